@@ -1,0 +1,1 @@
+// Placeholder for a folder whose sources have not landed yet.

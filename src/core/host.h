@@ -1,0 +1,97 @@
+// What the core needs of the platform. The core never calls the operating
+// system or the device; it calls these host_ operations, which the shell
+// (src/ceshell) defines over the device layer.
+#pragma once
+#include <cstdint>
+#include "core/gfxtypes.h"
+
+struct HostFile;
+
+// One entry of the platform's key table: {name, platform key code, standard
+// input code or KEY_SEQ_UNMATCHED}, ended by an entry with a null name.
+struct HostKeyEntry {
+    const char* name;
+    int32_t host_code;
+    int32_t standard_code;
+};
+
+// The default input table the platform may adjust (defined with the input ports).
+struct InputTypeDefault;
+
+// File types of host_file_open.
+constexpr int HOST_FILETYPE_ROM = 1;
+constexpr int HOST_FILETYPE_SAMPLE = 2;
+constexpr int HOST_FILETYPE_NVRAM = 3;
+constexpr int HOST_FILETYPE_HIGHSCORE = 4;
+constexpr int HOST_FILETYPE_CONFIG = 5;
+constexpr int HOST_FILETYPE_STATE = 7;
+constexpr int HOST_FILETYPE_ARTWORK = 8;
+constexpr int HOST_FILETYPE_MEMCARD = 9;
+constexpr int HOST_FILETYPE_SNAPSHOT = 10;
+
+// Platform start and stop for one run of a game.
+int32_t host_startup();
+void host_shutdown();
+
+// Bitmaps and display.
+Bitmap* host_bitmap_alloc(int32_t width, int32_t height, int32_t depth);
+void host_bitmap_free(Bitmap* bitmap);
+Bitmap* host_display_create(int32_t width, int32_t height, int32_t depth, uint32_t video_attributes);
+void host_display_close();
+int32_t host_colors_allocate(uint32_t total_colors, const uint8_t* palette, uint16_t* pens, int32_t modifiable);
+void host_pen_modify(int32_t pen, uint8_t r, uint8_t g, uint8_t b);
+void host_pen_query(int32_t pen, uint8_t* r, uint8_t* g, uint8_t* b);
+void host_frame_update();
+void host_bitmap_clear(Bitmap* bitmap);
+void host_dirty_mark(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t ui);
+void dirty_map_mark_pixel(int32_t x, int32_t y);
+int32_t host_frame_skip_check();
+void host_led_set(int32_t led, int32_t on);
+void host_gamma_set(float gamma);
+float host_gamma_get();
+void host_brightness_set(int32_t percent);
+int32_t host_brightness_get();
+void host_snapshot_save(Bitmap* bitmap);
+
+// Sound output.
+int32_t host_audio_stream_start(int32_t stereo);
+void host_audio_stream_stop();
+int32_t host_audio_stream_push(const int16_t* samples);
+void host_attenuation_set(int32_t db);
+int32_t host_attenuation_get();
+void host_audio_enable(int32_t on);
+void host_fm_register_select(int32_t chip, int32_t reg);
+void host_fm_register_write(int32_t chip, int32_t data);
+
+// Keys and joysticks.
+const HostKeyEntry* host_key_table_get();
+void host_input_defaults_adjust(InputTypeDefault* defaults);
+int32_t host_key_is_down(int32_t host_code);
+int32_t host_key_wait();
+void host_pause_set(int32_t paused);
+void host_joystick_poll();
+int32_t host_joystick_is_down(int32_t joycode);
+int32_t host_joystick_calibration_wanted();
+void host_joystick_calibration_begin();
+const char* host_joystick_calibration_prompt();
+void host_joystick_calibration_step();
+void host_joystick_calibration_end();
+void host_analog_joystick_read(int32_t player, int32_t* x, int32_t* y);
+void host_trackball_read(int32_t player, int32_t* dx, int32_t* dy);
+
+// Files.
+int32_t host_file_locate(const char* name, int32_t filetype);
+HostFile* host_file_open(const char* game, const char* filename, int32_t filetype, int32_t write);
+int32_t host_file_read(HostFile* file, void* buffer, int32_t length);
+int32_t host_file_read_swapped(HostFile* file, void* buffer, int32_t length);
+int32_t host_file_write(HostFile* file, const void* buffer, int32_t length);
+int32_t host_file_write_swapped(HostFile* file, const void* buffer, int32_t length);
+int32_t host_file_read_strided(HostFile* file, void* buffer, int32_t length, int32_t increment);
+int32_t host_file_seek(HostFile* file, int32_t offset, int32_t whence);
+void host_file_close(HostFile* file);
+int32_t host_file_size(HostFile* file);
+uint32_t host_file_crc(HostFile* file);
+int32_t host_rom_progress(const char* name, int32_t current, int32_t total);
+
+// The high-resolution counter (frame pacing only).
+int64_t host_counter_read();
