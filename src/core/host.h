@@ -65,6 +65,8 @@ void host_fm_register_write(int32_t chip, int32_t data);
 
 // Keys and joysticks.
 const HostKeyEntry* host_key_table_get();
+// The platform's joystick table, same form as the key table (only the end entry in this program).
+const HostKeyEntry* host_joystick_table_get();
 void host_input_defaults_adjust(InputTypeDefault* defaults);
 int32_t host_key_is_down(int32_t host_code);
 int32_t host_key_wait();
@@ -92,6 +94,10 @@ void host_file_close(HostFile* file);
 int32_t host_file_size(HostFile* file);
 uint32_t host_file_crc(HostFile* file);
 int32_t host_rom_progress(const char* name, int32_t current, int32_t total);
+// Opens a file by its full device path (\Folder\file), for reading or
+// (written whole) for writing; the high-score description lives at a fixed
+// device path outside the per-game folders.
+HostFile* host_file_open_path(const char* device_path, int32_t write);
 
 // The high-resolution counter (frame pacing only).
 int64_t host_counter_read();

@@ -1,0 +1,198 @@
+// Z80 core speed: the first 20 million instructions of zexdoc, run on the
+// project's core through the CPU-type table and the memory system, reported as
+// emulated instructions per second. When the reference library libz80ex is
+// installed (VORN_HAVE_Z80EX), the same slice runs on it too, the two
+// alternating, and the best run of each and their ratio are printed at the end.
+//
+// For a host-instruction count per emulated instruction, run only the
+// project's core under callgrind and collect inside the execute operation:
+//   valgrind --tool=callgrind --toggle-collect=z80_cpu_execute
+//     bench_z80_bench --benchmark_filter=vorn_z80/0
+// then divide the instructions counted by 20,000,000.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/cpuintrf.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "cpu/z80/z80.h"
+
+#ifdef VORN_HAVE_Z80EX
+#include <z80ex.h>
+#endif
+
+namespace {
+
+constexpr uint64_t SLICE_INSTRUCTIONS = 20000000;
+// T-states of the first 20,000,000 instructions of zexdoc (counted once by
+// single-stepping; `--calibrate` counts them again).
+constexpr int64_t SLICE_TSTATES = 161759732;
+constexpr int RUNS = 5;
+
+std::vector<uint8_t> program;
+
+bool load_program() {
+    if (!program.empty()) return true;
+    std::string path = std::string(VORN_TESTDATA_DIR) + "/z80/zexdoc.com";
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) program.insert(program.end(), buf, buf + n);
+    std::fclose(f);
+    return !program.empty() && program.size() < 0xE000;
+}
+
+// The CP/M image: the program at 0x100, the operating-system entry jumping
+// to an OUT trap (ignored here: nothing is printed), the stack below 0xF000.
+void build_image(uint8_t* ram) {
+    std::memset(ram, 0, 0x10000);
+    std::memcpy(ram + 0x100, program.data(), program.size());
+    const uint8_t exit_trap[] = {0xD3, 0xFE, 0x76};
+    const uint8_t entry[] = {0xC3, 0x00, 0xF0};
+    const uint8_t trap[] = {0xD3, 0xFF, 0xC9};
+    std::memcpy(ram, exit_trap, sizeof(exit_trap));
+    std::memcpy(ram + 5, entry, sizeof(entry));
+    std::memcpy(ram + 0xF000, trap, sizeof(trap));
+}
+
+double best_seconds[2] = {1e30, 1e30};
+
+// ---------------------------------------------------------------------------
+// The project's core.
+
+void trap_w(uint32_t, uint32_t) {}
+const ReadRange read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+const WriteRange write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+const PortReadRange port_read_map[] = {{}};
+const PortWriteRange port_write_map[] = {{0x00, 0xFF, trap_w}, {}};
+MachineDescription machine;
+
+const CpuCoreOps* setup_vorn() {
+    static bool ready = false;
+    if (!ready) {
+        machine.cpu[0].cpu_type = CPU_Z80;
+        machine.cpu[0].clock = 4000000;
+        machine.cpu[0].read_map = read_map;
+        machine.cpu[0].write_map = write_map;
+        machine.cpu[0].port_read_map = port_read_map;
+        machine.cpu[0].port_write_map = port_write_map;
+        Machine->drv = &machine;
+        memory_region_create(0, 0x10000);
+        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        if (!memory_system_init()) return nullptr;
+        ready = true;
+    }
+    build_image(memory_region_base(0));
+    switch_memory_context(0);
+    const CpuCoreOps* cpu = cpu_type_table[CPU_Z80];
+    cpu->reset(nullptr);
+    cpu->set_pc(0x100);
+    return cpu;
+}
+
+void BM_vorn_z80(benchmark::State& state) {
+    if (!load_program()) {
+        state.SkipWithError("zexdoc.com not found");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const CpuCoreOps* cpu = setup_vorn();
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        int64_t left = SLICE_TSTATES;
+        while (left > 0) left -= cpu->execute(left > 1000000 ? 1000000 : int32_t(left));
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (s < best_seconds[0]) best_seconds[0] = s;
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(SLICE_INSTRUCTIONS));
+}
+
+// ---------------------------------------------------------------------------
+// The reference library.
+
+#ifdef VORN_HAVE_Z80EX
+uint8_t z80ex_ram[0x10000];
+Z80EX_BYTE ex_mread(Z80EX_CONTEXT*, Z80EX_WORD addr, int, void*) { return z80ex_ram[addr]; }
+void ex_mwrite(Z80EX_CONTEXT*, Z80EX_WORD addr, Z80EX_BYTE value, void*) { z80ex_ram[addr] = value; }
+Z80EX_BYTE ex_pread(Z80EX_CONTEXT*, Z80EX_WORD, void*) { return 0xFF; }
+void ex_pwrite(Z80EX_CONTEXT*, Z80EX_WORD, Z80EX_BYTE, void*) {}
+Z80EX_BYTE ex_intread(Z80EX_CONTEXT*, void*) { return 0xFF; }
+
+void BM_z80ex(benchmark::State& state) {
+    if (!load_program()) {
+        state.SkipWithError("zexdoc.com not found");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        build_image(z80ex_ram);
+        Z80EX_CONTEXT* cpu = z80ex_create(ex_mread, nullptr, ex_mwrite, nullptr, ex_pread, nullptr, ex_pwrite,
+                                          nullptr, ex_intread, nullptr);
+        z80ex_set_reg(cpu, regPC, 0x100);
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        uint64_t done = 0;
+        while (done < SLICE_INSTRUCTIONS) {
+            z80ex_step(cpu);
+            if (z80ex_last_op_type(cpu) == 0) done++;
+        }
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (s < best_seconds[1]) best_seconds[1] = s;
+        state.PauseTiming();
+        z80ex_destroy(cpu);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(SLICE_INSTRUCTIONS));
+}
+#endif
+
+// Counts the T-states of the slice by single-stepping the project's core.
+void calibrate() {
+    if (!load_program()) return;
+    const CpuCoreOps* cpu = setup_vorn();
+    int64_t t = 0;
+    for (uint64_t i = 0; i < SLICE_INSTRUCTIONS; i++) t += cpu->execute(1);
+    std::printf("T-states of the first %llu instructions: %lld\n", static_cast<unsigned long long>(SLICE_INSTRUCTIONS),
+                static_cast<long long>(t));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--calibrate") == 0) {
+            calibrate();
+            return 0;
+        }
+    }
+    // The two cores alternate, run by run.
+    for (int run = 0; run < RUNS; run++) {
+        benchmark::RegisterBenchmark(("vorn_z80/" + std::to_string(run)).c_str(), BM_vorn_z80)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+#ifdef VORN_HAVE_Z80EX
+        benchmark::RegisterBenchmark(("z80ex/" + std::to_string(run)).c_str(), BM_z80ex)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+#endif
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    double n = double(SLICE_INSTRUCTIONS);
+    if (best_seconds[0] < 1e29)
+        std::printf("best vorn_z80: %.1f M instructions/s\n", n / best_seconds[0] / 1e6);
+    if (best_seconds[1] < 1e29) {
+        std::printf("best z80ex:    %.1f M instructions/s\n", n / best_seconds[1] / 1e6);
+        if (best_seconds[0] < 1e29) std::printf("ratio:         %.2f\n", best_seconds[1] / best_seconds[0]);
+    }
+    return 0;
+}

@@ -1,0 +1,362 @@
+// The display: bitmap allocation for the core, the screen bitmap, the pen
+// colour cache (raw colours, colours through the gamma table, RGB565 values)
+// and the dirty-line maps. The blit to the device frame buffer uses the
+// RGB565 table kept here.
+#include "ceshell/display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "ceshell/platform.h"
+#include "core/host.h"
+#include "core/machine.h"
+#include "video/gfxdecode.h"
+
+namespace {
+
+struct DisplayState {
+    int32_t options_depth = 8;
+    int32_t depth = 8;
+    int32_t dirty_line = 0;
+    int32_t device_type = 0;
+    int32_t device_bpp = 16;
+    int32_t screen_width = 240;
+    int32_t screen_height = 320;
+    Bitmap* screen = nullptr;
+    int32_t copy_columns = 0;
+    int32_t copy_rows = 0;
+    int32_t source_offset = 0;
+    int32_t dest_column = 0;
+    int32_t palette_dirty = 0;
+    int32_t ui_white_pen = 0;
+    double gamma = 1.0;
+    int32_t brightness = 100;
+    uint8_t raw[256][4] = {};
+    uint8_t adjusted[256][4] = {};
+    uint8_t gamma_table[256] = {};
+    uint16_t rgb565[256] = {};
+};
+
+DisplayState display;
+void build_gamma_table();
+// Until the first display start, the display behaves as started with the
+// default options (gamma 1.0, full brightness).
+[[maybe_unused]] const bool display_defaults_ready = (build_gamma_table(), true);
+
+struct DirtyMaps {
+    int32_t mode = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<int32_t> a, b;
+    bool current_a = true;
+};
+
+DirtyMaps dirty;
+
+// The picture starts this many rows below the frame buffer's top.
+constexpr int32_t PICTURE_TOP = 31;
+// Every bitmap keeps this many pixels of margin on each side.
+constexpr int32_t BITMAP_MARGIN = 8;
+
+void build_gamma_table() {
+    for (int i = 0; i < 256; i++) {
+        double v = 255.0 * display.brightness / 100.0 * std::pow(i / 255.0, 1.0 / display.gamma);
+        if (!(v > 0.0)) v = 0.0;  // also catches NaN
+        if (v > 255.0) v = 255.0;
+        display.gamma_table[i] = static_cast<uint8_t>(v);
+    }
+}
+
+void set_cache_entry(int pen, uint8_t r, uint8_t g, uint8_t b) {
+    display.raw[pen][0] = r;
+    display.raw[pen][1] = g;
+    display.raw[pen][2] = b;
+    display.raw[pen][3] = 0;
+    display.adjusted[pen][0] = display.gamma_table[r];
+    display.adjusted[pen][1] = display.gamma_table[g];
+    display.adjusted[pen][2] = display.gamma_table[b];
+    display.adjusted[pen][3] = 0;
+}
+
+void reapply_palette() {
+    if (display.depth != 8) return;
+    for (int i = 0; i < 256; i++) {
+        if (i == display.ui_white_pen) {
+            std::memcpy(display.adjusted[i], display.raw[i], 4);
+            continue;
+        }
+        for (int k = 0; k < 3; k++) display.adjusted[i][k] = display.gamma_table[display.raw[i][k]];
+        display.adjusted[i][3] = 0;
+    }
+    display.palette_dirty = 1;
+}
+
+uint8_t black_pen() {
+    for (int i = 0; i < 256; i++)
+        if (display.raw[i][0] == 0 && display.raw[i][1] == 0 && display.raw[i][2] == 0) return static_cast<uint8_t>(i);
+    return 0;
+}
+
+void set_ui_font_colors(uint16_t black, uint16_t white) {
+    GraphicsSet* font = Machine->uifont;
+    if (!font || !font->colortable) return;
+    font->colortable[0] = black;
+    font->colortable[1] = white;
+    font->colortable[2] = white;
+    font->colortable[3] = black;
+}
+
+}  // namespace
+
+int32_t display_start(const PortOptions* options) {
+    display = DisplayState{};
+    if (options) {
+        display.dirty_line = options->dirty_line;
+        display.options_depth = options->depth <= 8 ? 8 : 16;
+        display.gamma = options->gamma < 0.0 ? 0.0 : options->gamma;
+        display.brightness = options->brightness < 0 ? 0 : options->brightness;
+        display.device_type = options->device_type;
+    }
+    display.depth = display.options_depth;
+    build_gamma_table();
+    return 0;
+}
+
+const uint16_t* display_rgb565_table() { return display.rgb565; }
+Bitmap* display_screen_bitmap() { return display.screen; }
+int32_t display_ui_white_pen() { return display.ui_white_pen; }
+int32_t display_palette_dirty() { return display.palette_dirty; }
+
+void display_push_palette() {
+    if (display.device_bpp != 16) return;
+    for (int i = 0; i < 256; i++) {
+        const uint8_t* c = display.adjusted[i];
+        display.rgb565[i] = static_cast<uint16_t>(((c[0] / 8) << 11) | ((c[1] / 4) << 5) | (c[2] >> 3));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Bitmaps
+// ---------------------------------------------------------------------------
+
+Bitmap* host_bitmap_alloc(int32_t width, int32_t height, int32_t depth) {
+    if (Machine->orientation & ORIENTATION_SWAP_XY) std::swap(width, height);
+    // Sizes beyond any screen are refused rather than overflowing the layout.
+    if (width <= 0 || height <= 0 || width > 0x4000 || height > 0x4000 || (depth != 8 && depth != 16)) return nullptr;
+    const int32_t m = BITMAP_MARGIN;
+    const size_t stride = static_cast<size_t>((width + 7) & ~7) + 2 * m;  // pixels
+    const size_t bytes_pp = static_cast<size_t>(depth / 8);
+    auto* b = new (std::nothrow) Bitmap{};
+    if (!b) return nullptr;
+    b->pixel_memory = static_cast<uint8_t*>(std::calloc(stride * (height + 2 * m), bytes_pp));
+    b->line = new (std::nothrow) uint8_t*[height];
+    if (!b->pixel_memory || !b->line) {
+        std::free(b->pixel_memory);
+        delete[] b->line;
+        delete b;
+        return nullptr;
+    }
+    b->width = width;
+    b->height = height;
+    b->depth = depth;
+    for (int32_t i = 0; i < height; i++)
+        b->line[i] = b->pixel_memory + ((m + i) * stride + m) * bytes_pp;
+    host_bitmap_clear(b);
+    return b;
+}
+
+void host_bitmap_free(Bitmap* bitmap) {
+    if (!bitmap) return;
+    std::free(bitmap->pixel_memory);
+    delete[] bitmap->line;
+    delete bitmap;
+}
+
+void host_bitmap_clear(Bitmap* bitmap) {
+    if (!bitmap) return;
+    const size_t row_bytes = static_cast<size_t>(bitmap->width) * (bitmap->depth / 8);
+    const uint8_t fill = bitmap->depth == 8 ? black_pen() : 0;
+    for (int y = 0; y < bitmap->height; y++) std::memset(bitmap->line[y], fill, row_bytes);
+    if (bitmap == Machine->scrbitmap) {
+        full_refresh_pending = 1;
+        host_dirty_mark(0, 0, bitmap->width - 1, bitmap->height - 1, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The game display
+// ---------------------------------------------------------------------------
+
+Bitmap* host_display_create(int32_t width, int32_t height, int32_t, uint32_t video_attributes) {
+    display.depth = (display.options_depth == 16 && display.device_bpp >= 15 && (video_attributes & 0x8)) ? 16 : 8;
+    if (display.dirty_line) {
+        if (Machine->orientation & ORIENTATION_SWAP_XY)
+            dirty_map_init(height, width, 1);
+        else
+            dirty_map_init(width, height, 1);
+    }
+    display.screen = host_bitmap_alloc(width, height, display.depth);
+    if (!display.screen) {
+        dirty_map_close();
+        return nullptr;
+    }
+    const int32_t w = display.screen->width, h = display.screen->height;
+    display.source_offset = 0;
+    display.dest_column = 0;
+    if (!(video_attributes & 0x1)) {
+        if (w > display.screen_width)
+            display.source_offset = (w - display.screen_width) / 2;
+        else if (w < display.screen_width)
+            display.dest_column = (display.screen_width - w) / 2;
+    }
+    display.copy_columns = std::min(w, display.screen_width);
+    display.copy_rows = std::min(h, display.screen_height - PICTURE_TOP);
+    return display.screen;
+}
+
+void host_display_close() {
+    dirty_map_close();
+    host_bitmap_free(display.screen);
+    display.screen = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Pens
+// ---------------------------------------------------------------------------
+
+int32_t host_colors_allocate(uint32_t total_colors, const uint8_t* palette, uint16_t* pens, int32_t) {
+    if (display.depth != 8) {
+        // 16-bit pens are the colours themselves (5-5-5).
+        for (uint32_t i = 0; i < total_colors; i++) pens[i] = static_cast<uint16_t>(i);
+        return 0;
+    }
+    const uint32_t n = std::min<uint32_t>(total_colors, 256);
+    if (n < 255) {
+        for (uint32_t i = 0; i < n; i++) pens[i] = static_cast<uint16_t>(255 - i);
+        set_cache_entry(0, 0, 0, 0);
+        set_cache_entry(1, 255, 255, 255);
+        display.ui_white_pen = 1;
+        set_ui_font_colors(0, 1);
+    } else {
+        uint32_t darkest = 0, brightest = 0;
+        int32_t dark_bound = 3 * 255 * 255, bright_bound = 0;
+        for (uint32_t i = 0; i < n; i++) {
+            const uint8_t* c = palette + 3 * i;
+            const int32_t sum = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+            if (sum < dark_bound) {
+                dark_bound = sum;
+                darkest = i;
+            }
+            if (sum > bright_bound) {
+                bright_bound = sum;
+                brightest = i;
+            }
+        }
+        for (uint32_t i = 0; i < n; i++) pens[i] = static_cast<uint16_t>(i);
+        pens[darkest] = 0;
+        pens[0] = static_cast<uint16_t>(darkest);
+        set_ui_font_colors(pens[darkest], pens[brightest]);
+        display.ui_white_pen = pens[brightest];
+    }
+    for (uint32_t i = 0; i < n; i++) set_cache_entry(pens[i], palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+    display_push_palette();
+    return 0;
+}
+
+void host_pen_modify(int32_t pen, uint8_t r, uint8_t g, uint8_t b) {
+    if (pen < 0 || pen > 255) return;
+    const uint8_t* c = display.raw[pen];
+    if (c[0] == r && c[1] == g && c[2] == b) return;
+    set_cache_entry(pen, r, g, b);
+    display.palette_dirty = 1;
+}
+
+void host_pen_query(int32_t pen, uint8_t* r, uint8_t* g, uint8_t* b) {
+    if (display.depth == 8) {
+        if (pen < 0 || pen >= 256) pen = 0;
+        *r = display.raw[pen][0];
+        *g = display.raw[pen][1];
+        *b = display.raw[pen][2];
+        return;
+    }
+    *r = static_cast<uint8_t>((pen >> 7) & 0xF8);
+    *g = static_cast<uint8_t>((pen >> 2) & 0xF8);
+    *b = static_cast<uint8_t>((pen << 3) & 0xFF);
+}
+
+void host_gamma_set(float gamma) {
+    if (display.depth == 8) {
+        display.gamma = std::clamp(static_cast<double>(gamma), 0.2, 3.0);
+        build_gamma_table();
+    }
+    reapply_palette();
+}
+
+float host_gamma_get() { return static_cast<float>(display.gamma); }
+
+void host_brightness_set(int32_t percent) {
+    if (display.depth == 8) {
+        display.brightness = percent;
+        build_gamma_table();
+    }
+    reapply_palette();
+}
+
+int32_t host_brightness_get() { return display.brightness; }
+
+// ---------------------------------------------------------------------------
+// Dirty-line maps
+// ---------------------------------------------------------------------------
+
+void dirty_map_init(int32_t width, int32_t height, int32_t mode) {
+    if (mode != 1 || width <= 0 || height <= 0) {
+        dirty.mode = 0;
+        return;
+    }
+    dirty.width = width;
+    dirty.height = height;
+    dirty.a.assign(height, 0);
+    dirty.b.assign(height, 0);
+    dirty.current_a = true;
+    dirty.mode = 1;
+    dirty_map_swap();
+    dirty_map_swap();
+}
+
+void dirty_map_close() {
+    dirty.a.clear();
+    dirty.b.clear();
+    dirty.mode = 0;
+}
+
+void dirty_map_swap() {
+    if (dirty.mode != 1) return;
+    dirty.current_a = !dirty.current_a;
+    std::fill((dirty.current_a ? dirty.a : dirty.b).begin(), (dirty.current_a ? dirty.a : dirty.b).end(), 0);
+}
+
+int32_t dirty_map_row_dirty(int32_t y) {
+    if (dirty.mode != 1 || y < 0 || y >= dirty.height) return 0;
+    return (dirty.a[y] + dirty.b[y]) != 0;
+}
+
+void host_dirty_mark(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t) {
+    if (!display.dirty_line || dirty.mode != 1) return;
+    x1 = std::clamp(x1, 0, dirty.width - 1);
+    x2 = std::clamp(x2, 0, dirty.width - 1);
+    y1 = std::clamp(y1, 0, dirty.height - 1);
+    y2 = std::clamp(y2, 0, dirty.height - 1);
+    if (y2 < y1) return;
+    std::vector<int32_t>& cur = dirty.current_a ? dirty.a : dirty.b;
+    for (int32_t y = y1; y <= y2; y++) cur[y] += x2 - x1 + 1;
+}
+
+void dirty_map_mark_pixel(int32_t, int32_t y) {
+    if (dirty.mode != 1) return;
+    y = std::clamp(y, 0, dirty.height - 1);
+    (dirty.current_a ? dirty.a : dirty.b)[y] += 1;
+}

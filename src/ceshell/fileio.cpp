@@ -1,0 +1,409 @@
+// The file layer (see fileio.h).
+//
+// ROM images are always loaded whole into memory, from an archive entry or
+// from a plain file, and their CRC-32 is computed from the bytes loaded, so
+// the ROM loader checks the real contents. Settings and high-score files are
+// written to a temporary file that replaces the old one only when every write
+// and the close succeeded. Game and file names come from game lists and ROM
+// lists: only plain names are used, so a name can never leave its folder.
+#include "ceshell/fileio.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+#include "core/errorlog.h"
+#include "core/unzip.h"
+#include "device/device_fs.h"
+
+namespace {
+
+std::string program_folder;
+std::vector<std::string> rom_folders;
+std::vector<std::string> sample_folders;
+std::string settings_folder;
+std::string highscore_folder;
+
+std::array<HostFile*, HOST_FILE_SLOTS> handles{};
+
+// host_file_locate's memory for searches continued without a name.
+std::string locate_name;
+size_t locate_next = 0;
+
+void ensure_folders() {
+    if (program_folder.empty()) file_folders_init();
+}
+
+const std::vector<std::string>* search_folders(int32_t filetype) {
+    ensure_folders();
+    if (filetype == HOST_FILETYPE_ROM) return &rom_folders;
+    if (filetype == HOST_FILETYPE_SAMPLE) return &sample_folders;
+    return nullptr;
+}
+
+bool is_host_file(const std::string& host_path) {
+    std::error_code ec;
+    return !host_path.empty() && std::filesystem::is_regular_file(host_path, ec);
+}
+
+bool is_host_folder(const std::string& host_path) {
+    std::error_code ec;
+    return !host_path.empty() && std::filesystem::is_directory(host_path, ec);
+}
+
+uint32_t crc_of(const uint8_t* data, size_t length) {
+    return static_cast<uint32_t>(crc32_z(crc32_z(0, Z_NULL, 0), data, length));
+}
+
+// The CRC-32 of an open file's contents; the file is left at its start.
+uint32_t crc_of_file(FILE* file) {
+    uLong crc = crc32_z(0, Z_NULL, 0);
+    std::array<uint8_t, 65536> piece;
+    std::rewind(file);
+    size_t got;
+    while ((got = std::fread(piece.data(), 1, piece.size(), file)) > 0) crc = crc32_z(crc, piece.data(), got);
+    std::rewind(file);
+    return static_cast<uint32_t>(crc);
+}
+
+bool valid(const HostFile* h) {
+    return h && h->slot >= 0 && h->slot < HOST_FILE_SLOTS && handles[static_cast<size_t>(h->slot)] == h;
+}
+
+// Takes an archive entry into the handle. Entries too long for a handle's
+// length are refused.
+bool load_from_archive(HostFile* h, const std::string& archive_host_path, const std::string& entry) {
+    if (!is_host_file(archive_host_path)) return false;
+    std::unique_ptr<uint8_t[]> data;
+    uint32_t length = 0;
+    if (load_zipped_file(archive_host_path.c_str(), entry.c_str(), data, length) != 0) return false;
+    if (length > static_cast<uint32_t>(INT32_MAX)) return false;
+    h->kind = HOST_FILE_ZIPPED;
+    h->data = std::move(data);
+    h->length = static_cast<int32_t>(length);
+    h->position = 0;
+    h->crc = crc_of(h->data.get(), length);
+    return true;
+}
+
+// Reads a plain file whole into the handle. The file is closed once, whether
+// or not the read succeeded.
+bool load_whole_file(HostFile* h, FILE* file) {
+    bool ok = false;
+    std::unique_ptr<uint8_t[]> data;
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (length >= 0 && length <= INT32_MAX) {
+        data.reset(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
+        ok = data && std::fseek(file, 0, SEEK_SET) == 0 &&
+             std::fread(data.get(), 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
+    }
+    std::fclose(file);
+    if (!ok) return false;
+    h->kind = HOST_FILE_LOADED;
+    h->data = std::move(data);
+    h->length = static_cast<int32_t>(length);
+    h->position = 0;
+    h->crc = crc_of(h->data.get(), static_cast<size_t>(length));
+    return true;
+}
+
+// ROM images and samples: each search folder in turn, the game's archive
+// first, then the game's folder.
+bool open_searched(HostFile* h, const char* game, const char* name, int32_t filetype) {
+    if (!file_name_is_plain(game) || !file_name_is_plain(name)) return false;
+    for (const std::string& folder : *search_folders(filetype)) {
+        std::string base = folder + "\\" + game;
+        if (load_from_archive(h, device_fs_host_path(base + ".zip"), name)) return true;
+        std::string host = device_fs_host_path(base + "\\" + name);
+        if (!is_host_file(host)) continue;
+        FILE* file = std::fopen(host.c_str(), "rb");
+        if (!file) continue;
+        if (filetype == HOST_FILETYPE_ROM) {
+            if (load_whole_file(h, file)) return true;
+            continue;
+        }
+        h->kind = HOST_FILE_PLAIN;
+        h->file = file;
+        h->crc = crc_of_file(file);
+        return true;
+    }
+    return false;
+}
+
+// A file opened for writing goes to a fresh temporary file in the same folder.
+bool open_for_writing(HostFile* h, const std::string& host_path) {
+    std::string temp = host_path + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    ::fchmod(fd, 0644);
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        ::close(fd);
+        std::remove(temp.c_str());
+        return false;
+    }
+    h->kind = HOST_FILE_PLAIN;
+    h->file = file;
+    h->temp_path = temp;
+    h->final_path = host_path;
+    return true;
+}
+
+// High scores and settings: "<game>.hi" or "<game>.cfg" in their folder
+// beside the program; when missing for reading, the entry of that name in
+// hi.zip or cfg.zip at the root.
+bool open_settings(HostFile* h, const char* game, int32_t filetype, int32_t write) {
+    if (!file_name_is_plain(game)) return false;
+    ensure_folders();
+    const std::string& folder = filetype == HOST_FILETYPE_HIGHSCORE ? highscore_folder : settings_folder;
+    const char* extension = filetype == HOST_FILETYPE_HIGHSCORE ? "hi" : "cfg";
+    device_fs_make_folder(folder);
+    std::string file_name = std::string(game) + "." + extension;
+    std::string host = device_fs_host_path(folder + "\\" + file_name);
+    if (host.empty()) return false;
+    if (write) return open_for_writing(h, host);
+    if (is_host_file(host)) {
+        if (FILE* file = std::fopen(host.c_str(), "rb")) {
+            h->kind = HOST_FILE_PLAIN;
+            h->file = file;
+            h->crc = crc_of_file(file);
+            return true;
+        }
+    }
+    return load_from_archive(h, device_fs_host_path(std::string("\\") + extension + ".zip"), file_name);
+}
+
+// A new handle in the lowest empty slot; it joins the table only once its
+// file is open (see install).
+std::unique_ptr<HostFile> new_handle() {
+    auto free_slot = std::find(handles.begin(), handles.end(), nullptr);
+    if (free_slot == handles.end()) return nullptr;
+    std::unique_ptr<HostFile> h(new (std::nothrow) HostFile);
+    if (h) h->slot = static_cast<int>(free_slot - handles.begin());
+    return h;
+}
+
+HostFile* install(std::unique_ptr<HostFile> h) {
+    handles[static_cast<size_t>(h->slot)] = h.get();
+    return h.release();
+}
+
+void swap_pairs(uint8_t* bytes, int32_t length) {
+    for (int32_t i = 0; i + 1 < length; i += 2) std::swap(bytes[i], bytes[i + 1]);
+}
+
+// Closes a file opened for writing: the temporary file replaces the old one
+// only when every write, the flush and the close succeeded.
+void finish_writing(HostFile* h) {
+    bool ok = !h->write_failed;
+    if (std::fclose(h->file) != 0) ok = false;
+    h->file = nullptr;
+    if (ok && std::rename(h->temp_path.c_str(), h->final_path.c_str()) == 0) return;
+    std::remove(h->temp_path.c_str());
+    logerror("Unable to write %s\n", h->final_path.c_str());
+}
+
+}  // namespace
+
+bool file_name_is_plain(const char* name) {
+    if (!name || !*name) return false;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
+    return std::strpbrk(name, "\\/") == nullptr;
+}
+
+void file_folders_init() {
+    program_folder = device_program_folder();
+    rom_folders = {program_folder + "roms", "\\Storage Card" + program_folder + "roms", "\\My Documents\\Roms",
+                   "\\My Documents"};
+    sample_folders = {program_folder + "roms", "\\Storage Card" + program_folder + "roms",
+                      "\\My Documents\\samples", "\\My Documents"};
+    settings_folder = program_folder + "cfg";
+    highscore_folder = program_folder + "hi";
+}
+
+const std::vector<std::string>& file_rom_folders() {
+    ensure_folders();
+    return rom_folders;
+}
+
+const std::vector<std::string>& file_sample_folders() {
+    ensure_folders();
+    return sample_folders;
+}
+
+const std::string& file_settings_folder() {
+    ensure_folders();
+    return settings_folder;
+}
+
+const std::string& file_highscore_folder() {
+    ensure_folders();
+    return highscore_folder;
+}
+
+int32_t host_file_locate(const char* name, int32_t filetype) {
+    const std::vector<std::string>* folders = search_folders(filetype);
+    if (!folders) return 0;
+    size_t start = locate_next;
+    if (name) {
+        locate_name = name;
+        start = 0;
+    }
+    locate_next = folders->size();
+    if (!file_name_is_plain(locate_name.c_str())) return 0;
+    for (size_t f = start; f < folders->size(); ++f) {
+        std::string base = (*folders)[f] + "\\" + locate_name;
+        if (is_host_file(device_fs_host_path(base + ".zip")) || is_host_folder(device_fs_host_path(base))) {
+            locate_next = f + 1;
+            return static_cast<int32_t>(f + 1);
+        }
+    }
+    return 0;
+}
+
+HostFile* host_file_open(const char* game, const char* filename, int32_t filetype, int32_t write) {
+    bool searched = filetype == HOST_FILETYPE_ROM || filetype == HOST_FILETYPE_SAMPLE;
+    bool settings = filetype == HOST_FILETYPE_HIGHSCORE || filetype == HOST_FILETYPE_CONFIG;
+    if (searched && write) return nullptr;
+    if (!searched && !settings) return nullptr;
+
+    std::unique_ptr<HostFile> h = new_handle();
+    if (!h) return nullptr;
+    bool found = searched ? open_searched(h.get(), game, filename, filetype)
+                          : open_settings(h.get(), game, filetype, write);
+    return found ? install(std::move(h)) : nullptr;
+}
+
+HostFile* host_file_open_path(const char* device_path, int32_t write) {
+    if (!device_path || !*device_path) return nullptr;
+    std::string host = device_fs_host_path(device_path);
+    if (host.empty()) return nullptr;
+    std::unique_ptr<HostFile> h = new_handle();
+    if (!h) return nullptr;
+    if (write) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(host).parent_path(), ec);
+        if (!open_for_writing(h.get(), host)) return nullptr;
+    } else {
+        if (!is_host_file(host)) return nullptr;
+        FILE* file = std::fopen(host.c_str(), "rb");
+        if (!file) return nullptr;
+        h->kind = HOST_FILE_PLAIN;
+        h->file = file;
+        h->crc = crc_of_file(file);
+    }
+    return install(std::move(h));
+}
+
+int32_t host_file_read(HostFile* h, void* buffer, int32_t length) {
+    if (!valid(h) || length <= 0) return 0;
+    if (h->kind == HOST_FILE_PLAIN)
+        return static_cast<int32_t>(std::fread(buffer, 1, static_cast<size_t>(length), h->file));
+    if (h->kind == HOST_FILE_ZIPPED || h->kind == HOST_FILE_LOADED) {
+        if (!h->data) return 0;
+        int32_t count = std::min(length, h->length - h->position);
+        if (count <= 0) return 0;
+        std::memcpy(buffer, h->data.get() + h->position, static_cast<size_t>(count));
+        h->position += count;
+        return count;
+    }
+    return 0;
+}
+
+int32_t host_file_read_swapped(HostFile* h, void* buffer, int32_t length) {
+    int32_t count = host_file_read(h, buffer, length);
+    if (valid(h) && length > 0) swap_pairs(static_cast<uint8_t*>(buffer), length);
+    return count;
+}
+
+int32_t host_file_read_strided(HostFile* h, void* buffer, int32_t length, int32_t increment) {
+    if (!valid(h) || length <= 0 || increment < 0) return 0;
+    std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
+    if (!bytes) return 0;
+    int32_t count = host_file_read(h, bytes.get(), length);
+    uint8_t* out = static_cast<uint8_t*>(buffer);
+    for (int32_t k = 0; k < count; ++k) out[static_cast<size_t>(k) * static_cast<size_t>(increment)] = bytes[k];
+    return count;
+}
+
+int32_t host_file_write(HostFile* h, const void* buffer, int32_t length) {
+    if (!valid(h) || length <= 0) return 0;
+    if (h->kind == HOST_FILE_PLAIN) {
+        size_t count = std::fwrite(buffer, 1, static_cast<size_t>(length), h->file);
+        if (count != static_cast<size_t>(length)) h->write_failed = true;
+        return static_cast<int32_t>(count);
+    }
+    if (h->kind == HOST_FILE_ZIPPED) {
+        std::printf("writing to zip files not supported\n");
+        return 0;
+    }
+    std::printf("invalid file type %i\n", h->kind);
+    return 0;
+}
+
+int32_t host_file_write_swapped(HostFile* h, const void* buffer, int32_t length) {
+    if (!valid(h) || length <= 0) return 0;
+    // The caller's buffer is left as it was: the swapped bytes go out from a copy.
+    std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
+    if (!bytes) return 0;
+    std::memcpy(bytes.get(), buffer, static_cast<size_t>(length));
+    swap_pairs(bytes.get(), length);
+    return host_file_write(h, bytes.get(), length);
+}
+
+int32_t host_file_seek(HostFile* h, int32_t offset, int32_t whence) {
+    if (!valid(h)) return 0;
+    if (h->kind == HOST_FILE_PLAIN) {
+        int origin = whence == 0 ? SEEK_SET : whence == 1 ? SEEK_CUR : whence == 2 ? SEEK_END : -1;
+        if (origin < 0) return -1;
+        return std::fseek(h->file, offset, origin);
+    }
+    if (h->kind == HOST_FILE_ZIPPED || h->kind == HOST_FILE_LOADED) {
+        int64_t position;
+        if (whence == 0)
+            position = offset;
+        else if (whence == 1)
+            position = static_cast<int64_t>(h->position) + offset;
+        else if (whence == 2)
+            position = static_cast<int64_t>(h->length) + offset;
+        else
+            return 0;
+        h->position = static_cast<int32_t>(std::clamp<int64_t>(position, 0, h->length));
+        return 0;
+    }
+    std::printf("invalid file type %i\n", h->kind);
+    return 0;
+}
+
+void host_file_close(HostFile* h) {
+    if (!valid(h)) return;
+    if (h->kind == HOST_FILE_PLAIN) {
+        if (!h->temp_path.empty())
+            finish_writing(h);
+        else if (h->file)
+            std::fclose(h->file);
+        h->file = nullptr;
+    } else if (h->kind == HOST_FILE_ZIPPED || h->kind == HOST_FILE_LOADED) {
+        h->data.reset();
+    } else {
+        std::printf("invalid file type %i\n", h->kind);
+    }
+    handles[static_cast<size_t>(h->slot)] = nullptr;
+    delete h;
+}
+
+int32_t host_file_size(HostFile* h) {
+    if (!valid(h)) return 0;
+    return h->kind == HOST_FILE_ZIPPED || h->kind == HOST_FILE_LOADED ? h->length : 0;
+}
+
+uint32_t host_file_crc(HostFile* h) { return valid(h) ? h->crc : 0; }

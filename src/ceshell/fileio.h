@@ -1,0 +1,48 @@
+// The file layer: the host_file_ operations of core/host.h over the device's
+// file system. ROM images and samples are searched in a fixed list of
+// folders, each first as a zip archive named after the game and then as a
+// folder of that name; settings and high scores live in folders beside the
+// program. Every open file is a HostFile taken from a table of 500 slots.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/host.h"
+
+// Kinds of HostFile.
+constexpr int HOST_FILE_PLAIN = 1;   // read and written through the runtime's file functions
+constexpr int HOST_FILE_ZIPPED = 2;  // an archive entry, in memory
+constexpr int HOST_FILE_LOADED = 3;  // a plain file read whole into memory
+
+constexpr int HOST_FILE_SLOTS = 500;
+
+struct HostFile {
+    int slot = 0;
+    int kind = HOST_FILE_PLAIN;
+    uint32_t crc = 0;  // CRC-32 of the file's contents (0 for a file opened for writing)
+    FILE* file = nullptr;
+    std::unique_ptr<uint8_t[]> data;
+    int32_t length = 0;
+    int32_t position = 0;
+    // A file opened for writing is written to a temporary file beside it,
+    // which replaces it at close unless a write failed.
+    std::string temp_path;
+    std::string final_path;
+    bool write_failed = false;
+};
+
+// Sets the program folder and the folder lists.
+void file_folders_init();
+
+// The folder lists, as device paths (for the game list and tests).
+const std::vector<std::string>& file_rom_folders();
+const std::vector<std::string>& file_sample_folders();
+const std::string& file_settings_folder();
+const std::string& file_highscore_folder();
+
+// True when a name from outside (a game's short name, a ROM name) is a plain
+// name that stays in its folder: not empty, not "." or "..", no separators.
+bool file_name_is_plain(const char* name);

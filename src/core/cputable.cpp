@@ -1,0 +1,227 @@
+// The CPU-type table: one row per CPU type, indexed by the low byte of a
+// slot's type word. Row 0 is the dummy CPU. Every other row is defined here
+// with its own type number, name, bus, geometry, IRQ lines, vector, codes,
+// clock scale and cycle counter; until its core is part of the build, a row's
+// operations are those of the dummy CPU, with a describe of its own that gives
+// the row's name. The Z80 row lives beside its core.
+#include <cstdio>
+#include <cstring>
+
+#include "core/cpuintrf.h"
+#include "core/memory.h"
+
+// ---------------------------------------------------------------------------
+// The dummy CPU.
+
+namespace {
+int32_t dummy_icount = 0;
+}
+
+void dummy_reset(const void*) {}
+void dummy_exit() {}
+int32_t dummy_execute(int32_t cycles) { return cycles; }
+uint32_t dummy_get_context(void*) { return 0; }
+void dummy_set_context(const void*) {}
+uint32_t dummy_get_pc() { return 0; }
+void dummy_set_pc(uint32_t) {}
+uint32_t dummy_get_sp() { return 0; }
+void dummy_set_sp(uint32_t) {}
+uint32_t dummy_get_reg(int32_t) { return 0; }
+void dummy_set_reg(int32_t, uint32_t) {}
+void dummy_set_nmi_line(int32_t) {}
+void dummy_set_irq_line(int32_t, int32_t) {}
+void dummy_set_irq_callback(IrqCallback) {}
+
+const char* dummy_describe(const void* context, int32_t query) {
+    if (!context && query) {
+        switch (query) {
+            case CORE_TEXT_NAME: return "Dummy";
+            case CORE_TEXT_FAMILY: return "no CPU";
+            case CORE_TEXT_VERSION: return "0.0";
+            case CORE_TEXT_SOURCE: return "cpuintrf";
+            case CORE_TEXT_CREDITS: return "The VornCE3 team";
+            default: return "";
+        }
+    }
+    return "";
+}
+
+int32_t dummy_disassemble(char* buffer, uint32_t) {
+    if (buffer) std::strcpy(buffer, "???");
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Texts of the rows whose cores are not part of the build: name, family and
+// source file (rows of one core share the source file).
+
+namespace {
+
+struct RowText {
+    const char* name;
+    const char* family;
+    const char* source;
+};
+
+constexpr RowText row_texts[CPU_TYPE_COUNT] = {
+    {"Dummy", "no CPU", "cpuintrf"},
+    {"Z80", "Z80", "z80"},
+    {"8080", "8080", "i8085"},
+    {"8085A", "8080", "i8085"},
+    {"M6502", "6502", "m6502"},
+    {"M65C02", "6502", "m6502"},
+    {"M65SC02", "6502", "m6502"},
+    {"M65ce02", "6502", "m65ce02"},
+    {"M6509", "6502", "m6509"},
+    {"M6510", "6502", "m6502"},
+    {"N2A03", "6502", "m6502"},
+    {"HuC6280", "6280", "h6280"},
+    {"I86", "8086", "i86"},
+    {"V20", "V30", "nec"},
+    {"V30", "V30", "nec"},
+    {"V33", "V30", "nec"},
+    {"I8035", "8039", "i8039"},
+    {"I8039", "8039", "i8039"},
+    {"I8048", "8039", "i8039"},
+    {"N7751", "8039", "i8039"},
+    {"M6800", "6800", "m6800"},
+    {"M6801", "6800", "m6800"},
+    {"M6802", "6800", "m6800"},
+    {"M6803", "6800", "m6800"},
+    {"M6808", "6800", "m6800"},
+    {"HD63701", "6800", "m6800"},
+    {"M6805", "6805", "m6805"},
+    {"M68705", "6805", "m6805"},
+    {"HD63705", "6805", "m6805"},
+    {"HD6309", "6809", "hd6309"},
+    {"M6809", "6809", "m6809"},
+    {"KONAMI", "6809", "konami"},
+    {"68000", "68000", "m68000"},
+    {"68010", "68000", "m68000"},
+    {"68020", "68000", "m68000"},
+    {"T11", "T-11", "t11"},
+    {"S2650", "2650", "s2650"},
+    {"TMS34010", "34010", "tms34010"},
+    {"TMS9900", "9900", "tms9900"},
+    {"TMS9980A/TMS9981", "9900", "tms9900"},
+    {"TMS9995", "9900", "tms9900"},
+    {"Z8002", "Z8000", "z8000"},
+    {"320C10", "32010", "tms32010"},
+    {"CCPU", "CCPU", "ccpu"},
+    {"PDP1", "PDP-1", "pdp1"},
+    {"ADSP2100", "2100", "adsp2100"},
+};
+
+template <int N>
+const char* row_describe(const void* context, int32_t query) {
+    if (!context) {
+        switch (query) {
+            case CORE_TEXT_NAME: return row_texts[N].name;
+            case CORE_TEXT_FAMILY: return row_texts[N].family;
+            case CORE_TEXT_SOURCE: return row_texts[N].source;
+            default: break;
+        }
+    }
+    return dummy_describe(context, query);
+}
+
+// Cycle counters: one per core, shared by the rows of that core.
+int32_t i8085_icount, m6502_icount, m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
+    nec_icount, i8039_icount, m6800_icount, m6805_icount, m6809_icount, konami_icount,
+    m68000_icount, t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
+    tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
+
+struct Bus {
+    uint32_t (*read)(uint32_t);
+    void (*write)(uint32_t, uint32_t);
+    void (*opbase)(uint32_t);
+};
+constexpr Bus bus_a16{mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16};
+constexpr Bus bus_a20{mem_read_byte_a20, mem_write_byte_a20, opcode_base_update_a20};
+constexpr Bus bus_a21{mem_read_byte_a21, mem_write_byte_a21, opcode_base_update_a21};
+constexpr Bus bus_a16be{mem_read_byte_a16be, mem_write_byte_a16be, opcode_base_update_a16be};
+constexpr Bus bus_a16le{mem_read_byte_a16le, mem_write_byte_a16le, opcode_base_update_a16le};
+constexpr Bus bus_a24be{mem_read_byte_a24be, mem_write_byte_a24be, opcode_base_update_a24be};
+constexpr Bus bus_a29le{mem_read_byte_a29le, mem_write_byte_a29le, opcode_base_update_a29le};
+
+// A row bound to the dummy operations.
+template <int N>
+constexpr CpuCoreOps pending_row(uint32_t irq_lines, int32_t default_vector, int32_t* icount,
+                                 double scale, int32_t no_int, int32_t irq_int, int32_t nmi_int,
+                                 Bus bus, int32_t shift, int32_t abits, int32_t big_endian,
+                                 int32_t align, int32_t max_inst, int32_t a1, int32_t a2,
+                                 int32_t amin) {
+    return CpuCoreOps{
+        static_cast<uint32_t>(N), dummy_reset, dummy_exit, dummy_execute, nullptr,
+        dummy_get_context, dummy_set_context, dummy_get_pc, dummy_set_pc, dummy_get_sp,
+        dummy_set_sp, dummy_get_reg, dummy_set_reg, dummy_set_nmi_line, dummy_set_irq_line,
+        dummy_set_irq_callback, nullptr, nullptr, nullptr, row_describe<N>, dummy_disassemble,
+        irq_lines, default_vector, icount, scale, no_int, irq_int, nmi_int, bus.read, bus.write,
+        bus.opbase, shift, abits, big_endian, align, max_inst, a1, a2, amin};
+}
+
+// clang-format off
+const CpuCoreOps row_8080     = pending_row<2>(4, 255, &i8085_icount, 1.0, 0, 255, 1, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_8085a    = pending_row<3>(4, 255, &i8085_icount, 1.0, 0, 255, 1, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_m6502    = pending_row<4>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_m65c02   = pending_row<5>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_m65sc02  = pending_row<6>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_m65ce02  = pending_row<7>(1, 0, &m65ce02_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_m6509    = pending_row<8>(1, 0, &m6509_icount, 1.0, 0, 1, 2, bus_a20, 0, 20, 0, 1, 3, 12, 8, 0);
+const CpuCoreOps row_m6510    = pending_row<9>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_n2a03    = pending_row<10>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_h6280    = pending_row<11>(3, 0, &h6280_icount, 1.0, 0, -1, 1, bus_a21, 0, 21, 0, 1, 3, 13, 8, 0);
+const CpuCoreOps row_i86      = pending_row<12>(1, 0, &i86_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
+const CpuCoreOps row_v20      = pending_row<13>(1, 0, &nec_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
+const CpuCoreOps row_v30      = pending_row<14>(1, 0, &nec_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
+const CpuCoreOps row_v33      = pending_row<15>(1, 0, &nec_icount, 1.05, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
+const CpuCoreOps row_i8035    = pending_row<16>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
+const CpuCoreOps row_i8039    = pending_row<17>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
+const CpuCoreOps row_i8048    = pending_row<18>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
+const CpuCoreOps row_n7751    = pending_row<19>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
+const CpuCoreOps row_m6800    = pending_row<20>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_m6801    = pending_row<21>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_m6802    = pending_row<22>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_m6803    = pending_row<23>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_m6808    = pending_row<24>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_hd63701  = pending_row<25>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_m6805    = pending_row<26>(1, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 11, 1, 1, 3, 12, 4, 0);
+const CpuCoreOps row_m68705   = pending_row<27>(1, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 11, 1, 1, 3, 12, 4, 0);
+const CpuCoreOps row_hd63705  = pending_row<28>(8, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 1, 1, 3, 12, 4, 0);
+const CpuCoreOps row_hd6309   = pending_row<29>(2, 0, &m6809_icount, 1.0, 0, 1, 4, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_m6809    = pending_row<30>(2, 0, &m6809_icount, 1.0, 0, 1, 4, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_konami   = pending_row<31>(2, 0, &konami_icount, 1.0, 0, 1, 4, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps row_m68000   = pending_row<32>(8, -1, &m68000_icount, 1.0, 0, -1, -1, bus_a24be, 0, 24, 1, 2, 10, 15, 8, 1);
+const CpuCoreOps row_m68010   = pending_row<33>(8, -1, &m68000_icount, 1.0, 0, -1, -1, bus_a24be, 0, 24, 1, 2, 10, 15, 8, 1);
+const CpuCoreOps row_m68020   = pending_row<34>(8, -1, &m68000_icount, 1.0, 0, -1, -1, bus_a24be, 0, 24, 1, 2, 10, 15, 8, 1);
+const CpuCoreOps row_t11      = pending_row<35>(4, 0, &t11_icount, 1.0, -1, -1, -1, bus_a16le, 0, 16, 0, 2, 6, 12, 3, 1);
+const CpuCoreOps row_s2650    = pending_row<36>(2, 0, &s2650_icount, 1.0, 0, -1, -1, bus_a16, 0, 15, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_tms34010 = pending_row<37>(2, 0, &tms34010_icount, 1.0, 0, 2, -1, bus_a29le, 3, 29, 0, 2, 10, 19, 8, 2);
+const CpuCoreOps row_tms9900  = pending_row<38>(1, 0, &tms9900_icount, 1.0, -1, -1, -1, bus_a16be, 0, 16, 1, 2, 6, 12, 3, 1);
+const CpuCoreOps row_tms9980  = pending_row<39>(1, 0, &tms9980_icount, 1.0, -1, -1, -1, bus_a16, 0, 16, 1, 1, 6, 12, 4, 0);
+const CpuCoreOps row_tms9995  = pending_row<40>(1, 0, &tms9995_icount, 1.0, -1, -1, -1, bus_a16, 0, 16, 1, 1, 6, 12, 4, 0);
+const CpuCoreOps row_z8000    = pending_row<41>(2, 0, &z8000_icount, 1.0, 0, 2048, 8192, bus_a16be, 0, 16, 1, 2, 6, 12, 3, 1);
+const CpuCoreOps row_tms32010 = pending_row<42>(2, 0, &tms32010_icount, 1.0, -1, -1, -1, bus_a16, -1, 16, 1, 2, 4, 12, 4, 0);
+const CpuCoreOps row_ccpu     = pending_row<43>(2, 0, &ccpu_icount, 1.0, 0, -1, -1, bus_a16, 0, 15, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_pdp1     = pending_row<44>(0, 0, &pdp1_icount, 1.0, 0, -1, -1, bus_a16, 0, 18, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps row_adsp2100 = pending_row<45>(4, 0, &adsp2100_icount, 1.0, -1, -1, -1, bus_a16le, -1, 14, 0, 2, 4, 12, 3, 1);
+// clang-format on
+
+}  // namespace
+
+const CpuCoreOps dummy_core_ops = {
+    CPU_DUMMY, dummy_reset, dummy_exit, dummy_execute, nullptr, dummy_get_context,
+    dummy_set_context, dummy_get_pc, dummy_set_pc, dummy_get_sp, dummy_set_sp, dummy_get_reg,
+    dummy_set_reg, dummy_set_nmi_line, dummy_set_irq_line, dummy_set_irq_callback, nullptr,
+    nullptr, nullptr, dummy_describe, dummy_disassemble, 1, 0, &dummy_icount, 1.0, 0, -1, -1,
+    mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16, 0, 16, 0, 1, 1, 12, 4, 0};
+
+const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT] = {
+    &dummy_core_ops, &z80_core_ops, &row_8080, &row_8085a, &row_m6502, &row_m65c02,
+    &row_m65sc02, &row_m65ce02, &row_m6509, &row_m6510, &row_n2a03, &row_h6280, &row_i86,
+    &row_v20, &row_v30, &row_v33, &row_i8035, &row_i8039, &row_i8048, &row_n7751, &row_m6800,
+    &row_m6801, &row_m6802, &row_m6803, &row_m6808, &row_hd63701, &row_m6805, &row_m68705,
+    &row_hd63705, &row_hd6309, &row_m6809, &row_konami, &row_m68000, &row_m68010, &row_m68020,
+    &row_t11, &row_s2650, &row_tms34010, &row_tms9900, &row_tms9980, &row_tms9995, &row_z8000,
+    &row_tms32010, &row_ccpu, &row_pdp1, &row_adsp2100,
+};

@@ -1,0 +1,1079 @@
+// Memory maps, their installation into per-CPU lookup tables, and the memory
+// dispatch of every bus family.
+//
+// Bounds: element 0 (plain memory at the CPU's address) is installed only over
+// addresses below the length of the CPU's memory region; whatever part of a
+// RAM or ROM row lies past it becomes unmapped, so such addresses read as
+// unmapped memory and writes to them are dropped (the unmapped routines log
+// them). The unmapped, RAM and RAM-with-opcode-copy routines check the region
+// length before they touch memory. Every dispatch routine masks the address to
+// the bits its tables cover, so no address indexes past a table.
+//
+// Opcode fetches: cores read cpu_opcode_base[pc] without a check. For the
+// buses of up to 21 address bits every region is allocated with a zero-filled
+// guard of the whole address space (plus a few bytes) before and after it (see
+// romload.cpp), so a base that points into a region (the region itself, or a
+// bank inside any region) keeps base[pc] inside that allocation for every PC
+// the CPU can form. A CPU without a region fetches from a zero-filled block of
+// the same size. On the wider buses (24 and 29 bits) the base is moved only to
+// element 0, whose addresses lie inside the region, or to a bank; there the
+// region's tail guard covers the longest instruction past the region end.
+#include "core/memory.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "core/cpuintrf.h"
+#include "core/driver.h"
+#include "core/errorlog.h"
+#include "core/machine.h"
+#include "core/romload.h"
+
+// ---------------------------------------------------------------------------
+// Shared state.
+
+uint8_t* memory_bank_base[MAX_BANKS + 1];
+uint8_t* cpu_opcode_base;
+uint8_t* cpu_operand_base;
+uint8_t cached_opcode_element = 0xFF;
+
+namespace {
+// An empty first-level table (all unmapped): what the dispatch sees outside
+// memory_system_init .. memory_system_free, so that a stray access reads as
+// unmapped instead of through a null table.
+uint8_t empty_table[1 << 19];
+}  // namespace
+
+uint8_t* active_read_table = empty_table;
+uint8_t* active_write_table = empty_table;
+uint8_t read_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
+uint8_t write_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
+ReadHandlerSlot read_handler_slots[MAX_HANDLER_SLOTS];
+WriteHandlerSlot write_handler_slots[MAX_HANDLER_SLOTS];
+
+namespace {
+
+struct MemoryContext {
+    uint8_t* read_table = nullptr;
+    uint8_t* write_table = nullptr;
+    uint8_t* region = nullptr;       // memory region (or the zero block)
+    uint32_t region_size = 0;        // bytes of the region that element 0 may address
+    uint8_t* opcode_copy = nullptr;
+    opbase_handler hook = nullptr;
+    std::vector<PortReadRange> port_read;
+    std::vector<PortWriteRange> port_write;
+    uint32_t port_mask = 0xFFFF;
+    uint32_t cpu_type = 0;
+    int32_t abits1 = 12, abits2 = 4, abitsmin = 0;
+    uint32_t level_shift[3] = {4, 0, 0};
+    uint32_t level_mask[3] = {0xFFF, 0xF, 0xFFFFFFFF};
+    uint32_t address_mask = 0xFFFF;  // addresses the tables cover
+    bool used = false;
+};
+
+MemoryContext contexts[MAX_CPU];
+int32_t machine_cpu_count = 0;
+
+// Active context (what switch_memory_context selected).
+int32_t active_context = 0;
+opbase_handler active_hook = nullptr;
+uint32_t active_region_size = 0;
+uint32_t active_address_mask = 0xFFFF;
+
+int32_t read_pool_counter = 0;
+int32_t write_pool_counter = 0;
+int32_t read_slot_counter = ELEMENT_FIRST_HANDLER;
+int32_t write_slot_counter = ELEMENT_FIRST_HANDLER;
+
+uint32_t bank_read_start[MAX_BANKS + 1];
+uint32_t bank_write_start[MAX_BANKS + 1];
+
+struct ExtraMemoryBlock {
+    int32_t first;
+    uint32_t last;
+    uint32_t region;
+    uint8_t* base;
+};
+ExtraMemoryBlock extra_blocks[MAX_EXTRA_MEMORY_BLOCKS];
+
+// Zero-filled memory for CPUs that have no region.
+uint8_t* no_region_block = nullptr;
+
+constexpr uint32_t FETCH_PAD = 32;
+
+const mem_read_handler bank_read_routines[MAX_BANKS + 1] = {
+    read_cpu_ram_r, read_bank_1_r, read_bank_2_r, read_bank_3_r, read_bank_4_r, read_bank_5_r,
+    read_bank_6_r, read_bank_7_r, read_bank_8_r, read_bank_9_r, read_bank_10_r, read_bank_11_r,
+    read_bank_12_r, read_bank_13_r, read_bank_14_r, read_bank_15_r, read_bank_16_r};
+const mem_write_handler bank_write_routines[MAX_BANKS + 1] = {
+    write_cpu_ram_w, write_bank_1_w, write_bank_2_w, write_bank_3_w, write_bank_4_w, write_bank_5_w,
+    write_bank_6_w, write_bank_7_w, write_bank_8_w, write_bank_9_w, write_bank_10_w, write_bank_11_w,
+    write_bank_12_w, write_bank_13_w, write_bank_14_w, write_bank_15_w, write_bank_16_w};
+
+int32_t count_machine_cpus() {
+    if (!Machine->drv) return 0;
+    int32_t n = 0;
+    while (n < MAX_CPU && (Machine->drv->cpu[n].cpu_type & ~CPU_FLAGS_MASK) != 0) n++;
+    return n;
+}
+
+const CpuCoreOps* cpu_row(uint32_t cpu_type) {
+    uint32_t t = cpu_type & 0xFF;
+    if (t >= static_cast<uint32_t>(CPU_TYPE_COUNT)) return nullptr;
+    return cpu_type_table[t];
+}
+
+int32_t log_cpu() { return active_cpu_num(); }
+uint32_t log_pc() { return active_cpu_pc(); }
+
+uint8_t* pointer_minus(uint8_t* base, uint32_t offset) {
+    return reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(base) - offset);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Extra memory blocks and host pointers.
+
+int32_t allocate_extra_memory_blocks() {
+    int32_t count = 0;
+    for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
+        const CpuSlot& slot = Machine->drv->cpu[cpu];
+        uint32_t code = MEMREGION_CPU1 + cpu;
+        int32_t rsize = memory_region_size(code);
+        uint64_t threshold = rsize > 0 ? static_cast<uint64_t>(rsize) : 0;
+        for (;;) {
+            // The lowest start among rows that reach the threshold.
+            uint64_t lowest = UINT64_MAX;
+            for (const ReadRange* r = slot.read_map; r && r->start != MAP_END; r++)
+                if (r->end >= threshold && r->start < lowest) lowest = r->start;
+            for (const WriteRange* w = slot.write_map; w && w->start != MAP_END; w++)
+                if (w->end >= threshold && w->start < lowest) lowest = w->start;
+            if (lowest == UINT64_MAX) break;
+            // Extend over every row that touches the block.
+            uint64_t e = lowest;
+            bool changed = true;
+            while (changed) {
+                changed = false;
+                for (const ReadRange* r = slot.read_map; r && r->start != MAP_END; r++)
+                    if (r->start <= e && e <= r->end) { e = static_cast<uint64_t>(r->end) + 1; changed = true; }
+                for (const WriteRange* w = slot.write_map; w && w->start != MAP_END; w++)
+                    if (w->start <= e && e <= w->end) { e = static_cast<uint64_t>(w->end) + 1; changed = true; }
+            }
+            if (count >= MAX_EXTRA_MEMORY_BLOCKS - 1) {
+                logerror("allocate_extra_memory_blocks(): more than %d blocks needed\n", MAX_EXTRA_MEMORY_BLOCKS - 1);
+                return 0;
+            }
+            uint64_t size = e - lowest;
+            uint8_t* base = static_cast<uint8_t*>(std::calloc(size + FETCH_PAD, 1));
+            if (!base) return 0;
+            extra_blocks[count] = {static_cast<int32_t>(lowest), static_cast<uint32_t>(e - 1), code, base};
+            count++;
+            threshold = e;
+        }
+    }
+    return 1;
+}
+
+uint8_t* cpu_address_host_pointer(int32_t cpu, uint32_t address) {
+    uint32_t code = MEMREGION_CPU1 + cpu;
+    for (int i = 0; i < MAX_EXTRA_MEMORY_BLOCKS && extra_blocks[i].base; i++) {
+        const ExtraMemoryBlock& b = extra_blocks[i];
+        if (b.region == code && static_cast<uint32_t>(b.first) <= address && address <= b.last)
+            return b.base + (address - static_cast<uint32_t>(b.first));
+    }
+    if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].region) return nullptr;
+    return contexts[cpu].region + address;
+}
+
+uint8_t* cpu_address_memory_area(int32_t cpu, uint32_t address, uint32_t* first, uint32_t* last) {
+    uint32_t code = MEMREGION_CPU1 + cpu;
+    for (int i = 0; i < MAX_EXTRA_MEMORY_BLOCKS && extra_blocks[i].base; i++) {
+        const ExtraMemoryBlock& b = extra_blocks[i];
+        if (b.region == code && static_cast<uint32_t>(b.first) <= address && address <= b.last) {
+            if (first) *first = static_cast<uint32_t>(b.first);
+            if (last) *last = b.last;
+            return b.base;
+        }
+    }
+    if (first) *first = 0;
+    if (last) *last = static_cast<uint32_t>(memory_region_size(code)) - 1;
+    if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
+    return contexts[cpu].region;
+}
+
+// ---------------------------------------------------------------------------
+// The table writer.
+
+uint8_t* memory_subtable_get(uint8_t* table, uint32_t index, uint32_t mask, uint8_t (*pool)[SUBTABLE_SIZE],
+                             int32_t* pool_counter) {
+    if (table[index] >= ELEMENT_SUBTABLE_BASE) return pool[table[index] - ELEMENT_SUBTABLE_BASE];
+    int32_t next = *pool_counter + static_cast<int32_t>(mask >> 8) + 1;
+    if (next > MAX_SUBTABLES) {
+        logerror("memory element size over \n");
+        return nullptr;
+    }
+    uint8_t* sub = pool[*pool_counter];
+    std::memset(sub, table[index], SUBTABLE_SIZE);
+    table[index] = static_cast<uint8_t>(ELEMENT_SUBTABLE_BASE + *pool_counter);
+    *pool_counter = next;
+    return sub;
+}
+
+void memory_table_set_range(int32_t cpu, uint8_t* table, uint32_t first, uint32_t last, uint8_t element,
+                            uint8_t (*pool)[SUBTABLE_SIZE], int32_t* pool_counter) {
+    if (last < first || cpu < 0 || cpu >= MAX_CPU || !table) return;
+    const MemoryContext& ctx = contexts[cpu];
+    uint8_t* start_side = table;
+    uint8_t* end_side = table;
+    for (int level = 0; level < 2 && (start_side || end_side); level++) {
+        uint32_t s = ctx.level_shift[level];
+        uint64_t k = ctx.level_mask[level];
+        int64_t f = first == 0 ? 0 : (static_cast<int64_t>(first - 1) >> s) + 1;
+        int64_t l = ((static_cast<int64_t>(last) + 1) >> s) - 1;
+        if (l >= f) {
+            if ((static_cast<uint64_t>(f) | k) == (static_cast<uint64_t>(l) | k)) {
+                uint8_t* t = start_side ? start_side : end_side;
+                for (uint64_t i = static_cast<uint64_t>(f) & k; i <= (static_cast<uint64_t>(l) & k); i++) t[i] = element;
+            } else {
+                if (start_side)
+                    for (uint64_t i = static_cast<uint64_t>(f) & k; i <= k; i++) start_side[i] = element;
+                if (end_side)
+                    for (uint64_t i = 0; i <= (static_cast<uint64_t>(l) & k); i++) end_side[i] = element;
+            }
+        }
+        uint32_t next_mask = ctx.level_mask[level + 1];
+        if (start_side) {
+            if (static_cast<int64_t>(first >> s) == f)
+                start_side = nullptr;
+            else
+                start_side = memory_subtable_get(start_side, (first >> s) & k, next_mask, pool, pool_counter);
+        }
+        if (end_side) {
+            if (static_cast<int64_t>(last >> s) == l)
+                end_side = nullptr;
+            else
+                end_side = memory_subtable_get(end_side, (last >> s) & k, next_mask, pool, pool_counter);
+        }
+    }
+}
+
+namespace {
+
+// Writes a row's element; plain memory (element 0, and RAM with opcode copy)
+// is kept inside the CPU's region and the rest of the row becomes unmapped.
+void install_range(int32_t cpu, uint8_t* table, uint32_t start, uint32_t end, uint8_t element,
+                   uint8_t (*pool)[SUBTABLE_SIZE], int32_t* counter) {
+    const MemoryContext& ctx = contexts[cpu];
+    uint32_t m = static_cast<uint32_t>(ctx.abitsmin);
+    uint32_t first = start >> m;
+    uint32_t last = end >> m;
+    if (end < start) return;
+    if (element == ELEMENT_RAM || element == ELEMENT_RAM_ROM) {
+        uint32_t limit = ctx.region_size >> m;  // units fully inside the region
+        if (last >= limit) {
+            uint32_t outside_first = first > limit ? first : limit;
+            logerror("CPU #%d memory 0x%08x-0x%08x lies outside its memory region: unmapped\n", cpu,
+                     outside_first << m, end);
+            memory_table_set_range(cpu, table, outside_first, last, ELEMENT_UNMAPPED, pool, counter);
+            if (first >= limit) return;
+            last = limit - 1;
+        }
+    }
+    memory_table_set_range(cpu, table, first, last, element, pool, counter);
+}
+
+void log_usage() {
+    logerror("used read  elements %d/%d , functions %d/%d\n", read_pool_counter, MAX_SUBTABLES, read_slot_counter,
+             MAX_HANDLER_SLOTS);
+    logerror("used write elements %d/%d , functions %d/%d\n", write_pool_counter, MAX_SUBTABLES, write_slot_counter,
+             MAX_HANDLER_SLOTS);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Port rows.
+
+PortReadRange* add_port_read_entry(int32_t cpu, uint32_t start, uint32_t end, port_read_handler handler,
+                                   int32_t at_front) {
+    if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
+    auto& list = contexts[cpu].port_read;
+    PortReadRange row{start, end, handler};
+    try {
+        if (at_front)
+            list.insert(list.begin(), row);
+        else
+            list.push_back(row);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return list.data();
+}
+
+PortWriteRange* add_port_write_entry(int32_t cpu, uint32_t start, uint32_t end, port_write_handler handler,
+                                     int32_t at_front) {
+    if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
+    auto& list = contexts[cpu].port_write;
+    PortWriteRange row{start, end, handler};
+    try {
+        if (at_front)
+            list.insert(list.begin(), row);
+        else
+            list.push_back(row);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return list.data();
+}
+
+PortReadRange* insert_port_read_handler(int32_t cpu, uint32_t start, uint32_t end, port_read_handler handler) {
+    return add_port_read_entry(cpu, start, end, handler, 1);
+}
+
+PortWriteRange* insert_port_write_handler(int32_t cpu, uint32_t start, uint32_t end, port_write_handler handler) {
+    return add_port_write_entry(cpu, start, end, handler, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Init, free and context switching.
+
+int32_t memory_system_init() {
+    memory_system_free();
+    read_pool_counter = write_pool_counter = 0;
+    read_slot_counter = write_slot_counter = ELEMENT_FIRST_HANDLER;
+    cached_opcode_element = 0xFF;
+    machine_cpu_count = count_machine_cpus();
+
+    if (!allocate_extra_memory_blocks()) {
+        memory_system_free();
+        return 0;
+    }
+
+    // The zero block behind CPUs without a region covers the largest table span.
+    uint64_t span = 0x10000;
+    for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
+        const CpuCoreOps* row = cpu_row(Machine->drv->cpu[cpu].cpu_type);
+        if (!row) continue;
+        int bits = row->abits1 + row->abits2 + row->abits_min;
+        if (bits <= 21 && (1ull << bits) > span) span = 1ull << bits;
+    }
+
+    for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
+        MemoryContext& ctx = contexts[cpu];
+        const CpuSlot& slot = Machine->drv->cpu[cpu];
+        ctx.used = true;
+        ctx.cpu_type = slot.cpu_type;
+        ctx.hook = nullptr;
+        ctx.region = memory_region_base(MEMREGION_CPU1 + cpu);
+        int32_t rsize = memory_region_size(MEMREGION_CPU1 + cpu);
+        ctx.region_size = ctx.region && rsize > 0 ? static_cast<uint32_t>(rsize) : 0;
+        if (!ctx.region) {
+            if (!no_region_block) no_region_block = static_cast<uint8_t*>(std::calloc(span + FETCH_PAD, 1));
+            if (!no_region_block) {
+                memory_system_free();
+                return 0;
+            }
+            ctx.region = no_region_block;
+        }
+        ctx.opcode_copy = ctx.region;
+        for (const WriteRange* w = slot.write_map; w && w->start != MAP_END; w++) {
+            if (w->base) *w->base = cpu_address_host_pointer(cpu, w->start);
+            if (w->size) *w->size = static_cast<int32_t>(w->end - w->start + 1);
+        }
+        ctx.port_read.clear();
+        ctx.port_write.clear();
+        bool ok = true;
+        const PortReadRange* pr = slot.port_read_map;
+        for (; pr && pr->start != MAP_END; pr++) ok = ok && add_port_read_entry(cpu, pr->start, pr->end, pr->handler, 0);
+        ok = ok && add_port_read_entry(cpu, MAP_END, 0, nullptr, 0);
+        const PortWriteRange* pw = slot.port_write_map;
+        for (; pw && pw->start != MAP_END; pw++) ok = ok && add_port_write_entry(cpu, pw->start, pw->end, pw->handler, 0);
+        ok = ok && add_port_write_entry(cpu, MAP_END, 0, nullptr, 0);
+        if (!ok) {
+            memory_system_free();
+            return 0;
+        }
+        bool plain_z80 = (slot.cpu_type & 0xFF) == CPU_Z80 && (slot.cpu_type & 0xFFFF0000) == 0;
+        ctx.port_mask = plain_z80 && !(slot.cpu_type & CPU_16BIT_PORTS_FLAG) ? 0xFF : 0xFFFF;
+    }
+
+    // Fixed handler slots.
+    mem_read_handler unmapped_r = unmapped_memory_read_narrow;
+    mem_write_handler unmapped_w = unmapped_memory_write_narrow;
+    for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
+        const CpuCoreOps* row = cpu_row(Machine->drv->cpu[cpu].cpu_type);
+        if (!row || row->address_bits <= 20) continue;
+        if ((Machine->drv->cpu[cpu].cpu_type & 0xFF) == CPU_TMS34010) {
+            unmapped_r = unmapped_memory_read_bitaddr;
+            unmapped_w = unmapped_memory_write_bitaddr;
+        } else {
+            unmapped_r = unmapped_memory_read_wide;
+            unmapped_w = unmapped_memory_write_wide;
+        }
+    }
+    for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
+        read_handler_slots[i] = {unmapped_r, 0};
+        write_handler_slots[i] = {unmapped_w, 0};
+    }
+    for (int n = 0; n <= MAX_BANKS; n++) {
+        read_handler_slots[n].handler = bank_read_routines[n];
+        write_handler_slots[n].handler = bank_write_routines[n];
+        bank_read_start[n] = bank_write_start[n] = 0;
+    }
+    read_handler_slots[ELEMENT_NOP].handler = nop_memory_read;
+    write_handler_slots[ELEMENT_NOP].handler = nop_memory_write;
+    write_handler_slots[ELEMENT_RAM_ROM].handler = ram_rom_memory_write;
+    write_handler_slots[ELEMENT_ROM].handler = rom_memory_write;
+
+    for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
+        MemoryContext& ctx = contexts[cpu];
+        const CpuSlot& slot = Machine->drv->cpu[cpu];
+        const CpuCoreOps* row = cpu_row(slot.cpu_type);
+        if (row) {
+            ctx.abits1 = row->abits1;
+            ctx.abits2 = row->abits2;
+            ctx.abitsmin = row->abits_min;
+        } else {
+            ctx.abits1 = 12, ctx.abits2 = 4, ctx.abitsmin = 0;
+        }
+        ctx.level_shift[0] = static_cast<uint32_t>(ctx.abits2);
+        ctx.level_mask[0] = (1u << ctx.abits1) - 1;
+        ctx.level_mask[1] = (1u << ctx.abits2) - 1;
+        ctx.level_mask[2] = 0xFFFFFFFF;
+        int bits = ctx.abits1 + ctx.abits2 + ctx.abitsmin;
+        ctx.address_mask = bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
+        size_t table_size = size_t{1} << ctx.abits1;
+        ctx.read_table = static_cast<uint8_t*>(std::malloc(table_size));
+        ctx.write_table = static_cast<uint8_t*>(std::malloc(table_size));
+        if (!ctx.read_table || !ctx.write_table) {
+            memory_system_free();
+            return 0;
+        }
+        std::memset(ctx.read_table, ELEMENT_UNMAPPED, table_size);
+        std::memset(ctx.write_table, ELEMENT_UNMAPPED, table_size);
+
+        // Rows are installed from the last to the first so that the first row
+        // of the list wins where rows overlap.
+        const ReadRange* rfirst = slot.read_map;
+        const ReadRange* rend = rfirst;
+        while (rend && rend->start != MAP_END) rend++;
+        for (const ReadRange* r = rend; r && r != rfirst;) {
+            r--;
+            uint8_t element;
+            const MemReadHandlerValue& h = r->handler;
+            if (h.is_routine()) {
+                if (read_slot_counter >= MAX_HANDLER_SLOTS) {
+                    logerror("read memory hardware pattern over !\n");
+                    element = ELEMENT_RAM;
+                } else {
+                    element = static_cast<uint8_t>(read_slot_counter++);
+                    read_handler_slots[element] = {h.fn, r->start};
+                }
+            } else if (h.is_bank()) {
+                int n = map_bank_number(h.special);
+                element = static_cast<uint8_t>(n);
+                bank_read_start[n] = r->start;
+                read_handler_slots[n].offset = r->start;
+                memory_bank_base[n] = cpu_address_host_pointer(cpu, r->start);
+            } else if (h.special == MAP_NOP) {
+                element = ELEMENT_NOP;
+            } else {
+                // MAP_RAM, MAP_ROM (and MAP_RAM_ROM, which has no meaning for
+                // reads): plain memory.
+                element = ELEMENT_RAM;
+            }
+            install_range(cpu, ctx.read_table, r->start, r->end, element, read_subtables, &read_pool_counter);
+        }
+
+        const WriteRange* wfirst = slot.write_map;
+        const WriteRange* wend = wfirst;
+        while (wend && wend->start != MAP_END) wend++;
+        for (const WriteRange* w = wend; w && w != wfirst;) {
+            w--;
+            uint8_t element;
+            const MemWriteHandlerValue& h = w->handler;
+            if (h.is_routine()) {
+                if (write_slot_counter >= MAX_HANDLER_SLOTS) {
+                    logerror("write memory hardware pattern over !\n");
+                    element = ELEMENT_RAM;
+                } else {
+                    element = static_cast<uint8_t>(write_slot_counter++);
+                    write_handler_slots[element] = {h.fn, w->start};
+                }
+            } else if (h.is_bank()) {
+                int n = map_bank_number(h.special);
+                element = static_cast<uint8_t>(n);
+                bank_write_start[n] = w->start;
+                write_handler_slots[n].offset = w->start;
+                memory_bank_base[n] = cpu_address_host_pointer(cpu, w->start);
+            } else if (h.special == MAP_NOP) {
+                element = ELEMENT_NOP;
+            } else if (h.special == MAP_RAM_ROM) {
+                element = ELEMENT_RAM_ROM;
+            } else if (h.special == MAP_ROM) {
+                element = ELEMENT_ROM;
+            } else {
+                element = ELEMENT_RAM;
+            }
+            install_range(cpu, ctx.write_table, w->start, w->end, element, write_subtables, &write_pool_counter);
+        }
+    }
+    log_usage();
+    if (machine_cpu_count > 0) switch_memory_context(0);
+    return 1;
+}
+
+void memory_system_free() {
+    for (int cpu = 0; cpu < MAX_CPU; cpu++) {
+        MemoryContext& ctx = contexts[cpu];
+        std::free(ctx.read_table);
+        std::free(ctx.write_table);
+        ctx = MemoryContext{};
+    }
+    for (int i = 0; i < MAX_EXTRA_MEMORY_BLOCKS && extra_blocks[i].base; i++) std::free(extra_blocks[i].base);
+    for (auto& b : extra_blocks) b = ExtraMemoryBlock{0, 0, 0, nullptr};
+    std::free(no_region_block);
+    no_region_block = nullptr;
+    machine_cpu_count = 0;
+    active_context = 0;
+    active_read_table = empty_table;
+    active_write_table = empty_table;
+    active_hook = nullptr;
+    active_region_size = 0;
+    active_address_mask = 0xFFFF;
+    for (auto& b : memory_bank_base) b = nullptr;
+    cpu_opcode_base = cpu_operand_base = nullptr;
+    for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
+        read_handler_slots[i] = {unmapped_memory_read_wide, 0};
+        write_handler_slots[i] = {unmapped_memory_write_wide, 0};
+    }
+}
+
+void switch_memory_context(int32_t cpu) {
+    if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].read_table) return;
+    MemoryContext& ctx = contexts[cpu];
+    active_context = cpu;
+    active_read_table = ctx.read_table;
+    active_write_table = ctx.write_table;
+    active_hook = ctx.hook;
+    active_region_size = ctx.region_size;
+    active_address_mask = ctx.address_mask;
+    cached_opcode_element = 0;
+    cpu_operand_base = ctx.region;
+    memory_bank_base[0] = ctx.region;
+    cpu_opcode_base = ctx.opcode_copy;
+}
+
+// ---------------------------------------------------------------------------
+// Run-time rebinding.
+
+uint8_t* install_new_read_handler(int32_t cpu, uint32_t start, uint32_t end, MemReadHandlerValue handler) {
+    logerror("Install new memory read handler:\n");
+    logerror("             cpu: %d\n", cpu);
+    logerror("           start: 0x%08x\n", start);
+    logerror("             end: 0x%08x\n", end);
+    logerror(" handler address: 0x%08x\n",
+             static_cast<uint32_t>(handler.fn ? reinterpret_cast<uintptr_t>(handler.fn)
+                                              : static_cast<uint32_t>(handler.special)));
+    if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].read_table) return nullptr;
+    int element = -1;
+    if (handler.is_routine()) {
+        for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
+            if (read_handler_slots[i].handler == handler.fn && read_handler_slots[i].offset == start) {
+                logerror("handler match - use old one\n");
+                element = i;
+            }
+        }
+    } else if (handler.is_bank()) {
+        element = map_bank_number(handler.special);
+    } else if (handler.special == MAP_NOP) {
+        element = ELEMENT_NOP;
+    } else {
+        element = ELEMENT_RAM;
+    }
+    if (element < 0) {
+        if (read_slot_counter >= MAX_HANDLER_SLOTS) {
+            logerror("read memory hardware pattern over !\n");
+            logerror("Failed to install new memory handler.\n");
+            return cpu_address_host_pointer(cpu, start);
+        }
+        element = read_slot_counter++;
+        read_handler_slots[element] = {handler.fn, start};
+    }
+    install_range(cpu, contexts[cpu].read_table, start, end, static_cast<uint8_t>(element), read_subtables,
+                  &read_pool_counter);
+    logerror("Done installing new memory handler.\n");
+    logerror("used read  elements %d/%d , functions %d/%d\n", read_pool_counter, MAX_SUBTABLES, read_slot_counter,
+             MAX_HANDLER_SLOTS);
+    return cpu_address_host_pointer(cpu, start);
+}
+
+uint8_t* install_new_write_handler(int32_t cpu, uint32_t start, uint32_t end, MemWriteHandlerValue handler) {
+    logerror("Install new memory write handler:\n");
+    logerror("             cpu: %d\n", cpu);
+    logerror("           start: 0x%08x\n", start);
+    logerror("             end: 0x%08x\n", end);
+    logerror(" handler address: 0x%08x\n",
+             static_cast<uint32_t>(handler.fn ? reinterpret_cast<uintptr_t>(handler.fn)
+                                              : static_cast<uint32_t>(handler.special)));
+    if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].write_table) return nullptr;
+    int element = -1;
+    if (handler.is_routine()) {
+        for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
+            if (write_handler_slots[i].handler == handler.fn && write_handler_slots[i].offset == start) {
+                logerror("handler match - use old one\n");
+                element = i;
+            }
+        }
+    } else if (handler.is_bank()) {
+        element = map_bank_number(handler.special);
+    } else if (handler.special == MAP_NOP) {
+        element = ELEMENT_NOP;
+    } else if (handler.special == MAP_RAM_ROM) {
+        element = ELEMENT_RAM_ROM;
+    } else if (handler.special == MAP_ROM) {
+        element = ELEMENT_ROM;
+    } else {
+        element = ELEMENT_RAM;
+    }
+    if (element < 0) {
+        if (write_slot_counter >= MAX_HANDLER_SLOTS) {
+            logerror("write memory hardware pattern over !\n");
+            logerror("Failed to install new memory handler.\n");
+            return cpu_address_host_pointer(cpu, start);
+        }
+        element = write_slot_counter++;
+        write_handler_slots[element] = {handler.fn, start};
+    }
+    install_range(cpu, contexts[cpu].write_table, start, end, static_cast<uint8_t>(element), write_subtables,
+                  &write_pool_counter);
+    logerror("Done installing new memory handler.\n");
+    logerror("used write elements %d/%d , functions %d/%d\n", write_pool_counter, MAX_SUBTABLES, write_slot_counter,
+             MAX_HANDLER_SLOTS);
+    return cpu_address_host_pointer(cpu, start);
+}
+
+// ---------------------------------------------------------------------------
+// Banks, hooks, opcode copy.
+
+void set_memory_bank(int32_t bank, uint8_t* base) {
+    if (bank < 1 || bank > MAX_BANKS) return;
+    memory_bank_base[bank] = base;
+    if (cached_opcode_element == bank) {
+        cached_opcode_element = 0xFF;
+        const CpuCoreOps* row = cpu_row(contexts[active_context].cpu_type);
+        if (row && row->set_opcode_base) row->set_opcode_base(active_cpu_pc());
+    }
+}
+
+void set_bank_read_handler(int32_t element, MemReadHandlerValue value) {
+    if (element < 1 || element > MAX_BANKS) return;
+    if (value.is_routine()) {
+        read_handler_slots[element] = {value.fn, bank_read_start[element]};
+    } else if (value.is_bank()) {
+        int k = map_bank_number(value.special);
+        read_handler_slots[element] = {bank_read_routines[k], bank_read_start[k]};
+    } else if (value.special == MAP_NOP) {
+        read_handler_slots[element] = {nop_memory_read, 0};
+    } else {
+        read_handler_slots[element] = {read_cpu_ram_r, 0};
+    }
+}
+
+void set_bank_write_handler(int32_t element, MemWriteHandlerValue value) {
+    if (element < 1 || element > MAX_BANKS) return;
+    if (value.is_routine()) {
+        write_handler_slots[element] = {value.fn, bank_write_start[element]};
+    } else if (value.is_bank()) {
+        int k = map_bank_number(value.special);
+        write_handler_slots[element] = {bank_write_routines[k], bank_write_start[k]};
+    } else if (value.special == MAP_NOP) {
+        write_handler_slots[element] = {nop_memory_write, 0};
+    } else if (value.special == MAP_ROM) {
+        write_handler_slots[element] = {rom_memory_write, 0};
+    } else if (value.special == MAP_RAM_ROM) {
+        write_handler_slots[element] = {ram_rom_memory_write, 0};
+    } else {
+        write_handler_slots[element] = {write_cpu_ram_w, 0};
+    }
+}
+
+void set_opcode_base_hook(int32_t cpu, opbase_handler hook) {
+    if (cpu < 0 || cpu >= MAX_CPU) return;
+    contexts[cpu].hook = hook;
+    if (cpu == active_cpu_num()) active_hook = hook;
+}
+
+void set_cpu_opcode_rom(int32_t cpu, uint8_t* base) {
+    if (cpu < 0 || cpu >= MAX_CPU) return;
+    contexts[cpu].opcode_copy = base;
+}
+
+// ---------------------------------------------------------------------------
+// Port I/O.
+
+uint32_t io_port_read(uint32_t port) {
+    port &= contexts[active_context].port_mask;
+    const auto& list = contexts[active_context].port_read;
+    for (const PortReadRange& row : list) {
+        if (row.start == MAP_END) break;
+        if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
+            static_cast<int32_t>(port) <= static_cast<int32_t>(row.end))
+            return row.handler ? row.handler(port - row.start) : 0;
+    }
+    logerror("CPU #%d PC %04x: warning - read unmapped I/O port %02x\n", log_cpu(), log_pc(), port);
+    return 0;
+}
+
+void io_port_write(uint32_t port, uint32_t data) {
+    port &= contexts[active_context].port_mask;
+    const auto& list = contexts[active_context].port_write;
+    for (const PortWriteRange& row : list) {
+        if (row.start == MAP_END) break;
+        if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
+            static_cast<int32_t>(port) <= static_cast<int32_t>(row.end)) {
+            if (row.handler) row.handler(port - row.start, data);
+            return;
+        }
+    }
+    logerror("CPU #%d PC %04x: warning - write %02x to unmapped I/O port %02x\n", log_cpu(), log_pc(), data, port);
+}
+
+// ---------------------------------------------------------------------------
+// Fixed handler routines.
+
+uint32_t read_cpu_ram_r(uint32_t offset) {
+    if (offset >= active_region_size) return unmapped_memory_read_wide(offset);
+    return memory_bank_base[0][offset];
+}
+void write_cpu_ram_w(uint32_t offset, uint32_t data) {
+    if (offset >= active_region_size) {
+        unmapped_memory_write_wide(offset, data);
+        return;
+    }
+    memory_bank_base[0][offset] = static_cast<uint8_t>(data);
+}
+
+#define VORN_BANK_ROUTINES(n)                                                                              \
+    uint32_t read_bank_##n##_r(uint32_t offset) { return memory_bank_base[n][offset]; }                      \
+    void write_bank_##n##_w(uint32_t offset, uint32_t data) { memory_bank_base[n][offset] = static_cast<uint8_t>(data); }
+VORN_BANK_ROUTINES(1)
+VORN_BANK_ROUTINES(2)
+VORN_BANK_ROUTINES(3)
+VORN_BANK_ROUTINES(4)
+VORN_BANK_ROUTINES(5)
+VORN_BANK_ROUTINES(6)
+VORN_BANK_ROUTINES(7)
+VORN_BANK_ROUTINES(8)
+VORN_BANK_ROUTINES(9)
+VORN_BANK_ROUTINES(10)
+VORN_BANK_ROUTINES(11)
+VORN_BANK_ROUTINES(12)
+VORN_BANK_ROUTINES(13)
+VORN_BANK_ROUTINES(14)
+VORN_BANK_ROUTINES(15)
+VORN_BANK_ROUTINES(16)
+#undef VORN_BANK_ROUTINES
+
+uint32_t unmapped_memory_read_narrow(uint32_t offset) {
+    // Outside the region nothing backs the address: it reads as 0.
+    uint32_t value = offset < active_region_size ? memory_bank_base[0][offset] : 0;
+    logerror("CPU #%d PC %04x: warning - read %02x from unmapped memory address %04x\n", log_cpu(), log_pc(), value,
+             offset);
+    return value;
+}
+
+uint32_t unmapped_memory_read_wide(uint32_t offset) {
+    logerror("CPU #%d PC %08x: warning - read unmapped memory address %08x\n", log_cpu(), log_pc(), offset);
+    return 0;
+}
+
+uint32_t unmapped_memory_read_bitaddr(uint32_t offset) {
+    logerror("CPU #%d PC %08x: warning - read unmapped memory bit addr %08x (byte addr %08x)\n", log_cpu(), log_pc(),
+             offset << 3, offset);
+    return 0;
+}
+
+uint32_t nop_memory_read(uint32_t) { return 0; }
+
+void unmapped_memory_write_narrow(uint32_t offset, uint32_t data) {
+    logerror("CPU #%d PC %04x: warning - write %02x to unmapped memory address %04x\n", log_cpu(), log_pc(), data,
+             offset);
+    // Outside the region the write is dropped.
+    if (offset < active_region_size) memory_bank_base[0][offset] = static_cast<uint8_t>(data);
+}
+
+void unmapped_memory_write_wide(uint32_t offset, uint32_t data) {
+    logerror("CPU #%d PC %08x: warning - write %02x to unmapped memory address %08x\n", log_cpu(), log_pc(), data,
+             offset);
+}
+
+void unmapped_memory_write_bitaddr(uint32_t offset, uint32_t data) {
+    logerror("CPU #%d PC %08x: warning - write %02x to unmapped memory bit addr %08x\n", log_cpu(), log_pc(), data,
+             offset << 3);
+}
+
+void rom_memory_write(uint32_t offset, uint32_t data) {
+    logerror("CPU #%d PC %04x: warning - write %02x to ROM address %04x\n", log_cpu(), log_pc(), data, offset);
+}
+
+void ram_rom_memory_write(uint32_t offset, uint32_t data) {
+    if (offset >= active_region_size) {
+        unmapped_memory_write_wide(offset, data);
+        return;
+    }
+    uint8_t* p = memory_bank_base[0] + offset;
+    uint8_t* op = p + (cpu_opcode_base - cpu_operand_base);
+    *op = static_cast<uint8_t>(data);
+    *p = *op;
+}
+
+void nop_memory_write(uint32_t, uint32_t) {}
+
+// ---------------------------------------------------------------------------
+// Dispatch families.
+
+namespace {
+
+// Lookup of an element: SHIFT = B2 + M, M the minimum shift, SUB the
+// second-level mask.
+template <uint32_t SHIFT, uint32_t M, uint32_t SUB>
+inline uint32_t read_element(uint32_t a) {
+    uint32_t e = active_read_table[a >> SHIFT];
+    if (e >= ELEMENT_SUBTABLE_BASE) e = read_subtables[e - ELEMENT_SUBTABLE_BASE][(a >> M) & SUB];
+    return e;
+}
+template <uint32_t SHIFT, uint32_t M, uint32_t SUB>
+inline uint32_t write_element(uint32_t a) {
+    uint32_t e = active_write_table[a >> SHIFT];
+    if (e >= ELEMENT_SUBTABLE_BASE) e = write_subtables[e - ELEMENT_SUBTABLE_BASE][(a >> M) & SUB];
+    return e;
+}
+
+inline uint32_t load_word(const uint8_t* p) { return p[0] | (static_cast<uint32_t>(p[1]) << 8); }
+inline void store_word(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// Every member masks the address to its own bus width and to the bits the
+// active CPU's tables cover, so that no call (even one of another bus family)
+// indexes past the active first-level table.
+
+// The byte buses of 20 and 21 bits (element 0 inline, banks through routines).
+template <uint32_t SHIFT, uint32_t SUB, uint32_t MASK>
+inline uint32_t byte_read(uint32_t a) {
+    a &= MASK & active_address_mask;
+    uint32_t e = read_element<SHIFT, 0, SUB>(a);
+    if (e == ELEMENT_RAM) return memory_bank_base[0][a];
+    return read_handler_slots[e].handler(a - read_handler_slots[e].offset);
+}
+template <uint32_t SHIFT, uint32_t SUB, uint32_t MASK>
+inline void byte_write(uint32_t a, uint32_t data) {
+    a &= MASK & active_address_mask;
+    uint32_t e = write_element<SHIFT, 0, SUB>(a);
+    if (e == ELEMENT_RAM) {
+        memory_bank_base[0][a] = static_cast<uint8_t>(data);
+        return;
+    }
+    write_handler_slots[e].handler(a - write_handler_slots[e].offset, data);
+}
+
+// The word buses. MASK: the bus width; BE: big-endian byte lanes.
+template <uint32_t SHIFT, uint32_t M, uint32_t SUB, uint32_t MASK, bool BE>
+struct WordBus {
+    static uint32_t mask(uint32_t a) { return a & MASK & active_address_mask; }
+
+    static uint32_t read_byte(uint32_t a) {
+        a = mask(a);
+        uint32_t e = read_element<SHIFT, M, SUB>(a);
+        if (e <= MAX_BANKS) return memory_bank_base[e][(BE ? (a ^ 1) : a) - read_handler_slots[e].offset];
+        uint32_t v = read_handler_slots[e].handler((a & ~1u) - read_handler_slots[e].offset);
+        bool high = BE ? !(a & 1) : (a & 1);
+        return high ? (v >> 8) & 0xFF : v & 0xFF;
+    }
+    static void write_byte(uint32_t a, uint32_t data) {
+        a = mask(a);
+        uint32_t e = write_element<SHIFT, M, SUB>(a);
+        if (e <= MAX_BANKS) {
+            memory_bank_base[e][(BE ? (a ^ 1) : a) - write_handler_slots[e].offset] = static_cast<uint8_t>(data);
+            return;
+        }
+        bool high = BE ? !(a & 1) : (a & 1);
+        uint32_t word = high ? 0x00FF0000u | ((data & 0xFF) << 8) : 0xFF000000u | (data & 0xFF);
+        write_handler_slots[e].handler((a & ~1u) - write_handler_slots[e].offset, word);
+    }
+    // A word at an even address, element already known.
+    static uint32_t read_word_at(uint32_t a, uint32_t e) {
+        if (e <= MAX_BANKS) return load_word(memory_bank_base[e] + (a - read_handler_slots[e].offset));
+        return read_handler_slots[e].handler(a - read_handler_slots[e].offset);
+    }
+    static void write_word_at(uint32_t a, uint32_t e, uint32_t data) {
+        if (e <= MAX_BANKS) {
+            store_word(memory_bank_base[e] + (a - write_handler_slots[e].offset), data);
+            return;
+        }
+        write_handler_slots[e].handler(a - write_handler_slots[e].offset, data & 0xFFFF);
+    }
+    // Word access as the 16-bit buses do it: at the address as given.
+    static uint32_t read_word_plain(uint32_t a) {
+        a = mask(a);
+        return read_word_at(a, read_element<SHIFT, M, SUB>(a));
+    }
+    static void write_word_plain(uint32_t a, uint32_t data) {
+        a = mask(a);
+        write_word_at(a, write_element<SHIFT, M, SUB>(a), data);
+    }
+    // Word access of the wide buses: odd addresses split into bytes.
+    static uint32_t read_word(uint32_t a) {
+        a = mask(a);
+        if (!(a & 1)) return read_word_at(a, read_element<SHIFT, M, SUB>(a));
+        uint32_t b0 = read_byte(a);
+        uint32_t b1 = read_byte(mask(a + 1));
+        return BE ? (b0 << 8) | b1 : b0 | (b1 << 8);
+    }
+    static void write_word(uint32_t a, uint32_t data) {
+        a = mask(a);
+        if (!(a & 1)) {
+            write_word_at(a, write_element<SHIFT, M, SUB>(a), data);
+            return;
+        }
+        if (BE) {
+            write_byte(a, static_cast<uint32_t>(static_cast<int32_t>(data) >> 8));
+            write_byte(mask(a + 1), data & 0xFF);
+        } else {
+            write_byte(a, data & 0xFF);
+            write_byte(mask(a + 1), data >> 8);
+        }
+    }
+    static uint32_t read_long(uint32_t a, bool wrap) {
+        a = mask(a);
+        if (!(a & 1)) {
+            uint32_t a2 = wrap ? mask(a + 2) : a + 2;
+            uint32_t e1 = read_element<SHIFT, M, SUB>(a);
+            uint32_t e2 = read_element<SHIFT, M, SUB>(mask(a2));
+            uint32_t w1 = read_word_at(a, e1) & 0xFFFF;
+            uint32_t w2 = read_word_at(mask(a2), e2) & 0xFFFF;
+            return BE ? (w1 << 16) | w2 : w1 | (w2 << 16);
+        }
+        uint32_t b0 = read_byte(a);
+        uint32_t w = read_word(mask(a + 1));
+        uint32_t b3 = read_byte(mask(a + 3));
+        return BE ? (b0 << 24) | (w << 8) | b3 : b0 | (w << 8) | (b3 << 24);
+    }
+    static void write_long(uint32_t a, uint32_t data, bool wrap) {
+        a = mask(a);
+        if (!(a & 1)) {
+            uint32_t a2 = mask(wrap ? mask(a + 2) : a + 2);
+            uint32_t e1 = write_element<SHIFT, M, SUB>(a);
+            uint32_t e2 = write_element<SHIFT, M, SUB>(a2);
+            if (BE) {
+                write_word_at(a, e1, data >> 16);
+                write_word_at(a2, e2, data & 0xFFFF);
+            } else {
+                write_word_at(a, e1, data & 0xFFFF);
+                write_word_at(a2, e2, data >> 16);
+            }
+            return;
+        }
+        if (BE) {
+            write_byte(a, data >> 24);
+            write_word(mask(a + 1), (data >> 8) & 0xFFFF);
+            write_byte(mask(a + 3), data & 0xFF);
+        } else {
+            write_byte(a, data & 0xFF);
+            write_word(mask(a + 1), (data >> 8) & 0xFFFF);
+            write_byte(mask(a + 3), data >> 24);
+        }
+    }
+};
+
+using Bus16be = WordBus<4, 1, 7, 0xFFFF, true>;
+using Bus16le = WordBus<4, 1, 7, 0xFFFF, false>;
+using Bus24be = WordBus<9, 1, 255, 0xFFFFFF, true>;
+using Bus29le = WordBus<10, 2, 255, 0x1FFFFFFF, false>;
+// The 32-bit members run on the 24-bit tables of the 68000 family: the
+// address bits above those are dropped.
+using Bus32be = WordBus<9, 1, 255, 0xFFFFFF, true>;
+
+// Opcode-base update: the hook first, then the PC's element in the read
+// tables; memory elements move both bases, keeping their distance.
+template <uint32_t SHIFT, uint32_t M, uint32_t SUB, uint32_t MASK>
+void opcode_base_update(uint32_t pc) {
+    if (active_hook) {
+        pc = active_hook(pc);
+        if (pc == OPBASE_HOOK_DONE) return;
+    }
+    uint32_t a = pc & MASK & active_address_mask;
+    uint32_t e = read_element<SHIFT, M, SUB>(a);
+    cached_opcode_element = static_cast<uint8_t>(e);
+    if (e <= MAX_BANKS && memory_bank_base[e]) {
+        uint8_t* base = pointer_minus(memory_bank_base[e], read_handler_slots[e].offset);
+        ptrdiff_t distance = reinterpret_cast<intptr_t>(cpu_opcode_base) - reinterpret_cast<intptr_t>(cpu_operand_base);
+        cpu_opcode_base = reinterpret_cast<uint8_t*>(reinterpret_cast<intptr_t>(base) + distance);
+        cpu_operand_base = base;
+        return;
+    }
+    logerror("CPU #%d PC %04x: warning - op-code execute on mapped i/o\n", log_cpu(), log_pc());
+}
+
+}  // namespace
+
+void opcode_base_update_a16(uint32_t pc) { opcode_base_update<4, 0, 15, 0xFFFF>(pc); }
+
+uint32_t mem_read_byte_a20(uint32_t address) { return byte_read<8, 255, 0xFFFFF>(address); }
+void mem_write_byte_a20(uint32_t address, uint32_t data) { byte_write<8, 255, 0xFFFFF>(address, data); }
+void opcode_base_update_a20(uint32_t pc) { opcode_base_update<8, 0, 255, 0xFFFFF>(pc); }
+
+uint32_t mem_read_byte_a21(uint32_t address) { return byte_read<8, 255, 0x1FFFFF>(address); }
+void mem_write_byte_a21(uint32_t address, uint32_t data) { byte_write<8, 255, 0x1FFFFF>(address, data); }
+void opcode_base_update_a21(uint32_t pc) { opcode_base_update<8, 0, 255, 0x1FFFFF>(pc); }
+
+uint32_t mem_read_byte_a16be(uint32_t address) { return Bus16be::read_byte(address); }
+uint32_t mem_read_word_a16be(uint32_t address) { return Bus16be::read_word_plain(address); }
+void mem_write_byte_a16be(uint32_t address, uint32_t data) { Bus16be::write_byte(address, data); }
+void mem_write_word_a16be(uint32_t address, uint32_t data) { Bus16be::write_word_plain(address, data); }
+void opcode_base_update_a16be(uint32_t pc) { opcode_base_update<4, 1, 7, 0xFFFF>(pc); }
+
+uint32_t mem_read_byte_a16le(uint32_t address) { return Bus16le::read_byte(address); }
+uint32_t mem_read_word_a16le(uint32_t address) { return Bus16le::read_word_plain(address); }
+void mem_write_byte_a16le(uint32_t address, uint32_t data) { Bus16le::write_byte(address, data); }
+void mem_write_word_a16le(uint32_t address, uint32_t data) { Bus16le::write_word_plain(address, data); }
+void opcode_base_update_a16le(uint32_t pc) { opcode_base_update<4, 1, 7, 0xFFFF>(pc); }
+
+uint32_t mem_read_byte_a24be(uint32_t address) { return Bus24be::read_byte(address); }
+uint32_t mem_read_word_a24be(uint32_t address) { return Bus24be::read_word(address); }
+uint32_t mem_read_long_a24be(uint32_t address) { return Bus24be::read_long(address, true); }
+void mem_write_byte_a24be(uint32_t address, uint32_t data) { Bus24be::write_byte(address, data); }
+void mem_write_word_a24be(uint32_t address, uint32_t data) { Bus24be::write_word(address, data); }
+void mem_write_long_a24be(uint32_t address, uint32_t data) { Bus24be::write_long(address, data, true); }
+void opcode_base_update_a24be(uint32_t pc) { opcode_base_update<9, 1, 255, 0xFFFFFF>(pc); }
+
+uint32_t mem_read_byte_a29le(uint32_t address) { return Bus29le::read_byte(address); }
+uint32_t mem_read_word_a29le(uint32_t address) { return Bus29le::read_word(address); }
+uint32_t mem_read_long_a29le(uint32_t address) { return Bus29le::read_long(address, true); }
+void mem_write_byte_a29le(uint32_t address, uint32_t data) { Bus29le::write_byte(address, data); }
+void mem_write_word_a29le(uint32_t address, uint32_t data) { Bus29le::write_word(address, data); }
+void mem_write_long_a29le(uint32_t address, uint32_t data) { Bus29le::write_long(address, data, true); }
+void opcode_base_update_a29le(uint32_t bit_address) { opcode_base_update<10, 2, 255, 0x1FFFFFFF>(bit_address >> 3); }
+
+uint32_t mem_read_byte_a32be(uint32_t address) { return Bus32be::read_byte(address); }
+uint32_t mem_read_word_a32be(uint32_t address) { return Bus32be::read_word(address); }
+uint32_t mem_read_long_a32be(uint32_t address) { return Bus32be::read_long(address, false); }
+void mem_write_byte_a32be(uint32_t address, uint32_t data) { Bus32be::write_byte(address, data); }
+void mem_write_word_a32be(uint32_t address, uint32_t data) { Bus32be::write_word(address, data); }
+void mem_write_long_a32be(uint32_t address, uint32_t data) { Bus32be::write_long(address, data, false); }
+void opcode_base_update_a32be(uint32_t pc) { opcode_base_update<9, 1, 255, 0xFFFFFF>(pc); }
+
+namespace {
+// Puts the dispatch into its empty state before anything can use it.
+struct MemoryStartup {
+    MemoryStartup() {
+        std::memset(empty_table, ELEMENT_UNMAPPED, sizeof(empty_table));
+        memory_system_free();
+    }
+} memory_startup;
+}  // namespace

@@ -1,0 +1,406 @@
+// Timers and CPU scheduling. Timers come from a fixed pool of 256 entries: a
+// singly linked free list and a doubly linked active list sorted by expiry.
+// Each CPU has a local time advanced by the cycles it runs; the scheduler
+// grants slices up to the first timer and fires the timers that are due once
+// every runnable CPU has reached them. All times are relative to a base time
+// that moves by whole seconds, so that small periods keep their precision.
+#include "core/timer.h"
+
+#include <climits>
+
+#include "core/cpuintrf.h"
+#include "core/errorlog.h"
+#include "core/machine.h"
+#include "core/profiler.h"
+
+double cpu_cycles_per_second[8];
+double cpu_seconds_per_cycle[8];
+
+namespace {
+
+TimerEntry timer_pool[MAX_TIMERS];
+uint8_t timer_in_use[MAX_TIMERS];  // 1 while an entry is in the active list
+TimerEntry* timer_head = nullptr;
+TimerEntry* timer_free_head = nullptr;
+
+double base_time = 0.0;
+double slice_end = 0.0;
+
+TimerEntry* firing_timer = nullptr;
+int32_t firing_rearmed = 0;
+int32_t firing_released = 0;
+
+int32_t arm_failures = 0;
+
+CpuTiming cpu_timing[8];
+CpuTiming* active_timing = nullptr;
+CpuTiming* pick_cursor = nullptr;
+CpuTiming* last_timing = nullptr;
+
+int32_t slot_clock(int i) { return Machine->drv ? Machine->drv->cpu[i].clock : 0; }
+
+bool valid_timer(TimerEntry* t) {
+    if (!t || t < timer_pool || t >= timer_pool + MAX_TIMERS) return false;
+    return timer_in_use[t - timer_pool] != 0;
+}
+
+double sort_key(const TimerEntry* t) { return t->enabled ? t->expire : TIME_NEVER; }
+
+double first_expiry() { return timer_head ? sort_key(timer_head) : TIME_NEVER; }
+
+// The relative current time.
+double now() {
+    if (active_timing) {
+        int32_t left = active_timing->lost + *active_timing->icount;
+        if (left > 0) return slice_end - left * active_timing->cycles_to_sec;
+    }
+    return slice_end;
+}
+
+void list_remove(TimerEntry* t) {
+    if (t->prev)
+        t->prev->next = t->next;
+    else
+        timer_head = t->next;
+    if (t->next) t->next->prev = t->prev;
+    t->next = t->prev = nullptr;
+}
+
+// Entries of the same expiry (within 1 ns) keep their order of insertion.
+void list_insert(TimerEntry* t) {
+    double key = sort_key(t);
+    TimerEntry* last = nullptr;
+    for (TimerEntry* p = timer_head; p; last = p, p = p->next) {
+        if (sort_key(p) - key > 1e-9) {
+            t->prev = p->prev;
+            t->next = p;
+            if (p->prev)
+                p->prev->next = t;
+            else
+                timer_head = t;
+            p->prev = t;
+            return;
+        }
+    }
+    t->prev = last;
+    t->next = nullptr;
+    if (last)
+        last->next = t;
+    else
+        timer_head = t;
+}
+
+// A timer armed to expire before the running slice ends shortens the slice.
+void cut_slice(double expire, bool zero_duration) {
+    if (!active_timing || !(expire < slice_end)) return;
+    CpuTiming* c = active_timing;
+    int32_t cycles_left = 0;
+    if (!zero_duration) {
+        double c2 = (expire - now()) * c->sec_to_cycles;
+        cycles_left = (c2 >= static_cast<double>(INT_MAX - 1)) ? INT_MAX - 1 : static_cast<int32_t>(c2);
+        cycles_left += 1;
+    }
+    int32_t excess = *c->icount - cycles_left;
+    if (excess >= 1) {
+        c->lost += excess;
+        if (c->burn)
+            c->burn(excess);
+        else
+            *c->icount = cycles_left;
+    }
+}
+
+TimerEntry* arm(double seconds, double period, int32_t parameter, TimerCallback callback) {
+    TimerEntry* t = timer_free_head;
+    if (!t) {
+        arm_failures++;
+        logerror("timer: all %d timers are in use, arm request refused\n", MAX_TIMERS);
+        return nullptr;
+    }
+    timer_free_head = t->next;
+    timer_in_use[t - timer_pool] = 1;
+    double n = now();
+    t->callback = callback;
+    t->parameter = parameter;
+    t->enabled = 1;
+    t->period = period;
+    t->start = n;
+    t->expire = n + seconds;
+    list_insert(t);
+    cut_slice(t->expire, seconds == 0.0);
+    return t;
+}
+
+// Picks the CPU that runs up to the target time next.
+int32_t pick_cpu(int32_t* cpu, int32_t* cycles, double target) {
+    if (!last_timing) return 0;
+    CpuTiming* c = pick_cursor;
+    int32_t count = static_cast<int32_t>(last_timing - cpu_timing) + 1;
+    for (int32_t i = 0; i < count; i++) {
+        c = (c == last_timing) ? &cpu_timing[0] : c + 1;
+        if (c->suspended == 0 && c->time < target) {
+            pick_cursor = c;
+            double wanted = (target - c->time) * c->sec_to_cycles;
+            int32_t n = wanted >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int32_t>(wanted);
+            if (n > 0) {
+                active_timing = c;
+                slice_end = c->time + n * c->cycles_to_sec;
+                *cpu = c->index;
+                *cycles = n;
+                return 1;
+            }
+            break;
+        }
+    }
+    // Nobody runs before the target: suspended CPUs skip the time.
+    for (int32_t i = 0; i < count; i++) {
+        CpuTiming& t = cpu_timing[i];
+        if (t.suspended && !t.nocount) {
+            t.time = target;
+            t.lost = 0;
+        }
+    }
+    return 0;
+}
+
+bool valid_cpu(int32_t cpu) {
+    return last_timing && cpu >= 0 && cpu <= static_cast<int32_t>(last_timing - cpu_timing);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Time.
+
+double timer_current_time() { return base_time + now(); }
+double timer_time_to_expiry(TimerEntry* t) { return t ? t->expire - now() : TIME_NEVER; }
+double timer_time_since_start(TimerEntry* t) { return t ? now() - t->start : 0.0; }
+double timer_fire_time(TimerEntry* t) { return t ? base_time + t->expire : TIME_NEVER; }
+double timer_start_time(TimerEntry* t) { return t ? base_time + t->start : 0.0; }
+double timer_base_time() { return base_time; }
+double timer_cpu_local_time(int32_t cpu) { return valid_cpu(cpu) ? cpu_timing[cpu].time : 0.0; }
+
+// ---------------------------------------------------------------------------
+// Timers.
+
+TimerEntry* timer_arm_once(double seconds, int32_t parameter, TimerCallback callback) {
+    return arm(seconds, 0.0, parameter, callback);
+}
+
+TimerEntry* timer_arm_repeating(double period, int32_t parameter, TimerCallback callback) {
+    return arm(period, period, parameter, callback);
+}
+
+void timer_rearm(TimerEntry* t, double seconds) {
+    if (!valid_timer(t)) return;
+    double n = now();
+    t->start = n;
+    t->expire = n + seconds;
+    list_remove(t);
+    list_insert(t);
+    cut_slice(t->expire, seconds == 0.0);
+    if (t == firing_timer) firing_rearmed = 1;
+}
+
+int32_t timer_enable(TimerEntry* t, int32_t enabled) {
+    if (!valid_timer(t)) return 0;
+    int32_t previous = t->enabled;
+    t->enabled = enabled;
+    list_remove(t);
+    list_insert(t);
+    return previous;
+}
+
+// Releasing an entry that is not armed (twice, say) does nothing, so an entry
+// is never in both lists or twice in the free list. Releasing the timer whose
+// callback is running is remembered: the scheduler then leaves it alone.
+void timer_release(TimerEntry* t) {
+    if (!valid_timer(t)) return;
+    list_remove(t);
+    timer_in_use[t - timer_pool] = 0;
+    t->next = timer_free_head;
+    timer_free_head = t;
+    if (t == firing_timer) firing_released = 1;
+}
+
+int32_t timer_arm_failures() { return arm_failures; }
+
+// ---------------------------------------------------------------------------
+// CPU scheduling.
+
+void timer_system_init() {
+    slice_end = 0.0;
+    base_time = 0.0;
+    firing_timer = nullptr;
+    firing_rearmed = 0;
+    firing_released = 0;
+    arm_failures = 0;
+
+    for (int i = 0; i < MAX_TIMERS; i++) {
+        timer_pool[i] = TimerEntry{};
+        timer_pool[i].next = (i + 1 < MAX_TIMERS) ? &timer_pool[i + 1] : nullptr;
+        timer_in_use[i] = 0;
+    }
+    timer_free_head = &timer_pool[0];
+    timer_head = nullptr;
+
+    for (int i = 0; i < 8; i++) {
+        cpu_timing[i] = CpuTiming{};
+        cpu_cycles_per_second[i] = 0.0;
+        cpu_seconds_per_cycle[i] = 0.0;
+    }
+    active_timing = nullptr;
+    int32_t n = cpu_count < 0 ? 0 : (cpu_count > 8 ? 8 : cpu_count);
+    last_timing = n > 0 ? &cpu_timing[n - 1] : nullptr;
+    pick_cursor = last_timing;
+
+    for (int i = 0; i < n; i++) {
+        CpuTiming& c = cpu_timing[i];
+        const CpuCoreOps* ops = cpu_run_state[i].ops ? cpu_run_state[i].ops : &dummy_core_ops;
+        c.icount = ops->icount;
+        c.burn = ops->burn;
+        c.suspended = SUSPEND_IN_RESET;
+        c.index = i;
+        c.overclock = ops->clock_scale;
+        int32_t clock = slot_clock(i);
+        c.sec_to_cycles = c.overclock * clock;
+        c.cycles_to_sec = 1.0 / c.sec_to_cycles;
+        cpu_cycles_per_second[i] = c.sec_to_cycles;
+        cpu_seconds_per_cycle[i] = c.cycles_to_sec;
+    }
+}
+
+int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
+    if (pick_cpu(cpu, cycles, first_expiry())) return 1;
+
+    // Timers at TIME_NEVER (and disabled ones, sorted there) never fire.
+    double target = first_expiry();
+    while (target < TIME_NEVER && timer_head && sort_key(timer_head) <= target) {
+        TimerEntry* t = timer_head;
+        slice_end = t->expire;
+        firing_rearmed = 0;
+        firing_released = 0;
+        if (t->callback) {
+            firing_timer = t;
+            profiler_section_mark(PROFILER_TIMER_CALLBACK);
+            t->callback(t->parameter);
+            profiler_section_mark(PROFILER_END);
+            firing_timer = nullptr;
+        }
+        if (firing_released || firing_rearmed) continue;
+        if (t->period > 0.0) {
+            t->start = t->expire;
+            t->expire += t->period;
+            list_remove(t);
+            list_insert(t);
+        } else {
+            timer_release(t);
+        }
+    }
+
+    pick_cursor = last_timing;
+    return pick_cpu(cpu, cycles, first_expiry());
+}
+
+void timer_update_cpu(int32_t cpu, int32_t ran) {
+    if (!valid_cpu(cpu)) return;
+    CpuTiming* c = &cpu_timing[cpu];
+    if (c->suspended == 0) {
+        c->time += (ran - c->lost) * c->cycles_to_sec;
+        c->lost = 0;
+    }
+    if (c->time >= 1.0) {
+        for (CpuTiming* p = cpu_timing; p <= last_timing; p++) p->time -= 1.0;
+        for (TimerEntry* t = timer_head; t; t = t->next) {
+            t->start -= 1.0;
+            t->expire -= 1.0;
+        }
+        base_time += 1.0;
+    }
+    slice_end = c->time;
+    active_timing = nullptr;
+}
+
+void timer_cpu_suspend_reason(int32_t cpu, int32_t suspend, int32_t reasons) {
+    if (!valid_cpu(cpu)) return;
+    CpuTiming* c = &cpu_timing[cpu];
+    int32_t old = c->suspended;
+    int32_t old_nocount = c->nocount;
+    c->suspended = suspend ? (old | reasons) : (old & ~reasons);
+    c->nocount = 0;
+
+    if (c == active_timing && old == 0 && c->suspended != 0) {
+        // Stop the running CPU after its current instruction.
+        int32_t left = c->lost + *c->icount;
+        if (left > 0) slice_end -= left * c->cycles_to_sec;
+        c->lost = 0;
+        c->time = slice_end;
+        if (c->burn)
+            c->burn(*c->icount);
+        else
+            *c->icount = 0;
+    } else if (old != 0 && c->suspended == 0 && !old_nocount) {
+        // A resumed CPU skips the time it missed.
+        double n = now();
+        if (n > c->time) c->time = n;
+        c->lost = 0;
+    }
+}
+
+void timer_hold_cpu(int32_t cpu, int32_t hold, int32_t reasons) {
+    if (!valid_cpu(cpu)) return;
+    timer_cpu_suspend_reason(cpu, hold, reasons);
+    if (hold) cpu_timing[cpu].nocount = 1;
+}
+
+void timer_suspend_cpu_until_trigger(int32_t cpu, int32_t trigger) {
+    if (!valid_cpu(cpu)) return;
+    timer_cpu_suspend_reason(cpu, 1, SUSPEND_WAITING);
+    cpu_timing[cpu].trigger = trigger;
+}
+
+void timer_hold_cpu_until_trigger(int32_t cpu, int32_t trigger) {
+    if (!valid_cpu(cpu)) return;
+    timer_hold_cpu(cpu, 1, SUSPEND_WAITING);
+    cpu_timing[cpu].trigger = trigger;
+}
+
+void timer_signal_trigger(int32_t trigger) {
+    if (active_timing && *active_timing->icount > 0) {
+        int32_t left = *active_timing->icount;
+        active_timing->lost += left;
+        if (active_timing->burn)
+            active_timing->burn(left);
+        else
+            *active_timing->icount = 0;
+    }
+    if (!last_timing) return;
+    for (CpuTiming* c = cpu_timing; c <= last_timing; c++) {
+        if (c->suspended && c->trigger == trigger) {
+            timer_cpu_suspend_reason(c->index, 0, SUSPEND_WAITING);
+            c->trigger = 0;
+        }
+    }
+}
+
+int32_t timer_cpu_is_suspended(int32_t cpu, int32_t reasons) {
+    if (!valid_cpu(cpu)) return 0;
+    return (cpu_timing[cpu].suspended & reasons) && !cpu_timing[cpu].nocount ? 1 : 0;
+}
+
+int32_t timer_cpu_is_held(int32_t cpu, int32_t reasons) {
+    if (!valid_cpu(cpu)) return 0;
+    return (cpu_timing[cpu].suspended & reasons) && cpu_timing[cpu].nocount ? 1 : 0;
+}
+
+void timer_set_clock_scale(int32_t cpu, double scale) {
+    if (!valid_cpu(cpu)) return;
+    CpuTiming& c = cpu_timing[cpu];
+    c.overclock = scale;
+    c.sec_to_cycles = scale * slot_clock(cpu);
+    c.cycles_to_sec = 1.0 / c.sec_to_cycles;
+    cpu_cycles_per_second[cpu] = c.sec_to_cycles;
+    cpu_seconds_per_cycle[cpu] = c.cycles_to_sec;
+}
+
+double timer_clock_scale(int32_t cpu) { return valid_cpu(cpu) ? cpu_timing[cpu].overclock : 0.0; }

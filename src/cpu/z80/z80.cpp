@@ -1,0 +1,746 @@
+// Zilog Z80 CPU core (row 1 of the CPU-type table).
+//
+// Covers the whole published instruction set with the undocumented forms
+// programs use (SLL, the IXh/IXl/IYh/IYl forms, the DD CB / FD CB register
+// copies, IN (C), OUT (C),0) and the undocumented flag bits 5 and 3, interrupt
+// modes 0, 1 and 2, the NMI, HALT, the EI delay and a daisy chain of up to
+// four peripherals (CTC, PIO) that supply vectors and hear RETI. Flags come
+// from tables built at reset; unprefixed opcodes are decoded by a switch in
+// the execute loop. Idle loops (a jump to itself, NOP/EI or LD SP,nn before a
+// backward jump, and DEC rr / LD A,r / OR r / JR NZ countdowns) are skipped in
+// one step with R and the cycle counter kept as if they had run.
+//
+// The internal address latch (MEMPTR) is kept, since bits 5 and 3 of F after
+// BIT n,(HL) come from its high byte.
+//
+// Left out: bus timing below the instruction level and the refresh cycles'
+// memory accesses. Interrupts are taken between time slices,
+// after the instruction that follows EI, and in RETN/RETI; the loop never
+// polls the lines.
+#include "cpu/z80/z80.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "core/cpuintrf.h"
+#include "core/errorlog.h"
+#include "core/fatal.h"
+#include "core/memory.h"
+#include "core/state.h"
+#include "cpu/z80/z80tables.h"
+
+#define ALWAYS_INLINE inline __attribute__((always_inline))
+
+using namespace z80tab;
+
+// ---------------------------------------------------------------------------
+// State.
+
+namespace {
+Z80Context Z80;
+}
+
+int32_t z80_cycles_left = 0;
+int32_t z80_in_ei_delay = 0;
+
+namespace {
+
+// The effective address of the last (IX+d), (IY+d) or immediate address.
+uint32_t z80_ea = 0;
+
+// Flag tables, built at reset.
+uint8_t z80_sz_flags[256];
+uint8_t z80_szbit_flags[256];
+uint8_t z80_szp_flags[256];
+uint8_t z80_inc_flags[256];
+uint8_t z80_dec_flags[256];
+uint8_t* z80_add_flags = nullptr;   // [carry << 16 | old << 8 | result]
+uint8_t* z80_sub_flags = nullptr;
+
+// The fetch window: PCs from win_lo on, win_len of them, are inside one
+// memory area of the lookup tables, with at least three more bytes of it
+// after them, so an instruction starting there is read straight from the
+// opcode and operand bases. Outside it the instruction's bytes are first
+// copied into a scratch area and the bases pointed there for one instruction,
+// so no fetch reads outside the CPU's memory.
+uint32_t win_lo = 0;  // the window never wraps past 0xFFFF
+uint32_t win_len = 0;
+uint8_t scratch_op[4], scratch_arg[4];
+uint8_t* saved_op_base = nullptr;
+uint8_t* saved_arg_base = nullptr;
+uint8_t* scratch_op_base = nullptr;
+uint8_t* scratch_arg_base = nullptr;
+bool in_scratch = false;
+const uint8_t* win_table = nullptr;  // the read table the window was found in
+
+}  // namespace
+
+// Register names for the instruction code.
+#define zPC Z80.pc.w.l
+#define zSP Z80.sp.w.l
+#define zAF Z80.af.w.l
+#define zBC Z80.bc.w.l
+#define zDE Z80.de.w.l
+#define zHL Z80.hl.w.l
+#define zA Z80.af.b.h
+#define zF Z80.af.b.l
+#define zB Z80.bc.b.h
+#define zC Z80.bc.b.l
+#define zD Z80.de.b.h
+#define zE Z80.de.b.l
+#define zH Z80.hl.b.h
+#define zL Z80.hl.b.l
+#define zWZ Z80.memptr.w.l
+
+// ---------------------------------------------------------------------------
+// Memory, ports and fetches.
+
+static ALWAYS_INLINE uint32_t RM(uint32_t a) { return mem_read_byte_a16(a); }
+static ALWAYS_INLINE void WM(uint32_t a, uint8_t v) { mem_write_byte_a16(a, v); }
+static ALWAYS_INLINE uint32_t IN(uint32_t port) { return io_port_read(port); }
+static ALWAYS_INLINE void OUT(uint32_t port, uint8_t v) { io_port_write(port, v); }
+static ALWAYS_INLINE uint8_t ROP() { return cpu_opcode_base[zPC++]; }
+static ALWAYS_INLINE uint8_t ARG() { return cpu_operand_base[zPC++]; }
+static ALWAYS_INLINE uint16_t ARG16() {
+    uint16_t lo = cpu_operand_base[zPC++];
+    uint16_t hi = cpu_operand_base[zPC++];
+    return uint16_t(lo | (hi << 8));
+}
+
+// The element of the read tables at an address, second level included.
+static uint32_t read_element(uint32_t a) {
+    a &= 0xFFFF;
+    uint32_t e = active_read_table[a >> 4];
+    if (e >= ELEMENT_SUBTABLE_BASE) e = read_subtables[e - ELEMENT_SUBTABLE_BASE][a & 15];
+    return e;
+}
+
+// The opcode-base check after every load of PC.
+static ALWAYS_INLINE void change_pc() {
+    if (active_read_table[zPC >> 4] != cached_opcode_element) opcode_base_update_a16(zPC);
+}
+
+static ALWAYS_INLINE bool in_window(uint16_t pc) { return uint32_t(pc) - win_lo < win_len; }
+
+static void leave_scratch() {
+    if (!in_scratch) return;
+    // Put the bases back unless an opcode-base update moved them meanwhile.
+    if (cpu_opcode_base == scratch_op_base && cpu_operand_base == scratch_arg_base) {
+        cpu_opcode_base = saved_op_base;
+        cpu_operand_base = saved_arg_base;
+    }
+    in_scratch = false;
+}
+
+// The PC left the fetch window: bring the opcode base up to date and find the
+// memory area around the PC, or copy the instruction's bytes aside.
+static void fetch_window_update() {
+    leave_scratch();
+    change_pc();
+    win_len = 0;
+    uint16_t pc = zPC;
+    uint32_t e = active_read_table[pc >> 4];
+    if (e < ELEMENT_UNMAPPED) {
+        // Blocks of the same memory element around the PC, at most 256 each way.
+        uint32_t blk = pc >> 4, first = blk, last = blk;
+        while (first > 0 && blk - first < 256 && active_read_table[first - 1] == e) first--;
+        while (last < 0xFFF && last - blk < 256 && active_read_table[last + 1] == e) last++;
+        uint32_t lo = first << 4, hi = (last << 4) + 15;
+        if (hi - lo >= 4 && pc <= hi - 3 && memory_bank_base[e]) {
+            win_lo = lo;
+            win_len = hi - 3 - lo + 1;
+            win_table = active_read_table;
+            return;
+        }
+    }
+    // Near the end of an area, in a split block or outside memory: the bytes
+    // of memory elements come from that element's memory (the opcode copy
+    // kept apart), anything else reads as 0xFF.
+    intptr_t distance = cpu_opcode_base - cpu_operand_base;
+    for (int k = 0; k < 4; k++) {
+        uint32_t a = uint16_t(pc + k);
+        uint32_t ek = read_element(a);
+        if (ek < ELEMENT_UNMAPPED && memory_bank_base[ek]) {
+            const uint8_t* data = memory_bank_base[ek] - read_handler_slots[ek].offset;
+            scratch_arg[k] = data[a];
+            scratch_op[k] = (data + distance)[a];
+        } else {
+            scratch_arg[k] = scratch_op[k] = 0xFF;
+        }
+    }
+    saved_op_base = cpu_opcode_base;
+    saved_arg_base = cpu_operand_base;
+    scratch_op_base = scratch_op - pc;
+    scratch_arg_base = scratch_arg - pc;
+    cpu_opcode_base = scratch_op_base;
+    cpu_operand_base = scratch_arg_base;
+    in_scratch = true;
+}
+
+static ALWAYS_INLINE void check_fetch() {
+    if (__builtin_expect(!in_window(zPC), 0)) fetch_window_update();
+}
+
+// The opcode byte at an address for the disassembler: memory elements only.
+uint8_t z80_opcode_byte_at(uint32_t pc) {
+    uint32_t a = pc & 0xFFFF;
+    if (active_read_table == nullptr) return 0xFF;
+    uint32_t e = read_element(a);
+    if (e >= ELEMENT_UNMAPPED || !memory_bank_base[e]) return 0xFF;
+    const uint8_t* data = memory_bank_base[e] - read_handler_slots[e].offset;
+    return (data + (cpu_opcode_base - cpu_operand_base))[a];
+}
+
+#include "cpu/z80/z80ops.h"
+
+// ---------------------------------------------------------------------------
+// Instructions the loop and the tables share.
+
+static __attribute__((noinline)) void exec_base_call(uint8_t op) { exec_base(op); }
+
+// The loop's decode: one case per opcode, each charging its constant cost
+// and running its instruction with the opcode known at compile time.
+template <int N>
+static ALWAYS_INLINE void run_op() {
+    z80_cycles_left -= cycles_op[N];
+    exec_base(uint8_t(N));
+}
+#define Z80_CASE(n) case (n): run_op<(n)>(); break;
+#define Z80_CASE4(n) Z80_CASE(n) Z80_CASE(n + 1) Z80_CASE(n + 2) Z80_CASE(n + 3)
+#define Z80_CASE16(n) Z80_CASE4(n) Z80_CASE4(n + 4) Z80_CASE4(n + 8) Z80_CASE4(n + 12)
+#define Z80_CASE64(n) Z80_CASE16(n) Z80_CASE16(n + 16) Z80_CASE16(n + 32) Z80_CASE16(n + 48)
+#define Z80_CASE256 Z80_CASE64(0) Z80_CASE64(64) Z80_CASE64(128) Z80_CASE64(192)
+
+static void op_ei() {
+    if (Z80.iff1) {
+        Z80.iff2 = 1;
+        return;
+    }
+    Z80.iff1 = Z80.iff2 = 1;
+    check_fetch();
+    Z80.prev_pc = zPC;
+    Z80.r++;
+    uint8_t op = ROP();
+    z80_cycles_left -= cycles_op[op];
+    if (Z80.irq_state == 0 && Z80.request_irq < 0) {
+        exec_base_call(op);
+        return;
+    }
+    z80_in_ei_delay = 1;
+    exec_base_call(op);
+    z80_in_ei_delay = 0;
+    z80_take_interrupt();
+}
+
+static void op_halt() {
+    zPC = uint16_t(zPC - 1);
+    Z80.halt = 1;
+    if (!z80_in_ei_delay) z80_cpu_burn(z80_cycles_left);
+}
+
+static void op_retn() {
+    zPC = pop16();
+    zWZ = zPC;
+    change_pc();
+    z80_cycles_left -= 6;
+    if (!Z80.iff1 && Z80.iff2) {
+        Z80.iff1 = 1;
+        if (Z80.irq_state != 0 || Z80.request_irq >= 0) z80_take_interrupt();
+    } else {
+        Z80.iff1 = Z80.iff2;
+    }
+}
+
+// RETI tells the device in service that its interrupt has returned and, like
+// RETN, copies IFF2 into IFF1.
+static void op_reti() {
+    int s = Z80.service_irq;
+    zPC = pop16();
+    zWZ = zPC;
+    change_pc();
+    z80_cycles_left -= 6;
+    if (s >= 0 && s < Z80.irq_max && Z80.irq[s].device_reti) Z80.irq[s].device_reti(Z80.irq[s].device_param);
+    if (!Z80.iff1 && Z80.iff2) {
+        Z80.iff1 = 1;
+        if (Z80.irq_state != 0 || Z80.request_irq >= 0) z80_take_interrupt();
+    } else {
+        Z80.iff1 = Z80.iff2;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Interrupts.
+
+static void push_pc() { push16(zPC); }
+
+void z80_take_interrupt() {
+    if (!Z80.iff1) return;
+    Z80.prev_pc = 0xFFFFFFFF;
+    if (Z80.halt) {
+        Z80.halt = 0;
+        zPC++;
+    }
+    int32_t vector;
+    if (Z80.irq_max) {
+        int dev = Z80.request_irq;
+        if (dev < 0) return;
+        Z80.iff1 = Z80.iff2 = 0;
+        const Z80DaisyChainEntry& d = Z80.irq[dev];
+        vector = d.device_acknowledge ? d.device_acknowledge(d.device_param) : z80_core_ops.default_vector;
+        Z80.request_irq = -1;
+    } else {
+        Z80.iff1 = Z80.iff2 = 0;
+        // Without an acknowledge callback (CPUs beyond the fourth) the bus
+        // carries the default vector.
+        vector = Z80.acknowledge_callback ? Z80.acknowledge_callback(0) : z80_core_ops.default_vector;
+    }
+    if (Z80.im == 2) {
+        uint16_t addr = uint16_t((vector & 0xFF) | (Z80.i << 8));
+        push_pc();
+        uint32_t lo = RM(addr);
+        uint32_t hi = RM(uint16_t(addr + 1));
+        zPC = uint16_t(lo | (hi << 8));
+        Z80.extra_cycles += 19;
+    } else if (Z80.im == 1) {
+        push_pc();
+        zPC = 0x0038;
+        Z80.extra_cycles += 13;
+    } else {
+        switch (vector & 0xFF0000) {
+        case 0xC30000:
+            zPC = uint16_t(vector);
+            Z80.extra_cycles += 12;
+            break;
+        case 0xCD0000:
+            push_pc();
+            zPC = uint16_t(vector);
+            Z80.extra_cycles += 17;
+            break;
+        default:
+            push_pc();
+            zPC = uint16_t(vector & 0x38);
+            Z80.extra_cycles += 13;
+            break;
+        }
+    }
+    zWZ = zPC;
+    change_pc();
+}
+
+// Finds the device whose interrupt is taken next and the device in service.
+// The device nearest the CPU (index 0) has the highest priority: a device may
+// interrupt only when no device before it in the chain is in service, and of
+// those that request the first one wins.
+static void daisy_rescan() {
+    Z80.request_irq = -1;
+    Z80.service_irq = -1;
+    for (int i = Z80.irq_max - 1; i >= 0; i--) {
+        if (Z80.int_state[i] & 2) {
+            Z80.request_irq = -1;
+            Z80.service_irq = int8_t(i);
+        }
+        if (Z80.int_state[i] & 1) Z80.request_irq = int8_t(i);
+    }
+}
+
+void z80_cpu_set_irq_line(int32_t line, int32_t state) {
+    Z80.irq_state = uint8_t(state);
+    if (state == 0) return;
+    if (Z80.irq_max == 0) {
+        z80_take_interrupt();
+        return;
+    }
+    if (!Z80.acknowledge_callback) {
+        logerror("Z80#%d daisy chain: no acknowledge routine to read the device state\n", active_cpu_num());
+        return;
+    }
+    int32_t value = Z80.acknowledge_callback(line);
+    int32_t device = value >> 8;
+    uint8_t st = uint8_t(value & 0xFF);
+    if (device < 0 || device >= Z80.irq_max) {
+        logerror("Z80#%d daisy chain: value %x names no device of the chain\n", active_cpu_num(), unsigned(value));
+        return;
+    }
+    if (Z80.int_state[device] == st) return;
+    Z80.int_state[device] = st;
+    daisy_rescan();
+    if (Z80.request_irq < 0) return;
+    z80_take_interrupt();
+}
+
+void z80_cpu_set_nmi_line(int32_t state) {
+    if (uint8_t(state) == Z80.nmi_state) return;
+    Z80.nmi_state = uint8_t(state);
+    if (state == 0) return;
+    Z80.prev_pc = 0xFFFFFFFF;
+    if (Z80.halt) {
+        Z80.halt = 0;
+        zPC++;
+    }
+    Z80.iff1 = 0;
+    push_pc();
+    zPC = 0x0066;
+    zWZ = zPC;
+    Z80.extra_cycles += 11;
+}
+
+void z80_cpu_set_irq_callback(IrqCallback callback) { Z80.acknowledge_callback = callback; }
+
+// ---------------------------------------------------------------------------
+// Execute, burn, reset, exit.
+
+void z80_cpu_burn(int32_t cycles) {
+    if (cycles <= 0) return;
+    int32_t n = (cycles + 3) / 4;
+    Z80.r = uint8_t(Z80.r + n);
+    z80_cycles_left -= 4 * n;
+}
+
+int32_t z80_cpu_execute(int32_t cycles) {
+    z80_cycles_left = cycles - Z80.extra_cycles;
+    Z80.extra_cycles = 0;
+    if (!z80_add_flags || !z80_sub_flags || !active_read_table) {
+        // No tables (never reset, or the allocation failed): nothing runs.
+        z80_cycles_left = 0;
+        return cycles;
+    }
+    // The window holds for the tables it was found in (another CPU has
+    // tables of its own).
+    if (win_table != active_read_table) win_len = 0;
+    do {
+        check_fetch();
+        Z80.prev_pc = zPC;
+        Z80.r++;
+        switch (ROP()) { Z80_CASE256 }
+    } while (z80_cycles_left > 0);
+    if (in_scratch) {
+        leave_scratch();
+        win_len = 0;
+    }
+    z80_cycles_left -= Z80.extra_cycles;
+    Z80.extra_cycles = 0;
+    return cycles - z80_cycles_left;
+}
+
+static void build_flag_tables() {
+    for (int v = 0; v < 256; v++) {
+        uint8_t sz = sz_of(v);
+        z80_sz_flags[v] = sz;
+        z80_szbit_flags[v] = uint8_t((v == 0 ? (ZF | PF) : (v & SF)) | (v & (YF | XF)));
+        z80_szp_flags[v] = uint8_t(sz | (even_parity(v) ? PF : 0));
+        z80_inc_flags[v] = uint8_t(sz | (v == 0x80 ? VF : 0) | ((v & 0x0F) == 0 ? HF : 0));
+        z80_dec_flags[v] = uint8_t(sz | NF | (v == 0x7F ? VF : 0) | ((v & 0x0F) == 0x0F ? HF : 0));
+    }
+}
+
+static void build_add_sub_tables() {
+    for (int cy = 0; cy < 2; cy++) {
+        for (int o = 0; o < 256; o++) {
+            for (int r = 0; r < 256; r++) {
+                int idx = (cy << 16) | (o << 8) | r;
+                // ADD/ADC: operand op = r - o - cy.
+                int op = (r - o - cy) & 0xFF;
+                uint8_t f = sz_of(r);
+                if (cy ? (r & 0x0F) <= (o & 0x0F) : (r & 0x0F) < (o & 0x0F)) f |= HF;
+                if (cy ? r <= o : r < o) f |= CF;
+                if ((op ^ o ^ 0x80) & (op ^ r) & 0x80) f |= VF;
+                z80_add_flags[idx] = f;
+                // SUB/SBC: operand op = o - r - cy.
+                op = (o - r - cy) & 0xFF;
+                f = uint8_t(sz_of(r) | NF);
+                if (cy ? (r & 0x0F) >= (o & 0x0F) : (r & 0x0F) > (o & 0x0F)) f |= HF;
+                if (cy ? r >= o : r > o) f |= CF;
+                if ((op ^ o) & (o ^ r) & 0x80) f |= VF;
+                z80_sub_flags[idx] = f;
+            }
+        }
+    }
+}
+
+void z80_cpu_reset(const void* param) {
+    if (!z80_add_flags || !z80_sub_flags) {
+        delete[] z80_add_flags;
+        delete[] z80_sub_flags;
+        z80_add_flags = new (std::nothrow) uint8_t[2 * 256 * 256];
+        z80_sub_flags = new (std::nothrow) uint8_t[2 * 256 * 256];
+        if (!z80_add_flags || !z80_sub_flags) {
+            delete[] z80_add_flags;
+            delete[] z80_sub_flags;
+            z80_add_flags = z80_sub_flags = nullptr;
+            fatal_error(1, "Z80: out of memory for the flag tables");
+            return;
+        }
+        build_add_sub_tables();
+    }
+    build_flag_tables();
+
+    std::memset(&Z80, 0, sizeof(Z80));
+    Z80.iy.d = 0xFFFF;
+    Z80.ix.d = 0xFFFF;
+    zF = ZF;
+    Z80.request_irq = -1;
+    Z80.service_irq = -1;
+    z80_in_ei_delay = 0;
+    win_len = 0;
+
+    if (param) {
+        const Z80DaisyChainEntry* chain = static_cast<const Z80DaisyChainEntry*>(param);
+        int n = 0;
+        while (n < Z80_MAXDAISY && chain[n].device_param != -1) {
+            Z80.irq[n] = chain[n];
+            if (chain[n].device_reset) chain[n].device_reset(chain[n].device_param);
+            n++;
+        }
+        Z80.irq_max = uint8_t(n);
+    }
+    if (active_read_table) change_pc();
+}
+
+void z80_cpu_exit() {
+    delete[] z80_add_flags;
+    delete[] z80_sub_flags;
+    z80_add_flags = z80_sub_flags = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Context and registers.
+
+uint32_t z80_cpu_get_context(void* buffer) {
+    if (buffer) std::memcpy(buffer, &Z80, sizeof(Z80));
+    return sizeof(Z80);
+}
+
+void z80_cpu_set_context(const void* buffer) {
+    if (buffer) std::memcpy(&Z80, buffer, sizeof(Z80));
+    win_len = 0;
+    if (active_read_table) change_pc();
+}
+
+uint32_t z80_cpu_get_pc() { return Z80.pc.d; }
+
+void z80_cpu_set_pc(uint32_t value) {
+    Z80.pc.d = value & 0xFFFF;
+    win_len = 0;
+    if (active_read_table) change_pc();
+}
+
+uint32_t z80_cpu_get_sp() { return Z80.sp.d; }
+void z80_cpu_set_sp(uint32_t value) { Z80.sp.d = value & 0xFFFF; }
+
+static uint32_t reg_of(const Z80Context& c, int32_t regnum) {
+    switch (regnum) {
+    case Z80_PC: return c.pc.d;
+    case Z80_SP: return c.sp.d;
+    case Z80_AF: return c.af.d;
+    case Z80_BC: return c.bc.d;
+    case Z80_DE: return c.de.d;
+    case Z80_HL: return c.hl.d;
+    case Z80_IX: return c.ix.d;
+    case Z80_IY: return c.iy.d;
+    case Z80_AF2: return c.af2.d;
+    case Z80_BC2: return c.bc2.d;
+    case Z80_DE2: return c.de2.d;
+    case Z80_HL2: return c.hl2.d;
+    case Z80_R: return (c.r & 0x7F) | (c.r2 & 0x80);
+    case Z80_I: return c.i;
+    case Z80_IM: return c.im;
+    case Z80_IFF1: return c.iff1;
+    case Z80_IFF2: return c.iff2;
+    case Z80_HALT: return c.halt;
+    case Z80_NMI_STATE: return c.nmi_state;
+    case Z80_IRQ_STATE: return c.irq_state;
+    case Z80_DC0: case Z80_DC1: case Z80_DC2: case Z80_DC3: return c.int_state[regnum - Z80_DC0];
+    default: return 0;
+    }
+}
+
+uint32_t z80_cpu_get_reg(int32_t regnum) {
+    if (regnum == REG_PREVIOUSPC) return Z80.prev_pc & 0xFFFF;
+    if (regnum < -1) {
+        uint32_t addr = Z80.sp.w.l + 2u * uint32_t(-regnum - 2);
+        if (addr < 0xFFFF) return RM(addr) | (RM(addr + 1) << 8);
+        return 0;
+    }
+    return reg_of(Z80, regnum);
+}
+
+void z80_cpu_set_reg(int32_t regnum, uint32_t value) {
+    if (regnum < -1) {
+        uint32_t addr = Z80.sp.w.l + 2u * uint32_t(-regnum - 2);
+        if (addr < 0xFFFF) {
+            WM(addr, uint8_t(value));
+            WM(addr + 1, uint8_t(value >> 8));
+        }
+        return;
+    }
+    switch (regnum) {
+    case Z80_PC: Z80.pc.d = value & 0xFFFF; break;
+    case Z80_SP: Z80.sp.d = value & 0xFFFF; break;
+    case Z80_AF: Z80.af.d = value & 0xFFFF; break;
+    case Z80_BC: Z80.bc.d = value & 0xFFFF; break;
+    case Z80_DE: Z80.de.d = value & 0xFFFF; break;
+    case Z80_HL: Z80.hl.d = value & 0xFFFF; break;
+    case Z80_IX: Z80.ix.d = value & 0xFFFF; break;
+    case Z80_IY: Z80.iy.d = value & 0xFFFF; break;
+    case Z80_AF2: Z80.af2.d = value & 0xFFFF; break;
+    case Z80_BC2: Z80.bc2.d = value & 0xFFFF; break;
+    case Z80_DE2: Z80.de2.d = value & 0xFFFF; break;
+    case Z80_HL2: Z80.hl2.d = value & 0xFFFF; break;
+    case Z80_R: Z80.r = uint8_t(value); Z80.r2 = uint8_t(value & 0x80); break;
+    case Z80_I: Z80.i = uint8_t(value); break;
+    case Z80_IM: Z80.im = uint8_t(value); break;
+    case Z80_IFF1: Z80.iff1 = uint8_t(value); break;
+    case Z80_IFF2: Z80.iff2 = uint8_t(value); break;
+    case Z80_HALT: Z80.halt = uint8_t(value); break;
+    case Z80_NMI_STATE: z80_cpu_set_nmi_line(int32_t(value)); break;
+    case Z80_IRQ_STATE: z80_cpu_set_irq_line(0, int32_t(value)); break;
+    case Z80_DC0: case Z80_DC1: case Z80_DC2: case Z80_DC3: Z80.int_state[regnum - Z80_DC0] = uint8_t(value); break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// State files.
+
+void z80_cpu_state_save(StateFile* file) {
+    int cpu = active_cpu_num();
+    const Z80Pair* pairs[] = {&Z80.af, &Z80.bc, &Z80.de, &Z80.hl, &Z80.ix, &Z80.iy,
+                              &Z80.pc, &Z80.sp, &Z80.af2, &Z80.bc2, &Z80.de2, &Z80.hl2};
+    const char* names[] = {"AF", "BC", "DE", "HL", "IX", "IY", "PC", "SP", "AF2", "BC2", "DE2", "HL2"};
+    for (int k = 0; k < 12; k++) {
+        uint16_t v = pairs[k]->w.l;
+        state_write_UINT16(file, "z80", cpu, names[k], &v, 1);
+    }
+    state_write_UINT8(file, "z80", cpu, "R", &Z80.r, 1);
+    state_write_UINT8(file, "z80", cpu, "R2", &Z80.r2, 1);
+    state_write_UINT8(file, "z80", cpu, "IFF1", &Z80.iff1, 1);
+    state_write_UINT8(file, "z80", cpu, "IFF2", &Z80.iff2, 1);
+    state_write_UINT8(file, "z80", cpu, "HALT", &Z80.halt, 1);
+    state_write_UINT8(file, "z80", cpu, "IM", &Z80.im, 1);
+    state_write_UINT8(file, "z80", cpu, "I", &Z80.i, 1);
+    state_write_UINT8(file, "z80", cpu, "irq_max", &Z80.irq_max, 1);
+    state_write_INT8(file, "z80", cpu, "request_irq", &Z80.request_irq, 1);
+    state_write_INT8(file, "z80", cpu, "service_irq", &Z80.service_irq, 1);
+    state_write_UINT8(file, "z80", cpu, "int_state", Z80.int_state, 4);
+    state_write_UINT8(file, "z80", cpu, "nmi_state", &Z80.nmi_state, 1);
+    state_write_UINT8(file, "z80", cpu, "irq_state", &Z80.irq_state, 1);
+}
+
+void z80_cpu_state_load(StateFile* file) {
+    int cpu = active_cpu_num();
+    Z80Pair* pairs[] = {&Z80.af, &Z80.bc, &Z80.de, &Z80.hl, &Z80.ix, &Z80.iy,
+                        &Z80.pc, &Z80.sp, &Z80.af2, &Z80.bc2, &Z80.de2, &Z80.hl2};
+    const char* names[] = {"AF", "BC", "DE", "HL", "IX", "IY", "PC", "SP", "AF2", "BC2", "DE2", "HL2"};
+    for (int k = 0; k < 12; k++) {
+        uint16_t v = pairs[k]->w.l;
+        state_load_UINT16(file, "z80", cpu, names[k], &v, 1);
+        pairs[k]->d = v;
+    }
+    state_load_UINT8(file, "z80", cpu, "R", &Z80.r, 1);
+    state_load_UINT8(file, "z80", cpu, "R2", &Z80.r2, 1);
+    state_load_UINT8(file, "z80", cpu, "IFF1", &Z80.iff1, 1);
+    state_load_UINT8(file, "z80", cpu, "IFF2", &Z80.iff2, 1);
+    state_load_UINT8(file, "z80", cpu, "HALT", &Z80.halt, 1);
+    state_load_UINT8(file, "z80", cpu, "IM", &Z80.im, 1);
+    state_load_UINT8(file, "z80", cpu, "I", &Z80.i, 1);
+    state_load_UINT8(file, "z80", cpu, "irq_max", &Z80.irq_max, 1);
+    state_load_INT8(file, "z80", cpu, "request_irq", &Z80.request_irq, 1);
+    state_load_INT8(file, "z80", cpu, "service_irq", &Z80.service_irq, 1);
+    state_load_UINT8(file, "z80", cpu, "int_state", Z80.int_state, 4);
+    state_load_UINT8(file, "z80", cpu, "nmi_state", &Z80.nmi_state, 1);
+    state_load_UINT8(file, "z80", cpu, "irq_state", &Z80.irq_state, 1);
+    // A state file is outside input: keep the daisy-chain fields in range.
+    if (Z80.irq_max > Z80_MAXDAISY) Z80.irq_max = Z80_MAXDAISY;
+    if (Z80.request_irq >= Z80.irq_max) Z80.request_irq = -1;
+    if (Z80.service_irq >= Z80.irq_max) Z80.service_irq = -1;
+    win_len = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Describe.
+
+const char* z80_cpu_info(const void* context, int32_t query) {
+    static char buffer[32][48];
+    static int which = 0;
+    switch (query) {
+    case CORE_TEXT_NAME: return "Z80";
+    case CORE_TEXT_FAMILY: return "Zilog Z80";
+    case CORE_TEXT_VERSION: return "3.1";
+    case CORE_TEXT_SOURCE: return "cpu/z80/z80";
+    case CORE_TEXT_CREDITS: return "Z80 core of the VornCE3 team";
+    case CORE_TEXT_REG_LAYOUT: {
+        static const char layout[] = {1, 2, 3, 4, 5, 6, -1, 7, 8, 9, 10, 11, 12, -1,
+                                      13, 14, 15, 16, 17, -1, 19, 20, 21, 22, 23, 24, 0};
+        return layout;
+    }
+    case CORE_TEXT_WIN_LAYOUT: {
+        static const char layout[] = {27, 0, 53, 4, 0, 0, 26, 22, 27, 5, 53, 8, 27, 14, 53, 8, 0, 23, 80, 1};
+        return layout;
+    }
+    default: break;
+    }
+    which = (which + 1) % 32;
+    char* out = buffer[which];
+    out[0] = 0;
+    const Z80Context& c = context ? *static_cast<const Z80Context*>(context) : Z80;
+    static const char* const formats[] = {
+        nullptr, "PC:%04X", "SP:%04X", "AF:%04X", "BC:%04X", "DE:%04X", "HL:%04X", "IX:%04X", "IY:%04X",
+        "AF'%04X", "BC'%04X", "DE'%04X", "HL'%04X", "R:%02X", "I:%02X", "IM:%X", "IFF1:%X", "IFF2:%X",
+        "HALT:%X", "NMI:%X", "IRQ:%X", "DC0:%X", "DC1:%X", "DC2:%X", "DC3:%X"};
+    if (query >= 1 && query <= 24) {
+        if (query >= Z80_DC0 && Z80.irq_max <= query - Z80_DC0) return out;
+        std::snprintf(out, 48, formats[query], unsigned(reg_of(c, query)));
+    } else if (query == CORE_TEXT_FLAGS) {
+        uint8_t f = c.af.b.l;
+        std::snprintf(out, 48, "%c%c%c%c%c%c%c%c", f & 0x80 ? 'S' : '.', f & 0x40 ? 'Z' : '.', f & 0x20 ? '5' : '.',
+                      f & 0x10 ? 'H' : '.', f & 0x08 ? '3' : '.', f & 0x04 ? 'P' : '.', f & 0x02 ? 'N' : '.',
+                      f & 0x01 ? 'C' : '.');
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The table row.
+
+const CpuCoreOps z80_core_ops = {
+    CPU_Z80,
+    z80_cpu_reset,
+    z80_cpu_exit,
+    z80_cpu_execute,
+    z80_cpu_burn,
+    z80_cpu_get_context,
+    z80_cpu_set_context,
+    z80_cpu_get_pc,
+    z80_cpu_set_pc,
+    z80_cpu_get_sp,
+    z80_cpu_set_sp,
+    z80_cpu_get_reg,
+    z80_cpu_set_reg,
+    z80_cpu_set_nmi_line,
+    z80_cpu_set_irq_line,
+    z80_cpu_set_irq_callback,
+    nullptr,
+    z80_cpu_state_save,
+    z80_cpu_state_load,
+    z80_cpu_info,
+    z80_cpu_dasm,
+    1,
+    255,
+    &z80_cycles_left,
+    1.0,
+    -1,
+    -1000,
+    -2,
+    mem_read_byte_a16,
+    mem_write_byte_a16,
+    opcode_base_update_a16,
+    0,
+    16,
+    0,
+    1,
+    4,
+    12,
+    4,
+    0,
+};

@@ -1,0 +1,90 @@
+// The Z80 CPU core: row 1 of the CPU-type table.
+//
+// The core keeps one static register context; the CPU interface swaps it in
+// and out when a machine has more than one Z80. Interrupts come in through the
+// set-IRQ-line and set-NMI-line operations between time slices (the execute
+// loop never polls a line), in interrupt modes 0, 1 and 2, optionally through
+// a daisy chain of Z80 peripherals that supply the vectors and hear RETI.
+#pragma once
+#include <bit>
+#include <cstdint>
+#include "core/cpuintrf.h"
+
+static_assert(std::endian::native == std::endian::little, "the Z80 register pairs assume a little-endian host");
+
+// A register pair in a 32-bit word whose upper half is always 0.
+union Z80Pair {
+    uint32_t d;
+    struct { uint16_t l, h; } w;
+    struct { uint8_t l, h, h2, h3; } b;
+};
+
+// One device of a daisy chain; an array of these ended by an entry whose
+// device_param is -1 is a Z80 slot's reset parameter.
+struct Z80DaisyChainEntry {
+    void (*device_reset)(int32_t param);
+    int32_t (*device_acknowledge)(int32_t param);
+    void (*device_reti)(int32_t param);
+    int32_t device_param;
+};
+
+constexpr int Z80_MAXDAISY = 4;
+
+struct Z80Context {
+    uint32_t prev_pc;     // address of the instruction being executed; -1 after an interrupt
+    Z80Pair pc, sp;
+    Z80Pair af, bc, de, hl, ix, iy;
+    Z80Pair af2, bc2, de2, hl2;
+    uint8_t r;            // counted up per opcode fetch, all 8 bits
+    uint8_t r2;           // bit 7 of R as last loaded
+    uint8_t iff1, iff2, halt, im, i;
+    uint8_t irq_max;      // daisy-chain devices (0: no chain)
+    int8_t request_irq;   // device whose interrupt is taken next, -1 none
+    int8_t service_irq;   // device in service, -1 none
+    uint8_t nmi_state, irq_state;
+    uint8_t int_state[Z80_MAXDAISY];  // per device: bit 0 requesting, bit 1 in service
+    Z80DaisyChainEntry irq[Z80_MAXDAISY];
+    IrqCallback acknowledge_callback;
+    int32_t extra_cycles;  // cycles of interrupts taken since the last charge
+    Z80Pair memptr;        // the internal address latch (bits 5 and 3 of BIT n,(HL))
+};
+
+// Register numbers of get/set register and of the register texts.
+enum : int32_t {
+    Z80_PC = 1, Z80_SP, Z80_AF, Z80_BC, Z80_DE, Z80_HL, Z80_IX, Z80_IY,
+    Z80_AF2, Z80_BC2, Z80_DE2, Z80_HL2, Z80_R, Z80_I, Z80_IM, Z80_IFF1, Z80_IFF2,
+    Z80_HALT, Z80_NMI_STATE, Z80_IRQ_STATE, Z80_DC0, Z80_DC1, Z80_DC2, Z80_DC3
+};
+
+// The remaining-cycle counter of the running slice (shared by every Z80).
+extern int32_t z80_cycles_left;
+// 1 only while EI runs the instruction after it with an interrupt pending.
+extern int32_t z80_in_ei_delay;
+
+// Operations of row 1.
+void z80_cpu_reset(const void* param);
+void z80_cpu_exit();
+int32_t z80_cpu_execute(int32_t cycles);
+void z80_cpu_burn(int32_t cycles);
+uint32_t z80_cpu_get_context(void* buffer);
+void z80_cpu_set_context(const void* buffer);
+uint32_t z80_cpu_get_pc();
+void z80_cpu_set_pc(uint32_t value);
+uint32_t z80_cpu_get_sp();
+void z80_cpu_set_sp(uint32_t value);
+uint32_t z80_cpu_get_reg(int32_t regnum);
+void z80_cpu_set_reg(int32_t regnum, uint32_t value);
+void z80_cpu_set_nmi_line(int32_t state);
+void z80_cpu_set_irq_line(int32_t line, int32_t state);
+void z80_cpu_set_irq_callback(IrqCallback callback);
+void z80_cpu_state_save(StateFile* file);
+void z80_cpu_state_load(StateFile* file);
+const char* z80_cpu_info(const void* context, int32_t query);
+int32_t z80_cpu_dasm(char* buffer, uint32_t pc);
+
+// Takes a maskable interrupt now if IFF1 allows it.
+void z80_take_interrupt();
+
+// The opcode byte at an address of the active CPU's memory (0xFF outside
+// memory), for the disassembler.
+uint8_t z80_opcode_byte_at(uint32_t pc);

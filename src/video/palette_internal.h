@@ -1,0 +1,11 @@
+// Helpers shared by the palette set-up and the per-frame recalculation.
+#pragma once
+#include <cstdint>
+
+int palette_total_colors();
+int palette_table_length();
+bool palette_is_dynamic();
+// Cube pen index of an RGB (5-5-5 at depth 16, 3-3-2 at depth 8).
+uint32_t palette_cube_index(uint8_t r, uint8_t g, uint8_t b);
+// Pen colour table entry i = pens[raw[i]].
+void palette_rebuild_colortable();

@@ -1,0 +1,349 @@
+// Per-frame palette recalculation of dynamic palettes: the 254 dynamic pens
+// of 8-bit displays are handed to the colours on screen, pending colour
+// changes applied, and the colours that moved while cached reported.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/errorlog.h"
+#include "core/host.h"
+#include "core/machine.h"
+#include "video/palette.h"
+#include "video/palette_internal.h"
+
+namespace {
+
+bool any_flagged = false;  // a colour was flagged in palette_changed this call
+bool pens_moved = false;   // a colour's pen changed: rebuild the pen colour table
+
+inline uint32_t rgb6_index(const uint8_t* c) { return ((c[0] >> 2) << 12) | ((c[1] >> 2) << 6) | (c[2] >> 2); }
+
+inline void flag(int color) {
+    palette_changed[color] = 1;
+    any_flagged = true;
+}
+
+inline bool cached_both(uint8_t prev, uint8_t now) { return (prev & COLOR_USE_CACHED) && (now & COLOR_USE_CACHED); }
+
+// Gives palette pen q a new colour, keeping the lookup (when built) in step.
+void pen_set_rgb(int q, const uint8_t* rgb) {
+    uint8_t* p = pen_rgb + 3 * q;
+    if (palette_rgb_lookup) {
+        const uint32_t old = rgb6_index(p);
+        if (palette_rgb_lookup[old] == q) palette_rgb_lookup[old] = RGB_LOOKUP_NONE;
+    }
+    std::memcpy(p, rgb, 3);
+    host_pen_modify(pen_table[q], rgb[0], rgb[1], rgb[2]);
+    if (palette_rgb_lookup) {
+        const uint32_t idx = rgb6_index(p);
+        if (palette_rgb_lookup[idx] == RGB_LOOKUP_NONE) palette_rgb_lookup[idx] = static_cast<uint8_t>(q);
+    }
+}
+
+void map_color(int color, int q) {
+    color_pen_map[color] = static_cast<uint16_t>(q);
+    Machine->pens[color] = pen_table[q];
+}
+
+// Step 1: the colour changes recorded since the last recalculation.
+void apply_pending(int n) {
+    bool any = false;
+    for (int l = 0; l < n && !any; l++) any = color_dirty[l] != 0;
+    if (!any) return;
+    // Colours by pen, so that the users of one pen are found without a scan
+    // of the whole palette for every change.
+    std::vector<int> start(257, 0), order(n);
+    for (int i = 0; i < n; i++) start[color_pen_map[i] + 1]++;
+    for (int p = 0; p < 256; p++) start[p + 1] += start[p];
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int i = 0; i < n; i++) order[fill[color_pen_map[i]]++] = i;
+    }
+    for (int l = 0; l < n; l++) {
+        if (!color_dirty[l]) continue;
+        const int p = color_pen_map[l];
+        const uint8_t* v = palette_rgb_pending + 3 * l;
+        if (pen_usage_count[p] == 1) {
+            color_dirty[l] = 0;
+            std::memcpy(palette_rgb + 3 * l, v, 3);
+            pen_set_rgb(p, v);
+            continue;
+        }
+        bool all_alike = p > 1;
+        for (int k = start[p]; all_alike && k < start[p + 1]; k++) {
+            const int j = order[k];
+            if (!(colors_in_use_previous[j] & COLOR_USE_VISIBLE)) continue;
+            if (!color_dirty[j] || std::memcmp(palette_rgb_pending + 3 * j, v, 3) != 0) all_alike = false;
+        }
+        uint8_t rgb[3];
+        std::memcpy(rgb, v, 3);
+        if (all_alike) pen_set_rgb(p, rgb);
+        for (int k = start[p]; k < start[p + 1]; k++) {
+            const int m = order[k];
+            if (m < l || !color_dirty[m]) continue;
+            color_dirty[m] = 0;
+            if (all_alike) {
+                std::memcpy(palette_rgb + 3 * m, rgb, 3);
+            } else {
+                std::memcpy(palette_rgb + 3 * m, palette_rgb_pending + 3 * m, 3);
+                colors_in_use_previous[m] |= COLOR_USE_REMAP;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void palette_build_rgb_lookup() {
+    if (!palette_rgb_lookup) {
+        palette_rgb_lookup = static_cast<uint8_t*>(std::malloc(64 * 64 * 64));
+        if (!palette_rgb_lookup) return;
+    }
+    std::memset(palette_rgb_lookup, RGB_LOOKUP_NONE, 64 * 64 * 64);
+    palette_rgb_lookup[0] = 0;  // black is always pen 0
+    for (int i = 0; i < DYNAMIC_PENS; i++) {
+        if (!pen_usage_count[i]) continue;
+        const uint32_t idx = rgb6_index(pen_rgb + 3 * i);
+        if (palette_rgb_lookup[idx] != RGB_LOOKUP_NONE) continue;
+        int best = i;
+        for (int j = i + 1; j < DYNAMIC_PENS; j++)
+            if (rgb6_index(pen_rgb + 3 * j) == idx && pen_usage_count[j] > pen_usage_count[best]) best = j;
+        palette_rgb_lookup[idx] = static_cast<uint8_t>(best);
+    }
+}
+
+int palette_compact_pens() {
+    palette_build_rgb_lookup();
+    if (!palette_rgb_lookup) return 0;
+    const int n = palette_total_colors();
+    int freed = 0;
+    for (int c = 0; c < n; c++) {
+        const uint8_t u = colors_in_use_previous[c];
+        if (!(u & COLOR_USE_VISIBLE) || (u & (COLOR_USE_TRANSPARENT | COLOR_USE_REMAP))) continue;
+        const uint8_t q = palette_rgb_lookup[rgb6_index(palette_rgb + 3 * c)];
+        const int old = color_pen_map[c];
+        if (q == RGB_LOOKUP_NONE || q == old) continue;
+        flag(c);
+        if (pen_usage_count[old] > 0 && --pen_usage_count[old] == 0) freed++;
+        map_color(c, q);
+        pen_usage_count[q]++;
+        pens_moved = true;
+    }
+    return freed;
+}
+
+const uint8_t* palette_recalc_pens8() {
+    const int n = palette_total_colors();
+    int left_out = 0;
+    std::memset(palette_changed, 0, n);
+    any_flagged = false;
+    pens_moved = false;
+
+    apply_pending(n);
+
+    int needed = 0;
+    for (int i = 0; i < n; i++)
+        if ((colors_in_use[i] & COLOR_USE_VISIBLE) && colors_in_use[i] != colors_in_use_previous[i]) needed++;
+    bool sharing = false;
+    if (needed > 0) {
+        int free_pens = 0;
+        for (int i = 0; i < DYNAMIC_PENS; i++)
+            if (pen_usage_count[i] == 0) free_pens++;
+        if (free_pens < needed) {
+            palette_build_rgb_lookup();
+            sharing = palette_rgb_lookup != nullptr;
+        }
+    }
+
+    int search = 2;
+    bool compacted = false;
+    for (int m = 0; needed > 0 && m < n; m++) {
+        const uint8_t now = colors_in_use[m];
+        if (!(now & COLOR_USE_VISIBLE) || now == colors_in_use_previous[m]) continue;
+        uint8_t& prev = colors_in_use_previous[m];
+        if (prev & COLOR_USE_VISIBLE) {
+            uint16_t& cnt = pen_usage_count[color_pen_map[m]];
+            if (cnt > 0) cnt--;
+            prev &= static_cast<uint8_t>(~COLOR_USE_VISIBLE);
+        }
+        if (now & COLOR_USE_TRANSPARENT) {
+            if (color_pen_map[m] != 1) {
+                if (cached_both(prev, now)) flag(m);
+                color_pen_map[m] = 1;
+                pens_moved = true;
+            }
+            pen_usage_count[1]++;
+            Machine->pens[m] = pen_table[1];
+            prev = now;
+            continue;
+        }
+        const uint8_t* rgb = palette_rgb + 3 * m;
+        int pen = -1;
+        for (;;) {
+            if (sharing) {
+                const uint8_t q = palette_rgb_lookup[rgb6_index(rgb)];
+                if (q != RGB_LOOKUP_NONE) {
+                    if (color_pen_map[m] != q) {
+                        if (cached_both(prev, now)) flag(m);
+                        pens_moved = true;
+                    }
+                    map_color(m, q);
+                    pen_usage_count[q]++;
+                    prev = now;
+                    pen = -2;  // shared: the pen keeps its colour
+                    break;
+                }
+            }
+            const int cur = color_pen_map[m];
+            if (cur < DYNAMIC_PENS && pen_usage_count[cur] == 0) {
+                pen_usage_count[cur] = 1;
+                Machine->pens[m] = pen_table[cur];
+                pen = cur;
+                break;
+            }
+            while (search < DYNAMIC_PENS && pen_usage_count[search] != 0) search++;
+            if (search < DYNAMIC_PENS) {
+                if (cached_both(prev, now)) flag(m);
+                map_color(m, search);
+                pen_usage_count[search] = 1;
+                pens_moved = true;
+                pen = search;
+                break;
+            }
+            if (compacted) break;  // give up this colour
+            compacted = true;
+            const int freed = palette_compact_pens();
+            sharing = palette_rgb_lookup != nullptr;
+            if (freed == 0) break;
+            any_flagged = true;  // the compaction flagged the colours it moved
+            search = 2;
+        }
+        if (pen == -1) {
+            left_out++;  // keeps its old pen; tried again next frame
+            continue;
+        }
+        if (pen >= 0) {
+            pen_set_rgb(pen, rgb);
+            prev = now;
+        }
+    }
+    if (left_out > 0)
+        logerror("Error: no way to shrink the palette to 256 colors, left out %d colors.\n", left_out);
+
+    for (int i = 0; i < n; i++) {
+        if (colors_in_use[i] & COLOR_USE_VISIBLE) continue;
+        if (colors_in_use_previous[i] & COLOR_USE_VISIBLE) {
+            uint16_t& cnt = pen_usage_count[color_pen_map[i]];
+            if (cnt > 0) cnt--;
+        }
+        colors_in_use_previous[i] = colors_in_use[i];
+    }
+    if (pens_moved) palette_rebuild_colortable();
+    return any_flagged ? palette_changed : nullptr;
+}
+
+const uint8_t* palette_recalc_direct() {
+    const int n = palette_total_colors();
+    std::memset(palette_changed, 0, n);
+    any_flagged = false;
+    pens_moved = false;
+    for (int i = 0; i < n; i++) {
+        const uint8_t now = colors_in_use[i], prev = colors_in_use_previous[i];
+        if ((now & COLOR_USE_VISIBLE) && now != prev) {
+            if (cached_both(prev, now)) flag(i);
+            const uint8_t* c = palette_rgb + 3 * i;
+            const uint16_t pen =
+                (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[palette_cube_index(c[0], c[1], c[2])];
+            if (Machine->pens[i] != pen) {
+                Machine->pens[i] = pen;
+                pens_moved = true;
+            }
+        }
+        colors_in_use_previous[i] = now;
+    }
+    if (pens_moved) palette_rebuild_colortable();
+    return any_flagged ? palette_changed : nullptr;
+}
+
+const uint8_t* palette_recalc_palettized() {
+    const int n = palette_total_colors();
+    std::memset(palette_changed, 0, n);
+    any_flagged = false;
+    pens_moved = false;
+    for (int i = 0; i < n; i++) {
+        const uint8_t now = colors_in_use[i], prev = colors_in_use_previous[i];
+        if ((now ^ prev) & COLOR_USE_TRANSPARENT) {
+            if (cached_both(prev, now)) flag(i);
+            Machine->pens[i] = (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[i + 2];
+            pens_moved = true;
+        }
+        colors_in_use_previous[i] = now;
+    }
+    if (pens_moved) palette_rebuild_colortable();
+    return any_flagged ? palette_changed : nullptr;
+}
+
+void palette_reset_used_colors() {
+    if (!palette_is_dynamic()) return;
+    const int n = palette_total_colors();
+    std::memset(colors_in_use, 0, n);
+    for (int i = 0; i < n; i++) {
+        if (color_usage_visible[i]) colors_in_use[i] |= COLOR_USE_VISIBLE;
+        if (color_usage_cached[i]) colors_in_use[i] |= COLOR_USE_CACHED;
+    }
+}
+
+const uint8_t* palette_apply_changes() {
+    if (!palette_is_dynamic()) return nullptr;
+    switch (palette_mode) {
+        case PALETTE_MODE_PENS8: return palette_recalc_pens8();
+        case PALETTE_MODE_DIRECT: return palette_recalc_direct();
+        default: return palette_recalc_palettized();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Colour-use counters of the tile caches
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void usage_add(int color_base, int p, int which, int delta) {
+    const int t = palette_table_length(), n = palette_total_colors();
+    const uint16_t* raw = Machine->game_colortable;
+    const int idx = color_base + p;
+    if (!raw || idx < 0 || idx >= t) return;
+    const int c = raw[idx];
+    if (c >= n) return;
+    if (which & 1) color_usage_visible[c] += delta;
+    if (which & 2) color_usage_cached[c] += delta;
+}
+
+void usage_pixels(int color_base, int count, const uint8_t* pixels, int which, int delta) {
+    if (!palette_is_dynamic() || !pixels) return;
+    bool seen[256] = {};
+    for (int i = 0; i < count; i++) seen[pixels[i]] = true;
+    for (int p = 0; p < 256; p++)
+        if (seen[p]) usage_add(color_base, p, which, delta);
+}
+
+void usage_mask(int color_base, uint32_t mask, int which, int delta) {
+    if (!palette_is_dynamic() || mask == 0) return;
+    for (int p = 0; p < 32; p++)
+        if (mask & (1u << p)) usage_add(color_base, p, which, delta);
+}
+
+}  // namespace
+
+void palette_usage_increase_pixels(int color_base, int count, const uint8_t* pixels, int which) {
+    usage_pixels(color_base, count, pixels, which, 1);
+}
+void palette_usage_decrease_pixels(int color_base, int count, const uint8_t* pixels, int which) {
+    usage_pixels(color_base, count, pixels, which, -1);
+}
+void palette_usage_increase_mask(int color_base, uint32_t pen_mask, int which) {
+    usage_mask(color_base, pen_mask, which, 1);
+}
+void palette_usage_decrease_mask(int color_base, uint32_t pen_mask, int which) {
+    usage_mask(color_base, pen_mask, which, -1);
+}

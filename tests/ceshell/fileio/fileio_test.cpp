@@ -1,0 +1,457 @@
+#include "ceshell/fileio.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "core/errorlog.h"
+#include "core/unzip.h"
+#include "core/zip/zip_builder.h"
+#include "device/device_fs.h"
+
+using namespace ziptest;
+
+namespace {
+
+const std::string PROGRAM = "\\Program Files\\VornCE3\\";
+const std::string ROMS0 = PROGRAM + "roms";
+const std::string ROMS1 = "\\Storage Card" + PROGRAM + "roms";
+const std::string ROMS2 = "\\My Documents\\Roms";
+const std::string ROMS3 = "\\My Documents";
+
+class FileLayerTest : public ::testing::Test {
+protected:
+    std::string root;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/vorn_files_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root = tmpl;
+        ASSERT_TRUE(device_fs_set_root(root));
+        file_folders_init();
+    }
+    void TearDown() override {
+        zip_cache_flush();
+        std::filesystem::remove_all(root);
+    }
+
+    // Writes a file at a device path, making its folders.
+    void put(const std::string& device_path, const Bytes& bytes) {
+        write_file(device_fs_host_path(device_path), bytes);
+    }
+    void put_zip(const std::string& device_path, std::vector<Entry> entries) {
+        Archive a;
+        a.entries = std::move(entries);
+        put(device_path, build(a));
+    }
+    Bytes read_device(const std::string& device_path) { return read_file(device_fs_host_path(device_path)); }
+
+    static Bytes read_all(HostFile* h) {
+        Bytes out(static_cast<size_t>(host_file_size(h)));
+        EXPECT_EQ(host_file_read(h, out.data(), static_cast<int32_t>(out.size())), static_cast<int32_t>(out.size()));
+        return out;
+    }
+    // A plain file reports no size: read until nothing comes.
+    static Bytes read_plain(HostFile* h) {
+        Bytes out;
+        uint8_t piece[256];
+        while (int32_t n = host_file_read(h, piece, sizeof piece)) out.insert(out.end(), piece, piece + n);
+        return out;
+    }
+};
+
+TEST_F(FileLayerTest, FolderListsFollowTheProgramFolder) {
+    EXPECT_EQ(file_rom_folders(), (std::vector<std::string>{ROMS0, ROMS1, ROMS2, ROMS3}));
+    EXPECT_EQ(file_sample_folders(),
+              (std::vector<std::string>{ROMS0, ROMS1, "\\My Documents\\samples", "\\My Documents"}));
+    EXPECT_EQ(file_settings_folder(), PROGRAM + "cfg");
+    EXPECT_EQ(file_highscore_folder(), PROGRAM + "hi");
+}
+
+TEST_F(FileLayerTest, RomsLoadWholeFromArchivesAndFoldersWithTheirRealCrc) {
+    Bytes stored = pattern(3000, 1), deflated = pattern(5000, 2), loose = pattern(700, 3);
+    put_zip(ROMS0 + "\\pacman.zip", {{.name = "pacman.6e", .data = stored}, {.name = "pacman.6f", .data = deflated, .deflated = true}});
+    put(ROMS0 + "\\galaxian\\7f.bin", loose);
+
+    struct Case {
+        const char* game;
+        const char* file;
+        const Bytes* expected;
+        int kind;
+    } cases[] = {{"pacman", "pacman.6e", &stored, HOST_FILE_ZIPPED},
+                 {"pacman", "pacman.6f", &deflated, HOST_FILE_ZIPPED},
+                 {"galaxian", "7f.bin", &loose, HOST_FILE_LOADED}};
+    for (const Case& c : cases) {
+        HostFile* h = host_file_open(c.game, c.file, HOST_FILETYPE_ROM, 0);
+        ASSERT_NE(h, nullptr) << c.file;
+        EXPECT_EQ(h->kind, c.kind);
+        EXPECT_EQ(host_file_size(h), static_cast<int32_t>(c.expected->size()));
+        EXPECT_EQ(host_file_crc(h), crc_of(*c.expected));
+        EXPECT_EQ(read_all(h), *c.expected);
+        host_file_close(h);
+    }
+    EXPECT_EQ(host_file_open("pacman", "missing.rom", HOST_FILETYPE_ROM, 0), nullptr);
+    EXPECT_EQ(host_file_open("nogame", "pacman.6e", HOST_FILETYPE_ROM, 0), nullptr);
+}
+
+// A bad archive entry's CRC in the directory does not hide bad data: the
+// reported CRC is that of the bytes loaded.
+TEST_F(FileLayerTest, ReportedCrcIsThatOfTheData) {
+    Bytes rom = pattern(256, 4);
+    put_zip(ROMS0 + "\\game.zip", {{.name = "a.rom", .data = rom, .crc = 0x12345678u}});
+    HostFile* h = host_file_open("game", "a.rom", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(host_file_crc(h), crc_of(rom));
+    host_file_close(h);
+}
+
+TEST_F(FileLayerTest, SearchFoldersAreTriedInOrder) {
+    const std::string folders[] = {ROMS0, ROMS1, ROMS2, ROMS3};
+    for (int f = 0; f < 4; ++f) {
+        for (bool as_zip : {true, false}) {
+            std::string game = "g" + std::to_string(f) + (as_zip ? "z" : "d");
+            Bytes rom = pattern(100, static_cast<uint8_t>(f));
+            if (as_zip)
+                put_zip(folders[f] + "\\" + game + ".zip", {{.name = "r.bin", .data = rom}});
+            else
+                put(folders[f] + "\\" + game + "\\r.bin", rom);
+            EXPECT_EQ(host_file_locate(game.c_str(), HOST_FILETYPE_ROM), f + 1) << game;
+            HostFile* h = host_file_open(game.c_str(), "r.bin", HOST_FILETYPE_ROM, 0);
+            ASSERT_NE(h, nullptr) << game;
+            EXPECT_EQ(read_all(h), rom);
+            host_file_close(h);
+        }
+    }
+    EXPECT_EQ(host_file_locate("nothing", HOST_FILETYPE_ROM), 0);
+}
+
+TEST_F(FileLayerTest, EarlierFolderWinsAndArchiveBeatsFolderWithinOne) {
+    Bytes in_folder0 = pattern(10, 1), in_zip3 = pattern(10, 2), in_zip1 = pattern(10, 3), in_dir1 = pattern(10, 4);
+    put(ROMS0 + "\\pacman\\a.rom", in_folder0);
+    put_zip(ROMS3 + "\\pacman.zip", {{.name = "a.rom", .data = in_zip3}});
+    EXPECT_EQ(host_file_locate("pacman", HOST_FILETYPE_ROM), 1);
+    EXPECT_EQ(host_file_locate(nullptr, HOST_FILETYPE_ROM), 4);  // the search goes on after the last find
+    EXPECT_EQ(host_file_locate(nullptr, HOST_FILETYPE_ROM), 0);
+    HostFile* h = host_file_open("pacman", "a.rom", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_all(h), in_folder0);
+    host_file_close(h);
+
+    put_zip(ROMS1 + "\\mspacman.zip", {{.name = "a.rom", .data = in_zip1}});
+    put(ROMS1 + "\\mspacman\\a.rom", in_dir1);
+    put(ROMS1 + "\\mspacman\\b.rom", in_dir1);
+    h = host_file_open("mspacman", "a.rom", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_all(h), in_zip1);
+    host_file_close(h);
+    // Not in the archive: the folder beside it is tried next.
+    h = host_file_open("mspacman", "b.rom", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_all(h), in_dir1);
+    host_file_close(h);
+}
+
+TEST_F(FileLayerTest, AFolderNamedLikeAnArchiveIsNotOne) {
+    std::filesystem::create_directories(device_fs_host_path(ROMS0 + "\\pacman.zip"));
+    EXPECT_EQ(host_file_locate("pacman", HOST_FILETYPE_ROM), 0);
+    put(ROMS2 + "\\pacman\\a.rom", pattern(8, 1));
+    EXPECT_EQ(host_file_locate("pacman", HOST_FILETYPE_ROM), 3);
+    HostFile* h = host_file_open("pacman", "a.rom", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    host_file_close(h);
+}
+
+TEST_F(FileLayerTest, BrokenArchiveDoesNotStopTheSearch) {
+    put(ROMS0 + "\\pacman.zip", bytes_of("this is no archive"));
+    put(ROMS2 + "\\pacman.zip", {});
+    Bytes rom = pattern(40, 6);
+    put(ROMS3 + "\\pacman\\a.rom", rom);
+    testing::internal::CaptureStdout();
+    HostFile* h = host_file_open("pacman", "a.rom", HOST_FILETYPE_ROM, 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_all(h), rom);
+    host_file_close(h);
+    EXPECT_NE(out.find("The zipfile seems to be corrupt"), std::string::npos);
+}
+
+TEST_F(FileLayerTest, NamesAreFoundWhateverTheirCase) {
+    Bytes a = pattern(20, 7), b = pattern(20, 8);
+    put_zip(ROMS0 + "\\PACMAN.ZIP", {{.name = "ROMS/PACMAN.6E", .data = a}});
+    put(ROMS2 + "\\Galaxian\\GalMidw.U", b);
+    HostFile* h = host_file_open("pacman", "pacman.6e", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_all(h), a);
+    host_file_close(h);
+    h = host_file_open("galaxian", "galmidw.u", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_all(h), b);
+    host_file_close(h);
+    EXPECT_EQ(host_file_locate("GALAXIAN", HOST_FILETYPE_ROM), 3);
+}
+
+TEST_F(FileLayerTest, RomFoundByItsCrcUnderAnotherName) {
+    Bytes rom = pattern(64, 9);
+    put_zip(ROMS0 + "\\parent.zip", {{.name = "renamed.bin", .data = rom, .deflated = true}});
+    char hex[9];
+    snprintf(hex, sizeof hex, "%08x", crc_of(rom));
+    HostFile* h = host_file_open("parent", hex, HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_all(h), rom);
+    EXPECT_EQ(host_file_crc(h), crc_of(rom));
+    host_file_close(h);
+}
+
+TEST_F(FileLayerTest, InMemoryReadsSeeksAndSwaps) {
+    put_zip(ROMS0 + "\\g.zip", {{.name = "r", .data = {1, 2, 3, 4, 5, 6, 7}}});
+    HostFile* h = host_file_open("g", "r", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    uint8_t buf[16] = {};
+
+    EXPECT_EQ(host_file_read(h, buf, 5), 5);
+    EXPECT_EQ(host_file_read(h, buf, 5), 2);  // what is left
+    EXPECT_EQ(buf[0], 6);
+    EXPECT_EQ(host_file_read(h, buf, 5), 0);
+
+    struct Seek {
+        int32_t offset, origin, position;
+    } seeks[] = {{-3, 0, 0}, {3, 0, 3}, {2, 1, 5}, {-9, 1, 0}, {-2, 2, 5}, {4, 2, 7}, {100, 0, 7}, {1, 0, 1}, {4, 9, 1}};
+    for (const Seek& s : seeks) {
+        EXPECT_EQ(host_file_seek(h, s.offset, s.origin), 0);
+        EXPECT_EQ(h->position, s.position) << s.offset << "," << s.origin;
+    }
+
+    host_file_seek(h, 0, 0);
+    EXPECT_EQ(host_file_read_swapped(h, buf, 4), 4);
+    EXPECT_EQ(Bytes(buf, buf + 4), (Bytes{2, 1, 4, 3}));
+
+    std::fill(std::begin(buf), std::end(buf), 0xee);
+    host_file_seek(h, 4, 0);
+    EXPECT_EQ(host_file_read_strided(h, buf, 5, 2), 3);  // only three bytes are left
+    EXPECT_EQ(Bytes(buf, buf + 8), (Bytes{5, 0xee, 6, 0xee, 7, 0xee, 0xee, 0xee}));
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(host_file_write(h, buf, 2), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "writing to zip files not supported\n");
+    host_file_close(h);
+}
+
+TEST_F(FileLayerTest, HandlesTakeTheLowestFreeSlot) {
+    put_zip(ROMS0 + "\\g.zip", {{.name = "r", .data = {1}}});
+    // Writing a ROM is refused before any slot is taken.
+    EXPECT_EQ(host_file_open("g", "r", HOST_FILETYPE_ROM, 1), nullptr);
+    EXPECT_EQ(host_file_open("g", "r", HOST_FILETYPE_SAMPLE, 1), nullptr);
+
+    std::vector<HostFile*> open;
+    for (int i = 0; i < HOST_FILE_SLOTS; ++i) {
+        HostFile* h = host_file_open("g", "r", HOST_FILETYPE_ROM, 0);
+        ASSERT_NE(h, nullptr) << i;
+        EXPECT_EQ(h->slot, i);
+        open.push_back(h);
+    }
+    EXPECT_EQ(host_file_open("g", "r", HOST_FILETYPE_ROM, 0), nullptr);  // all 500 in use
+    host_file_close(open[300]);
+    host_file_close(open[7]);
+    HostFile* h = host_file_open("g", "r", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->slot, 7);
+    open[7] = h;
+    // A failed open gives its slot back.
+    EXPECT_EQ(host_file_open("g", "missing", HOST_FILETYPE_ROM, 0), nullptr);
+    h = host_file_open("g", "r", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->slot, 300);
+    open[300] = h;
+    for (HostFile* f : open) host_file_close(f);
+}
+
+TEST_F(FileLayerTest, RefusedTypesOpenNothing) {
+    put(PROGRAM + "cfg\\g.cfg", {1});
+    for (int32_t type : {0, HOST_FILETYPE_NVRAM, 6, HOST_FILETYPE_STATE, HOST_FILETYPE_ARTWORK,
+                         HOST_FILETYPE_MEMCARD, HOST_FILETYPE_SNAPSHOT, 11}) {
+        for (int32_t write : {0, 1}) EXPECT_EQ(host_file_open("g", "g.cfg", type, write), nullptr) << type;
+    }
+    EXPECT_EQ(host_file_open(nullptr, "MEMCARD.000", HOST_FILETYPE_MEMCARD, 0), nullptr);
+    put(ROMS0 + "\\g\\x", {1});
+    EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_SNAPSHOT), 0);
+    EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_ROM), 1);
+}
+
+// Names from game and ROM lists cannot reach outside the folder they belong in.
+TEST_F(FileLayerTest, NamesThatWouldLeaveTheirFolderAreRefused) {
+    put(ROMS0 + "\\a\\b\\x.rom", {1});
+    put(ROMS0 + "\\game\\sub\\x.rom", {2});
+    put(ROMS0 + "\\x.rom", {3});
+    put(PROGRAM + "secret.rom", {4});
+    put(PROGRAM + "cfg\\a\\b.cfg", {5});
+    struct Case {
+        const char* game;
+        const char* file;
+    } roms[] = {{"a/b", "x.rom"},   {"a\\b", "x.rom"},     {"game", "sub/x.rom"}, {"game", "sub\\x.rom"},
+                {"", "x.rom"},      {".", "x.rom"},        {"..", "secret.rom"},  {"game", "..\\..\\secret.rom"},
+                {"game", ".."},     {"\\Program Files", "x"}, {nullptr, "x.rom"}, {"game", nullptr}};
+    for (const Case& c : roms)
+        EXPECT_EQ(host_file_open(c.game, c.file, HOST_FILETYPE_ROM, 0), nullptr)
+            << (c.game ? c.game : "null") << " " << (c.file ? c.file : "null");
+    for (const char* game : {"a/b", "a\\b", "..", "", "."}) {
+        EXPECT_EQ(host_file_locate(game, HOST_FILETYPE_ROM), 0) << game;
+        EXPECT_EQ(host_file_open(game, nullptr, HOST_FILETYPE_CONFIG, 0), nullptr) << game;
+        EXPECT_EQ(host_file_open(game, nullptr, HOST_FILETYPE_HIGHSCORE, 1), nullptr) << game;
+    }
+    EXPECT_FALSE(std::filesystem::exists(device_fs_host_path(PROGRAM + "hi\\a\\b.hi")));
+}
+
+TEST_F(FileLayerTest, SettingsAndHighScoresWriteAndReadBack) {
+    struct Case {
+        int32_t type;
+        std::string folder, extension;
+    } cases[] = {{HOST_FILETYPE_CONFIG, PROGRAM + "cfg", "cfg"}, {HOST_FILETYPE_HIGHSCORE, PROGRAM + "hi", "hi"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(host_file_open("pacman", nullptr, c.type, 0), nullptr);  // nothing yet
+        HostFile* w = host_file_open("pacman", nullptr, c.type, 1);
+        ASSERT_NE(w, nullptr);
+        const uint8_t data[] = {1, 2, 3, 4, 5};
+        EXPECT_EQ(host_file_write(w, data, 3), 3);
+        EXPECT_EQ(host_file_write_swapped(w, data + 3, 2), 2);
+        EXPECT_EQ(data[3], 4);  // the caller's bytes are left as they were
+        EXPECT_EQ(host_file_size(w), 0);
+        host_file_close(w);
+        EXPECT_EQ(read_device(c.folder + "\\pacman." + c.extension), (Bytes{1, 2, 3, 5, 4}));
+
+        HostFile* r = host_file_open("pacman", nullptr, c.type, 0);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->kind, HOST_FILE_PLAIN);
+        EXPECT_EQ(host_file_crc(r), crc_of(Bytes{1, 2, 3, 5, 4}));
+        uint8_t got[8] = {};
+        EXPECT_EQ(host_file_seek(r, 1, 0), 0);
+        EXPECT_EQ(host_file_read(r, got, 8), 4);
+        EXPECT_EQ(Bytes(got, got + 4), (Bytes{2, 3, 5, 4}));
+        host_file_close(r);
+    }
+    // Only the written files are left in the folders.
+    int files = 0;
+    for (auto& e : std::filesystem::recursive_directory_iterator(device_fs_host_path(PROGRAM)))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(FileLayerTest, ReadingFallsBackToTheArchiveAtTheRoot) {
+    Bytes cfg = pattern(77, 10), hi = pattern(33, 11);
+    put_zip("\\cfg.zip", {{.name = "pacman.cfg", .data = cfg, .deflated = true}});
+    put_zip("\\hi.zip", {{.name = "pacman.hi", .data = hi}});
+    HostFile* h = host_file_open("pacman", nullptr, HOST_FILETYPE_CONFIG, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->kind, HOST_FILE_ZIPPED);
+    EXPECT_EQ(host_file_size(h), 77);
+    EXPECT_EQ(read_all(h), cfg);
+    host_file_close(h);
+    h = host_file_open("pacman", nullptr, HOST_FILETYPE_HIGHSCORE, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_all(h), hi);
+    host_file_close(h);
+    // Writing never falls back to the archive.
+    h = host_file_open("pacman", nullptr, HOST_FILETYPE_CONFIG, 1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->kind, HOST_FILE_PLAIN);
+    host_file_close(h);
+}
+
+TEST_F(FileLayerTest, UnfinishedOrFailedWritesLeaveTheOldFile) {
+    const std::string path = PROGRAM + "cfg\\pacman.cfg";
+    put(path, {9, 9, 9});
+
+    // Still being written: the old file is untouched.
+    HostFile* w = host_file_open("pacman", nullptr, HOST_FILETYPE_CONFIG, 1);
+    ASSERT_NE(w, nullptr);
+    Bytes big = pattern(20000, 12);
+    EXPECT_EQ(host_file_write(w, big.data(), static_cast<int32_t>(big.size())), 20000);
+    fflush(w->file);
+    EXPECT_EQ(read_device(path), (Bytes{9, 9, 9}));
+    HostFile* r = host_file_open("pacman", nullptr, HOST_FILETYPE_CONFIG, 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(read_plain(r), (Bytes{9, 9, 9}));
+    host_file_close(r);
+
+    host_file_close(w);
+    EXPECT_EQ(read_device(path), big);
+
+    // The writes fail part way (the file-size limit stands for a full card):
+    // once at the write itself, once only when the buffered bytes go out at close.
+    put(path, {9, 9, 9});
+    struct rlimit old_limit;
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 1000;
+    auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    errorlog_capture(true);
+    for (int32_t size : {20000, 2000}) {
+        errorlog_clear_captured();
+        w = host_file_open("pacman", nullptr, HOST_FILETYPE_CONFIG, 1);
+        ASSERT_NE(w, nullptr);
+        setrlimit(RLIMIT_FSIZE, &small);
+        int32_t written = host_file_write(w, big.data(), size);
+        host_file_close(w);
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        if (size == 20000) {
+            EXPECT_LT(written, size);
+        }
+        EXPECT_EQ(read_device(path), (Bytes{9, 9, 9})) << size;
+        ASSERT_FALSE(errorlog_captured().empty());
+        EXPECT_NE(errorlog_captured().back().find("Unable to write"), std::string::npos);
+        auto entries = std::filesystem::directory_iterator(device_fs_host_path(PROGRAM + "cfg"));
+        EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);  // no temporary file is left behind
+    }
+    signal(SIGXFSZ, old_handler);
+    errorlog_capture(false);
+    errorlog_clear_captured();
+}
+
+TEST_F(FileLayerTest, SamplesOpenAsPlainFiles) {
+    Bytes wav = pattern(500, 13);
+    put("\\My Documents\\samples\\invaders\\1.wav", wav);
+    put_zip(ROMS1 + "\\invaders.zip", {{.name = "2.wav", .data = wav}});
+    EXPECT_EQ(host_file_locate("invaders", HOST_FILETYPE_SAMPLE), 2);
+    EXPECT_EQ(host_file_locate(nullptr, HOST_FILETYPE_SAMPLE), 3);
+    HostFile* h = host_file_open("invaders", "1.wav", HOST_FILETYPE_SAMPLE, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->kind, HOST_FILE_PLAIN);
+    EXPECT_EQ(host_file_size(h), 0);
+    EXPECT_EQ(host_file_crc(h), crc_of(wav));
+    uint8_t buf[4];
+    EXPECT_EQ(host_file_seek(h, -4, 2), 0);
+    EXPECT_EQ(host_file_read(h, buf, 4), 4);
+    EXPECT_EQ(Bytes(buf, buf + 4), Bytes(wav.end() - 4, wav.end()));
+    host_file_close(h);
+    h = host_file_open("invaders", "2.wav", HOST_FILETYPE_SAMPLE, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->kind, HOST_FILE_ZIPPED);
+    host_file_close(h);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileLayerTest, FilesOpenByTheirDevicePath) {
+    put(PROGRAM + "HiScore.dat", bytes_of("pacman:\n"));
+    HostFile* h = host_file_open_path("\\program files\\vornce3\\hiscore.dat", 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_plain(h), bytes_of("pacman:\n"));
+    EXPECT_EQ(host_file_crc(h), crc_of(bytes_of("pacman:\n")));
+    host_file_close(h);
+    EXPECT_EQ(host_file_open_path("\\nowhere\\hiscore.dat", 0), nullptr);
+    EXPECT_EQ(host_file_open_path("\\Program Files\\..\\..\\etc\\passwd", 0), nullptr);
+    EXPECT_EQ(host_file_open_path("\\Program Files\\..\\x.dat", 1), nullptr);
+
+    h = host_file_open_path("\\New Folder\\out.dat", 1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(host_file_write(h, "abc", 3), 3);
+    EXPECT_FALSE(std::filesystem::exists(device_fs_host_path("\\New Folder\\out.dat")));  // not before close
+    host_file_close(h);
+    EXPECT_EQ(read_device("\\New Folder\\out.dat"), bytes_of("abc"));
+}
+
+}  // namespace

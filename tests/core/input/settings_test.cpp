@@ -1,0 +1,393 @@
+// Settings files through the real file layer, rooted in a temporary folder:
+// round trips of the game's file and the shared defaults file, the older
+// file versions, and every kind of bad file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ceshell/fileio.h"
+#include "core/errorlog.h"
+#include "core/mixer.h"
+#include "core/romload.h"
+#include "core/settings.h"
+#include "device/device_fs.h"
+#include "input_rig.h"
+
+using namespace rig;
+
+namespace {
+
+constexpr InputPortTemplate port_start{0, 0, IPT_NEW_PORT, nullptr};
+constexpr InputPortTemplate list_end{0, 0, IPT_LIST_END, nullptr};
+
+const InputPortTemplate game_ports[] = {
+    port_start,                                                  // 0
+    {0x01, 0x01, IPT_BUTTON1, IP_NAME_DEFAULT},                  // 1
+    {0x06, 0x02, IPT_DIP_LABEL, "Lives"},                        // 2
+    {0x00, 0x02, IPT_DIP_CHOICE, "3"},                           // 3
+    {0x00, 0x04, IPT_DIP_CHOICE, "5"},                           // 4
+    {0x08, 0x00, IPT_BUTTON2 | IPF_TOGGLE_ON_PRESS, "Switch"},   // 5
+    list_end,
+};
+constexpr uint32_t ENTRIES = 6;
+
+// Big-endian bytes, as the files hold them.
+struct Bytes {
+    std::string b;
+    Bytes& text(const char* t) {
+        b += t;
+        return *this;
+    }
+    Bytes& u8(uint8_t v) {
+        b += static_cast<char>(v);
+        return *this;
+    }
+    Bytes& u16(uint16_t v) { return u8(static_cast<uint8_t>(v >> 8)).u8(static_cast<uint8_t>(v)); }
+    Bytes& u32(uint32_t v) { return u16(static_cast<uint16_t>(v >> 16)).u16(static_cast<uint16_t>(v)); }
+    // Current form: count and saved codes (standard codes and markers only).
+    Bytes& seq(const CodeSequence& s) {
+        int n = input_seq_length(&s);
+        u16(static_cast<uint16_t>(n));
+        for (int i = 0; i < n; ++i) u32(0x10000000u | s.code[i]);
+        return *this;
+    }
+    Bytes& entry(const InputPortEntry& e) { return u32(e.type).u16(e.mask).u16(e.default_value).seq(e.seq); }
+    // Legacy form: n keyboard codes then n joystick codes.
+    Bytes& legacy(std::initializer_list<uint16_t> keys, std::initializer_list<uint16_t> joys, int n) {
+        for (auto group : {keys, joys}) {
+            int k = 0;
+            for (uint16_t v : group) u16(v), ++k;
+            for (; k < n; ++k) u16(0);
+        }
+        return *this;
+    }
+};
+
+constexpr uint16_t legacy_key(InputCode c) { return static_cast<uint16_t>(0xFF01 + c); }
+constexpr uint16_t legacy_joy(InputCode c) { return static_cast<uint16_t>(0xFF01 + c - KEYCODE_FIRST_JOYSTICK); }
+constexpr uint16_t LEGACY_DEFAULT = 0xFFFF;
+
+InputTypeDefault* row_of(uint32_t type) {
+    for (InputTypeDefault* r = input_type_defaults; r->type != IPT_LIST_END; ++r)
+        if (r->type == type) return r;
+    return nullptr;
+}
+
+class Settings : public InputTest {
+protected:
+    std::filesystem::path root;
+
+    void SetUp() override {
+        InputTest::SetUp();
+        char dir[] = "/tmp/vorn-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        root = dir;
+        ASSERT_TRUE(device_fs_set_root(root.string()));
+        game.name = "settest";
+        for (int s = 0; s < COIN_COUNTERS; ++s) coin_count[s] = 0;
+        dispensed_tickets = 0;
+        use_ports(game_ports);
+        errorlog_capture(true);
+        errorlog_clear_captured();
+    }
+    void TearDown() override {
+        InputTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    std::string host_path(const char* name) {
+        return device_fs_host_path(file_settings_folder() + "\\" + name + ".cfg");
+    }
+    void write_file(const char* name, const std::string& bytes) {
+        device_fs_make_folder(file_settings_folder());
+        std::ofstream(host_path(name), std::ios::binary) << bytes;
+    }
+    std::string read_file(const char* name) {
+        std::ifstream in(host_path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // A version-8 game file for the game's ports with the user's changes:
+    // button 1 on Q, five lives, coin meters 5 and 2, 9 tickets.
+    Bytes good_game_file(bool with_coins = true) {
+        const InputPortEntry* d = Machine->input_ports_default;
+        Bytes f;
+        f.text("VORNCFG").u8(8).u32(ENTRIES);
+        for (uint32_t i = 0; i < ENTRIES; ++i) f.entry(d[i]);
+        for (uint32_t i = 0; i < ENTRIES; ++i) {
+            InputPortEntry e = d[i];
+            if (i == 1) input_seq_set_single(&e.seq, KEYCODE_Q);
+            if (i == 2) e.default_value = 0x04;
+            f.entry(e);
+        }
+        if (with_coins) f.u32(5).u32(0).u32(0).u32(2).u32(9);
+        return f;
+    }
+
+    // Fresh lists, as at the next start of the game.
+    void restart() {
+        use_ports(game_ports);
+        for (int s = 0; s < COIN_COUNTERS; ++s) coin_count[s] = 77;
+        dispensed_tickets = 77;
+    }
+
+    bool current_is_template_default() {
+        for (uint32_t i = 0; i <= ENTRIES; ++i) {
+            const InputPortEntry& a = Machine->input_ports[i];
+            const InputPortEntry& b = Machine->input_ports_default[i];
+            if (a.type != b.type || a.mask != b.mask || a.default_value != b.default_value ||
+                input_seq_compare(&a.seq, &b.seq) != 0)
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(Settings, GameAndDefaultsRoundTrip) {
+    EXPECT_EQ(input_settings_load(), 0);
+    // The user remaps a key, changes a dip switch, flips the toggle, and
+    // changes the default key of another input; coins go in; a level moves.
+    input_seq_set_single(&Machine->input_ports[1].seq, KEYCODE_Q);
+    Machine->input_ports[2].default_value = 0x04;
+    Machine->input_ports[5].default_value = 0x08;
+    coin_count[0] = 3;
+    coin_count[3] = 1;
+    dispensed_tickets = 7;
+    InputTypeDefault* b2 = row_of(IPT_BUTTON2);
+    const CodeSequence b2_before = b2->seq;
+    input_seq_set_single(&b2->seq, KEYCODE_W);
+    ASSERT_EQ(mixer_start(), 0);
+    int32_t ch = mixer_claim_channel(50);
+    ASSERT_GE(ch, 0);
+    mixer_channel_level_set(ch, 80);
+
+    input_settings_save();
+    mixer_stop();
+    // The default table is back to what it was before the game.
+    EXPECT_EQ(input_seq_compare(&b2->seq, &b2_before), 0);
+    EXPECT_EQ(read_file("settest").substr(0, 8), std::string("VORNCFG\x08", 8));
+    EXPECT_EQ(read_file("default").substr(0, 8), std::string("VORNDEF\x07", 8));
+
+    restart();
+    EXPECT_EQ(input_settings_load(), 1);
+    EXPECT_EQ(input_seq_compare(&Machine->input_ports[1].seq, &(const CodeSequence&)seq({KEYCODE_Q})), 0);
+    EXPECT_EQ(Machine->input_ports[2].default_value, 0x04);
+    EXPECT_EQ(Machine->input_ports[5].default_value, 0x08);
+    EXPECT_EQ(coin_count[0], 3u);
+    EXPECT_EQ(coin_count[1], 0u);
+    EXPECT_EQ(coin_count[3], 1u);
+    EXPECT_EQ(dispensed_tickets, 7);
+    EXPECT_EQ(input_seq_compare(&b2->seq, &(const CodeSequence&)seq({KEYCODE_W})), 0);
+    // The port shows the loaded dip switch and toggle, and Q drives button 1.
+    EXPECT_EQ(read_input_port(0), 0x0Du);
+    press(KEYCODE_Q);
+    input_ports_update();
+    EXPECT_EQ(read_input_port(0), 0x0Cu);
+
+    ASSERT_EQ(mixer_start(), 0);
+    ch = mixer_claim_channel(50);
+    EXPECT_EQ(mixer_channel_level_get(ch), 80);
+    mixer_stop();
+}
+
+TEST_F(Settings, DefaultsRecordAppliesOnlyWhileItsDefaultHolds) {
+    input_defaults_load();  // no file: the platform-adjusted table
+    const InputTypeDefault* b5 = &input_type_defaults_backup[row_of(IPT_BUTTON5) - input_type_defaults];
+    Bytes f;
+    f.text("VORNDEF").u8(7);
+    f.u32(IPT_BUTTON1).seq(seq({KEYCODE_K})).seq(seq({KEYCODE_J}));  // made against another default
+    f.u32(IPT_BUTTON5).seq(b5->seq).seq(seq({KEYCODE_M}));
+    write_file("default", f.b);
+    const CodeSequence b1_before = row_of(IPT_BUTTON1)->seq;
+
+    input_defaults_load();
+    EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON1)->seq, &b1_before), 0);
+    EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON5)->seq, &(const CodeSequence&)seq({KEYCODE_M})), 0);
+}
+
+TEST_F(Settings, OlderVersionsAreReadAndSavedAsCurrent) {
+    // Defaults, version 4: one keyboard and one joystick code per sequence.
+    Bytes d;
+    d.text("VORNDEF").u8(4);
+    d.u32(IPT_BUTTON5).legacy({legacy_key(KEYCODE_Z)}, {legacy_joy(JOYCODE_1_BUTTON5)}, 1)
+        .legacy({legacy_key(KEYCODE_M)}, {0}, 1);
+    write_file("default", d.b);
+
+    // Game, version 7: eight keyboard and eight joystick codes.
+    Bytes g;
+    g.text("VORNCFG").u8(7).u32(ENTRIES);
+    auto entries = [&](bool user) {
+        for (uint32_t i = 0; i < ENTRIES; ++i) {
+            const InputPortEntry& e = Machine->input_ports_default[i];
+            g.u32(e.type).u16(e.mask).u16(user && i == 2 ? 0x04 : e.default_value);
+            bool uses_default = e.seq.code[0] == KEY_SEQ_USE_DEFAULT;
+            if (user && i == 1)
+                g.legacy({legacy_key(KEYCODE_Q)}, {legacy_joy(JOYCODE_1_BUTTON1)}, 8);
+            else if (user && i == 5)
+                g.legacy({0x0777}, {LEGACY_DEFAULT}, 8);  // a platform key without a standard code
+            else if (uses_default)
+                g.legacy({LEGACY_DEFAULT}, {LEGACY_DEFAULT}, 8);
+            else
+                g.legacy({}, {}, 8);
+        }
+    };
+    entries(false);
+    entries(true);
+    g.u32(4).u32(0).u32(0).u32(0).u32(1);
+    write_file("settest", g.b);
+
+    EXPECT_EQ(input_settings_load(), 1);
+    EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON5)->seq, &(const CodeSequence&)seq({KEYCODE_M})), 0);
+    EXPECT_EQ(input_seq_compare(&Machine->input_ports[1].seq,
+                                &(const CodeSequence&)seq({KEYCODE_Q, KEY_SEQ_EITHER, JOYCODE_1_BUTTON1})), 0);
+    EXPECT_EQ(input_code_to_saved_form(Machine->input_ports[5].seq.code[0]), 0x20000777u);
+    EXPECT_EQ(Machine->input_ports[5].seq.code[1], KEY_SEQ_END);
+    EXPECT_EQ(Machine->input_ports[2].default_value, 0x04);
+    EXPECT_EQ(coin_count[0], 4u);
+    EXPECT_EQ(dispensed_tickets, 1);
+
+    input_settings_save();
+    std::string saved = read_file("settest");
+    EXPECT_EQ(saved.substr(0, 8), std::string("VORNCFG\x08", 8));
+    std::string defaults = read_file("default");
+    EXPECT_EQ(defaults.substr(0, 8), std::string("VORNDEF\x07", 8));
+}
+
+// Files that must not be applied: the game starts with its template
+// defaults and zero meters, the load still counts the file as found, a line
+// goes to the error log, and the file itself is left as it was.
+TEST_F(Settings, BadGameFilesStartWithDefaults) {
+    Bytes good = good_game_file();
+    const size_t lists_end = good.b.size() - 20;
+    const size_t current_start = 12 + (lists_end - 12) / 2;
+    Bytes other_dip;
+    {
+        // Saved before a driver change: the dip switch's template default differs.
+        const InputPortEntry* d = Machine->input_ports_default;
+        other_dip.text("VORNCFG").u8(8).u32(ENTRIES);
+        for (uint32_t i = 0; i < ENTRIES; ++i) {
+            InputPortEntry e = d[i];
+            if (i == 2) e.default_value = 0x00;
+            other_dip.entry(e);
+        }
+        other_dip.b += good.b.substr(current_start);
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"short magic", "VORN"},
+        {"wrong magic", "VORNCFX" + good.b.substr(7)},
+        {"unknown version", good.b.substr(0, 7) + '\x09' + good.b.substr(8)},
+        {"other entry count", good.b.substr(0, 8) + std::string("\0\0\0\x07", 4) + good.b.substr(12)},
+        {"other template", other_dip.b},
+        {"ends in the default list", good.b.substr(0, current_start - 3)},
+        {"ends in the current list", good.b.substr(0, lists_end - 5)},
+    };
+    for (const Case& c : cases) {
+        restart();
+        write_file("settest", c.bytes);
+        errorlog_clear_captured();
+        EXPECT_EQ(input_settings_load(), 1) << c.what;
+        EXPECT_TRUE(current_is_template_default()) << c.what;
+        EXPECT_EQ(coin_count[0], 0u) << c.what;
+        EXPECT_EQ(dispensed_tickets, 0) << c.what;
+        EXPECT_FALSE(errorlog_captured().empty()) << c.what;
+        EXPECT_EQ(read_file("settest"), c.bytes) << c.what;
+        EXPECT_EQ(read_input_port(0), 0x03u) << c.what;
+    }
+}
+
+// A bad record among good ones is skipped alone.
+TEST_F(Settings, BadEntriesAreSkippedAlone) {
+    const InputPortEntry* d = Machine->input_ports_default;
+    auto file_with = [&](auto bad_entry_1) {
+        Bytes f;
+        f.text("VORNCFG").u8(8).u32(ENTRIES);
+        for (uint32_t i = 0; i < ENTRIES; ++i) f.entry(d[i]);
+        for (uint32_t i = 0; i < ENTRIES; ++i) {
+            InputPortEntry e = d[i];
+            if (i == 2) e.default_value = 0x04;
+            if (i == 1)
+                bad_entry_1(f, e);
+            else
+                f.entry(e);
+        }
+        f.u32(5).u32(0).u32(0).u32(0).u32(0);
+        return f.b;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"seventeen codes", file_with([](Bytes& f, const InputPortEntry& e) {
+             f.u32(e.type).u16(e.mask).u16(e.default_value).u16(17);
+             for (int k = 0; k < 17; ++k) f.u32(0x10000000u | KEYCODE_Q);
+         })},
+        {"other type", file_with([](Bytes& f, InputPortEntry e) {
+             e.type = IPT_BUTTON3;
+             input_seq_set_single(&e.seq, KEYCODE_Q);
+             f.entry(e);
+         })},
+        {"other mask", file_with([](Bytes& f, InputPortEntry e) {
+             e.mask = 0xFF;
+             input_seq_set_single(&e.seq, KEYCODE_Q);
+             f.entry(e);
+         })},
+    };
+    for (const Case& c : cases) {
+        restart();
+        write_file("settest", c.bytes);
+        errorlog_clear_captured();
+        EXPECT_EQ(input_settings_load(), 1) << c.what;
+        EXPECT_EQ(Machine->input_ports[1].type, IPT_BUTTON1) << c.what;
+        EXPECT_EQ(Machine->input_ports[1].mask, 0x01) << c.what;
+        EXPECT_EQ(input_seq_compare(&Machine->input_ports[1].seq, &Machine->input_ports_default[1].seq), 0) << c.what;
+        EXPECT_EQ(Machine->input_ports[2].default_value, 0x04) << c.what;
+        EXPECT_EQ(coin_count[0], 5u) << c.what;
+        EXPECT_FALSE(errorlog_captured().empty()) << c.what;
+    }
+}
+
+TEST_F(Settings, FileEndingAfterTheListsLeavesMetersAtZero) {
+    write_file("settest", good_game_file(false).b);
+    coin_lockout[2] = 1;
+    EXPECT_EQ(input_settings_load(), 1);
+    EXPECT_EQ(Machine->input_ports[2].default_value, 0x04);
+    EXPECT_EQ(coin_count[0], 0u);
+    EXPECT_EQ(coin_lockout[2], 0u);
+    EXPECT_EQ(dispensed_tickets, 0);
+}
+
+TEST_F(Settings, BadDefaultsFilesAreIgnored) {
+    input_defaults_load();
+    const CodeSequence b5 = row_of(IPT_BUTTON5)->seq;
+    Bytes good;
+    good.text("VORNDEF").u8(7).u32(IPT_BUTTON5).seq(b5).seq(seq({KEYCODE_M}));
+    Bytes long_record;
+    long_record.text("VORNDEF").u8(7).u32(IPT_BUTTON5).seq(b5).u16(17);
+    for (int k = 0; k < 17; ++k) long_record.u32(0x10000000u | KEYCODE_M);
+    const std::string cases[] = {
+        good.b.substr(0, good.b.size() - 2),  // truncated record
+        "VORNDEF" + std::string(1, '\x08') + good.b.substr(8),
+        "VORNDEX" + good.b.substr(7),
+        long_record.b,
+    };
+    for (const std::string& bytes : cases) {
+        write_file("default", bytes);
+        errorlog_clear_captured();
+        input_defaults_load();
+        EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON5)->seq, &b5), 0);
+        EXPECT_FALSE(errorlog_captured().empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// ROM loading from zips and folders in a temporary device root: the parent
+// chain, the CRC-named fallback, the load flags, the report and list errors.
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "device/device_fs.h"
+#include "memtest_util.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+uint32_t crc_of(const Bytes& b) { return static_cast<uint32_t>(crc32(0, b.data(), static_cast<uInt>(b.size()))); }
+
+Bytes pattern(size_t n, uint8_t seed) {
+    Bytes b(n);
+    for (size_t i = 0; i < n; i++) b[i] = static_cast<uint8_t>(seed + i * 3);
+    return b;
+}
+
+void put16(std::string& s, uint32_t v) {
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, uint32_t v) {
+    put16(s, v & 0xFFFF);
+    put16(s, v >> 16);
+}
+
+// Writes a zip archive of stored entries.
+void write_zip(const std::string& host_path, const std::map<std::string, Bytes>& entries) {
+    std::string out, central;
+    for (const auto& [name, data] : entries) {
+        uint32_t offset = static_cast<uint32_t>(out.size());
+        uint32_t crc = crc_of(data);
+        put32(out, 0x04034b50);
+        put16(out, 20); put16(out, 0); put16(out, 0); put16(out, 0); put16(out, 0);
+        put32(out, crc); put32(out, static_cast<uint32_t>(data.size())); put32(out, static_cast<uint32_t>(data.size()));
+        put16(out, static_cast<uint32_t>(name.size())); put16(out, 0);
+        out += name;
+        out.append(reinterpret_cast<const char*>(data.data()), data.size());
+        put32(central, 0x02014b50);
+        put16(central, 20); put16(central, 20); put16(central, 0); put16(central, 0); put16(central, 0); put16(central, 0);
+        put32(central, crc); put32(central, static_cast<uint32_t>(data.size()));
+        put32(central, static_cast<uint32_t>(data.size()));
+        put16(central, static_cast<uint32_t>(name.size())); put16(central, 0); put16(central, 0); put16(central, 0);
+        put16(central, 0); put32(central, 0); put32(central, offset);
+        central += name;
+    }
+    uint32_t cd_offset = static_cast<uint32_t>(out.size());
+    out += central;
+    put32(out, 0x06054b50);
+    put16(out, 0); put16(out, 0);
+    put16(out, static_cast<uint32_t>(entries.size())); put16(out, static_cast<uint32_t>(entries.size()));
+    put32(out, static_cast<uint32_t>(central.size())); put32(out, cd_offset); put16(out, 0);
+    std::ofstream(host_path, std::ios::binary).write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+void write_file(const std::string& host_path, const Bytes& data) {
+    std::ofstream(host_path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+struct RomLoad : MachineFixture {
+    std::string root;
+    std::string roms;  // host folder of "\My Documents\Roms"
+    GameEntry parent{};
+    MachineDescription parent_drv{};
+
+    void SetUp() override {
+        MachineFixture::SetUp();
+        root = testing::TempDir() + "vorn_romload_" + std::to_string(::getpid());
+        std::filesystem::remove_all(root);
+        ASSERT_TRUE(device_fs_set_root(root));
+        ASSERT_TRUE(device_fs_make_folder("\\My Documents\\Roms"));
+        roms = device_fs_host_path("\\My Documents\\Roms");
+        parent.name = "parent";
+        parent.clone_of = &driver_root;
+        parent.drv = &parent_drv;
+        game.name = "clone";
+        game.clone_of = &parent;
+        core_options.no_rom_prompt = 1;
+        Machine->sample_rate = 22050;
+        error_reported = 0;
+    }
+    void TearDown() override {
+        MachineFixture::TearDown();
+        std::filesystem::remove_all(root);
+    }
+
+    std::string folder(const std::string& name) {
+        std::string p = roms + "/" + name;
+        std::filesystem::create_directories(p);
+        return p + "/";
+    }
+
+    // Runs readroms on `list`; returns its result and the printed report.
+    int32_t load(const RomModule* list, std::string* printed) {
+        game.rom = list;
+        testing::internal::CaptureStdout();
+        int32_t result = readroms();
+        *printed = testing::internal::GetCapturedStdout();
+        return result;
+    }
+};
+
+TEST_F(RomLoad, FindsRomsInZipFolderParentAndByCrc) {
+    Bytes a = pattern(0x100, 1), b = pattern(0x80, 2), c = pattern(0x40, 3), d = pattern(0x20, 4);
+    char crc_name[16];
+    std::snprintf(crc_name, sizeof crc_name, "%08x", crc_of(c));
+    write_zip(roms + "/clone.zip", {{"a.bin", a}});
+    write_zip(roms + "/parent.zip", {{"b.bin", b}, {crc_name, c}});
+    write_file(folder("parent") + "d.bin", d);
+    const RomModule list[] = {
+        ROM_REGION(0x1000, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x000, 0x100, crc_of(a)),   // the clone's zip
+        ROM_LOAD("b.bin", 0x100, 0x080, crc_of(b)),   // the parent's zip
+        ROM_LOAD("c.bin", 0x200, 0x040, crc_of(c)),   // found by its CRC
+        ROM_REGION(0x20, MEMREGION_GFX1 | MEMREGION_DISPOSE),
+        ROM_LOAD("d.bin", 0x000, 0x020, crc_of(d)),   // the parent's folder
+        ROM_LIST_END(),
+    };
+    std::string printed;
+    EXPECT_EQ(load(list, &printed), 0);
+    EXPECT_EQ(printed, "");  // a game without problems prints nothing
+    uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
+    ASSERT_NE(cpu, nullptr);
+    EXPECT_EQ(Bytes(cpu, cpu + 0x100), a);
+    EXPECT_EQ(Bytes(cpu + 0x100, cpu + 0x180), b);
+    EXPECT_EQ(Bytes(cpu + 0x200, cpu + 0x240), c);
+    EXPECT_EQ(cpu[0x300], 0);  // the rest of the region is zeroed
+    EXPECT_EQ(memory_region_size(MEMREGION_CPU1), 0x1000);
+    // Codes are matched without flags; numbers index directly.
+    EXPECT_EQ(memory_region_base(MEMREGION_GFX1), memory_region_base(1));
+    EXPECT_EQ(Bytes(memory_region_base(1), memory_region_base(1) + 0x20), d);
+    EXPECT_EQ(memory_region_base(MEMREGION_USER1), nullptr);
+    EXPECT_EQ(memory_region_size(MEMREGION_USER1), 0);
+}
+
+TEST_F(RomLoad, LoadFlagsPlaceTheBytes) {
+    Bytes f = {0x12, 0x34, 0x56, 0x78};
+    Bytes g = {0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6};
+    const uint32_t cf = crc_of(f), cg = crc_of(g);
+    struct Case {
+        const char* what;
+        std::vector<RomModule> entries;  // after the region start (0x20 bytes)
+        Bytes expected;                  // first 0x10 bytes of the region
+    };
+    const Case cases[] = {
+        {"straight", {ROM_LOAD("f.bin", 2, 4, cf)}, {0, 0, 0x12, 0x34, 0x56, 0x78}},
+        {"alternate even", {ROM_LOAD("f.bin", 0, 4 | LOADFLAG_ALTERNATE, cf)}, {0, 0x12, 0, 0x34, 0, 0x56, 0, 0x78}},
+        {"alternate odd", {ROM_LOAD("f.bin", 1, 4 | LOADFLAG_ALTERNATE, cf)}, {0x12, 0, 0x34, 0, 0x56, 0, 0x78}},
+        {"word swap", {ROM_LOAD("f.bin", 0, 4 | LOADFLAG_WORD, cf)}, {0x34, 0x12, 0x78, 0x56}},
+        {"word no swap", {ROM_LOAD("f.bin", 0, 4 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, cf)}, {0x12, 0x34, 0x56, 0x78}},
+        {"low nibbles",
+         {ROM_LOAD("f.bin", 0, 4 | LOADFLAG_NIBBLE, cf), ROM_LOAD("g.bin", 0, 4 | LOADFLAG_NIBBLE | LOADFLAG_ALTERNATE, cg)},
+         {0x12, 0x24, 0x36, 0x48}},
+        {"quad", {ROM_LOAD("f.bin", 0, 4 | LOADFLAG_QUAD, cf), ROM_LOAD("f.bin", 8, 2 | LOADFLAG_QUAD, cf)},
+         {0, 0x12, 0, 0, 0, 0x34, 0, 0, 0x12, 0x56, 0, 0, 0x34, 0x78, 0, 0}},
+        {"continue and reload",
+         {ROM_LOAD("g.bin", 0, 2, cg), ROM_CONTINUE(8, 4), ROM_RELOAD(4, 2)},
+         {0xA1, 0xB2, 0, 0, 0xA1, 0xB2, 0, 0, 0xC3, 0xD4, 0xE5, 0xF6}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        write_zip(roms + "/clone.zip", {{"f.bin", f}, {"g.bin", g}});
+        std::vector<RomModule> list = {ROM_REGION(0x20, MEMREGION_CPU1)};
+        list.insert(list.end(), c.entries.begin(), c.entries.end());
+        list.push_back(ROM_LIST_END());
+        std::string printed;
+        EXPECT_EQ(load(list.data(), &printed), 0) << c.what;
+        uint8_t* r = memory_region_base(MEMREGION_CPU1);
+        ASSERT_NE(r, nullptr);
+        Bytes expected = c.expected;
+        expected.resize(0x10, 0);
+        EXPECT_EQ(Bytes(r, r + 0x10), expected) << c.what;
+        // Only the chunk lengths of f and g (4 and 6 bytes) are complete: the
+        // partial loads report their lengths, and nothing else.
+        EXPECT_EQ(printed.find("WRONG CRC"), std::string::npos) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(RomLoad, ReportListsEveryProblemAndDecides) {
+    Bytes good = pattern(0x10, 9);
+    Bytes bad = pattern(0x10, 10);
+    write_zip(roms + "/clone.zip", {{"short.bin", pattern(0x08, 1)}, {"crc.bin", bad}, {"redump.bin", good},
+                                    {"nodump.bin", good}});
+    const uint32_t cg = crc_of(good);
+    std::vector<RomModule> list = {
+        ROM_REGION(0x4000, MEMREGION_CPU1),
+        ROM_LOAD("short.bin", 0x000, 0x10, crc_of(pattern(0x08, 1))),
+        ROM_LOAD("crc.bin", 0x010, 0x10, cg),
+        ROM_LOAD("redump.bin", 0x020, 0x10, ~cg),
+        ROM_LOAD("nodump.bin", 0x030, 0x10, 0),
+        ROM_LOAD("gone0.bin", 0x040, 0x10 | LOADFLAG_ALTERNATE, 0),  // warning: filled with random bytes
+    };
+    // Many more problems than a fixed-size report would hold.
+    std::vector<std::string> names;
+    for (int i = 0; i < 80; i++) names.push_back("lost" + std::to_string(i) + ".bin");
+    for (int i = 0; i < 80; i++) list.push_back(ROM_LOAD(names[i].c_str(), 0x100 + i * 0x10, 0x10, 0x1000 + i));
+    list.push_back(ROM_LOAD("gone1.bin", 0x80, 0x10, 0));  // after the error: not filled
+    list.push_back(ROM_LIST_END());
+
+    std::string printed;
+    EXPECT_EQ(load(list.data(), &printed), 1);
+    EXPECT_NE(printed.find("short.bin    WRONG LENGTH (expected: 00000010 found: 00000008)\n"), std::string::npos);
+    char line[128];
+    std::snprintf(line, sizeof line, "crc.bin      WRONG CRC (expected: %08x found: %08x)\n", cg, crc_of(bad));
+    EXPECT_NE(printed.find(line), std::string::npos);
+    EXPECT_NE(printed.find("redump.bin   ROM NEEDS REDUMP\n"), std::string::npos);
+    EXPECT_NE(printed.find("nodump.bin   NO GOOD DUMP KNOWN\n"), std::string::npos);
+    EXPECT_NE(printed.find("gone0.bin    NOT FOUND (NO GOOD DUMP KNOWN)\n"), std::string::npos);
+    EXPECT_NE(printed.find("lost0.bin    NOT FOUND\n"), std::string::npos);
+    EXPECT_NE(printed.find("lost79.bin   NOT FOUND\n"), std::string::npos);
+    EXPECT_NE(printed.find("ERROR: required files are missing, the game cannot be run.\n"), std::string::npos);
+    EXPECT_EQ(printed.find("WARNING"), std::string::npos);
+    EXPECT_EQ(printed.find("Press any key"), std::string::npos);
+    EXPECT_EQ(error_reported, 1);
+    uint8_t* r = memory_region_base(MEMREGION_CPU1);
+    int filled = 0;
+    for (int i = 0; i < 0x10; i++) filled += r[0x41 + 2 * i] != 0;
+    EXPECT_GT(filled, 8);            // random bytes in the odd lanes
+    EXPECT_EQ(r[0x40], 0);           // even lanes untouched
+    for (int i = 0; i < 0x10; i++) EXPECT_EQ(r[0x80 + i], 0);
+}
+
+TEST_F(RomLoad, WarningsOnlyLetTheGameRun) {
+    write_zip(roms + "/clone.zip", {{"x.bin", pattern(0x10, 1)}});
+    const RomModule list[] = {ROM_REGION(0x100, MEMREGION_CPU1), ROM_LOAD("x.bin", 0, 0x10, 0), ROM_LIST_END()};
+    std::string printed;
+    EXPECT_EQ(load(list, &printed), 0);
+    EXPECT_EQ(printed, "x.bin        NO GOOD DUMP KNOWN\nWARNING: the game might not run correctly.\n");
+    EXPECT_EQ(error_reported, 0);
+}
+
+TEST_F(RomLoad, BadListsAreRefusedAndFreeEverything) {
+    const uint32_t cx = crc_of(pattern(0x10, 1));
+    struct Case {
+        std::vector<RomModule> list;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{ROM_LOAD("x.bin", 0, 0x10, cx)}, "Error in RomModule definition: expecting ROM_REGION\n"},
+        {{ROM_REGION(0x100, MEMREGION_CPU1), ROM_CONTINUE(0, 0x10)},
+         "Error in RomModule definition: ROM_CONTINUE not preceded by ROM_LOAD\n"},
+        {{ROM_REGION(0x100, MEMREGION_CPU1), ROM_RELOAD(0, 0x10)},
+         "Error in RomModule definition: ROM_RELOAD not preceded by ROM_LOAD\n"},
+        {{ROM_REGION(0x100, MEMREGION_CPU1), ROM_LOAD("x.bin", 0xF8, 0x10, cx)},
+         "Error in RomModule definition: x.bin out of memory region space\n"},
+        {{ROM_REGION(0x100, MEMREGION_CPU1), ROM_LOAD("x.bin", 0xF0, 0x10 | LOADFLAG_ALTERNATE, cx)},
+         "Error in RomModule definition: x.bin out of memory region space\n"},
+        {{ROM_REGION(0x100, MEMREGION_CPU1), ROM_LOAD("x.bin", 0xC8, 0x10 | LOADFLAG_QUAD, cx)},
+         "Error in RomModule definition: x.bin out of memory region space\n"},
+        {{ROM_REGION(0x100, MEMREGION_CPU1), ROM_LOAD("x.bin", 0, 0x10, cx), ROM_CONTINUE(0xFFFFFFF0, 0x20)},
+         "Error in RomModule definition: x.bin out of memory region space\n"},
+        {{ROM_REGION(0x100, MEMREGION_CPU1), ROM_LOAD("nothere.bin", 0x100, 0x10, 0)},
+         "Error in RomModule definition: nothere.bin out of memory region space\n"},
+        {{ROM_REGION(0xFFFFFFFF, MEMREGION_CPU1)}, "readroms():  Unable to allocate -1 bytes of RAM\n"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        write_zip(roms + "/clone.zip", {{"x.bin", pattern(0x10, 1)}});
+        // A region before the faulty one, to be freed (the first case has
+        // nothing before its load).
+        std::vector<RomModule> list;
+        if (c.list[0].name == nullptr) list.push_back(ROM_REGION(0x10, MEMREGION_USER1));
+        list.insert(list.end(), c.list.begin(), c.list.end());
+        list.push_back(ROM_LIST_END());
+        std::string printed;
+        EXPECT_EQ(load(list.data(), &printed), 1) << c.message;
+        EXPECT_EQ(printed, c.message);
+        for (int i = 0; i < MAX_MEMORY_REGIONS; i++) EXPECT_EQ(Machine->memory_region[i], nullptr) << c.message;
+        TearDown();
+    }
+}
+
+TEST_F(RomLoad, SoundOnlyRegionsAreSkippedWithoutSound) {
+    write_zip(roms + "/clone.zip", {{"s.bin", pattern(0x10, 1)}, {"p.bin", pattern(0x10, 2)}});
+    const RomModule list[] = {
+        ROM_REGION(0x100, MEMREGION_SOUND1 | MEMREGION_SOUND_ONLY),
+        ROM_LOAD("s.bin", 0, 0x10, crc_of(pattern(0x10, 1))),
+        ROM_REGION(0x100, MEMREGION_PROMS),
+        ROM_LOAD("p.bin", 0, 0x10, crc_of(pattern(0x10, 2))),
+        ROM_LIST_END(),
+    };
+    Machine->sample_rate = 0;
+    std::string printed;
+    EXPECT_EQ(load(list, &printed), 0);
+    EXPECT_EQ(memory_region_base(MEMREGION_SOUND1), nullptr);
+    EXPECT_EQ(Machine->memory_region_type[0], MEMREGION_SOUND1 | MEMREGION_SOUND_ONLY);
+    EXPECT_TRUE(log_has("readroms():  Ignoring rom region 0"));
+    EXPECT_EQ(memory_region_base(MEMREGION_PROMS), memory_region_base(1));
+    EXPECT_EQ(memory_region_base(1)[0], 2);
+}
+
+TEST(CoinCounters, CountRisingEdgesAndLockSlots) {
+    for (uint32_t data : {1u, 1u, 0u, 1u}) coin_meter_w(2, data);
+    coin_meter_w(7, 1);  // no such counter
+    EXPECT_EQ(coin_count[2], 2u);
+    coin_slot_lock_all_w(0, 1);
+    coin_slot_lock_w(3, 0);
+    EXPECT_EQ(coin_lockout[0], 1u);
+    EXPECT_EQ(coin_lockout[3], 0u);
+}
+
+}  // namespace
