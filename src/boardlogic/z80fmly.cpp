@@ -10,8 +10,8 @@
 // take part in a Z80 daisy chain: within a chip, channel 0 (port A) has the
 // highest priority.
 //
-// Left out: the PIO strobe timing and the ready outputs (the ready callbacks
-// are stored, never called), CTC counting of the system clock in counter mode.
+// Left out: the PIO strobe timing and ready outputs (the ready callbacks are
+// stored, never called).
 #include "boardlogic/z80fmly.h"
 
 #include <cstring>

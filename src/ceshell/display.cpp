@@ -11,9 +11,12 @@
 #include <new>
 #include <vector>
 
+#include "ceshell/pacing.h"
 #include "ceshell/platform.h"
 #include "core/host.h"
 #include "core/machine.h"
+#include "core/ui_services.h"
+#include "device/device.h"
 #include "video/gfxdecode.h"
 
 namespace {
@@ -31,6 +34,9 @@ struct DisplayState {
     int32_t copy_rows = 0;
     int32_t source_offset = 0;
     int32_t dest_column = 0;
+    int32_t x_pitch = 1;
+    int32_t y_pitch = 240;
+    uint32_t video_attributes = 0;
     int32_t palette_dirty = 0;
     int32_t ui_white_pen = 0;
     double gamma = 1.0;
@@ -59,6 +65,10 @@ DirtyMaps dirty;
 
 // The picture starts this many rows below the frame buffer's top.
 constexpr int32_t PICTURE_TOP = 31;
+// The model whose frame buffer is written at a fixed address, rotated.
+constexpr int32_t FIXED_BUFFER_DEVICE_TYPE = 6;
+constexpr int32_t FIXED_BUFFER_X_PITCH = -320;
+constexpr int32_t FIXED_BUFFER_Y_PITCH = 1;
 // Every bitmap keeps this many pixels of margin on each side.
 constexpr int32_t BITMAP_MARGIN = 8;
 
@@ -122,6 +132,7 @@ int32_t display_start(const PortOptions* options) {
         display.device_type = options->device_type;
     }
     display.depth = display.options_depth;
+    pacing_start(options);
     build_gamma_table();
     return 0;
 }
@@ -192,6 +203,11 @@ void host_bitmap_clear(Bitmap* bitmap) {
 // ---------------------------------------------------------------------------
 
 Bitmap* host_display_create(int32_t width, int32_t height, int32_t, uint32_t video_attributes) {
+    const DeviceScreenInfo info = device_screen_info();
+    display.device_bpp = info.bits_per_pixel;
+    display.screen_width = info.width;
+    display.screen_height = info.height;
+    display.video_attributes = video_attributes;
     display.depth = (display.options_depth == 16 && display.device_bpp >= 15 && (video_attributes & 0x8)) ? 16 : 8;
     if (display.dirty_line) {
         if (Machine->orientation & ORIENTATION_SWAP_XY)
@@ -204,18 +220,78 @@ Bitmap* host_display_create(int32_t width, int32_t height, int32_t, uint32_t vid
         dirty_map_close();
         return nullptr;
     }
+    if (display.device_type == FIXED_BUFFER_DEVICE_TYPE) {
+        display.x_pitch = FIXED_BUFFER_X_PITCH;
+        display.y_pitch = FIXED_BUFFER_Y_PITCH;
+    } else {
+        display.x_pitch = info.x_pitch;
+        display.y_pitch = info.y_pitch;
+    }
+    // The play window comes up with its background erased.
+    device_frame_buffer_clear();
+
     const int32_t w = display.screen->width, h = display.screen->height;
     display.source_offset = 0;
     display.dest_column = 0;
-    if (!(video_attributes & 0x1)) {
+    if (!(video_attributes & VIDEO_VECTOR_DISPLAY)) {
+        ui_set_visible_area(10, 0, w - 10, h - 1);
         if (w > display.screen_width)
             display.source_offset = (w - display.screen_width) / 2;
         else if (w < display.screen_width)
             display.dest_column = (display.screen_width - w) / 2;
+    } else {
+        ui_set_visible_area(15, 0, w - 5, h - 1);
     }
     display.copy_columns = std::min(w, display.screen_width);
     display.copy_rows = std::min(h, display.screen_height - PICTURE_TOP);
     return display.screen;
+}
+
+// Copies the screen bitmap into the frame buffer: the picture starts
+// PICTURE_TOP rows down at dest_column, every pen through the RGB565 table
+// (16-bit bitmaps hold 5-5-5 colours), rows stepped by the model's pitches.
+// In dirty-line mode, for machines that report their drawing, only rows
+// marked in this or the previous shown frame are copied.
+static void blit_screen() {
+    const Bitmap* b = display.screen;
+    if (!b) return;
+    uint16_t* fb;
+    const bool fixed = display.device_type == FIXED_BUFFER_DEVICE_TYPE;
+    if (fixed) {
+        fb = device_fixed_frame_buffer();
+    } else {
+        fb = device_frame_buffer_begin();
+        if (!fb) return;  // not drawable now; the next frame tries again
+    }
+    const std::ptrdiff_t xp = display.x_pitch, yp = display.y_pitch;
+    uint16_t* row_start = fb + PICTURE_TOP * yp + display.dest_column * xp;
+    const bool only_dirty = display.dirty_line && (display.video_attributes & VIDEO_DIRTY_LINES);
+    const int32_t columns = display.copy_columns, offset = display.source_offset;
+    for (int32_t i = 0; i < display.copy_rows; i++, row_start += yp) {
+        if (only_dirty && !dirty_map_row_dirty(i)) continue;
+        uint16_t* d = row_start;
+        if (b->depth == 8) {
+            const uint8_t* src = b->line[i] + offset;
+            for (int32_t j = 0; j < columns; j++, d += xp) *d = display.rgb565[src[j]];
+        } else {
+            const uint16_t* src = reinterpret_cast<const uint16_t*>(b->line[i]) + offset;
+            for (int32_t j = 0; j < columns; j++, d += xp)
+                *d = static_cast<uint16_t>(((src[j] & 0x7FE0) << 1) | (src[j] & 0x1F));
+        }
+    }
+    if (!fixed) device_frame_buffer_end();
+}
+
+void display_draw() {
+    if (display.palette_dirty) display_push_palette();
+    blit_screen();
+    display.palette_dirty = 0;
+    const Bitmap* b = display.screen;
+    if (b)
+        device_frame_shown(b->width, b->height, b->depth, b->line);
+    else
+        device_frame_shown(0, 0, 8, nullptr);
+    pump_messages();
 }
 
 void host_display_close() {

@@ -24,6 +24,10 @@ int32_t display_palette_dirty();
 // Rebuilds the RGB565 table from the adjusted colour cache.
 void display_push_palette();
 
+// Once per shown frame: push a changed palette, copy the screen bitmap into
+// the device's frame buffer, show it, take the waiting window messages.
+void display_draw();
+
 // Dirty-line maps: one counter per screen-bitmap row in two alternating sets.
 void dirty_map_init(int32_t width, int32_t height, int32_t mode);
 void dirty_map_close();

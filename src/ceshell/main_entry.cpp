@@ -1,17 +1,94 @@
-// The program's entry. The game-list window comes with the shell; until then
-// the program only reports what it has to show.
+// The program's entry: reads the command line, opens the device (a window on
+// the desktop, or none with --headless) and shows the game list, or runs the
+// game named on the command line.
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "ceshell/cmdline.h"
+#include "ceshell/gamelistmodel.h"
+#include "ceshell/keys.h"
+#include "ceshell/launch.h"
+#include "ceshell/mainwindow.h"
 #include "core/driver.h"
+#include "device/device.h"
+#include "device/device_fs.h"
+#if defined(VORN_HAVE_SDL2) && __has_include("device/device_sdl.h")
+#include "device/device_sdl.h"
+#define VORN_WINDOWED 1
+#endif
+
+namespace {
+
+// A start-up failure, in a message box titled "ERROR".
+void ShowErrorBox(const char* text) { device_message_box(text, "ERROR", DEVICE_MB_OK); }
+
+int run(const CommandLine& line) {
+    std::vector<KeyStroke> keys;
+    if (!line.keys.empty() && !parse_key_list(line.keys, &keys)) {
+        std::fprintf(stderr, "vornce3: --keys: \"%s\" is not a key list\n", line.keys.c_str());
+        return 2;
+    }
+    int32_t game = -1;
+    if (!line.game.empty()) {
+        game = game_index_by_name(line.game);
+        if (game < 0) {
+            std::fprintf(stderr, "vornce3: no game is called \"%s\"\n", line.game.c_str());
+            return 2;
+        }
+    }
+#ifdef VORN_WINDOWED
+    if (!line.headless) device_backend_set(device_sdl_backend());
+#else
+    if (!line.headless) {
+        std::fprintf(stderr, "vornce3: this build has no window; use --headless\n");
+        return 2;
+    }
+#endif
+    if (!line.model.empty()) {
+        const DeviceModelProfile* profile = device_model_find(line.model.c_str());
+        if (!profile) {
+            std::fprintf(stderr, "vornce3: no device model is called \"%s\"\n", line.model.c_str());
+            return 2;
+        }
+        device_model_apply(profile);
+    }
+    // The device's root: the one given, else the default folder.
+    const std::string root = line.root.empty() ? device_fs_root() : line.root;
+    if (!device_open(root.c_str())) {
+        ShowErrorBox("Your CE device doesn't support direct screen access.  VornCE3 requires a DSA compatible device "
+                     "to run.");
+        return 1;
+    }
+    int status = 0;
+    if (line.headless && game >= 0) {
+        status = headless_game_run(game, line.frames, line.snapshot);
+    } else if (line.headless) {
+        status = headless_shell_run(keys, line.frames, line.snapshot);
+    } else if (game >= 0) {
+        MenuOptions options;
+        options.device_type = keys_startup();
+        status = LaunchGame(game, options) == 0 ? 0 : 1;
+    } else {
+        main_window_create();
+        status = main_window_loop();
+    }
+    device_close();
+    return status;
+}
+
+}  // namespace
 
 int vornce3_main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    int games = game_list_count();
-    if (games == 0) {
-        std::printf("VornCE3: this build has no games, so there is nothing to run.\n");
+    CommandLine line;
+    std::string error;
+    if (!cmdline_parse(argc, argv, &line, &error)) {
+        std::fprintf(stderr, "vornce3: %s\n%s", error.c_str(), cmdline_help_text().c_str());
+        return 2;
+    }
+    if (line.help) {
+        std::printf("%s", cmdline_help_text().c_str());
         return 0;
     }
-    std::printf("VornCE3: %d game%s known; the game list is not available yet.\n", games, games == 1 ? "" : "s");
-    return 0;
+    return run(line);
 }

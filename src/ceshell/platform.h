@@ -11,7 +11,7 @@ struct PortOptions {
     int32_t depth = 8;            // bits per pixel
     int32_t sound = 0;            // 0: the silent sound driver
     int32_t attenuation = 0;      // dB, 0 loud .. -32 silent
-    int32_t throttle = 0;
+    int32_t throttle = 1;         // hold the machine to its own frame rate
     int32_t show_frame_rate = 0;
     int32_t frameskip = 0;        // level 0-11
     int32_t show_profiler = 0;
@@ -87,6 +87,9 @@ void play_window_destroy(PlayWindow* window);
 int32_t play_window_count();  // windows that exist (0 or 1)
 void quit_flag_set();
 int32_t quit_flag_get();
+// 1 when the last run of a game took a quit message (the window was closed),
+// kept after its shutdown so that the program can end too.
+int32_t quit_flag_taken();
 // Takes every waiting message off the device's queue; a quit request sets the
 // quit flag and ends the pump.
 void pump_messages();

@@ -3,4 +3,3 @@
 #include "core/driver.h"
 #include "core/host.h"
 #include "core/machine.h"
-

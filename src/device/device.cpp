@@ -1,5 +1,9 @@
 #include "device/device.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "device/device_headless.h"
 
 namespace {
@@ -9,6 +13,38 @@ const DeviceBackend& backend() {
     if (!current) current = device_headless_backend();
     return *current;
 }
+
+// The frame buffer as the model lays it out, the screen as the shell sees it
+// (rows of 240 pixels), and where pixel (0, 0) sits in the frame buffer.
+struct DeviceScreenState {
+    std::vector<uint16_t> frame_buffer = std::vector<uint16_t>(DEVICE_SCREEN_PIXELS);
+    std::vector<uint16_t> screen = std::vector<uint16_t>(DEVICE_SCREEN_PIXELS);
+    int x_pitch = 1;
+    int y_pitch = DEVICE_SCREEN_WIDTH;
+    int origin = 0;
+    std::string oem;
+};
+
+DeviceScreenState& scr() {
+    static DeviceScreenState s;
+    return s;
+}
+
+bool geometry_valid(int xp, int yp) {
+    return (std::abs(xp) == 1 && std::abs(yp) == DEVICE_SCREEN_WIDTH) ||
+           (std::abs(xp) == DEVICE_SCREEN_HEIGHT && std::abs(yp) == 1);
+}
+
+// Copies the frame buffer into the screen through the model's geometry.
+void refresh_screen() {
+    DeviceScreenState& s = scr();
+    const uint16_t* base = s.frame_buffer.data() + s.origin;
+    uint16_t* out = s.screen.data();
+    for (int y = 0; y < DEVICE_SCREEN_HEIGHT; y++) {
+        const uint16_t* p = base + static_cast<std::ptrdiff_t>(y) * s.y_pitch;
+        for (int x = 0; x < DEVICE_SCREEN_WIDTH; x++, p += s.x_pitch) *out++ = *p;
+    }
+}
 }  // namespace
 
 void device_backend_set(const DeviceBackend* b) { current = b ? b : device_headless_backend(); }
@@ -16,23 +52,51 @@ const DeviceBackend* device_backend() { return &backend(); }
 
 bool device_open(const char* root) { return backend().open(root); }
 void device_close() { backend().close(); }
-const char* device_oem_info() { return backend().oem_info(); }
+
+bool device_model_set(const DeviceModelConfig& model) {
+    if (!geometry_valid(model.x_pitch, model.y_pitch)) return false;
+    DeviceScreenState& s = scr();
+    s.x_pitch = model.x_pitch;
+    s.y_pitch = model.y_pitch;
+    s.origin = (model.x_pitch < 0 ? -model.x_pitch * (DEVICE_SCREEN_WIDTH - 1) : 0) +
+               (model.y_pitch < 0 ? -model.y_pitch * (DEVICE_SCREEN_HEIGHT - 1) : 0);
+    s.oem = model.oem_info ? model.oem_info : "";
+    return true;
+}
+const char* device_oem_info() { return scr().oem.c_str(); }
+void device_oem_info_set(const char* text) { scr().oem = text ? text : ""; }
 
 int64_t device_counter_read() { return backend().counter_read(); }
 int64_t device_counter_frequency() { return backend().counter_frequency(); }
 void device_wait_until(int64_t count) { backend().wait_until(count); }
 
-DeviceScreenInfo device_screen_info() { return backend().screen_info(); }
-uint16_t* device_frame_buffer_begin() { return backend().frame_buffer_begin(); }
-void device_frame_buffer_end() { backend().frame_buffer_end(); }
+DeviceScreenInfo device_screen_info() {
+    return {DEVICE_SCREEN_WIDTH, DEVICE_SCREEN_HEIGHT, scr().x_pitch, scr().y_pitch, 16};
+}
+uint16_t* device_frame_buffer_begin() {
+    if (!backend().frame_buffer_available()) return nullptr;
+    return scr().frame_buffer.data() + scr().origin;
+}
+void device_frame_buffer_end() {}
+uint16_t* device_fixed_frame_buffer() {
+    return scr().frame_buffer.data() + DEVICE_SCREEN_HEIGHT * (DEVICE_SCREEN_WIDTH - 1);
+}
+void device_frame_buffer_clear() { std::fill(scr().frame_buffer.begin(), scr().frame_buffer.end(), 0); }
+
 void device_frame_shown(int width, int height, int depth, const uint8_t* const* lines) {
+    refresh_screen();
+    backend().present(scr().screen.data());
     backend().frame_shown(width, height, depth, lines);
 }
+
+uint16_t* device_screen() { return scr().screen.data(); }
+void device_screen_present() { backend().present(scr().screen.data()); }
 
 bool device_audio_open(int sample_rate, int channels) { return backend().audio_open(sample_rate, channels); }
 void device_audio_queue(const int16_t* samples, int count) {
     if (samples && count > 0) backend().audio_queue(samples, count);
 }
+int device_audio_queued() { return backend().audio_queued(); }
 void device_audio_reset() { backend().audio_reset(); }
 void device_audio_close() { backend().audio_close(); }
 
@@ -40,7 +104,21 @@ bool device_key_is_down(int key) {
     if (key < 0 || key >= DEVICE_KEY_COUNT) return false;
     return backend().key_is_down(key);
 }
-bool device_pump_events() { return backend().pump_events(); }
+bool device_pump_events() {
+    bool quit = false;
+    DeviceEvent e;
+    while (backend().poll_event(&e))
+        if (e.type == DeviceEventType::quit) quit = true;
+    return quit;
+}
+bool device_poll_event(DeviceEvent* event) {
+    DeviceEvent scratch;
+    return backend().poll_event(event ? event : &scratch);
+}
+int device_wait_event(DeviceEvent* event, int timeout_ms) {
+    DeviceEvent scratch;
+    return backend().wait_event(event ? event : &scratch, timeout_ms < 0 ? 0 : timeout_ms);
+}
 
 int device_message_box(const char* text, const char* title, int buttons) {
     return backend().message_box(text ? text : "", title ? title : "", buttons);

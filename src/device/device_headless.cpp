@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -15,23 +16,23 @@ namespace {
 
 struct ScriptEvent {
     int64_t frame;
-    int key;    // -1: a quit request
-    bool down;
+    DeviceEvent event;
 };
 
 struct HeadlessState {
     bool open = false;
     std::string temp_root;  // made by open, removed by close
-    std::string oem;
     int64_t clock = 0;
     int64_t frames = 0;
     std::vector<ScriptEvent> script;
     size_t script_next = 0;
     bool keys[DEVICE_KEY_COUNT] = {};
-    bool quit_pending = false;
+    std::deque<DeviceEvent> queue;
     HeadlessFrame last_frame;
-    std::vector<uint16_t> frame_buffer = std::vector<uint16_t>(DEVICE_SCREEN_WIDTH * DEVICE_SCREEN_HEIGHT);
-    bool in_draw = false;
+    std::vector<uint16_t> screen = std::vector<uint16_t>(DEVICE_SCREEN_PIXELS);
+    int64_t presents = 0;
+    bool frame_buffer_fail = false;
+    int audio_backlog = 0;
     bool audio_open = false;
     bool audio_fail = false;
     int audio_rate = 0;
@@ -56,16 +57,29 @@ HeadlessState& st() {
     return s;
 }
 
+// An event arrives: keys change state at once, every event is queued.
+void deliver(const DeviceEvent& e) {
+    HeadlessState& s = st();
+    if (e.type == DeviceEventType::key_down || e.type == DeviceEventType::key_up)
+        s.keys[e.key] = e.type == DeviceEventType::key_down;
+    s.queue.push_back(e);
+}
+
 // Applies every scripted event whose frame has been reached.
 void apply_script() {
     HeadlessState& s = st();
-    while (s.script_next < s.script.size() && s.script[s.script_next].frame <= s.frames) {
-        const ScriptEvent& e = s.script[s.script_next++];
-        if (e.key < 0)
-            s.quit_pending = true;
-        else
-            s.keys[e.key] = e.down;
-    }
+    while (s.script_next < s.script.size() && s.script[s.script_next].frame <= s.frames)
+        deliver(s.script[s.script_next++].event);
+}
+
+// Applies the scripted events of the next frame that has any, reached or not.
+bool apply_next_script_frame() {
+    HeadlessState& s = st();
+    if (s.script_next >= s.script.size()) return false;
+    const int64_t frame = s.script[s.script_next].frame;
+    while (s.script_next < s.script.size() && s.script[s.script_next].frame == frame)
+        deliver(s.script[s.script_next++].event);
+    return true;
 }
 
 void add_event(const ScriptEvent& e) {
@@ -107,20 +121,17 @@ void h_close() {
     s.open = false;
 }
 
-const char* h_oem_info() { return st().oem.c_str(); }
-
 int64_t h_counter_read() { return st().clock; }
 int64_t h_counter_frequency() { return HEADLESS_COUNTER_FREQUENCY; }
 void h_wait_until(int64_t count) {
     if (count > st().clock) st().clock = count;
 }
 
-DeviceScreenInfo h_screen_info() { return {DEVICE_SCREEN_WIDTH, DEVICE_SCREEN_HEIGHT, 1, DEVICE_SCREEN_WIDTH, 16}; }
-uint16_t* h_frame_buffer_begin() {
-    st().in_draw = true;
-    return st().frame_buffer.data();
+bool h_frame_buffer_available() { return !st().frame_buffer_fail; }
+void h_present(const uint16_t* screen) {
+    std::memcpy(st().screen.data(), screen, sizeof(uint16_t) * DEVICE_SCREEN_PIXELS);
+    st().presents++;
 }
-void h_frame_buffer_end() { st().in_draw = false; }
 
 void h_frame_shown(int width, int height, int depth, const uint8_t* const* lines) {
     HeadlessState& s = st();
@@ -156,6 +167,7 @@ void h_audio_queue(const int16_t* samples, int count) {
     if (!s.audio_open) return;
     s.audio.insert(s.audio.end(), samples, samples + count);
 }
+int h_audio_queued() { return st().audio_open ? st().audio_backlog : 0; }
 void h_audio_reset() {}
 void h_audio_close() { st().audio_open = false; }
 
@@ -164,12 +176,19 @@ bool h_key_is_down(int key) {
     return st().keys[key];
 }
 
-bool h_pump_events() {
+bool h_poll_event(DeviceEvent* event) {
     apply_script();
     HeadlessState& s = st();
-    bool quit = s.quit_pending;
-    s.quit_pending = false;
-    return quit;
+    if (s.queue.empty()) return false;
+    *event = s.queue.front();
+    s.queue.pop_front();
+    return true;
+}
+
+int h_wait_event(DeviceEvent* event, int) {
+    if (h_poll_event(event)) return DEVICE_WAIT_EVENT;
+    if (!apply_next_script_frame()) return DEVICE_WAIT_NEVER;
+    return h_poll_event(event) ? DEVICE_WAIT_EVENT : DEVICE_WAIT_TIMEOUT;
 }
 
 int h_message_box(const char* text, const char* title, int buttons) {
@@ -193,20 +212,20 @@ const DeviceBackend headless_backend = {
     "headless",
     h_open,
     h_close,
-    h_oem_info,
     h_counter_read,
     h_counter_frequency,
     h_wait_until,
-    h_screen_info,
-    h_frame_buffer_begin,
-    h_frame_buffer_end,
+    h_frame_buffer_available,
+    h_present,
     h_frame_shown,
     h_audio_open,
     h_audio_queue,
+    h_audio_queued,
     h_audio_reset,
     h_audio_close,
     h_key_is_down,
-    h_pump_events,
+    h_poll_event,
+    h_wait_event,
     h_message_box,
     h_setting_get,
     h_setting_set,
@@ -223,9 +242,14 @@ void headless_reset() {
     s.script.clear();
     s.script_next = 0;
     std::fill(std::begin(s.keys), std::end(s.keys), false);
-    s.quit_pending = false;
+    s.queue.clear();
     s.last_frame = HeadlessFrame{};
-    std::fill(s.frame_buffer.begin(), s.frame_buffer.end(), 0);
+    std::fill(s.screen.begin(), s.screen.end(), 0);
+    s.presents = 0;
+    s.frame_buffer_fail = false;
+    s.audio_backlog = 0;
+    device_model_set({"", 1, DEVICE_SCREEN_WIDTH});
+    device_frame_buffer_clear();
     s.audio.clear();
     s.audio_fail = false;
     s.audio_opens = 0;
@@ -236,12 +260,35 @@ void headless_reset() {
 
 void headless_script_key(int64_t frame, int key, bool down) {
     if (key < 0 || key >= DEVICE_KEY_COUNT) return;
-    add_event({frame, key, down});
+    DeviceEvent e;
+    e.type = down ? DeviceEventType::key_down : DeviceEventType::key_up;
+    e.key = key;
+    add_event({frame, e});
 }
-void headless_script_quit(int64_t frame) { add_event({frame, -1, true}); }
+void headless_script_quit(int64_t frame) {
+    DeviceEvent e;
+    e.type = DeviceEventType::quit;
+    add_event({frame, e});
+}
+void headless_script_mouse(int64_t frame, DeviceEventType type, int x, int y) {
+    DeviceEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    add_event({frame, e});
+}
+void headless_push_event(const DeviceEvent& event) {
+    if ((event.type == DeviceEventType::key_down || event.type == DeviceEventType::key_up) &&
+        (event.key < 0 || event.key >= DEVICE_KEY_COUNT))
+        return;
+    deliver(event);
+}
 int64_t headless_frame_count() { return st().frames; }
 const HeadlessFrame& headless_last_frame() { return st().last_frame; }
-const std::vector<uint16_t>& headless_frame_buffer() { return st().frame_buffer; }
+const std::vector<uint16_t>& headless_frame_buffer() { return st().screen; }
+int64_t headless_present_count() { return st().presents; }
+void headless_audio_set_backlog(int samples) { st().audio_backlog = samples < 0 ? 0 : samples; }
+void headless_frame_buffer_fail(bool fail) { st().frame_buffer_fail = fail; }
 const std::vector<int16_t>& headless_audio() { return st().audio; }
 bool headless_audio_is_open() { return st().audio_open; }
 int headless_audio_rate() { return st().audio_rate; }
@@ -250,5 +297,5 @@ int headless_audio_open_count() { return st().audio_opens; }
 void headless_audio_fail_open(bool fail) { st().audio_fail = fail; }
 const std::vector<HeadlessMessage>& headless_messages() { return st().messages; }
 void headless_set_message_answer(int answer) { st().answer = answer; }
-void headless_set_oem_info(const std::string& text) { st().oem = text; }
+void headless_set_oem_info(const std::string& text) { device_oem_info_set(text.c_str()); }
 int64_t headless_clock() { return st().clock; }

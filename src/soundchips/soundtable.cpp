@@ -6,6 +6,9 @@
 #include "core/driver.h"
 #include "core/samples.h"
 #include "core/sndintrf.h"
+#include "soundchips/ay8910.h"
+#include "soundchips/namco.h"
+#include "soundchips/sn76496.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_CUSTOM, "Custom", nullptr, nullptr, custom_sound_start, custom_sound_stop, custom_sound_update, nullptr},
     {SOUND_SAMPLES, "Samples", nullptr, nullptr, samples_sound_start, nullptr, nullptr, nullptr},
     {SOUND_DAC, "DAC", DAC_chip_count, nullptr, DAC_sound_start, nullptr, nullptr, nullptr},
-    {SOUND_AY8910, "AY-8910", AY8910_chip_count, AY8910_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_AY8910, "AY-8910", AY8910_chip_count, AY8910_chip_clock, AY8910_start, nullptr, nullptr, nullptr},
     {SOUND_YM2203, "YM-2203", YM2203_chip_count, YM2203_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2151, "YM-2151", YM2151_chip_count, YM2151_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2608, "YM-2608", YM2608_chip_count, YM2608_chip_clock, nullptr, nullptr, nullptr, nullptr},
@@ -71,12 +74,12 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_YM3812, "YM-3812", YM3812_chip_count, YM3812_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM3526, "YM-3526", YM3812_chip_count, YM3812_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_SN76477, "SN76477", SN76477_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_SN76496, "SN76496", SN76496_chip_count, SN76496_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_SN76496, "SN76496", SN76496_chip_count, SN76496_chip_clock, SN76496_start, nullptr, nullptr, nullptr},
     {SOUND_POKEY, "Pokey", POKEY_chip_count, POKEY_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_TIA, "TIA", nullptr, TIA_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_NES, "Nintendo", nintendo_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
     {SOUND_ASTROCADE, "Astrocade", astrocade_chip_count, astrocade_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_NAMCO, "Namco", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_NAMCO, "Namco", nullptr, nullptr, NAMCO_start, NAMCO_stop, nullptr, nullptr},
     {SOUND_TMS36XX, "TMS36XX", TMS36XX_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
     {SOUND_TMS5220, "TMS5520", nullptr, TMS5220_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_VLM5030, "VLM5030", nullptr, VLM5030_chip_clock, nullptr, nullptr, nullptr, nullptr},

@@ -88,6 +88,7 @@ TEST_F(Headless, FrameBufferIsTheDeviceScreen) {
     ASSERT_NE(fb, nullptr);
     fb[31 * s.y_pitch + 8 * s.x_pitch] = 0xF800;
     device_frame_buffer_end();
+    device_frame_shown(0, 0, 8, nullptr);
     EXPECT_EQ(headless_frame_buffer().size(), 240u * 320u);
     EXPECT_EQ(headless_frame_buffer()[31 * 240 + 8], 0xF800);
 }

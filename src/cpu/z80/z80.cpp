@@ -13,10 +13,15 @@
 // The internal address latch (MEMPTR) is kept, since bits 5 and 3 of F after
 // BIT n,(HL) come from its high byte.
 //
-// Left out: bus timing below the instruction level and the refresh cycles'
-// memory accesses. Interrupts are taken between time slices,
-// after the instruction that follows EI, and in RETN/RETI; the loop never
-// polls the lines.
+// Interrupts are taken between time slices, after the instruction that
+// follows EI, and in RETN/RETI; the loop never polls the lines. Opcode and
+// operand bytes are read straight from the opcode and operand bases inside a
+// window of the memory area around the PC; outside it an instruction's bytes
+// are copied aside first, so no fetch reads past the CPU's memory.
+//
+// Left out: bus timing below the instruction level, the refresh cycles'
+// memory accesses, and the undocumented flag bits of the repeating block
+// instructions while they repeat.
 #include "cpu/z80/z80.h"
 
 #include <cstdio>
@@ -412,7 +417,15 @@ int32_t z80_cpu_execute(int32_t cycles) {
         check_fetch();
         Z80.prev_pc = zPC;
         Z80.r++;
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
         switch (ROP()) { Z80_CASE256 }
+#else
+        // Unoptimised and sanitizer builds decode through the one switch, which
+        // compiles much faster and behaves the same.
+        uint8_t op = ROP();
+        z80_cycles_left -= cycles_op[op];
+        exec_base(op);
+#endif
     } while (z80_cycles_left > 0);
     if (in_scratch) {
         leave_scratch();

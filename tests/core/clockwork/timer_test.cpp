@@ -45,6 +45,20 @@ TEST_F(TimerTest, TimersFireInExpiryOrderWithTheirParameters) {
     EXPECT_NEAR(timer_cpu_local_time(0), 0.5, 10.0 / POW2_CLOCK);
 }
 
+TEST_F(TimerTest, ExpiriesWithinOneNanosecondKeepTheOrderOfArming) {
+    start_cpus();
+    timer_arm_once(0.4 + 5e-10, 40, record);
+    timer_arm_once(0.4, 41, record);          // earlier, but within 1 ns: after
+    timer_arm_once(0.4 - 2e-9, 42, record);   // more than 1 ns earlier: before
+    int32_t cpu, cycles;
+    timer_schedule_cpu(&cpu, &cycles);
+    timer_schedule_cpu(&cpu, &cycles);
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(fired[0].param, 42);
+    EXPECT_EQ(fired[1].param, 40);
+    EXPECT_EQ(fired[2].param, 41);
+}
+
 TEST_F(TimerTest, SliceLengthIsTruncatedCyclesToTheFirstTimer) {
     add_cpu(STUB_A_TYPE, 3072000);
     start_cpus();

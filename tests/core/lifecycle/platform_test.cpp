@@ -61,13 +61,17 @@ TEST_F(Platform, WaveDriverHandsOutSamplesAtTheExactRateAndQueuesThemAll) {
     EXPECT_EQ(play_window_count(), 0);
 }
 
-TEST_F(Platform, StereoStreamQueuesInterleavedPairs) {
+TEST_F(Platform, StereoStreamIsMixedDownToMono) {
     port_options_get()->sound = 1;
     ASSERT_EQ(host_startup(), 0);
     int32_t n = host_audio_stream_start(1);
     std::vector<int16_t> samples(static_cast<size_t>(2 * n), 7);
+    samples[0] = 100;
+    samples[1] = -40;
     host_audio_stream_push(samples.data());
-    EXPECT_EQ(headless_audio().size(), samples.size());
+    ASSERT_EQ(headless_audio().size(), static_cast<size_t>(n));
+    EXPECT_EQ(headless_audio()[0], 30);
+    EXPECT_EQ(headless_audio()[1], 7);
 }
 
 TEST_F(Platform, SilentDriverTakesNothingAndTurnsTheRateOff) {

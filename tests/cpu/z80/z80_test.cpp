@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errorlog.h"
+#include "core/state.h"
 #include "cpu/z80/z80.h"
 #include "z80_machine.h"
 
@@ -500,6 +501,34 @@ TEST(Z80Registers, StackRegistersContextAndTexts) {
     m.ram[0x0100] = 0xC3;
     EXPECT_EQ(m.cpu->disassemble(text, 0x0100), 1);
     EXPECT_STREQ(text, "$C3");
+}
+
+TEST(Z80Registers, StateFileRoundTrip) {
+    Z80Machine m;
+    m.set(Z80_AF, 0x12D7);
+    m.set(Z80_IX, 0x3456);
+    m.set(Z80_HL2, 0x789A);
+    m.set(Z80_PC, 0x4321);
+    m.set(Z80_R, 0x9B);
+    m.set(Z80_IM, 2);
+    m.set(Z80_IFF2, 1);
+    StateFile* out = state_create_memory();
+    m.cpu->save_state(out);
+    std::string text = state_memory_text(out);
+    state_close(out);
+    EXPECT_NE(text.find("z80"), std::string::npos);
+
+    m.cpu->reset(nullptr);
+    StateFile* in = state_open_memory(text.data(), int32_t(text.size()));
+    m.cpu->load_state(in);
+    state_close(in);
+    EXPECT_EQ(m.reg(Z80_AF), 0x12D7u);
+    EXPECT_EQ(m.reg(Z80_IX), 0x3456u);
+    EXPECT_EQ(m.reg(Z80_HL2), 0x789Au);
+    EXPECT_EQ(m.reg(Z80_PC), 0x4321u);
+    EXPECT_EQ(m.reg(Z80_R), 0x9Bu);
+    EXPECT_EQ(m.reg(Z80_IM), 2u);
+    EXPECT_EQ(m.reg(Z80_IFF2), 1u);
 }
 
 // ---------------------------------------------------------------------------

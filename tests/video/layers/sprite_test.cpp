@@ -84,13 +84,16 @@ TEST_F(SpriteTest, SwappedAxesExchangeASingleFlip) {
     EXPECT_EQ(s.total_height, 4);
 }
 
-// Rectangle sprites come out the same in game coordinates in every orientation.
+// Rectangle sprites come out the same in game coordinates in every orientation
+// and at both depths.
 TEST_F(SpriteTest, RectangleSpritesInEveryOrientation) {
     std::vector<uint32_t> reference;
-    for (uint32_t o = 0; o < 8; o++) {
+    for (uint32_t run = 0; run < 16; run++) {
+        const uint32_t o = run & 7;
+        const int depth = run < 8 ? 8 : 16;
         sprite_manager_shutdown();
-        set_orientation(o);
-        start_screen(48, 40);
+        set_orientation(o, depth);
+        start_screen(48, 40, depth);
         fill_screen(0xEE);
         const bool sw = o & ORIENTATION_SWAP_XY;
         auto a = picture(12, 9, [](int u, int v) { return (u + v) % 5 == 0; }, sw);
@@ -108,13 +111,13 @@ TEST_F(SpriteTest, RectangleSpritesInEveryOrientation) {
         sprite_lists_prepare();
         sprite_list_render(l, 0);
         auto pic = read_game(screen, 48, 40);
-        if (o == 0) {
+        if (run == 0) {
             reference = pic;
             // Spot checks in the unturned picture: flip x at the left edge, flip y.
             EXPECT_EQ(pic[30 * 48 + 0], 1u + (12 - 1 - 4) + 16 * 0);
             EXPECT_EQ(pic[5 * 48 + 20], 1u + 0 + 16 * 9);
         } else {
-            EXPECT_EQ(pic, reference) << "orientation " << o;
+            EXPECT_EQ(pic, reference) << "orientation " << o << " depth " << depth;
         }
     }
 }
@@ -258,6 +261,101 @@ TEST_F(SpriteTest, MaskBufferGrowsToExactlyWhatIsNeeded) {
         if (line.find("increased sprite mask buffer size to 16 bytes.") != std::string::npos) logged = true;
     EXPECT_TRUE(logged);
     errorlog_capture(false);
+}
+
+}  // namespace
+
+namespace {
+
+// A zoomed sprite's source stays in game orientation: the picture in game
+// coordinates is the same whatever the screen orientation.
+TEST_F(SpriteTest, ZoomedSpritesInEveryOrientation) {
+    std::vector<uint8_t> src(6 * 4);
+    for (int v = 0; v < 4; v++)
+        for (int u = 0; u < 6; u++) src[v * 6 + u] = static_cast<uint8_t>(1 + u + 10 * v);
+    src[2 * 6 + 4] = 255;  // ends its line
+    src[1] = 0;
+    std::vector<uint32_t> reference;
+    for (uint32_t o = 0; o < 8; o++) {
+        sprite_manager_shutdown();
+        set_orientation(o);
+        start_screen(40, 30);
+        fill_screen(0xEE);
+        SpriteList* l = sprite_list_new(1, 0);
+        l->sprite_type = SPRITE_TYPE_ZOOM;
+        SpriteEntry& s = l->sprite[0];
+        s.pen_data = src.data();
+        s.line_offset = 6;
+        s.pal_data = identity_pal;
+        s.tile_width = 6;
+        s.tile_height = 4;
+        s.total_width = 15;  // 2.5 x
+        s.total_height = 7;  // 1.75 x
+        s.x = -2;
+        s.y = 25;  // crosses the bottom edge
+        s.flags = SPRITE_VISIBLE | SPRITE_FLIPX;
+        sprite_lists_prepare();
+        sprite_list_render(l, 0);
+        auto pic = read_game(screen, 40, 30);
+        if (o == 0) {
+            reference = pic;
+            // Flipped: the sprite starts two columns off screen, so the screen's
+            // first column shows source column 4 (12 / 2.5 steps from the right).
+            EXPECT_EQ(pic[25 * 40 + 0], 1u + 4);
+        } else {
+            EXPECT_EQ(pic, reference) << "orientation " << o;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteTest, DrawThroughTheTransparentColourAndShadows) {
+    start_screen(32, 16);
+    uint16_t machine_pens[4] = {0, 0, 0x33, 0};
+    Machine->pens = machine_pens;
+    transparent_color_index = 2;
+    SpriteList* l = sprite_list_new(1, 0);
+    l->sprite_type = SPRITE_TYPE_UNPACK;
+    l->transparent_pen = 0;
+    auto pens = picture(4, 1);
+    rect(l->sprite[0], pens.data(), 4, 1, 0, 0, 0, SPRITE_TRANSPARENCY_THROUGH);
+    fill_screen(0x33);
+    pixel_plot_current(screen, 1, 0, 0x44);
+    sprite_lists_prepare();
+    sprite_list_render(l, 0);
+    EXPECT_EQ(px(0, 0), 1u);
+    EXPECT_EQ(px(1, 0), 0x44u);  // not the transparent colour's pen: kept
+    EXPECT_EQ(px(2, 0), 3u);
+    transparent_color_index = -1;
+    Machine->pens = nullptr;
+
+    // Zoomed partial shadow: the shadow pen shades through the table, other pens draw.
+    uint16_t shade[256];
+    for (int i = 0; i < 256; i++) shade[i] = static_cast<uint16_t>(i / 2);
+    sprite_shade_table_set(shade);
+    SpriteList* z = sprite_list_new(1, 0);
+    z->sprite_type = SPRITE_TYPE_ZOOM;
+    const uint8_t src[4] = {5, 9, 9, 6};
+    SpriteEntry& s = z->sprite[0];
+    s.pen_data = src;
+    s.line_offset = 4;
+    s.pal_data = identity_pal;
+    s.tile_width = s.total_width = 4;
+    s.tile_height = s.total_height = 1;
+    s.y = 5;
+    s.shadow_pen = 9;
+    s.flags = SPRITE_VISIBLE | SPRITE_PARTIAL_SHADOW;
+    fill_screen(0x40);
+    sprite_lists_prepare();
+    sprite_list_render(z, 0);
+    EXPECT_EQ(px(0, 5), 5u);
+    EXPECT_EQ(px(1, 5), 0x20u);
+    EXPECT_EQ(px(2, 5), 0x20u);
+    EXPECT_EQ(px(3, 5), 6u);
+    sprite_shade_table_set(nullptr);
 }
 
 }  // namespace

@@ -364,13 +364,15 @@ TEST_F(TilemapTest, FlipDisableAndInvalidationRules) {
 }
 
 // The same layer with row scroll, transparency and a clip must come out the
-// same in game coordinates whatever the screen orientation.
+// same in game coordinates whatever the screen orientation and depth.
 TEST_F(TilemapTest, EveryOrientationShowsTheSamePicture) {
     std::vector<uint32_t> reference;
-    for (uint32_t o = 0; o < 8; o++) {
+    for (uint32_t run = 0; run < 16; run++) {
+        const uint32_t o = run & 7;
+        const int depth = run < 8 ? 8 : 16;
         tilemap_free_all();
-        set_orientation(o);
-        start_screen(96, 48);
+        set_orientation(o, depth);
+        start_screen(96, 48, depth);
         fill_screen(0xEE);
         world_build(16, 8, 8, [](int mx, int my) -> uint8_t { return (mx + my) % 7 == 0 ? 0 : map_pen(mx, my); });
         world.flags[5] = TILE_FLIPX;
@@ -385,11 +387,60 @@ TEST_F(TilemapTest, EveryOrientationShowsTheSamePicture) {
         tilemap_change_scrolly(m, 0, 6);
         frame(m);
         auto pic = read_game(Machine->scrbitmap, 96, 48);
-        if (o == 0)
+        if (run == 0)
             reference = pic;
         else
-            EXPECT_EQ(pic, reference) << "orientation " << o;
+            EXPECT_EQ(pic, reference) << "orientation " << o << " depth " << depth;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Tiles hold their colours in the palette's usage counters; a palette remap
+// releases the colours of off-screen tiles at once and fetches them again
+// when they come into view.
+TEST_F(TilemapTest, OffScreenTilesReleaseTheirColoursOnPixelInvalidation) {
+    drv.total_colors = 32;
+    drv.color_table_len = 32;
+    drv.video_attributes = VIDEO_MODIFIES_PALETTE;
+    ASSERT_EQ(palette_alloc_tables(), 0);
+    ASSERT_EQ(palette_setup_pens(), 0);
+    ASSERT_NE(colors_in_use, nullptr);
+    start_screen(32, 8);
+    world_build(4, 1, 8, [](int mx, int) -> uint8_t { return mx % 2 ? 3 : 0; });
+    Tilemap* m = tilemap_new(
+        [](int col, int row) {
+            world_callback(col, row);
+            tile_info.pal_data = Machine->remapped_colortable + 16;
+        },
+        TILEMAP_OPAQUE, 8, 8, 4, 1);
+    ASSERT_NE(m, nullptr);
+    const int c0 = Machine->game_colortable[16], c3 = Machine->game_colortable[19];
+    tilemap_change_clip(m, nullptr);
+    tilemap_fetch_tiles(m);
+    EXPECT_EQ(color_usage_cached[c0], 4);
+    EXPECT_EQ(color_usage_cached[c3], 4);
+
+    const ClipRect left{0, 15, 0, 7};
+    tilemap_change_clip(m, &left);
+    m->scrolled = 1;
+    tilemap_fetch_tiles(m);
+    tilemap_invalidate_all_pixels(m);
+    EXPECT_EQ(color_usage_cached[c0], 2);
+    EXPECT_EQ(color_usage_visible[c3], 2);
+    EXPECT_EQ(m->paldata[3], nullptr);
+    world.calls = 0;
+    tilemap_fetch_tiles(m);
+    EXPECT_EQ(world.calls, 0);  // visible tiles keep their data and are only repainted
+    EXPECT_EQ(m->dirty_pixels[0], 1);
+
+    tilemap_change_clip(m, nullptr);
+    m->scrolled = 1;
+    tilemap_fetch_tiles(m);
+    EXPECT_EQ(world.calls, 2);
+    EXPECT_EQ(color_usage_cached[c0], 4);
 }
 
 }  // namespace

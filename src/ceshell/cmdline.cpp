@@ -1,0 +1,309 @@
+#include "ceshell/cmdline.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ceshell/fileio.h"
+#include "ceshell/gamelistmodel.h"
+#include "ceshell/keys.h"
+#include "ceshell/launch.h"
+#include "ceshell/mainwindow.h"
+#include "ceshell/widgets.h"
+#include "core/driver.h"
+#include "device/device.h"
+#include "device/device_headless.h"
+
+namespace {
+
+bool equal_blind(const std::string& a, const char* b) {
+    if (!b || a.size() != std::strlen(b)) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+bool parse_count(const char* text, int64_t* value) {
+    if (!text || !*text) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (errno || *end || v < 1 || v > 100000000) return false;
+    *value = v;
+    return true;
+}
+
+struct KeyName {
+    const char* name;
+    int32_t key;
+};
+constexpr KeyName key_names[] = {
+    {"Enter", VKEY_RETURN}, {"Return", VKEY_RETURN}, {"Escape", VKEY_ESCAPE}, {"Esc", VKEY_ESCAPE},
+    {"Tab", VKEY_TAB},      {"Space", VKEY_SPACE},   {"Up", VKEY_UP},         {"Down", VKEY_DOWN},
+    {"Left", VKEY_LEFT},    {"Right", VKEY_RIGHT},   {"Home", VKEY_HOME},     {"End", VKEY_END},
+    {"PgUp", VKEY_PRIOR},   {"PgDn", VKEY_NEXT},     {"Backspace", VKEY_BACK},
+};
+
+bool key_by_name(const std::string& name, int32_t* key) {
+    for (const KeyName& k : key_names)
+        if (equal_blind(name, k.name)) {
+            *key = k.key;
+            return true;
+        }
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        *key = std::toupper(static_cast<unsigned char>(name[0]));
+        return true;
+    }
+    if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3 && std::isdigit(static_cast<unsigned char>(name[1]))) {
+        const int n = std::atoi(name.c_str() + 1);
+        if (n >= 1 && n <= 12 && std::to_string(n) == name.substr(1)) {
+            *key = VKEY_F1 + n - 1;
+            return true;
+        }
+    }
+    if (name.size() <= 3 && std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        const int n = std::atoi(name.c_str());
+        if (n > 0 && n < DEVICE_KEY_COUNT) {
+            *key = n;
+            return true;
+        }
+    }
+    return false;
+}
+
+void put_u32(std::string& out, uint32_t v) {
+    out += static_cast<char>(v >> 24);
+    out += static_cast<char>(v >> 16);
+    out += static_cast<char>(v >> 8);
+    out += static_cast<char>(v);
+}
+
+void put_chunk(std::string& out, const char* type, const std::string& data) {
+    put_u32(out, static_cast<uint32_t>(data.size()));
+    std::string body(type, 4);
+    body += data;
+    out += body;
+    put_u32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// The acknowledgement keys (O then K) from frame `first` on.
+void script_acknowledgement(int64_t first) {
+    headless_script_key(first, 'O', true);
+    headless_script_key(first + 1, 'O', false);
+    headless_script_key(first + 2, 'K', true);
+    headless_script_key(first + 3, 'K', false);
+}
+
+// A headless run of a game: the start-up screens are passed by typing their
+// keys, and a quit request ends the game once `frames` frames were shown.
+void script_game_run(int32_t game_index, int64_t frames) {
+    const int64_t now = headless_frame_count();
+    script_acknowledgement(now + 1);
+    if (game_index >= 0 && game_index < game_list_count() && (game_list[game_index]->flags & GAME_WARNING_MASK))
+        script_acknowledgement(now + 8);
+    headless_script_quit(now + frames);
+}
+
+bool write_snapshot(const std::string& path) {
+    if (path.empty()) return true;
+    if (write_screen_png(path, device_screen(), DEVICE_SCREEN_WIDTH, DEVICE_SCREEN_HEIGHT)) return true;
+    std::fprintf(stderr, "vornce3: cannot write %s\n", path.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool cmdline_parse(int argc, char** argv, CommandLine* line, std::string* error) {
+    *line = CommandLine{};
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i] ? argv[i] : "";
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc || !argv[i + 1]) {
+                *error = arg + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            line->help = true;
+        } else if (arg == "--root") {
+            const char* v = value("a folder");
+            if (!v) return false;
+            line->root = v;
+        } else if (arg == "--model") {
+            const char* v = value("a model id");
+            if (!v) return false;
+            line->model = v;
+        } else if (arg == "--headless") {
+            line->headless = true;
+        } else if (arg == "--frames") {
+            const char* v = value("a number of frames");
+            if (!v) return false;
+            if (!parse_count(v, &line->frames)) {
+                *error = std::string("--frames takes a number from 1 up, not \"") + v + "\"";
+                return false;
+            }
+        } else if (arg == "--snapshot") {
+            const char* v = value("a file name");
+            if (!v) return false;
+            line->snapshot = v;
+        } else if (arg == "--keys") {
+            const char* v = value("a key list");
+            if (!v) return false;
+            line->keys = v;
+        } else if (!arg.empty() && arg[0] == '-') {
+            *error = "unknown option " + arg;
+            return false;
+        } else if (line->game.empty()) {
+            line->game = arg;
+        } else {
+            *error = "only one game can be named (" + line->game + ", " + arg + ")";
+            return false;
+        }
+    }
+    if (!line->headless && (!line->snapshot.empty() || !line->keys.empty())) {
+        *error = "--snapshot and --keys need --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string cmdline_help_text() {
+    std::string models;
+    int32_t count = 0;
+    const DeviceModelProfile* profiles = device_model_profiles(&count);
+    for (int32_t i = 0; profiles && i < count; i++) {
+        if (i) models += ", ";
+        models += profiles[i].id;
+    }
+    return "Usage: vornce3 [options] [game]\n"
+           "\n"
+           "Shows the game list; with a game's short name, runs that game at once.\n"
+           "\n"
+           "  --root DIR          the device's root folder (ROMs go in\n"
+           "                      DIR/Program Files/VornCE3/roms)\n"
+           "  --model ID          the device model: " + models + "\n"
+           "  --headless          run without a window\n"
+           "  --frames N          with --headless and a game: frames to run (default 600)\n"
+           "  --snapshot FILE     with --headless: write the device screen at the end as PNG\n"
+           "  --keys LIST         with --headless and no game: keys typed into the game\n"
+           "                      list, e.g. F2,Up,Enter (names: F1-F12, Up, Down, Left,\n"
+           "                      Right, Enter, Escape, Tab, Space, Home, End, PgUp, PgDn,\n"
+           "                      letters, digits, Ctrl+KEY, or virtual-key codes)\n"
+           "  --help              this text\n"
+           "\n"
+           "Keys in the game list: F1 File menu, F2 Options menu, arrows and Enter inside\n"
+           "them, Escape closes; Tab moves between the list and the buttons; Up, Down,\n"
+           "Page Up and Page Down move in the list, Enter plays the selected game;\n"
+           "Ctrl+A About, Ctrl+Q Exit.\n";
+}
+
+bool parse_key_list(const std::string& text, std::vector<KeyStroke>* strokes) {
+    strokes->clear();
+    size_t pos = 0;
+    while (pos <= text.size() && !text.empty()) {
+        size_t comma = text.find(',', pos);
+        if (comma == std::string::npos) comma = text.size();
+        std::string entry = text.substr(pos, comma - pos);
+        bool ctrl = false;
+        if (entry.size() > 5 && equal_blind(entry.substr(0, 5), "Ctrl+")) {
+            ctrl = true;
+            entry = entry.substr(5);
+        }
+        int32_t key = 0;
+        if (entry.empty() || !key_by_name(entry, &key)) return false;
+        if (ctrl) strokes->push_back({VKEY_CONTROL, true});
+        strokes->push_back({key, true});
+        strokes->push_back({key, false});
+        if (ctrl) strokes->push_back({VKEY_CONTROL, false});
+        pos = comma + 1;
+        if (comma == text.size()) break;
+    }
+    return true;
+}
+
+bool write_screen_png(const std::string& path, const uint16_t* pixels, int width, int height) {
+    if (!pixels || width <= 0 || height <= 0) return false;
+    // Rows of RGB bytes, each after a filter byte of 0; 5 and 6 bits widened
+    // by repeating their top bits.
+    std::string raw;
+    raw.reserve(static_cast<size_t>(height) * (static_cast<size_t>(width) * 3 + 1));
+    for (int y = 0; y < height; y++) {
+        raw += '\0';
+        for (int x = 0; x < width; x++) {
+            const uint16_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+            const int r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+            raw += static_cast<char>((r << 3) | (r >> 2));
+            raw += static_cast<char>((g << 2) | (g >> 4));
+            raw += static_cast<char>((b << 3) | (b >> 2));
+        }
+    }
+    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packed_size, '\0');
+    if (compress(reinterpret_cast<Bytef*>(packed.data()), &packed_size, reinterpret_cast<const Bytef*>(raw.data()),
+                 static_cast<uLong>(raw.size())) != Z_OK)
+        return false;
+    packed.resize(packed_size);
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    put_u32(header, static_cast<uint32_t>(width));
+    put_u32(header, static_cast<uint32_t>(height));
+    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter set, no interlace
+    put_chunk(png, "IHDR", header);
+    put_chunk(png, "IDAT", packed);
+    put_chunk(png, "IEND", "");
+
+    const std::string temp = path + ".tmp";
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+int32_t game_index_by_name(const std::string& name) {
+    const int count = game_list_count();
+    for (int i = 0; i < count; i++)
+        if (equal_blind(name, game_list[i]->name)) return i;
+    return -1;
+}
+
+int headless_game_run(int32_t game_index, int64_t frames, const std::string& snapshot) {
+    MenuOptions options;
+    options.device_type = keys_startup();
+    file_folders_init();
+    script_game_run(game_index, frames);
+    const int32_t result = LaunchGame(game_index, options);
+    const bool shown = headless_frame_count() > 0;
+    if (!write_snapshot(snapshot)) return 1;
+    return result == 0 && shown ? 0 : 1;
+}
+
+int headless_shell_run(const std::vector<KeyStroke>& keys, int64_t frames, const std::string& snapshot) {
+    main_window_create();
+    for (const KeyStroke& k : keys)
+        headless_push_event({k.down ? DeviceEventType::key_down : DeviceEventType::key_up, k.key, 0, 0});
+    DeviceEvent e;
+    while (main_window_exists() && shell_event_next(&e)) {
+        main_window_event(e);
+        if (main_game_list().pending_game >= 0) script_game_run(main_game_list().pending_game, frames);
+        main_window_launch_pending();
+        main_window_draw();
+        shell_screen_present();
+    }
+    main_window_draw();
+    shell_screen_present();
+    const bool ok = write_snapshot(snapshot);
+    main_window_destroy();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,501 @@
+// Pac-Man and Pengo boards: one Z80, a 36 x 28 character screen, eight
+// 16 x 16 sprites, a colour PROM with a lookup PROM and the Namco 3-voice
+// wavetable sound. Game entries, machine descriptions, memory and port maps,
+// graphics layouts, ROM lists and input ports.
+//
+// Only pacman and pengo come with a ROM list. The other entries of the family
+// are listed, but their start is refused with a message: their ROM lists are
+// not known, and they must never load another game's files under their name.
+// Pengo's own board init (its program decryption) is not described and is left
+// out, so pengo is flagged as not working.
+#include <cstdio>
+
+#include "boardlogic/pacman.h"
+#include "boardvideo/pacman.h"
+#include "core/cpuexec.h"
+#include "core/cpuint.h"
+#include "core/cpuintrf.h"
+#include "core/driver.h"
+#include "core/host.h"
+#include "core/inptport.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "core/sndintrf.h"
+#include "soundchips/namco.h"
+#include "video/gfxdecode.h"
+#include "video/generic.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Board handlers
+
+void pacman_lamps_w(uint32_t offset, uint32_t data) { host_led_set(static_cast<int32_t>(offset), data & 1); }
+
+// ---------------------------------------------------------------------------
+// Pac-Man board maps
+
+const ReadRange pacman_readmem[] = {
+    {0x0000, 0x3FFF, MAP_ROM},
+    {0x4000, 0x47FF, MAP_RAM},  // video and colour RAM
+    {0x4C00, 0x4FFF, MAP_RAM},
+    {0x5000, 0x503F, read_input_port_0_r},
+    {0x5040, 0x507F, read_input_port_1_r},
+    {0x5080, 0x50BF, read_input_port_2_r},
+    {0x50C0, 0x50FF, read_input_port_3_r},
+    {0x8000, 0xBFFF, MAP_ROM},
+    {},
+};
+
+const WriteRange pacman_writemem[] = {
+    {0x0000, 0x3FFF, MAP_ROM},
+    {0x4000, 0x43FF, generic_videoram_w, &videoram, &videoram_size},
+    {0x4400, 0x47FF, generic_colorram_w, &colorram},
+    {0x4C00, 0x4FEF, MAP_RAM},
+    {0x4FF0, 0x4FFF, MAP_RAM, &spriteram, &spriteram_size},
+    {0x5000, 0x5000, irq_enable_latch_w},
+    {0x5001, 0x5001, NAMCO_enable_by_data_w},
+    {0x5002, 0x5002, MAP_NOP},
+    {0x5003, 0x5003, pacman_flip_screen_w},
+    {0x5004, 0x5005, pacman_lamps_w},
+    {0x5007, 0x5007, coin_meter_w},
+    {0x5040, 0x505F, NAMCO_pacman_registers_w, &namco_register_base},
+    {0x5060, 0x506F, MAP_RAM, &spriteram2},
+    {0x50C0, 0x50C0, watchdog_kick_w},
+    {0x8000, 0xBFFF, MAP_ROM},
+    {0xC000, 0xC3FF, generic_videoram_w},  // mirror
+    {0xC400, 0xC7EF, generic_colorram_w},  // mirror
+    {0xFFFF, 0xFFFF, MAP_NOP},
+    {},
+};
+
+const PortWriteRange pacman_writeport[] = {
+    {0x00, 0x00, irq_vector_latch_w},
+    {},
+};
+
+// ---------------------------------------------------------------------------
+// Pengo board maps
+
+const ReadRange pengo_readmem[] = {
+    {0x0000, 0x7FFF, MAP_ROM},
+    {0x8000, 0x8FFF, MAP_RAM},
+    {0x9000, 0x903F, read_input_port_3_r},
+    {0x9040, 0x907F, read_input_port_2_r},
+    {0x9080, 0x90BF, read_input_port_1_r},
+    {0x90C0, 0x90FF, read_input_port_0_r},
+    {},
+};
+
+const WriteRange pengo_writemem[] = {
+    {0x0000, 0x7FFF, MAP_ROM},
+    {0x8000, 0x83FF, generic_videoram_w, &videoram, &videoram_size},
+    {0x8400, 0x87FF, generic_colorram_w, &colorram},
+    {0x8800, 0x8FEF, MAP_RAM_ROM},
+    {0x8FF0, 0x8FFF, MAP_RAM, &spriteram, &spriteram_size},
+    {0x9000, 0x901F, NAMCO_pacman_registers_w, &namco_register_base},
+    {0x9020, 0x902F, MAP_RAM, &spriteram2},
+    {0x9040, 0x9040, irq_enable_latch_w},
+    {0x9041, 0x9041, NAMCO_enable_by_data_w},
+    {0x9042, 0x9042, MAP_NOP},
+    {0x9043, 0x9043, pacman_flip_screen_w},
+    {0x9044, 0x9046, MAP_NOP},
+    {0x9047, 0x9047, pengo_gfx_bank_w},
+    {0x9070, 0x9070, MAP_NOP},
+    {},
+};
+
+// ---------------------------------------------------------------------------
+// Graphics: the two planes of a pixel lie 4 bits apart in one byte.
+
+constexpr GraphicsLayout char_layout(uint32_t count) {
+    GraphicsLayout l;
+    l.width = 8;
+    l.height = 8;
+    l.total = count;
+    l.planes = 2;
+    l.planeoffset[0] = 0;
+    l.planeoffset[1] = 4;
+    const uint32_t xs[8] = {64, 65, 66, 67, 0, 1, 2, 3};
+    for (int i = 0; i < 8; i++) l.xoffset[i] = xs[i];
+    for (int i = 0; i < 8; i++) l.yoffset[i] = 8u * i;
+    l.charincrement = 128;
+    return l;
+}
+
+constexpr GraphicsLayout sprite_layout(uint32_t count) {
+    GraphicsLayout l;
+    l.width = 16;
+    l.height = 16;
+    l.total = count;
+    l.planes = 2;
+    l.planeoffset[0] = 0;
+    l.planeoffset[1] = 4;
+    const uint32_t quarter[4] = {64, 128, 192, 0};
+    for (int q = 0; q < 4; q++)
+        for (int i = 0; i < 4; i++) l.xoffset[4 * q + i] = quarter[q] + i;
+    for (int i = 0; i < 8; i++) l.yoffset[i] = 8u * i;
+    for (int i = 0; i < 8; i++) l.yoffset[8 + i] = 256 + 8u * i;
+    l.charincrement = 512;
+    return l;
+}
+
+constexpr GraphicsLayout pacman_charlayout = char_layout(256);
+constexpr GraphicsLayout pacman_spritelayout = sprite_layout(64);
+
+const GraphicsDecodeEntry pacman_gfxdecodeinfo[] = {
+    {MEMREGION_GFX1, 0, &pacman_charlayout, 0, 32},
+    {MEMREGION_GFX2, 0, &pacman_spritelayout, 0, 32},
+    {},
+};
+
+const GraphicsDecodeEntry pengo_gfxdecodeinfo[] = {
+    {MEMREGION_GFX1, 0x0000, &pacman_charlayout, 0, 32},
+    {MEMREGION_GFX1, 0x1000, &pacman_spritelayout, 0, 32},
+    {MEMREGION_GFX2, 0x0000, &pacman_charlayout, 128, 32},
+    {MEMREGION_GFX2, 0x1000, &pacman_spritelayout, 128, 32},
+    {},
+};
+
+const NamcoConfig pacman_namco_interface = {96000, 3, 100, static_cast<int32_t>(MEMREGION_SOUND1), 0};
+
+// ---------------------------------------------------------------------------
+// Machines
+
+constexpr MachineDescription make_pacman_machine() {
+    MachineDescription m;
+    m.cpu[0] = CpuSlot{CPU_Z80, 3072000, pacman_readmem, pacman_writemem, nullptr, pacman_writeport,
+                       pacman_vblank_irq, 1, nullptr, 0, nullptr};
+    m.frames_per_second = 60.0f;
+    m.vblank_duration = 2500;
+    m.cpu_slices_per_frame = 1;
+    m.init_machine = pacman_machine_start;
+    m.screen_width = 36 * 8;
+    m.screen_height = 28 * 8;
+    m.visible_area = {0 * 8, 36 * 8 - 1, 0 * 8, 28 * 8 - 1};
+    m.gfxdecodeinfo = pacman_gfxdecodeinfo;
+    m.total_colors = 16;
+    m.color_table_len = 4 * 32;
+    m.vh_init_palette = pacman_palette_init;
+    m.video_attributes = VIDEO_DIRTY_LINES;
+    m.vh_start = pacman_video_start;
+    m.vh_stop = generic_vh_shutdown;
+    m.vh_update = pacman_draw_screen;
+    m.sound[0] = SoundSlot{SOUND_NAMCO, &pacman_namco_interface};
+    return m;
+}
+
+constexpr MachineDescription make_pengo_machine() {
+    MachineDescription m;
+    m.cpu[0] = CpuSlot{CPU_Z80, 3020000, pengo_readmem, pengo_writemem, nullptr, nullptr,
+                       interrupt_gen_irq, 1, nullptr, 0, nullptr};
+    m.frames_per_second = 60.0f;
+    m.vblank_duration = 2500;
+    m.cpu_slices_per_frame = 1;
+    m.screen_width = 36 * 8;
+    m.screen_height = 28 * 8;
+    m.visible_area = {0 * 8, 36 * 8 - 1, 0 * 8, 28 * 8 - 1};
+    m.gfxdecodeinfo = pengo_gfxdecodeinfo;
+    m.total_colors = 32;
+    m.color_table_len = 4 * 64;
+    m.vh_init_palette = pengo_palette_init;
+    m.video_attributes = VIDEO_DIRTY_LINES;
+    m.vh_start = pengo_video_start;
+    m.vh_stop = generic_vh_shutdown;
+    m.vh_update = pacman_draw_screen;
+    m.sound[0] = SoundSlot{SOUND_NAMCO, &pacman_namco_interface};
+    return m;
+}
+
+// The machine of entries whose ROM list is not known: no CPU, and a video
+// start that refuses the game with a message before anything runs.
+int32_t unknown_roms_video_start() {
+    char text[160];
+    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
+                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
+    report_startup_error(text);
+    return 1;
+}
+void unknown_roms_draw(Bitmap*, int32_t) {}
+
+constexpr MachineDescription make_unknown_roms_machine() {
+    MachineDescription m;
+    m.frames_per_second = 60.0f;
+    m.screen_width = 36 * 8;
+    m.screen_height = 28 * 8;
+    m.visible_area = {0, 36 * 8 - 1, 0, 28 * 8 - 1};
+    m.total_colors = 2;
+    m.vh_start = unknown_roms_video_start;
+    m.vh_update = unknown_roms_draw;
+    return m;
+}
+
+MachineDescription machine_pacman = make_pacman_machine();
+MachineDescription machine_pengo = make_pengo_machine();
+MachineDescription machine_unknown_roms = make_unknown_roms_machine();
+
+// ---------------------------------------------------------------------------
+// Input ports
+
+constexpr InputPortTemplate PORT_START{0, 0, IPT_NEW_PORT, nullptr};
+constexpr InputPortTemplate LIST_END{0, 0, IPT_LIST_END, nullptr};
+constexpr InputPortTemplate bit(uint16_t mask, uint16_t def, uint32_t type, const char* name = IP_NAME_DEFAULT) {
+    return {mask, def, type, name};
+}
+constexpr InputPortTemplate label(uint16_t mask, uint16_t def, const char* name, uint32_t flags = 0) {
+    return {mask, def, IPT_DIP_LABEL | flags, name};
+}
+constexpr InputPortTemplate choice(uint16_t value, const char* name) { return {0, value, IPT_DIP_CHOICE, name}; }
+constexpr InputPortTemplate keys(InputCode a, InputCode b = KEY_SEQ_END) {
+    return {static_cast<uint16_t>(a), static_cast<uint16_t>(b), IPT_KEYS_FOLLOW, nullptr};
+}
+
+constexpr uint32_t WAY4 = IPF_FOUR_WAY;
+
+const InputPortTemplate input_ports_pacman[] = {
+    PORT_START,
+    bit(0x01, 0x01, IPT_JOYSTICK_UP | WAY4),
+    bit(0x02, 0x02, IPT_JOYSTICK_LEFT | WAY4),
+    bit(0x04, 0x04, IPT_JOYSTICK_RIGHT | WAY4),
+    bit(0x08, 0x08, IPT_JOYSTICK_DOWN | WAY4),
+    label(0x10, 0x10, "Rack Test", IPF_CHEAT_ONLY),
+    keys(KEYCODE_F1),
+    choice(0x10, "Off"),
+    choice(0x00, "On"),
+    bit(0x20, 0x20, IPT_COIN1),
+    bit(0x40, 0x40, IPT_COIN2),
+    bit(0x80, 0x80, IPT_COIN3),
+
+    PORT_START,
+    bit(0x01, 0x01, IPT_JOYSTICK_UP | WAY4 | IPF_PLAYER2),
+    bit(0x02, 0x02, IPT_JOYSTICK_LEFT | WAY4 | IPF_PLAYER2),
+    bit(0x04, 0x04, IPT_JOYSTICK_RIGHT | WAY4 | IPF_PLAYER2),
+    bit(0x08, 0x08, IPT_JOYSTICK_DOWN | WAY4 | IPF_PLAYER2),
+    label(0x10, 0x10, "Service Mode", IPF_TOGGLE_ON_PRESS),
+    keys(KEYCODE_F2),
+    choice(0x10, "Off"),
+    choice(0x00, "On"),
+    bit(0x20, 0x20, IPT_START1),
+    bit(0x40, 0x40, IPT_START2),
+    label(0x80, 0x80, "Cabinet"),
+    choice(0x80, "Upright"),
+    choice(0x00, "Cocktail"),
+
+    PORT_START,
+    label(0x03, 0x01, "Coinage"),
+    choice(0x03, "2 Coins/1 Credit"),
+    choice(0x01, "1 Coin/1 Credit"),
+    choice(0x02, "1 Coin/2 Credits"),
+    choice(0x00, "Free Play"),
+    label(0x0C, 0x08, "Lives"),
+    choice(0x00, "1"),
+    choice(0x04, "2"),
+    choice(0x08, "3"),
+    choice(0x0C, "5"),
+    label(0x30, 0x00, "Bonus Life"),
+    choice(0x00, "10000"),
+    choice(0x10, "15000"),
+    choice(0x20, "20000"),
+    choice(0x30, "None"),
+    label(0x40, 0x40, "Difficulty"),
+    choice(0x40, "Normal"),
+    choice(0x00, "Hard"),
+    label(0x80, 0x80, "Ghost Names"),
+    choice(0x80, "Normal"),
+    choice(0x00, "Alternate"),
+
+    PORT_START,
+    bit(0xFF, 0x00, IPT_UNUSED, nullptr),
+
+    PORT_START,
+    label(0x01, 0x00, "Speedup Cheat", IPF_CHEAT_ONLY),
+    keys(KEYCODE_LCONTROL, KEYCODE_FIRST_JOYSTICK + 4),
+    choice(0x00, "Off"),
+    choice(0x01, "On"),
+    LIST_END,
+};
+
+// Coin A and Coin B of the Pengo board: the same 16 settings, in bits 0-3 and 4-7.
+#define PENGO_COIN_CHOICES(shift)                                                                     \
+    choice(0x0 << shift, "4 Coins/1 Credit"), choice(0x8 << shift, "3 Coins/1 Credit"),                 \
+        choice(0x4 << shift, "2 Coins/1 Credit"), choice(0x9 << shift, "2 Coins/1 Credit 5/3"),         \
+        choice(0x5 << shift, "2 Coins/1 Credit 4/3"), choice(0xC << shift, "1 Coin/1 Credit"),          \
+        choice(0xD << shift, "1 Coin/1 Credit 5/6"), choice(0x3 << shift, "1 Coin/1 Credit 4/5"),       \
+        choice(0xB << shift, "1 Coin/1 Credit 2/3"), choice(0x2 << shift, "1 Coin/2 Credits"),          \
+        choice(0x7 << shift, "1 Coin/2 Credits 5/11"), choice(0xF << shift, "1 Coin/2 Credits 4/9"),    \
+        choice(0xA << shift, "1 Coin/3 Credits"), choice(0x6 << shift, "1 Coin/4 Credits"),             \
+        choice(0xE << shift, "1 Coin/5 Credits"), choice(0x1 << shift, "1 Coin/6 Credits")
+
+constexpr uint32_t COIN_PULSE = IPF_IMPULSE | ipf_impulse_length(2);
+
+const InputPortTemplate input_ports_pengo[] = {
+    PORT_START,
+    bit(0x01, 0x01, IPT_JOYSTICK_UP | WAY4),
+    bit(0x02, 0x02, IPT_JOYSTICK_DOWN | WAY4),
+    bit(0x04, 0x04, IPT_JOYSTICK_LEFT | WAY4),
+    bit(0x08, 0x08, IPT_JOYSTICK_RIGHT | WAY4),
+    bit(0x10, 0x10, IPT_COIN1 | COIN_PULSE),
+    bit(0x20, 0x20, IPT_COIN2 | COIN_PULSE),
+    bit(0x40, 0x40, IPT_COIN3 | COIN_PULSE),
+    bit(0x80, 0x80, IPT_BUTTON1),
+
+    PORT_START,
+    bit(0x01, 0x01, IPT_JOYSTICK_UP | WAY4 | IPF_PLAYER2),
+    bit(0x02, 0x02, IPT_JOYSTICK_DOWN | WAY4 | IPF_PLAYER2),
+    bit(0x04, 0x04, IPT_JOYSTICK_LEFT | WAY4 | IPF_PLAYER2),
+    bit(0x08, 0x08, IPT_JOYSTICK_RIGHT | WAY4 | IPF_PLAYER2),
+    bit(0x10, 0x10, IPT_SERVICE, "Service Mode"),
+    keys(KEYCODE_F2),
+    bit(0x20, 0x20, IPT_START1),
+    bit(0x40, 0x40, IPT_START2),
+    bit(0x80, 0x80, IPT_BUTTON1 | IPF_PLAYER2),
+
+    PORT_START,
+    label(0x01, 0x00, "Bonus Life"),
+    choice(0x00, "30000"),
+    choice(0x01, "50000"),
+    label(0x02, 0x00, "Demo Sounds"),
+    choice(0x02, "Off"),
+    choice(0x00, "On"),
+    label(0x04, 0x00, "Cabinet"),
+    choice(0x00, "Upright"),
+    choice(0x04, "Cocktail"),
+    label(0x18, 0x10, "Lives"),
+    choice(0x18, "2"),
+    choice(0x10, "3"),
+    choice(0x08, "4"),
+    choice(0x00, "5"),
+    label(0x20, 0x20, "Rack Test", IPF_CHEAT_ONLY),
+    keys(KEYCODE_F1),
+    choice(0x20, "Off"),
+    choice(0x00, "On"),
+    label(0xC0, 0x80, "Difficulty"),
+    choice(0xC0, "Easy"),
+    choice(0x80, "Medium"),
+    choice(0x40, "Hard"),
+    choice(0x00, "Hardest"),
+
+    PORT_START,
+    label(0x0F, 0x0C, "Coin A"),
+    PENGO_COIN_CHOICES(0),
+    label(0xF0, 0xC0, "Coin B"),
+    PENGO_COIN_CHOICES(4),
+    LIST_END,
+};
+
+#undef PENGO_COIN_CHOICES
+
+// ---------------------------------------------------------------------------
+// ROM lists
+
+const RomModule rom_pacman[] = {
+    ROM_REGION(0x10000, MEMREGION_CPU1),
+    ROM_LOAD("namcopac.6e", 0x0000, 0x1000, 0xFEE263B3),
+    ROM_LOAD("namcopac.6f", 0x1000, 0x1000, 0x39D1FC83),
+    ROM_LOAD("namcopac.6h", 0x2000, 0x1000, 0x02083B03),
+    ROM_LOAD("namcopac.6j", 0x3000, 0x1000, 0x7A36FE55),
+    ROM_REGION(0x1000, MEMREGION_GFX1 | MEMREGION_DISPOSE),
+    ROM_LOAD("pacman.5e", 0x0000, 0x1000, 0x0C944964),
+    ROM_REGION(0x1000, MEMREGION_GFX2 | MEMREGION_DISPOSE),
+    ROM_LOAD("pacman.5f", 0x0000, 0x1000, 0x958FEDF9),
+    ROM_REGION(0x0120, MEMREGION_PROMS),
+    ROM_LOAD("82s123.7f", 0x0000, 0x0020, 0x2FC650BD),
+    ROM_LOAD("82s126.4a", 0x0020, 0x0100, 0x3EB3A8E4),
+    ROM_REGION(0x0200, MEMREGION_SOUND1),
+    ROM_LOAD("82s126.1m", 0x0000, 0x0100, 0xA9CC86BF),
+    ROM_LOAD("82s126.3m", 0x0100, 0x0100, 0x77245B66),
+    ROM_LIST_END(),
+};
+
+// No checksums are known for these files (a CRC of 0 reports "no good dump
+// known" instead of refusing a file).
+const RomModule rom_pengo[] = {
+    ROM_REGION(0x20000, MEMREGION_CPU1),
+    ROM_LOAD("ic8", 0x0000, 0x1000, 0),
+    ROM_LOAD("ic7", 0x1000, 0x1000, 0),
+    ROM_LOAD("ic15", 0x2000, 0x1000, 0),
+    ROM_LOAD("ic14", 0x3000, 0x1000, 0),
+    ROM_LOAD("ic21", 0x4000, 0x1000, 0),
+    ROM_LOAD("ic20", 0x5000, 0x1000, 0),
+    ROM_LOAD("ic32", 0x6000, 0x1000, 0),
+    ROM_LOAD("ic31", 0x7000, 0x1000, 0),
+    ROM_REGION(0x2000, MEMREGION_GFX1 | MEMREGION_DISPOSE),
+    ROM_LOAD("ic92", 0x0000, 0x2000, 0),
+    ROM_REGION(0x2000, MEMREGION_GFX2 | MEMREGION_DISPOSE),
+    ROM_LOAD("ic105", 0x0000, 0x2000, 0),
+    ROM_REGION(0x0420, MEMREGION_PROMS),
+    ROM_LOAD("pr1633.078", 0x0000, 0x0020, 0),
+    ROM_LOAD("pr1634.088", 0x0020, 0x0400, 0),
+    ROM_REGION(0x0200, MEMREGION_SOUND1),
+    ROM_LOAD("pr1635.051", 0x0000, 0x0100, 0),
+    ROM_LOAD("pr1636.070", 0x0100, 0x0100, 0),
+    ROM_LIST_END(),
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Game entries
+
+#define VORN_GAME(src, parent, name, desc, year, maker, machine, ports, rom, flags) \
+    extern const GameEntry driver_##name = {src, parent, #name, desc, year, maker, &machine, ports, nullptr, rom, flags};
+// An entry whose ROM list is not known: listed, refused at start.
+#define VORN_GAME_NO_ROMS(src, parent, name, desc, year, maker, ports, flags) \
+    VORN_GAME(src, parent, name, desc, year, maker, machine_unknown_roms, ports, nullptr, flags)
+
+VORN_GAME("pacman", &driver_root, pacman, "PuckMan (Japan set 1)", "1980", "Namco", machine_pacman,
+          input_ports_pacman, rom_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmanjp, "PuckMan (Japan set 2)", "1980", "Namco", input_ports_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmanm, "Pac-Man (Midway)", "1980", "[Namco] (Midway license)",
+                  input_ports_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, npacmod, "PuckMan (harder?)", "1981", "Namco", input_ports_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmod, "Pac-Man (Midway, harder)", "1981", "[Namco] (Midway license)",
+                  input_ports_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, hangly, "Hangly-Man (set 1)", "1981", "hack", input_ports_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, hangly2, "Hangly-Man (set 2)", "1981", "hack", input_ports_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, puckman, "New Puck-X", "1980", "hack", input_ports_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacheart, "Pac-Man (Hearts)", "1981", "hack", input_ports_pacman, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, piranha, "Piranha", "1981", "hack", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_root, pacplus, "Pac-Man Plus", "1982", "[Namco] (Midway license)",
+                  input_ports_pacman, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_root, mspacman, "Ms. Pac-Man", "1981", "bootleg", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_mspacman, mspacatk, "Ms. Pac-Man Plus", "1981", "hack", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_mspacman, pacgal, "Pac-Gal", "1981", "hack", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_root, crush, "Crush Roller (Kural Samno)", "1981", "Kural Samno Electric",
+                  nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, crush2, "Crush Roller (Kural Esco - bootleg?)", "1981",
+                  "Kural Esco Electric", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, crush3, "Crush Roller (Kural - bootleg?)", "1981", "Kural Electric",
+                  nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, maketrax, "Make Trax", "1981", "[Kural] (Williams license)", nullptr,
+                  6 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, mbrush, "Magic Brush", "1981", "bootleg", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, paintrlr, "Paint Roller", "1981", "bootleg", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_root, ponpoko, "Ponpoko", "1982", "Sigma Ent. Inc.", nullptr, 0)
+VORN_GAME_NO_ROMS("pacman", &driver_ponpoko, ponpokov, "Ponpoko (Venture Line)", "1982",
+                  "Sigma Ent. Inc. (Venture Line license)", nullptr, 0)
+VORN_GAME_NO_ROMS("pacman", &driver_root, eyes, "Eyes (Digitrex Techstar)", "1982",
+                  "Digitrex Techstar (Rock-ola license)", nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_eyes, eyes2, "Eyes (Techstar Inc.)", "1982", "Techstar Inc. (Rock-ola license)",
+                  nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_root, mrtnt, "Mr. TNT", "1983", "Telko", nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_root, lizwiz, "Lizard Wizard", "1985", "Techstar (Sunn license)", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_root, theglob, "The Glob", "1983", "Epos Corporation", nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_theglob, beastf, "Beastie Feastie", "1984", "Epos Corporation", nullptr,
+                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_root, jumpshot, "Jump Shot", "????", "<unknown>", input_ports_pacman, 0xD)
+VORN_GAME_NO_ROMS("pacman", &driver_root, dremshpr, "Dream Shopper", "1982", "Sanritsu", nullptr, 6)
+VORN_GAME_NO_ROMS("pacman", &driver_root, vanvan, "Van Van Car", "1983", "Karateco", nullptr, 6)
+VORN_GAME_NO_ROMS("pacman", &driver_vanvan, vanvans, "Van Van Car (Sanritsu)", "1983", "Sanritsu", nullptr, 6)
+VORN_GAME_NO_ROMS("pacman", &driver_root, alibaba, "Ali Baba and 40 Thieves", "1982", "Sega", nullptr, 5)
+
+VORN_GAME("pengo", &driver_root, pengo, "Pengo (set 1)", "1982", "Sega", machine_pengo, input_ports_pengo, rom_pengo,
+          5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pengo", &driver_pengo, pengo2, "Pengo (set 2)", "1982", "Sega", input_ports_pengo, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pengo", &driver_pengo, pengo2u, "Pengo (set 2 not encrypted)", "1982", "Sega", input_ports_pengo,
+                  5)
+VORN_GAME_NO_ROMS("pengo", &driver_pengo, penta, "Penta", "1982", "bootleg", input_ports_pengo, 5 | GAME_BROKEN)
+
+#undef VORN_GAME_NO_ROMS
+#undef VORN_GAME

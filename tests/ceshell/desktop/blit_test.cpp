@@ -1,0 +1,133 @@
+// The per-frame blit: the game's 8-bit screen bitmap through the RGB565 pen
+// table onto the device screen, 31 rows down, centred or cropped, in every
+// frame-buffer layout the device models have.
+#include "ceshell/display.h"
+#include "desktop_fixture.h"
+
+namespace {
+
+uint8_t marker(int x, int y) { return static_cast<uint8_t>((x * 7 + y * 13) % 251 + 1); }
+
+struct BlitCase {
+    const char* model;
+    int width, height;
+    int dest_column;    // first screen column written
+    int source_offset;  // first bitmap column shown
+};
+
+class Blit : public DesktopTest, public ::testing::WithParamInterface<BlitCase> {};
+
+TEST_P(Blit, PictureLandsThirtyOneRowsDownCentredOrCropped) {
+    const BlitCase c = GetParam();
+    start(device_model_find(c.model));
+    Bitmap* b = open_screen(c.width, c.height);
+    ASSERT_NE(b, nullptr);
+    for (int y = 0; y < c.height; y++)
+        for (int x = 0; x < c.width; x++) b->line[y][x] = marker(x, y);
+    host_frame_update();
+
+    const uint16_t* table = display_rgb565_table();
+    const int columns = std::min(c.width, DEVICE_SCREEN_WIDTH);
+    const int rows = std::min(c.height, DEVICE_SCREEN_HEIGHT - 31);
+    for (int y = 0; y < DEVICE_SCREEN_HEIGHT; y++) {
+        for (int x = 0; x < DEVICE_SCREEN_WIDTH; x++) {
+            const int i = y - 31, j = x - c.dest_column;
+            const uint16_t want = (i >= 0 && i < rows && j >= 0 && j < columns) ? table[marker(j + c.source_offset, i)] : 0;
+            ASSERT_EQ(screen_at(x, y), want) << c.model << " at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, Blit,
+    ::testing::Values(BlitCase{"desktop", 224, 288, 8, 0},   // narrow, tall: rows 31..318
+                      BlitCase{"desktop", 256, 224, 0, 8},   // wide: columns 8..247 shown
+                      BlitCase{"desktop", 240, 320, 0, 0},   // taller than the room: cut at the bottom
+                      BlitCase{"h3600", 224, 288, 8, 0},     // rotated panel, pitches from the device
+                      BlitCase{"h3800", 224, 288, 8, 0},     // rotated panel at the fixed address
+                      BlitCase{"h3800", 256, 224, 0, 8},
+                      BlitCase{"j530", 256, 224, 0, 8}),
+    [](const ::testing::TestParamInfo<BlitCase>& info) {
+        return std::string(info.param.model) + "_" + std::to_string(info.param.width) + "x" +
+               std::to_string(info.param.height);
+    });
+
+TEST_F(DesktopTest, PaletteChangeShowsAtTheNextFrame) {
+    start();
+    Bitmap* b = open_screen(240, 10);
+    b->line[0][0] = 200;
+    host_frame_update();
+    EXPECT_EQ(screen_at(0, 31), display_rgb565_table()[200]);
+    host_pen_modify(200, 255, 0, 0);
+    host_frame_update();
+    EXPECT_EQ(screen_at(0, 31), 0xF800);
+}
+
+TEST_F(DesktopTest, FrameBufferThatCannotBeDrawnSkipsOnlyThatFrame) {
+    start();
+    Bitmap* b = open_screen(240, 10);
+    b->line[0][0] = 200;
+    headless_frame_buffer_fail(true);
+    host_frame_update();
+    EXPECT_EQ(screen_at(0, 31), 0);
+    headless_frame_buffer_fail(false);
+    host_frame_update();
+    EXPECT_EQ(screen_at(0, 31), display_rgb565_table()[200]);
+}
+
+// In dirty-line mode a row is copied at the two shown frames after it was
+// marked, then not again until marked anew; machines that do not report
+// their drawing get every row.
+TEST_F(DesktopTest, DirtyLineModeCopiesOnlyRowsMarkedInTheLastTwoFrames) {
+    port_options_get()->dirty_line = 1;
+    start();
+    Bitmap* b = open_screen(240, 20, VIDEO_DIRTY_LINES);
+    host_frame_update();  // settle: no row is marked from here on
+    host_frame_update();
+    host_frame_update();
+    const uint16_t* t = display_rgb565_table();
+
+    b->line[3][0] = 50;  // drawn but not reported
+    b->line[5][0] = 60;
+    host_dirty_mark(0, 5, 0, 5, 0);
+    host_frame_update();
+    EXPECT_EQ(screen_at(0, 31 + 3), 0);
+    EXPECT_EQ(screen_at(0, 31 + 5), t[60]);
+
+    b->line[5][0] = 61;
+    host_frame_update();  // marked in the previous frame: still copied
+    EXPECT_EQ(screen_at(0, 31 + 5), t[61]);
+    b->line[5][0] = 62;
+    host_frame_update();
+    EXPECT_EQ(screen_at(0, 31 + 5), t[61]);
+
+    // Marks outside the bitmap reach its edge rows.
+    b->line[19][0] = 70;
+    host_dirty_mark(-5, 30, 500, 40, 0);
+    host_frame_update();
+    EXPECT_EQ(screen_at(0, 31 + 19), t[70]);
+}
+
+TEST_F(DesktopTest, DirtyLineModeCopiesEveryRowForMachinesThatDoNotMark) {
+    port_options_get()->dirty_line = 1;
+    start();
+    Bitmap* b = open_screen(240, 20, 0);
+    host_frame_update();
+    host_frame_update();
+    b->line[3][0] = 50;
+    host_frame_update();
+    EXPECT_EQ(screen_at(0, 31 + 3), display_rgb565_table()[50]);
+}
+
+TEST_F(DesktopTest, SixteenBitScreenShowsItsColoursDirectly) {
+    port_options_get()->depth = 16;
+    start();
+    Bitmap* b = host_display_create(240, 4, 16, 0x8);
+    Machine->scrbitmap = b;
+    ASSERT_EQ(b->depth, 16);
+    reinterpret_cast<uint16_t*>(b->line[0])[1] = 0x7C00 | 0x03E0;  // 5-5-5 yellow
+    host_frame_update();
+    EXPECT_EQ(screen_at(1, 31), 0xF800 | 0x07C0);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The command line, the key lists of a headless run, the PNG snapshot and a
+// headless run of a game.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ceshell/cmdline.h"
+#include "device/device_headless.h"
+#include "windows_fixture.h"
+
+using namespace windows_test;
+
+int vornce3_main(int argc, char** argv);
+
+namespace {
+
+bool parse(std::vector<const char*> args, CommandLine* line, std::string* error) {
+    args.insert(args.begin(), "vornce3");
+    return cmdline_parse(static_cast<int>(args.size()), const_cast<char**>(args.data()), line, error);
+}
+
+TEST(CommandLine, OptionsAndTheirErrors) {
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(parse({"--root", "/r", "--model", "h3600", "--headless", "--frames", "120", "--snapshot", "s.png",
+                       "pacman"},
+                      &line, &error));
+    EXPECT_EQ(line.root, "/r");
+    EXPECT_EQ(line.model, "h3600");
+    EXPECT_TRUE(line.headless);
+    EXPECT_EQ(line.frames, 120);
+    EXPECT_EQ(line.snapshot, "s.png");
+    EXPECT_EQ(line.game, "pacman");
+    ASSERT_TRUE(parse({"--help"}, &line, &error));
+    EXPECT_TRUE(line.help);
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"--root"}, {"--frames", "0"}, {"--frames", "12x"}, {"--frames", "-5"}, {"--bogus"},
+        {"a", "b"}, {"--snapshot", "x.png"},  // a snapshot needs --headless
+    };
+    for (const auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(parse(args, &line, &error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+    const std::string help = cmdline_help_text();
+    for (const char* option : {"--root", "--model", "--headless", "--frames", "--snapshot", "--keys", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, KeyLists) {
+    std::vector<KeyStroke> strokes;
+    ASSERT_TRUE(parse_key_list("F2,up,Enter,Ctrl+a,65,Escape", &strokes));
+    const std::vector<std::pair<int32_t, bool>> expected = {
+        {113, true}, {113, false}, {38, true}, {38, false}, {13, true}, {13, false}, {17, true},
+        {65, true},  {65, false},  {17, false}, {65, true}, {65, false}, {27, true}, {27, false}};
+    ASSERT_EQ(strokes.size(), expected.size());
+    for (size_t i = 0; i < strokes.size(); i++) {
+        EXPECT_EQ(strokes[i].key, expected[i].first) << i;
+        EXPECT_EQ(strokes[i].down, expected[i].second) << i;
+    }
+    for (const char* bad : {"F13", "Up,,Down", "Nope", "256", "Ctrl+", "F2,"}) EXPECT_FALSE(parse_key_list(bad, &strokes)) << bad;
+}
+
+TEST(CommandLine, SnapshotIsAnRgbPngOfTheScreen) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vornce3_snapshot_test.png").string();
+    const uint16_t pixels[2] = {0xF800, 0x07FF};  // red, cyan
+    ASSERT_TRUE(write_screen_png(path, pixels, 2, 1));
+    std::ifstream in(path, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    ASSERT_GT(png.size(), 8u + 25 + 12 + 12);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(png.substr(16, 13), std::string("\0\0\0\x02\0\0\0\x01\x08\x02\0\0\0", 13));
+    // The header's CRC.
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+    const uint32_t stored = (uint8_t(png[29]) << 24) | (uint8_t(png[30]) << 16) | (uint8_t(png[31]) << 8) | uint8_t(png[32]);
+    EXPECT_EQ(stored, crc);
+    ASSERT_EQ(png.substr(37, 4), "IDAT");
+    const uint32_t length = (uint8_t(png[33]) << 24) | (uint8_t(png[34]) << 16) | (uint8_t(png[35]) << 8) | uint8_t(png[36]);
+    uint8_t raw[16];
+    uLongf raw_size = sizeof raw;
+    ASSERT_EQ(uncompress(raw, &raw_size, reinterpret_cast<const Bytef*>(png.data() + 41), length), Z_OK);
+    const uint8_t expected[] = {0, 255, 0, 0, 0, 255, 255};
+    ASSERT_EQ(raw_size, sizeof expected);
+    EXPECT_EQ(std::memcmp(raw, expected, sizeof expected), 0);
+    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
+
+    EXPECT_FALSE(write_screen_png("/nonexistent-folder/x.png", pixels, 2, 1));
+}
+
+int vornce3(std::vector<const char*> args) {
+    args.insert(args.begin(), "vornce3");
+    return vornce3_main(static_cast<int>(args.size()), const_cast<char**>(args.data()));
+}
+
+TEST(ProgramEntry, HeadlessRunOfTheGameListWritesItsPicture) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "vornce3_entry_test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const std::string png = (root / "list.png").string();
+    device_close();
+    headless_reset();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--model", "nosuch"}), 2);
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "nosuchgame"}), 2);
+    EXPECT_EQ(vornce3({"--headless", "--keys", "F2,Nope"}), 2);
+    EXPECT_EQ(vornce3({"--frames"}), 2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--model", "h3800", "--keys", "F2", "--snapshot",
+                       png.c_str()}),
+              0);
+    EXPECT_TRUE(std::filesystem::exists(png));
+    // The picture is the device screen: the Options menu open over the list.
+    EXPECT_EQ(headless_frame_buffer()[0], COLOR_HIGHLIGHT);  // the title bar
+    std::filesystem::remove_all(root);
+}
+
+using Headless = WindowsTest;
+
+TEST_F(Headless, AGameRunsItsFramesAndItsLastFrameIsWritten) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vornce3_headless_test.png").string();
+    std::remove(path.c_str());
+    EXPECT_EQ(game_index_by_name("RUNME"), RUNME);
+    EXPECT_EQ(game_index_by_name("nosuch"), -1);
+    EXPECT_EQ(headless_game_run(RUNME, 40, path), 0);
+    EXPECT_GE(headless_frame_count(), 39);
+    EXPECT_LE(headless_frame_count(), 42);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::remove(path.c_str());
+}
+
+}  // namespace

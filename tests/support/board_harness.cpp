@@ -1,0 +1,343 @@
+#include "support/board_harness.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "ceshell/fileio.h"
+#include "ceshell/gamelistmodel.h"
+#include "ceshell/launch.h"
+#include "ceshell/platform.h"
+#include "core/cpuexec.h"
+#include "core/driver.h"
+#include "core/host.h"
+#include "core/machine.h"
+#include "core/romload.h"
+#include "device/device.h"
+#include "device/device_fs.h"
+#include "device/device_headless.h"
+#include "video/bitmap.h"
+#include "video/png.h"
+
+namespace vt {
+
+namespace {
+
+bool is_end(const RomModule* e) { return !e->name && e->offset == 0 && e->length == 0 && e->crc == 0; }
+bool is_region(const RomModule* e) { return !e->name && e->length == 0 && !is_end(e); }
+bool is_continue(const RomModule* e) { return !e->name && e->length != 0; }
+bool is_reload(const RomModule* e) { return e->name == ROM_RELOAD_NAME; }
+
+// A file's bytes: the load entry and its continuations, cut from the region.
+std::vector<uint8_t> file_bytes(const RomModule* load, const std::vector<uint8_t>& region) {
+    std::vector<uint8_t> out;
+    for (const RomModule* c = load; c == load || is_continue(c) || is_reload(c); c++) {
+        if (is_reload(c)) continue;
+        uint32_t length = c->length & ROM_LENGTH_MASK;
+        for (uint32_t i = 0; i < length; i++) {
+            size_t at = static_cast<size_t>(c->offset) + i;
+            out.push_back(at < region.size() ? region[at] : 0);
+        }
+    }
+    return out;
+}
+
+void put16(std::vector<uint8_t>& v, uint32_t x) {
+    v.push_back(static_cast<uint8_t>(x));
+    v.push_back(static_cast<uint8_t>(x >> 8));
+}
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+    put16(v, x & 0xFFFF);
+    put16(v, x >> 16);
+}
+
+// A zip of stored entries.
+std::vector<uint8_t> make_zip(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
+    std::vector<uint8_t> zip, central;
+    for (const auto& [name, data] : files) {
+        uint32_t crc = static_cast<uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
+        uint32_t local_at = static_cast<uint32_t>(zip.size());
+        put32(zip, 0x04034B50);
+        put16(zip, 10), put16(zip, 0), put16(zip, 0), put16(zip, 0), put16(zip, 0);
+        put32(zip, crc), put32(zip, static_cast<uint32_t>(data.size())), put32(zip, static_cast<uint32_t>(data.size()));
+        put16(zip, static_cast<uint32_t>(name.size())), put16(zip, 0);
+        zip.insert(zip.end(), name.begin(), name.end());
+        zip.insert(zip.end(), data.begin(), data.end());
+        put32(central, 0x02014B50);
+        put16(central, 20), put16(central, 10), put16(central, 0), put16(central, 0), put16(central, 0),
+            put16(central, 0);
+        put32(central, crc), put32(central, static_cast<uint32_t>(data.size())),
+            put32(central, static_cast<uint32_t>(data.size()));
+        put16(central, static_cast<uint32_t>(name.size())), put16(central, 0), put16(central, 0), put16(central, 0),
+            put16(central, 0);
+        put32(central, 0), put32(central, local_at);
+        central.insert(central.end(), name.begin(), name.end());
+    }
+    uint32_t central_at = static_cast<uint32_t>(zip.size());
+    zip.insert(zip.end(), central.begin(), central.end());
+    put32(zip, 0x06054B50);
+    put16(zip, 0), put16(zip, 0), put16(zip, static_cast<uint32_t>(files.size())),
+        put16(zip, static_cast<uint32_t>(files.size()));
+    put32(zip, static_cast<uint32_t>(central.size())), put32(zip, central_at);
+    put16(zip, 0);
+    return zip;
+}
+
+bool write_host_file(const std::string& device_path, const std::vector<uint8_t>& data) {
+    std::ofstream out(device_fs_host_path(device_path), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    return static_cast<bool>(out);
+}
+
+// Reads what the run prints on the standard output.
+class StdoutCapture {
+public:
+    StdoutCapture() {
+        std::fflush(stdout);
+        char name[] = "/tmp/vorn-board-out-XXXXXX";
+        fd_ = mkstemp(name);
+        path_ = name;
+        saved_ = dup(STDOUT_FILENO);
+        if (fd_ >= 0 && saved_ >= 0) dup2(fd_, STDOUT_FILENO);
+    }
+    std::string finish() {
+        std::fflush(stdout);
+        if (saved_ >= 0) {
+            dup2(saved_, STDOUT_FILENO);
+            close(saved_);
+            saved_ = -1;
+        }
+        std::string text;
+        if (fd_ >= 0) {
+            close(fd_);
+            fd_ = -1;
+            std::ifstream in(path_, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+            std::remove(path_.c_str());
+        }
+        return text;
+    }
+    ~StdoutCapture() { finish(); }
+
+private:
+    int fd_ = -1;
+    int saved_ = -1;
+    std::string path_;
+};
+
+// The run being captured: the device backend is the headless one with its
+// frame and key hooks wrapped.
+struct Capture {
+    RunResult* result = nullptr;
+    const RunOptions* options = nullptr;
+    int64_t png_frame = -1;
+};
+Capture capture;
+DeviceBackend wrapped;
+
+void snapshot_memory() {
+    if (!capture.result || !capture.options->capture_memory) return;
+    const uint8_t* base = memory_region_base(MEMREGION_CPU1);
+    int32_t size = memory_region_size(MEMREGION_CPU1);
+    if (base && size > 0) capture.result->memory.assign(base, base + size);
+}
+
+void hooked_frame_shown(int width, int height, int depth, const uint8_t* const* lines) {
+    device_headless_backend()->frame_shown(width, height, depth, lines);
+    if (!capture.result || !Machine->scrbitmap) return;
+    RunResult& r = *capture.result;
+    r.pen_rgb.assign(256 * 3, 0);
+    for (int p = 0; p < 256; p++) host_pen_query(p, &r.pen_rgb[3 * p], &r.pen_rgb[3 * p + 1], &r.pen_rgb[3 * p + 2]);
+    snapshot_memory();
+    if (headless_frame_count() == capture.png_frame && !capture.options->png_device_path.empty()) {
+        if (HostFile* f = host_file_open_path(capture.options->png_device_path.c_str(), 1)) {
+            png_write_bitmap(f, Machine->scrbitmap);
+            host_file_close(f);
+        }
+    }
+}
+
+// The interface asks for Escape once a frame, after the CPUs have run: the
+// memory seen there is the memory at the end of the frame.
+bool hooked_key_is_down(int key) {
+    bool down = device_headless_backend()->key_is_down(key);
+    if (key == VK_ESCAPE && Machine->scrbitmap) snapshot_memory();
+    return down;
+}
+
+}  // namespace
+
+RegionImages blank_regions(const GameEntry* game) {
+    RegionImages images;
+    for (const RomModule* e = game ? game->rom : nullptr; e && !is_end(e); e++)
+        if (is_region(e)) images[e->crc & MEMREGION_CODE_MASK].assign(e->offset, 0);
+    return images;
+}
+
+int find_game(const char* short_name) {
+    for (int i = 0; game_list && game_list[i]; i++)
+        if (std::strcmp(game_list[i]->name, short_name) == 0) return i;
+    return -1;
+}
+
+bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip) {
+    if (!game || !game->rom) return false;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    static const std::vector<uint8_t> none;
+    const std::vector<uint8_t>* region = &none;
+    for (const RomModule* e = game->rom; !is_end(e); e++) {
+        if (is_region(e)) {
+            auto it = regions.find(e->crc & MEMREGION_CODE_MASK);
+            region = it != regions.end() ? &it->second : &none;
+        } else if (e->name && !is_reload(e)) {
+            files.push_back({e->name, file_bytes(e, *region)});
+        }
+    }
+    const std::string folder = std::string(device_program_folder()) + "roms";
+    if (!device_fs_make_folder(folder)) return false;
+    if (as_zip) return write_host_file(folder + "\\" + game->name + ".zip", make_zip(files));
+    const std::string game_folder = folder + "\\" + game->name;
+    if (!device_fs_make_folder(game_folder)) return false;
+    for (const auto& [name, data] : files)
+        if (!write_host_file(game_folder + "\\" + name, data)) return false;
+    return true;
+}
+
+int64_t start_frames_for(const GameEntry* game) {
+    // O is seen after frame 1, K after frame 3; the warnings take O after
+    // frame 5, K after frame 7 and wait for K's release after frame 8.
+    return (game && (game->flags & GAME_WARNING_MASK)) ? 8 : 3;
+}
+
+RunResult run_game(const char* short_name, const RegionImages& regions, const RunOptions& options) {
+    RunResult r;
+    int index = find_game(short_name);
+    if (index < 0) {
+        r.output = "no such game\n";
+        return r;
+    }
+    const GameEntry* game = game_list[index];
+
+    char dir[] = "/tmp/vorn-board-XXXXXX";
+    if (!mkdtemp(dir)) return r;
+    device_close();
+    wrapped = *device_headless_backend();
+    wrapped.frame_shown = hooked_frame_shown;
+    wrapped.key_is_down = hooked_key_is_down;
+    device_backend_set(&wrapped);
+    device_open(dir);
+    device_fs_set_root(dir);
+    headless_reset();
+
+    if (game->rom && !write_rom_files(game, regions, options.zip)) r.output = "ROM files not written\n";
+
+    // Started as the game list starts it: the launcher turns the menu's
+    // toggles into the run's options.
+    MenuOptions menu;
+    menu.sound = options.sound ? 1 : 0;
+    menu.disable_throttling = 1;
+
+    // The acknowledgement, then the warnings when the game has any.
+    headless_script_key(1, 'O', true);
+    headless_script_key(2, 'O', false);
+    headless_script_key(3, 'K', true);
+    headless_script_key(4, 'K', false);
+    if (game->flags & GAME_WARNING_MASK) {
+        headless_script_key(5, 'O', true);
+        headless_script_key(6, 'O', false);
+        headless_script_key(7, 'K', true);
+        headless_script_key(8, 'K', false);
+    }
+    const int64_t start = start_frames_for(game);
+    for (const KeyEvent& k : options.keys) headless_script_key(start + k.frame, k.key, k.down);
+    headless_script_key(start + options.frames, VK_ESCAPE, true);
+
+    current_frame = 0;
+    capture = Capture{&r, &options, start + options.frames};
+    StdoutCapture out;
+    r.result = LaunchGame(index, menu);
+    r.output += out.finish();
+    capture = Capture{};
+
+    r.frames_run = current_frame_number();
+    r.start_frame = headless_frame_count() - r.frames_run;
+    const HeadlessFrame& f = headless_last_frame();
+    r.width = f.width;
+    r.height = f.height;
+    r.pixels = f.pixels;
+    r.orientation = Machine->orientation;
+    r.frame_buffer = headless_frame_buffer();
+    r.pcm = headless_audio();
+    r.pcm_rate = headless_audio_rate();
+
+    if (!options.png_device_path.empty()) {
+        std::ifstream in(device_fs_host_path(options.png_device_path), std::ios::binary);
+        r.png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    device_close();
+    device_backend_set(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return r;
+}
+
+uint32_t RunResult::pen(int x, int y) const {
+    if (pixels.empty() || width <= 0 || height <= 0) return 0xFFFFFFFF;
+    std::vector<uint8_t*> lines(static_cast<size_t>(height));
+    for (int i = 0; i < height; i++)
+        lines[static_cast<size_t>(i)] = const_cast<uint8_t*>(pixels.data()) + static_cast<size_t>(i) * width;
+    Bitmap view;
+    view.width = width;
+    view.height = height;
+    view.depth = 8;
+    view.line = lines.data();
+    // The stored picture of a game whose axes are swapped is height x width
+    // in the game's coordinates.
+    const int gw = (orientation & ORIENTATION_SWAP_XY) ? height : width;
+    const int gh = (orientation & ORIENTATION_SWAP_XY) ? width : height;
+    if (x < 0 || y < 0 || x >= gw || y >= gh) return 0xFFFFFFFF;
+    return pixel_read8_table[orientation & 7](&view, x, y);
+}
+
+uint32_t RunResult::rgb(int x, int y) const {
+    uint32_t p = pen(x, y);
+    if (p > 255 || pen_rgb.size() < 768) return 0xFF000000;
+    return (uint32_t{pen_rgb[3 * p]} << 16) | (uint32_t{pen_rgb[3 * p + 1]} << 8) | pen_rgb[3 * p + 2];
+}
+
+void encode_element(uint8_t* rom, uint32_t base, int width, int height, int planes, const uint32_t* planeoffset,
+                    const uint32_t* xoffset, const uint32_t* yoffset, const uint8_t* pens) {
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++)
+            for (int p = 0; p < planes; p++) {
+                const uint32_t bit = base + planeoffset[p] + xoffset[x] + yoffset[y];
+                const uint8_t mask = static_cast<uint8_t>(0x80 >> (bit % 8));
+                if ((pens[y * width + x] >> (planes - 1 - p)) & 1)
+                    rom[bit / 8] |= mask;
+                else
+                    rom[bit / 8] &= static_cast<uint8_t>(~mask);
+            }
+}
+
+double mean_period(const std::vector<int16_t>& pcm, size_t first, size_t last) {
+    last = std::min(last, pcm.size());
+    size_t first_crossing = 0, last_crossing = 0;
+    int count = 0;
+    for (size_t i = first + 1; i < last; i++) {
+        if (pcm[i - 1] < 0 && pcm[i] >= 0) {
+            if (count == 0) first_crossing = i;
+            last_crossing = i;
+            count++;
+        }
+    }
+    if (count < 2) return 0.0;
+    return static_cast<double>(last_crossing - first_crossing) / (count - 1);
+}
+
+}  // namespace vt

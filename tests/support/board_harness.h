@@ -1,0 +1,109 @@
+// Whole-game runs on the headless device for board tests: ROM images for a
+// game's ROM list written into the device's ROM folder (or a zip), the game
+// started by short name as the launcher starts it, the start-up screens passed
+// with scripted keys, N frames run with scripted inputs, and what came out
+// kept for inspection: the screen bitmap (read in the game's coordinates), the
+// pens' colours, the device frame buffer, the captured PCM and the CPU memory.
+//
+// Nothing here uses GoogleTest, so the benchmarks can run the same code.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/gfxtypes.h"
+
+struct GameEntry;
+struct RomModule;
+
+namespace vt {
+
+// Virtual-key codes of the device's buttons used by the default key table.
+constexpr int VK_COIN1 = 133;  // '3' on the device (the shell's default for coin 1)
+constexpr int VK_COIN2 = 54;   // '6'
+constexpr int VK_START1 = 131;  // '1' on the device
+constexpr int VK_UP = 38;
+constexpr int VK_DOWN = 40;
+constexpr int VK_LEFT = 37;
+constexpr int VK_RIGHT = 39;
+constexpr int VK_ESCAPE = 27;
+
+// Region code -> the region's whole image. Files are cut from these images
+// at the offsets and lengths the ROM list gives.
+using RegionImages = std::map<uint32_t, std::vector<uint8_t>>;
+
+// Zero-filled images of every region the ROM list names, at their sizes.
+RegionImages blank_regions(const GameEntry* game);
+
+// The index of a game in the game list, or -1.
+int find_game(const char* short_name);
+
+// Writes every file of the game's ROM list into "<program folder>\roms\<game>\"
+// of the device's file system, or into "<program folder>\roms\<game>.zip"
+// (stored entries). False when a file cannot be written.
+bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip = false);
+
+struct KeyEvent {
+    int frame;  // game frame (1 = the first emulated frame) at whose end the key changes
+    int key;    // virtual-key code
+    bool down;
+};
+
+struct RunOptions {
+    int frames = 30;           // emulated frames to show
+    bool sound = true;         // the launcher's sound toggle
+    bool zip = false;          // ROMs as a zip instead of a folder
+    bool capture_memory = true;  // keep a copy of the CPU memory (costs a copy each frame)
+    std::vector<KeyEvent> keys;
+    std::string png_device_path;  // when set, the last frame's screen is written there as PNG
+};
+
+struct RunResult {
+    int32_t result = -1;        // emulate_game's result
+    std::string output;         // what the run printed
+    int frames_run = 0;         // emulated frames (the core's frame counter at the end)
+    int64_t start_frame = 0;    // device frames shown before the first emulated one
+    // The last shown frame: the screen bitmap as stored, and the orientation
+    // it was stored in.
+    int width = 0, height = 0;
+    uint32_t orientation = 0;
+    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> pen_rgb;  // 256 pens x (r, g, b) at the last frame
+    std::vector<uint16_t> frame_buffer;  // the device's 240 x 320 RGB565 buffer
+    std::vector<uint8_t> memory;    // CPU 1's region at the end of the run
+    std::vector<int16_t> pcm;       // every sample queued to the device
+    int pcm_rate = 0;
+    std::vector<uint8_t> png;       // the PNG written at the last frame, when asked for
+
+    // The pen at (x, y) of the game's own coordinates, read through the core's
+    // pixel read function of the run's orientation.
+    uint32_t pen(int x, int y) const;
+    // Its colour as 0xRRGGBB.
+    uint32_t rgb(int x, int y) const;
+    uint8_t mem(uint32_t address) const { return address < memory.size() ? memory[address] : 0; }
+};
+
+// Runs the game once on a fresh headless device rooted in a new temporary
+// folder (removed at the end): writes the ROM files, types the acknowledgement
+// (and the warnings' keys when the game has warnings), runs options.frames
+// frames with the scripted keys, then presses Escape.
+RunResult run_game(const char* short_name, const RegionImages& regions, const RunOptions& options);
+
+// The device frames shown before a game's first emulated frame with the key
+// script run_game uses.
+int64_t start_frames_for(const GameEntry* game);
+
+// Encodes one element's pens into ROM bytes by a layout's bit offsets (bits
+// counted from the most significant bit of the first byte; plane 0 is the
+// pen's most significant bit).
+void encode_element(uint8_t* rom, uint32_t element_bits_base, int width, int height, int planes,
+                    const uint32_t* planeoffset, const uint32_t* xoffset, const uint32_t* yoffset,
+                    const uint8_t* pens);
+
+// Frequency (cycles per sample) of a tone: counts rising zero crossings of
+// the samples in [first, last) and returns the mean distance between them;
+// 0 when there are fewer than two.
+double mean_period(const std::vector<int16_t>& pcm, size_t first, size_t last);
+
+}  // namespace vt

@@ -1,0 +1,82 @@
+#include "support/z80_emitter.h"
+
+#include <stdexcept>
+
+namespace vt {
+
+void Z80Emitter::put(uint16_t address, uint8_t b) {
+    if (address < org_) throw std::out_of_range("Z80Emitter: write below the origin");
+    size_t i = address - org_;
+    if (image_.size() <= i) image_.resize(i + 1, 0);
+    image_[i] = b;
+}
+
+void Z80Emitter::byte(uint8_t b) { put(pc_++, b); }
+
+void Z80Emitter::word(uint16_t w) {
+    byte(static_cast<uint8_t>(w & 0xFF));
+    byte(static_cast<uint8_t>(w >> 8));
+}
+
+void Z80Emitter::label(const std::string& name) {
+    labels_[name] = pc_;
+    for (auto it = fixups_.begin(); it != fixups_.end();) {
+        if (it->target != name) {
+            ++it;
+            continue;
+        }
+        if (it->relative) {
+            int d = static_cast<int>(pc_) - static_cast<int>(it->at + 1);
+            if (d < -128 || d > 127) throw std::out_of_range("Z80Emitter: relative jump out of range");
+            put(it->at, static_cast<uint8_t>(d));
+        } else {
+            put(it->at, static_cast<uint8_t>(pc_ & 0xFF));
+            put(static_cast<uint16_t>(it->at + 1), static_cast<uint8_t>(pc_ >> 8));
+        }
+        it = fixups_.erase(it);
+    }
+}
+
+uint16_t Z80Emitter::address_of(const std::string& name) const { return labels_.at(name); }
+
+void Z80Emitter::im(int mode) {
+    byte(0xED);
+    byte(mode == 0 ? 0x46 : mode == 1 ? 0x56 : 0x5E);
+}
+
+void Z80Emitter::jp(const std::string& target) {
+    byte(0xC3);
+    auto it = labels_.find(target);
+    if (it != labels_.end()) {
+        word(it->second);
+    } else {
+        fixups_.push_back({pc_, target, false});
+        word(0);
+    }
+}
+
+void Z80Emitter::call(const std::string& target) {
+    byte(0xCD);
+    auto it = labels_.find(target);
+    if (it != labels_.end()) {
+        word(it->second);
+    } else {
+        fixups_.push_back({pc_, target, false});
+        word(0);
+    }
+}
+
+void Z80Emitter::jr(const std::string& target) {
+    byte(0x18);
+    auto it = labels_.find(target);
+    if (it != labels_.end()) {
+        int d = static_cast<int>(it->second) - static_cast<int>(pc_ + 1);
+        if (d < -128 || d > 127) throw std::out_of_range("Z80Emitter: relative jump out of range");
+        byte(static_cast<uint8_t>(d));
+    } else {
+        fixups_.push_back({pc_, target, true});
+        byte(0);
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,164 @@
+#!/bin/sh
+# The program in a real window: starts vornce3 under Xvfb, drives it with
+# keys (the Options menu, "Show All Games" on and off, a game selected and
+# launched, the game ended, the program quit), takes a screenshot of the
+# window at each step and compares it with what a headless run of the same
+# keys draws into the device screen.
+#
+# Usage: sh tests/xvfb/window_test.sh BUILD_DIR
+# Needs: xvfb (Xvfb, xvfb-run), xdotool, x11-apps (xwd), netpbm.
+set -eu
+
+if [ "${1:-}" != "--inner" ]; then
+    build=${1:?usage: window_test.sh BUILD_DIR}
+    for tool in xvfb-run Xvfb xdotool xwd xwdtopnm pngtopnm pamarith pamsumm pamscale pamfile; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "window_test: $tool is missing" >&2; exit 1; }
+    done
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$0" --inner "$(cd "$build" && pwd)"
+fi
+
+build=$2
+bin="$build/vornce3"
+[ -x "$bin" ] || { echo "window_test: $bin not built" >&2; exit 1; }
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# A synthetic ROM set for the test game: every file its ROM list names, of
+# the right size (the CRCs differ, which only warns). Programs and graphics
+# are zeros; the colour PROMs are all ones, so every pen the game draws with
+# is light and its frames stand out from the game list.
+root="$work/root"
+roms="$root/Program Files/VornCE3/roms/pacman"
+mkdir -p "$roms"
+for f in namcopac.6e:4096 namcopac.6f:4096 namcopac.6h:4096 namcopac.6j:4096 pacman.5e:4096 pacman.5f:4096 \
+         82s126.1m:256 82s126.3m:256; do
+    head -c "${f#*:}" /dev/zero >"$roms/${f%%:*}"
+done
+for f in 82s123.7f:32 82s126.4a:256; do
+    head -c "${f#*:}" /dev/zero | tr '\000' '\377' >"$roms/${f%%:*}"
+done
+
+export SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=x11
+"$bin" --root "$root" >"$work/program.log" 2>&1 &
+pid=$!
+
+wid=""
+for _ in $(seq 1 100); do
+    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "window_test: the program ended at start-up" >&2; cat "$work/program.log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -n "$wid" ] || { echo "window_test: no window appeared" >&2; exit 1; }
+xdotool windowfocus "$wid" 2>/dev/null || true
+xdotool mousemove --window "$wid" 5 5
+sleep 1
+
+failures=0
+step=0
+keys_so_far=""
+
+# Sends keys to the window (xdotool names), and remembers them (our names)
+# for the headless run of the same step.
+press() {
+    xdotool key --delay 150 "$1"
+    case "$1" in
+        Return) name=Enter ;;
+        ctrl+q) name=Ctrl+Q ;;
+        *) name=$1 ;;
+    esac
+    keys_so_far="${keys_so_far:+$keys_so_far,}$name"
+    sleep 0.7
+}
+
+# The window's picture, reduced to device pixels.
+screenshot() {
+    xwd -silent -id "$wid" | xwdtopnm 2>/dev/null >"$work/raw.ppm"
+    width=$(pamfile "$work/raw.ppm" | sed -n 's/.* \([0-9][0-9]*\) by \([0-9][0-9]*\).*/\1/p')
+    scale=$((width / 240))
+    if [ "$scale" -gt 1 ]; then pamscale -reduce "$scale" "$work/raw.ppm" >"$1"; else cp "$work/raw.ppm" "$1"; fi
+}
+
+# Compares the window with the headless picture of the same keys.
+check_step() {
+    step=$((step + 1))
+    screenshot "$work/window$step.ppm"
+    "$bin" --headless --root "$root" ${keys_so_far:+--keys "$keys_so_far"} --snapshot "$work/headless$step.png"
+    pngtopnm "$work/headless$step.png" >"$work/headless$step.ppm"
+    diff=$(pamarith -difference "$work/window$step.ppm" "$work/headless$step.ppm" | pamsumm -max -brief)
+    # RGB565 widened to 8 bits may differ in the low bits from one converter to another.
+    if [ "$diff" -le 8 ]; then
+        echo "window_test: step $step ($1) matches"
+    else
+        echo "window_test: step $step ($1) differs from the headless picture by $diff" >&2
+        failures=$((failures + 1))
+        if [ -n "${VORN_XVFB_KEEP:-}" ]; then
+            cp "$work/window$step.ppm" "$work/headless$step.ppm" "$VORN_XVFB_KEEP"/
+        fi
+    fi
+}
+
+check_step "the game list"
+press F2
+check_step "the Options menu"
+press Up
+press Return
+check_step "all games listed"
+press F2
+check_step "Show All Games checked"
+press Up
+press Return
+press Down
+check_step "the test game selected"
+
+# Launch: the window shows the game (not the list) until the game ends.
+xdotool key Return
+sleep 3
+screenshot "$work/game.ppm"
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "window_test: the program ended during the game" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+game_diff=$(pamarith -difference "$work/game.ppm" "$work/window$step.ppm" | pamsumm -max -brief)
+if [ "$game_diff" -le 8 ]; then
+    echo "window_test: the game's frames are not shown" >&2
+    failures=$((failures + 1))
+else
+    echo "window_test: the game is shown"
+fi
+# End the game with the Exit Game button (Delete on the plain desktop
+# device), then back at the list (refreshed,
+# nothing selected: the picture of the start).
+xdotool key --delay 300 "${VORN_XVFB_EXIT_KEY:-Delete}"
+sleep 2
+keys_so_far=""
+check_step "back at the game list"
+
+press ctrl+q
+for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "window_test: Ctrl+Q did not end the program" >&2
+    failures=$((failures + 1))
+else
+    status=0
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 0 ] || { echo "window_test: exit status $status" >&2; failures=$((failures + 1)); }
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "window_test: $failures failure(s)" >&2
+    exit 1
+fi
+echo "window_test: passed"
