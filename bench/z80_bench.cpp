@@ -22,6 +22,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "cpu/z80/z80.h"
+#include "cpu/z80/z80cpm.h"
 
 #ifdef VORN_HAVE_Z80EX
 #include <z80ex.h>
@@ -49,18 +50,8 @@ bool load_program() {
     return !program.empty() && program.size() < 0xE000;
 }
 
-// The CP/M image: the program at 0x100, the operating-system entry jumping
-// to an OUT trap (ignored here: nothing is printed), the stack below 0xF000.
-void build_image(uint8_t* ram) {
-    std::memset(ram, 0, 0x10000);
-    std::memcpy(ram + 0x100, program.data(), program.size());
-    const uint8_t exit_trap[] = {0xD3, 0xFE, 0x76};
-    const uint8_t entry[] = {0xC3, 0x00, 0xF0};
-    const uint8_t trap[] = {0xD3, 0xFF, 0xC9};
-    std::memcpy(ram, exit_trap, sizeof(exit_trap));
-    std::memcpy(ram + 5, entry, sizeof(entry));
-    std::memcpy(ram + 0xF000, trap, sizeof(trap));
-}
+// The CP/M image; its system-call trap is ignored here: nothing is printed.
+void build_image(uint8_t* ram) { z80cpm::build_image(ram, program.data(), program.size()); }
 
 double best_seconds[2] = {1e30, 1e30};
 
@@ -68,8 +59,6 @@ double best_seconds[2] = {1e30, 1e30};
 // The project's core.
 
 void trap_w(uint32_t, uint32_t) {}
-const ReadRange read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
-const WriteRange write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 const PortReadRange port_read_map[] = {{}};
 const PortWriteRange port_write_map[] = {{0x00, 0xFF, trap_w}, {}};
 MachineDescription machine;
@@ -77,15 +66,7 @@ MachineDescription machine;
 const CpuCoreOps* setup_vorn() {
     static bool ready = false;
     if (!ready) {
-        machine.cpu[0].cpu_type = CPU_Z80;
-        machine.cpu[0].clock = 4000000;
-        machine.cpu[0].read_map = read_map;
-        machine.cpu[0].write_map = write_map;
-        machine.cpu[0].port_read_map = port_read_map;
-        machine.cpu[0].port_write_map = port_write_map;
-        Machine->drv = &machine;
-        memory_region_create(0, 0x10000);
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        z80cpm::setup_ram_machine(machine, port_read_map, port_write_map);
         if (!memory_system_init()) return nullptr;
         ready = true;
     }
@@ -93,7 +74,7 @@ const CpuCoreOps* setup_vorn() {
     switch_memory_context(0);
     const CpuCoreOps* cpu = cpu_type_table[CPU_Z80];
     cpu->reset(nullptr);
-    cpu->set_pc(0x100);
+    cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
     return cpu;
 }
 

@@ -1,7 +1,7 @@
 // The display: bitmap allocation for the core, the screen bitmap, the pen
-// colour cache (raw colours, colours through the gamma table, RGB565 values)
-// and the dirty-line maps. The blit to the device frame buffer uses the
-// RGB565 table kept here.
+// colour cache (raw colours, colours through the gamma table, RGB565 values),
+// the dirty-line maps, and the per-frame blit of the screen bitmap into the
+// device frame buffer through the RGB565 table.
 #include "ceshell/display.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "ceshell/pacing.h"
@@ -219,6 +220,10 @@ Bitmap* host_display_create(int32_t width, int32_t height, int32_t, uint32_t vid
     if (!display.screen) {
         dirty_map_close();
         return nullptr;
+    }
+    if (Machine->gamedrv && Machine->gamedrv->description) {
+        std::string title = std::string(Machine->gamedrv->description) + " - VORNCE3";
+        play_window_set_title(title.c_str());
     }
     if (display.device_type == FIXED_BUFFER_DEVICE_TYPE) {
         display.x_pitch = FIXED_BUFFER_X_PITCH;

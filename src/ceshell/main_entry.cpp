@@ -13,9 +13,11 @@
 #include "core/driver.h"
 #include "device/device.h"
 #include "device/device_fs.h"
-#if defined(VORN_HAVE_SDL2) && __has_include("device/device_sdl.h")
-#include "device/device_sdl.h"
+// The windowed device is built when SDL2 is there. The flag that says so is
+// given to the device's library only, so the SDL2 header tells here.
+#if defined(VORN_HAVE_SDL2) || __has_include(<SDL2/SDL.h>)
 #define VORN_WINDOWED 1
+const DeviceBackend* device_sdl_backend();
 #endif
 
 namespace {

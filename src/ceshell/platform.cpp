@@ -14,8 +14,11 @@
 #include "core/machine.h"
 #include "device/device.h"
 
+#include <string>
+
 struct PlayWindow {
     int32_t serial;
+    std::string title;
 };
 
 namespace {
@@ -65,7 +68,7 @@ void play_state_reset() {
 }
 
 PlayWindow* play_window_create() {
-    PlayWindow* w = new PlayWindow{++window_serial};
+    PlayWindow* w = new PlayWindow{++window_serial, {}};
     windows_alive++;
     return w;
 }
@@ -77,6 +80,11 @@ void play_window_destroy(PlayWindow* window) {
 }
 
 int32_t play_window_count() { return windows_alive; }
+
+void play_window_set_title(const char* title) {
+    if (play_state.window) play_state.window->title = title ? title : "";
+}
+const char* play_window_title() { return play_state.window ? play_state.window->title.c_str() : ""; }
 
 void quit_flag_set() { play_state.quit = 1; }
 int32_t quit_flag_get() { return play_state.quit; }

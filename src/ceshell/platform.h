@@ -85,6 +85,9 @@ void play_state_reset();
 PlayWindow* play_window_create();
 void play_window_destroy(PlayWindow* window);
 int32_t play_window_count();  // windows that exist (0 or 1)
+// The play window's title ("" when there is no play window).
+void play_window_set_title(const char* title);
+const char* play_window_title();
 void quit_flag_set();
 int32_t quit_flag_get();
 // 1 when the last run of a game took a quit message (the window was closed),

@@ -285,11 +285,137 @@ void install_range(int32_t cpu, uint8_t* table, uint32_t start, uint32_t end, ui
     memory_table_set_range(cpu, table, first, last, element, pool, counter);
 }
 
+// What differs between the read side and the write side of the tables.
+template <typename Slot>
+struct MapSide {
+    const char* name;  // "read" or "write", for the log
+    Slot* slots;
+    int32_t* slot_counter;
+    uint32_t* bank_start;
+    uint8_t (*pool)[SUBTABLE_SIZE];
+    int32_t* pool_counter;
+    uint8_t* MemoryContext::*table;
+    uint8_t (*special_element)(int32_t special);  // element of a value that is no routine and no bank
+};
+
+uint8_t read_special_element(int32_t special) {
+    // MAP_RAM, MAP_ROM (and MAP_RAM_ROM, which has no meaning for reads):
+    // plain memory.
+    return special == MAP_NOP ? ELEMENT_NOP : ELEMENT_RAM;
+}
+
+uint8_t write_special_element(int32_t special) {
+    if (special == MAP_NOP) return ELEMENT_NOP;
+    if (special == MAP_RAM_ROM) return ELEMENT_RAM_ROM;
+    if (special == MAP_ROM) return ELEMENT_ROM;
+    return ELEMENT_RAM;
+}
+
+const MapSide<ReadHandlerSlot> read_side{"read", read_handler_slots, &read_slot_counter, bank_read_start,
+                                         read_subtables, &read_pool_counter, &MemoryContext::read_table,
+                                         read_special_element};
+const MapSide<WriteHandlerSlot> write_side{"write", write_handler_slots, &write_slot_counter, bank_write_start,
+                                           write_subtables, &write_pool_counter, &MemoryContext::write_table,
+                                           write_special_element};
+
+template <typename Slot>
+void log_usage(const MapSide<Slot>& side) {
+    logerror("used %-5s elements %d/%d , functions %d/%d\n", side.name, *side.pool_counter, MAX_SUBTABLES,
+             *side.slot_counter, MAX_HANDLER_SLOTS);
+}
+
 void log_usage() {
-    logerror("used read  elements %d/%d , functions %d/%d\n", read_pool_counter, MAX_SUBTABLES, read_slot_counter,
-             MAX_HANDLER_SLOTS);
-    logerror("used write elements %d/%d , functions %d/%d\n", write_pool_counter, MAX_SUBTABLES, write_slot_counter,
-             MAX_HANDLER_SLOTS);
+    log_usage(read_side);
+    log_usage(write_side);
+}
+
+// Takes the next free handler slot for a routine; -1 (logged) when none is left.
+template <typename Slot, typename Fn>
+int allocate_handler_slot(const MapSide<Slot>& side, Fn fn, uint32_t start) {
+    if (*side.slot_counter >= MAX_HANDLER_SLOTS) {
+        logerror("%s memory hardware pattern over !\n", side.name);
+        return -1;
+    }
+    int element = (*side.slot_counter)++;
+    side.slots[element] = {fn, start};
+    return element;
+}
+
+// Installs a CPU's map rows from the last to the first, so that the first row
+// of the list wins where rows overlap.
+template <typename Slot, typename Range>
+void install_map_rows(int32_t cpu, const MapSide<Slot>& side, const Range* first) {
+    const Range* end = first;
+    while (end && end->start != MAP_END) end++;
+    for (const Range* r = end; r && r != first;) {
+        r--;
+        uint8_t element;
+        const auto& h = r->handler;
+        if (h.is_routine()) {
+            int e = allocate_handler_slot(side, h.fn, r->start);
+            element = e < 0 ? ELEMENT_RAM : static_cast<uint8_t>(e);
+        } else if (h.is_bank()) {
+            int n = map_bank_number(h.special);
+            element = static_cast<uint8_t>(n);
+            side.bank_start[n] = r->start;
+            side.slots[n].offset = r->start;
+            memory_bank_base[n] = cpu_address_host_pointer(cpu, r->start);
+        } else {
+            element = side.special_element(h.special);
+        }
+        install_range(cpu, contexts[cpu].*side.table, r->start, r->end, element, side.pool, side.pool_counter);
+    }
+}
+
+template <typename Slot, typename Value>
+uint8_t* install_new_handler(const MapSide<Slot>& side, int32_t cpu, uint32_t start, uint32_t end,
+                             const Value& handler) {
+    logerror("Install new memory %s handler:\n", side.name);
+    logerror("             cpu: %d\n", cpu);
+    logerror("           start: 0x%08x\n", start);
+    logerror("             end: 0x%08x\n", end);
+    logerror(" handler address: 0x%08x\n",
+             static_cast<uint32_t>(handler.fn ? reinterpret_cast<uintptr_t>(handler.fn)
+                                              : static_cast<uint32_t>(handler.special)));
+    if (cpu < 0 || cpu >= MAX_CPU || !(contexts[cpu].*side.table)) return nullptr;
+    int element = -1;
+    if (handler.is_routine()) {
+        for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
+            if (side.slots[i].handler == handler.fn && side.slots[i].offset == start) {
+                logerror("handler match - use old one\n");
+                element = i;
+            }
+        }
+    } else if (handler.is_bank()) {
+        element = map_bank_number(handler.special);
+    } else {
+        element = side.special_element(handler.special);
+    }
+    if (element < 0) {
+        element = allocate_handler_slot(side, handler.fn, start);
+        if (element < 0) {
+            logerror("Failed to install new memory handler.\n");
+            return cpu_address_host_pointer(cpu, start);
+        }
+    }
+    install_range(cpu, contexts[cpu].*side.table, start, end, static_cast<uint8_t>(element), side.pool,
+                  side.pool_counter);
+    logerror("Done installing new memory handler.\n");
+    log_usage(side);
+    return cpu_address_host_pointer(cpu, start);
+}
+
+template <typename Row>
+Row* add_port_entry(std::vector<Row>& list, const Row& row, int32_t at_front) {
+    try {
+        if (at_front)
+            list.insert(list.begin(), row);
+        else
+            list.push_back(row);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return list.data();
 }
 
 }  // namespace
@@ -300,33 +426,13 @@ void log_usage() {
 PortReadRange* add_port_read_entry(int32_t cpu, uint32_t start, uint32_t end, port_read_handler handler,
                                    int32_t at_front) {
     if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
-    auto& list = contexts[cpu].port_read;
-    PortReadRange row{start, end, handler};
-    try {
-        if (at_front)
-            list.insert(list.begin(), row);
-        else
-            list.push_back(row);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-    return list.data();
+    return add_port_entry(contexts[cpu].port_read, PortReadRange{start, end, handler}, at_front);
 }
 
 PortWriteRange* add_port_write_entry(int32_t cpu, uint32_t start, uint32_t end, port_write_handler handler,
                                      int32_t at_front) {
     if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
-    auto& list = contexts[cpu].port_write;
-    PortWriteRange row{start, end, handler};
-    try {
-        if (at_front)
-            list.insert(list.begin(), row);
-        else
-            list.push_back(row);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-    return list.data();
+    return add_port_entry(contexts[cpu].port_write, PortWriteRange{start, end, handler}, at_front);
 }
 
 PortReadRange* insert_port_read_handler(int32_t cpu, uint32_t start, uint32_t end, port_read_handler handler) {
@@ -455,71 +561,8 @@ int32_t memory_system_init() {
         std::memset(ctx.read_table, ELEMENT_UNMAPPED, table_size);
         std::memset(ctx.write_table, ELEMENT_UNMAPPED, table_size);
 
-        // Rows are installed from the last to the first so that the first row
-        // of the list wins where rows overlap.
-        const ReadRange* rfirst = slot.read_map;
-        const ReadRange* rend = rfirst;
-        while (rend && rend->start != MAP_END) rend++;
-        for (const ReadRange* r = rend; r && r != rfirst;) {
-            r--;
-            uint8_t element;
-            const MemReadHandlerValue& h = r->handler;
-            if (h.is_routine()) {
-                if (read_slot_counter >= MAX_HANDLER_SLOTS) {
-                    logerror("read memory hardware pattern over !\n");
-                    element = ELEMENT_RAM;
-                } else {
-                    element = static_cast<uint8_t>(read_slot_counter++);
-                    read_handler_slots[element] = {h.fn, r->start};
-                }
-            } else if (h.is_bank()) {
-                int n = map_bank_number(h.special);
-                element = static_cast<uint8_t>(n);
-                bank_read_start[n] = r->start;
-                read_handler_slots[n].offset = r->start;
-                memory_bank_base[n] = cpu_address_host_pointer(cpu, r->start);
-            } else if (h.special == MAP_NOP) {
-                element = ELEMENT_NOP;
-            } else {
-                // MAP_RAM, MAP_ROM (and MAP_RAM_ROM, which has no meaning for
-                // reads): plain memory.
-                element = ELEMENT_RAM;
-            }
-            install_range(cpu, ctx.read_table, r->start, r->end, element, read_subtables, &read_pool_counter);
-        }
-
-        const WriteRange* wfirst = slot.write_map;
-        const WriteRange* wend = wfirst;
-        while (wend && wend->start != MAP_END) wend++;
-        for (const WriteRange* w = wend; w && w != wfirst;) {
-            w--;
-            uint8_t element;
-            const MemWriteHandlerValue& h = w->handler;
-            if (h.is_routine()) {
-                if (write_slot_counter >= MAX_HANDLER_SLOTS) {
-                    logerror("write memory hardware pattern over !\n");
-                    element = ELEMENT_RAM;
-                } else {
-                    element = static_cast<uint8_t>(write_slot_counter++);
-                    write_handler_slots[element] = {h.fn, w->start};
-                }
-            } else if (h.is_bank()) {
-                int n = map_bank_number(h.special);
-                element = static_cast<uint8_t>(n);
-                bank_write_start[n] = w->start;
-                write_handler_slots[n].offset = w->start;
-                memory_bank_base[n] = cpu_address_host_pointer(cpu, w->start);
-            } else if (h.special == MAP_NOP) {
-                element = ELEMENT_NOP;
-            } else if (h.special == MAP_RAM_ROM) {
-                element = ELEMENT_RAM_ROM;
-            } else if (h.special == MAP_ROM) {
-                element = ELEMENT_ROM;
-            } else {
-                element = ELEMENT_RAM;
-            }
-            install_range(cpu, ctx.write_table, w->start, w->end, element, write_subtables, &write_pool_counter);
-        }
+        install_map_rows(cpu, read_side, slot.read_map);
+        install_map_rows(cpu, write_side, slot.write_map);
     }
     log_usage();
     if (machine_cpu_count > 0) switch_memory_context(0);
@@ -571,89 +614,11 @@ void switch_memory_context(int32_t cpu) {
 // Run-time rebinding.
 
 uint8_t* install_new_read_handler(int32_t cpu, uint32_t start, uint32_t end, MemReadHandlerValue handler) {
-    logerror("Install new memory read handler:\n");
-    logerror("             cpu: %d\n", cpu);
-    logerror("           start: 0x%08x\n", start);
-    logerror("             end: 0x%08x\n", end);
-    logerror(" handler address: 0x%08x\n",
-             static_cast<uint32_t>(handler.fn ? reinterpret_cast<uintptr_t>(handler.fn)
-                                              : static_cast<uint32_t>(handler.special)));
-    if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].read_table) return nullptr;
-    int element = -1;
-    if (handler.is_routine()) {
-        for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
-            if (read_handler_slots[i].handler == handler.fn && read_handler_slots[i].offset == start) {
-                logerror("handler match - use old one\n");
-                element = i;
-            }
-        }
-    } else if (handler.is_bank()) {
-        element = map_bank_number(handler.special);
-    } else if (handler.special == MAP_NOP) {
-        element = ELEMENT_NOP;
-    } else {
-        element = ELEMENT_RAM;
-    }
-    if (element < 0) {
-        if (read_slot_counter >= MAX_HANDLER_SLOTS) {
-            logerror("read memory hardware pattern over !\n");
-            logerror("Failed to install new memory handler.\n");
-            return cpu_address_host_pointer(cpu, start);
-        }
-        element = read_slot_counter++;
-        read_handler_slots[element] = {handler.fn, start};
-    }
-    install_range(cpu, contexts[cpu].read_table, start, end, static_cast<uint8_t>(element), read_subtables,
-                  &read_pool_counter);
-    logerror("Done installing new memory handler.\n");
-    logerror("used read  elements %d/%d , functions %d/%d\n", read_pool_counter, MAX_SUBTABLES, read_slot_counter,
-             MAX_HANDLER_SLOTS);
-    return cpu_address_host_pointer(cpu, start);
+    return install_new_handler(read_side, cpu, start, end, handler);
 }
 
 uint8_t* install_new_write_handler(int32_t cpu, uint32_t start, uint32_t end, MemWriteHandlerValue handler) {
-    logerror("Install new memory write handler:\n");
-    logerror("             cpu: %d\n", cpu);
-    logerror("           start: 0x%08x\n", start);
-    logerror("             end: 0x%08x\n", end);
-    logerror(" handler address: 0x%08x\n",
-             static_cast<uint32_t>(handler.fn ? reinterpret_cast<uintptr_t>(handler.fn)
-                                              : static_cast<uint32_t>(handler.special)));
-    if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].write_table) return nullptr;
-    int element = -1;
-    if (handler.is_routine()) {
-        for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
-            if (write_handler_slots[i].handler == handler.fn && write_handler_slots[i].offset == start) {
-                logerror("handler match - use old one\n");
-                element = i;
-            }
-        }
-    } else if (handler.is_bank()) {
-        element = map_bank_number(handler.special);
-    } else if (handler.special == MAP_NOP) {
-        element = ELEMENT_NOP;
-    } else if (handler.special == MAP_RAM_ROM) {
-        element = ELEMENT_RAM_ROM;
-    } else if (handler.special == MAP_ROM) {
-        element = ELEMENT_ROM;
-    } else {
-        element = ELEMENT_RAM;
-    }
-    if (element < 0) {
-        if (write_slot_counter >= MAX_HANDLER_SLOTS) {
-            logerror("write memory hardware pattern over !\n");
-            logerror("Failed to install new memory handler.\n");
-            return cpu_address_host_pointer(cpu, start);
-        }
-        element = write_slot_counter++;
-        write_handler_slots[element] = {handler.fn, start};
-    }
-    install_range(cpu, contexts[cpu].write_table, start, end, static_cast<uint8_t>(element), write_subtables,
-                  &write_pool_counter);
-    logerror("Done installing new memory handler.\n");
-    logerror("used write elements %d/%d , functions %d/%d\n", write_pool_counter, MAX_SUBTABLES, write_slot_counter,
-             MAX_HANDLER_SLOTS);
-    return cpu_address_host_pointer(cpu, start);
+    return install_new_handler(write_side, cpu, start, end, handler);
 }
 
 // ---------------------------------------------------------------------------

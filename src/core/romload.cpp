@@ -150,6 +150,21 @@ void abandon_loading(LoadState& st) {
     memory_region_free_all();
 }
 
+// Reads a chunk into a buffer of its own (for loads that rearrange the bytes);
+// false, reported, when the buffer cannot be had. A short read is reported
+// and the rest of the buffer stays zero.
+bool read_chunk_copy(HostFile* f, std::vector<uint8_t>& temp, uint32_t length, const char* name) {
+    try {
+        temp.assign(length, 0);
+    } catch (const std::bad_alloc&) {
+        std::printf("Out of memory reading ROM %s\n", name);
+        return false;
+    }
+    if (host_file_read(f, temp.data(), static_cast<int32_t>(length)) != static_cast<int32_t>(length))
+        std::printf("Unable to read ROM %s\n", name);
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -283,16 +298,11 @@ int32_t readroms() {
                         expected += length;
                     if (flags & LOADFLAG_NIBBLE) {
                         std::vector<uint8_t> temp;
-                        try {
-                            temp.assign(length, 0);
-                        } catch (const std::bad_alloc&) {
-                            std::printf("Out of memory reading ROM %s\n", name);
+                        if (!read_chunk_copy(f, temp, length, name)) {
                             host_file_close(f);
                             abandon_loading(st);
                             return 1;
                         }
-                        if (host_file_read(f, temp.data(), static_cast<int32_t>(length)) != static_cast<int32_t>(length))
-                            std::printf("Unable to read ROM %s\n", name);
                         uint8_t* dst = base + offset;
                         for (uint32_t i = 0; i < length; i++) {
                             if (flags & LOADFLAG_ALTERNATE)
@@ -307,16 +317,11 @@ int32_t readroms() {
                             std::printf("Unable to read ROM %s\n", name);
                     } else if (flags & LOADFLAG_QUAD) {
                         std::vector<uint8_t> temp;
-                        try {
-                            temp.assign(length, 0);
-                        } catch (const std::bad_alloc&) {
-                            std::printf("Out of memory reading ROM %s\n", name);
+                        if (!read_chunk_copy(f, temp, length, name)) {
                             host_file_close(f);
                             abandon_loading(st);
                             return 1;
                         }
-                        if (host_file_read(f, temp.data(), static_cast<int32_t>(length)) != static_cast<int32_t>(length))
-                            std::printf("Unable to read ROM %s\n", name);
                         int p = quad_order[quad_position & 3];
                         quad_position = (quad_position + 1) & 3;
                         for (uint32_t i = 0; i < length; i++) base[offset + p + 4 * static_cast<size_t>(i)] = temp[i];

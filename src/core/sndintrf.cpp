@@ -222,16 +222,16 @@ void custom_sound_update() {
     if (custom_config && custom_config->update) custom_config->update();
 }
 
-void write_sound_latch1_w(int32_t, int32_t data) { write_latch<0>(data); }
-void write_sound_latch2_w(int32_t, int32_t data) { write_latch<1>(data); }
-void write_sound_latch3_w(int32_t, int32_t data) { write_latch<2>(data); }
-void write_sound_latch4_w(int32_t, int32_t data) { write_latch<3>(data); }
-int32_t read_sound_latch1_r(int32_t) { return read_latch(0); }
-int32_t read_sound_latch2_r(int32_t) { return read_latch(1); }
-int32_t read_sound_latch3_r(int32_t) { return read_latch(2); }
-int32_t read_sound_latch4_r(int32_t) { return read_latch(3); }
-void clear_sound_latch1_w(int32_t, int32_t) { latches[0].value = latch_clear_value; }
-void clear_sound_latch2_w(int32_t, int32_t) { latches[1].value = latch_clear_value; }
-void clear_sound_latch3_w(int32_t, int32_t) { latches[2].value = latch_clear_value; }
-void clear_sound_latch4_w(int32_t, int32_t) { latches[3].value = latch_clear_value; }
+void write_sound_latch1_w(uint32_t, uint32_t data) { write_latch<0>(data); }
+void write_sound_latch2_w(uint32_t, uint32_t data) { write_latch<1>(data); }
+void write_sound_latch3_w(uint32_t, uint32_t data) { write_latch<2>(data); }
+void write_sound_latch4_w(uint32_t, uint32_t data) { write_latch<3>(data); }
+uint32_t read_sound_latch1_r(uint32_t) { return read_latch(0); }
+uint32_t read_sound_latch2_r(uint32_t) { return read_latch(1); }
+uint32_t read_sound_latch3_r(uint32_t) { return read_latch(2); }
+uint32_t read_sound_latch4_r(uint32_t) { return read_latch(3); }
+void clear_sound_latch1_w(uint32_t, uint32_t) { latches[0].value = latch_clear_value; }
+void clear_sound_latch2_w(uint32_t, uint32_t) { latches[1].value = latch_clear_value; }
+void clear_sound_latch3_w(uint32_t, uint32_t) { latches[2].value = latch_clear_value; }
+void clear_sound_latch4_w(uint32_t, uint32_t) { latches[3].value = latch_clear_value; }
 void set_sound_latch_clear_value(int32_t value) { latch_clear_value = value; }

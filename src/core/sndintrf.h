@@ -91,16 +91,16 @@ void custom_sound_update();
 
 // Sound latches: a write reaches the latch at the next point between CPU time
 // slices; a read marks the latch read.
-void write_sound_latch1_w(int32_t offset, int32_t data);
-void write_sound_latch2_w(int32_t offset, int32_t data);
-void write_sound_latch3_w(int32_t offset, int32_t data);
-void write_sound_latch4_w(int32_t offset, int32_t data);
-int32_t read_sound_latch1_r(int32_t offset);
-int32_t read_sound_latch2_r(int32_t offset);
-int32_t read_sound_latch3_r(int32_t offset);
-int32_t read_sound_latch4_r(int32_t offset);
-void clear_sound_latch1_w(int32_t offset, int32_t data);
-void clear_sound_latch2_w(int32_t offset, int32_t data);
-void clear_sound_latch3_w(int32_t offset, int32_t data);
-void clear_sound_latch4_w(int32_t offset, int32_t data);
+void write_sound_latch1_w(uint32_t offset, uint32_t data);
+void write_sound_latch2_w(uint32_t offset, uint32_t data);
+void write_sound_latch3_w(uint32_t offset, uint32_t data);
+void write_sound_latch4_w(uint32_t offset, uint32_t data);
+uint32_t read_sound_latch1_r(uint32_t offset);
+uint32_t read_sound_latch2_r(uint32_t offset);
+uint32_t read_sound_latch3_r(uint32_t offset);
+uint32_t read_sound_latch4_r(uint32_t offset);
+void clear_sound_latch1_w(uint32_t offset, uint32_t data);
+void clear_sound_latch2_w(uint32_t offset, uint32_t data);
+void clear_sound_latch3_w(uint32_t offset, uint32_t data);
+void clear_sound_latch4_w(uint32_t offset, uint32_t data);
 void set_sound_latch_clear_value(int32_t value);

@@ -37,8 +37,8 @@ int virtual_key(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) {
-        if (sc == SDL_SCANCODE_F6) return VK_ACTION1;
-        if (sc == SDL_SCANCODE_F7) return VK_ACTION2;
+        if (sc == SDL_SCANCODE_F6) return VK_BUTTON3;
+        if (sc == SDL_SCANCODE_F7) return VK_BUTTON4;
         return 112 + (sc - SDL_SCANCODE_F1);
     }
     if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
@@ -52,8 +52,8 @@ int virtual_key(SDL_Scancode sc) {
         case SDL_SCANCODE_SPACE: return 32;
         case SDL_SCANCODE_MINUS: return 189;
         case SDL_SCANCODE_EQUALS: return 187;
-        case SDL_SCANCODE_LEFTBRACKET: return 219;
-        case SDL_SCANCODE_RIGHTBRACKET: return 221;
+        case SDL_SCANCODE_LEFTBRACKET: return VK_ACTION1;
+        case SDL_SCANCODE_RIGHTBRACKET: return VK_ACTION2;
         case SDL_SCANCODE_BACKSLASH: return 220;
         case SDL_SCANCODE_SEMICOLON: return 186;
         case SDL_SCANCODE_APOSTROPHE: return 222;
@@ -66,9 +66,9 @@ int virtual_key(SDL_Scancode sc) {
         case SDL_SCANCODE_SCROLLLOCK: return 145;
         case SDL_SCANCODE_PAUSE: return 19;
         case SDL_SCANCODE_INSERT: return VK_BUTTON1;
-        case SDL_SCANCODE_HOME: return VK_BUTTON2;
-        case SDL_SCANCODE_DELETE: return VK_BUTTON3;
-        case SDL_SCANCODE_END: return VK_BUTTON4;
+        case SDL_SCANCODE_DELETE: return VK_BUTTON2;
+        case SDL_SCANCODE_HOME: return 36;
+        case SDL_SCANCODE_END: return 35;
         case SDL_SCANCODE_PAGEUP: return 33;
         case SDL_SCANCODE_PAGEDOWN: return 34;
         case SDL_SCANCODE_RIGHT: return 39;
@@ -120,6 +120,16 @@ bool s_open(const char* root) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "VornCE3: cannot open the window system: %s\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drawing nowhere; a window nobody
+    // can see is no use to a person, unless that driver was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!wanted || !*wanted) &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        std::fprintf(stderr, "VornCE3: no display to open a window on\n");
+        SDL_Quit();
         return false;
     }
     const int scale = choose_scale();

@@ -5,9 +5,10 @@
 // as a text file in the file-system root. Everything runs on the caller's
 // thread: no callback thread touches the emulator's state.
 //
-// The device's buttons on the PC keyboard (keys the default input settings
-// leave free): Insert button 1 (193), Home button 2 (194), Delete button 3
-// (195), End button 4 (196), F6 action 1 (134), F7 action 2 (135).
+// The device's buttons on the PC keyboard (keys that neither the default
+// input settings nor the shell's windows use): Insert button 1 (193), Delete
+// button 2 (194), F6 button 3 (195), F7 button 4 (196), "[" action 1 (134),
+// "]" action 2 (135). Every other key is its own virtual key.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -386,16 +386,14 @@ void hsv_to_rgb(float h, float s, float v, float* r, float* g, float* b) {
     }
 }
 
-int artwork_closest_pen(int r, int g, int b) {
-    const int n = std::min(256, total_machine_colors());
-    if (!Machine->pens || n <= 0) return 0;
+int closest_pen_index(const uint16_t* pens, int count, int r, int g, int b) {
     int best = 0;
     int64_t best_product = 1 << 24;
     for (int tolerance = 32;; tolerance *= 2) {
         bool found = false;
-        for (int i = 0; i < n; i++) {
+        for (int i = 0; i < count; i++) {
             uint8_t pr, pg, pb;
-            host_pen_query(Machine->pens[i], &pr, &pg, &pb);
+            host_pen_query(pens[i], &pr, &pg, &pb);
             const int dr = std::abs(pr - r) + 1, dg = std::abs(pg - g) + 1, db = std::abs(pb - b) + 1;
             if (dr > tolerance || dg > tolerance || db > tolerance) continue;
             const int64_t product = static_cast<int64_t>(dr) * dg * db;
@@ -407,6 +405,12 @@ int artwork_closest_pen(int r, int g, int b) {
         }
         if (found || tolerance > 512) return best;
     }
+}
+
+int artwork_closest_pen(int r, int g, int b) {
+    const int n = std::min(256, total_machine_colors());
+    if (!Machine->pens || n <= 0) return 0;
+    return closest_pen_index(Machine->pens, n, r, g, b);
 }
 
 void artwork_build_blend_tables(Artwork* a) {

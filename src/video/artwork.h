@@ -62,5 +62,9 @@ void artwork_release(Artwork* artwork);
 Artwork* artwork_create(int width, int height);
 Bitmap* artwork_circle_bitmap(int radius, int color_index);
 int artwork_closest_pen(int r, int g, int b);
+// The index of the pen among pens[0 .. count) whose colour is nearest to
+// (r, g, b) (smallest product of the channel distances, each plus one, within
+// a tolerance that doubles from 32 until a pen fits); 0 when none is found.
+int closest_pen_index(const uint16_t* pens, int count, int r, int g, int b);
 void rgb_to_hsv(float r, float g, float b, float* h, float* s, float* v);
 void hsv_to_rgb(float h, float s, float v, float* r, float* g, float* b);

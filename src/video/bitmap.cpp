@@ -28,6 +28,11 @@ void orient_placement(uint32_t orientation, int w, int h, int obj_w, int obj_h, 
     }
 }
 
+uint32_t transparent_color_pen(uint32_t color) {
+    const int n = Machine->drv ? Machine->drv->total_colors : 0;
+    return (Machine->pens && color < static_cast<uint32_t>(n)) ? Machine->pens[color] : 0xFFFFFFFFu;
+}
+
 // ---------------------------------------------------------------------------
 // Pixel access
 // ---------------------------------------------------------------------------
@@ -332,27 +337,13 @@ void blit_depth(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int x, in
 void bitmap_blit(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int x, int y, const ClipRect* clip,
                  int transparency, uint32_t transparent_value) {
     if (!dest || !src || dest->depth != src->depth) return;
-    if (transparency == TRANSPARENCY_ONE_COLOR) {
-        // The value is a colour number; compare against its pen. A colour
-        // outside the palette has no pen, so no pixel matches it.
-        const int n = Machine->drv ? Machine->drv->total_colors : 0;
-        transparent_value = (Machine->pens && transparent_value < static_cast<uint32_t>(n))
-                                ? Machine->pens[transparent_value]
-                                : 0xFFFFFFFFu;
-    }
-    const uint32_t o = Machine->orientation;
-    Placement p;
-    p.x = x;
-    p.y = y;
-    p.flipx = flipx;
-    p.flipy = flipy;
-    orient_placement(o, dest->width, dest->height, src->width, src->height, false, p);
-    ClipRect c{};
-    if (clip) c = orient_clip(o, dest->width, dest->height, *clip);
+    // The value is a colour number; compare against its pen.
+    if (transparency == TRANSPARENCY_ONE_COLOR) transparent_value = transparent_color_pen(transparent_value);
+    Placement p{x, y, flipx, flipy};
+    ClipRect oc{};
+    const ClipRect* c = orient_object(Machine->orientation, dest, src->width, src->height, false, p, clip, oc);
     if (dest->depth == 8)
-        blit_depth<uint8_t>(dest, src, p.flipx, p.flipy, p.x, p.y, clip ? &c : nullptr, transparency,
-                            transparent_value);
+        blit_depth<uint8_t>(dest, src, p.flipx, p.flipy, p.x, p.y, c, transparency, transparent_value);
     else
-        blit_depth<uint16_t>(dest, src, p.flipx, p.flipy, p.x, p.y, clip ? &c : nullptr, transparency,
-                             transparent_value);
+        blit_depth<uint16_t>(dest, src, p.flipx, p.flipy, p.x, p.y, c, transparency, transparent_value);
 }

@@ -62,6 +62,22 @@ constexpr ClipRect orient_clip(uint32_t orientation, int w, int h, const ClipRec
 void orient_placement(uint32_t orientation, int w, int h, int obj_w, int obj_h, bool toggle_flips,
                       Placement& p);
 
+// Orients an object placement and its clip (or none) for the destination
+// bitmap: p in place, the clip into `oriented`. Returns &oriented, or null
+// when there is no clip.
+inline const ClipRect* orient_object(uint32_t orientation, const Bitmap* dest, int obj_w, int obj_h,
+                                     bool toggle_flips, Placement& p, const ClipRect* clip, ClipRect& oriented) {
+    orient_placement(orientation, dest->width, dest->height, obj_w, obj_h, toggle_flips, p);
+    if (!clip) return nullptr;
+    oriented = orient_clip(orientation, dest->width, dest->height, *clip);
+    return &oriented;
+}
+
+// The pen a one-colour transparency compares against: the pen of colour
+// number `color`. A colour outside the palette has no pen, so no pixel
+// matches it (0xFFFFFFFF).
+uint32_t transparent_color_pen(uint32_t color);
+
 // ---------------------------------------------------------------------------
 // Bitmap helpers
 // ---------------------------------------------------------------------------

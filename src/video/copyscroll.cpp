@@ -49,28 +49,41 @@ void bitmap_blit_scrolled(Bitmap* dest, const Bitmap* src, int rows, const int* 
     }
     if ((rows > 0 && !rowscroll) || (cols > 0 && !colscroll) || rows < 0 || cols < 0) return;
 
-    if (rows == 0) {  // column scroll
-        const int width = srcW / cols;
-        for (int col = 0; col < cols;) {
-            const int k = run_length(colscroll, col, cols);
-            const int scroll = normalise(colscroll[col], srcH);
-            ClipRect band{std::max(col * width, c.min_x), std::min((col + k) * width - 1, c.max_x), c.min_y, c.max_y};
-            copy(dest, src, 0, scroll, band, mode, value);
-            copy(dest, src, 0, scroll - srcH, band, mode, value);
-            col += k;
+    // Bands of equal scroll values along one axis (u): columns, each scrolled
+    // vertically, or rows, each scrolled horizontally (v). With one scroll
+    // value on the other axis the whole picture is also shifted along u, and
+    // drawn again one source length before.
+    auto bands = [&](bool columns) {
+        const int count = columns ? cols : rows;
+        const int* scroll = columns ? colscroll : rowscroll;
+        const int U = columns ? srcW : srcH, V = columns ? srcH : srcW;
+        const int u_min = columns ? c.min_x : c.min_y, u_max = columns ? c.max_x : c.max_y;
+        const bool shifted = (columns ? rows : cols) == 1;
+        const int su = shifted ? normalise((columns ? rowscroll : colscroll)[0], U) : 0;
+        const int size = U / count;
+        for (int i = 0; i < count;) {
+            const int k = run_length(scroll, i, count);
+            const int sv = normalise(scroll[i], V);
+            for (int pass = 0; pass < (shifted ? 2 : 1); pass++) {
+                const int u = su - pass * U;
+                const int lo = std::max(u + i * size, u_min), hi = std::min(u + (i + k) * size - 1, u_max);
+                const ClipRect band = columns ? ClipRect{lo, hi, c.min_y, c.max_y} : ClipRect{c.min_x, c.max_x, lo, hi};
+                for (int v : {sv, sv - V}) {
+                    if (columns)
+                        copy(dest, src, u, v, band, mode, value);
+                    else
+                        copy(dest, src, v, u, band, mode, value);
+                }
+            }
+            i += k;
         }
+    };
+    if (rows == 0 || (rows == 1 && cols > 1)) {  // column scroll; with one row, also shifted horizontally
+        bands(true);
         return;
     }
-    if (cols == 0) {  // row scroll
-        const int height = srcH / rows;
-        for (int row = 0; row < rows;) {
-            const int k = run_length(rowscroll, row, rows);
-            const int scroll = normalise(rowscroll[row], srcW);
-            ClipRect band{c.min_x, c.max_x, std::max(row * height, c.min_y), std::min((row + k) * height - 1, c.max_y)};
-            copy(dest, src, scroll, 0, band, mode, value);
-            copy(dest, src, scroll - srcW, 0, band, mode, value);
-            row += k;
-        }
+    if (cols == 0 || (cols == 1 && rows > 1)) {  // row scroll; with one column, also shifted vertically
+        bands(false);
         return;
     }
     if (rows == 1 && cols == 1) {
@@ -78,42 +91,6 @@ void bitmap_blit_scrolled(Bitmap* dest, const Bitmap* src, int rows, const int* 
         const int scrolly = normalise(colscroll[0], srcH);
         for (int sx = scrollx - srcW; sx < destW; sx += srcW)
             for (int sy = scrolly - srcH; sy < destH; sy += srcH) copy(dest, src, sx, sy, c, mode, value);
-        return;
-    }
-    if (rows == 1) {  // one horizontal scroll, columns scrolled vertically
-        const int scrollx = normalise(rowscroll[0], srcW);
-        const int width = srcW / cols;
-        for (int col = 0; col < cols;) {
-            const int k = run_length(colscroll, col, cols);
-            const int scrolly = normalise(colscroll[col], srcH);
-            ClipRect band{std::max(scrollx + col * width, c.min_x),
-                          std::min(scrollx + (col + k) * width - 1, c.max_x), c.min_y, c.max_y};
-            copy(dest, src, scrollx, scrolly, band, mode, value);
-            copy(dest, src, scrollx, scrolly - srcH, band, mode, value);
-            band.min_x = std::max(scrollx + col * width - srcW, c.min_x);
-            band.max_x = std::min(scrollx + (col + k) * width - 1 - srcW, c.max_x);
-            copy(dest, src, scrollx - srcW, scrolly, band, mode, value);
-            copy(dest, src, scrollx - srcW, scrolly - srcH, band, mode, value);
-            col += k;
-        }
-        return;
-    }
-    if (cols == 1) {  // one vertical scroll, rows scrolled horizontally
-        const int scrolly = normalise(colscroll[0], srcH);
-        const int height = srcH / rows;
-        for (int row = 0; row < rows;) {
-            const int k = run_length(rowscroll, row, rows);
-            const int scrollx = normalise(rowscroll[row], srcW);
-            ClipRect band{c.min_x, c.max_x, std::max(scrolly + row * height, c.min_y),
-                          std::min(scrolly + (row + k) * height - 1, c.max_y)};
-            copy(dest, src, scrollx, scrolly, band, mode, value);
-            copy(dest, src, scrollx - srcW, scrolly, band, mode, value);
-            band.min_y = std::max(scrolly + row * height - srcH, c.min_y);
-            band.max_y = std::min(scrolly + (row + k) * height - 1 - srcH, c.max_y);
-            copy(dest, src, scrollx, scrolly - srcH, band, mode, value);
-            copy(dest, src, scrollx - srcW, scrolly - srcH, band, mode, value);
-            row += k;
-        }
         return;
     }
     // Both scrolled in bands: not supported, nothing drawn.
@@ -203,6 +180,15 @@ void zoom_element(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, const uin
     }
 }
 
+// Sets up both spans of a scaled copy of a w x h source placed (already
+// oriented) at p, inside the clip and the destination; false when nothing is
+// drawn.
+bool scaled_spans(const Bitmap* dest, const Placement& p, int w, int h, const ClipRect* clip, Span& xs, Span& ys) {
+    const ClipRect c = limit_to(dest, clip);
+    return scaled_span(p.x, w, p.scalex, p.flipx, c.min_x, c.max_x, xs) &&
+           scaled_span(p.y, h, p.scaley, p.flipy, c.min_y, c.max_y, ys);
+}
+
 }  // namespace
 
 void copybitmapzoom(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const ClipRect* clip,
@@ -213,26 +199,12 @@ void copybitmapzoom(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int s
         return;
     }
     if (mode != TRANSPARENCY_OPAQUE && mode != TRANSPARENCY_ONE_PEN && mode != TRANSPARENCY_ONE_COLOR) return;
-    if (mode == TRANSPARENCY_ONE_COLOR) {
-        // A colour outside the palette has no pen: no pixel matches it.
-        const int n = Machine->drv ? Machine->drv->total_colors : 0;
-        value = (Machine->pens && value < static_cast<uint32_t>(n)) ? Machine->pens[value] : 0xFFFFFFFFu;
-    }
-    const uint32_t o = Machine->orientation;
-    Placement p;
-    p.x = sx;
-    p.y = sy;
-    p.flipx = flipx;
-    p.flipy = flipy;
-    p.scalex = scalex;
-    p.scaley = scaley;
-    orient_placement(o, dest->width, dest->height, src->width, src->height, false, p);
+    if (mode == TRANSPARENCY_ONE_COLOR) value = transparent_color_pen(value);
+    Placement p{sx, sy, flipx, flipy, scalex, scaley};
     ClipRect oc{};
-    if (clip) oc = orient_clip(o, dest->width, dest->height, *clip);
-    const ClipRect c = limit_to(dest, clip ? &oc : nullptr);
+    const ClipRect* c = orient_object(Machine->orientation, dest, src->width, src->height, false, p, clip, oc);
     Span xs, ys;
-    if (!scaled_span(p.x, src->width, p.scalex, p.flipx, c.min_x, c.max_x, xs)) return;
-    if (!scaled_span(p.y, src->height, p.scaley, p.flipy, c.min_y, c.max_y, ys)) return;
+    if (!scaled_spans(dest, p, src->width, src->height, c, xs, ys)) return;
     const bool transparent = mode != TRANSPARENCY_OPAQUE;
     if (dest->depth == 8)
         zoom_copy<uint8_t>(dest, src, xs, ys, transparent, value);
@@ -244,29 +216,15 @@ void drawgfx_scaled(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_
                     int sx, int sy, const ClipRect* clip, int mode, uint32_t value, int32_t scalex, int32_t scaley) {
     if (mode != TRANSPARENCY_ONE_PEN && mode != TRANSPARENCY_ONE_COLOR) return;
     if (!dest || !gfx || !gfx->colortable || gfx->total_elements <= 0) return;
-    if (mode == TRANSPARENCY_ONE_COLOR) {
-        // A colour outside the palette has no pen: no pixel matches it.
-        const int n = Machine->drv ? Machine->drv->total_colors : 0;
-        value = (Machine->pens && value < static_cast<uint32_t>(n)) ? Machine->pens[value] : 0xFFFFFFFFu;
-    }
-    const uint32_t o = Machine->orientation;
-    Placement p;
-    p.x = sx;
-    p.y = sy;
-    p.flipx = flipx;
-    p.flipy = flipy;
-    p.scalex = scalex;
-    p.scaley = scaley;
-    orient_placement(o, dest->width, dest->height, gfx->width, gfx->height, true, p);
+    if (mode == TRANSPARENCY_ONE_COLOR) value = transparent_color_pen(value);
+    Placement p{sx, sy, flipx, flipy, scalex, scaley};
     ClipRect oc{};
-    if (clip) oc = orient_clip(o, dest->width, dest->height, *clip);
-    const ClipRect c = limit_to(dest, clip ? &oc : nullptr);
+    const ClipRect* c = orient_object(Machine->orientation, dest, gfx->width, gfx->height, true, p, clip, oc);
     color = gfx->total_colors > 0 ? color % static_cast<uint32_t>(gfx->total_colors) : 0;
     code %= static_cast<uint32_t>(gfx->total_elements);
     const uint16_t* pal = gfx->colortable + static_cast<size_t>(color) * gfx->color_granularity;
     Span xs, ys;
-    if (!scaled_span(p.x, gfx->width, p.scalex, p.flipx, c.min_x, c.max_x, xs)) return;
-    if (!scaled_span(p.y, gfx->height, p.scaley, p.flipy, c.min_y, c.max_y, ys)) return;
+    if (!scaled_spans(dest, p, gfx->width, gfx->height, c, xs, ys)) return;
     if (dest->depth == 8)
         zoom_element<uint8_t>(dest, gfx, code, pal, xs, ys, mode, value);
     else

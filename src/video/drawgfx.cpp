@@ -351,19 +351,11 @@ void drawgfx(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color
         if ((u & m) == 0) transparency = TRANSPARENCY_OPAQUE;
     }
 
-    const uint32_t o = Machine->orientation;
-    Placement p;
-    p.x = sx;
-    p.y = sy;
-    p.flipx = flipx;
-    p.flipy = flipy;
-    orient_placement(o, dest->width, dest->height, gfx->width, gfx->height, true, p);
-    ClipRect c{};
-    if (clip) c = orient_clip(o, dest->width, dest->height, *clip);
+    Placement p{sx, sy, flipx, flipy};
+    ClipRect oc{};
+    const ClipRect* c = orient_object(Machine->orientation, dest, gfx->width, gfx->height, true, p, clip, oc);
     if (dest->depth == 8)
-        drawgfx8_core(dest, gfx, code, color, p.flipx, p.flipy, p.x, p.y, clip ? &c : nullptr, transparency,
-                      transparent_value);
+        drawgfx8_core(dest, gfx, code, color, p.flipx, p.flipy, p.x, p.y, c, transparency, transparent_value);
     else
-        drawgfx16_core(dest, gfx, code, color, p.flipx, p.flipy, p.x, p.y, clip ? &c : nullptr, transparency,
-                       transparent_value);
+        drawgfx16_core(dest, gfx, code, color, p.flipx, p.flipy, p.x, p.y, c, transparency, transparent_value);
 }

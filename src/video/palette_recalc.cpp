@@ -242,45 +242,48 @@ const uint8_t* palette_recalc_pens8() {
     return any_flagged ? palette_changed : nullptr;
 }
 
-const uint8_t* palette_recalc_direct() {
+namespace {
+
+// One pass over every colour for the pen modes that need no pen allocation:
+// `update(i, now, prev)` gives colour i its pen when its use changed.
+template <typename Update>
+const uint8_t* recalc_each_color(Update update) {
     const int n = palette_total_colors();
     std::memset(palette_changed, 0, n);
     any_flagged = false;
     pens_moved = false;
     for (int i = 0; i < n; i++) {
         const uint8_t now = colors_in_use[i], prev = colors_in_use_previous[i];
-        if ((now & COLOR_USE_VISIBLE) && now != prev) {
-            if (cached_both(prev, now)) flag(i);
-            const uint8_t* c = palette_rgb + 3 * i;
-            const uint16_t pen =
-                (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[palette_cube_index(c[0], c[1], c[2])];
-            if (Machine->pens[i] != pen) {
-                Machine->pens[i] = pen;
-                pens_moved = true;
-            }
-        }
+        update(i, now, prev);
         colors_in_use_previous[i] = now;
     }
     if (pens_moved) palette_rebuild_colortable();
     return any_flagged ? palette_changed : nullptr;
 }
 
-const uint8_t* palette_recalc_palettized() {
-    const int n = palette_total_colors();
-    std::memset(palette_changed, 0, n);
-    any_flagged = false;
-    pens_moved = false;
-    for (int i = 0; i < n; i++) {
-        const uint8_t now = colors_in_use[i], prev = colors_in_use_previous[i];
-        if ((now ^ prev) & COLOR_USE_TRANSPARENT) {
-            if (cached_both(prev, now)) flag(i);
-            Machine->pens[i] = (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[i + 2];
+}  // namespace
+
+const uint8_t* palette_recalc_direct() {
+    return recalc_each_color([](int i, uint8_t now, uint8_t prev) {
+        if (!(now & COLOR_USE_VISIBLE) || now == prev) return;
+        if (cached_both(prev, now)) flag(i);
+        const uint8_t* c = palette_rgb + 3 * i;
+        const uint16_t pen =
+            (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[palette_cube_index(c[0], c[1], c[2])];
+        if (Machine->pens[i] != pen) {
+            Machine->pens[i] = pen;
             pens_moved = true;
         }
-        colors_in_use_previous[i] = now;
-    }
-    if (pens_moved) palette_rebuild_colortable();
-    return any_flagged ? palette_changed : nullptr;
+    });
+}
+
+const uint8_t* palette_recalc_palettized() {
+    return recalc_each_color([](int i, uint8_t now, uint8_t prev) {
+        if (!((now ^ prev) & COLOR_USE_TRANSPARENT)) return;
+        if (cached_both(prev, now)) flag(i);
+        Machine->pens[i] = (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[i + 2];
+        pens_moved = true;
+    });
 }
 
 void palette_reset_used_colors() {

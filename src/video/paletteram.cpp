@@ -81,21 +81,21 @@ void palette_color_from_xbgr(int color, uint32_t d) {
 // Word writers
 // ---------------------------------------------------------------------------
 
-void palette_ram_rgbi_word_w(uint32_t offset, uint32_t data) {
+namespace {
+// Stores the word; its four 4-bit fields are an intensity (at bit i) that
+// scales the red, green and blue fields (at bits r, g and b).
+inline void intensity_word_write(uint32_t offset, uint32_t data, int i, int r, int g, int b) {
     if (!palette_ram) return;
     const uint32_t v = store_word(palette_ram, offset, data);
-    const uint8_t s = intensity_scale[gun_bits(v, 0)];
-    palette_change_color(static_cast<int>(offset / 2), static_cast<uint8_t>(gun_bits(v, 12) * s),
-                         static_cast<uint8_t>(gun_bits(v, 8) * s), static_cast<uint8_t>(gun_bits(v, 4) * s));
+    const uint8_t s = intensity_scale[gun_bits(v, i)];
+    palette_change_color(static_cast<int>(offset / 2), static_cast<uint8_t>(gun_bits(v, r) * s),
+                         static_cast<uint8_t>(gun_bits(v, g) * s), static_cast<uint8_t>(gun_bits(v, b) * s));
 }
+}  // namespace
 
-void palette_ram_irgb_word_w(uint32_t offset, uint32_t data) {
-    if (!palette_ram) return;
-    const uint32_t v = store_word(palette_ram, offset, data);
-    const uint8_t s = intensity_scale[gun_bits(v, 12)];
-    palette_change_color(static_cast<int>(offset / 2), static_cast<uint8_t>(gun_bits(v, 8) * s),
-                         static_cast<uint8_t>(gun_bits(v, 4) * s), static_cast<uint8_t>(gun_bits(v, 0) * s));
-}
+void palette_ram_rgbi_word_w(uint32_t offset, uint32_t data) { intensity_word_write(offset, data, 0, 12, 8, 4); }
+
+void palette_ram_irgb_word_w(uint32_t offset, uint32_t data) { intensity_word_write(offset, data, 12, 8, 4, 0); }
 
 #define VORN_WORD_WRITER(name, decoder)                                                   \
     void name(uint32_t offset, uint32_t data) {                                          \

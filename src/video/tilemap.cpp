@@ -67,17 +67,20 @@ void copy_masked_run(P* dst, const P* src, const uint8_t* mask, int start, int e
         if (mask[u >> 3] & (0x80 >> (u & 7))) dst[u] = src[u];
 }
 
+// The part of the map placed at (x, y) that lies inside the clip, in map
+// coordinates: [x1, x2) by [y1, y2). False when nothing does.
+inline bool clipped_part(int x, int y, int& x1, int& x2, int& y1, int& y2) {
+    x1 = std::max(x, blit.clip_left) - x;
+    x2 = std::min(x + blit.source_width, blit.clip_right) - x;
+    y1 = std::max(y, blit.clip_top) - y;
+    y2 = std::min(y + blit.source_height, blit.clip_bottom) - y;
+    return x1 < x2 && y1 < y2;
+}
+
 template <int T, typename P, bool Masked>
 void blit_tiles(int x, int y) {
-    int x1 = std::max(x, blit.clip_left);
-    int x2 = std::min(x + blit.source_width, blit.clip_right);
-    int y1 = std::max(y, blit.clip_top);
-    int y2 = std::min(y + blit.source_height, blit.clip_bottom);
-    if (x1 >= x2 || y1 >= y2) return;
-    x1 -= x;
-    x2 -= x;
-    y1 -= y;
-    y2 -= y;
+    int x1, x2, y1, y2;
+    if (!clipped_part(x, y, x1, x2, y1, y2)) return;
     const int k1 = x1 / T;
     const int k2 = (x2 + T - 1) / T;
     int ys = y1;
@@ -111,15 +114,8 @@ void blit_tiles(int x, int y) {
 
 template <int T>
 void mark_tiles(int x, int y) {
-    int x1 = std::max(x, blit.clip_left);
-    int x2 = std::min(x + blit.source_width, blit.clip_right);
-    int y1 = std::max(y, blit.clip_top);
-    int y2 = std::min(y + blit.source_height, blit.clip_bottom);
-    if (x1 >= x2 || y1 >= y2) return;
-    x1 -= x;
-    x2 -= x;
-    y1 -= y;
-    y2 -= y;
+    int x1, x2, y1, y2;
+    if (!clipped_part(x, y, x1, x2, y1, y2)) return;
     const int c1 = x1 / T, c2 = (x2 + T - 1) / T;
     for (int r = y1 / T; r < (y2 + T - 1) / T; r++) std::memset(blit.visible_rows[r] + c1, 1, c2 - c1);
 }
@@ -150,76 +146,60 @@ void scroll_walk(const Tilemap* t, TilemapDrawFn fn, bool marking, int L, int R,
         return;
     }
     if (rows > 1 && cols > 1) return;
-    if (rows == 0 || (rows == 1 && cols > 1)) {
-        // Column groups; with one scroll row the whole map is also shifted in x.
-        const int cw = W / cols;
-        const bool shifted = rows == 1;
-        const int sx = shifted ? scroll_reduce(t->rowscroll[0], W) : 0;
-        blit.clip_top = T;
-        blit.clip_bottom = B;
-        for (int i = 0; i < cols;) {
-            const int value = t->colscroll[i];
+    // Groups of equal scroll values along one axis (u): columns, each scrolled
+    // in y, or rows, each scrolled in x (v). With one scroll value on the other
+    // axis the whole map is also shifted along u, and drawn again one map
+    // length before.
+    auto walk_groups = [&](bool columns) {
+        const int count = columns ? cols : rows;
+        const int* scroll = columns ? t->colscroll : t->rowscroll;
+        const int U = columns ? W : H, V = columns ? H : W;
+        const int u_lo = columns ? L : T, u_hi = columns ? R : B, v_hi = columns ? B : R;
+        int& clip_u_lo = columns ? blit.clip_left : blit.clip_top;
+        int& clip_u_hi = columns ? blit.clip_right : blit.clip_bottom;
+        const bool shifted = (columns ? rows : cols) == 1;
+        const int su = shifted ? scroll_reduce((columns ? t->rowscroll : t->colscroll)[0], U) : 0;
+        const int size = U / count;
+        if (columns) {
+            blit.clip_top = T;
+            blit.clip_bottom = B;
+        } else {
+            blit.clip_left = L;
+            blit.clip_right = R;
+        }
+        auto draw = [&](int u, int v) {
+            if (columns)
+                fn(u, v);
+            else
+                fn(v, u);
+        };
+        for (int i = 0; i < count;) {
+            const int value = scroll[i];
             int n = 1;
-            while (i + n < cols && t->colscroll[i + n] == value) n++;
+            while (i + n < count && scroll[i + n] == value) n++;
             if (value != TILEMAP_SCROLL_DISABLED) {
-                const int sy = scroll_reduce(value, H);
-                blit.clip_left = std::max(sx + i * cw, L);
-                blit.clip_right = std::min(sx + (i + n) * cw, R);
-                if (marking) {
-                    fn(sx, sy);
-                    fn(sx, sy - H);
-                } else {
-                    for (int y = sy - H; y < B; y += H) fn(sx, y);
-                }
-                if (shifted) {
-                    blit.clip_left = std::max(sx + i * cw - W, L);
-                    blit.clip_right = std::min(sx + (i + n) * cw - W, R);
+                const int sv = scroll_reduce(value, V);
+                for (int pass = 0; pass < (shifted ? 2 : 1); pass++) {
+                    const int u = su - pass * U;
+                    clip_u_lo = std::max(u + i * size, u_lo);
+                    clip_u_hi = std::min(u + (i + n) * size, u_hi);
                     if (marking) {
-                        fn(sx - W, sy);
-                        fn(sx - W, sy - H);
+                        draw(u, sv);
+                        draw(u, sv - V);
                     } else {
-                        for (int y = sy - H; y < B; y += H) fn(sx - W, y);
+                        for (int v = sv - V; v < v_hi; v += V) draw(u, v);
                     }
                 }
             }
             i += n;
         }
+    };
+    if (rows == 0 || (rows == 1 && cols > 1)) {
+        walk_groups(true);
         return;
     }
     if (cols == 0 || (cols == 1 && rows > 1)) {
-        // Row groups; with one scroll column the whole map is also shifted in y.
-        const int rh = H / rows;
-        const bool shifted = cols == 1;
-        const int sy = shifted ? scroll_reduce(t->colscroll[0], H) : 0;
-        blit.clip_left = L;
-        blit.clip_right = R;
-        for (int i = 0; i < rows;) {
-            const int value = t->rowscroll[i];
-            int n = 1;
-            while (i + n < rows && t->rowscroll[i + n] == value) n++;
-            if (value != TILEMAP_SCROLL_DISABLED) {
-                const int sx = scroll_reduce(value, W);
-                blit.clip_top = std::max(sy + i * rh, T);
-                blit.clip_bottom = std::min(sy + (i + n) * rh, B);
-                if (marking) {
-                    fn(sx, sy);
-                    fn(sx - W, sy);
-                } else {
-                    for (int x = sx - W; x < R; x += W) fn(x, sy);
-                }
-                if (shifted) {
-                    blit.clip_top = std::max(sy + i * rh - H, T);
-                    blit.clip_bottom = std::min(sy + (i + n) * rh - H, B);
-                    if (marking) {
-                        fn(sx, sy - H);
-                        fn(sx - W, sy - H);
-                    } else {
-                        for (int x = sx - W; x < R; x += W) fn(x, sy - H);
-                    }
-                }
-            }
-            i += n;
-        }
+        walk_groups(false);
         return;
     }
     // One scroll row and one scroll column: the map wraps in both directions.
@@ -695,48 +675,49 @@ void set_scroll_entry(Tilemap* t, int* entries, int size, int which, int value) 
         t->scrolled = 1;
     }
 }
+
+// The scroll tables are kept in stored (oriented) terms: row scroll moves
+// bands of the map along the stored x, column scroll along the stored y.
+// `stored_x` picks which of the two a game-axis call lands in.
+
+void set_stored_scroll_count(Tilemap* tilemap, bool stored_x, int count) {
+    if (stored_x)
+        set_scroll_count(tilemap, tilemap->scroll_rows, count, tilemap->height);
+    else
+        set_scroll_count(tilemap, tilemap->scroll_cols, count, tilemap->width);
+}
+
+// v is the scroll value in game terms, mirrored here for the stored flips.
+void set_stored_scroll(Tilemap* tilemap, bool stored_x, int which, int v) {
+    const uint32_t o = tilemap->orientation;
+    if (stored_x) {
+        if (o & ORIENTATION_FLIP_Y) which = tilemap->scroll_rows - 1 - which;
+        if (o & ORIENTATION_FLIP_X) v = screen_width - tilemap->width - v;
+        set_scroll_entry(tilemap, tilemap->rowscroll, tilemap->height, which, v);
+    } else {
+        if (o & ORIENTATION_FLIP_X) which = tilemap->scroll_cols - 1 - which;
+        if (o & ORIENTATION_FLIP_Y) v = screen_height - tilemap->height - v;
+        set_scroll_entry(tilemap, tilemap->colscroll, tilemap->width, which, v);
+    }
+}
+
+bool swapped(const Tilemap* tilemap) { return (tilemap->orientation & ORIENTATION_SWAP_XY) != 0; }
 }  // namespace
 
 void tilemap_change_scroll_rows(Tilemap* tilemap, int scroll_rows) {
-    if (tilemap->orientation & ORIENTATION_SWAP_XY)
-        set_scroll_count(tilemap, tilemap->scroll_cols, scroll_rows, tilemap->width);
-    else
-        set_scroll_count(tilemap, tilemap->scroll_rows, scroll_rows, tilemap->height);
+    set_stored_scroll_count(tilemap, !swapped(tilemap), scroll_rows);
 }
 
 void tilemap_change_scroll_cols(Tilemap* tilemap, int scroll_cols) {
-    if (tilemap->orientation & ORIENTATION_SWAP_XY)
-        set_scroll_count(tilemap, tilemap->scroll_rows, scroll_cols, tilemap->height);
-    else
-        set_scroll_count(tilemap, tilemap->scroll_cols, scroll_cols, tilemap->width);
+    set_stored_scroll_count(tilemap, swapped(tilemap), scroll_cols);
 }
 
 void tilemap_change_scrollx(Tilemap* tilemap, int which, int value) {
-    int v = tilemap->scrolldx - value;
-    const uint32_t o = tilemap->orientation;
-    if (o & ORIENTATION_SWAP_XY) {
-        if (o & ORIENTATION_FLIP_X) which = tilemap->scroll_cols - 1 - which;
-        if (o & ORIENTATION_FLIP_Y) v = screen_height - tilemap->height - v;
-        set_scroll_entry(tilemap, tilemap->colscroll, tilemap->width, which, v);
-    } else {
-        if (o & ORIENTATION_FLIP_Y) which = tilemap->scroll_rows - 1 - which;
-        if (o & ORIENTATION_FLIP_X) v = screen_width - tilemap->width - v;
-        set_scroll_entry(tilemap, tilemap->rowscroll, tilemap->height, which, v);
-    }
+    set_stored_scroll(tilemap, !swapped(tilemap), which, tilemap->scrolldx - value);
 }
 
 void tilemap_change_scrolly(Tilemap* tilemap, int which, int value) {
-    int v = tilemap->scrolldy - value;
-    const uint32_t o = tilemap->orientation;
-    if (o & ORIENTATION_SWAP_XY) {
-        if (o & ORIENTATION_FLIP_Y) which = tilemap->scroll_rows - 1 - which;
-        if (o & ORIENTATION_FLIP_X) v = screen_width - tilemap->width - v;
-        set_scroll_entry(tilemap, tilemap->rowscroll, tilemap->height, which, v);
-    } else {
-        if (o & ORIENTATION_FLIP_X) which = tilemap->scroll_cols - 1 - which;
-        if (o & ORIENTATION_FLIP_Y) v = screen_height - tilemap->height - v;
-        set_scroll_entry(tilemap, tilemap->colscroll, tilemap->width, which, v);
-    }
+    set_stored_scroll(tilemap, swapped(tilemap), which, tilemap->scrolldy - value);
 }
 
 void tilemap_change_scroll_offset_x(Tilemap* tilemap, int dx, int dx_if_flipped) {

@@ -293,26 +293,7 @@ void overlay_combine(Bitmap* bitmap, const Artwork* overlay) {
 
 }  // namespace
 
-int vector_closest_color(int r, int g, int b) {
-    int best = 0;
-    int64_t best_product = 1 << 24;
-    for (int tolerance = 32;; tolerance *= 2) {
-        bool found = false;
-        for (int i = 0; i < total_colors; i++) {
-            uint8_t pr, pg, pb;
-            host_pen_query(pens[i], &pr, &pg, &pb);
-            const int dr = std::abs(pr - r) + 1, dg = std::abs(pg - g) + 1, db = std::abs(pb - b) + 1;
-            if (dr > tolerance || dg > tolerance || db > tolerance) continue;
-            const int64_t product = static_cast<int64_t>(dr) * dg * db;
-            if (product < best_product) {
-                best_product = product;
-                best = i;
-                found = true;
-            }
-        }
-        if (found || tolerance > 512) return best;
-    }
-}
+int vector_closest_color(int r, int g, int b) { return closest_pen_index(pens, total_colors, r, g, b); }
 
 void vector_set_fraction_bits(int n) { fraction_bits = std::clamp(n, 0, 28); }
 

@@ -1,4 +1,4 @@
-#include "support/board_harness.h"
+#include "board_harness.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -267,6 +267,9 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
 
     r.frames_run = current_frame_number();
     r.start_frame = headless_frame_count() - r.frames_run;
+    if (r.result == 0 && r.start_frame != start)
+        r.output += "start-up screens took " + std::to_string(r.start_frame) + " frames, not " + std::to_string(start) +
+                    ": the key script is off\n";
     const HeadlessFrame& f = headless_last_frame();
     r.width = f.width;
     r.height = f.height;

@@ -1,4 +1,4 @@
-#include "support/golden.h"
+#include "golden.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "support/pacman_scenes.h"
+#include "pacman_scenes.h"
 
 #include "core/romload.h"
-#include "support/z80_emitter.h"
+#include "z80_emitter.h"
 
 namespace vt {
 
@@ -40,7 +40,7 @@ void fill_sprites(std::vector<uint8_t>& rom, size_t at, int count) {
 std::vector<uint8_t> sprite_bytes(const SceneOptions& o, bool second) {
     std::vector<uint8_t> b(16, 0);
     for (size_t i = 0; i < o.sprites.size() && i < 8; i++) {
-        const SpriteSpec& s = o.sprites[i];
+        const SpriteEntry& s = o.sprites[i];
         if (!second) {
             b[2 * i] = static_cast<uint8_t>((s.code << 2) | (s.flipy ? 2 : 0) | (s.flipx ? 1 : 0));
             b[2 * i + 1] = s.colour;
@@ -59,6 +59,7 @@ void add_sound(SynthProgram& p, const BoardAddresses& a, const SceneOptions& o) 
         p.pokes.push_back({static_cast<uint16_t>(r + 0x10 + n), static_cast<uint8_t>((o.frequency >> (4 * n)) & 0x0F)});
     p.pokes.push_back({static_cast<uint16_t>(r + 0x15), o.volume});
     p.pokes.push_back({a.sound_enable, static_cast<uint8_t>(o.sound_enable ? 1 : 0)});
+    p.pokes.insert(p.pokes.end(), o.extra_pokes.begin(), o.extra_pokes.end());
 }
 
 SynthProgram common_program(const BoardAddresses& a, const SceneOptions& o) {
@@ -287,7 +288,7 @@ RegionImages pacman_images(const SceneOptions& o) {
     RegionImages r;
     r[MEMREGION_CPU1].assign(0x10000, 0);
     build_synth_program(pacman_program(o), r[MEMREGION_CPU1]);
-    if (o.speedup_pair) r[MEMREGION_CPU1][0x180B] = 0xBE, r[MEMREGION_CPU1][0x1FFD] = 0x00;
+    for (auto [at, v] : o.rom_bytes) r[MEMREGION_CPU1][at] = v;
     r[MEMREGION_GFX1].assign(0x1000, 0);
     fill_chars(r[MEMREGION_GFX1], 0, 5, 0);
     r[MEMREGION_GFX2].assign(0x1000, 0);
@@ -329,7 +330,7 @@ RegionImages jrpacman_images(const SceneOptions& o) {
     RegionImages r;
     r[MEMREGION_CPU1].assign(0x10000, 0);
     build_synth_program(jrpacman_program(o), r[MEMREGION_CPU1]);
-    if (o.speedup_pair) r[MEMREGION_CPU1][0x180B] = 0xBE;
+    for (auto [at, v] : o.rom_bytes) r[MEMREGION_CPU1][at] = v;
     r[MEMREGION_GFX1].assign(0x2000, 0);
     fill_chars(r[MEMREGION_GFX1], 0, 5, 0);
     fill_chars(r[MEMREGION_GFX1], 0x1000, 5, 1);  // characters 256-260: the bank-1 set

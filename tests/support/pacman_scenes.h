@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/board_harness.h"
+#include "board_harness.h"
 
 namespace vt {
 
@@ -36,7 +36,7 @@ inline uint16_t sticky_address(const SynthProgram& p, size_t i) {
 }
 
 // One sprite entry as the program places it.
-struct SpriteSpec {
+struct SpriteEntry {
     uint8_t code = 0, colour = 0;
     bool flipx = false, flipy = false;
     uint8_t x_reg = 0, y_reg = 0;  // the raw x and y bytes (screen x = 272 - x_reg, y = y_reg - 31)
@@ -49,8 +49,9 @@ struct SceneOptions {
     uint8_t volume = 15;
     bool gfx_bank = false;      // Pengo
     uint8_t palette_bank = 0, colortable_bank = 0, bg_priority = 0, char_bank = 0, sprite_bank = 0, scroll = 0;  // Jr.
-    std::vector<SpriteSpec> sprites;  // index = sprite entry (0-7)
-    bool speedup_pair = false;  // program ROM holds the original speed-up bytes
+    std::vector<SpriteEntry> sprites;  // index = sprite entry (0-7)
+    std::vector<std::pair<uint16_t, uint8_t>> rom_bytes;    // program ROM bytes set after the program is built
+    std::vector<std::pair<uint16_t, uint8_t>> extra_pokes;  // writes the program makes after its set-up
 };
 
 // The board's addresses.

@@ -1,4 +1,4 @@
-#include "support/z80_emitter.h"
+#include "z80_emitter.h"
 
 #include <stdexcept>
 

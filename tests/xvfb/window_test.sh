@@ -11,7 +11,7 @@ set -eu
 
 if [ "${1:-}" != "--inner" ]; then
     build=${1:?usage: window_test.sh BUILD_DIR}
-    for tool in xvfb-run Xvfb xdotool xwd xwdtopnm pngtopnm pamarith pamsumm pamscale pamfile; do
+    for tool in xvfb-run Xvfb xdotool xwd xwdtopnm pnmcut pngtopnm pamarith pamsumm pamscale pamdepth; do
         command -v "$tool" >/dev/null 2>&1 || { echo "window_test: $tool is missing" >&2; exit 1; }
     done
     exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$0" --inner "$(cd "$build" && pwd)"
@@ -75,34 +75,44 @@ press() {
         *) name=$1 ;;
     esac
     keys_so_far="${keys_so_far:+$keys_so_far,}$name"
-    sleep 0.7
+    sleep 0.3
 }
 
-# The window's picture, reduced to device pixels.
+# The window's picture, reduced to device pixels. The screen is captured
+# whole and the window cut out of it: a capture of the window alone comes
+# with the window's own colour map, which the converter does not apply.
 screenshot() {
-    xwd -silent -id "$wid" | xwdtopnm 2>/dev/null >"$work/raw.ppm"
-    width=$(pamfile "$work/raw.ppm" | sed -n 's/.* \([0-9][0-9]*\) by \([0-9][0-9]*\).*/\1/p')
-    scale=$((width / 240))
-    if [ "$scale" -gt 1 ]; then pamscale -reduce "$scale" "$work/raw.ppm" >"$1"; else cp "$work/raw.ppm" "$1"; fi
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    xwd -silent -root | xwdtopnm 2>/dev/null | pnmcut -left "$X" -top "$Y" -width "$WIDTH" -height "$HEIGHT" >"$work/raw.ppm"
+    scale=$((WIDTH / 240))
+    if [ "$scale" -gt 1 ]; then
+        pamscale -reduce "$scale" "$work/raw.ppm" 2>/dev/null | pamdepth 255 >"$1"
+    else
+        pamdepth 255 "$work/raw.ppm" >"$1"
+    fi
 }
 
-# Compares the window with the headless picture of the same keys.
+# Compares the window with the headless picture of the same keys; a window
+# that is still catching up gets a few more seconds.
 check_step() {
     step=$((step + 1))
-    screenshot "$work/window$step.ppm"
     "$bin" --headless --root "$root" ${keys_so_far:+--keys "$keys_so_far"} --snapshot "$work/headless$step.png"
     pngtopnm "$work/headless$step.png" >"$work/headless$step.ppm"
-    diff=$(pamarith -difference "$work/window$step.ppm" "$work/headless$step.ppm" | pamsumm -max -brief)
-    # RGB565 widened to 8 bits may differ in the low bits from one converter to another.
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        screenshot "$work/window$step.ppm"
+        diff=$(pamarith -difference "$work/window$step.ppm" "$work/headless$step.ppm" | pamsumm -max -brief)
+        # RGB565 widened to 8 bits may differ in the low bits from one converter to another.
+        [ "$diff" -le 8 ] && break
+        sleep 0.5
+    done
     if [ "$diff" -le 8 ]; then
         echo "window_test: step $step ($1) matches"
     else
         echo "window_test: step $step ($1) differs from the headless picture by $diff" >&2
         failures=$((failures + 1))
-        if [ -n "${VORN_XVFB_KEEP:-}" ]; then
-            cp "$work/window$step.ppm" "$work/headless$step.ppm" "$VORN_XVFB_KEEP"/
-        fi
     fi
+    # VORN_XVFB_KEEP=DIR keeps the pictures for a look.
+    if [ -n "${VORN_XVFB_KEEP:-}" ]; then cp "$work/window$step.ppm" "$work/headless$step.ppm" "$VORN_XVFB_KEEP"/; fi
 }
 
 check_step "the game list"
@@ -118,21 +128,25 @@ press Return
 press Down
 check_step "the test game selected"
 
-# Launch: the window shows the game (not the list) until the game ends.
+# Launch, pass the start-up notice (O, then K), and the window shows the
+# game's frames: with the light colour PROMs, a mostly light picture.
 xdotool key Return
-sleep 3
+sleep 1
+xdotool key --delay 200 o k
+sleep 2
 screenshot "$work/game.ppm"
+if [ -n "${VORN_XVFB_KEEP:-}" ]; then cp "$work/game.ppm" "$VORN_XVFB_KEEP"/; fi
 if ! kill -0 "$pid" 2>/dev/null; then
     echo "window_test: the program ended during the game" >&2
     cat "$work/program.log" >&2
     exit 1
 fi
-game_diff=$(pamarith -difference "$work/game.ppm" "$work/window$step.ppm" | pamsumm -max -brief)
-if [ "$game_diff" -le 8 ]; then
-    echo "window_test: the game's frames are not shown" >&2
-    failures=$((failures + 1))
-else
+mean=$(pamsumm -mean -brief "$work/game.ppm" | cut -d. -f1)
+if [ "$mean" -ge 128 ]; then
     echo "window_test: the game is shown"
+else
+    echo "window_test: the game's frames are not shown (mean level $mean)" >&2
+    failures=$((failures + 1))
 fi
 # End the game with the Exit Game button (Delete on the plain desktop
 # device), then back at the list (refreshed,

@@ -17,41 +17,25 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "cpu/z80/z80.h"
+#include "cpu/z80/z80cpm.h"
 
 namespace {
 
-constexpr uint16_t TRAP_ADDRESS = 0xF000;  // also the top of memory at 0x0006
-constexpr uint32_t BDOS_PORT = 0xFF;
-constexpr uint32_t EXIT_PORT = 0xFE;
+using z80cpm::BDOS_PORT;
+using z80cpm::EXIT_PORT;
 
 bool finished = false;
 const CpuCoreOps* cpu = nullptr;
 
-void bdos_call() {
-    uint32_t c = cpu->get_reg(Z80_BC) & 0xFF;
-    uint32_t de = cpu->get_reg(Z80_DE);
-    if (c == 2) {
-        std::fputc(int(de & 0xFF), stdout);
-    } else if (c == 9) {
-        for (uint32_t n = 0; n < 0x10000; n++) {
-            uint32_t ch = mem_read_byte_a16((de + n) & 0xFFFF);
-            if (ch == '$') break;
-            std::fputc(int(ch), stdout);
-        }
-    }
-}
-
 void trap_port_w(uint32_t offset, uint32_t) {
-    if (offset + 0xFE == BDOS_PORT) {
-        bdos_call();
+    if (offset + EXIT_PORT == BDOS_PORT) {
+        z80cpm::bdos_call(cpu, [](char ch) { std::fputc(static_cast<unsigned char>(ch), stdout); });
     } else {
         finished = true;
         *cpu->icount = 0;  // end the slice at once
     }
 }
 
-const ReadRange read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
-const WriteRange write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 const PortReadRange port_read_map[] = {{}};
 const PortWriteRange port_write_map[] = {{EXIT_PORT, BDOS_PORT, trap_port_w}, {}};
 
@@ -73,32 +57,17 @@ int main(int argc, char** argv) {
     static uint8_t program[0x10000];
     size_t length = std::fread(program, 1, sizeof(program), f);
     std::fclose(f);
-    if (length > TRAP_ADDRESS - 0x100) {
+    if (length > z80cpm::TRAP_ADDRESS - z80cpm::PROGRAM_ADDRESS) {
         std::fprintf(stderr, "cpmrun: %s is too large\n", argv[1]);
         return 2;
     }
 
-    machine.cpu[0].cpu_type = CPU_Z80;
-    machine.cpu[0].clock = 4000000;
-    machine.cpu[0].read_map = read_map;
-    machine.cpu[0].write_map = write_map;
-    machine.cpu[0].port_read_map = port_read_map;
-    machine.cpu[0].port_write_map = port_write_map;
-    Machine->drv = &machine;
-    if (memory_region_create(0, 0x10000) != 0) {
+    uint8_t* ram = z80cpm::setup_ram_machine(machine, port_read_map, port_write_map);
+    if (!ram) {
         std::fprintf(stderr, "cpmrun: out of memory\n");
         return 2;
     }
-    Machine->memory_region_type[0] = MEMREGION_CPU1;
-    uint8_t* ram = memory_region_base(0);
-    std::memset(ram, 0, 0x10000);
-    std::memcpy(ram + 0x100, program, length);
-    const uint8_t exit_trap[] = {0xD3, EXIT_PORT, 0x76};                  // OUT (FE),A; HALT
-    const uint8_t bdos_entry[] = {0xC3, TRAP_ADDRESS & 0xFF, TRAP_ADDRESS >> 8};  // JP trap
-    const uint8_t bdos_trap[] = {0xD3, BDOS_PORT, 0xC9};                  // OUT (FF),A; RET
-    std::memcpy(ram + 0x0000, exit_trap, sizeof(exit_trap));
-    std::memcpy(ram + 0x0005, bdos_entry, sizeof(bdos_entry));
-    std::memcpy(ram + TRAP_ADDRESS, bdos_trap, sizeof(bdos_trap));
+    z80cpm::build_image(ram, program, length);
 
     if (!memory_system_init()) {
         std::fprintf(stderr, "cpmrun: memory system set-up failed\n");
@@ -107,7 +76,7 @@ int main(int argc, char** argv) {
     switch_memory_context(0);
     cpu = cpu_type_table[CPU_Z80];
     cpu->reset(nullptr);
-    cpu->set_pc(0x100);
+    cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
 
     // One instruction per call, so that instructions can be counted.
     uint64_t instructions = 0, tstates = 0;

@@ -616,53 +616,51 @@ void z80_cpu_set_reg(int32_t regnum, uint32_t value) {
 // ---------------------------------------------------------------------------
 // State files.
 
+namespace {
+
+// The register pairs a state file holds, and their names, in file order.
+Z80Pair* const state_pairs[] = {&Z80.af, &Z80.bc, &Z80.de, &Z80.hl, &Z80.ix,  &Z80.iy,
+                                &Z80.pc, &Z80.sp, &Z80.af2, &Z80.bc2, &Z80.de2, &Z80.hl2};
+const char* const state_pair_names[] = {"AF", "BC", "DE", "HL", "IX", "IY", "PC", "SP", "AF2", "BC2", "DE2", "HL2"};
+
+// Hands every byte-sized field of a state file, in file order, to the state
+// file's write or load routines (u8 for unsigned fields, i8 for signed).
+template <typename U8, typename I8>
+void z80_state_bytes(StateFile* file, int cpu, U8 u8, I8 i8) {
+    u8(file, "z80", cpu, "R", &Z80.r, 1);
+    u8(file, "z80", cpu, "R2", &Z80.r2, 1);
+    u8(file, "z80", cpu, "IFF1", &Z80.iff1, 1);
+    u8(file, "z80", cpu, "IFF2", &Z80.iff2, 1);
+    u8(file, "z80", cpu, "HALT", &Z80.halt, 1);
+    u8(file, "z80", cpu, "IM", &Z80.im, 1);
+    u8(file, "z80", cpu, "I", &Z80.i, 1);
+    u8(file, "z80", cpu, "irq_max", &Z80.irq_max, 1);
+    i8(file, "z80", cpu, "request_irq", &Z80.request_irq, 1);
+    i8(file, "z80", cpu, "service_irq", &Z80.service_irq, 1);
+    u8(file, "z80", cpu, "int_state", Z80.int_state, 4);
+    u8(file, "z80", cpu, "nmi_state", &Z80.nmi_state, 1);
+    u8(file, "z80", cpu, "irq_state", &Z80.irq_state, 1);
+}
+
+}  // namespace
+
 void z80_cpu_state_save(StateFile* file) {
     int cpu = active_cpu_num();
-    const Z80Pair* pairs[] = {&Z80.af, &Z80.bc, &Z80.de, &Z80.hl, &Z80.ix, &Z80.iy,
-                              &Z80.pc, &Z80.sp, &Z80.af2, &Z80.bc2, &Z80.de2, &Z80.hl2};
-    const char* names[] = {"AF", "BC", "DE", "HL", "IX", "IY", "PC", "SP", "AF2", "BC2", "DE2", "HL2"};
     for (int k = 0; k < 12; k++) {
-        uint16_t v = pairs[k]->w.l;
-        state_write_UINT16(file, "z80", cpu, names[k], &v, 1);
+        uint16_t v = state_pairs[k]->w.l;
+        state_write_UINT16(file, "z80", cpu, state_pair_names[k], &v, 1);
     }
-    state_write_UINT8(file, "z80", cpu, "R", &Z80.r, 1);
-    state_write_UINT8(file, "z80", cpu, "R2", &Z80.r2, 1);
-    state_write_UINT8(file, "z80", cpu, "IFF1", &Z80.iff1, 1);
-    state_write_UINT8(file, "z80", cpu, "IFF2", &Z80.iff2, 1);
-    state_write_UINT8(file, "z80", cpu, "HALT", &Z80.halt, 1);
-    state_write_UINT8(file, "z80", cpu, "IM", &Z80.im, 1);
-    state_write_UINT8(file, "z80", cpu, "I", &Z80.i, 1);
-    state_write_UINT8(file, "z80", cpu, "irq_max", &Z80.irq_max, 1);
-    state_write_INT8(file, "z80", cpu, "request_irq", &Z80.request_irq, 1);
-    state_write_INT8(file, "z80", cpu, "service_irq", &Z80.service_irq, 1);
-    state_write_UINT8(file, "z80", cpu, "int_state", Z80.int_state, 4);
-    state_write_UINT8(file, "z80", cpu, "nmi_state", &Z80.nmi_state, 1);
-    state_write_UINT8(file, "z80", cpu, "irq_state", &Z80.irq_state, 1);
+    z80_state_bytes(file, cpu, state_write_UINT8, state_write_INT8);
 }
 
 void z80_cpu_state_load(StateFile* file) {
     int cpu = active_cpu_num();
-    Z80Pair* pairs[] = {&Z80.af, &Z80.bc, &Z80.de, &Z80.hl, &Z80.ix, &Z80.iy,
-                        &Z80.pc, &Z80.sp, &Z80.af2, &Z80.bc2, &Z80.de2, &Z80.hl2};
-    const char* names[] = {"AF", "BC", "DE", "HL", "IX", "IY", "PC", "SP", "AF2", "BC2", "DE2", "HL2"};
     for (int k = 0; k < 12; k++) {
-        uint16_t v = pairs[k]->w.l;
-        state_load_UINT16(file, "z80", cpu, names[k], &v, 1);
-        pairs[k]->d = v;
+        uint16_t v = state_pairs[k]->w.l;
+        state_load_UINT16(file, "z80", cpu, state_pair_names[k], &v, 1);
+        state_pairs[k]->d = v;
     }
-    state_load_UINT8(file, "z80", cpu, "R", &Z80.r, 1);
-    state_load_UINT8(file, "z80", cpu, "R2", &Z80.r2, 1);
-    state_load_UINT8(file, "z80", cpu, "IFF1", &Z80.iff1, 1);
-    state_load_UINT8(file, "z80", cpu, "IFF2", &Z80.iff2, 1);
-    state_load_UINT8(file, "z80", cpu, "HALT", &Z80.halt, 1);
-    state_load_UINT8(file, "z80", cpu, "IM", &Z80.im, 1);
-    state_load_UINT8(file, "z80", cpu, "I", &Z80.i, 1);
-    state_load_UINT8(file, "z80", cpu, "irq_max", &Z80.irq_max, 1);
-    state_load_INT8(file, "z80", cpu, "request_irq", &Z80.request_irq, 1);
-    state_load_INT8(file, "z80", cpu, "service_irq", &Z80.service_irq, 1);
-    state_load_UINT8(file, "z80", cpu, "int_state", Z80.int_state, 4);
-    state_load_UINT8(file, "z80", cpu, "nmi_state", &Z80.nmi_state, 1);
-    state_load_UINT8(file, "z80", cpu, "irq_state", &Z80.irq_state, 1);
+    z80_state_bytes(file, cpu, state_load_UINT8, state_load_INT8);
     // A state file is outside input: keep the daisy-chain fields in range.
     if (Z80.irq_max > Z80_MAXDAISY) Z80.irq_max = Z80_MAXDAISY;
     if (Z80.request_irq >= Z80.irq_max) Z80.request_irq = -1;

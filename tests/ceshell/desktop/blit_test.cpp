@@ -52,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(info.param.height);
     });
 
+TEST_F(DesktopTest, PlayWindowIsTitledWithTheGame) {
+    GameEntry game;
+    game.description = "Test Game";
+    Machine->gamedrv = &game;
+    start();
+    open_screen(224, 288);
+    EXPECT_STREQ(play_window_title(), "Test Game - VORNCE3");
+    Machine->gamedrv = nullptr;
+}
+
 TEST_F(DesktopTest, PaletteChangeShowsAtTheNextFrame) {
     start();
     Bitmap* b = open_screen(240, 10);

@@ -40,10 +40,7 @@ TEST_F(InterruptTest, HeldLineFromAHandlerWakesTheCpuAndClearsOnAcknowledge) {
     int32_t cpu, cycles;
     ASSERT_EQ(timer_schedule_cpu(&cpu, &cycles), 1);
     ASSERT_EQ(cpu, 0);
-    active_cpu = 0;
-    int32_t ran = cpu_run_state[0].ops->execute(cycles);
-    active_cpu = -1;
-    timer_update_cpu(0, ran);
+    run_slice(0, cycles);
     // CPU 0 stopped right after the instruction that asked for the change.
     EXPECT_EQ(stub_a.regs.pc, 3u);
     EXPECT_EQ(stub_b.regs.irq_edges[0], 0);  // not yet: it is deferred

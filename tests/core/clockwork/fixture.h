@@ -98,6 +98,16 @@ protected:
     }
 };
 
+// Runs one slice of `cycles` on `cpu` as the active CPU and reports what it
+// ran to the scheduler; returns the cycles run.
+inline int32_t run_slice(int32_t cpu, int32_t cycles) {
+    active_cpu = cpu;
+    int32_t ran = cpu_run_state[cpu].ops->execute(cycles);
+    active_cpu = -1;
+    timer_update_cpu(cpu, ran);
+    return ran;
+}
+
 // Runs slices the way the CPU loop does until the current time and every
 // runnable CPU have reached t (a timer at or after t must be armed).
 inline void run_until(double t) {

@@ -124,10 +124,7 @@ TEST_F(TimerTest, ZeroDelayTimerEndsTheSliceAfterTheCurrentInstruction) {
         int32_t cpu, cycles;
         ASSERT_EQ(timer_schedule_cpu(&cpu, &cycles), 1);
         ASSERT_EQ(cpu, 0);
-        active_cpu = 0;
-        int32_t ran = cpu_run_state[0].ops->execute(cycles);
-        active_cpu = -1;
-        timer_update_cpu(0, ran);
+        run_slice(0, cycles);
         EXPECT_EQ(stub_a.regs.pc, 5u);  // five instructions, no more
         EXPECT_EQ(stub_a.burned, with_burn ? cycles - 40 : 0);
         EXPECT_EQ(timer_cpu_local_time(0), 50.0 / POW2_CLOCK);
@@ -136,10 +133,7 @@ TEST_F(TimerTest, ZeroDelayTimerEndsTheSliceAfterTheCurrentInstruction) {
         ASSERT_EQ(timer_schedule_cpu(&cpu, &cycles), 1);
         EXPECT_EQ(cpu, 1);
         EXPECT_EQ(cycles, 40);
-        active_cpu = 1;
-        ran = cpu_run_state[1].ops->execute(cycles);
-        active_cpu = -1;
-        timer_update_cpu(1, ran);
+        run_slice(1, cycles);
         EXPECT_TRUE(fired.empty());
         timer_schedule_cpu(&cpu, &cycles);
         ASSERT_EQ(fired.size(), 1u);

@@ -16,6 +16,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "core/stub_game.h"
 #include "device/device.h"
 #include "device/device_headless.h"
 
@@ -32,10 +33,6 @@ int32_t stub_icount = 0;
 int32_t stub_execute(int32_t cycles) {
     stub_cycles_run += cycles;
     return cycles;
-}
-uint32_t stub_get_context(void* buffer) {
-    if (buffer) *static_cast<uint32_t*>(buffer) = 0;
-    return 4;
 }
 CpuCoreOps stub_ops;
 
@@ -85,19 +82,9 @@ const RomModule test_roms[] = {
 };
 
 MachineDescription make_description() {
-    MachineDescription d;
-    d.cpu[0].cpu_type = STUB_ROW;
-    d.cpu[0].clock = 1000000;
-    d.cpu[0].read_map = test_read_map;
-    d.cpu[0].write_map = test_write_map;
+    MachineDescription d = stub_machine(STUB_ROW, test_read_map, test_write_map);
     d.cpu[0].vblank_interrupts_per_frame = 1;
-    d.frames_per_second = 60.0f;
-    d.vblank_duration = 2500;
     d.init_machine = test_init_machine;
-    d.screen_width = 64;
-    d.screen_height = 48;
-    d.visible_area = {0, 63, 0, 47};
-    d.total_colors = 2;
     d.color_table_len = 0;
     d.vh_start = test_vh_start;
     d.vh_stop = test_vh_stop;
@@ -133,23 +120,10 @@ protected:
     void reset() {
         board = BoardLog{};
         stub_cycles_run = 0;
-        stub_ops = dummy_core_ops;
-        stub_ops.cpu_type = STUB_ROW;
-        stub_ops.execute = stub_execute;
-        stub_ops.get_context = stub_get_context;
-        stub_ops.icount = &stub_icount;
-        cpu_type_table[STUB_ROW] = &stub_ops;
+        install_stub_core(stub_ops, STUB_ROW, stub_execute, &stub_icount);
 
         test_machine = make_description();
-        test_game = GameEntry{};
-        test_game.source_file = "lifecycle_test";
-        test_game.clone_of = &driver_root;
-        test_game.name = "lifetest";
-        test_game.description = "Lifecycle Test";
-        test_game.year = "2026";
-        test_game.manufacturer = "Test";
-        test_game.drv = &test_machine;
-        test_game.rom = test_roms;
+        test_game = stub_game_entry("lifecycle_test", "lifetest", "Lifecycle Test", &test_machine, test_roms);
         game_list = test_list;
 
         // A fresh device: new temporary root (settings files of an earlier run gone).

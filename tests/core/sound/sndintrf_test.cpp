@@ -168,7 +168,7 @@ int32_t stub0_execute(int32_t cycles) {
 int32_t stub1_execute(int32_t cycles) {
     stub_icount[1] = cycles;
     while (stub_icount[1] > 0) {
-        cpu1_reads.push_back({cpu1_slice, read_sound_latch1_r(0)});
+        cpu1_reads.push_back({cpu1_slice, static_cast<int32_t>(read_sound_latch1_r(0))});
         stub_icount[1] -= 10;
     }
     cpu1_slice++;

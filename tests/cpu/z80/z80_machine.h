@@ -14,6 +14,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "cpu/z80/z80.h"
+#include "cpu/z80/z80cpm.h"
 
 namespace z80test {
 
@@ -27,8 +28,6 @@ inline uint32_t port_r(uint32_t offset) {
 }
 inline void port_w(uint32_t offset, uint32_t data) { port_writes.push_back({offset, data}); }
 
-inline const ReadRange ram_read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
-inline const WriteRange ram_write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 inline const PortReadRange ram_port_read_map[] = {{0x0000, 0xFFFF, port_r}, {}};
 inline const PortWriteRange ram_port_write_map[] = {{0x0000, 0xFFFF, port_w}, {}};
 
@@ -40,17 +39,8 @@ struct Z80Machine {
     const CpuCoreOps* cpu = nullptr;
 
     explicit Z80Machine(const void* daisy = nullptr, uint32_t cpu_type = CPU_Z80) {
-        drv.cpu[0].cpu_type = cpu_type;
-        drv.cpu[0].clock = 4000000;
-        drv.cpu[0].read_map = ram_read_map;
-        drv.cpu[0].write_map = ram_write_map;
-        drv.cpu[0].port_read_map = ram_port_read_map;
-        drv.cpu[0].port_write_map = ram_port_write_map;
         drv.cpu[0].reset_param = daisy;
-        Machine->drv = &drv;
-        memory_region_create(0, 0x10000);
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        ram = memory_region_base(0);
+        ram = z80cpm::setup_ram_machine(drv, ram_port_read_map, ram_port_write_map, cpu_type);
         std::memset(ram, 0, 0x10000);
         memory_system_init();
         switch_memory_context(0);
@@ -84,9 +74,8 @@ struct Z80Machine {
     uint8_t f() const { return uint8_t(reg(Z80_AF)); }
 };
 
-// Runs a CP/M program: the operating-system entry jumps to a trap (OUT to
-// port 0xFF, then RET) that prints; address 0 holds a trap (OUT to 0xFE) that
-// ends the run. Returns the program's output.
+// Runs a CP/M program (the image of z80cpm.h): the system-call trap prints,
+// the trap at address 0 ends the run. Returns the program's output.
 struct CpmResult {
     std::string output;
     bool finished = false;
@@ -97,19 +86,9 @@ inline CpmResult* cpm_current = nullptr;
 inline const CpuCoreOps* cpm_cpu = nullptr;
 
 inline void cpm_port_w(uint32_t offset, uint32_t) {
-    if ((offset & 0xFF) == 0xFF) {
-        uint32_t c = cpm_cpu->get_reg(Z80_BC) & 0xFF;
-        uint32_t de = cpm_cpu->get_reg(Z80_DE);
-        if (c == 2) {
-            cpm_current->output += char(de & 0xFF);
-        } else if (c == 9) {
-            for (uint32_t n = 0; n < 0x10000; n++) {
-                uint32_t ch = mem_read_byte_a16((de + n) & 0xFFFF);
-                if (ch == '$') break;
-                cpm_current->output += char(ch);
-            }
-        }
-    } else if ((offset & 0xFF) == 0xFE) {
+    if ((offset & 0xFF) == z80cpm::BDOS_PORT) {
+        z80cpm::bdos_call(cpm_cpu, [](char ch) { cpm_current->output += ch; });
+    } else if ((offset & 0xFF) == z80cpm::EXIT_PORT) {
         cpm_current->finished = true;
         *cpm_cpu->icount = 0;
     }
@@ -131,11 +110,8 @@ inline CpmResult run_cpm(const std::string& path, uint64_t max_cycles) {
     m.drv.cpu[0].port_write_map = cpm_port_write_map;
     memory_system_init();
     switch_memory_context(0);
-    std::memcpy(m.ram + 0x100, program.data(), program.size());
-    m.poke(0x0000, {0xD3, 0xFE, 0x76});
-    m.poke(0x0005, {0xC3, 0x00, 0xF0});
-    m.poke(0xF000, {0xD3, 0xFF, 0xC9});
-    m.cpu->set_pc(0x100);
+    z80cpm::build_image(m.ram, program.data(), program.size());
+    m.cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
     cpm_current = &result;
     cpm_cpu = m.cpu;
     while (!result.finished && result.cycles < max_cycles) result.cycles += uint32_t(m.run(1000000));

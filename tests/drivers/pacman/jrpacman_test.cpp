@@ -141,4 +141,13 @@ TEST(JrPacmanBoard, InterruptsCountFramesInputsReachRamAndTheToneSounds) {
     EXPECT_NEAR(mean_period(r.pcm, r.pcm.size() / 3, r.pcm.size()), want, want * 0.01);
 }
 
+TEST(JrPacmanBoard, SpeedupPatchRestoresTheOriginalByte) {
+    for (auto [rom, want] : {std::pair<uint8_t, uint8_t>{0x01, 0xBE}, {0xBE, 0xBE}, {0x02, 0x02}}) {
+        SceneOptions o;
+        o.rom_bytes = {{0x180B, rom}};
+        RunResult r = run_jr(o, 5);
+        EXPECT_EQ(r.mem(0x180B), want) << int(rom);
+    }
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 // inputs reaching RAM, the sound's tone, and the entries without ROM lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "core/driver.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/pacman_scenes.h"
@@ -66,38 +68,54 @@ TEST(PacmanScreen, EveryCellOfThe36By28LayoutShowsItsVideoRamByte) {
     }
 }
 
+// Sprites ignore flip screen: the same probes hold with it on.
 TEST(PacmanScreen, SpritesArePlacedFlippedWrappedAndStacked) {
-    SceneOptions o;
-    o.sprites.resize(8);
-    o.sprites[7] = {1, 2, false, false, 172, 81};  // marker at (100, 50)
-    o.sprites[6] = {1, 2, true, false, 142, 81};   // (130, 50), mirrored left to right
-    o.sprites[5] = {1, 2, false, true, 112, 81};   // (160, 50), upside down
-    o.sprites[4] = {1, 2, true, true, 82, 81};     // (190, 50), both
-    o.sprites[3] = {2, 3, false, false, 0, 131};   // x 272: clipped, its copy at 16
-    o.sprites[2] = {1, 2, false, false, 172, 151};  // (100, 120) drawn one line lower
-    o.sprites[1] = {2, 4, false, false, 72, 181};  // (200, 151), behind entry 0
-    o.sprites[0] = {3, 5, false, false, 64, 181};  // (208, 151)
-    RunResult r = run_pacman(o);
+    for (bool flip : {false, true}) {
+        SceneOptions o;
+        o.flip = flip;
+        o.sprites.resize(8);
+        o.sprites[7] = {1, 2, false, false, 172, 81};  // marker at (100, 50)
+        o.sprites[6] = {1, 2, true, false, 142, 81};   // (130, 50), mirrored left to right
+        o.sprites[5] = {1, 2, false, true, 112, 81};   // (160, 50), upside down
+        o.sprites[4] = {1, 2, true, true, 82, 81};     // (190, 50), both
+        o.sprites[3] = {2, 3, false, false, 0, 131};   // x 272: clipped, its copy at 16
+        o.sprites[2] = {1, 2, false, false, 172, 151};  // (100, 120) drawn one line lower
+        o.sprites[1] = {2, 4, false, false, 72, 181};  // (200, 151), behind entry 0
+        o.sprites[0] = {3, 5, false, false, 64, 181};  // (208, 151)
+        RunResult r = run_pacman(o);
 
-    const uint32_t p1 = colour_rgb(2, 1), p2 = colour_rgb(2, 2), p3 = colour_rgb(2, 3);
-    struct Probe {
-        int x, y;
-        uint32_t want;
-    };
-    const Probe probes[] = {
-        {100, 50, p3}, {108, 50, p1}, {115, 50, p1}, {100, 58, p2}, {100, 65, p2},  // plain
-        {145, 50, p3}, {130, 50, p1}, {145, 60, p2},                                  // flip x
-        {160, 65, p3}, {170, 65, p1}, {160, 50, p2},                                  // flip y
-        {205, 65, p3}, {190, 65, p1}, {205, 50, p2},                                  // both
-        {16, 100, colour_rgb(3, 2)}, {31, 115, colour_rgb(3, 2)},                     // wrapped copy
-        {100, 121, p3}, {101, 121, p1},                                               // first sprites: y + 1
-        {200, 151, colour_rgb(4, 2)}, {207, 166, colour_rgb(4, 2)},                  // entry 1
-        {208, 151, colour_rgb(5, 1)}, {215, 166, colour_rgb(5, 1)},                  // entry 0 in front
-    };
-    for (const Probe& p : probes) EXPECT_EQ(r.rgb(p.x, p.y), p.want) << p.x << "," << p.y;
-    // Transparent pens and what lies outside the sprites show the characters.
-    for (auto [x, y] : {std::pair{105, 55}, {100, 120}, {280, 105}, {272, 100}, {15, 100}, {224, 151}})
-        EXPECT_EQ(r.rgb(x, y), background(x, y)) << x << "," << y;
+        const uint32_t p1 = colour_rgb(2, 1), p2 = colour_rgb(2, 2), p3 = colour_rgb(2, 3);
+        struct Probe {
+            int x, y;
+            uint32_t want;
+        };
+        const Probe probes[] = {
+            {100, 50, p3}, {108, 50, p1}, {115, 50, p1}, {100, 58, p2}, {100, 65, p2},  // plain
+            {145, 50, p3}, {130, 50, p1}, {145, 60, p2},                                  // flip x
+            {160, 65, p3}, {170, 65, p1}, {160, 50, p2},                                  // flip y
+            {205, 65, p3}, {190, 65, p1}, {205, 50, p2},                                  // both
+            {16, 100, colour_rgb(3, 2)}, {31, 115, colour_rgb(3, 2)},                     // wrapped copy
+            {100, 121, p3}, {101, 121, p1},                                               // first sprites: y + 1
+            {200, 151, colour_rgb(4, 2)}, {207, 166, colour_rgb(4, 2)},                  // entry 1
+            {208, 151, colour_rgb(5, 1)}, {215, 166, colour_rgb(5, 1)},                  // entry 0 in front
+        };
+        for (const Probe& p : probes) EXPECT_EQ(r.rgb(p.x, p.y), p.want) << p.x << "," << p.y << " flip " << flip;
+        // Transparent pens and what lies outside the sprites show the characters.
+        if (!flip) {
+            for (auto [x, y] : {std::pair{105, 55}, {100, 120}, {280, 105}, {272, 100}, {15, 100}, {224, 151}}) {
+                EXPECT_EQ(r.rgb(x, y), background(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(PacmanScreen, WritesToTheMirrorsReachVideoAndColourRam) {
+    SceneOptions o;
+    o.extra_pokes = {{0xC100, 4}, {0xC500, 7}};  // offset 0x100: column 2, row 6
+    RunResult r = run_pacman(o);
+    EXPECT_EQ(r.rgb(16, 48), colour_rgb(7, 3));
+    EXPECT_EQ(r.rgb(17, 48), colour_rgb(7, 1));
+    EXPECT_EQ(r.rgb(16, 49), colour_rgb(7, 2));
 }
 
 TEST(PacmanScreen, GoldenPicture) {
@@ -112,6 +130,10 @@ TEST(PacmanScreen, GoldenPicture) {
     RunResult r = run_game("pacman", pacman_images(o), ro);
     ASSERT_FALSE(r.png.empty()) << r.output;
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/pacman_golden.png"), "");
+    // The device's frame buffer shows the picture too: mostly coloured pixels.
+    ASSERT_EQ(r.frame_buffer.size(), 240u * 320u);
+    EXPECT_GT(std::count_if(r.frame_buffer.begin(), r.frame_buffer.end(), [](uint16_t p) { return p != 0; }),
+              224 * 288 / 2);
 }
 
 TEST(PacmanBoard, InterruptsCountFramesAndInputsReachRam) {
@@ -122,12 +144,28 @@ TEST(PacmanBoard, InterruptsCountFramesAndInputsReachRam) {
     const BoardAddresses& a = pacman_addresses();
     SynthProgram p = pacman_program(SceneOptions{});
     EXPECT_EQ(r.frames_run, 90);
+    EXPECT_EQ(r.start_frame, 3);  // the acknowledgement took the frames the key script expects
     EXPECT_EQ(r.mem(a.counter) | r.mem(a.counter + 1) << 8, r.frames_run);
     // Active low: coin 1 (bit 5) and up (bit 0) were seen pressed, nothing else.
     EXPECT_EQ(r.mem(sticky_address(p, 0)), 0xFF & ~0x21);
     EXPECT_EQ(r.mem(sticky_address(p, 1)), 0xFF & ~0x20);  // start 1
     EXPECT_EQ(r.mem(port_copy_address(p, 0)), 0xFF);       // all released at the end
     EXPECT_EQ(r.mem(port_copy_address(p, 2)), 0xC9);       // the dip switches' defaults
+}
+
+// The speed-up switch is off: a ROM holding either pair gets the original
+// bytes every frame; a ROM holding neither is never touched.
+TEST(PacmanBoard, SpeedupPatchRestoresTheOriginalBytes) {
+    struct Case {
+        uint8_t a, b, want_a, want_b;
+    };
+    for (const Case& c : {Case{0xBE, 0x00, 0xBE, 0x00}, Case{0x01, 0xBD, 0xBE, 0x00}, Case{0x01, 0x00, 0x01, 0x00}}) {
+        SceneOptions o;
+        o.rom_bytes = {{0x180B, c.a}, {0x1FFD, c.b}};
+        RunResult r = run_pacman(o, 5);
+        EXPECT_EQ(r.mem(0x180B), c.want_a) << int(c.a) << "," << int(c.b);
+        EXPECT_EQ(r.mem(0x1FFD), c.want_b) << int(c.a) << "," << int(c.b);
+    }
 }
 
 TEST(PacmanSound, VoiceZeroPlaysTheRegisterPitchAndIsSilentWhenDisabled) {
@@ -144,6 +182,15 @@ TEST(PacmanSound, VoiceZeroPlaysTheRegisterPitchAndIsSilentWhenDisabled) {
     RunResult quiet = run_pacman(o, 60);
     ASSERT_GT(quiet.pcm.size(), 11025u / 2);
     for (size_t i = 0; i < quiet.pcm.size(); i++) ASSERT_EQ(quiet.pcm[i], 0) << i;
+
+    // With the menu's sound off the machine runs without a sample rate and queues nothing.
+    RunOptions off;
+    off.frames = 20;
+    off.sound = false;
+    RunResult none = run_game("pacman", pacman_images(SceneOptions{}), off);
+    EXPECT_EQ(none.result, 0) << none.output;
+    EXPECT_TRUE(none.pcm.empty());
+    EXPECT_EQ(none.mem(pacman_addresses().counter), 20);
 }
 
 TEST(PacmanBoard, ZippedRomsRunTheSameProgram) {
@@ -153,6 +200,32 @@ TEST(PacmanBoard, ZippedRomsRunTheSameProgram) {
     RunResult r = run_game("pacman", pacman_images(SceneOptions{}), ro);
     EXPECT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.mem(pacman_addresses().counter), 10);
+}
+
+TEST(PacmanFamily, GameListOrderParentsAndFlags) {
+    const char* first[] = {"pacman", "pacmanjp", "pacmanm", "npacmod"};
+    for (int i = 0; i < 4; i++) {
+        ASSERT_NE(game_list[i], nullptr);
+        EXPECT_STREQ(game_list[i]->name, first[i]);
+    }
+    struct Row {
+        const char* name;
+        const char* parent;
+        uint32_t flags;
+        bool has_roms;
+    };
+    const Row rows[] = {
+        {"pacman", "", 5, true},          {"pacmod", "pacman", 5, false},    {"maketrax", "crush", 6 | 8, false},
+        {"ponpoko", "", 0, false},        {"jumpshot", "", 0xD, false},      {"pengo", "", 5 | 8, true},
+        {"pengo2u", "pengo", 5, false},   {"jrpacman", "", 5 | 8, true},
+    };
+    for (const Row& r : rows) {
+        const int i = find_game(r.name);
+        ASSERT_GE(i, 0) << r.name;
+        EXPECT_STREQ(game_list[i]->clone_of->name, r.parent) << r.name;
+        EXPECT_EQ(game_list[i]->flags, r.flags) << r.name;
+        EXPECT_EQ(game_list[i]->rom != nullptr, r.has_roms) << r.name;
+    }
 }
 
 TEST(PacmanFamily, EntriesWithoutARomListRefuseToStart) {

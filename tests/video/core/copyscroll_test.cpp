@@ -67,6 +67,16 @@ TEST_F(CopyScrollTest, ColumnScrollAndBothAxes) {
             ASSERT_EQ(pixel_read_current(d.get(), x, y), field(fx, y - cols2[fx / 16], 32, 16)) << x << "," << y;
         }
 
+    // One vertical scroll with rows scrolled horizontally.
+    const int rows2[2] = {1, 6};
+    BitmapPtr f = make_bitmap(32, 16);
+    bitmap_blit_scrolled(f.get(), src.get(), 2, rows2, 1, &sy, &all, TRANSPARENCY_OPAQUE, 0);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 32; x++) {
+            const int fy = ((y - sy) % 16 + 16) % 16;
+            ASSERT_EQ(pixel_read_current(f.get(), x, y), field(x - rows2[fy / 8], fy, 32, 16)) << x << "," << y;
+        }
+
     const int two[2] = {1, 2};
     BitmapPtr e = make_bitmap(32, 16);
     bitmap_blit_scrolled(e.get(), src.get(), 2, two, 2, two, &all, TRANSPARENCY_OPAQUE, 0);

@@ -20,6 +20,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
+#include "core/stub_game.h"
 #include "device/device.h"
 #include "device/device_fs.h"
 #include "device/device_headless.h"
@@ -56,10 +57,6 @@ int32_t stub_execute(int32_t cycles) {
         board.table_written = true;
     }
     return cycles;
-}
-uint32_t stub_get_context(void* buffer) {
-    if (buffer) *static_cast<uint32_t*>(buffer) = 0;
-    return 4;
 }
 CpuCoreOps stub_ops;
 
@@ -114,33 +111,11 @@ protected:
 
         saved_row = cpu_type_table[STUB_ROW];
         saved_list = game_list;
-        stub_ops = dummy_core_ops;
-        stub_ops.cpu_type = STUB_ROW;
-        stub_ops.execute = stub_execute;
-        stub_ops.get_context = stub_get_context;
-        stub_ops.icount = &stub_icount;
-        cpu_type_table[STUB_ROW] = &stub_ops;
+        install_stub_core(stub_ops, STUB_ROW, stub_execute, &stub_icount);
 
-        drv = MachineDescription{};
-        drv.cpu[0].cpu_type = STUB_ROW;
-        drv.cpu[0].clock = 1000000;
-        drv.cpu[0].read_map = read_map;
-        drv.cpu[0].write_map = write_map;
-        drv.frames_per_second = 60.0f;
-        drv.vblank_duration = 2500;
-        drv.screen_width = 64;
-        drv.screen_height = 48;
-        drv.visible_area = {0, 63, 0, 47};
-        drv.total_colors = 2;
+        drv = stub_machine(STUB_ROW, read_map, write_map);
         drv.vh_update = test_vh_update;
-        game.source_file = "headless_test";
-        game.clone_of = &driver_root;
-        game.name = "hitest";
-        game.description = "Input Test";
-        game.year = "2026";
-        game.manufacturer = "Test";
-        game.drv = &drv;
-        game.rom = roms;
+        game = stub_game_entry("headless_test", "hitest", "Input Test", &drv, roms);
         game.input_ports = ports;
         game_list = list;
     }
