@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs the whole test suite:
 # the optimised build with every test (the long CPU exercisers included),
+# the real program driven in a window under Xvfb,
 # the sanitizer build of the unit tests, and the PNG reader's fuzz target
 # (when clang is installed).
 set -e
@@ -9,6 +10,7 @@ sh tools/setup.sh
 jobs=$(nproc)
 sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd build && ctest -j"$jobs" --output-on-failure --timeout 600)
+sh tests/xvfb/window_test.sh build
 sh tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_PROGRAM=OFF
 (cd build-asan && ctest -j"$jobs" --output-on-failure -LE long --timeout 600)
 sh fuzz/run_png_fuzz.sh 100000 build-fuzz

@@ -291,15 +291,17 @@ int headless_game_run(int32_t game_index, int64_t frames, const std::string& sna
 
 int headless_shell_run(const std::vector<KeyStroke>& keys, int64_t frames, const std::string& snapshot) {
     main_window_create();
-    for (const KeyStroke& k : keys)
+    // Typed one at a time: each key is handled before the next arrives, as
+    // a person types (the key window drops whatever waits after the key it takes).
+    for (const KeyStroke& k : keys) {
+        if (!main_window_exists()) break;
         headless_push_event({k.down ? DeviceEventType::key_down : DeviceEventType::key_up, k.key, 0, 0});
-    DeviceEvent e;
-    while (main_window_exists() && shell_event_next(&e)) {
-        main_window_event(e);
-        if (main_game_list().pending_game >= 0) script_game_run(main_game_list().pending_game, frames);
-        main_window_launch_pending();
-        main_window_draw();
-        shell_screen_present();
+        DeviceEvent e;
+        while (main_window_exists() && shell_event_next(&e)) {
+            main_window_event(e);
+            if (main_game_list().pending_game >= 0) script_game_run(main_game_list().pending_game, frames);
+            main_window_launch_pending();
+        }
     }
     main_window_draw();
     shell_screen_present();

@@ -31,6 +31,9 @@ void game_list_model_build(GameListModel& model) {
     file_folders_init();
     for (int32_t i = 0; i < model.game_count; i++) {
         const GameEntry* g = game_list[i];
+        // A game whose ROM list is not known cannot run, whatever files lie
+        // about: it is shown only with "Show All Games".
+        if (!g->rom) continue;
         int32_t present = host_file_locate(g->name, HOST_FILETYPE_ROM) != 0;
         if (!present && game_is_clone(g)) present = host_file_locate(g->clone_of->name, HOST_FILETYPE_ROM) != 0;
         model.roms_present[static_cast<size_t>(i)] = present;

@@ -15,7 +15,7 @@
 #include "device/device_fs.h"
 // The windowed device is built when SDL2 is there. The flag that says so is
 // given to the device's library only, so the SDL2 header tells here.
-#if defined(VORN_HAVE_SDL2) || __has_include(<SDL2/SDL.h>)
+#if defined(VORN_HAVE_SDL2)
 #define VORN_WINDOWED 1
 const DeviceBackend* device_sdl_backend();
 #endif
@@ -26,6 +26,10 @@ namespace {
 void ShowErrorBox(const char* text) { device_message_box(text, "ERROR", DEVICE_MB_OK); }
 
 int run(const CommandLine& line) {
+    if (game_list_count() == 0) {
+        std::printf("VornCE3: this build has no games, so there is nothing to run.\n");
+        return 0;
+    }
     std::vector<KeyStroke> keys;
     if (!line.keys.empty() && !parse_key_list(line.keys, &keys)) {
         std::fprintf(stderr, "vornce3: --keys: \"%s\" is not a key list\n", line.keys.c_str());

@@ -20,14 +20,7 @@
 #include "core/sndintrf.h"
 #include "core/timer.h"
 
-#if __has_include("core/hiscore.h")
 #include "core/hiscore.h"
-#else
-void hs_open(const char* name);
-void hs_mark_memory();
-void hs_check_frame();
-void hs_finish();
-#endif
 
 double refresh_period = 0.0;
 double refresh_rate = 0.0;

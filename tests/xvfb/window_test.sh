@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program in a real window: starts vornce3 under Xvfb, drives it with
-# keys (the Options menu, "Show All Games" on and off, a game selected and
-# launched, the game ended, the program quit), takes a screenshot of the
+# keys (the Options menu, "Show All Games" on and off, the key window, a game
+# selected and launched, the game ended, the program quit), takes a screenshot of the
 # window at each step and compares it with what a headless run of the same
 # keys draws into the device screen.
 #
@@ -78,6 +78,15 @@ press() {
     sleep 0.3
 }
 
+# A game reads its keys' states once a frame: a key is held long enough to
+# be seen.
+hold() {
+    xdotool keydown "$1"
+    sleep 0.3
+    xdotool keyup "$1"
+    sleep 0.2
+}
+
 # The window's picture, reduced to device pixels. The screen is captured
 # whole and the window cut out of it: a capture of the window alone comes
 # with the window's own colour map, which the converter does not apply.
@@ -125,6 +134,16 @@ press F2
 check_step "Show All Games checked"
 press Up
 press Return
+# The key window: Exit Game read from the X key (the device's own buttons
+# are PC keys that an X server without a keyboard map may not have).
+press F1
+press Down
+press Return
+press Return
+press x
+check_step "the key window with Exit Game on X"
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14; do press Down; done
+press Return
 press Down
 check_step "the test game selected"
 
@@ -132,7 +151,8 @@ check_step "the test game selected"
 # game's frames: with the light colour PROMs, a mostly light picture.
 xdotool key Return
 sleep 1
-xdotool key --delay 200 o k
+hold o
+hold k
 sleep 2
 screenshot "$work/game.ppm"
 if [ -n "${VORN_XVFB_KEEP:-}" ]; then cp "$work/game.ppm" "$VORN_XVFB_KEEP"/; fi
@@ -148,11 +168,10 @@ else
     echo "window_test: the game's frames are not shown (mean level $mean)" >&2
     failures=$((failures + 1))
 fi
-# End the game with the Exit Game button (Delete on the plain desktop
-# device), then back at the list (refreshed,
+# End the game with its Exit Game key, now X; back at the list (refreshed,
 # nothing selected: the picture of the start).
-xdotool key --delay 300 "${VORN_XVFB_EXIT_KEY:-Delete}"
-sleep 2
+hold x
+sleep 1
 keys_so_far=""
 check_step "back at the game list"
 
