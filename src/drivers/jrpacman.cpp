@@ -11,6 +11,7 @@
 #include "core/cpuintrf.h"
 #include "core/driver.h"
 #include "core/inptport.h"
+#include "core/inptport_templates.h"
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
@@ -116,19 +117,7 @@ constexpr MachineDescription make_jrpacman_machine() {
 
 MachineDescription machine_jrpacman = make_jrpacman_machine();
 
-constexpr InputPortTemplate PORT_START{0, 0, IPT_NEW_PORT, nullptr};
-constexpr InputPortTemplate LIST_END{0, 0, IPT_LIST_END, nullptr};
-constexpr InputPortTemplate bit(uint16_t mask, uint16_t def, uint32_t type, const char* name = IP_NAME_DEFAULT) {
-    return {mask, def, type, name};
-}
-constexpr InputPortTemplate label(uint16_t mask, uint16_t def, const char* name, uint32_t flags = 0) {
-    return {mask, def, IPT_DIP_LABEL | flags, name};
-}
-constexpr InputPortTemplate choice(uint16_t value, const char* name) { return {0, value, IPT_DIP_CHOICE, name}; }
-constexpr InputPortTemplate keys(InputCode a, InputCode b = KEY_SEQ_END) {
-    return {static_cast<uint16_t>(a), static_cast<uint16_t>(b), IPT_KEYS_FOLLOW, nullptr};
-}
-constexpr uint32_t WAY4 = IPF_FOUR_WAY;
+using namespace port_templates;
 
 const InputPortTemplate input_ports_jrpacman[] = {
     PORT_START,

@@ -18,6 +18,7 @@
 #include "core/driver.h"
 #include "core/host.h"
 #include "core/inptport.h"
+#include "core/inptport_templates.h"
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
@@ -238,20 +239,7 @@ MachineDescription machine_unknown_roms = make_unknown_roms_machine();
 // ---------------------------------------------------------------------------
 // Input ports
 
-constexpr InputPortTemplate PORT_START{0, 0, IPT_NEW_PORT, nullptr};
-constexpr InputPortTemplate LIST_END{0, 0, IPT_LIST_END, nullptr};
-constexpr InputPortTemplate bit(uint16_t mask, uint16_t def, uint32_t type, const char* name = IP_NAME_DEFAULT) {
-    return {mask, def, type, name};
-}
-constexpr InputPortTemplate label(uint16_t mask, uint16_t def, const char* name, uint32_t flags = 0) {
-    return {mask, def, IPT_DIP_LABEL | flags, name};
-}
-constexpr InputPortTemplate choice(uint16_t value, const char* name) { return {0, value, IPT_DIP_CHOICE, name}; }
-constexpr InputPortTemplate keys(InputCode a, InputCode b = KEY_SEQ_END) {
-    return {static_cast<uint16_t>(a), static_cast<uint16_t>(b), IPT_KEYS_FOLLOW, nullptr};
-}
-
-constexpr uint32_t WAY4 = IPF_FOUR_WAY;
+using namespace port_templates;
 
 const InputPortTemplate input_ports_pacman[] = {
     PORT_START,

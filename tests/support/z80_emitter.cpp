@@ -44,8 +44,7 @@ void Z80Emitter::im(int mode) {
     byte(mode == 0 ? 0x46 : mode == 1 ? 0x56 : 0x5E);
 }
 
-void Z80Emitter::jp(const std::string& target) {
-    byte(0xC3);
+void Z80Emitter::absolute_target(const std::string& target) {
     auto it = labels_.find(target);
     if (it != labels_.end()) {
         word(it->second);
@@ -55,15 +54,14 @@ void Z80Emitter::jp(const std::string& target) {
     }
 }
 
+void Z80Emitter::jp(const std::string& target) {
+    byte(0xC3);
+    absolute_target(target);
+}
+
 void Z80Emitter::call(const std::string& target) {
     byte(0xCD);
-    auto it = labels_.find(target);
-    if (it != labels_.end()) {
-        word(it->second);
-    } else {
-        fixups_.push_back({pc_, target, false});
-        word(0);
-    }
+    absolute_target(target);
 }
 
 void Z80Emitter::jr(const std::string& target) {

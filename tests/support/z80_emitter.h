@@ -58,6 +58,8 @@ public:
 
 private:
     void put(uint16_t address, uint8_t b);
+    // A 16-bit jump or call target: the label's address, or a fix-up when it comes later.
+    void absolute_target(const std::string& target);
     uint16_t org_;
     uint16_t pc_;
     std::vector<uint8_t> image_;
