@@ -7,6 +7,7 @@
 // left out, so the game is flagged as not working.
 #include "boardlogic/pacman.h"
 #include "boardvideo/jrpacman.h"
+#include "boardvideo/pacman_layouts.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/driver.h"
@@ -57,32 +58,8 @@ const PortWriteRange jrpacman_writeport[] = {
     {},
 };
 
-constexpr GraphicsLayout make_layout(bool sprite, uint32_t count) {
-    GraphicsLayout l;
-    l.width = sprite ? 16 : 8;
-    l.height = sprite ? 16 : 8;
-    l.total = count;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    if (sprite) {
-        const uint32_t quarter[4] = {64, 128, 192, 0};
-        for (int q = 0; q < 4; q++)
-            for (int i = 0; i < 4; i++) l.xoffset[4 * q + i] = quarter[q] + i;
-        for (int i = 0; i < 8; i++) l.yoffset[i] = 8u * i;
-        for (int i = 0; i < 8; i++) l.yoffset[8 + i] = 256 + 8u * i;
-        l.charincrement = 512;
-    } else {
-        const uint32_t xs[8] = {64, 65, 66, 67, 0, 1, 2, 3};
-        for (int i = 0; i < 8; i++) l.xoffset[i] = xs[i];
-        for (int i = 0; i < 8; i++) l.yoffset[i] = 8u * i;
-        l.charincrement = 128;
-    }
-    return l;
-}
-
-constexpr GraphicsLayout jrpacman_charlayout = make_layout(false, 512);
-constexpr GraphicsLayout jrpacman_spritelayout = make_layout(true, 128);
+constexpr GraphicsLayout jrpacman_charlayout = pacman_char_layout(512);
+constexpr GraphicsLayout jrpacman_spritelayout = pacman_sprite_layout(128);
 
 const GraphicsDecodeEntry jrpacman_gfxdecodeinfo[] = {
     {MEMREGION_GFX1, 0, &jrpacman_charlayout, 0, 128},

@@ -12,6 +12,7 @@
 
 #include "boardlogic/pacman.h"
 #include "boardvideo/pacman.h"
+#include "boardvideo/pacman_layouts.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
@@ -108,42 +109,10 @@ const WriteRange pengo_writemem[] = {
 };
 
 // ---------------------------------------------------------------------------
-// Graphics: the two planes of a pixel lie 4 bits apart in one byte.
+// Graphics
 
-constexpr GraphicsLayout char_layout(uint32_t count) {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = count;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    const uint32_t xs[8] = {64, 65, 66, 67, 0, 1, 2, 3};
-    for (int i = 0; i < 8; i++) l.xoffset[i] = xs[i];
-    for (int i = 0; i < 8; i++) l.yoffset[i] = 8u * i;
-    l.charincrement = 128;
-    return l;
-}
-
-constexpr GraphicsLayout sprite_layout(uint32_t count) {
-    GraphicsLayout l;
-    l.width = 16;
-    l.height = 16;
-    l.total = count;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    const uint32_t quarter[4] = {64, 128, 192, 0};
-    for (int q = 0; q < 4; q++)
-        for (int i = 0; i < 4; i++) l.xoffset[4 * q + i] = quarter[q] + i;
-    for (int i = 0; i < 8; i++) l.yoffset[i] = 8u * i;
-    for (int i = 0; i < 8; i++) l.yoffset[8 + i] = 256 + 8u * i;
-    l.charincrement = 512;
-    return l;
-}
-
-constexpr GraphicsLayout pacman_charlayout = char_layout(256);
-constexpr GraphicsLayout pacman_spritelayout = sprite_layout(64);
+constexpr GraphicsLayout pacman_charlayout = pacman_char_layout(256);
+constexpr GraphicsLayout pacman_spritelayout = pacman_sprite_layout(64);
 
 const GraphicsDecodeEntry pacman_gfxdecodeinfo[] = {
     {MEMREGION_GFX1, 0, &pacman_charlayout, 0, 32},
