@@ -123,6 +123,7 @@ extern const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT];
 // The rows that live beside their cores.
 extern const CpuCoreOps dummy_core_ops;
 extern const CpuCoreOps z80_core_ops;
+extern const CpuCoreOps m6502_core_ops, m65c02_core_ops, m65sc02_core_ops, m6510_core_ops, n2a03_core_ops;
 
 // The operations of the dummy CPU (row 0); rows whose core is elsewhere may
 // bind to them as well.

@@ -3,7 +3,7 @@
 // with its own type number, name, bus, geometry, IRQ lines, vector, codes,
 // clock scale and cycle counter; until its core is part of the build, a row's
 // operations are those of the dummy CPU, with a describe of its own that gives
-// the row's name. The Z80 row lives beside its core.
+// the row's name. The Z80 and 6502-family rows live beside their cores.
 #include <cstdio>
 #include <cstring>
 
@@ -126,7 +126,7 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t i8085_icount, m6502_icount, m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
+int32_t i8085_icount, m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
     nec_icount, i8039_icount, m6800_icount, m6805_icount, m6809_icount, konami_icount,
     m68000_icount, t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
     tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
@@ -163,13 +163,8 @@ constexpr CpuCoreOps pending_row(uint32_t irq_lines, int32_t default_vector, int
 // clang-format off
 const CpuCoreOps row_8080     = pending_row<2>(4, 255, &i8085_icount, 1.0, 0, 255, 1, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_8085a    = pending_row<3>(4, 255, &i8085_icount, 1.0, 0, 255, 1, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
-const CpuCoreOps row_m6502    = pending_row<4>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
-const CpuCoreOps row_m65c02   = pending_row<5>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
-const CpuCoreOps row_m65sc02  = pending_row<6>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_m65ce02  = pending_row<7>(1, 0, &m65ce02_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_m6509    = pending_row<8>(1, 0, &m6509_icount, 1.0, 0, 1, 2, bus_a20, 0, 20, 0, 1, 3, 12, 8, 0);
-const CpuCoreOps row_m6510    = pending_row<9>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
-const CpuCoreOps row_n2a03    = pending_row<10>(1, 0, &m6502_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_h6280    = pending_row<11>(3, 0, &h6280_icount, 1.0, 0, -1, 1, bus_a21, 0, 21, 0, 1, 3, 13, 8, 0);
 const CpuCoreOps row_i86      = pending_row<12>(1, 0, &i86_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
 const CpuCoreOps row_v20      = pending_row<13>(1, 0, &nec_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
@@ -217,8 +212,8 @@ const CpuCoreOps dummy_core_ops = {
     mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16, 0, 16, 0, 1, 1, 12, 4, 0};
 
 const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT] = {
-    &dummy_core_ops, &z80_core_ops, &row_8080, &row_8085a, &row_m6502, &row_m65c02,
-    &row_m65sc02, &row_m65ce02, &row_m6509, &row_m6510, &row_n2a03, &row_h6280, &row_i86,
+    &dummy_core_ops, &z80_core_ops, &row_8080, &row_8085a, &m6502_core_ops, &m65c02_core_ops,
+    &m65sc02_core_ops, &row_m65ce02, &row_m6509, &m6510_core_ops, &n2a03_core_ops, &row_h6280, &row_i86,
     &row_v20, &row_v30, &row_v33, &row_i8035, &row_i8039, &row_i8048, &row_n7751, &row_m6800,
     &row_m6801, &row_m6802, &row_m6803, &row_m6808, &row_hd63701, &row_m6805, &row_m68705,
     &row_hd63705, &row_hd6309, &row_m6809, &row_konami, &row_m68000, &row_m68010, &row_m68020,

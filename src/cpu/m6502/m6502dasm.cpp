@@ -1,0 +1,12 @@
+// The 6502 family's disassembler of the CPU-type table: it names only the
+// opcode byte.
+#include <cstdio>
+
+#include "core/memory.h"
+#include "cpu/m6502/m6502.h"
+
+int32_t m6502_cpu_dasm(char* buffer, uint32_t pc) {
+    unsigned op = cpu_opcode_base ? cpu_opcode_base[pc & 0xFFFF] : 0xFF;
+    if (buffer) std::snprintf(buffer, 8, "$%02X", op);
+    return 1;
+}

@@ -1,0 +1,132 @@
+// A machine with one 6502-family CPU on RAM over 64 KiB, for the core's tests
+// and the functional-test runner: programs are poked into memory, registers
+// reached through the CPU-type row. Optionally the page 0xD000-0xD0FF is a
+// device whose reads and writes are logged, to see exactly which bus accesses
+// an instruction makes.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/cpuintrf.h"
+#include "core/driver.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "cpu/m6502/m6502.h"
+
+namespace m6502test {
+
+constexpr uint16_t IO_PAGE = 0xD000;
+
+struct Access {
+    char kind;  // 'r' or 'w'
+    uint32_t offset;
+    uint32_t data;
+    bool operator==(const Access&) const = default;
+};
+inline std::vector<Access> io_log;
+inline uint8_t io_values[256];
+
+inline uint32_t io_r(uint32_t offset) {
+    io_log.push_back({'r', offset, io_values[offset & 0xFF]});
+    return io_values[offset & 0xFF];
+}
+inline void io_w(uint32_t offset, uint32_t data) { io_log.push_back({'w', offset, data}); }
+
+inline const ReadRange ram_read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+inline const WriteRange ram_write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+inline const ReadRange io_read_map[] = {{IO_PAGE, IO_PAGE + 0xFF, io_r}, {0x0000, 0xFFFF, MAP_RAM}, {}};
+inline const WriteRange io_write_map[] = {{IO_PAGE, IO_PAGE + 0xFF, io_w}, {0x0000, 0xFFFF, MAP_RAM}, {}};
+
+struct M6502Machine {
+    MachineDescription drv{};
+    uint8_t* ram = nullptr;
+    const CpuCoreOps* cpu = nullptr;
+
+    // RAM all zero; the reset vector points at `start`, the IRQ/BRK vector at
+    // 0xF000 and the NMI vector at 0xF100. The CPU is reset.
+    explicit M6502Machine(uint32_t cpu_type = CPU_M6502, bool io_page = false, uint16_t start = 0x0400) {
+        drv.cpu[0].cpu_type = cpu_type;
+        drv.cpu[0].clock = 1000000;
+        drv.cpu[0].read_map = io_page ? io_read_map : ram_read_map;
+        drv.cpu[0].write_map = io_page ? io_write_map : ram_write_map;
+        Machine->drv = &drv;
+        if (memory_region_create(0, 0x10000) != 0) return;
+        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        ram = memory_region_base(0);
+        std::memset(ram, 0, 0x10000);
+        poke16(0xFFFC, start);
+        poke16(0xFFFE, 0xF000);
+        poke16(0xFFFA, 0xF100);
+        memory_system_init();
+        switch_memory_context(0);
+        io_log.clear();
+        std::memset(io_values, 0, sizeof(io_values));
+        cpu = cpu_type_table[cpu_type & 0xFF];
+        cpu->reset(nullptr);
+    }
+    ~M6502Machine() {
+        if (cpu) cpu->exit();
+        memory_system_free();
+        memory_region_free_all();
+        Machine->drv = nullptr;
+    }
+
+    void poke(uint16_t address, const std::vector<uint8_t>& bytes) {
+        for (uint8_t b : bytes) ram[address++] = b;
+    }
+    void poke16(uint16_t address, uint16_t value) {
+        ram[address] = uint8_t(value);
+        ram[uint16_t(address + 1)] = uint8_t(value >> 8);
+    }
+    // Loads bytes at an address and points PC there.
+    void load(uint16_t address, const std::vector<uint8_t>& bytes) {
+        poke(address, bytes);
+        cpu->set_pc(address);
+    }
+    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
+    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
+    // Runs one instruction (a slice of one cycle); returns the cycles it took.
+    int32_t step() const { return cpu->execute(1); }
+    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
+    M6502Context context() const {
+        M6502Context c;
+        cpu->get_context(&c);
+        return c;
+    }
+};
+
+// Runs a whole-memory test image from `start` until an instruction jumps to
+// itself (the address of the last instruction equals PC after a slice).
+// Returns that address, or -1 when the image cannot be read or the run does
+// not stop within `max_slices` slices.
+struct TrapResult {
+    int32_t pc = -1;
+    uint64_t cycles = 0;
+};
+
+inline TrapResult run_to_trap(const std::string& path, uint16_t start, uint64_t max_slices = 200000) {
+    TrapResult result;
+    std::vector<uint8_t> image(0x10000);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return result;
+    size_t n = std::fread(image.data(), 1, image.size(), f);
+    std::fclose(f);
+    if (n != image.size()) return result;
+    M6502Machine m;
+    std::memcpy(m.ram, image.data(), image.size());
+    m.cpu->set_pc(start);
+    for (uint64_t slice = 0; slice < max_slices; slice++) {
+        result.cycles += uint32_t(m.run(10000));
+        if (m.reg(REG_PREVIOUSPC) == m.reg(M6502_PC)) {
+            result.pc = int32_t(m.reg(M6502_PC));
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace m6502test
