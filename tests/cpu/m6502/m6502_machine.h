@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ struct M6502Machine {
         io_log.clear();
         std::memset(io_values, 0, sizeof(io_values));
         cpu = cpu_type_table[cpu_type & 0xFF];
+        // Reset keeps the line states, A, X, Y, `ea` and `zp`; each machine
+        // starts from the same record.
+        cpu->set_irq_line(0, 0);
+        cpu->set_irq_line(M6502_SET_OVERFLOW, 0);
+        cpu->set_nmi_line(0);
+        for (int32_t r : {M6502_A, M6502_X, M6502_Y, M6502_EA, M6502_ZP}) cpu->set_reg(r, 0);
         cpu->reset(nullptr);
     }
     ~M6502Machine() {
