@@ -19,6 +19,7 @@
 #include "cpu/m6502/m6502.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -61,6 +62,15 @@ ALWAYS_INLINE uint8_t pull() {
 // The opcode-base check after every load of PC.
 ALWAYS_INLINE void change_pc() {
     if (active_read_table[PCW >> 4] != cached_opcode_element) opcode_base_update_a16(PCW);
+}
+
+// Whether the loop has interrupt work after an instruction: `pending_irq`
+// and `after_cli` side by side, read as one word.
+static_assert(offsetof(M6502Context, after_cli) == offsetof(M6502Context, pending_irq) + 1);
+ALWAYS_INLINE bool interrupt_work() {
+    uint16_t both;
+    std::memcpy(&both, &M.pending_irq, sizeof(both));
+    return both != 0;
 }
 
 ALWAYS_INLINE bool is_cmos() { return M.subtype == M6502_SUB_65C02 || M.subtype == M6502_SUB_65SC02; }
@@ -128,23 +138,33 @@ void m6502_cpu_set_irq_callback(IrqCallback callback) { M.irq_callback = callbac
 // ---------------------------------------------------------------------------
 // Execute, reset, exit.
 
-int32_t m6502_cpu_execute(int32_t cycles) {
-    m6502_cycles_left = cycles;
-    if (!active_read_table || !cpu_opcode_base || !M.op_table) {
-        // No memory context or never reset: nothing can run.
-        m6502_cycles_left = 0;
-        return cycles;
-    }
-    change_pc();
+namespace {
+
+// The M6502 table's dispatch written out as a switch, so that an optimised
+// build inlines every handler into the loop; the same handlers as the table.
+#define M6502_CASE(n) \
+    case (n): op<(n)>(); break;
+#define M6502_CASE4(n) M6502_CASE(n) M6502_CASE(n + 1) M6502_CASE(n + 2) M6502_CASE(n + 3)
+#define M6502_CASE16(n) M6502_CASE4(n) M6502_CASE4(n + 4) M6502_CASE4(n + 8) M6502_CASE4(n + 12)
+#define M6502_CASE64(n) M6502_CASE16(n) M6502_CASE16(n + 16) M6502_CASE16(n + 32) M6502_CASE16(n + 48)
+
+// The loop of one slice. INLINE_TABLE: the context's table is the M6502's
+// and the handlers run from the switch (no handler changes the table).
+template <bool INLINE_TABLE>
+__attribute__((flatten)) void run_slice() {
     do {
         M.prev_pc.d = M.pc.d;
-        uint8_t op = cpu_opcode_base[PCW];
+        uint8_t opcode = cpu_opcode_base[PCW];
         PCW++;
         // An IRQ due when SEI comes is taken before it: SEI then runs first
         // thing in the interrupt routine.
-        if (__builtin_expect(M.pending_irq, 0) && op == 0x78) m6502_irq_entry();
-        M.op_table[op]();
-        if (__builtin_expect(M.after_cli | M.pending_irq, 0)) {
+        if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) m6502_irq_entry();
+        if constexpr (INLINE_TABLE) {
+            switch (opcode) { M6502_CASE64(0) M6502_CASE64(64) M6502_CASE64(128) M6502_CASE64(192) }
+        } else {
+            M.op_table[opcode]();
+        }
+        if (__builtin_expect(interrupt_work(), 0)) {
             if (M.after_cli) {
                 M.after_cli = 0;
                 if (M.irq_state) M.pending_irq = 1;
@@ -153,6 +173,28 @@ int32_t m6502_cpu_execute(int32_t cycles) {
             }
         }
     } while (m6502_cycles_left > 0);
+}
+
+}  // namespace
+
+int32_t m6502_cpu_execute(int32_t cycles) {
+    m6502_cycles_left = cycles;
+    if (!active_read_table || !cpu_opcode_base || !M.op_table) {
+        // No memory context or never reset: nothing can run.
+        m6502_cycles_left = 0;
+        return cycles;
+    }
+    change_pc();
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+    if (M.op_table == m6502_op_table.data())
+        run_slice<true>();
+    else
+        run_slice<false>();
+#else
+    // Unoptimised and sanitizer builds call every handler through the table,
+    // which compiles much faster and behaves the same.
+    run_slice<false>();
+#endif
     return cycles - m6502_cycles_left;
 }
 

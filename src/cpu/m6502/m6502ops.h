@@ -12,21 +12,16 @@
 // Addressing modes. Each returns the effective address and leaves `zp` and
 // `ea` as the mode forms them.
 
-ALWAYS_INLINE uint32_t ea_zp() {
-    M.zp.b.l = ARG();
-    M.ea.d = M.zp.d;
-    return M.ea.d;
+// The zero-page pointer with a new low byte (its high byte is 0 unless a
+// register write changed it).
+ALWAYS_INLINE uint32_t zp_with_low(uint8_t low) {
+    uint32_t z = (M.zp.d & 0xFFFFFF00u) | low;
+    M.zp.d = z;
+    return z;
 }
-ALWAYS_INLINE uint32_t ea_zpx() {
-    M.zp.b.l = uint8_t(ARG() + M.x);
-    M.ea.d = M.zp.d;
-    return M.ea.d;
-}
-ALWAYS_INLINE uint32_t ea_zpy() {
-    M.zp.b.l = uint8_t(ARG() + M.y);
-    M.ea.d = M.zp.d;
-    return M.ea.d;
-}
+ALWAYS_INLINE uint32_t ea_zp() { return M.ea.d = zp_with_low(ARG()); }
+ALWAYS_INLINE uint32_t ea_zpx() { return M.ea.d = zp_with_low(uint8_t(ARG() + M.x)); }
+ALWAYS_INLINE uint32_t ea_zpy() { return M.ea.d = zp_with_low(uint8_t(ARG() + M.y)); }
 ALWAYS_INLINE uint32_t ea_abs() {
     M.ea.d = ARG16();
     return M.ea.d;
@@ -39,20 +34,19 @@ ALWAYS_INLINE uint32_t ea_abs_indexed(uint8_t index) {
     M.ea.d = (base + index) & 0xFFFF;
     return M.ea.d;
 }
+// The pointer's two bytes; its low byte wraps inside page 0.
 ALWAYS_INLINE uint32_t ea_izx() {
-    M.zp.b.l = uint8_t(ARG() + M.x);
-    uint32_t lo = RM(M.zp.d);
-    M.zp.b.l++;
-    uint32_t hi = RM(M.zp.d);
+    uint8_t at = uint8_t(ARG() + M.x);
+    uint32_t lo = RM(zp_with_low(at));
+    uint32_t hi = RM(zp_with_low(uint8_t(at + 1)));
     M.ea.d = lo | (hi << 8);
     return M.ea.d;
 }
 template <bool READ>
 ALWAYS_INLINE uint32_t ea_izy() {
-    M.zp.b.l = ARG();
-    uint32_t lo = RM(M.zp.d);
-    M.zp.b.l++;
-    uint32_t hi = RM(M.zp.d);
+    uint8_t at = ARG();
+    uint32_t lo = RM(zp_with_low(at));
+    uint32_t hi = RM(zp_with_low(uint8_t(at + 1)));
     if (READ && lo + M.y > 0xFF) m6502_cycles_left -= 1;
     M.ea.d = ((lo | (hi << 8)) + M.y) & 0xFFFF;
     return M.ea.d;
@@ -61,7 +55,7 @@ ALWAYS_INLINE uint32_t ea_izy() {
 // ---------------------------------------------------------------------------
 // Operations.
 
-ALWAYS_INLINE void set_nz(uint8_t r) { M.p = uint8_t((M.p & ~(M6502_N | M6502_Z)) | (r & M6502_N) | (r ? 0 : M6502_Z)); }
+ALWAYS_INLINE void set_nz(uint8_t r) { M.p = uint8_t((M.p & ~(M6502_N | M6502_Z)) | m6502tab::nz[r]); }
 
 ALWAYS_INLINE void op_lda(uint8_t v) { set_nz(M.a = v); }
 ALWAYS_INLINE void op_ldx(uint8_t v) { set_nz(M.x = v); }
@@ -199,10 +193,10 @@ __attribute__((noinline, cold)) void illegal_opcode() {
 // The handlers.
 
 #define CHARGE(n) (m6502_cycles_left -= m6502tab::cycles[n])
-#define OP(n) template <> void op<n>()
+#define OP(n) template <> ALWAYS_INLINE void op<n>()
 
 template <int N>
-void op() {
+ALWAYS_INLINE void op() {
     CHARGE(N);
     illegal_opcode();
 }

@@ -29,6 +29,14 @@ inline constexpr std::array<uint8_t, 256> cycles = {
     2, 5, 2, 2, 2, 4, 6, 2, 2, 4, 2, 2, 2, 4, 7, 2,  // 0xF0
 };
 
+// N and Z of an 8-bit result.
+constexpr std::array<uint8_t, 256> make_nz() {
+    std::array<uint8_t, 256> t{};
+    for (int r = 0; r < 256; r++) t[r] = uint8_t(r == 0 ? 0x02 : (r & 0x80));
+    return t;
+}
+inline constexpr std::array<uint8_t, 256> nz = make_nz();
+
 // Cycles of a branch: not taken, taken on the same page, taken across a page.
 constexpr int32_t BRANCH_NOT_TAKEN = 2, BRANCH_TAKEN = 3, BRANCH_TAKEN_PAGE = 4;
 
