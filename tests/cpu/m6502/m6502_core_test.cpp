@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,61 @@ TEST(M6502Core, EveryRowResetsFromItsVector) {
         EXPECT_STREQ(m.cpu->describe(nullptr, CORE_TEXT_FLAGS), "..R..IZ.");
         EXPECT_EQ(m.reg(M6502_SUBTYPE), r.subtype);
         EXPECT_EQ(m.cpu->icount, &m6502_cycles_left);
+        EXPECT_EQ(m.cpu->irq_int_code, 1);
+        EXPECT_EQ(m.cpu->nmi_int_code, 2);
+        EXPECT_EQ(m.cpu->address_bits, 16);
+        EXPECT_EQ(m.cpu->max_instruction_bytes, 3);
         // Every variant runs the M6502 instructions.
         m.load(0x1000, {0xA9, 0x42, 0x8D, 0x00, 0x20});
         EXPECT_EQ(m.run(6), 6);
         EXPECT_EQ(m.ram[0x2000], 0x42);
     }
+}
+
+// A program with a subroutine, forward and backward labels and an IRQ
+// routine: the main loop calls a countdown while IRQs, acknowledged through
+// the callback, count in the routine.
+int32_t clear_line_on_acknowledge(int32_t line) {
+    cpu_type_table[CPU_M6502]->set_irq_line(line, 0);
+    return 0;
+}
+
+TEST(M6502Core, ProgramWithSubroutineLoopsAndIrqs) {
+    M6502Machine m;
+    vt::M6502Emitter e(0x0400);
+    e.ldx_imm(0xFF);
+    e.txs();
+    e.cli();
+    e.label("main");
+    e.jsr("countdown");
+    e.inc_abs(0x2000);
+    e.jmp("main");
+    e.label("countdown");
+    e.ldy_imm(5);
+    e.label("again");
+    e.dey();
+    e.bne("again");
+    e.rts();
+    load(m, e);
+    vt::M6502Emitter irq(0xF000);
+    irq.pha();
+    irq.inc_abs(0x2001);
+    irq.pla();
+    irq.rti();
+    m.poke(irq.origin(), irq.image());
+    m.cpu->set_irq_callback(clear_line_on_acknowledge);
+    for (int frame = 0; frame < 10; frame++) {
+        m.cpu->set_irq_line(0, 1);
+        m.run(1000);
+        EXPECT_EQ(m.reg(M6502_IRQ_STATE), 0u) << "the acknowledge cleared the line";
+    }
+    EXPECT_EQ(m.ram[0x2001], 10);
+    // 12 cycles for the call, 25 for the countdown, 9 for INC and JMP: about
+    // 10000 / 46 rounds, less the IRQ routines' time.
+    EXPECT_GT(m.ram[0x2000], 200);
+    EXPECT_GE(m.reg(M6502_S), 0xFDu) << "every IRQ frame was returned from";
+    e.org(0x0500);
+    EXPECT_THROW(e.bne("main"), std::out_of_range) << "a branch too far is refused";
 }
 
 TEST(M6502Core, ResetKeepsTheLineStates) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/errorlog.h"
 #include "m6502_machine.h"
 
 using m6502test::M6502Machine;
@@ -118,6 +119,8 @@ TEST(M6502Cycles, PublishedCountOfEveryDocumentedOpcode) {
 }
 
 TEST(M6502Cycles, UndefinedOpcodesAreTwoCycleOneByteNoOps) {
+    errorlog_capture(true);
+    errorlog_clear_captured();
     std::vector<bool> documented(256);
     for (const Timing& t : timings) documented[t.opcode] = true;
     for (int op = 0; op < 256; op++) {
@@ -132,6 +135,12 @@ TEST(M6502Cycles, UndefinedOpcodesAreTwoCycleOneByteNoOps) {
         EXPECT_EQ(m.reg(M6502_X), 1u);
         EXPECT_EQ(m.reg(M6502_P), 0x20u);
     }
+    errorlog_capture(false);
+    std::vector<std::string> diagnostics;
+    for (const std::string& line : errorlog_captured())
+        if (line.rfind("M6502", 0) == 0) diagnostics.push_back(line);
+    ASSERT_EQ(diagnostics.size(), 105u);
+    EXPECT_EQ(diagnostics[0], "M6502 illegal opcode 1000: 02\n");
 }
 
 // ---------------------------------------------------------------------------
