@@ -4,7 +4,7 @@
 //
 // For a host-instruction count per emulated instruction, run under callgrind
 // and collect inside the execute operation:
-//   valgrind --tool=callgrind --toggle-collect=m6502_cpu_execute
+//   valgrind --tool=callgrind '--toggle-collect=m6502_cpu_execute*'
 //     bench_m6502_bench --benchmark_filter=m6502/0
 // then divide the instructions counted by RUN_INSTRUCTIONS (`--calibrate`
 // counts them again by single-stepping).
