@@ -102,10 +102,13 @@ uint32_t m68000_opcode_word_at(uint32_t address) {
     return host_word(data + a);
 }
 
-// Revalidates the opcode base for the PC (masked).
+// After every change of PC other than stepping: revalidates the opcode base
+// for the PC (masked) and empties the prefetch, which the chip refills after
+// every jump (so code written since the last fetch there is seen).
 static ALWAYS_INLINE void change_pc() {
     uint32_t a = S.pc & ADDRESS_MASK;
     if (active_read_table[a >> 9] != cached_opcode_element) opcode_base_update_a24be(a);
+    S.prefetch_addr = 1;  // never an aligned address
 }
 
 // Finds the run of blocks of the opcode element around an address.
