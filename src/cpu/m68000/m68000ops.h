@@ -381,7 +381,7 @@ void op_addr() {
 
 // ADDI, SUBI, ANDI, ORI, EORI, CMPI.
 template <int OP>
-constexpr int imm_reg_long_cycles = OP == AND || OP == CMP ? 14 : 16;
+constexpr int imm_reg_long_cycles = OP == CMP ? 14 : 16;
 
 template <int OP, int SZ, int M>
 void op_imm() {
@@ -412,7 +412,7 @@ void op_quick() {
     if constexpr (M == AN) {
         uint32_t& an = REG_A[op_reg()];
         an = OP == ADD ? an + src : an - src;
-        charge(8);
+        charge(SZ == 4 ? 6 : 8);  // the long form: 6 as measured, not the table's 8
     } else if constexpr (M == DN) {
         uint32_t r = op_reg();
         write_dn<SZ>(r, binary<OP, SZ>(src, REG_D[r] & mask_of<SZ>));
