@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "core/cpuintrf.h"
 #include "core/machine.h"
@@ -16,8 +17,8 @@ namespace m68ktest {
 
 struct M68kMachine {
     MachineDescription drv{};
-    ReadRange reads[2]{};
-    WriteRange writes[2]{};
+    ReadRange reads[3]{};  // room for one more row before the end
+    WriteRange writes[3]{};
     uint8_t* ram = nullptr;
     uint32_t size = 0;
     const CpuCoreOps* cpu = nullptr;
@@ -64,6 +65,10 @@ struct M68kMachine {
             poke16(a, w);
             a += 2;
         }
+    }
+    // A program image (big-endian bytes, as an emitter writes it) at an address.
+    void load(uint32_t a, const std::vector<uint8_t>& image) {
+        for (size_t i = 0; i < image.size(); i++) poke8(a + uint32_t(i), image[i]);
     }
     // Vectors 0 and 1, then a reset through the row.
     void reset(uint32_t sp, uint32_t pc) {
