@@ -126,14 +126,35 @@ static void window_update(uint32_t a) {
     win_len = ((last + 1) << 9) - 3 - win_lo;
 }
 
-static void prefetch_refill(uint32_t long_address) {
+static bool in_window(uint32_t a) {
+    return a - win_lo < win_len && win_table == active_read_table && win_base == cpu_opcode_base;
+}
+
+// The two words at an aligned address of the window: host words, the first
+// at the lower address.
+static ALWAYS_INLINE uint32_t window_long(uint32_t a) {
+    uint32_t v;
+    std::memcpy(&v, cpu_opcode_base + a, 4);
+    return (v << 16) | (v >> 16);
+}
+
+static void prefetch_refill_slow(uint32_t long_address) {
     S.prefetch_addr = long_address;
     uint32_t a = long_address & ADDRESS_MASK;
-    if (a - win_lo >= win_len || win_table != active_read_table || win_base != cpu_opcode_base) window_update(a);
-    if (a - win_lo < win_len) {
-        S.prefetch_data = (host_word(cpu_opcode_base + a) << 16) | host_word(cpu_opcode_base + a + 2);
-    } else {
+    if (!in_window(a)) window_update(a);
+    if (a - win_lo < win_len)
+        S.prefetch_data = window_long(a);
+    else
         S.prefetch_data = (m68000_opcode_word_at(a) << 16) | m68000_opcode_word_at(a + 2);
+}
+
+static ALWAYS_INLINE void prefetch_refill(uint32_t long_address) {
+    uint32_t a = long_address & ADDRESS_MASK;
+    if (__builtin_expect(in_window(a), 1)) {
+        S.prefetch_addr = long_address;
+        S.prefetch_data = window_long(a);
+    } else {
+        prefetch_refill_slow(long_address);
     }
 }
 
