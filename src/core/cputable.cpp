@@ -128,7 +128,7 @@ const char* row_describe(const void* context, int32_t query) {
 // Cycle counters: one per core, shared by the rows of that core.
 int32_t i8085_icount, m6502_icount, m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
     nec_icount, i8039_icount, m6800_icount, m6805_icount, m6809_icount, konami_icount,
-    m68000_icount, t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
+    t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
     tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
 
 struct Bus {
