@@ -246,6 +246,7 @@ void m68000_core_take_interrupt(uint32_t level_bits) {
                 break;
             }
     }
+    if (!S.ack_callback) S.ack_callback = m68000_default_ack_callback;  // a level raised before the first reset
     int32_t answer = S.ack_callback(int32_t(level));
     uint32_t vector;
     if (answer == -1)

@@ -286,6 +286,9 @@ TEST_F(Frame, RegistersOfTheRow) {
     EXPECT_EQ(m->reg(-4), 0x55667788u);
     m->set(-4, 0xCAFEF00D);
     EXPECT_EQ(m->peek32(0x8008), 0xCAFEF00Du);
+    m->set(M68K_ISP, 0xFFFFFFF0);  // a stack long at 0xFFFFFFF4: out of reach
+    EXPECT_EQ(m->reg(-3), 0u);
+    m->set(M68K_ISP, 0x8000);
     // ISP and USP by mode.
     m->set(M68K_USP, 0x5000);
     EXPECT_EQ(m->reg(M68K_A7), 0x8000u);

@@ -117,6 +117,11 @@ TEST_F(Table, InvalidCombinationsAndTheRestOfTheSetStayIllegal) {
                               0x4E50, 0x4E58, 0x4E60, 0x4E68, 0x4E70, 0x4E72, 0x4E73, 0x4E77, 0x40C0, 0x44C0,
                               0x46C0, 0x003C, 0x007C, 0x023C, 0x027C, 0x0A3C, 0x0A7C};
     for (uint16_t op : later) EXPECT_EQ(h(op), m68000_op_illegal) << std::hex << op;
+    // 0x60FF: a byte displacement of -1 on the 68000 and 68010, the long
+    // branch of the 020 models.
+    EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 1), 0);
+    EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 2), 0);
+    EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 8), 1);
     for (uint32_t op = 0xE000; op < 0xF000; op++) ASSERT_EQ(h(uint16_t(op)), m68000_op_illegal) << std::hex << op;
     for (uint32_t op = 0xA000; op < 0xB000; op++) ASSERT_EQ(h(uint16_t(op)), m68000_op_line_a) << std::hex << op;
     for (uint32_t op = 0xF000; op < 0x10000; op++) ASSERT_EQ(h(uint16_t(op)), m68000_op_line_f) << std::hex << op;
