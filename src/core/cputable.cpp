@@ -128,7 +128,7 @@ const char* row_describe(const void* context, int32_t query) {
 // Cycle counters: one per core, shared by the rows of that core.
 int32_t i8085_icount, m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
     nec_icount, i8039_icount, m6800_icount, m6805_icount, m6809_icount, konami_icount,
-    m68000_icount, t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
+    t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
     tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
 
 struct Bus {
@@ -186,9 +186,12 @@ const CpuCoreOps row_hd63705  = pending_row<28>(8, 0, &m6805_icount, 1.0, 0, 1, 
 const CpuCoreOps row_hd6309   = pending_row<29>(2, 0, &m6809_icount, 1.0, 0, 1, 4, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
 const CpuCoreOps row_m6809    = pending_row<30>(2, 0, &m6809_icount, 1.0, 0, 1, 4, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
 const CpuCoreOps row_konami   = pending_row<31>(2, 0, &konami_icount, 1.0, 0, 1, 4, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m68000   = pending_row<32>(8, -1, &m68000_icount, 1.0, 0, -1, -1, bus_a24be, 0, 24, 1, 2, 10, 15, 8, 1);
-const CpuCoreOps row_m68010   = pending_row<33>(8, -1, &m68000_icount, 1.0, 0, -1, -1, bus_a24be, 0, 24, 1, 2, 10, 15, 8, 1);
-const CpuCoreOps row_m68020   = pending_row<34>(8, -1, &m68000_icount, 1.0, 0, -1, -1, bus_a24be, 0, 24, 1, 2, 10, 15, 8, 1);
+}  // namespace
+extern const CpuCoreOps m68000_core_ops, m68010_core_ops, m68020_core_ops;  // rows 32-34 live beside their core
+namespace {
+const CpuCoreOps& row_m68000 = m68000_core_ops;
+const CpuCoreOps& row_m68010 = m68010_core_ops;
+const CpuCoreOps& row_m68020 = m68020_core_ops;
 const CpuCoreOps row_t11      = pending_row<35>(4, 0, &t11_icount, 1.0, -1, -1, -1, bus_a16le, 0, 16, 0, 2, 6, 12, 3, 1);
 const CpuCoreOps row_s2650    = pending_row<36>(2, 0, &s2650_icount, 1.0, 0, -1, -1, bus_a16, 0, 15, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_tms34010 = pending_row<37>(2, 0, &tms34010_icount, 1.0, 0, 2, -1, bus_a29le, 3, 29, 0, 2, 10, 19, 8, 2);

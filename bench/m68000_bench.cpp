@@ -1,0 +1,220 @@
+// 68000 core speed, through row 32 of the CPU-type table and the real memory
+// system (1 MiB of RAM), reported as emulated instructions per second:
+//   floor/N    a block of words whose handler is a test-only 4-cycle no-op:
+//              the fetch-and-dispatch loop alone.
+//   program/N  a synthetic program of the integer instructions: a block copy
+//              with MOVE.L (A0)+,(A1)+ and DBRA, a checksum loop of ADD and
+//              EOR, a compare-and-branch search and a JSR/RTS chain, looping.
+//
+// For host instructions per emulated instruction, run one case under
+// callgrind, collecting inside the execute operation:
+//   valgrind --tool=callgrind --toggle-collect=m68000_core_execute
+//     bench_m68000_bench --benchmark_filter=program/0
+// and divide the instructions counted by the emulated instructions the run
+// prints.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "../tests/support/m68000_emitter.cpp"
+#include "core/cpuintrf.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "cpu/m68000/m68000.h"
+
+namespace {
+
+constexpr uint32_t RAM_SIZE = 0x100000;
+constexpr uint64_t INSTRUCTIONS = 20000000;
+constexpr int RUNS = 3;
+constexpr uint16_t NOP4_WORD = 0xA000;  // a line-A word, given the test-only no-op
+
+const ReadRange reads[] = {{0, RAM_SIZE - 1, MAP_RAM}, {}};
+const WriteRange writes[] = {{0, RAM_SIZE - 1, MAP_RAM}, {}};
+MachineDescription machine;
+uint8_t* ram = nullptr;
+
+void nop4() { m68000_cycles_left -= 4; }
+
+void poke8(uint32_t a, uint8_t v) { ram[a ^ 1] = v; }
+void poke32(uint32_t a, uint32_t v) {
+    for (int i = 0; i < 4; i++) poke8(a + uint32_t(i), uint8_t(v >> (24 - 8 * i)));
+}
+
+const CpuCoreOps* setup() {
+    static bool ready = false;
+    if (!ready) {
+        machine.cpu[0].cpu_type = CPU_M68000;
+        machine.cpu[0].clock = 8000000;
+        machine.cpu[0].read_map = reads;
+        machine.cpu[0].write_map = writes;
+        Machine->drv = &machine;
+        if (memory_region_create(0, RAM_SIZE) != 0) return nullptr;
+        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        ram = memory_region_base(0);
+        if (!memory_system_init()) return nullptr;
+        ready = true;
+    }
+    switch_memory_context(0);
+    return cpu_type_table[CPU_M68000];
+}
+
+// ---------------------------------------------------------------------------
+// The loop's floor.
+
+double best[2] = {1e30, 1e30};
+uint64_t counted[2] = {0, 0};
+
+void BM_floor(benchmark::State& state) {
+    const CpuCoreOps* cpu = setup();
+    if (!cpu) {
+        state.SkipWithError("no memory");
+        return;
+    }
+    for (uint32_t a = 0; a < RAM_SIZE; a += 2) {
+        poke8(a, NOP4_WORD >> 8);
+        poke8(a + 1, NOP4_WORD & 0xFF);
+    }
+    poke32(0, 0x8000);
+    poke32(4, 0x400);
+    cpu->reset(nullptr);
+    M68000Handler saved = m68000_opcode_table[NOP4_WORD];
+    m68000_opcode_table[NOP4_WORD] = nop4;
+    // Passes of 400,000 words from 0x400, well inside the RAM.
+    constexpr int32_t PASS = 400000;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        uint64_t done = 0;
+        while (done < INSTRUCTIONS) {
+            cpu->set_pc(0x400);
+            done += uint64_t(cpu->execute(4 * PASS)) / 4;
+        }
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (s < best[0]) best[0] = s;
+        counted[0] = done;
+    }
+    m68000_opcode_table[NOP4_WORD] = saved;
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(INSTRUCTIONS));
+}
+
+// ---------------------------------------------------------------------------
+// The synthetic program.
+
+uint32_t pass_cycles = 0;
+uint32_t pass_instructions = 0;
+
+void build_program() {
+    using E = vt::M68kEmitter;
+    E e(0x400);
+    e.label("main");
+    // Block copy: 64 longs from 0x10000 to 0x20000.
+    e.movea(E::L, E::imm(0x10000), 0);
+    e.movea(E::L, E::imm(0x20000), 1);
+    e.moveq(63, 7);
+    e.label("copy");
+    e.move(E::L, E::postinc(0), E::postinc(1));
+    e.dbra(7, "copy");
+    // Checksum of the 128 words copied.
+    e.movea(E::L, E::imm(0x20000), 0);
+    e.moveq(0, 0);
+    e.move(E::W, E::imm(127), E::d(7));
+    e.label("sum");
+    e.add(E::W, E::postinc(0), 0);
+    e.eor(E::W, 7, E::d(0));
+    e.dbra(7, "sum");
+    e.move(E::W, E::d(0), E::absl(0x30000));
+    // Search for a word that is not there.
+    e.movea(E::L, E::imm(0x10000), 0);
+    e.move(E::W, E::imm(0xFFFF), E::d(1));
+    e.moveq(63, 7);
+    e.label("find");
+    e.cmp(E::W, E::postinc(0), 1);
+    e.bcc(E::EQ, "found");
+    e.dbra(7, "find");
+    e.label("found");
+    // A chain of three calls.
+    e.jsr(E::absl("f1"));
+    e.bra("main");
+    e.label("f1");
+    e.addq(E::L, 1, E::d(2));
+    e.jsr(E::absl("f2"));
+    e.rts();
+    e.label("f2");
+    e.addq(E::L, 1, E::d(3));
+    e.jsr(E::absl("f3"));
+    e.rts();
+    e.label("f3");
+    e.addq(E::W, 1, E::d(4));
+    e.rts();
+    std::memset(ram, 0, RAM_SIZE);
+    const std::vector<uint8_t>& image = e.image();
+    for (size_t i = 0; i < image.size(); i++) poke8(0x400 + uint32_t(i), image[i]);
+    for (uint32_t a = 0; a < 0x200; a += 2) {
+        poke8(0x10000 + a, uint8_t(a));
+        poke8(0x10001 + a, uint8_t(a * 7));
+    }
+    poke32(0, 0x8000);
+    poke32(4, 0x400);
+}
+
+// One pass of the program, single-stepped: its instructions and cycles.
+void calibrate(const CpuCoreOps* cpu) {
+    build_program();
+    cpu->reset(nullptr);
+    pass_cycles = 0;
+    pass_instructions = 0;
+    do {
+        pass_cycles += uint32_t(cpu->execute(1));
+        pass_instructions++;
+    } while (cpu->get_pc() != 0x400);
+}
+
+void BM_program(benchmark::State& state) {
+    const CpuCoreOps* cpu = setup();
+    if (!cpu) {
+        state.SkipWithError("no memory");
+        return;
+    }
+    if (!pass_cycles) calibrate(cpu);
+    uint64_t passes = INSTRUCTIONS / pass_instructions;
+    int64_t budget = int64_t(passes * pass_cycles);
+    for (auto _ : state) {
+        build_program();
+        cpu->reset(nullptr);
+        auto t0 = std::chrono::steady_clock::now();
+        int64_t left = budget;
+        while (left > 0) left -= cpu->execute(left > 1000000 ? 1000000 : int32_t(left));
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (s < best[1]) best[1] = s;
+        counted[1] = passes * pass_instructions;
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(passes * pass_instructions));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int run = 0; run < RUNS; run++) {
+        benchmark::RegisterBenchmark(("floor/" + std::to_string(run)).c_str(), BM_floor)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("program/" + std::to_string(run)).c_str(), BM_program)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const char* names[2] = {"floor", "program"};
+    for (int i = 0; i < 2; i++)
+        if (best[i] < 1e29)
+            std::printf("best %-7s: %.1f M instructions/s (%llu emulated instructions per run)\n", names[i],
+                        double(counted[i]) / best[i] / 1e6, static_cast<unsigned long long>(counted[i]));
+    if (pass_instructions)
+        std::printf("program pass: %u instructions, %u cycles\n", pass_instructions, pass_cycles);
+    return 0;
+}

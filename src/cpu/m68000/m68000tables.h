@@ -1,0 +1,69 @@
+// Constant tables of the 68000 core: the exception costs by vector, the
+// interrupt levels each mask lets through, the SR masks by model, and the
+// effective-address calculation times of the manual's timing tables.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace m68ktab {
+
+// Cycles of an exception's entry, by vector.
+constexpr std::array<uint8_t, 256> make_exception_cycles() {
+    std::array<uint8_t, 256> t{};
+    for (int v = 0; v < 256; v++) {
+        uint8_t c = 4;
+        if (v <= 1) c = 40;
+        else if (v <= 3) c = 50;
+        else if (v == 4) c = 34;
+        else if (v == 5) c = 38;
+        else if (v == 6) c = 40;
+        else if (v <= 9) c = 34;
+        else if (v <= 14) c = 4;
+        else if (v == 15) c = 44;
+        else if (v <= 23) c = 4;
+        else if (v <= 31) c = 44;
+        else if (v <= 47) c = 34;
+        t[v] = c;
+    }
+    return t;
+}
+inline constexpr std::array<uint8_t, 256> exception_cycles = make_exception_cycles();
+
+// Bit n set: level n may interrupt at this mask (level 7 always, level 0 never).
+inline constexpr uint8_t levels_allowed[8] = {0xFE, 0xFC, 0xF8, 0xF0, 0xE0, 0xC0, 0x80, 0x80};
+
+// The SR bits each model has.
+constexpr uint32_t sr_mask_by_model(uint32_t model) {
+    return (model == 1 || model == 2) ? 0xA71F : (model == 4 || model == 8) ? 0xF71F : 0;
+}
+
+// Addressing modes, as the handlers' template argument: the eight register
+// modes, then the five forms of mode 7.
+enum Mode : int {
+    DN = 0, AN, AI, PI, PD, DI, IX, AW, AL, PCDI, PCIX, IMM, NONE
+};
+
+// The mode of an effective-address field (mode bits 5-3, register bits 2-0);
+// NONE for the unused forms of mode 7.
+constexpr int mode_of(uint32_t ea) {
+    uint32_t m = (ea >> 3) & 7, r = ea & 7;
+    if (m < 7) return int(m);
+    return r <= 4 ? int(AW + r) : NONE;
+}
+
+// Effective-address calculation time, byte and word (B/W) or long (L).
+inline constexpr int ea_cycles_bw[13] = {0, 0, 4, 4, 6, 8, 10, 8, 12, 8, 10, 4, 0};
+inline constexpr int ea_cycles_l[13] = {0, 0, 8, 8, 10, 12, 14, 12, 16, 12, 14, 8, 0};
+constexpr int ea_time(int size, int mode) { return size == 4 ? ea_cycles_l[mode] : ea_cycles_bw[mode]; }
+
+// MOVE's destination write time: as the calculation time, but -(An) costs
+// no more than (An).
+constexpr int move_dest_time(int size, int mode) { return mode == PD ? ea_time(size, AI) : ea_time(size, mode); }
+
+// Control-mode instructions, by mode ((An) to d8(PC,Xn); 0 where invalid).
+inline constexpr int jmp_cycles[13] = {0, 0, 8, 0, 0, 10, 14, 10, 12, 10, 14, 0, 0};
+inline constexpr int jsr_cycles[13] = {0, 0, 16, 0, 0, 18, 22, 18, 20, 18, 22, 0, 0};
+inline constexpr int lea_cycles[13] = {0, 0, 4, 0, 0, 8, 12, 8, 12, 8, 12, 0, 0};
+inline constexpr int pea_cycles[13] = {0, 0, 12, 0, 0, 16, 20, 16, 20, 16, 20, 0, 0};
+
+}  // namespace m68ktab

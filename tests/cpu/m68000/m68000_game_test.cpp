@@ -1,0 +1,152 @@
+// A test-only 68000 machine started like a game on the headless device, run
+// by the scheduler: a program that loops through the illegal-instruction
+// exception and takes a level-7 interrupt every frame, on the table every
+// word without an instruction gets (each word illegal, line A or line F);
+// and an emitter program that leaves a checksum in RAM after a known count of
+// cycles.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/cpuint.h"
+#include "core/driver.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "core/stub_game.h"
+#include "cpu/m68000/m68000.h"
+#include "core/cpuintrf.h"
+#include "support/board_harness.h"
+#include "support/m68000_emitter.h"
+
+namespace {
+
+// What the program wrote to the "done" word at 0x30000, and when.
+int32_t done_cycles = -1;
+uint32_t done_value = 0;
+void done_w(uint32_t, uint32_t data) {
+    if (done_cycles < 0) {
+        done_cycles = active_cpu_total_cycles();
+        done_value = data & 0xFFFF;
+    }
+}
+
+const ReadRange game_reads[] = {{0x000000, 0x00FFFF, MAP_ROM}, {0x010000, 0x01FFFF, MAP_RAM}, {}};
+const WriteRange game_writes[] = {{0x010000, 0x01FFFF, MAP_RAM}, {0x030000, 0x030001, done_w}, {}};
+const RomModule game_roms[] = {
+    ROM_REGION(0x20000, MEMREGION_CPU1),
+    ROM_LOAD("prog.bin", 0x0000, 0x10000 | LOADFLAG_WORD, 0x12345678),
+    ROM_LIST_END(),
+};
+
+void game_vh_update(Bitmap*, int32_t) {}
+
+// The program as bytes (big-endian words): SP 0x20000, PC 0x400; vectors 4
+// and 31 lead back to 0x400, which holds ILLEGAL.
+std::vector<uint8_t> program_image() {
+    std::vector<uint8_t> rom(0x20000, 0);
+    auto put32 = [&](uint32_t a, uint32_t v) {
+        for (int i = 0; i < 4; i++) rom[a + i] = uint8_t(v >> (24 - 8 * i));
+    };
+    put32(0, 0x20000);
+    put32(4, 0x400);
+    put32(4 * 4, 0x400);
+    put32(31 * 4, 0x400);
+    rom[0x400] = 0x4A;
+    rom[0x401] = 0xFC;
+    return rom;
+}
+
+TEST(M68000Game, SixtyFramesOnTheIllegalInstructionTableStopCleanly) {
+    // The table as it stands before any instruction is filled in.
+    std::vector<M68000Handler> saved;
+    bool had_table = m68000_first_reset_done;
+    if (had_table) saved.assign(m68000_opcode_table, m68000_opcode_table + 0x10000);
+    m68000_core_reset();  // builds the table on the first reset
+    for (uint32_t op = 0; op < 0x10000; op++)
+        m68000_opcode_table[op] = (op >> 12) == 0xA ? m68000_op_line_a
+                                  : (op >> 12) == 0xF ? m68000_op_line_f
+                                                      : m68000_op_illegal;
+
+    MachineDescription drv = stub_machine(CPU_M68000, game_reads, game_writes);
+    drv.cpu[0].clock = 8000000;
+    drv.cpu[0].vblank_interrupt = interrupt_gen_level7;
+    drv.cpu[0].vblank_interrupts_per_frame = 1;
+    drv.vh_update = game_vh_update;
+    GameEntry game = stub_game_entry("m68000_game_test", "m68ktest", "68000 Test", &drv, game_roms);
+    const GameEntry* list[] = {&game, nullptr};
+    const GameEntry* const* saved_list = game_list;
+    game_list = list;
+
+    vt::RunOptions options;
+    options.frames = 60;
+    options.capture_memory = false;
+    vt::RunResult r = vt::run_game("m68ktest", {{MEMREGION_CPU1, program_image()}}, options);
+    game_list = saved_list;
+
+    EXPECT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.frames_run, 60);
+    EXPECT_EQ(m68000_state.pc & 0xFFFFFF, 0x400u);  // stopped on the loop
+    EXPECT_EQ(m68000_state.pending_level, 0u);      // each frame's level 7 was taken and cleared
+    EXPECT_NE(m68000_state.dar[15], 0x20000u);      // and the exceptions' frames were stacked
+    if (had_table) std::copy(saved.begin(), saved.end(), m68000_opcode_table);
+    else m68000_core_build_table();
+}
+
+// A checksum over 16 words: ADD and EOR in a DBRA loop, then a subroutine
+// with a compare and a branch not taken. The cycles up to the write of the
+// result to the "done" word follow the manual's tables:
+//   LEA d16(PC) 8, MOVEQ 4 + 4; 15 passes of ADD.W (A0)+,D0 8 + EOR.W 4 +
+//   DBRA taken 10, the last with DBRA expired 14 (356); JSR abs.L 20;
+//   CMP.W #,D0 8, BCS.W not taken 12, NOT.W D0 4, RTS 16; MOVE.W D0,abs.L 16.
+TEST(M68000Game, EmitterProgramLeavesItsChecksumAfterAKnownCycleCount) {
+    using E = vt::M68kEmitter;
+    E e(0);
+    e.long_word(0x20000);
+    e.long_word(0x400);
+    e.org(0x400);
+    e.lea(E::pcrel("table"), 0);
+    e.moveq(15, 1);
+    e.moveq(0, 0);
+    e.label("loop");
+    e.add(E::W, E::postinc(0), 0);
+    e.eor(E::W, 1, E::d(0));
+    e.dbra(1, "loop");
+    e.jsr(E::absl("fold"));
+    e.move(E::W, E::d(0), E::absl(0x10000));
+    e.move(E::W, E::d(0), E::absl(0x30000));
+    e.label("hang");
+    e.bra_s("hang");
+    e.label("fold");
+    e.cmp(E::W, E::imm(0x0800), 0);
+    e.bcc(E::CS, "low");
+    e.not_(E::W, E::d(0));
+    e.label("low");
+    e.rts();
+    e.label("table");
+    for (uint32_t i = 0; i < 16; i++) e.word(uint16_t((i + 1) * 0x9E37));
+    ASSERT_TRUE(e.unresolved().empty());
+    std::vector<uint8_t> rom = e.image();
+    rom.resize(0x20000, 0);
+
+    MachineDescription drv = stub_machine(CPU_M68000, game_reads, game_writes);
+    drv.cpu[0].clock = 8000000;
+    drv.vh_update = game_vh_update;
+    GameEntry game = stub_game_entry("m68000_game_test", "m68ksum", "68000 Checksum", &drv, game_roms);
+    const GameEntry* list[] = {&game, nullptr};
+    const GameEntry* const* saved_list = game_list;
+    game_list = list;
+    done_cycles = -1;
+    vt::RunOptions options;
+    options.frames = 2;
+    vt::RunResult r = vt::run_game("m68ksum", {{MEMREGION_CPU1, rom}}, options);
+    game_list = saved_list;
+
+    ASSERT_EQ(r.result, 0) << r.output;
+    // The words sum to 0x0D00 with the counts folded in; not below 0x0800,
+    // so the subroutine inverts it.
+    EXPECT_EQ(done_value, 0xF2FFu);
+    EXPECT_EQ(done_cycles, 448);
+    EXPECT_EQ(uint32_t(r.mem(0x10000 ^ 1)) << 8 | r.mem(0x10001 ^ 1), 0xF2FFu);  // RAM holds host words
+}
+
+}  // namespace

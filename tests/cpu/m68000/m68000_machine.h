@@ -1,0 +1,85 @@
+// A machine with one 68000-family CPU over RAM, for the core's tests: words
+// are poked into memory (held as host 16-bit words, big-endian by address)
+// and the CPU is reached through its row.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "core/cpuintrf.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "cpu/m68000/m68000.h"
+
+namespace m68ktest {
+
+struct M68kMachine {
+    MachineDescription drv{};
+    ReadRange reads[3]{};  // room for one more row before the end
+    WriteRange writes[3]{};
+    uint8_t* ram = nullptr;
+    uint32_t size = 0;
+    const CpuCoreOps* cpu = nullptr;
+
+    // RAM over [0, ram_size); the rest of the space is unmapped.
+    explicit M68kMachine(uint32_t cpu_type = CPU_M68000, uint32_t ram_size = 0x100000) : size(ram_size) {
+        reads[0] = {0, ram_size - 1, MAP_RAM};
+        writes[0] = {0, ram_size - 1, MAP_RAM};
+        drv.cpu[0].cpu_type = cpu_type;
+        drv.cpu[0].clock = 8000000;
+        drv.cpu[0].read_map = reads;
+        drv.cpu[0].write_map = writes;
+        Machine->drv = &drv;
+        memory_region_create(0, ram_size);
+        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        ram = memory_region_base(0);
+        std::memset(ram, 0, ram_size);
+        memory_system_init();
+        switch_memory_context(0);
+        cpu = cpu_type_table[cpu_type];
+    }
+    ~M68kMachine() {
+        memory_system_free();
+        memory_region_free_all();
+        Machine->drv = nullptr;
+    }
+    M68kMachine(const M68kMachine&) = delete;
+    M68kMachine& operator=(const M68kMachine&) = delete;
+
+    void poke8(uint32_t a, uint8_t v) { ram[a ^ 1] = v; }
+    uint8_t peek8(uint32_t a) const { return ram[a ^ 1]; }
+    void poke16(uint32_t a, uint16_t v) {
+        poke8(a, uint8_t(v >> 8));
+        poke8(a + 1, uint8_t(v));
+    }
+    uint16_t peek16(uint32_t a) const { return uint16_t(peek8(a) << 8 | peek8(a + 1)); }
+    void poke32(uint32_t a, uint32_t v) {
+        poke16(a, uint16_t(v >> 16));
+        poke16(a + 2, uint16_t(v));
+    }
+    uint32_t peek32(uint32_t a) const { return uint32_t(peek16(a)) << 16 | peek16(a + 2); }
+    void words(uint32_t a, std::initializer_list<uint16_t> ws) {
+        for (uint16_t w : ws) {
+            poke16(a, w);
+            a += 2;
+        }
+    }
+    // A program image (big-endian bytes, as an emitter writes it) at an address.
+    void load(uint32_t a, const std::vector<uint8_t>& image) {
+        for (size_t i = 0; i < image.size(); i++) poke8(a + uint32_t(i), image[i]);
+    }
+    // Vectors 0 and 1, then a reset through the row.
+    void reset(uint32_t sp, uint32_t pc) {
+        poke32(0, sp);
+        poke32(4, pc);
+        cpu->reset(nullptr);
+    }
+    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
+    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
+    int32_t step() const { return cpu->execute(1); }
+    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
+};
+
+}  // namespace m68ktest

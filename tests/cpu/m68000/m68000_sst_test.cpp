@@ -1,0 +1,120 @@
+// The 68000 against the staged single-step files of the instructions built
+// so far: registers, SR, the whole 32-bit PC, the listed RAM bytes and the
+// cycle count of each test, one instruction per test.
+//
+// The files' conventions: every test starts at PC 0xC00 with SSP 0x800 in
+// supervisor mode; `prefetch` holds the two words the chip had already
+// fetched, which are written to RAM at the PC and loaded into the frame's
+// prefetch long word (a stale prefetch would run the previous test's
+// opcode). `prefetch` is never compared.
+//
+// Skipped, by class: the address-error tests. The chip takes vector 3 for a
+// word or long access at an odd address; the core splits such accesses, as
+// the machines it serves do. Such a test's initial RAM holds the vector-3
+// long (0x00000C-0x00000F) and its final PC equals it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cpu/m68000/m68000.h"
+#include "support/sst_runner.h"
+
+namespace {
+
+const std::string data_dir = std::string(VORN_TESTDATA_DIR) + "/m68000/v1/";
+
+bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
+    const sst::State& in = c.initial;
+    uint32_t pc = in.reg("pc");
+    for (int i = 0; i < 2; i++) {
+        fx.poke(pc + 2 * i, uint8_t(in.prefetch[i] >> 8));
+        fx.poke(pc + 2 * i + 1, uint8_t(in.prefetch[i]));
+    }
+    M68000Context ctx{};
+    fx.cpu->get_context(&ctx);  // keeps the routines
+    ctx.model = 1;
+    ctx.sr = in.reg("sr");
+    ctx.pc = pc;
+    for (int i = 0; i < 8; i++) ctx.d[i] = in.reg("d" + std::to_string(i));
+    for (int i = 0; i < 7; i++) ctx.a[i] = in.reg("a" + std::to_string(i));
+    ctx.usp = in.reg("usp");
+    ctx.isp = in.reg("ssp");
+    ctx.a[7] = (ctx.sr & 0x2000) ? ctx.isp : ctx.usp;
+    ctx.msp = 0;
+    ctx.stop_flag = ctx.halt_flag = ctx.pending_level = 0;
+    ctx.irq_cycles = 0;
+    ctx.prefetch_addr = pc & ~3u;
+    ctx.prefetch_data = (in.prefetch[0] << 16) | (in.prefetch[1] & 0xFFFF);
+    fx.cpu->set_context(&ctx);
+    return true;
+}
+
+int64_t step(sst::Fixture& fx, const sst::Case&) { return fx.cpu->execute(1); }
+
+void read(sst::Fixture& fx, const sst::Case&, sst::RegList& out) {
+    M68000Context ctx{};
+    fx.cpu->get_context(&ctx);
+    for (int i = 0; i < 8; i++) out.push_back({"d" + std::to_string(i), ctx.d[i]});
+    for (int i = 0; i < 7; i++) out.push_back({"a" + std::to_string(i), ctx.a[i]});
+    out.push_back({"usp", m68000_core_get_usp()});
+    out.push_back({"ssp", m68000_core_get_isp()});
+    out.push_back({"sr", ctx.sr});
+    out.push_back({"pc", ctx.pc});
+}
+
+// The address-error class.
+const char* skip(const sst::Case& c) {
+    uint32_t vector3 = 0;
+    int found = 0;
+    for (const auto& [a, v] : c.initial.ram)
+        if (a >= 0xC && a <= 0xF) {
+            vector3 |= uint32_t(v) << (8 * (0xF - a));
+            found++;
+        }
+    if (found == 4 && c.final.reg("pc") == vector3) return "address error: odd word or long access";
+    return nullptr;
+}
+
+const sst::Adapter adapter = {"68000", CPU_M68000, load, step, read, nullptr, nullptr, skip, true, false};
+
+struct FileCount {
+    const char* name;
+    int skipped;  // address-error tests
+};
+
+class M68000Sst : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(M68000Sst, EveryTestOutsideTheAddressErrorClassPasses) {
+    sst::Fixture fx;
+    std::string error;
+    ASSERT_TRUE(fx.start(CPU_M68000, error)) << error;
+    sst::FileReport r = sst::run_file(fx, adapter, data_dir + GetParam() + ".json.gz", sst::Layout::M68000);
+    EXPECT_TRUE(r.ok()) << sst::format(r);
+    EXPECT_EQ(r.run + r.skipped, 400) << sst::format(r);
+    RecordProperty("run", r.run);
+    RecordProperty("skipped", r.skipped);
+    std::printf("%s\n", sst::format(r).c_str());
+}
+
+const char* const files[] = {
+    "MOVE.b", "MOVE.w", "MOVE.l", "MOVEA.w", "MOVEA.l", "MOVE.q", "LEA",    "PEA",    "EXG",    "SWAP",
+    "EXT.w",  "EXT.l",  "CLR.b",  "CLR.w",   "CLR.l",   "NEG.b",  "NEG.w",  "NEG.l",  "NEGX.b", "NEGX.w",
+    "NEGX.l", "NOT.b",  "NOT.w",  "NOT.l",   "TST.b",   "TST.w",  "TST.l",  "ADD.b",  "ADD.w",  "ADD.l",
+    "SUB.b",  "SUB.w",  "SUB.l",  "ADDA.w",  "ADDA.l",  "SUBA.w", "SUBA.l", "CMPA.w", "CMPA.l", "ADDX.b",
+    "ADDX.w", "ADDX.l", "SUBX.b", "SUBX.w",  "SUBX.l",  "CMP.b",  "CMP.w",  "CMP.l",  "AND.b",  "AND.w",
+    "AND.l",  "OR.b",   "OR.w",   "OR.l",    "EOR.b",   "EOR.w",  "EOR.l",  "Bcc",    "BSR",    "DBcc",
+    "Scc",    "JMP",    "JSR",    "RTS",     "NOP",
+};
+static_assert(sizeof(files) / sizeof(files[0]) == 65);
+
+std::string test_name(const ::testing::TestParamInfo<const char*>& info) {
+    std::string s = info.param;
+    for (char& ch : s)
+        if (ch == '.') ch = '_';
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, M68000Sst, ::testing::ValuesIn(files), test_name);
+
+}  // namespace
