@@ -123,6 +123,7 @@ extern const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT];
 // The rows that live beside their cores.
 extern const CpuCoreOps dummy_core_ops;
 extern const CpuCoreOps z80_core_ops;
+extern const CpuCoreOps m6809_core_ops, hd6309_core_ops;
 
 // The operations of the dummy CPU (row 0); rows whose core is elsewhere may
 // bind to them as well.
