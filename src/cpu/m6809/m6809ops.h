@@ -216,16 +216,20 @@ static ALWAYS_INLINE uint32_t operand16() {
 }
 // Stores: flags first, then the write, high byte first. The immediate forms
 // write over their own operand bytes and step PC past them.
+// The register is read after the address is formed, so STX ,X++ stores the
+// incremented X.
 template <int MODE>
-static ALWAYS_INLINE void store8(uint32_t v) {
+static ALWAYS_INLINE void store8(const uint8_t& reg) {
     ea_of<MODE>();
+    uint32_t v = reg;
     if constexpr (MODE == 0) PC = uint16_t(PC + 1);
     set_nz8_v0(v);
     WM(m6809_ea, v);
 }
 template <int MODE>
-static ALWAYS_INLINE void store16(uint32_t v) {
+static ALWAYS_INLINE void store16(const uint16_t& reg) {
     ea_of<MODE>();
+    uint32_t v = reg;
     if constexpr (MODE == 0) PC = uint16_t(PC + 2);
     set_nz16_v0(v);
     WM16(m6809_ea, v);
@@ -395,8 +399,9 @@ static void undefined_prefixed() {
 }
 
 template <int MODE>
-static ALWAYS_INLINE void compare16(uint16_t r) {
-    sub16(r, operand16<MODE>());
+static ALWAYS_INLINE void compare16(const uint16_t& reg) {
+    uint32_t m = operand16<MODE>();
+    sub16(reg, m);
 }
 template <int MODE>
 static ALWAYS_INLINE void load_s() {
@@ -564,23 +569,24 @@ static ALWAYS_INLINE void exec_page1() {
         constexpr int MODE = HI & 3;
         constexpr bool ROW_B = HI >= 0xC;
         uint8_t& r = ROW_B ? B : A;
-        if constexpr (LO == 0x0) r = sub8(r, operand8<MODE>(), 0);
-        else if constexpr (LO == 0x1) sub8(r, operand8<MODE>(), 0);
+        if constexpr (LO == 0x0) { uint32_t m = operand8<MODE>(); r = sub8(r, m, 0); }
+        else if constexpr (LO == 0x1) { uint32_t m = operand8<MODE>(); sub8(r, m, 0); }
         else if constexpr (LO == 0x2) { uint32_t m = operand8<MODE>(); r = sub8(r, m, CC & CC_C); }
         else if constexpr (LO == 0x3) {
-            if constexpr (ROW_B) D = add16(D, operand16<MODE>());
-            else D = sub16(D, operand16<MODE>());
+            uint32_t m = operand16<MODE>();
+            if constexpr (ROW_B) D = add16(D, m);
+            else D = sub16(D, m);
         } else if constexpr (LO == 0x4) { r &= uint8_t(operand8<MODE>()); set_nz8_v0(r); }
-        else if constexpr (LO == 0x5) set_nz8_v0(r & operand8<MODE>());
+        else if constexpr (LO == 0x5) { uint32_t m = operand8<MODE>(); set_nz8_v0(r & m); }
         else if constexpr (LO == 0x6) { r = uint8_t(operand8<MODE>()); set_nz8_v0(r); }
         else if constexpr (LO == 0x7) store8<MODE>(r);
         else if constexpr (LO == 0x8) { r ^= uint8_t(operand8<MODE>()); set_nz8_v0(r); }
         else if constexpr (LO == 0x9) { uint32_t m = operand8<MODE>(); r = add8(r, m, CC & CC_C); }
         else if constexpr (LO == 0xA) { r |= uint8_t(operand8<MODE>()); set_nz8_v0(r); }
-        else if constexpr (LO == 0xB) r = add8(r, operand8<MODE>(), 0);
+        else if constexpr (LO == 0xB) { uint32_t m = operand8<MODE>(); r = add8(r, m, 0); }
         else if constexpr (LO == 0xC) {
             if constexpr (ROW_B) { D = uint16_t(operand16<MODE>()); set_nz16_v0(D); }
-            else sub16(M6809.x, operand16<MODE>());
+            else compare16<MODE>(M6809.x);
         } else if constexpr (LO == 0xD) {
             if constexpr (ROW_B) store16<MODE>(D);
             else if constexpr (MODE == 0) {  // BSR
