@@ -59,18 +59,37 @@ constexpr uint8_t CC_N = M6809_CC_N, CC_Z = M6809_CC_Z, CC_V = M6809_CC_V, CC_C 
 // ---------------------------------------------------------------------------
 // Memory and fetches.
 
-static ALWAYS_INLINE uint32_t RM(uint32_t a) { return mem_read_byte_a16(a); }
-static ALWAYS_INLINE void WM(uint32_t a, uint32_t v) { mem_write_byte_a16(a, v & 0xFF); }
+// Plain RAM is read and written here; every other element goes through the
+// memory dispatch. Addresses are always 0-0xFFFF.
+static ALWAYS_INLINE uint32_t RM(uint32_t a) {
+    if (active_read_table[a >> 4] == ELEMENT_RAM) return memory_bank_base[0][a];
+    return mem_read_byte_a16(a);
+}
+static ALWAYS_INLINE void WM(uint32_t a, uint32_t v) {
+    if (active_write_table[a >> 4] == ELEMENT_RAM) {
+        memory_bank_base[0][a] = uint8_t(v);
+        return;
+    }
+    mem_write_byte_a16(a, v & 0xFF);
+}
 static ALWAYS_INLINE uint32_t RM16(uint32_t a) { return (RM(a) << 8) | RM((a + 1) & 0xFFFF); }
 static ALWAYS_INLINE void WM16(uint32_t a, uint32_t v) {
     WM(a, v >> 8);
     WM((a + 1) & 0xFFFF, v);
 }
-static ALWAYS_INLINE uint32_t ROP() { return cpu_opcode_base[PC++]; }
-static ALWAYS_INLINE uint32_t ARG() { return cpu_operand_base[PC++]; }
+static ALWAYS_INLINE uint32_t ROP() {
+    uint32_t pc = PC;
+    PC = (pc + 1) & 0xFFFF;
+    return cpu_opcode_base[pc];
+}
+static ALWAYS_INLINE uint32_t ARG() {
+    uint32_t pc = PC;
+    PC = (pc + 1) & 0xFFFF;
+    return cpu_operand_base[pc];
+}
 static ALWAYS_INLINE uint32_t ARG16() {
-    uint32_t hi = cpu_operand_base[PC++];
-    return (hi << 8) | cpu_operand_base[PC++];
+    uint32_t hi = ARG();
+    return (hi << 8) | ARG();
 }
 
 // The opcode-base check after every load of PC.
@@ -242,7 +261,7 @@ int32_t m6809_cpu_execute(int32_t cycles) {
         return cycles;
     }
     do {
-        M6809.prev_pc = PC;
+        M6809.prev_pc = uint16_t(PC);
         uint32_t op = ROP();
         M6809.opcode = uint8_t(op);
         switch (op) {

@@ -39,7 +39,7 @@ union M6809Accumulator {
 };
 
 struct M6809Context {
-    uint16_t pc;
+    uint32_t pc;                  // 16 bits in a 32-bit word whose upper half stays 0
     uint16_t prev_pc;             // address of the instruction being executed (register -1)
     M6809Accumulator d;
     uint8_t dp;

@@ -10,16 +10,12 @@
 // ---------------------------------------------------------------------------
 // Flag helpers. A flag an operation does not name keeps its value.
 
-static ALWAYS_INLINE void set_nz8(uint32_t r) {
-    CC = uint8_t((CC & ~(CC_N | CC_Z)) | ((r >> 4) & CC_N) | ((r & 0xFF) ? 0 : CC_Z));
-}
+static ALWAYS_INLINE void set_nz8(uint32_t r) { CC = uint8_t((CC & ~(CC_N | CC_Z)) | nzc_flags[r & 0xFF]); }
 static ALWAYS_INLINE void set_nz16(uint32_t r) {
     CC = uint8_t((CC & ~(CC_N | CC_Z)) | ((r >> 12) & CC_N) | ((r & 0xFFFF) ? 0 : CC_Z));
 }
 // Loads, stores and the logic operations: N and Z from the value, V = 0.
-static ALWAYS_INLINE void set_nz8_v0(uint32_t r) {
-    CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | ((r >> 4) & CC_N) | ((r & 0xFF) ? 0 : CC_Z));
-}
+static ALWAYS_INLINE void set_nz8_v0(uint32_t r) { CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | nzc_flags[r & 0xFF]); }
 static ALWAYS_INLINE void set_nz16_v0(uint32_t r) {
     CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | ((r >> 12) & CC_N) | ((r & 0xFFFF) ? 0 : CC_Z));
 }
@@ -27,14 +23,12 @@ static ALWAYS_INLINE void set_nz16_v0(uint32_t r) {
 // SUB, SBC, CMP: H keeps its value.
 static ALWAYS_INLINE uint8_t sub8(uint32_t r, uint32_t m, uint32_t carry) {
     uint32_t t = r - m - carry;
-    CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | ((t >> 4) & CC_N) | ((t & 0xFF) ? 0 : CC_Z) |
-                 (((r ^ m) & (r ^ t) & 0x80) >> 6) | ((t >> 8) & CC_C));
+    CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | arith_flags[arith_index(t, (r ^ m ^ t) & 0x80)]);
     return uint8_t(t);
 }
 static ALWAYS_INLINE uint8_t add8(uint32_t r, uint32_t m, uint32_t carry) {
     uint32_t t = r + m + carry;
-    CC = uint8_t((CC & ~(CC_H | CC_N | CC_Z | CC_V | CC_C)) | (((r ^ m ^ t) & 0x10) << 1) | ((t >> 4) & CC_N) |
-                 ((t & 0xFF) ? 0 : CC_Z) | (((r ^ t) & (m ^ t) & 0x80) >> 6) | ((t >> 8) & CC_C));
+    CC = uint8_t((CC & ~(CC_H | CC_N | CC_Z | CC_V | CC_C)) | arith_flags[arith_index(t, r ^ m ^ t)]);
     return uint8_t(t);
 }
 static ALWAYS_INLINE uint16_t sub16(uint32_t r, uint32_t m) {
@@ -55,26 +49,26 @@ static ALWAYS_INLINE uint16_t add16(uint32_t r, uint32_t m) {
 template <int LO>
 static ALWAYS_INLINE uint8_t unary8(uint32_t m) {
     uint32_t r;
-    if constexpr (LO == 0x0) {  // NEG
-        r = (0 - m) & 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | ((r >> 4) & CC_N) | (r ? 0 : CC_Z) |
-                     (m == 0x80 ? CC_V : 0) | (m ? CC_C : 0));
+    if constexpr (LO == 0x0) {  // NEG: a borrow unless M = 0
+        uint32_t t = 0 - m;
+        r = t & 0xFF;
+        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | nzc_flags[t & 0x1FF] | (m == 0x80 ? CC_V : 0));
     } else if constexpr (LO == 0x3) {  // COM
         r = m ^ 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | ((r >> 4) & CC_N) | (r ? 0 : CC_Z) | CC_C);
+        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | nzc_flags[r] | CC_C);
     } else if constexpr (LO == 0x4) {  // LSR
         r = m >> 1;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | (r ? 0 : CC_Z) | (m & CC_C));
+        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | nzc_flags[r] | (m & CC_C));
     } else if constexpr (LO == 0x6) {  // ROR
         r = (m >> 1) | ((CC & CC_C) << 7);
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | ((r >> 4) & CC_N) | (r ? 0 : CC_Z) | (m & CC_C));
+        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | nzc_flags[r] | (m & CC_C));
     } else if constexpr (LO == 0x7) {  // ASR
         r = (m >> 1) | (m & 0x80);
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | ((r >> 4) & CC_N) | (r ? 0 : CC_Z) | (m & CC_C));
-    } else if constexpr (LO == 0x8 || LO == 0x9) {  // ASL, ROL
-        r = ((m << 1) | (LO == 0x9 ? (CC & CC_C) : 0)) & 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | ((r >> 4) & CC_N) | (r ? 0 : CC_Z) |
-                     (((m ^ (m << 1)) & 0x80) >> 6) | (m >> 7));
+        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | nzc_flags[r] | (m & CC_C));
+    } else if constexpr (LO == 0x8 || LO == 0x9) {  // ASL, ROL: C from bit 7, V = bit 7 XOR bit 6
+        uint32_t t = (m << 1) | (LO == 0x9 ? (CC & CC_C) : 0);
+        r = t & 0xFF;
+        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | nzc_flags[t] | (((m ^ t) & 0x80) >> 6));
     } else if constexpr (LO == 0xA) {  // DEC
         r = (m - 1) & 0xFF;
         CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | dec_flags[r]);
@@ -140,18 +134,11 @@ static bool condition_of(uint32_t lo) {
 // Indexed addressing: reads the postbyte and any offset, leaves the address
 // in m6809_ea, steps the index register and charges the form's extra cycles.
 
-static uint16_t& index_register(uint32_t postbyte) {
-    switch ((postbyte >> 5) & 3) {
-    case 0: return M6809.x;
-    case 1: return M6809.y;
-    case 2: return M6809.u;
-    default: return M6809.s;
-    }
-}
+static uint16_t* const index_registers[4] = {&M6809.x, &M6809.y, &M6809.u, &M6809.s};
 
-static void m6809_indexed_ea() {
+static ALWAYS_INLINE void m6809_indexed_ea() {
     uint32_t post = ARG();
-    uint16_t& r = index_register(post);
+    uint16_t& r = *index_registers[(post >> 5) & 3];
     if (!(post & 0x80)) {
         // 5-bit signed offset.
         m6809_ea = uint16_t(r + ((post & 0x0F) - (post & 0x10)));

@@ -73,6 +73,32 @@ constexpr std::array<uint8_t, 256> make_cycles_page3() {
 }
 inline constexpr std::array<uint8_t, 256> cycles_page3 = make_cycles_page3();
 
+// N, Z and C of an 8-bit result by its unreduced 9-bit value (bit 8 is the
+// carry or borrow): the 8-bit arithmetic and every N/Z update use it.
+constexpr std::array<uint8_t, 512> make_nzc_flags() {
+    std::array<uint8_t, 512> t{};
+    for (int v = 0; v < 512; v++)
+        t[v] = uint8_t((v & 0x80 ? 0x08 : 0) | ((v & 0xFF) == 0 ? 0x04 : 0) | (v & 0x100 ? 0x01 : 0));
+    return t;
+}
+inline constexpr std::array<uint8_t, 512> nzc_flags = make_nzc_flags();
+
+// H, N, Z, V and C of 8-bit addition and subtraction. The index is the
+// unreduced result t (9 bits, bit 8 the carry or borrow) with bits 4 and 7
+// of x = R XOR M XOR t (the carries into bits 4 and 7) at bits 9 and 12:
+// H is the carry into bit 4, V the carry into bit 7 differing from the
+// carry out. Subtraction leaves bit 9 clear, so it gets no H.
+constexpr uint32_t arith_index(uint32_t t, uint32_t x) { return (t & 0x1FF) | ((x & 0x90) << 5); }
+constexpr std::array<uint8_t, 0x1400> make_arith_flags() {
+    std::array<uint8_t, 0x1400> f{};
+    for (uint32_t i = 0; i < 0x1400; i++) {
+        bool carry = i & 0x100, carry_into_7 = i & 0x1000;
+        f[i] = uint8_t(nzc_flags[i & 0x1FF] | (i & 0x200 ? 0x20 : 0) | (carry != carry_into_7 ? 0x02 : 0));
+    }
+    return f;
+}
+inline constexpr std::array<uint8_t, 0x1400> arith_flags = make_arith_flags();
+
 // N, Z and V after INC and DEC, by the 8-bit result: V when INC reaches
 // 0x80 or DEC reaches 0x7F.
 constexpr std::array<uint8_t, 256> make_incdec_flags(int overflow_at) {
