@@ -5,9 +5,11 @@
 //
 // For a host-instruction count per emulated instruction, run under callgrind
 // and collect inside the execute operation:
-//   valgrind --tool=callgrind --toggle-collect=m6809_cpu_execute
+//   valgrind --tool=callgrind '--toggle-collect=m6809_cpu_execute(int)'
 //     bench_m6809_bench --benchmark_filter=m6809/0
-// then divide the instructions counted by INSTRUCTIONS.
+// then divide the instructions counted by INSTRUCTIONS. (Name the function
+// exactly: a pattern would also match the compiler's split-off parts of it,
+// and entering one of those toggles the collection off.)
 #include <benchmark/benchmark.h>
 
 #include <chrono>

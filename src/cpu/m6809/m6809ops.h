@@ -68,7 +68,7 @@ static ALWAYS_INLINE uint8_t unary8(uint32_t m) {
     } else if constexpr (LO == 0x8 || LO == 0x9) {  // ASL, ROL: C from bit 7, V = bit 7 XOR bit 6
         uint32_t t = (m << 1) | (LO == 0x9 ? (CC & CC_C) : 0);
         r = t & 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | nzc_flags[t] | (((m ^ t) & 0x80) >> 6));
+        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | shift_left_flags[t]);
     } else if constexpr (LO == 0xA) {  // DEC
         r = (m - 1) & 0xFF;
         CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | dec_flags[r]);
@@ -141,7 +141,7 @@ static ALWAYS_INLINE void m6809_indexed_ea() {
     uint16_t& r = *index_registers[(post >> 5) & 3];
     if (!(post & 0x80)) {
         // 5-bit signed offset.
-        m6809_ea = uint16_t(r + ((post & 0x0F) - (post & 0x10)));
+        m6809_ea = uint16_t(r + (int32_t(post << 27) >> 27));
         m6809_cycles_left -= 1;
         return;
     }

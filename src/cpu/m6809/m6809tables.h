@@ -99,6 +99,16 @@ constexpr std::array<uint8_t, 0x1400> make_arith_flags() {
 }
 inline constexpr std::array<uint8_t, 0x1400> arith_flags = make_arith_flags();
 
+// N, Z, V and C of ASL and ROL by the 9-bit shifted value t: C is bit 8 and
+// V = bit 7 XOR bit 6 of the operand, which are bits 8 and 7 of t.
+constexpr std::array<uint8_t, 512> make_shift_left_flags() {
+    std::array<uint8_t, 512> f{};
+    for (uint32_t t = 0; t < 512; t++)
+        f[t] = uint8_t(nzc_flags[t] | (((t >> 8) ^ (t >> 7)) & 1 ? 0x02 : 0));
+    return f;
+}
+inline constexpr std::array<uint8_t, 512> shift_left_flags = make_shift_left_flags();
+
 // N, Z and V after INC and DEC, by the 8-bit result: V when INC reaches
 // 0x80 or DEC reaches 0x7F.
 constexpr std::array<uint8_t, 256> make_incdec_flags(int overflow_at) {
