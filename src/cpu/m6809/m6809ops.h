@@ -10,10 +10,6 @@
 // ---------------------------------------------------------------------------
 // Flag helpers. A flag an operation does not name keeps its value.
 
-static ALWAYS_INLINE void set_nz8(uint32_t r) { CC = uint8_t((CC & ~(CC_N | CC_Z)) | nzc_flags[r & 0xFF]); }
-static ALWAYS_INLINE void set_nz16(uint32_t r) {
-    CC = uint8_t((CC & ~(CC_N | CC_Z)) | ((r >> 12) & CC_N) | ((r & 0xFFFF) ? 0 : CC_Z));
-}
 // Loads, stores and the logic operations: N and Z from the value, V = 0.
 static ALWAYS_INLINE void set_nz8_v0(uint32_t r) { CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | nzc_flags[r & 0xFF]); }
 static ALWAYS_INLINE void set_nz16_v0(uint32_t r) {

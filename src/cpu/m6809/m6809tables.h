@@ -1,8 +1,8 @@
 // Constant tables of the M6809 core: the base cycles of the page-1 opcodes
 // (the loop charges them after the instruction's work), the whole cost of the
 // page-2 and page-3 instructions (0 marks an undefined second byte), and the
-// N, Z and V flags of INC and DEC by result. Everything here is data, built
-// at compile time.
+// condition codes by result: N/Z/C of 8-bit values, the 8-bit arithmetic,
+// ASL/ROL, and INC/DEC. Everything here is data, built at compile time.
 #pragma once
 #include <array>
 #include <cstdint>
