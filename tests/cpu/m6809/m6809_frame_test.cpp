@@ -80,17 +80,26 @@ TEST(M6809Interrupts, FirqBeforeIrq) {
 }
 
 TEST(M6809Interrupts, MaskedIrqWaitsForACheckPoint) {
+    {
+        Rig m;
+        m.cpu->set_irq_line(0, 1);
+        EXPECT_EQ(m.reg(rPC), 0x1000u) << "I is set: only recorded";
+        EXPECT_EQ(m.reg(M6809_IRQ_STATE), 1u);
+        m.step();  // a NOP runs no check
+        EXPECT_EQ(m.reg(rPC), 0x1001u);
+    }
     struct Case {
         const char* name;
         std::vector<uint8_t> code;
+        uint8_t cc;      // CC before the instruction (the IRQ is recorded, not taken)
         int32_t cycles;  // returned by a slice of 1: the instruction and the entry
     };
     const Case cases[] = {
-        {"ANDCC #$EF", {0x1C, 0xEF}, 3 + 19},
-        {"ORCC #$00 with I already clear", {0x1C, 0x00, 0x1A, 0x00}, 3 + 19},
-        {"TFR A,CC", {0x1F, 0x8A}, 6 + 19},
-        {"EXG A,CC", {0x1E, 0x8A}, 8 + 19},
-        {"PULS CC", {0x35, 0x01}, 6 + 19},
+        {"ANDCC #$EF", {0x1C, 0xEF}, 0x50, 3 + 19},
+        {"ORCC #$00 with I already clear", {0x1A, 0x00}, 0x00, 3 + 19},
+        {"TFR A,CC", {0x1F, 0x8A}, 0x50, 6 + 19},
+        {"EXG A,CC", {0x1E, 0x8A}, 0x50, 8 + 19},
+        {"PULS CC", {0x35, 0x01}, 0x50, 6 + 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,24 +107,10 @@ TEST(M6809Interrupts, MaskedIrqWaitsForACheckPoint) {
         m.ram[0x7FFF] = 0x00;  // CC pulled by PULS
         m.set(rS, 0x7FFF);
         m.set(rA, 0x00);
-        m.cpu->set_irq_line(0, 1);
-        EXPECT_EQ(m.reg(rPC), 0x1000u) << "I is set: only recorded";
-        m.load(0x1000, {});
+        m.set(rCC, c.cc);
+        m.set(M6809_IRQ_STATE, 1);
         for (size_t i = 0; i < c.code.size(); i++) m.ram[0x1000 + i] = c.code[i];
-        int32_t ran = 0;
-        if (c.code.size() == 4) {
-            // ANDCC #0 with I set takes it already; run the case with I kept.
-            m.ram[0x1001] = 0xFF;
-            ran = m.step();
-            EXPECT_EQ(m.reg(rPC), 0x1002u);
-            m.set(M6809_IRQ_STATE, 0);
-            m.set(rCC, 0x00);
-            m.set(M6809_IRQ_STATE, 1);
-            ran = m.step();
-        } else {
-            ran = m.step();
-        }
-        EXPECT_EQ(ran, c.cycles);
+        EXPECT_EQ(m.step(), c.cycles);
         EXPECT_EQ(m.reg(rPC), IRQ_AT);
         EXPECT_EQ(m.ram[m.reg(rS)] & 0x80, 0x80) << "entire state stacked";
         EXPECT_EQ(m.peek16(uint16_t(m.reg(rS) + 10)), 0x1000 + c.code.size());
