@@ -1,0 +1,121 @@
+// M6809 core speed: the checksum program of the core's tests (250 passes over
+// its operand table, 21.8 million instructions) run through the CPU-type
+// table and the memory system in slices of 100,000 cycles, reported as
+// emulated instructions per second.
+//
+// For a host-instruction count per emulated instruction, run under callgrind
+// and collect inside the execute operation:
+//   valgrind --tool=callgrind '--toggle-collect=m6809_cpu_execute(int)'
+//     bench_m6809_bench --benchmark_filter=m6809/0
+// then divide the instructions counted by INSTRUCTIONS. (Name the function
+// exactly: a pattern would also match the compiler's split-off parts of it,
+// and entering one of those toggles the collection off.)
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "core/cpuintrf.h"
+#include "core/driver.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "cpu/m6809/m6809.h"
+
+// The emitter and the program, shared with the tests.
+#include "../tests/support/m6809_checksum.cpp"
+#include "../tests/support/m6809_emitter.cpp"
+
+namespace {
+
+constexpr int PASSES = 250;
+constexpr int RUNS = 5;
+// Instructions and cycles of the whole run (counted once by single-stepping;
+// `--calibrate` counts them again).
+constexpr uint64_t INSTRUCTIONS = 21776757;
+constexpr uint64_t CYCLES = 81947527;
+
+const ReadRange ram_read[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+const WriteRange ram_write[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+MachineDescription machine;
+vt::ChecksumProgram program;
+double best_seconds = 1e30;
+
+const CpuCoreOps* setup(uint32_t type) {
+    static bool ready = false;
+    if (!ready) {
+        program = vt::build_checksum_program(PASSES);
+        machine.cpu[0].cpu_type = CPU_M6809;
+        machine.cpu[0].clock = 1500000;
+        machine.cpu[0].read_map = ram_read;
+        machine.cpu[0].write_map = ram_write;
+        Machine->drv = &machine;
+        if (memory_region_create(0, 0x10000) != 0) return nullptr;
+        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        if (!memory_system_init()) return nullptr;
+        ready = true;
+    }
+    vt::load_checksum_program(program, memory_region_base(0));
+    switch_memory_context(0);
+    const CpuCoreOps* cpu = cpu_type_table[type];
+    cpu->reset(nullptr);
+    return cpu;
+}
+
+void calibrate() {
+    const CpuCoreOps* cpu = setup(CPU_M6809);
+    if (!cpu) return;
+    uint64_t cycles = 0, instructions = 0;
+    while (cpu->get_pc() != program.done) {
+        cycles += uint64_t(cpu->execute(1));
+        instructions++;
+    }
+    std::printf("checksum program: %llu instructions, %llu cycles\n", static_cast<unsigned long long>(instructions),
+                static_cast<unsigned long long>(cycles));
+}
+
+void BM_m6809(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const CpuCoreOps* cpu = setup(uint32_t(state.range(0)));
+        if (!cpu) {
+            state.SkipWithError("no memory");
+            return;
+        }
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        uint64_t cycles = 0;
+        while (cpu->get_pc() != program.done) cycles += uint64_t(cpu->execute(100000));
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (s < best_seconds) best_seconds = s;
+        // The last slice ends on the branch to itself, which counts the rest
+        // of its budget as used.
+        if (cycles < CYCLES || cycles > CYCLES + 100000 + 3) state.SkipWithError("the run took other cycles than calibrated");
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(INSTRUCTIONS));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; i++) {
+        if (std::string(argv[i]) == "--calibrate") {
+            calibrate();
+            return 0;
+        }
+    }
+    for (int run = 0; run < RUNS; run++) {
+        benchmark::RegisterBenchmark(("m6809/" + std::to_string(run)).c_str(), BM_m6809)
+            ->Arg(CPU_M6809)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("hd6309", BM_m6809)->Arg(CPU_HD6309)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (best_seconds < 1e29)
+        std::printf("best m6809: %.1f M instructions/s\n", double(INSTRUCTIONS) / best_seconds / 1e6);
+    return 0;
+}

@@ -1,0 +1,101 @@
+// The M6809 CPU core: row 30 of the CPU-type table, and row 29 (HD6309),
+// which runs the same core unchanged.
+//
+// The core keeps one static register record shared by both rows; the CPU
+// interface swaps it in and out when a machine has more than one CPU of this
+// core (of either row). Interrupt lines change between time slices; the
+// execute loop never polls them.
+#pragma once
+#include <bit>
+#include <cstdint>
+
+#include "core/cpuintrf.h"
+
+static_assert(std::endian::native == std::endian::little, "the D register view assumes a little-endian host");
+
+// Condition-code bits.
+constexpr uint8_t M6809_CC_E = 0x80;  // entire state stacked
+constexpr uint8_t M6809_CC_F = 0x40;  // FIRQ mask
+constexpr uint8_t M6809_CC_H = 0x20;  // half carry
+constexpr uint8_t M6809_CC_I = 0x10;  // IRQ mask
+constexpr uint8_t M6809_CC_N = 0x08;
+constexpr uint8_t M6809_CC_Z = 0x04;
+constexpr uint8_t M6809_CC_V = 0x02;
+constexpr uint8_t M6809_CC_C = 0x01;
+
+// Flags of wait_state.
+constexpr uint8_t M6809_WAIT_CWAI = 0x08;  // waiting after CWAI, entire state stacked
+constexpr uint8_t M6809_WAIT_SYNC = 0x10;  // waiting in SYNC
+constexpr uint8_t M6809_NMI_ARMED = 0x20;  // LDS or LEAS ran since reset: NMI edges are taken
+
+// Interrupt lines of set IRQ line.
+constexpr int32_t M6809_IRQ_LINE = 0;
+constexpr int32_t M6809_FIRQ_LINE = 1;
+
+// Accumulator D with A (high byte) and B (low byte) as views of it.
+union M6809Accumulator {
+    uint16_t w;
+    struct { uint8_t b, a; } r;
+};
+
+struct M6809Context {
+    uint32_t pc;                  // 16 bits in a 32-bit word whose upper half stays 0
+    uint16_t prev_pc;             // address of the instruction being executed (register -1)
+    M6809Accumulator d;
+    uint8_t dp;
+    uint16_t u, s, x, y;
+    uint8_t cc;
+    uint8_t opcode;               // first byte of the instruction being executed
+    uint8_t line_state[2];        // IRQ (line 0) and FIRQ (line 1): 0 clear, else asserted
+    int32_t interrupt_cycles;     // cycles of interrupt entries not yet charged to a slice
+    IrqCallback ack_callback;     // may be null: then it is not called
+    uint8_t wait_state;           // M6809_WAIT_CWAI, M6809_WAIT_SYNC, M6809_NMI_ARMED
+    uint8_t nmi_state;            // 0 clear, else asserted
+};
+
+// Register numbers of get/set register and of the register texts.
+enum : int32_t {
+    M6809_PC = 1, M6809_S, M6809_CC, M6809_A, M6809_B, M6809_U, M6809_X, M6809_Y, M6809_DP,
+    M6809_NMI_STATE, M6809_IRQ_STATE, M6809_FIRQ_STATE
+};
+
+// The remaining-cycle counter of the running slice, shared by both rows.
+extern int32_t m6809_cycles_left;
+// Effective address of the instruction being executed.
+extern uint32_t m6809_ea;
+
+// The rows.
+extern const CpuCoreOps m6809_core_ops;
+extern const CpuCoreOps hd6309_core_ops;
+
+// Operations of row 30 (row 29 uses them too, except info and dasm).
+void m6809_cpu_reset(const void* param);
+void m6809_cpu_exit();
+int32_t m6809_cpu_execute(int32_t cycles);
+uint32_t m6809_cpu_get_context(void* buffer);
+void m6809_cpu_set_context(const void* buffer);
+uint32_t m6809_cpu_get_pc();
+void m6809_cpu_set_pc(uint32_t value);
+uint32_t m6809_cpu_get_sp();
+void m6809_cpu_set_sp(uint32_t value);
+uint32_t m6809_cpu_get_reg(int32_t regnum);
+void m6809_cpu_set_reg(int32_t regnum, uint32_t value);
+void m6809_cpu_set_nmi_line(int32_t state);
+void m6809_cpu_set_irq_line(int32_t line, int32_t state);
+void m6809_cpu_set_irq_callback(IrqCallback callback);
+const char* m6809_cpu_info(const void* context, int32_t query);
+int32_t m6809_cpu_dasm(char* buffer, uint32_t pc);
+const char* hd6309_cpu_info(const void* context, int32_t query);
+int32_t hd6309_cpu_dasm(char* buffer, uint32_t pc);
+
+// Takes an asserted, unmasked FIRQ or IRQ now (FIRQ first); clears a SYNC
+// wait when either line is asserted.
+void m6809_take_pending_interrupt();
+
+// Consecutive zero-cost instructions (undefined page-2 and page-3 second
+// bytes) after which a slice ends, the rest of its budget counted as used.
+constexpr int32_t M6809_ZERO_COST_LIMIT = 4096;
+
+// The opcode byte at an address of the active CPU's memory (0xFF outside
+// memory), for the disassembler.
+uint8_t m6809_opcode_byte_at(uint32_t pc);

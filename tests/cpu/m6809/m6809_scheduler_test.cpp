@@ -1,0 +1,153 @@
+// An HD6309 and an M6809 in one machine, run by the CPU loop: the two share
+// the core's register record through the context swap, and a machine reset
+// leaves no interrupt line asserted.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/cpuexec.h"
+#include "core/cpuint.h"
+#include "core/driver.h"
+#include "core/errorlog.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "core/timer.h"
+#include "cpu/m6809/m6809.h"
+#include "support/m6809_emitter.h"
+
+namespace {
+
+using vt::M6809Emitter;
+using vt::M6809Index;
+using vt::M6809Indexed;
+
+constexpr int32_t CLOCK = 1000000;
+
+const ReadRange ram_read[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+const WriteRange ram_write[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+
+void no_screen(Bitmap*, int32_t) {}
+void quit(int32_t) { quit_requested = 1; }
+void ask_reset(int32_t) { request_machine_reset(); }
+void assert_firq(int32_t) { drive_irq_line(0, M6809_FIRQ_LINE, LINE_ASSERT); }
+
+uint32_t seen_x0 = 0, seen_y1 = 0, seen_x1 = 0;
+int32_t seen_swap = 0;
+void read_registers(int32_t) {
+    seen_x0 = read_cpu_register(0, M6809_X);
+    seen_y1 = read_cpu_register(1, M6809_Y);
+    seen_x1 = read_cpu_register(1, M6809_X);
+    seen_swap = cpu_needs_context_swap(0) && cpu_needs_context_swap(1);
+    quit_requested = 1;
+}
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    MachineDescription desc{};
+    GameEntry game{};
+    const MachineDescription* saved_drv = nullptr;
+    const GameEntry* saved_game = nullptr;
+
+    void SetUp() override {
+        saved_drv = Machine->drv;
+        saved_game = Machine->gamedrv;
+        desc.frames_per_second = 60.0f;
+        desc.screen_width = 256;
+        desc.screen_height = 256;
+        desc.visible_area = ClipRect{0, 255, 0, 255};
+        desc.vh_update = no_screen;
+        game.name = "m6809sched";
+        game.drv = &desc;
+        Machine->drv = &desc;
+        Machine->gamedrv = &game;
+        Machine->sample_rate = 22050;
+    }
+    void TearDown() override {
+        memory_system_free();
+        memory_region_free_all();
+        Machine->drv = saved_drv;
+        Machine->gamedrv = saved_game;
+    }
+
+    // CPU n gets 64 KiB of RAM holding the program, with the reset vector at
+    // its origin.
+    void add_cpu(int n, uint32_t type, const M6809Emitter& program) {
+        desc.cpu[n].cpu_type = type;
+        desc.cpu[n].clock = CLOCK;
+        desc.cpu[n].read_map = ram_read;
+        desc.cpu[n].write_map = ram_write;
+        ASSERT_EQ(memory_region_create(uint32_t(n), 0x10000), 0);
+        Machine->memory_region_type[n] = MEMREGION_CPU1 + uint32_t(n);
+        uint8_t* ram = memory_region_base(uint32_t(n));
+        std::memset(ram, 0, 0x10000);
+        std::memcpy(ram + program.origin(), program.image().data(), program.image().size());
+        ram[0xFFFE] = uint8_t(program.origin() >> 8);
+        ram[0xFFFF] = uint8_t(program.origin());
+    }
+    void start() {
+        cpu_interface_init();
+        ASSERT_TRUE(memory_system_init());
+    }
+};
+
+TEST_F(SchedulerTest, Hd6309AndM6809KeepTheirOwnRegisters) {
+    // CPU 0 counts X up by one per loop, CPU 1 counts Y down by two and
+    // keeps X at a marker.
+    M6809Emitter a(0x1000);
+    a.ldx_imm(0x0000);
+    a.label("loop");
+    a.indexed(0x30, M6809Indexed::off5(M6809Index::X, 1));  // LEAX 1,X
+    a.extended(0xBF, 0x0100);                               // STX $0100
+    a.bra("loop");
+    M6809Emitter b(0x2000);
+    b.ldy_imm(0xF000);
+    b.ldx_imm(0xBEEF);
+    b.label("loop");
+    b.indexed(0x31, M6809Indexed::off5(M6809Index::Y, -2));  // LEAY -2,Y
+    b.extended(0x10BF, 0x0100);                              // STY $0100
+    b.bra("loop");
+    add_cpu(0, CPU_HD6309, a);
+    add_cpu(1, CPU_M6809, b);
+    start();
+    timer_arm_once(3.5 / 60, 0, read_registers);
+    run_cpu_loop();
+    EXPECT_TRUE(seen_swap);
+    // 14 cycles a loop for CPU 0 (LEAX 5, STX 6, BRA 3), 15 for CPU 1.
+    double loops = 3.5 / 60 * CLOCK / 14;
+    EXPECT_NEAR(double(seen_x0), loops, 3);
+    EXPECT_NEAR(double(0xF000 - seen_y1) / 2, 3.5 / 60 * CLOCK / 15, 3);
+    EXPECT_EQ(seen_x1, 0xBEEFu);
+}
+
+TEST_F(SchedulerTest, FirqLeftAssertedIsClearAfterAMachineReset) {
+    // Counts its resets at $0300; after the second one it unmasks FIRQ and
+    // IRQ. The FIRQ handler would mark $0301.
+    M6809Emitter a(0x1000);
+    a.lds_imm(0x0800);
+    a.inc_ext(0x0300);
+    a.lda_ext(0x0300);
+    a.immediate8(0x81, 2);  // CMPA #2
+    a.bne("spin");
+    a.andcc(0xAF);
+    a.label("spin");
+    a.bra("spin");
+    a.label("firq");
+    a.lda_imm(0xEE);
+    a.sta_ext(0x0301);
+    a.rti();
+    add_cpu(0, CPU_M6809, a);
+    uint8_t* ram = memory_region_base(0);
+    uint16_t handler = a.address_of("firq");
+    ram[0xFFF6] = uint8_t(handler >> 8);
+    ram[0xFFF7] = uint8_t(handler);
+    start();
+    timer_arm_once(1.5 / 60, 0, assert_firq);
+    timer_arm_once(2.5 / 60, 0, ask_reset);
+    timer_arm_once(4.5 / 60, 0, quit);
+    run_cpu_loop();
+    EXPECT_EQ(ram[0x0300], 2) << "reset twice";
+    EXPECT_EQ(ram[0x0301], 0) << "no FIRQ after the reset";
+}
+
+}  // namespace
