@@ -1,4 +1,5 @@
 #include "board_harness.h"
+#include "startup_keys.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -210,9 +211,7 @@ bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as
 }
 
 int64_t start_frames_for(const GameEntry* game) {
-    // O is seen after frame 1, K after frame 3; the warnings take O after
-    // frame 5, K after frame 7 and wait for K's release after frame 8.
-    return (game && (game->flags & GAME_WARNING_MASK)) ? 8 : 3;
+    return startup_frame_count(true, game && (game->flags & GAME_WARNING_MASK));
 }
 
 RunResult run_game(const char* short_name, const RegionImages& regions, const RunOptions& options) {
@@ -243,17 +242,9 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     menu.sound = options.sound ? 1 : 0;
     menu.disable_throttling = 1;
 
-    // The acknowledgement, then the warnings when the game has any.
-    headless_script_key(1, 'O', true);
-    headless_script_key(2, 'O', false);
-    headless_script_key(3, 'K', true);
-    headless_script_key(4, 'K', false);
-    if (game->flags & GAME_WARNING_MASK) {
-        headless_script_key(5, 'O', true);
-        headless_script_key(6, 'O', false);
-        headless_script_key(7, 'K', true);
-        headless_script_key(8, 'K', false);
-    }
+    // The acknowledgement, the warnings when the game has any, and the game
+    // information.
+    script_startup_keys(0, game);
     const int64_t start = start_frames_for(game);
     for (const KeyEvent& k : options.keys) headless_script_key(start + k.frame, k.key, k.down);
     headless_script_key(start + options.frames, VK_ESCAPE, true);
