@@ -35,8 +35,8 @@ void append(std::string& out, const char* format, ...) {
     va_end(again);
 }
 
-// A frequency as MHz with six decimals from 1,000,000 Hz up, else as kHz
-// with three.
+// A frequency after the prefix, as MHz with six decimals from 1,000,000 Hz
+// up, else as kHz with three.
 void append_clock(std::string& out, const char* prefix, int32_t clock) {
     if (clock >= 1000000)
         append(out, "%s%d.%06d MHz", prefix, clock / 1000000, clock % 1000000);
@@ -145,7 +145,8 @@ int32_t ui_page_game_info(int32_t state) {
            text_or_empty(game->manufacturer));
     for (int i = 0; i < MAX_CPU && drv->cpu[i].cpu_type != 0; i++) {
         const CpuSlot& cpu = drv->cpu[i];
-        append_clock(text, name_of_cpu_type(cpu.cpu_type), cpu.clock);
+        append(text, "%s ", name_of_cpu_type(cpu.cpu_type));
+        append_clock(text, "", cpu.clock);
         if (cpu.cpu_type & CPU_AUDIO_FLAG) text += " (sound)";
         text += "\n";
     }
