@@ -70,6 +70,22 @@ TEST_F(StartupScreens, AcknowledgementTakesOThenKOrLeftThenRight) {
     }
 }
 
+// A key still held when the acknowledgement completes does not leave the
+// game information; only a key pressed afterwards does.
+TEST_F(StartupScreens, GameInformationWaitsForANewKey) {
+    RunOptions o;
+    o.script_startup = false;
+    tap(o.keys, 1, vt::VK_LEFT);
+    o.keys.push_back({3, vt::VK_RIGHT, true});  // acknowledges, and stays down
+    o.keys.push_back({10, vt::VK_RIGHT, false});
+    tap(o.keys, 12, 'A');
+    o.frames = 12 + 4 + 2;
+    const RunResult r = run("uip", o);
+    EXPECT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.start_frame, 12 + 4);
+    EXPECT_EQ(r.frames_run, 2);
+}
+
 // UI Cancel at the disclaimer or the warnings, or a quit arriving while any
 // start-up screen shows: back to the list, nothing of the game run (a quit at
 // the game information ends the game in its first frame, as Escape would).
