@@ -123,6 +123,28 @@ TEST_F(StartupScreens, RefusalOrQuitReturnsToTheList) {
     }
 }
 
+// The first game ends with Escape, which it still holds at its end; the
+// next one, with no acknowledgement to wait for, gets a quit at its game
+// information, and its first frame still sees Escape as newly pressed.
+TEST_F(StartupScreens, QuitAtTheGameInformationOfTheNextGameEndsIt) {
+    char dir[] = "/tmp/vorn-uirun-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    RunOptions o;
+    o.root = dir;
+    o.frames = 3;
+    RunResult r = run("uip", o);
+    EXPECT_EQ(r.frames_run, 3);
+
+    o.script_startup = false;
+    o.keys = {{2, vt::KEY_QUIT, true}};
+    o.frames = 60;
+    r = run("uip", o);
+    EXPECT_EQ(r.result, 0) << r.output;
+    EXPECT_LE(r.frames_run, 1);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The first run saves the settings file; the next run skips the disclaimer
 // but not the warnings.
 TEST_F(StartupScreens, DisclaimerOnlyWithoutASettingsFile) {
