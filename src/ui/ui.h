@@ -102,8 +102,7 @@ void ui_draw_wrapped_text_box(const char* text, const char* end, int32_t max_cha
 // Non-zero while the setup menu is open / the slider panel shows.
 int32_t ui_is_setup_menu_shown();
 int32_t ui_is_slider_shown();
-// The message still to be shown and its remaining frames.
-const char* ui_message_text();
+// Frames the current message is still to be shown.
 int32_t ui_message_frames_left();
 
 // ---------------------------------------------------------------------------
