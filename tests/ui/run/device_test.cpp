@@ -25,9 +25,17 @@ TEST_F(UiOnTheDevice, EveryUiPixelIsOnTheScreen) {
         vt::RunOptions o;
         o.rotate_left = rotate_left;
         o.script_startup = false;
-        o.keys = {{1, vt::VK_LEFT, true},  {2, vt::VK_LEFT, false},  {3, vt::VK_RIGHT, true},
-                  {4, vt::VK_RIGHT, false}, {5, vt::VK_START1, true}, {6, vt::VK_START1, false}};
-        o.frames = 9 + 6;  // Exit Game, six frames into the game
+        // Left then Right at the acknowledgement and at the warnings, a
+        // button at the game information, Exit Game six frames into the game.
+        for (int first : {1, 5}) {
+            o.keys.push_back({first, vt::VK_LEFT, true});
+            o.keys.push_back({first + 1, vt::VK_LEFT, false});
+            o.keys.push_back({first + 2, vt::VK_RIGHT, true});
+            o.keys.push_back({first + 3, vt::VK_RIGHT, false});
+        }
+        o.keys.push_back({8, vt::VK_START1, true});
+        o.keys.push_back({9, vt::VK_START1, false});
+        o.frames = 12 + 6;
         int frames = 0, mismatches = 0, lit = 0;
         o.on_frame = [&] {
             const vt::UiView v = vt::UiView::current();
@@ -41,13 +49,14 @@ TEST_F(UiOnTheDevice, EveryUiPixelIsOnTheScreen) {
         };
         const vt::RunResult r = run("uim", o);
         EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_EQ(r.start_frame, 9);
+        EXPECT_EQ(r.start_frame, 12);
         EXPECT_EQ(r.width, rotate_left ? 288 : 224);
         EXPECT_EQ(mismatches, 0);
         // White on every frame but the cleared ones: three of the
-        // acknowledgement, one of game information, six of the game.
-        EXPECT_EQ(frames, 9 + 6);
-        EXPECT_EQ(lit, 3 + 1 + 6);
+        // acknowledgement, three of the warnings, one of game information,
+        // six of the game.
+        EXPECT_EQ(frames, 12 + 6);
+        EXPECT_EQ(lit, 3 + 3 + 1 + 6);
         EXPECT_NE(ui_message_frames_left(), 0);  // the board's message showed
     }
 }

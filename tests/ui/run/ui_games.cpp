@@ -47,7 +47,7 @@ void UiGames::SetUp() {
         {"uic3", "UI Clone 3", 0, GAME_BROKEN},
         {"uib", "UI Broken", -1, GAME_BROKEN},
         {"uiw", "UI Warned", -1, GAME_COLOURS_INEXACT | GAME_SILENT | GAME_NO_COCKTAIL_FLIP},
-        {"uim", "UI Menu", -1, 0},
+        {"uim", "UI Menu", -1, GAME_SOUND_INEXACT},
     };
     entries_.clear();
     entries_.reserve(std::size(rows));

@@ -21,7 +21,7 @@ namespace uirun {
 //   uic3 "UI Clone 3"  clone of uip, does not work
 //   uib  "UI Broken"   original without relatives, does not work
 //   uiw  "UI Warned"   works, with colours imperfect, no sound, no cocktail flip
-//   uim  "UI Menu"     works; its video update draws only the interface's
+//   uim  "UI Menu"     works, sound imperfect; its video update draws only the interface's
 //                      test menu (over the UI black pen) and, on its second
 //                      frame, formats a message
 class UiGames : public ::testing::Test {
