@@ -1,6 +1,7 @@
 #include "ui_games.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "core/machine.h"
 #include "support/pacman_scenes.h"
