@@ -5,6 +5,7 @@
 
 // The board test harness and the Pac-Man scene, shared with the tests.
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/startup_keys.cpp"
 #include "../tests/support/pacman_scenes.cpp"
 #include "../tests/support/z80_emitter.cpp"
 

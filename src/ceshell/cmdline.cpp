@@ -99,19 +99,45 @@ void script_acknowledgement(int64_t first) {
     headless_script_key(first + 3, 'K', false);
 }
 
+// A key no game input reads, typed to leave the game information.
+constexpr int32_t INFO_KEY = 'H';
+
 // A headless run of a game: the start-up screens are passed by typing their
-// keys, and a quit request ends the game once `frames` frames were shown.
+// keys (O and K at the acknowledgement and the warnings, then a key at the
+// game information; a game without the acknowledgement takes the first O as
+// that key), and a quit request ends the game once `frames` frames were shown.
 void script_game_run(int32_t game_index, int64_t frames) {
     const int64_t now = headless_frame_count();
     script_acknowledgement(now + 1);
-    if (game_index >= 0 && game_index < game_list_count() && (game_list[game_index]->flags & GAME_WARNING_MASK))
-        script_acknowledgement(now + 8);
+    int64_t info = now + 5;
+    if (game_index >= 0 && game_index < game_list_count() && (game_list[game_index]->flags & GAME_WARNING_MASK)) {
+        script_acknowledgement(now + 5);
+        info = now + 9;
+    }
+    headless_script_key(info, INFO_KEY, true);
+    headless_script_key(info + 1, INFO_KEY, false);
     headless_script_quit(now + frames);
 }
 
-bool write_snapshot(const std::string& path) {
+// The device screen as shown at one frame of a headless game run: the
+// picture of the moment the run is ended, whatever the game then does.
+struct FrameCapture {
+    int64_t frame = -1;
+    DeviceBackend backend{};
+    const DeviceBackend* inner = nullptr;
+    std::vector<uint16_t> screen;
+};
+FrameCapture frame_capture;
+
+void capturing_frame_shown(int width, int height, int depth, const uint8_t* const* lines) {
+    frame_capture.inner->frame_shown(width, height, depth, lines);
+    if (headless_frame_count() == frame_capture.frame)
+        frame_capture.screen.assign(device_screen(), device_screen() + DEVICE_SCREEN_PIXELS);
+}
+
+bool write_snapshot(const std::string& path, const uint16_t* pixels = device_screen()) {
     if (path.empty()) return true;
-    if (write_screen_png(path, device_screen(), DEVICE_SCREEN_WIDTH, DEVICE_SCREEN_HEIGHT)) return true;
+    if (write_screen_png(path, pixels, DEVICE_SCREEN_WIDTH, DEVICE_SCREEN_HEIGHT)) return true;
     std::fprintf(stderr, "vornce3: cannot write %s\n", path.c_str());
     return false;
 }
@@ -283,9 +309,17 @@ int headless_game_run(int32_t game_index, int64_t frames, const std::string& sna
     options.device_type = keys_startup();
     file_folders_init();
     script_game_run(game_index, frames);
+    frame_capture = FrameCapture{};
+    frame_capture.frame = headless_frame_count() + frames;
+    frame_capture.inner = device_backend();
+    frame_capture.backend = *frame_capture.inner;
+    frame_capture.backend.frame_shown = capturing_frame_shown;
+    device_backend_set(&frame_capture.backend);
     const int32_t result = LaunchGame(game_index, options);
+    device_backend_set(frame_capture.inner);
     const bool shown = headless_frame_count() > 0;
-    if (!write_snapshot(snapshot)) return 1;
+    const uint16_t* picture = frame_capture.screen.empty() ? device_screen() : frame_capture.screen.data();
+    if (!write_snapshot(snapshot, picture)) return 1;
     return result == 0 && shown ? 0 : 1;
 }
 

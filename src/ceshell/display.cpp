@@ -236,19 +236,24 @@ Bitmap* host_display_create(int32_t width, int32_t height, int32_t, uint32_t vid
     device_frame_buffer_clear();
 
     const int32_t w = display.screen->width, h = display.screen->height;
+    const bool vector = (video_attributes & VIDEO_VECTOR_DISPLAY) != 0;
     display.source_offset = 0;
     display.dest_column = 0;
-    if (!(video_attributes & VIDEO_VECTOR_DISPLAY)) {
-        ui_set_visible_area(10, 0, w - 10, h - 1);
+    if (!vector) {
         if (w > display.screen_width)
             display.source_offset = (w - display.screen_width) / 2;
         else if (w < display.screen_width)
             display.dest_column = (display.screen_width - w) / 2;
-    } else {
-        ui_set_visible_area(15, 0, w - 5, h - 1);
     }
     display.copy_columns = std::min(w, display.screen_width);
     display.copy_rows = std::min(h, display.screen_height - PICTURE_TOP);
+    // The interface keeps to the columns and rows that reach the screen.
+    const int32_t shown_left = display.source_offset, shown_right = display.source_offset + display.copy_columns - 1;
+    const int32_t shown_bottom = display.copy_rows - 1;
+    if (!vector)
+        ui_set_visible_area(std::max(10, shown_left), 0, std::min(w - 10, shown_right), std::min(h - 1, shown_bottom));
+    else
+        ui_set_visible_area(std::max(15, shown_left), 0, std::min(w - 5, shown_right), std::min(h - 1, shown_bottom));
     return display.screen;
 }
 

@@ -150,6 +150,9 @@ int32_t input_code_table_init() {
     }
     for (InputCode c = KEYCODE_FIRST_JOYSTICK; c < STANDARD_CODE_COUNT; ++c)
         code_table[c].kind = CODE_KIND_STANDARD_JOYSTICK;
+    // The UI controls' memory starts afresh with the codes' memory: a control
+    // held when the last game ended is a new press in the next one.
+    for (int32_t& flag : ui_pressed_flag) flag = 0;
     return 0;
 }
 

@@ -26,6 +26,7 @@
 #include "core/samples.h"
 
 uint32_t coin_count[COIN_COUNTERS];
+int32_t snapshot_count = 0;
 uint32_t coin_last_value[COIN_COUNTERS];
 uint32_t coin_lockout[COIN_COUNTERS];
 

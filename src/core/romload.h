@@ -92,6 +92,8 @@ constexpr int COIN_COUNTERS = 4;
 extern uint32_t coin_count[COIN_COUNTERS];
 extern uint32_t coin_last_value[COIN_COUNTERS];
 extern uint32_t coin_lockout[COIN_COUNTERS];
+// Screen snapshots saved in this run of the game (bookkeeping).
+extern int32_t snapshot_count;
 void coin_meter_w(uint32_t offset, uint32_t data);
 void coin_slot_lock_w(uint32_t offset, uint32_t data);
 void coin_slot_lock_all_w(uint32_t offset, uint32_t data);

@@ -1,9 +1,11 @@
 // The cheat engine in its least form: started and stopped with the game, it
 // loads no database and applies nothing, so high scores stay allowed.
-#include "core/ui_services.h"
+#include "ui/ui.h"
 
 int32_t cheat_applied = 0;
 
 void cheat_startup() { cheat_applied = 0; }
 
 void cheat_shutdown() {}
+
+void cheat_frame_update() {}

@@ -1,4 +1,5 @@
 #include "board_harness.h"
+#include "startup_keys.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -151,6 +152,7 @@ void snapshot_memory() {
 void hooked_frame_shown(int width, int height, int depth, const uint8_t* const* lines) {
     device_headless_backend()->frame_shown(width, height, depth, lines);
     if (!capture.result || !Machine->scrbitmap) return;
+    if (capture.options->on_frame) capture.options->on_frame();
     RunResult& r = *capture.result;
     r.pen_rgb.assign(256 * 3, 0);
     for (int p = 0; p < 256; p++) host_pen_query(p, &r.pen_rgb[3 * p], &r.pen_rgb[3 * p + 1], &r.pen_rgb[3 * p + 2]);
@@ -210,9 +212,7 @@ bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as
 }
 
 int64_t start_frames_for(const GameEntry* game) {
-    // O is seen after frame 1, K after frame 3; the warnings take O after
-    // frame 5, K after frame 7 and wait for K's release after frame 8.
-    return (game && (game->flags & GAME_WARNING_MASK)) ? 8 : 3;
+    return startup_frame_count(true, game && (game->flags & GAME_WARNING_MASK));
 }
 
 RunResult run_game(const char* short_name, const RegionImages& regions, const RunOptions& options) {
@@ -224,14 +224,16 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     }
     const GameEntry* game = game_list[index];
 
-    char dir[] = "/tmp/vorn-board-XXXXXX";
-    if (!mkdtemp(dir)) return r;
+    char temp[] = "/tmp/vorn-board-XXXXXX";
+    const bool own_root = options.root.empty();
+    if (own_root && !mkdtemp(temp)) return r;
+    const std::string dir = own_root ? std::string(temp) : options.root;
     device_close();
     wrapped = *device_headless_backend();
     wrapped.frame_shown = hooked_frame_shown;
     wrapped.key_is_down = hooked_key_is_down;
     device_backend_set(&wrapped);
-    device_open(dir);
+    device_open(dir.c_str());
     device_fs_set_root(dir);
     headless_reset();
 
@@ -242,20 +244,19 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     MenuOptions menu;
     menu.sound = options.sound ? 1 : 0;
     menu.disable_throttling = 1;
+    menu.rotate_left = options.rotate_left ? 1 : 0;
 
-    // The acknowledgement, then the warnings when the game has any.
-    headless_script_key(1, 'O', true);
-    headless_script_key(2, 'O', false);
-    headless_script_key(3, 'K', true);
-    headless_script_key(4, 'K', false);
-    if (game->flags & GAME_WARNING_MASK) {
-        headless_script_key(5, 'O', true);
-        headless_script_key(6, 'O', false);
-        headless_script_key(7, 'K', true);
-        headless_script_key(8, 'K', false);
+    // The acknowledgement, the warnings when the game has any, and the game
+    // information.
+    const bool warnings = (game->flags & GAME_WARNING_MASK) != 0;
+    int64_t start = 0;
+    if (options.script_startup) start = script_startup_keys(0, !options.settings_saved, warnings);
+    for (const KeyEvent& k : options.keys) {
+        if (k.key == KEY_QUIT)
+            headless_script_quit(start + k.frame);
+        else
+            headless_script_key(start + k.frame, k.key, k.down);
     }
-    const int64_t start = start_frames_for(game);
-    for (const KeyEvent& k : options.keys) headless_script_key(start + k.frame, k.key, k.down);
     headless_script_key(start + options.frames, VK_ESCAPE, true);
 
     current_frame = 0;
@@ -267,7 +268,7 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
 
     r.frames_run = current_frame_number();
     r.start_frame = headless_frame_count() - r.frames_run;
-    if (r.result == 0 && r.start_frame != start)
+    if (options.script_startup && r.result == 0 && r.start_frame != start)
         r.output += "start-up screens took " + std::to_string(r.start_frame) + " frames, not " + std::to_string(start) +
                     ": the key script is off\n";
     const HeadlessFrame& f = headless_last_frame();
@@ -285,8 +286,10 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     }
     device_close();
     device_backend_set(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    if (own_root) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
     return r;
 }
 

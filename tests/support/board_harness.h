@@ -8,6 +8,7 @@
 // Nothing here uses GoogleTest, so the benchmarks can run the same code.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,9 +45,12 @@ int find_game(const char* short_name);
 // (stored entries). False when a file cannot be written.
 bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip = false);
 
+// A KeyEvent with this key is a quit request (the window closed).
+constexpr int KEY_QUIT = -1;
+
 struct KeyEvent {
     int frame;  // game frame (1 = the first emulated frame) at whose end the key changes
-    int key;    // virtual-key code
+    int key;    // virtual-key code, or KEY_QUIT
     bool down;
 };
 
@@ -54,9 +58,22 @@ struct RunOptions {
     int frames = 30;           // emulated frames to show
     bool sound = true;         // the launcher's sound toggle
     bool zip = false;          // ROMs as a zip instead of a folder
+    bool rotate_left = false;  // the launcher's "Rotate Screen Left" toggle
     bool capture_memory = true;  // keep a copy of the CPU memory (costs a copy each frame)
     std::vector<KeyEvent> keys;
     std::string png_device_path;  // when set, the last frame's screen is written there as PNG
+    // The device's root folder, kept after the run; empty: a new temporary
+    // folder, removed at the end.
+    std::string root;
+    // The game's settings file is in `root` from an earlier run: the
+    // start-up screens come without the acknowledgement.
+    bool settings_saved = false;
+    // When false nothing is typed for the start-up screens: the key frames
+    // and `frames` (the frame the final Escape goes down) count device frames
+    // from the launch, and the test types the screens' keys itself.
+    bool script_startup = true;
+    // Called after every device frame shown, while the game's screen exists.
+    std::function<void()> on_frame;
 };
 
 struct RunResult {
@@ -85,13 +102,14 @@ struct RunResult {
 };
 
 // Runs the game once on a fresh headless device rooted in a new temporary
-// folder (removed at the end): writes the ROM files, types the acknowledgement
-// (and the warnings' keys when the game has warnings), runs options.frames
-// frames with the scripted keys, then presses Escape.
+// folder (removed at the end) or in options.root: writes the ROM files, types
+// the start-up screens' keys (the acknowledgement, the warnings' when the game
+// has warnings, a key at the game information), runs options.frames frames
+// with the scripted keys, then presses Escape.
 RunResult run_game(const char* short_name, const RegionImages& regions, const RunOptions& options);
 
 // The device frames shown before a game's first emulated frame with the key
-// script run_game uses.
+// script run_game uses (on a first run, without a settings file).
 int64_t start_frames_for(const GameEntry* game);
 
 // Encodes one element's pens into ROM bytes by a layout's bit offsets (bits

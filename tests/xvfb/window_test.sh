@@ -1,9 +1,9 @@
 #!/bin/sh
 # The program in a real window: starts vornce3 under Xvfb, drives it with
 # keys (the Options menu, "Show All Games" on and off, the key window, a game
-# selected and launched, the game ended, the program quit), takes a screenshot of the
-# window at each step and compares it with what a headless run of the same
-# keys draws into the device screen.
+# selected and launched, its start-up screens passed, the game ended, the
+# program quit), takes a screenshot of the window at each step and compares
+# it with what a headless run of the same keys draws into the device screen.
 #
 # Usage: sh tests/xvfb/window_test.sh BUILD_DIR
 # Needs: xvfb (Xvfb, xvfb-run), xdotool, x11-apps (xwd), netpbm.
@@ -124,6 +124,31 @@ check_step() {
     if [ -n "${VORN_XVFB_KEEP:-}" ]; then cp "$work/window$step.ppm" "$work/headless$step.ppm" "$VORN_XVFB_KEEP"/; fi
 }
 
+# Compares the window during a game's start-up screens with the device
+# screen of a headless run of the test game at frame $2 of its key script
+# (frame 1: the acknowledgement; frame 5: the game information), run on a
+# copy of the root so that it leaves no settings behind.
+check_game_step() {
+    step=$((step + 1))
+    rm -rf "$work/gameroot"
+    cp -R "$root" "$work/gameroot"
+    "$bin" --headless --root "$work/gameroot" pacman --frames "$2" --snapshot "$work/headless$step.png" >/dev/null
+    pngtopnm "$work/headless$step.png" >"$work/headless$step.ppm"
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        screenshot "$work/window$step.ppm"
+        diff=$(pamarith -difference "$work/window$step.ppm" "$work/headless$step.ppm" | pamsumm -max -brief)
+        [ "$diff" -le 8 ] && break
+        sleep 0.5
+    done
+    if [ "$diff" -le 8 ]; then
+        echo "window_test: step $step ($1) matches"
+    else
+        echo "window_test: step $step ($1) differs from the headless picture by $diff" >&2
+        failures=$((failures + 1))
+    fi
+    if [ -n "${VORN_XVFB_KEEP:-}" ]; then cp "$work/window$step.ppm" "$work/headless$step.ppm" "$VORN_XVFB_KEEP"/; fi
+}
+
 check_step "the game list"
 press F2
 check_step "the Options menu"
@@ -147,12 +172,18 @@ press Return
 press Down
 check_step "the test game selected"
 
-# Launch, pass the start-up notice (O, then K), and the window shows the
-# game's frames: with the light colour PROMs, a mostly light picture.
+# Launch: the acknowledgement shows, is passed with the arrow keys (Left,
+# then Right), the game information shows and Enter leaves it; then the
+# window shows the game's frames: with the light colour PROMs, a mostly
+# light picture.
 xdotool key Return
 sleep 1
-hold o
-hold k
+check_game_step "the acknowledgement" 1
+hold Left
+hold Right
+sleep 1
+check_game_step "the game information" 5
+hold Return
 sleep 2
 screenshot "$work/game.ppm"
 if [ -n "${VORN_XVFB_KEEP:-}" ]; then cp "$work/game.ppm" "$VORN_XVFB_KEEP"/; fi

@@ -11,6 +11,7 @@
 #include "ceshell/platform.h"
 #include "ceshell/setgamekeys.h"
 #include "device/device_headless.h"
+#include "support/startup_keys.h"
 #include "windows_fixture.h"
 
 using namespace windows_test;
@@ -292,10 +293,7 @@ TEST_F(MainWindow, QuitDuringAGameEndsTheProgramWithoutTheList) {
     main_window_create();
     list_select(main_list_box(), 1);
     const int64_t now = headless_frame_count();
-    headless_script_key(now + 1, 'O', true);
-    headless_script_key(now + 2, 'O', false);
-    headless_script_key(now + 3, 'K', true);
-    headless_script_key(now + 4, 'K', false);
+    vt::script_startup_keys(now, true, false);
     headless_script_quit(now + 20);
     tap(main_play_rect());
     EXPECT_EQ(main_window_loop(), 0);

@@ -9,6 +9,7 @@
 #include "core/romload.h"
 #include "device/device_fs.h"
 #include "device/device_headless.h"
+#include "support/startup_keys.h"
 
 namespace windows_test {
 
@@ -151,12 +152,7 @@ void process() {
 
 void script_game(int64_t exit_frame) {
     const int64_t now = headless_frame_count();
-    for (int64_t f : {now + 1}) {
-        headless_script_key(f, 'O', true);
-        headless_script_key(f + 1, 'O', false);
-        headless_script_key(f + 2, 'K', true);
-        headless_script_key(f + 3, 'K', false);
-    }
+    vt::script_startup_keys(now, true, false);
     int32_t codes[KEY_MAP_SIZE];
     key_map_get(codes);
     headless_script_key(now + exit_frame, codes[0], true);  // the Exit Game key

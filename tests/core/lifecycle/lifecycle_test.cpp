@@ -1,7 +1,7 @@
 // One run of a game, headless: a test-only game whose CPU is a stub core put
 // into a real row of the CPU-type table, whose ROM list is a single region and
 // whose video update counts frames. The device's key script types the
-// acknowledgement and presses the exit key.
+// start-up screens' keys and presses the exit key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "core/stub_game.h"
 #include "device/device.h"
 #include "device/device_headless.h"
+#include "support/startup_keys.h"
 
 namespace {
 
@@ -97,13 +98,17 @@ MachineDescription test_machine;
 GameEntry test_game;
 const GameEntry* test_list[] = {&test_game, nullptr};
 
-// Frames the script needs for the acknowledgement: O down at 1, up at 2, K down at 3, up at 4.
+// The acknowledgement alone: O down at `first`, up, K down, up.
 void script_acknowledgement(int64_t first) {
     headless_script_key(first, 'O', true);
     headless_script_key(first + 1, 'O', false);
     headless_script_key(first + 2, 'K', true);
     headless_script_key(first + 3, 'K', false);
 }
+
+// Every start-up screen of a first run passed; the game's first frame is
+// shown after the returned count.
+int64_t script_startup(bool warnings = false) { return vt::script_startup_keys(0, true, warnings); }
 
 class Lifecycle : public ::testing::Test {
 protected:
@@ -160,8 +165,8 @@ protected:
     }
 };
 
-TEST_F(Lifecycle, RunsFramesThroughAcknowledgementUntilTheExitKey) {
-    script_acknowledgement(1);
+TEST_F(Lifecycle, RunsFramesThroughTheStartupScreensUntilTheExitKey) {
+    script_startup();
     constexpr int64_t exit_frame = 40;
     headless_script_key(exit_frame, VK_ESC, true);
 
@@ -201,7 +206,7 @@ TEST_F(Lifecycle, RunsFramesThroughAcknowledgementUntilTheExitKey) {
 TEST_F(Lifecycle, SoundOnRunQueuesOneFrameOfSamplesPerScreenUpdate) {
     port_options_get()->sound = 1;
     core_options.sample_rate = 11025;
-    script_acknowledgement(1);
+    script_startup();
     headless_script_key(30, VK_ESC, true);
     std::string out;
     ASSERT_EQ(run(&out), 0);
@@ -213,7 +218,7 @@ TEST_F(Lifecycle, SoundOnRunQueuesOneFrameOfSamplesPerScreenUpdate) {
 }
 
 TEST_F(Lifecycle, DisposableRegionIsFreedBeforeTheGameRunsButKeepsItsLength) {
-    script_acknowledgement(1);
+    script_startup();
     headless_script_key(12, VK_ESC, true);
     std::string out;
     ASSERT_EQ(run(&out), 0);
@@ -224,7 +229,7 @@ TEST_F(Lifecycle, DisposableRegionIsFreedBeforeTheGameRunsButKeepsItsLength) {
 
 TEST_F(Lifecycle, SixteenBitGameRunsAtDepthEight) {
     test_game.flags = GAME_PREFERS_16BIT;
-    script_acknowledgement(1);
+    script_startup();
     headless_script_key(10, VK_ESC, true);
     std::string out;
     ASSERT_EQ(run(&out), 0);
@@ -251,9 +256,15 @@ TEST_F(Lifecycle, StartupScreensWaitForTheirKeysAndMayBeDeclined) {
         SCOPED_TRACE(c.what);
         reset();
         test_game.flags = c.flags;
-        int64_t frame = 1;
-        for (int i = 0; i < c.acknowledgements; i++, frame += 6) script_acknowledgement(frame);
-        headless_script_key(frame + 4, VK_ESC, true);
+        // Escape at the screen that declines, or a few frames into the game.
+        int64_t exit_frame = 5;
+        if (c.game_runs) {
+            exit_frame = script_startup(c.acknowledgements == 2) + 4;
+        } else if (c.acknowledgements == 1) {
+            script_acknowledgement(1);
+            exit_frame = 10;
+        }
+        headless_script_key(exit_frame, VK_ESC, true);
         std::string out;
         EXPECT_EQ(run(&out), 0);
         EXPECT_EQ(out, "");
@@ -266,7 +277,7 @@ TEST_F(Lifecycle, StartupScreensWaitForTheirKeysAndMayBeDeclined) {
 }
 
 TEST_F(Lifecycle, QuitMessageEndsTheGameThroughTheExitKey) {
-    script_acknowledgement(1);
+    script_startup();
     headless_script_quit(20);
     std::string out;
     EXPECT_EQ(run(&out), 0);
@@ -276,7 +287,7 @@ TEST_F(Lifecycle, QuitMessageEndsTheGameThroughTheExitKey) {
 }
 
 // A game whose settings file exists skips the disclaimer: the first run saves
-// the file, the second starts the game without any key typed.
+// the file, the second goes straight to the game information.
 TEST_F(Lifecycle, SavedSettingsSkipTheDisclaimer) {
     static const InputPortTemplate ports[] = {
         {0, 0, IPT_NEW_PORT, nullptr},
@@ -284,8 +295,8 @@ TEST_F(Lifecycle, SavedSettingsSkipTheDisclaimer) {
         {0, 0, IPT_LIST_END, nullptr},
     };
     test_game.input_ports = ports;
-    script_acknowledgement(1);
-    headless_script_key(10, VK_ESC, true);
+    script_startup();
+    headless_script_key(12, VK_ESC, true);
     std::string out;
     ASSERT_EQ(run(&out), 0);
     ASSERT_GT(board.vh_update, 0);
@@ -293,11 +304,12 @@ TEST_F(Lifecycle, SavedSettingsSkipTheDisclaimer) {
 
     board = BoardLog{};
     headless_reset();  // same device root: the settings file stays
-    headless_script_key(5, VK_ESC, true);
+    const int64_t start = vt::script_startup_keys(0, false, false);
+    headless_script_key(start + 2, VK_ESC, true);
     ASSERT_EQ(run(&out), 0);
     EXPECT_EQ(settings_loaded, 1);
     EXPECT_GT(board.vh_update, 0);
-    EXPECT_EQ(board.update_frames.front(), 0);
+    EXPECT_EQ(board.update_frames.front(), start);
 }
 
 // Each start-up failure prints exactly its one message and unwinds.

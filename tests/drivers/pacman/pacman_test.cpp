@@ -144,7 +144,9 @@ TEST(PacmanBoard, InterruptsCountFramesAndInputsReachRam) {
     const BoardAddresses& a = pacman_addresses();
     SynthProgram p = pacman_program(SceneOptions{});
     EXPECT_EQ(r.frames_run, 90);
-    EXPECT_EQ(r.start_frame, 3);  // the acknowledgement took the frames the key script expects
+    // Three frames to the acknowledgement, one cleared, one of game information
+    // before its key, four cleared.
+    EXPECT_EQ(r.start_frame, 9);
     EXPECT_EQ(r.mem(a.counter) | r.mem(a.counter + 1) << 8, r.frames_run);
     // Active low: coin 1 (bit 5) and up (bit 0) were seen pressed, nothing else.
     EXPECT_EQ(r.mem(sticky_address(p, 0)), 0xFF & ~0x21);

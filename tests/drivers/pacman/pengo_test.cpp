@@ -86,7 +86,7 @@ TEST(PengoBoard, InterruptsCountFramesAndInputsReachRam) {
                                                  {16, VK_UP, false}, {20, VK_START1, true}, {23, VK_START1, false}});
     SynthProgram p = pengo_program(SceneOptions{});
     EXPECT_EQ(r.frames_run, 40);
-    EXPECT_EQ(r.start_frame, 8);  // acknowledgement and warnings
+    EXPECT_EQ(r.start_frame, 12);  // acknowledgement, warnings and game information
     EXPECT_EQ(r.mem(p.counter) | r.mem(p.counter + 1) << 8, 40);
     EXPECT_EQ(r.mem(sticky_address(p, 0)), 0xFF & ~0x11);  // up (bit 0) and coin 1 (bit 4), active low
     EXPECT_EQ(r.mem(sticky_address(p, 1)), 0xFF & ~0x20);  // start 1

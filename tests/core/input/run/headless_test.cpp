@@ -24,6 +24,7 @@
 #include "device/device.h"
 #include "device/device_fs.h"
 #include "device/device_headless.h"
+#include "support/startup_keys.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ constexpr int VK_ESC = 27;
 constexpr int STUB_ROW = CPU_Z80;
 constexpr uint32_t PORT_ADDRESS = 0xA000;
 constexpr uint32_t TABLE = 0xC000;
+
+// Device frames the start-up screens of the current run take: frame numbers
+// in the tests count from the game's first frame.
+int64_t start = 0;
+void key_at(int64_t frame, int key, bool down) { headless_script_key(start + frame, key, down); }
 
 // The stub CPU: each slice reads port 0 through its memory map; once the
 // game has run a few frames it sets up its score table in RAM, once.
@@ -49,7 +55,7 @@ int32_t stub_execute(int32_t cycles) {
     if (board.port_reads.empty() || board.port_reads.back().first != headless_frame_count())
         board.port_reads.push_back({headless_frame_count(), v});
     board.analog_reads.push_back({headless_frame_count(), mem_read_byte_a16(PORT_ADDRESS + 1)});
-    if (!board.table_written && headless_frame_count() >= 10) {
+    if (!board.table_written && headless_frame_count() >= start + 10) {
         mem_write_byte_a16(TABLE, 0x5A);
         mem_write_byte_a16(TABLE + 1, board.score);
         mem_write_byte_a16(TABLE + 2, board.score);
@@ -128,6 +134,7 @@ protected:
     }
 
     // One run; the first run of a game needs "OK" typed at its disclaimer.
+    // The exit key goes down `exit_frame` frames into the game.
     void run(bool first, int64_t exit_frame, void (*script)() = nullptr) {
         board.port_reads.clear();
         board.analog_reads.clear();
@@ -137,14 +144,9 @@ protected:
         *port_options_get() = PortOptions{};
         core_options = CoreOptions{};
         core_options.no_rom_prompt = 1;
-        if (first) {
-            headless_script_key(1, 'O', true);
-            headless_script_key(2, 'O', false);
-            headless_script_key(3, 'K', true);
-            headless_script_key(4, 'K', false);
-        }
+        start = vt::script_startup_keys(0, first, false);
         if (script) script();
-        headless_script_key(exit_frame, VK_ESC, true);
+        key_at(exit_frame, VK_ESC, true);
         testing::internal::CaptureStdout();
         int32_t r = emulate_game(0);
         testing::internal::GetCapturedStdout();
@@ -153,24 +155,23 @@ protected:
 
     uint32_t port_at(int64_t frame) {
         for (auto& [f, v] : board.port_reads)
-            if (f == frame) return v;
+            if (f == start + frame) return v;
         ADD_FAILURE() << "no read at frame " << frame;
         return 0xFFFF;
     }
 };
 
 TEST_F(Headless, ScriptedKeysDrivePortBitsFrameByFrame) {
-    // Settings saved by a first run skip the disclaimer, so the second run's
-    // frames line up with the script from its first frame.
+    // Settings saved by a first run skip the disclaimer in the second.
     run(true, 8);
     run(false, 40, [] {
-        headless_script_key(10, 'Q', true);  // button: active low
-        headless_script_key(13, 'Q', false);
-        headless_script_key(20, 'W', true);  // coin: a two-frame pulse however long it is held
-        headless_script_key(26, 'W', false);
-        headless_script_key(30, 'I', true);  // 4-way stick: up, then right as well
-        headless_script_key(32, 'L', true);
-        headless_script_key(34, 'L', false);
+        key_at(10, 'Q', true);  // button: active low
+        key_at(13, 'Q', false);
+        key_at(20, 'W', true);  // coin: a two-frame pulse however long it is held
+        key_at(26, 'W', false);
+        key_at(30, 'I', true);  // 4-way stick: up, then right as well
+        key_at(32, 'L', true);
+        key_at(34, 'L', false);
     });
     struct Expect {
         int64_t frame;
@@ -189,12 +190,12 @@ TEST_F(Headless, AnalogReadsFollowTheFrame) {
     drv.cpu_slices_per_frame = 4;
     run(true, 8);
     run(false, 30, [] {
-        headless_script_key(10, 'M', true);
-        headless_script_key(20, 'M', false);
+        key_at(10, 'M', true);
+        key_at(20, 'M', false);
     });
     std::vector<uint32_t> in_frame;
     for (auto& [f, v] : board.analog_reads)
-        if (f == 14) in_frame.push_back(v);
+        if (f == start + 14) in_frame.push_back(v);
     ASSERT_GE(in_frame.size(), 4u);
     bool between = false;
     for (size_t i = 0; i < in_frame.size(); ++i) {
@@ -208,9 +209,9 @@ TEST_F(Headless, AnalogReadsFollowTheFrame) {
     EXPECT_TRUE(between);
     // Before the key and long after it: still.
     for (auto& [f, v] : board.analog_reads) {
-        if (f < 10) {
+        if (f < start + 10) {
             EXPECT_EQ(v, 0x80u) << f;
-        } else if (f > 25) {
+        } else if (f > start + 25) {
             EXPECT_EQ(v, 0xFFu) << f;  // held for ten frames: stopped at the maximum
         }
     }
