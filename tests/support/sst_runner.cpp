@@ -477,6 +477,7 @@ bool Fixture::start(uint32_t cpu_type, std::string& error) {
     switch_memory_context(0);
     cpu = row;
     started_ = true;
+    poked_.clear();
     port_script = nullptr;
     port_trace.clear();
     cpu->reset(nullptr);
@@ -494,7 +495,15 @@ void Fixture::stop() {
     cpu = nullptr;
 }
 
-void Fixture::poke(uint32_t address, uint8_t value) const { cpu->memory_write(address & address_mask, value); }
+void Fixture::poke(uint32_t address, uint8_t value) {
+    cpu->memory_write(address & address_mask, value);
+    poked_.push_back(address & address_mask);
+}
+
+void Fixture::clear_poked() {
+    for (uint32_t a : poked_) cpu->memory_write(a, 0);
+    poked_.clear();
+}
 uint8_t Fixture::peek(uint32_t address) const { return uint8_t(cpu->memory_read(address & address_mask)); }
 
 bool Fixture::memory_clear() const {
@@ -596,8 +605,9 @@ std::string run_one(Fixture& fx, const Adapter& ad, const Case& c) {
         }
     }
     // Back to zeroed memory for the next case.
-    for (const auto& [a, v] : c.initial.ram) fx.poke(a, 0);
+    fx.clear_poked();
     for (const auto& [a, v] : c.final.ram) fx.poke(a, 0);
+    fx.clear_poked();
     if (!fx.memory_clear()) {
         diff += " wrote memory outside the expected bytes;";
         fx.clear_memory();

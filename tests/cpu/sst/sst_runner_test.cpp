@@ -225,7 +225,7 @@ bool stub_load(sst::Fixture& fx, const sst::Case& c, std::string&) {
 int64_t stub_step(sst::Fixture& fx, const sst::Case&) {
     stub_pc += fx.peek(stub_pc);
     stub_a = fx.peek(0x10);
-    fx.poke(0x11, uint8_t(stub_a));
+    mem_write_byte_a16(0x11, stub_a);  // as the CPU writes
     io_port_write(0x1234, stub_a);
     return 4;
 }

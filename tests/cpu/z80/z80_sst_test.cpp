@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "core/cpuintrf.h"
@@ -118,20 +119,31 @@ void z80_mask(const sst::Case& c, sst::Observed& seen) {
 const sst::Adapter z80_adapter = {"Z80",   CPU_Z80 | CPU_16BIT_PORTS_FLAG, z80_load, z80_step, z80_read, z80_ignored,
                                   z80_mask, nullptr, true, true};
 
-class Z80SingleStep : public ::testing::TestWithParam<const char*> {};
+struct SstFile {
+    const char* name;
+    int count;
+};
+
+void PrintTo(const SstFile& f, std::ostream* os) { *os << f.name; }
+
+class Z80SingleStep : public ::testing::TestWithParam<SstFile> {};
 
 TEST_P(Z80SingleStep, EveryCasePasses) {
     sst::Fixture fx;
     std::string error;
     ASSERT_TRUE(fx.start(z80_adapter.cpu_type, error)) << error;
-    std::string path = std::string(VORN_TESTDATA_DIR) + "/z80/sst/" + GetParam() + ".json.gz";
+    std::string path = std::string(VORN_TESTDATA_DIR) + "/z80/sst/" + GetParam().name + ".json.gz";
     sst::FileReport r = sst::run_file(fx, z80_adapter, path, sst::Layout::Z80, nullptr, {}, 12);
     EXPECT_TRUE(r.error.empty()) << r.error;
-    EXPECT_GT(r.run, 0);
-    EXPECT_EQ(r.skipped, 0);
+    EXPECT_EQ(r.run, GetParam().count);
     EXPECT_TRUE(r.ok()) << sst::format(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Z80SingleStep, ::testing::Values("base", "cb", "ed", "dd", "fd", "ddcb", "fdcb"));
+// 40,100 cases in all.
+INSTANTIATE_TEST_SUITE_P(Files, Z80SingleStep,
+                         ::testing::Values(SstFile{"base", 6300}, SstFile{"cb", 6400}, SstFile{"ed", 2000},
+                                           SstFile{"dd", 6300}, SstFile{"fd", 6300}, SstFile{"ddcb", 6400},
+                                           SstFile{"fdcb", 6400}),
+                         [](const ::testing::TestParamInfo<SstFile>& i) { return std::string(i.param.name); });
 
 }  // namespace
