@@ -66,7 +66,8 @@ static ALWAYS_INLINE void alu_op(int which, uint8_t v) {
 static ALWAYS_INLINE uint16_t add16(uint32_t a, uint32_t b) {
     uint32_t sum = a + b;
     zWZ = uint16_t(a + 1);
-    zF = uint8_t((zF & (SF | ZF | PF)) | (((a ^ b ^ sum) >> 8) & HF) | ((sum >> 16) & CF) | ((sum >> 8) & (YF | XF))); QSET();
+    zF = uint8_t((zF & (SF | ZF | PF)) | (((a ^ b ^ sum) >> 8) & HF) | ((sum >> 16) & CF) | ((sum >> 8) & (YF | XF)));
+    QSET();
     return uint16_t(sum);
 }
 
@@ -274,7 +275,8 @@ static void exec_xycb(uint8_t op) {
     switch (op >> 6) {
     case 0: r = rot_op(n, v); break;
     case 1:
-        zF = uint8_t((zF & CF) | HF | (z80_szbit_flags[v & (1u << n)] & ~(YF | XF)) | ((addr >> 8) & (YF | XF))); QSET();
+        zF = uint8_t((zF & CF) | HF | (z80_szbit_flags[v & (1u << n)] & ~(YF | XF)) | ((addr >> 8) & (YF | XF)));
+        QSET();
         return;
     case 2: r = uint8_t(v & ~(1u << n)); break;
     default: r = uint8_t(v | (1u << n)); break;
@@ -394,20 +396,29 @@ static ALWAYS_INLINE void block_repeat(Step step, Done done, Repeat repeat) {
     }
 }
 
+// IN r,(C): S, Z and P/V from the byte, H and N clear, C kept.
+static ALWAYS_INLINE uint8_t in_c() {
+    zWZ = uint16_t(zBC + 1);
+    uint8_t v = uint8_t(IN(zBC));
+    zF = uint8_t((zF & CF) | z80_szp_flags[v]);
+    QSET();
+    return v;
+}
+
 static void op_retn();
 static void op_reti();
 
 static void exec_ed(uint8_t op) {
     switch (op) {
     // IN r,(C)
-    case 0x40: zWZ = uint16_t(zBC + 1); zB = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zB]); QSET(); break;
-    case 0x48: zWZ = uint16_t(zBC + 1); zC = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zC]); QSET(); break;
-    case 0x50: zWZ = uint16_t(zBC + 1); zD = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zD]); QSET(); break;
-    case 0x58: zWZ = uint16_t(zBC + 1); zE = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zE]); QSET(); break;
-    case 0x60: zWZ = uint16_t(zBC + 1); zH = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zH]); QSET(); break;
-    case 0x68: zWZ = uint16_t(zBC + 1); zL = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zL]); QSET(); break;
-    case 0x70: zWZ = uint16_t(zBC + 1); { uint8_t t = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[t]); QSET(); break; }
-    case 0x78: zWZ = uint16_t(zBC + 1); zA = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zA]); QSET(); break;
+    case 0x40: zB = in_c(); break;
+    case 0x48: zC = in_c(); break;
+    case 0x50: zD = in_c(); break;
+    case 0x58: zE = in_c(); break;
+    case 0x60: zH = in_c(); break;
+    case 0x68: zL = in_c(); break;
+    case 0x70: in_c(); break;
+    case 0x78: zA = in_c(); break;
     // OUT (C),r
     case 0x41: OUT(zBC, zB); zWZ = uint16_t(zBC + 1); break;
     case 0x49: OUT(zBC, zC); zWZ = uint16_t(zBC + 1); break;
