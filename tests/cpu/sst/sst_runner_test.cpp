@@ -178,6 +178,10 @@ TEST_F(SstBadFiles, MalformedTestsAreRefusedNamingFileAndTest) {
                              "[" + first + R"(,{"name":"XY 0001","initial":{"pc":1},"final":5,"length":4}])");
     std::string e = read_error(p);
     EXPECT_NE(e.find("second.json.gz: test 1 'XY 0001'"), std::string::npos) << e;
+    // Deep nesting is refused like any other malformed test.
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    e = read_error(write_gz("deep.json.gz", deep));
+    EXPECT_NE(e.find("deep.json.gz: test 0: test is not an object"), std::string::npos) << e;
     // A 68000 test without its two prefetch words, an 8086 one without bytes.
     p = write_gz("m.json.gz", R"([{"name":"m","initial":{"pc":1,"sr":0,"prefetch":[1]},"final":{"prefetch":[1,2]}}])");
     EXPECT_NE(read_error(p, sst::Layout::M68000).find("prefetch"), std::string::npos);
