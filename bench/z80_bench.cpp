@@ -5,8 +5,9 @@
 // alternating, and the best run of each and their ratio are printed at the end.
 //
 // For a host-instruction count per emulated instruction, run only the
-// project's core under callgrind and collect inside the execute operation:
-//   valgrind --tool=callgrind --toggle-collect=z80_cpu_execute
+// project's core under callgrind and collect inside the execute operation
+// (its full name: the compiler's partial clone of it must not toggle too):
+//   valgrind --tool=callgrind --toggle-collect='z80_cpu_execute(int)'
 //     bench_z80_bench --benchmark_filter=vorn_z80/0
 // then divide the instructions counted by 20,000,000.
 #include <benchmark/benchmark.h>

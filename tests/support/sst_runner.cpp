@@ -148,11 +148,12 @@ bool read_state(const json& obj, State& st, std::string& why) {
             why = "ram is not a list";
             return false;
         }
-        for (const json& pair : *it) {
+        for (size_t i = 0; i < it->size(); i++) {
+            const json& pair = (*it)[i];
             uint32_t a;
             uint8_t b;
             if (!pair.is_array() || pair.size() != 2 || !to_u32(pair[0], &a) || !to_byte(pair[1], &b)) {
-                why = "ram entry " + pair.dump() + " is not [address, byte]";
+                why = "ram entry " + std::to_string(i) + " is not [address, byte]";
                 return false;
             }
             st.ram.push_back({a, b});
@@ -165,10 +166,10 @@ bool read_state(const json& obj, State& st, std::string& why) {
             why = std::string(key) + " is not a list";
             return false;
         }
-        for (const json& w : *it) {
+        for (size_t i = 0; i < it->size(); i++) {
             uint32_t v;
-            if (!to_u32(w, &v)) {
-                why = std::string(key) + " entry " + w.dump() + " is not a number";
+            if (!to_u32((*it)[i], &v)) {
+                why = std::string(key) + " entry " + std::to_string(i) + " is not a number";
                 return false;
             }
             st.prefetch.push_back(v);
@@ -211,11 +212,12 @@ bool read_case(const json& t, Layout layout, uint32_t flags_mask, Case& c, std::
             why = "ports is not a list";
             return false;
         }
-        for (const json& p : *it) {
+        for (size_t i = 0; i < it->size(); i++) {
+            const json& p = (*it)[i];
             PortAccess pa;
             if (!p.is_array() || p.size() != 3 || !to_u32(p[0], &pa.address) || !to_byte(p[1], &pa.value) ||
                 !p[2].is_string() || (p[2] != "r" && p[2] != "w")) {
-                why = "port entry " + p.dump() + " is not [address, value, \"r\"|\"w\"]";
+                why = "port entry " + std::to_string(i) + " is not [address, value, \"r\"|\"w\"]";
                 return false;
             }
             pa.dir = p[2].get<std::string>()[0];
@@ -227,10 +229,10 @@ bool read_case(const json& t, Layout layout, uint32_t flags_mask, Case& c, std::
             why = "bytes is not a list";
             return false;
         }
-        for (const json& b : *it) {
+        for (size_t i = 0; i < it->size(); i++) {
             uint8_t v;
-            if (!to_byte(b, &v)) {
-                why = "bytes entry " + b.dump() + " is not a byte";
+            if (!to_byte((*it)[i], &v)) {
+                why = "bytes entry " + std::to_string(i) + " is not a byte";
                 return false;
             }
             c.bytes.push_back(v);
@@ -477,6 +479,7 @@ bool Fixture::start(uint32_t cpu_type, std::string& error) {
     switch_memory_context(0);
     cpu = row;
     started_ = true;
+    poked_.clear();
     port_script = nullptr;
     port_trace.clear();
     cpu->reset(nullptr);
@@ -494,7 +497,15 @@ void Fixture::stop() {
     cpu = nullptr;
 }
 
-void Fixture::poke(uint32_t address, uint8_t value) const { cpu->memory_write(address & address_mask, value); }
+void Fixture::poke(uint32_t address, uint8_t value) {
+    cpu->memory_write(address & address_mask, value);
+    poked_.push_back(address & address_mask);
+}
+
+void Fixture::clear_poked() {
+    for (uint32_t a : poked_) cpu->memory_write(a, 0);
+    poked_.clear();
+}
 uint8_t Fixture::peek(uint32_t address) const { return uint8_t(cpu->memory_read(address & address_mask)); }
 
 bool Fixture::memory_clear() const {
@@ -596,8 +607,9 @@ std::string run_one(Fixture& fx, const Adapter& ad, const Case& c) {
         }
     }
     // Back to zeroed memory for the next case.
-    for (const auto& [a, v] : c.initial.ram) fx.poke(a, 0);
+    fx.clear_poked();
     for (const auto& [a, v] : c.final.ram) fx.poke(a, 0);
+    fx.clear_poked();
     if (!fx.memory_clear()) {
         diff += " wrote memory outside the expected bytes;";
         fx.clear_memory();

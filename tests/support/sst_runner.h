@@ -116,7 +116,9 @@ public:
     uint32_t address_mask = 0;
 
     // Memory through the row's byte routines (address masked to the bus).
-    void poke(uint32_t address, uint8_t value) const;
+    // Bytes poked while a case runs (an adapter placing a 68000's prefetch
+    // words, say) are zeroed again after it.
+    void poke(uint32_t address, uint8_t value);
     uint8_t peek(uint32_t address) const;
     // True when every byte of memory is 0 (only for address spaces up to
     // 64 KiB, where the scan is cheap; larger ones answer true).
@@ -127,8 +129,12 @@ public:
     void script_ports(const std::vector<PortAccess>& accesses);
     const std::vector<PortAccess>& port_log() const;
 
+    // Zeroes every byte poked since the last call.
+    void clear_poked();
+
 private:
     bool started_ = false;
+    std::vector<uint32_t> poked_;
 };
 
 // What the adapter reads back after one instruction.

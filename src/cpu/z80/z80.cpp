@@ -19,9 +19,11 @@
 // window of the memory area around the PC; outside it an instruction's bytes
 // are copied aside first, so no fetch reads past the CPU's memory.
 //
-// Left out: bus timing below the instruction level, the refresh cycles'
-// memory accesses, and the undocumented flag bits of the repeating block
-// instructions while they repeat.
+// The flags latch Q that SCF and CCF read is kept, as are the flag bits the
+// repeating block instructions leave while they repeat.
+//
+// Left out: bus timing below the instruction level and the refresh cycles'
+// memory accesses.
 #include "cpu/z80/z80.h"
 
 #include <cstdio>
@@ -71,7 +73,10 @@ uint8_t* z80_sub_flags = nullptr;
 // so no fetch reads outside the CPU's memory.
 uint32_t win_lo = 0;  // the window never wraps past 0xFFFF
 uint32_t win_len = 0;
-uint8_t scratch_op[4], scratch_arg[4];
+// The scratch copies span the whole address space, each byte of the
+// instruction at its own address: the PC wraps at 16 bits (an instruction
+// at 0xFFFE runs on at 0x0000), so every fetch index stays inside them.
+uint8_t scratch_op[0x10000], scratch_arg[0x10000];
 uint8_t* saved_op_base = nullptr;
 uint8_t* saved_arg_base = nullptr;
 uint8_t* scratch_op_base = nullptr;
@@ -105,6 +110,7 @@ static ALWAYS_INLINE uint32_t RM(uint32_t a) { return mem_read_byte_a16(a); }
 static ALWAYS_INLINE void WM(uint32_t a, uint8_t v) { mem_write_byte_a16(a, v); }
 static ALWAYS_INLINE uint32_t IN(uint32_t port) { return io_port_read(port); }
 static ALWAYS_INLINE void OUT(uint32_t port, uint8_t v) { io_port_write(port, v); }
+// zPC is 16 bits wide, so every fetch address wraps at 0xFFFF.
 static ALWAYS_INLINE uint8_t ROP() { return cpu_opcode_base[zPC++]; }
 static ALWAYS_INLINE uint8_t ARG() { return cpu_operand_base[zPC++]; }
 static ALWAYS_INLINE uint16_t ARG16() {
@@ -168,16 +174,16 @@ static void fetch_window_update() {
         uint32_t ek = read_element(a);
         if (ek < ELEMENT_UNMAPPED && memory_bank_base[ek]) {
             const uint8_t* data = memory_bank_base[ek] - read_handler_slots[ek].offset;
-            scratch_arg[k] = data[a];
-            scratch_op[k] = (data + distance)[a];
+            scratch_arg[a] = data[a];
+            scratch_op[a] = (data + distance)[a];
         } else {
-            scratch_arg[k] = scratch_op[k] = 0xFF;
+            scratch_arg[a] = scratch_op[a] = 0xFF;
         }
     }
     saved_op_base = cpu_opcode_base;
     saved_arg_base = cpu_operand_base;
-    scratch_op_base = scratch_op - pc;
-    scratch_arg_base = scratch_arg - pc;
+    scratch_op_base = scratch_op;
+    scratch_arg_base = scratch_arg;
     cpu_opcode_base = scratch_op_base;
     cpu_operand_base = scratch_arg_base;
     in_scratch = true;
@@ -282,6 +288,7 @@ static void push_pc() { push16(zPC); }
 void z80_take_interrupt() {
     if (!Z80.iff1) return;
     Z80.prev_pc = 0xFFFFFFFF;
+    Z80.q_pc = Z80_NO_Q;
     if (Z80.halt) {
         Z80.halt = 0;
         zPC++;
@@ -384,6 +391,7 @@ void z80_cpu_set_nmi_line(int32_t state) {
         zPC++;
     }
     Z80.iff1 = 0;
+    Z80.q_pc = Z80_NO_Q;
     push_pc();
     zPC = 0x0066;
     zWZ = zPC;
@@ -494,6 +502,7 @@ void z80_cpu_reset(const void* param) {
     zF = ZF;
     Z80.request_irq = -1;
     Z80.service_irq = -1;
+    Z80.q_pc = Z80_NO_Q;
     z80_in_ei_delay = 0;
     win_len = 0;
 
@@ -534,6 +543,7 @@ uint32_t z80_cpu_get_pc() { return Z80.pc.d; }
 
 void z80_cpu_set_pc(uint32_t value) {
     Z80.pc.d = value & 0xFFFF;
+    Z80.q_pc = Z80_NO_Q;
     win_len = 0;
     if (active_read_table) change_pc();
 }
@@ -588,7 +598,7 @@ void z80_cpu_set_reg(int32_t regnum, uint32_t value) {
         return;
     }
     switch (regnum) {
-    case Z80_PC: Z80.pc.d = value & 0xFFFF; break;
+    case Z80_PC: Z80.pc.d = value & 0xFFFF; Z80.q_pc = Z80_NO_Q; break;
     case Z80_SP: Z80.sp.d = value & 0xFFFF; break;
     case Z80_AF: Z80.af.d = value & 0xFFFF; break;
     case Z80_BC: Z80.bc.d = value & 0xFFFF; break;
@@ -665,6 +675,8 @@ void z80_cpu_state_load(StateFile* file) {
     if (Z80.irq_max > Z80_MAXDAISY) Z80.irq_max = Z80_MAXDAISY;
     if (Z80.request_irq >= Z80.irq_max) Z80.request_irq = -1;
     if (Z80.service_irq >= Z80.irq_max) Z80.service_irq = -1;
+    // Q has no place in the file: 0 after a load.
+    Z80.q_pc = Z80_NO_Q;
     win_len = 0;
 }
 

@@ -47,7 +47,14 @@ struct Z80Context {
     IrqCallback acknowledge_callback;
     int32_t extra_cycles;  // cycles of interrupts taken since the last charge
     Z80Pair memptr;        // the internal address latch (bits 5 and 3 of BIT n,(HL))
+    // Q, the flags latch SCF and CCF read: the F an instruction wrote when it
+    // is the one just before, else 0. Kept as the address that follows the
+    // last instruction that wrote F (Z80_NO_Q: none); Q is F exactly when the
+    // instruction now running starts there.
+    uint32_t q_pc;
 };
+
+constexpr uint32_t Z80_NO_Q = 0xFFFFFFFF;
 
 // Register numbers of get/set register and of the register texts.
 enum : int32_t {

@@ -7,39 +7,44 @@
 // ---------------------------------------------------------------------------
 // Flag helpers.
 
-#define INC8(v) do { (v) = uint8_t((v) + 1); zF = uint8_t((zF & CF) | z80_inc_flags[(v)]); } while (0)
-#define DEC8(v) do { (v) = uint8_t((v) - 1); zF = uint8_t((zF & CF) | z80_dec_flags[(v)]); } while (0)
+// Every instruction that writes F marks the address after it (see q_pc).
+#define QSET() (Z80.q_pc = zPC)
+// Q for SCF and CCF: the flags the previous instruction wrote, or 0.
+#define QVAL() (Z80.q_pc == Z80.prev_pc ? zF : 0)
+
+#define INC8(v) do { (v) = uint8_t((v) + 1); zF = uint8_t((zF & CF) | z80_inc_flags[(v)]); QSET(); } while (0)
+#define DEC8(v) do { (v) = uint8_t((v) - 1); zF = uint8_t((zF & CF) | z80_dec_flags[(v)]); QSET(); } while (0)
 
 static ALWAYS_INLINE void alu_add(uint8_t v) {
     uint32_t r = (zA + v) & 0xFF;
-    zF = z80_add_flags[(zA << 8) | r];
+    zF = z80_add_flags[(zA << 8) | r]; QSET();
     zA = uint8_t(r);
 }
 static ALWAYS_INLINE void alu_adc(uint8_t v) {
     uint32_t c = zF & CF;
     uint32_t r = (zA + v + c) & 0xFF;
-    zF = z80_add_flags[(c << 16) | (zA << 8) | r];
+    zF = z80_add_flags[(c << 16) | (zA << 8) | r]; QSET();
     zA = uint8_t(r);
 }
 static ALWAYS_INLINE void alu_sub(uint8_t v) {
     uint32_t r = (zA - v) & 0xFF;
-    zF = z80_sub_flags[(zA << 8) | r];
+    zF = z80_sub_flags[(zA << 8) | r]; QSET();
     zA = uint8_t(r);
 }
 static ALWAYS_INLINE void alu_sbc(uint8_t v) {
     uint32_t c = zF & CF;
     uint32_t r = (zA - v - c) & 0xFF;
-    zF = z80_sub_flags[(c << 16) | (zA << 8) | r];
+    zF = z80_sub_flags[(c << 16) | (zA << 8) | r]; QSET();
     zA = uint8_t(r);
 }
-static ALWAYS_INLINE void alu_and(uint8_t v) { zA &= v; zF = uint8_t(z80_szp_flags[zA] | HF); }
-static ALWAYS_INLINE void alu_xor(uint8_t v) { zA ^= v; zF = z80_szp_flags[zA]; }
-static ALWAYS_INLINE void alu_or(uint8_t v) { zA |= v; zF = z80_szp_flags[zA]; }
+static ALWAYS_INLINE void alu_and(uint8_t v) { zA &= v; zF = uint8_t(z80_szp_flags[zA] | HF); QSET(); }
+static ALWAYS_INLINE void alu_xor(uint8_t v) { zA ^= v; zF = z80_szp_flags[zA]; QSET(); }
+static ALWAYS_INLINE void alu_or(uint8_t v) { zA |= v; zF = z80_szp_flags[zA]; QSET(); }
 // CP: bits 5 and 3 of F are copied from the operand, as the chip does, not
 // from the difference.
 static ALWAYS_INLINE void alu_cp(uint8_t v) {
     uint32_t r = (zA - v) & 0xFF;
-    zF = uint8_t((z80_sub_flags[(zA << 8) | r] & ~(YF | XF)) | (v & (YF | XF)));
+    zF = uint8_t((z80_sub_flags[(zA << 8) | r] & ~(YF | XF)) | (v & (YF | XF))); QSET();
 }
 
 // The eight ALU operations by bits 5-3 of the opcode.
@@ -62,6 +67,7 @@ static ALWAYS_INLINE uint16_t add16(uint32_t a, uint32_t b) {
     uint32_t sum = a + b;
     zWZ = uint16_t(a + 1);
     zF = uint8_t((zF & (SF | ZF | PF)) | (((a ^ b ^ sum) >> 8) & HF) | ((sum >> 16) & CF) | ((sum >> 8) & (YF | XF)));
+    QSET();
     return uint16_t(sum);
 }
 
@@ -71,14 +77,14 @@ static ALWAYS_INLINE void adc16(uint32_t v) {
     uint32_t hl = zHL, res = hl + v + (zF & CF);
     zWZ = uint16_t(hl + 1);
     zF = uint8_t((((hl ^ v ^ res) >> 8) & HF) | ((res >> 16) & CF) | ((res >> 8) & (SF | YF | XF)) |
-                 ((res & 0xFFFF) ? 0 : ZF) | (((v ^ hl ^ 0x8000) & (v ^ res) & 0x8000) >> 13));
+                 ((res & 0xFFFF) ? 0 : ZF) | (((v ^ hl ^ 0x8000) & (v ^ res) & 0x8000) >> 13)); QSET();
     zHL = uint16_t(res);
 }
 static ALWAYS_INLINE void sbc16(uint32_t v) {
     uint32_t hl = zHL, res = hl - v - (zF & CF);
     zWZ = uint16_t(hl + 1);
     zF = uint8_t((((hl ^ v ^ res) >> 8) & HF) | NF | ((res >> 16) & CF) | ((res >> 8) & (SF | YF | XF)) |
-                 ((res & 0xFFFF) ? 0 : ZF) | (((v ^ hl) & (hl ^ res) & 0x8000) >> 13));
+                 ((res & 0xFFFF) ? 0 : ZF) | (((v ^ hl) & (hl ^ res) & 0x8000) >> 13)); QSET();
     zHL = uint16_t(res);
 }
 
@@ -96,17 +102,17 @@ static ALWAYS_INLINE uint8_t rot_op(int which, uint8_t v) {
     default: c = v & 1; r = v >> 1; break;                       // SRL
     }
     r &= 0xFF;
-    zF = uint8_t(z80_szp_flags[r] | c);
+    zF = uint8_t(z80_szp_flags[r] | c); QSET();
     return uint8_t(r);
 }
 
 // BIT n on a register: bits 5 and 3 of F come from the register; on (HL)
 // they come from the high byte of the address latch, as the chip does.
 static ALWAYS_INLINE void bit_reg(int n, uint8_t v) {
-    zF = uint8_t((zF & CF) | HF | (z80_szbit_flags[v & (1u << n)] & ~(YF | XF)) | (v & (YF | XF)));
+    zF = uint8_t((zF & CF) | HF | (z80_szbit_flags[v & (1u << n)] & ~(YF | XF)) | (v & (YF | XF))); QSET();
 }
 static ALWAYS_INLINE void bit_mem(int n, uint8_t v) {
-    zF = uint8_t((zF & CF) | HF | (z80_szbit_flags[v & (1u << n)] & ~(YF | XF)) | (Z80.memptr.b.h & (YF | XF)));
+    zF = uint8_t((zF & CF) | HF | (z80_szbit_flags[v & (1u << n)] & ~(YF | XF)) | (Z80.memptr.b.h & (YF | XF))); QSET();
 }
 
 // ---------------------------------------------------------------------------
@@ -270,6 +276,7 @@ static void exec_xycb(uint8_t op) {
     case 0: r = rot_op(n, v); break;
     case 1:
         zF = uint8_t((zF & CF) | HF | (z80_szbit_flags[v & (1u << n)] & ~(YF | XF)) | ((addr >> 8) & (YF | XF)));
+        QSET();
         return;
     case 2: r = uint8_t(v & ~(1u << n)); break;
     default: r = uint8_t(v | (1u << n)); break;
@@ -301,7 +308,7 @@ static ALWAYS_INLINE void block_ld(int d) {
     zDE = uint16_t(zDE + d);
     zBC = uint16_t(zBC - 1);
     uint32_t n = zA + v;
-    zF = uint8_t((zF & (SF | ZF | CF)) | ((n & 0x02) << 4) | (n & XF) | (zBC ? VF : 0));
+    zF = uint8_t((zF & (SF | ZF | CF)) | ((n & 0x02) << 4) | (n & XF) | (zBC ? VF : 0)); QSET();
 }
 static ALWAYS_INLINE uint8_t block_cp(int d) {
     uint8_t v = uint8_t(RM(zHL));
@@ -313,47 +320,74 @@ static ALWAYS_INLINE uint8_t block_cp(int d) {
     uint8_t q = uint8_t(r - ((f & HF) ? 1 : 0));
     f |= uint8_t(((q & 0x02) << 4) | (q & XF));
     if (zBC) f |= VF;
-    zF = f;
+    zF = f; QSET();
     return r;
 }
-static ALWAYS_INLINE void block_io_flags(uint8_t t, int d) {
-    uint8_t f = z80_sz_flags[zB];
-    if (t & 0x80) f |= NF;
-    if ((int(zC) + int(t) + d) & 0x100) f |= HF | CF;
-    const uint8_t* tab = d > 0 ? z80tab::ioblock_inc_bits : z80tab::ioblock_dec_bits;
-    if ((tab[(zC & 3) * 4 + (t & 3)] ^ z80tab::ioblock_b_bits[zB] ^ (zC >> 2) ^ (t >> 2)) & 1) f |= PF;
-    zF = f;
+// INI, IND, OUTI, OUTD: k is the byte moved plus C + 1 (INI) or C - 1
+// (IND), or plus L after the step (OUTI, OUTD). H and C say whether k
+// carried out of 8 bits, P/V is the parity of (k & 7) ^ B, N bit 7 of the
+// byte; S, Z and bits 5 and 3 come from B.
+static ALWAYS_INLINE void block_io_flags(uint8_t t, uint32_t k) {
+    uint8_t f = uint8_t(z80_sz_flags[zB] | ((t >> 6) & NF) | (z80_szp_flags[(k & 7) ^ zB] & PF));
+    if (k > 0xFF) f |= HF | CF;
+    zF = f; QSET();
 }
-static ALWAYS_INLINE void block_in(int d) {
+static ALWAYS_INLINE uint8_t block_in(int d) {
     uint8_t t = uint8_t(IN(zBC));
     zWZ = uint16_t(zBC + d);
     zB--;
     WM(zHL, t);
     zHL = uint16_t(zHL + d);
-    block_io_flags(t, d);
+    block_io_flags(t, t + uint32_t(uint8_t(zC + d)));
+    return t;
 }
-static ALWAYS_INLINE void block_out(int d) {
+// The chip counts B down before the output cycle: the port address carries
+// the new B.
+static ALWAYS_INLINE uint8_t block_out(int d) {
     uint8_t t = uint8_t(RM(zHL));
-    OUT(zBC, t);
     zB--;
+    OUT(zBC, t);
     zWZ = uint16_t(zBC + d);
     zHL = uint16_t(zHL + d);
-    block_io_flags(t, d);
+    block_io_flags(t, t + uint32_t(zL));
+    return t;
+}
+
+// While a block instruction repeats, the chip's extra step leaves bits 5 and
+// 3 of F from the high byte of PC (the address of the instruction itself).
+static ALWAYS_INLINE void repeat_flags() {
+    zF = uint8_t((zF & ~(YF | XF)) | ((zPC >> 8) & (YF | XF)));
+}
+// The repeating I/O forms also change H and P/V in that step, from the byte
+// moved (t) and B after the decrement.
+static ALWAYS_INLINE void repeat_io_flags(uint8_t t) {
+    uint8_t f = uint8_t((zF & ~(YF | XF | HF | PF)) | ((zPC >> 8) & (YF | XF)));
+    uint8_t p = zF & PF;
+    if (zF & CF) {
+        uint8_t b = (t & 0x80) ? uint8_t(zB - 1) : uint8_t(zB + 1);
+        p ^= uint8_t(~z80_szp_flags[b & 7] & PF);
+        if ((t & 0x80) ? (zB & 0x0F) == 0x00 : (zB & 0x0F) == 0x0F) f |= HF;
+    } else {
+        p ^= uint8_t(~z80_szp_flags[zB & 7] & PF);
+    }
+    zF = uint8_t(f | p);
 }
 
 // A repeating block instruction: repeat the step while the counter allows,
 // 21 cycles and 2 R counts per repetition, 16 for the last step.
-template <typename Step, typename Done>
-static ALWAYS_INLINE void block_repeat(Step step, Done done) {
+template <typename Step, typename Done, typename Repeat>
+static ALWAYS_INLINE void block_repeat(Step step, Done done, Repeat repeat) {
     zPC = uint16_t(zPC - 2);
     z80_cycles_left -= 5;
     for (;;) {
         step();
         if (done()) {
             zPC = uint16_t(zPC + 2);
+            QSET();
             z80_cycles_left += 5;
             return;
         }
+        repeat();
         zWZ = uint16_t(zPC + 1);
         if (z80_cycles_left < 1) return;
         Z80.r = uint8_t(Z80.r + 2);
@@ -362,20 +396,29 @@ static ALWAYS_INLINE void block_repeat(Step step, Done done) {
     }
 }
 
+// IN r,(C): S, Z and P/V from the byte, H and N clear, C kept.
+static ALWAYS_INLINE uint8_t in_c() {
+    zWZ = uint16_t(zBC + 1);
+    uint8_t v = uint8_t(IN(zBC));
+    zF = uint8_t((zF & CF) | z80_szp_flags[v]);
+    QSET();
+    return v;
+}
+
 static void op_retn();
 static void op_reti();
 
 static void exec_ed(uint8_t op) {
     switch (op) {
     // IN r,(C)
-    case 0x40: zWZ = uint16_t(zBC + 1); zB = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zB]); break;
-    case 0x48: zWZ = uint16_t(zBC + 1); zC = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zC]); break;
-    case 0x50: zWZ = uint16_t(zBC + 1); zD = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zD]); break;
-    case 0x58: zWZ = uint16_t(zBC + 1); zE = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zE]); break;
-    case 0x60: zWZ = uint16_t(zBC + 1); zH = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zH]); break;
-    case 0x68: zWZ = uint16_t(zBC + 1); zL = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zL]); break;
-    case 0x70: zWZ = uint16_t(zBC + 1); { uint8_t t = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[t]); break; }
-    case 0x78: zWZ = uint16_t(zBC + 1); zA = uint8_t(IN(zBC)); zF = uint8_t((zF & CF) | z80_szp_flags[zA]); break;
+    case 0x40: zB = in_c(); break;
+    case 0x48: zC = in_c(); break;
+    case 0x50: zD = in_c(); break;
+    case 0x58: zE = in_c(); break;
+    case 0x60: zH = in_c(); break;
+    case 0x68: zL = in_c(); break;
+    case 0x70: in_c(); break;
+    case 0x78: zA = in_c(); break;
     // OUT (C),r
     case 0x41: OUT(zBC, zB); zWZ = uint16_t(zBC + 1); break;
     case 0x49: OUT(zBC, zC); zWZ = uint16_t(zBC + 1); break;
@@ -420,7 +463,7 @@ static void exec_ed(uint8_t op) {
     // NEG
     case 0x44: case 0x4C: case 0x54: case 0x5C: case 0x64: case 0x6C: case 0x74: case 0x7C:
         zA = uint8_t(0 - zA);
-        zF = z80_sub_flags[zA];
+        zF = z80_sub_flags[zA]; QSET();
         break;
     case 0x45: case 0x55: case 0x65: case 0x75: op_retn(); break;
     case 0x4D: case 0x5D: case 0x6D: case 0x7D: op_reti(); break;
@@ -431,18 +474,18 @@ static void exec_ed(uint8_t op) {
     case 0x4F: Z80.r = zA; Z80.r2 = zA & 0x80; break;
     case 0x57:
         zA = Z80.i;
-        zF = uint8_t((zF & CF) | z80_sz_flags[zA] | (Z80.iff2 ? PF : 0));
+        zF = uint8_t((zF & CF) | z80_sz_flags[zA] | (Z80.iff2 ? PF : 0)); QSET();
         break;
     case 0x5F:
         zA = uint8_t((Z80.r & 0x7F) | (Z80.r2 & 0x80));
-        zF = uint8_t((zF & CF) | z80_sz_flags[zA] | (Z80.iff2 ? PF : 0));
+        zF = uint8_t((zF & CF) | z80_sz_flags[zA] | (Z80.iff2 ? PF : 0)); QSET();
         break;
     case 0x67: {  // RRD
         uint8_t m = uint8_t(RM(zHL));
         zWZ = uint16_t(zHL + 1);
         WM(zHL, uint8_t((m >> 4) | (zA << 4)));
         zA = uint8_t((zA & 0xF0) | (m & 0x0F));
-        zF = uint8_t((zF & CF) | z80_szp_flags[zA]);
+        zF = uint8_t((zF & CF) | z80_szp_flags[zA]); QSET();
         break;
     }
     case 0x6F: {  // RLD
@@ -450,7 +493,7 @@ static void exec_ed(uint8_t op) {
         zWZ = uint16_t(zHL + 1);
         WM(zHL, uint8_t((m << 4) | (zA & 0x0F)));
         zA = uint8_t((zA & 0xF0) | (m >> 4));
-        zF = uint8_t((zF & CF) | z80_szp_flags[zA]);
+        zF = uint8_t((zF & CF) | z80_szp_flags[zA]); QSET();
         break;
     }
     case 0xA0: block_ld(1); break;
@@ -461,22 +504,38 @@ static void exec_ed(uint8_t op) {
     case 0xAA: block_in(-1); break;
     case 0xA3: block_out(1); break;
     case 0xAB: block_out(-1); break;
-    case 0xB0: block_repeat([] { block_ld(1); }, [] { return zBC == 0; }); break;
-    case 0xB8: block_repeat([] { block_ld(-1); }, [] { return zBC == 0; }); break;
+    case 0xB0: block_repeat([] { block_ld(1); }, [] { return zBC == 0; }, repeat_flags); break;
+    case 0xB8: block_repeat([] { block_ld(-1); }, [] { return zBC == 0; }, repeat_flags); break;
     case 0xB1: {
         uint8_t r = 0;
-        block_repeat([&r] { r = block_cp(1); }, [&r] { return zBC == 0 || r == 0; });
+        block_repeat([&r] { r = block_cp(1); }, [&r] { return zBC == 0 || r == 0; }, repeat_flags);
         break;
     }
     case 0xB9: {
         uint8_t r = 0;
-        block_repeat([&r] { r = block_cp(-1); }, [&r] { return zBC == 0 || r == 0; });
+        block_repeat([&r] { r = block_cp(-1); }, [&r] { return zBC == 0 || r == 0; }, repeat_flags);
         break;
     }
-    case 0xB2: block_repeat([] { block_in(1); }, [] { return zB == 0; }); break;
-    case 0xBA: block_repeat([] { block_in(-1); }, [] { return zB == 0; }); break;
-    case 0xB3: block_repeat([] { block_out(1); }, [] { return zB == 0; }); break;
-    case 0xBB: block_repeat([] { block_out(-1); }, [] { return zB == 0; }); break;
+    case 0xB2: {
+        uint8_t t = 0;
+        block_repeat([&t] { t = block_in(1); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
+        break;
+    }
+    case 0xBA: {
+        uint8_t t = 0;
+        block_repeat([&t] { t = block_in(-1); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
+        break;
+    }
+    case 0xB3: {
+        uint8_t t = 0;
+        block_repeat([&t] { t = block_out(1); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
+        break;
+    }
+    case 0xBB: {
+        uint8_t t = 0;
+        block_repeat([&t] { t = block_out(-1); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
+        break;
+    }
     default: ed_undefined(op); break;
     }
 }
@@ -499,14 +558,21 @@ static ALWAYS_INLINE uint16_t xy_addr() {
     return a;
 }
 
-// An index prefix in front of an ordinary opcode: step back so that the loop
-// runs the byte unprefixed. The prefix and the opcode are two fetches, so R
-// is taken back by the one the loop adds again.
-static void illegal_index_op() {
-    zPC = uint16_t(zPC - 1);
-    Z80.r = uint8_t(Z80.r - 1);
-    logerror("Z80#%d ill. opcode $%02x $%02x\n", active_cpu_num(), cpu_opcode_base[uint16_t(zPC - 1)],
-             cpu_opcode_base[zPC]);
+static void exec_base_call(uint8_t op);
+
+// An index prefix in front of an opcode it does not change: the prefix costs
+// its 4 T-states and the opcode runs unprefixed in the same step, as one
+// instruction. A further prefix (DD, FD, ED) starts a new instruction: the
+// loop runs it next, taking back the R count it adds again.
+static void illegal_index_op(uint8_t prefix, uint8_t op) {
+    logerror("Z80#%d ill. opcode $%02x $%02x\n", active_cpu_num(), prefix, op);
+    if (op == 0xDD || op == 0xFD || op == 0xED) {
+        zPC = uint16_t(zPC - 1);
+        Z80.r = uint8_t(Z80.r - 1);
+        return;
+    }
+    z80_cycles_left -= cycles_op[op];
+    exec_base_call(op);
 }
 
 template <int XY>
@@ -631,7 +697,7 @@ static ALWAYS_INLINE void exec_xy(uint8_t op) {
     case 0xE5: push16(XW); break;
     case 0xE9: zPC = XW; change_pc(); break;
     case 0xF9: zSP = XW; break;
-    default: illegal_index_op(); break;
+    default: illegal_index_op(XY ? 0xFD : 0xDD, op); break;
     }
 #undef XW
 #undef XH
@@ -672,7 +738,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0x06: zB = ARG(); break;
     case 0x07:
         zA = uint8_t((zA << 1) | (zA >> 7));
-        zF = uint8_t((zF & (SF | ZF | PF)) | (zA & (YF | XF | CF)));
+        zF = uint8_t((zF & (SF | ZF | PF)) | (zA & (YF | XF | CF))); QSET();
         break;
     case 0x08: { uint16_t t = zAF; zAF = Z80.af2.w.l; Z80.af2.w.l = t; break; }
     case 0x09: zHL = add16(zHL, zBC); break;
@@ -684,9 +750,8 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0x0F:
         // RRCA: C from bit 0 of the old A; bits 5 and 3 from the new A, as
         // the chip does.
-        zF = uint8_t((zF & (SF | ZF | PF)) | (zA & CF));
         zA = uint8_t((zA >> 1) | (zA << 7));
-        zF = uint8_t(zF | (zA & (YF | XF)));
+        zF = uint8_t((zF & (SF | ZF | PF)) | (zA >> 7) | (zA & (YF | XF))); QSET();
         break;
     case 0x10:
         zB--;
@@ -700,7 +765,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0x16: zD = ARG(); break;
     case 0x17: {
         uint8_t r = uint8_t((zA << 1) | (zF & CF));
-        zF = uint8_t((zF & (SF | ZF | PF)) | (zA >> 7) | (r & (YF | XF)));
+        zF = uint8_t((zF & (SF | ZF | PF)) | (zA >> 7) | (r & (YF | XF))); QSET();
         zA = r;
         break;
     }
@@ -721,7 +786,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0x1E: zE = ARG(); break;
     case 0x1F: {
         uint8_t r = uint8_t((zA >> 1) | ((zF & CF) << 7));
-        zF = uint8_t((zF & (SF | ZF | PF)) | (zA & CF) | (r & (YF | XF)));
+        zF = uint8_t((zF & (SF | ZF | PF)) | (zA & CF) | (r & (YF | XF))); QSET();
         zA = r;
         break;
     }
@@ -739,7 +804,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0x24: INC8(zH); break;
     case 0x25: DEC8(zH); break;
     case 0x26: zH = ARG(); break;
-    case 0x27: zAF = z80tab::daa_table[zA | ((zF & CF) << 8) | ((zF & HF) << 5) | ((zF & NF) << 9)]; break;
+    case 0x27: zAF = z80tab::daa_table[zA | ((zF & CF) << 8) | ((zF & HF) << 5) | ((zF & NF) << 9)]; QSET(); break;
     case 0x28: jr_cond(zF & ZF); break;
     case 0x29: zHL = add16(zHL, zHL); break;
     case 0x2A: {
@@ -756,7 +821,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0x2E: zL = ARG(); break;
     case 0x2F:
         zA = uint8_t(~zA);
-        zF = uint8_t((zF & (SF | ZF | PF | CF)) | HF | NF | (zA & (YF | XF)));
+        zF = uint8_t((zF & (SF | ZF | PF | CF)) | HF | NF | (zA & (YF | XF))); QSET();
         break;
     case 0x30: jr_cond(!(zF & CF)); break;
     case 0x31: zSP = ARG16(); break;
@@ -771,7 +836,14 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0x34: { uint8_t v = uint8_t(RM(zHL)); INC8(v); WM(zHL, v); break; }
     case 0x35: { uint8_t v = uint8_t(RM(zHL)); DEC8(v); WM(zHL, v); break; }
     case 0x36: WM(zHL, ARG()); break;
-    case 0x37: zF = uint8_t((zF & (SF | ZF | PF)) | CF | (zA & (YF | XF))); break;
+    // SCF and CCF: bits 5 and 3 are ((Q ^ F) | A), Q the flags the previous
+    // instruction wrote (0 when it wrote none), as the chip does.
+    case 0x37: {
+        uint8_t q = QVAL();
+        zF = uint8_t((zF & (SF | ZF | PF)) | CF | (((q ^ zF) | zA) & (YF | XF)));
+        QSET();
+        break;
+    }
     case 0x38: jr_cond(zF & CF); break;
     case 0x39: zHL = add16(zHL, zSP); break;
     case 0x3A: {
@@ -786,7 +858,8 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0x3D: DEC8(zA); break;
     case 0x3E: zA = ARG(); break;
     case 0x3F:
-        zF = uint8_t(((zF & (SF | ZF | PF | CF)) | ((zF & CF) << 4) | (zA & (YF | XF))) ^ CF);
+        zF = uint8_t(((zF & (SF | ZF | PF | CF)) | ((zF & CF) << 4) | (((QVAL() ^ zF) | zA) & (YF | XF))) ^ CF);
+        QSET();
         break;
 
     LD_ROW(0x40, zB)

@@ -1,6 +1,5 @@
 // Constant tables of the Z80 core: the T-state cost of every opcode for the
-// five decode pages, the DAA result table and the parity tables of the block
-// I/O instructions. Everything here is data, built at compile time.
+// five decode pages and the DAA result table. Everything here is data, built at compile time.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -82,11 +81,14 @@ constexpr std::array<uint8_t, 256> make_cycles_xy() {
     for (int op : {0x36, 0x46, 0x4E, 0x56, 0x5E, 0x66, 0x6E, 0x7E, 0x70, 0x71, 0x72, 0x73, 0x74, 0x75,
                    0x77, 0x86, 0x8E, 0x96, 0x9E, 0xA6, 0xAE, 0xB6, 0xBE})
         t[op] = 19;
-    for (int op : {0x24, 0x25, 0x26, 0x2C, 0x2D, 0x2E, 0x44, 0x45, 0x4C, 0x4D, 0x54, 0x55, 0x5C, 0x5D,
+    // IXH, IXL, IYH, IYL as registers: 8, the prefix and the plain opcode;
+    // LD IXH,n and LD IXL,n: 11.
+    for (int op : {0x24, 0x25, 0x2C, 0x2D, 0x44, 0x45, 0x4C, 0x4D, 0x54, 0x55, 0x5C, 0x5D,
                    0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6F,
                    0x7C, 0x7D, 0x84, 0x85, 0x8C, 0x8D, 0x94, 0x95, 0x9C, 0x9D, 0xA4, 0xA5, 0xAC, 0xAD,
                    0xB4, 0xB5, 0xBC, 0xBD})
-        t[op] = 9;
+        t[op] = 8;
+    t[0x26] = t[0x2E] = 11;
     t[0xCB] = 0;
     return t;
 }
@@ -132,24 +134,5 @@ constexpr std::array<uint16_t, 2048> make_daa() {
     return t;
 }
 inline constexpr std::array<uint16_t, 2048> daa_table = make_daa();
-
-// P/V of the block I/O instructions.
-inline constexpr uint8_t ioblock_inc_bits[16] = {0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 0};
-inline constexpr uint8_t ioblock_dec_bits[16] = {0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1};
-
-// Sixteen rows of sixteen bits, row x holding the entries for B = 16x..16x+15,
-// most significant bit first.
-inline constexpr uint16_t ioblock_b_rows[16] = {
-    0b0011010011001011, 0b0100101100110100, 0b1100101100110100, 0b1011010011001011,
-    0b0100101100110100, 0b1011010011001011, 0b0011010011001011, 0b0100101100110100,
-    0b1100101100110100, 0b1011010011001011, 0b0011010011001011, 0b0100101100110100,
-    0b1011010011001011, 0b0100101100110100, 0b1100101100110100, 0b1011010011001011,
-};
-constexpr std::array<uint8_t, 256> make_ioblock_b() {
-    std::array<uint8_t, 256> t{};
-    for (int b = 0; b < 256; b++) t[b] = (ioblock_b_rows[b >> 4] >> (15 - (b & 15))) & 1;
-    return t;
-}
-inline constexpr std::array<uint8_t, 256> ioblock_b_bits = make_ioblock_b();
 
 }  // namespace z80tab

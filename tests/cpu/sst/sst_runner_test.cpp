@@ -110,8 +110,8 @@ protected:
     }
 };
 
-const char* good_z80 =
-    R"([{"name":"00 0000","initial":{"pc":16,"a":1,"ram":[[16,0]]},"final":{"pc":17,"a":1,"ram":[[16,0]]},"length":4}])";
+const char* good_z80 = R"([{"name":"00 0000","initial":{"pc":16,"a":1,"ram":[[16,0]]},)"
+                       R"("final":{"pc":17,"a":1,"ram":[[16,0]]},"length":4}])";
 
 TEST_F(SstBadFiles, TruncatedOrCorruptFilesAreRefusedNamingTheFile) {
     std::string good = write_gz("good.json.gz", std::string(good_z80));
@@ -173,10 +173,15 @@ TEST_F(SstBadFiles, MalformedTestsAreRefusedNamingFileAndTest) {
         EXPECT_NE(e.find(b.why), std::string::npos) << b.json << " -> " << e;
     }
     // The test is named by its place and name.
-    std::string p = write_gz("second.json.gz", std::string("[") + std::string(good_z80).substr(1, std::strlen(good_z80) - 2) +
-                                                   R"(,{"name":"XY 0001","initial":{"pc":1},"final":5,"length":4}])");
+    std::string first = std::string(good_z80).substr(1, std::strlen(good_z80) - 2);
+    std::string p = write_gz("second.json.gz",
+                             "[" + first + R"(,{"name":"XY 0001","initial":{"pc":1},"final":5,"length":4}])");
     std::string e = read_error(p);
     EXPECT_NE(e.find("second.json.gz: test 1 'XY 0001'"), std::string::npos) << e;
+    // Deep nesting is refused like any other malformed test.
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    e = read_error(write_gz("deep.json.gz", deep));
+    EXPECT_NE(e.find("deep.json.gz: test 0: test is not an object"), std::string::npos) << e;
     // A 68000 test without its two prefetch words, an 8086 one without bytes.
     p = write_gz("m.json.gz", R"([{"name":"m","initial":{"pc":1,"sr":0,"prefetch":[1]},"final":{"prefetch":[1,2]}}])");
     EXPECT_NE(read_error(p, sst::Layout::M68000).find("prefetch"), std::string::npos);
@@ -225,7 +230,7 @@ bool stub_load(sst::Fixture& fx, const sst::Case& c, std::string&) {
 int64_t stub_step(sst::Fixture& fx, const sst::Case&) {
     stub_pc += fx.peek(stub_pc);
     stub_a = fx.peek(0x10);
-    fx.poke(0x11, uint8_t(stub_a));
+    mem_write_byte_a16(0x11, stub_a);  // as the CPU writes
     io_port_write(0x1234, stub_a);
     return 4;
 }
@@ -233,8 +238,8 @@ void stub_read(sst::Fixture&, const sst::Case&, sst::RegList& out) {
     out = {{"pc", stub_pc}, {"a", stub_a}};
 }
 
-const sst::Adapter stub_adapter = {"stub", CPU_Z80 | CPU_16BIT_PORTS_FLAG, stub_load, stub_step, stub_read, nullptr, nullptr, nullptr,
-                                   true, true};
+const sst::Adapter stub_adapter = {"stub",  CPU_Z80 | CPU_16BIT_PORTS_FLAG, stub_load, stub_step, stub_read,
+                                   nullptr, nullptr, nullptr, true, true};
 
 sst::Case stub(const char* name, uint32_t step, uint32_t a, uint32_t want_pc, uint32_t want_a, int64_t length) {
     sst::Case c;

@@ -84,7 +84,8 @@ const OpCase op_cases[] = {
      {{0x1234, 0x80}}, {{Z80_AF, 0x0090}}, {}, 20},
     {"ADD IX,IX carries out", {0xDD, 0x29}, {{Z80_IX, 0x8000}, {Z80_AF, 0x0040}}, {},
      {{Z80_IX, 0x0000}, {Z80_AF, 0x0041}}, {}, 15},
-    {"INC IXh", {0xDD, 0x24}, {{Z80_IX, 0x7F12}, {Z80_AF, 0x0001}}, {}, {{Z80_IX, 0x8012}, {Z80_AF, 0x0095}}, {}, 9},
+    {"INC IXh", {0xDD, 0x24}, {{Z80_IX, 0x7F12}, {Z80_AF, 0x0001}}, {}, {{Z80_IX, 0x8012}, {Z80_AF, 0x0095}}, {}, 8},
+    {"LD IYl,n", {0xFD, 0x2E, 0x5A}, {{Z80_IY, 0x1234}}, {}, {{Z80_IY, 0x125A}}, {}, 11},
     {"DEC (IX+2) of 0", {0xDD, 0x35, 0x02}, {{Z80_IX, 0x4000}, {Z80_AF, 0x0000}}, {{0x4002, 0x00}},
      {{Z80_AF, 0x00BA}}, {{0x4002, 0xFF}}, 23},
     {"CP (IX+0), bits 5 and 3 from the operand", {0xDD, 0xBE, 0x00}, {{Z80_IX, 0x4000}, {Z80_AF, 0x3000}},
@@ -96,11 +97,11 @@ const OpCase op_cases[] = {
      {{Z80_IX, 0x1234}, {Z80_SP, 0x0001}}, {}, 14},
     {"EX (SP),IX", {0xDD, 0xE3}, {{Z80_SP, 0x5000}, {Z80_IX, 0xABCD}}, {{0x5000, 0x34}, {0x5001, 0x12}},
      {{Z80_IX, 0x1234}}, {{0x5000, 0xCD}, {0x5001, 0xAB}}, 23},
-    {"DD 00: prefix and NOP", {0xDD, 0x00}, {{Z80_R, 0}}, {}, {{Z80_R, 2}, {Z80_PC, 0x1002}}, {}, 8, 2},
+    {"DD 00: prefix and NOP, one step", {0xDD, 0x00}, {{Z80_R, 0}}, {}, {{Z80_R, 2}, {Z80_PC, 0x1002}}, {}, 8},
     {"DD DD 21: only the second prefix counts", {0xDD, 0xDD, 0x21, 0x34, 0x12}, {{Z80_R, 0}}, {},
      {{Z80_R, 3}, {Z80_IX, 0x1234}, {Z80_PC, 0x1005}}, {}, 18, 2},
     {"DD EB exchanges DE and HL", {0xDD, 0xEB}, {{Z80_DE, 0x1111}, {Z80_HL, 0x2222}}, {},
-     {{Z80_DE, 0x2222}, {Z80_HL, 0x1111}}, {}, 8, 2},
+     {{Z80_DE, 0x2222}, {Z80_HL, 0x1111}}, {}, 8},
     {"LD A,R keeps bit 7 of LD R,A", {0xED, 0x4F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xED, 0x5F}, {{Z80_AF, 0x8000}}, {},
      {{Z80_AF, 0x8C88}}, {}, 58, 12},
     {"LD A,I with IFF2 set", {0xED, 0x57}, {{Z80_I, 0}, {Z80_IFF2, 1}, {Z80_AF, 0xFF00}}, {}, {{Z80_AF, 0x0044}}, {}, 9},
@@ -125,24 +126,63 @@ const OpCase op_cases[] = {
      {{Z80_AF, 0x002C}, {Z80_HL, 0x4001}, {Z80_DE, 0x5001}, {Z80_BC, 1}}, {{0x5000, 0x0A}}, 16},
     {"CPI", {0xED, 0xA1}, {{Z80_AF, 0x1000}, {Z80_HL, 0x4000}, {Z80_BC, 1}}, {{0x4000, 0x01}},
      {{Z80_AF, 0x103A}, {Z80_HL, 0x4001}, {Z80_BC, 0}}, {}, 16},
+    // SCF and CCF take bits 5 and 3 from A alone right after an instruction
+    // that wrote F, from F | A otherwise. CP 0x28 with A = 0 leaves F = 0xBB.
+    {"CP n then SCF", {0xFE, 0x28, 0x37}, {{Z80_AF, 0x0000}}, {}, {{Z80_AF, 0x0081}}, {}, 11, 2},
+    {"CP n, NOP, SCF", {0xFE, 0x28, 0x00, 0x37}, {{Z80_AF, 0x0000}}, {}, {{Z80_AF, 0x00A9}}, {}, 15, 3},
+    {"CP n then CCF", {0xFE, 0x28, 0x3F}, {{Z80_AF, 0x0000}}, {}, {{Z80_AF, 0x0090}}, {}, 11, 2},
+    {"CP n, LD B,A, CCF", {0xFE, 0x28, 0x47, 0x3F}, {{Z80_AF, 0x0000}}, {}, {{Z80_AF, 0x00B8}}, {}, 15, 3},
     {"RLD", {0xED, 0x6F}, {{Z80_AF, 0x1200}, {Z80_HL, 0x4000}}, {{0x4000, 0x34}}, {{Z80_AF, 0x1300}},
      {{0x4000, 0x42}}, 18},
 };
 
+void check_case(const OpCase& c) {
+    SCOPED_TRACE(c.name);
+    Z80Machine m;
+    for (size_t i = 0; i < c.code.size(); i++) m.ram[uint16_t(c.org + i)] = c.code[i];
+    for (auto [addr, v] : c.mem_in) m.ram[addr] = v;
+    for (auto [n, v] : c.in) m.set(n, v);
+    m.cpu->set_pc(c.org);
+    int32_t cycles = 0;
+    for (int s = 0; s < c.steps; s++) cycles += m.step();
+    EXPECT_EQ(cycles, c.cycles);
+    for (auto [n, v] : c.out) EXPECT_EQ(m.reg(n), v) << "register " << n;
+    for (auto [addr, v] : c.mem_out) EXPECT_EQ(m.ram[addr], v) << "address " << addr;
+}
+
 TEST(Z80Instructions, ResultsFlagsAndCycles) {
-    for (const OpCase& c : op_cases) {
-        SCOPED_TRACE(c.name);
-        Z80Machine m;
-        for (size_t i = 0; i < c.code.size(); i++) m.ram[uint16_t(c.org + i)] = c.code[i];
-        for (auto [addr, v] : c.mem_in) m.ram[addr] = v;
-        for (auto [n, v] : c.in) m.set(n, v);
-        m.cpu->set_pc(c.org);
-        int32_t cycles = 0;
-        for (int s = 0; s < c.steps; s++) cycles += m.step();
-        EXPECT_EQ(cycles, c.cycles);
-        for (auto [n, v] : c.out) EXPECT_EQ(m.reg(n), v) << "register " << n;
-        for (auto [addr, v] : c.mem_out) EXPECT_EQ(m.ram[addr], v) << "address " << addr;
-    }
+    for (const OpCase& c : op_cases) check_case(c);
+}
+
+// Each prefix form with its bytes running past 0xFFFF into 0x0000 (the
+// fetches wrap at 16 bits; the sanitizer build checks no fetch strays).
+const OpCase wrap_cases[] = {
+    {"LD BC,nn at 0xFFFE", {0x01, 0x34, 0x12}, {}, {}, {{Z80_BC, 0x1234}, {Z80_PC, 0x0001}}, {}, 10, 1, 0xFFFE},
+    {"LD A,n at 0xFFFF", {0x3E, 0x77}, {}, {}, {{Z80_AF, 0x7740}, {Z80_PC, 0x0001}}, {}, 7, 1, 0xFFFF},
+    {"JP Z,nn at 0xFFFE", {0xCA, 0x34, 0x12}, {{Z80_AF, 0x0040}}, {}, {{Z80_PC, 0x1234}}, {}, 10, 1, 0xFFFE},
+    {"JR NZ at 0xFFFF", {0x20, 0x10}, {{Z80_AF, 0x0000}}, {}, {{Z80_PC, 0x0011}}, {}, 12, 1, 0xFFFF},
+    {"CB: RLC B at 0xFFFF", {0xCB, 0x00}, {{Z80_BC, 0x8000}}, {}, {{Z80_BC, 0x0100}, {Z80_PC, 0x0001}}, {}, 8, 1,
+     0xFFFF},
+    {"ED: LD DE,(nn) at 0xFFFE", {0xED, 0x5B, 0x00, 0x40}, {}, {{0x4000, 0xCD}, {0x4001, 0xAB}},
+     {{Z80_DE, 0xABCD}, {Z80_PC, 0x0002}}, {}, 20, 1, 0xFFFE},
+    {"DD: LD IX,nn at 0xFFFF", {0xDD, 0x21, 0x34, 0x12}, {}, {}, {{Z80_IX, 0x1234}, {Z80_PC, 0x0003}}, {}, 14, 1,
+     0xFFFF},
+    {"FD: LD (IY+d),n at 0xFFFE", {0xFD, 0x36, 0x02, 0x99}, {{Z80_IY, 0x4000}}, {}, {{Z80_PC, 0x0002}},
+     {{0x4002, 0x99}}, 19, 1, 0xFFFE},
+    {"DD: LD B,(IX+d) at 0xFFFF", {0xDD, 0x46, 0x01}, {{Z80_IX, 0x4000}}, {{0x4001, 0x42}},
+     {{Z80_BC, 0x4200}, {Z80_PC, 0x0002}}, {}, 19, 1, 0xFFFF},
+    {"DD CB: SET 0,(IX+d) at 0xFFFE", {0xDD, 0xCB, 0x01, 0xC6}, {{Z80_IX, 0x4000}}, {},
+     {{Z80_PC, 0x0002}}, {{0x4001, 0x01}}, 23, 1, 0xFFFE},
+    {"FD CB: RES 7,(IY+d) at 0xFFFD", {0xFD, 0xCB, 0xFF, 0xBE}, {{Z80_IY, 0x4001}}, {{0x4000, 0xFF}},
+     {{Z80_PC, 0x0001}}, {{0x4000, 0x7F}}, 23, 1, 0xFFFD},
+    {"FD CB: BIT 0,(IY+d) at 0xFFFF", {0xFD, 0xCB, 0x00, 0x46}, {{Z80_IY, 0x4000}, {Z80_AF, 0x0000}},
+     {{0x4000, 0x01}}, {{Z80_AF, 0x0010}, {Z80_PC, 0x0003}}, {}, 20, 1, 0xFFFF},
+    {"DD before a plain opcode at 0xFFFF", {0xDD, 0x06, 0x55}, {}, {}, {{Z80_BC, 0x5500}, {Z80_PC, 0x0002}}, {}, 11,
+     1, 0xFFFF},
+};
+
+TEST(Z80Fetch, InstructionsRunningPastTheTopOfMemoryWrap) {
+    for (const OpCase& c : wrap_cases) check_case(c);
 }
 
 TEST(Z80Instructions, PortsAndBlockInputOutput) {
@@ -156,7 +196,8 @@ TEST(Z80Instructions, PortsAndBlockInputOutput) {
     ASSERT_EQ(z80test::port_reads.size(), 1u);
     EXPECT_EQ(z80test::port_reads[0], 0x10u);
 
-    // OUTI writes (HL) to port BC with B not yet decremented.
+    // OUTI writes (HL) to port C (B is counted down first; see the 16-bit
+    // ports test).
     m.load(0x1000, {0xED, 0xA3});
     m.set(Z80_BC, 0x0210);
     m.set(Z80_HL, 0x4000);
@@ -168,17 +209,24 @@ TEST(Z80Instructions, PortsAndBlockInputOutput) {
     EXPECT_EQ(m.reg(Z80_BC), 0x0110u);
     EXPECT_EQ(m.reg(Z80_HL), 0x4001u);
 
-    // IND with C = 0 and a byte of 0: H and C set.
+    // IND with C = 0 and a byte of 0: k = 0 + 0xFF does not carry; Z from B.
     z80test::port_values[0x00] = 0x00;
     m.load(0x1000, {0xED, 0xAA});
     m.set(Z80_BC, 0x0100);
     m.step();
-    EXPECT_EQ(m.f(), 0x51);
+    EXPECT_EQ(m.f(), 0x40);
+    // INI with C = 0xFF and a byte of 0x80: k = 0x80 + 0x00, no carry; N
+    // from bit 7; P/V the parity of 0 ^ B (B = 0x01 after): odd.
+    z80test::port_values[0xFF] = 0x80;
+    m.load(0x1000, {0xED, 0xA2});
+    m.set(Z80_BC, 0x02FF);
+    m.step();
+    EXPECT_EQ(m.f(), 0x02);
 }
 
 TEST(Z80Instructions, SixteenBitPortsFlagKeepsTheHighByte) {
     Z80Machine m(nullptr, CPU_Z80 | CPU_16BIT_PORTS_FLAG);
-    m.load(0x1000, {0xDB, 0x10, 0xED, 0x40});
+    m.load(0x1000, {0xDB, 0x10, 0xED, 0x40, 0xED, 0xA3});
     m.set(Z80_AF, 0x2000);
     m.set(Z80_BC, 0x1234);
     m.step();
@@ -186,6 +234,11 @@ TEST(Z80Instructions, SixteenBitPortsFlagKeepsTheHighByte) {
     ASSERT_EQ(z80test::port_reads.size(), 2u);
     EXPECT_EQ(z80test::port_reads[0], 0x2010u);
     EXPECT_EQ(z80test::port_reads[1], 0x1234u);
+    // OUTI counts B down before the output cycle: the port carries the new
+    // B (IN B,(C) read 0 into B, so 0xFF).
+    m.step();
+    ASSERT_EQ(z80test::port_writes.size(), 1u);
+    EXPECT_EQ(z80test::port_writes[0].first, 0xFF34u);
 }
 
 // ---------------------------------------------------------------------------
