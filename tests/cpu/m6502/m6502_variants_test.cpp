@@ -143,15 +143,21 @@ TEST(M65C02Cycles, PublishedCountAndLengthOfEveryOpcode) {
             bool taken = ((0xF0 >> bit) & 1) == ((t.opcode & 0x80) ? 1 : 0);
             EXPECT_EQ(cmos_run(m, t, 0, 0x20), taken ? 6 : 5);
             EXPECT_EQ(m.reg(M6502_PC), taken ? 0x1013u : 0x1003u);
-            if (taken) EXPECT_EQ(cmos_run(m, t, 0, 0x20, 0x10F0), 7);
+            if (taken) {
+                EXPECT_EQ(cmos_run(m, t, 0, 0x20, 0x10F0), 7);
+            }
             continue;
         }
         EXPECT_EQ(cmos_run(m, t, 0x05, 0x20), t.cycles);
-        if (t.mode != JUMP) EXPECT_EQ(m.reg(M6502_PC), 0x1001u + operand_bytes(t.mode)) << "length";
+        if (t.mode != JUMP) {
+            EXPECT_EQ(m.reg(M6502_PC), 0x1001u + operand_bytes(t.mode)) << "length";
+        }
         if (t.mode == ABX || t.mode == ABY || t.mode == IZY) {
             EXPECT_EQ(cmos_run(m, t, 0x20, 0x20), t.cycles + ((t.extra & PAGE) ? 1 : 0)) << "across a page";
         }
-        if (t.extra & DEC) EXPECT_EQ(cmos_run(m, t, 0x05, 0x28), t.cycles + 1) << "decimal";
+        if (t.extra & DEC) {
+            EXPECT_EQ(cmos_run(m, t, 0x05, 0x28), t.cycles + 1) << "decimal";
+        }
     }
 }
 
@@ -332,7 +338,9 @@ TEST(M6502Variants, TablesShareTheM6502Handlers) {
     EXPECT_EQ(own[2], 92);
     EXPECT_EQ(own[3], 16);
     for (int op = 0; op < 256; op++)
-        if (op != 0x63) EXPECT_EQ(m65c02_op_table[op], m65sc02_op_table[op]) << op;
+        if (op != 0x63) {
+            EXPECT_EQ(m65c02_op_table[op], m65sc02_op_table[op]) << op;
+        }
     EXPECT_NE(m65c02_op_table[0x63], m65sc02_op_table[0x63]);
 }
 
