@@ -342,6 +342,17 @@ TEST_F(Apu, TwoChipsHaveTheirOwnChannels) {
     EXPECT_EQ(out.back(), 16 * 256) << "chip 1's level alone";
 }
 
+TEST_F(Apu, WithoutSoundNothingIsRendered) {
+    Machine->sample_rate = 0;
+    start_chips();
+    N2A03_sound_registers_0_w(0x11, 0x7F);
+    N2A03_sound_registers_0_w(0x15, 0x1F);
+    EXPECT_EQ(N2A03_sound_registers_0_r(0x11), 0x7Fu);
+    frame(0);
+    frame(1);
+    EXPECT_EQ(std::count(pcm().begin(), pcm().end(), 0), static_cast<std::ptrdiff_t>(pcm().size()));
+}
+
 TEST_F(Apu, MoreThanTwoChipsFailTheStartWithAMessage) {
     ASSERT_EQ(memory_region_create(0, 0x10000), 0);
     cfg.count = 3;
