@@ -1,5 +1,8 @@
-// Constant tables of the 6502 family core: the cycles each M6502 opcode
-// charges on entry (the NMOS chip's published counts). The reading forms of
+// Constant tables of the 6502 family core: the cycles each opcode charges on
+// entry on the M6502 (below), the CMOS parts and the M6510's undocumented
+// opcodes (further down), and the N and Z flags of a result.
+//
+// M6502: the NMOS chip's published counts. The reading forms of
 // abs,X, abs,Y and (zp),Y add one cycle when the index carries into the high
 // byte; branches are listed at their not-taken cost and charge a taken branch
 // themselves. Undefined opcodes are two-cycle no-ops.
