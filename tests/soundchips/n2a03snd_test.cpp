@@ -210,6 +210,53 @@ TEST_F(Apu, NoiseTableAndPositions) {
     EXPECT_LT(n.position, 93u);
 }
 
+// Every register setting keeps each channel in its range: squares and noise
+// -15..15, the triangle -16..16, the DMC -32..31.
+TEST_F(Apu, ChannelOutputsStayInTheirRanges) {
+    start_chips();
+    int lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0};
+    auto track = [&](int k, int v) {
+        lo[k] = std::min(lo[k], v);
+        hi[k] = std::max(hi[k], v);
+    };
+    for (int reg0 = 0; reg0 < 256; reg0 += 3) {
+        N2A03Square s = square(uint8_t(reg0), uint8_t(0x80 | (reg0 & 0x7F)), 8 + reg0 * 7);
+        N2A03Noise n{};
+        n.enabled = true;
+        n.reg[0] = uint8_t(reg0);
+        n.reg[2] = uint8_t(reg0 * 5);
+        n.length = 1000;
+        N2A03Triangle t{};
+        t.enabled = true;
+        t.reg[0] = 0x80;
+        t.reg[2] = uint8_t(reg0);
+        t.reg[3] = uint8_t(reg0 >> 5);
+        t.linear = t.length = 1000;
+        t.counting = true;
+        N2A03Dmc d{};
+        d.enabled = true;
+        d.reg[0] = uint8_t(0x40 | (reg0 & 15));
+        d.remaining = 1;
+        d.bits_left = 8;
+        d.current = 0;
+        d.level = int8_t(reg0 - 128);
+        for (int i = 0; i < 300; i++) {
+            track(0, N2A03_sound_square_sample(s));
+            track(1, N2A03_sound_noise_sample(n));
+            track(2, N2A03_sound_triangle_sample(t));
+            track(3, N2A03_sound_dmc_sample(d));
+        }
+    }
+    EXPECT_EQ(lo[0], -15);
+    EXPECT_EQ(hi[0], 15);
+    EXPECT_EQ(lo[1], -15);
+    EXPECT_EQ(hi[1], 15);
+    EXPECT_EQ(lo[2], -16);
+    EXPECT_EQ(hi[2], 16);
+    EXPECT_EQ(lo[3], -32);
+    EXPECT_EQ(hi[3], 31);
+}
+
 // A DMC sample of reg 3 = 0 is one byte: 8 steps of the level. Byte 0xFF
 // raises the level from 0 to 8 (output 4) and then it stays; looping it
 // goes on up to the limit 63 (output 31).
