@@ -7,6 +7,7 @@
 #include "core/samples.h"
 #include "core/sndintrf.h"
 #include "soundchips/ay8910.h"
+#include "soundchips/n2a03snd.h"
 #include "soundchips/namco.h"
 #include "soundchips/sn76496.h"
 
@@ -77,7 +78,7 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_SN76496, "SN76496", SN76496_chip_count, SN76496_chip_clock, SN76496_start, nullptr, nullptr, nullptr},
     {SOUND_POKEY, "Pokey", POKEY_chip_count, POKEY_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_TIA, "TIA", nullptr, TIA_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_NES, "Nintendo", nintendo_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_NES, "Nintendo", nintendo_chip_count, nullptr, N2A03_sound_start, N2A03_sound_stop, N2A03_sound_update, nullptr},
     {SOUND_ASTROCADE, "Astrocade", astrocade_chip_count, astrocade_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_NAMCO, "Namco", nullptr, nullptr, NAMCO_start, NAMCO_stop, nullptr, nullptr},
     {SOUND_TMS36XX, "TMS36XX", TMS36XX_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},

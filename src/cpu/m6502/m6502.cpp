@@ -9,13 +9,15 @@
 // it was asserted; CLI, PLP and RTI that clear I with the line asserted delay
 // it by one more instruction. A JMP to its own address ends the time slice.
 //
-// Every variant runs the M6502 opcode table for now; only the CMOS parts'
-// clearing of D on interrupt entry and BRK differs. Undefined opcodes are
-// one-byte, two-cycle no-ops.
+// Each variant has an opcode table of its own: the M6502's handlers with the
+// variant's in their slots (m65c02ops.h for the CMOS M65C02 and M65SC02,
+// m6510ops.h for the M6510's undocumented opcodes and the N2A03's binary ADC
+// and SBC). The CMOS parts also clear D on interrupt entry and BRK. The
+// M6502's undefined opcodes are one-byte, two-cycle no-ops.
 //
 // Left out: the bus cycles inside an instruction (no dummy reads or writes),
-// the undocumented NMOS opcodes, and the M6510's on-chip I/O port (addresses
-// 0 and 1 are plain memory).
+// the M6502's undocumented opcodes (the M6510 has them), and the M6510's
+// on-chip I/O port (addresses 0 and 1 are plain memory).
 #include "cpu/m6502/m6502.h"
 
 #include <array>
@@ -76,6 +78,8 @@ ALWAYS_INLINE bool interrupt_work() {
 ALWAYS_INLINE bool is_cmos() { return M.subtype == M6502_SUB_65C02 || M.subtype == M6502_SUB_65SC02; }
 
 #include "cpu/m6502/m6502ops.h"
+#include "cpu/m6502/m65c02ops.h"
+#include "cpu/m6502/m6510ops.h"
 
 }  // namespace
 
@@ -83,9 +87,50 @@ const std::array<M6502Handler, 256> m6502_op_table = make_op_table(std::make_ind
 
 namespace {
 
-// The opcode table of a variant. The variants run the M6502 table until they
-// have tables of their own.
-const M6502Handler* op_table_of(uint8_t) { return m6502_op_table.data(); }
+// A variant's table: the M6502 handlers with the variant's own in their slots.
+template <template <int> class Own, int... O>
+constexpr std::array<M6502Handler, 256> variant_table(std::integer_sequence<int, O...>) {
+    std::array<M6502Handler, 256> t = make_op_table(std::make_index_sequence<256>{});
+    ((t[O] = Own<O>::handler), ...);
+    return t;
+}
+template <int N>
+struct CmosOwn {
+    static constexpr M6502Handler handler = &c02<N>;
+};
+template <int N>
+struct M6510Own {
+    static constexpr M6502Handler handler = &u6510<N>;
+};
+template <int N>
+struct N2A03Own {
+    static constexpr M6502Handler handler = &n2a03<N>;
+};
+
+constexpr std::array<M6502Handler, 256> m65sc02_table() {
+    std::array<M6502Handler, 256> t = variant_table<CmosOwn>(CmosOwnSlots{});
+    t[0x63] = &op_bsr;
+    return t;
+}
+
+}  // namespace
+
+const std::array<M6502Handler, 256> m65c02_op_table = variant_table<CmosOwn>(CmosOwnSlots{});
+const std::array<M6502Handler, 256> m65sc02_op_table = m65sc02_table();
+const std::array<M6502Handler, 256> m6510_op_table = variant_table<M6510Own>(M6510OwnSlots{});
+const std::array<M6502Handler, 256> n2a03_op_table = variant_table<N2A03Own>(N2A03OwnSlots{});
+
+namespace {
+
+const M6502Handler* op_table_of(uint8_t subtype) {
+    switch (subtype) {
+    case M6502_SUB_65C02: return m65c02_op_table.data();
+    case M6502_SUB_65SC02: return m65sc02_op_table.data();
+    case M6502_SUB_6510: return m6510_op_table.data();
+    case M6502_SUB_N2A03: return n2a03_op_table.data();
+    default: return m6502_op_table.data();
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Interrupts.
@@ -428,7 +473,7 @@ const char* m65sc02_cpu_info(const void* context, int32_t query) {
     case CORE_TEXT_CREDITS:
         return "65SC02 variant of the 6502 core\n"
                "of the VornCE3 team\n"
-               "(runs the 6502 instruction set)";
+               "(the 65C02 instruction set and BSR)";
     default: return variant_info(context, query, "M65SC02", "1.0beta");
     }
 }

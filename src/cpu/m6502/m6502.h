@@ -58,8 +58,12 @@ constexpr int32_t M6502_SET_OVERFLOW = 3;
 // The remaining-cycle counter of the running slice (shared by all five types).
 extern int32_t m6502_cycles_left;
 
-// The M6502 opcode table.
+// The opcode tables of the five types.
 extern const std::array<M6502Handler, 256> m6502_op_table;
+extern const std::array<M6502Handler, 256> m65c02_op_table;
+extern const std::array<M6502Handler, 256> m65sc02_op_table;
+extern const std::array<M6502Handler, 256> m6510_op_table;
+extern const std::array<M6502Handler, 256> n2a03_op_table;
 
 // Operations of row 4; the variant rows forward to them.
 void m6502_cpu_reset(const void* param);

@@ -55,7 +55,7 @@ TEST(M6502Core, EveryRowResetsFromItsVector) {
         EXPECT_EQ(m.cpu->nmi_int_code, 2);
         EXPECT_EQ(m.cpu->address_bits, 16);
         EXPECT_EQ(m.cpu->max_instruction_bytes, 3);
-        // Every variant runs the M6502 instructions.
+        // Every variant runs the instructions it shares with the M6502.
         m.load(0x1000, {0xA9, 0x42, 0x8D, 0x00, 0x20});
         EXPECT_EQ(m.run(6), 6);
         EXPECT_EQ(m.ram[0x2000], 0x42);

@@ -106,16 +106,19 @@ struct M6502Machine {
     }
 };
 
-// Runs a whole-memory test image from `start` until an instruction jumps to
-// itself (the address of the last instruction equals PC after a slice).
-// Returns that address, or -1 when the image cannot be read or the run does
-// not stop within `max_slices` slices.
+// Runs a whole-memory test image from `start` on a CPU type until an
+// instruction jumps to itself (the address of the last instruction equals PC
+// after a slice). Returns that address, or -1 when the image cannot be read
+// or the run does not stop within `max_slices` slices. A `stop_at` address
+// becomes a jump to itself (JMP stop_at), to end a run there.
 struct TrapResult {
     int32_t pc = -1;
     uint64_t cycles = 0;
+    uint8_t test_case = 0;  // the byte at 0x0200, where the tests keep their number
 };
 
-inline TrapResult run_to_trap(const std::string& path, uint16_t start, uint64_t max_slices = 200000) {
+inline TrapResult run_to_trap(const std::string& path, uint16_t start, uint64_t max_slices = 200000,
+                              uint32_t cpu_type = CPU_M6502, int32_t stop_at = -1) {
     TrapResult result;
     std::vector<uint8_t> image(0x10000);
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -123,13 +126,19 @@ inline TrapResult run_to_trap(const std::string& path, uint16_t start, uint64_t 
     size_t n = std::fread(image.data(), 1, image.size(), f);
     std::fclose(f);
     if (n != image.size()) return result;
-    M6502Machine m;
+    if (stop_at >= 0 && stop_at <= 0xFFFD) {
+        image[size_t(stop_at)] = 0x4C;
+        image[size_t(stop_at) + 1] = uint8_t(stop_at);
+        image[size_t(stop_at) + 2] = uint8_t(stop_at >> 8);
+    }
+    M6502Machine m(cpu_type);
     std::memcpy(m.ram, image.data(), image.size());
     m.cpu->set_pc(start);
     for (uint64_t slice = 0; slice < max_slices; slice++) {
         result.cycles += uint32_t(m.run(10000));
         if (m.reg(REG_PREVIOUSPC) == m.reg(M6502_PC)) {
             result.pc = int32_t(m.reg(M6502_PC));
+            result.test_case = m.ram[0x0200];
             break;
         }
     }
