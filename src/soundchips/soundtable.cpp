@@ -6,10 +6,15 @@
 #include "core/driver.h"
 #include "core/samples.h"
 #include "core/sndintrf.h"
+#include "soundchips/astrocde.h"
 #include "soundchips/ay8910.h"
 #include "soundchips/n2a03snd.h"
 #include "soundchips/namco.h"
+#include "soundchips/pokey.h"
+#include "soundchips/sn76477.h"
 #include "soundchips/sn76496.h"
+#include "soundchips/tiasound.h"
+#include "soundchips/tms36xx.h"
 
 namespace {
 
@@ -74,14 +79,14 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_YM2413, "YM-2413", YM2413_chip_count, YM2413_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM3812, "YM-3812", YM3812_chip_count, YM3812_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM3526, "YM-3526", YM3812_chip_count, YM3812_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_SN76477, "SN76477", SN76477_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_SN76477, "SN76477", SN76477_chip_count, nullptr, SN76477_start, SN76477_stop, nullptr, nullptr},
     {SOUND_SN76496, "SN76496", SN76496_chip_count, SN76496_chip_clock, SN76496_start, nullptr, nullptr, nullptr},
-    {SOUND_POKEY, "Pokey", POKEY_chip_count, POKEY_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_TIA, "TIA", nullptr, TIA_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_POKEY, "Pokey", POKEY_chip_count, POKEY_chip_clock, POKEY_start, POKEY_stop, nullptr, nullptr},
+    {SOUND_TIA, "TIA", nullptr, TIA_chip_clock, TIA_start, TIA_stop, TIA_update, nullptr},
     {SOUND_NES, "Nintendo", nintendo_chip_count, nullptr, N2A03_sound_start, N2A03_sound_stop, N2A03_sound_update, nullptr},
-    {SOUND_ASTROCADE, "Astrocade", astrocade_chip_count, astrocade_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_ASTROCADE, "Astrocade", astrocade_chip_count, astrocade_chip_clock, astrocade_start, astrocade_stop, astrocade_frame_update, nullptr},
     {SOUND_NAMCO, "Namco", nullptr, nullptr, NAMCO_start, NAMCO_stop, nullptr, nullptr},
-    {SOUND_TMS36XX, "TMS36XX", TMS36XX_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_TMS36XX, "TMS36XX", TMS36XX_chip_count, nullptr, TMS36XX_start, TMS36XX_stop, TMS36XX_update, nullptr},
     {SOUND_TMS5220, "TMS5520", nullptr, TMS5220_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_VLM5030, "VLM5030", nullptr, VLM5030_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_ADPCM, "ADPCM", ADPCM_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
