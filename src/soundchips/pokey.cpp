@@ -429,6 +429,8 @@ int32_t POKEY_start(const SoundSlot* slot) {
         p.stream = stream_init(name, config.level[i], rate, i, stream_updates[i]);
         if (p.stream == -1) {
             logerror("Pokey #%d: cannot open its stream\n", i);
+            chip_count = i;
+            POKEY_stop();
             return 1;
         }
         chip_count = i + 1;

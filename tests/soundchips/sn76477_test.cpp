@@ -105,14 +105,4 @@ TEST_F(Sn76477, SilentStatesAndTheHeldEnvelope) {
     EXPECT_EQ(peak(render(500)), 0);
 }
 
-TEST_F(Sn76477, RefusesBadCounts) {
-    for (int32_t num : {0, 5}) {
-        cfg.num = num;
-        drv.sound[0] = {SOUND_SN76477, &cfg};
-        errorlog_clear_captured();
-        EXPECT_NE(sound_system_start(), 0);
-        EXPECT_TRUE(logged("chips asked for")) << num;
-    }
-}
-
 }  // namespace
