@@ -11,6 +11,9 @@
 // Emulation: integer counters at the output rate for the decays, the step
 // timing and the square waves; the sample is the sum of the high voices'
 // volumes over the number of enabled voices.
+//
+// Left out: the chips' own clock dividers and output filters; the pitches come
+// from the base frequency and a table of equal-tempered note values.
 #include "soundchips/tms36xx.h"
 
 #include <array>
