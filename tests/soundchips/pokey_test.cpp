@@ -38,6 +38,7 @@ protected:
         for (int32_t i = 0; i < 4; i++) cfg.level[i] = 100;
         drv.sound[0] = {SOUND_POKEY, &cfg};
         interrupts.clear();
+        serial_out_calls = 0;
         start();
     }
 
@@ -314,6 +315,27 @@ TEST_F(Pokey, RandomFollowsThe17BitPolynomial) {
     w(0x0F, 0x00);
     advance_to(timer_current_time() + 1e-3);
     EXPECT_EQ(r(0x0A), first) << "held while SKCTL bits 0-1 are clear";
+}
+
+TEST_F(Pokey, SerialOutputAndBreakRaiseTheirEvents) {
+    cfg.interrupt[0] = on_interrupt;
+    cfg.serial_out_write[0] = serial_out_w;
+    start_chips(1);
+    w(0x0E, 0x98);  // break, serial output needs a byte, serial output complete
+    const double t0 = timer_current_time();
+    w(0x0D, 0x41);
+    EXPECT_EQ(serial_out_calls, 1);
+    EXPECT_EQ(r(0x0F), 0xFF ^ 0x02);
+    advance_to(t0 + 0.003);
+    ASSERT_EQ(interrupts.size(), 2u);
+    EXPECT_EQ(interrupts[0].mask, 0x10);
+    EXPECT_NEAR(interrupts[0].time - t0, 0.0002, 1e-9);
+    EXPECT_EQ(interrupts[1].mask, 0x08);
+    EXPECT_NEAR(interrupts[1].time - t0, 0.002, 1e-9);
+    POKEY_set_break(0, 1);
+    EXPECT_EQ(interrupts.back().mask, 0x80);
+    EXPECT_EQ(r(0x0E), 0xFF ^ 0x98);
+    EXPECT_EQ(r(0x0F), 0xFF ^ 0x0A) << "shift held";
 }
 
 TEST_F(Pokey, QuadHandlersDecodeFourChips) {
