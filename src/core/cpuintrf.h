@@ -123,6 +123,7 @@ extern const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT];
 // The rows that live beside their cores.
 extern const CpuCoreOps dummy_core_ops;
 extern const CpuCoreOps z80_core_ops;
+extern const CpuCoreOps m6800_core_ops, m6801_core_ops, m6802_core_ops, m6803_core_ops, m6808_core_ops, hd63701_core_ops;
 
 // The operations of the dummy CPU (row 0); rows whose core is elsewhere may
 // bind to them as well.
