@@ -24,6 +24,7 @@ inline std::vector<std::pair<uint32_t, uint32_t>> port_writes;    // (port, data
 inline std::vector<std::pair<uint32_t, uint32_t>> device_writes;  // (address, data)
 inline uint8_t port_inputs[2];
 inline int32_t stops = 0;
+inline int32_t left_at_stop = 0;  // the slice's cycles left when the stop was written
 
 inline uint32_t port_r(uint32_t offset) { return port_inputs[offset & 1]; }
 inline void port_w(uint32_t offset, uint32_t data) { port_writes.push_back({offset, data}); }
@@ -32,6 +33,7 @@ inline void device_w(uint32_t offset, uint32_t data) {
     device_writes.push_back({DEVICE + offset, data});
     if (offset == 0) {
         stops++;
+        left_at_stop = m6800_cycles_left;
         m6800_cycles_left = 0;
     }
 }
