@@ -9,7 +9,7 @@
 #pragma once
 #include <cstdint>
 
-#include "support/m6800_emitter.h"
+#include "m6800_emitter.h"
 
 namespace vt {
 

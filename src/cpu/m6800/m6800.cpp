@@ -69,8 +69,18 @@ constexpr uint8_t WAIT_WAI = 0x08, WAIT_SLP = 0x10;
 // ---------------------------------------------------------------------------
 // Memory, fetches and the stack.
 
-static M6800_INLINE uint32_t RM(uint32_t a) { return mem_read_byte_a16(a); }
-static M6800_INLINE void WM(uint32_t a, uint32_t v) { mem_write_byte_a16(a, v & 0xFF); }
+// The memory system's fast path for plain memory in line; everything else
+// (second-level tables, banks, handlers) through its dispatch routines.
+static M6800_INLINE uint32_t RM(uint32_t a) {
+    a &= 0xFFFF;
+    if (active_read_table[a >> 4] == ELEMENT_RAM) return memory_bank_base[0][a];
+    return mem_read_byte_a16(a);
+}
+static M6800_INLINE void WM(uint32_t a, uint32_t v) {
+    a &= 0xFFFF;
+    if (active_write_table[a >> 4] == ELEMENT_RAM) memory_bank_base[0][a] = uint8_t(v);
+    else mem_write_byte_a16(a, v & 0xFF);
+}
 static M6800_INLINE uint32_t RM16(uint32_t a) { return (RM(a) << 8) | RM((a + 1) & 0xFFFF); }
 static M6800_INLINE uint8_t ROP() { return cpu_opcode_base[rPC++]; }
 static M6800_INLINE uint8_t ARG() { return cpu_operand_base[rPC++]; }
@@ -147,14 +157,18 @@ static void take_timer_irq() {
     }
 }
 
-static void m6800_check_irq_lines() {
-    if (rCC & M6800_I) return;
+static void check_irq_lines_now() {
     if (M6800.irq_state != 0) {
         enter_interrupt(M6800_VEC_IRQ1);
         if (M6800.ack_callback) M6800.ack_callback(0);
         return;
     }
     take_timer_irq();
+}
+
+// Takes IRQ1 or a timer interrupt when one is pending and I is clear.
+static M6800_INLINE void m6800_check_irq_lines() {
+    if (!(rCC & M6800_I) && (M6800.irq_state | M6800.timer_irq)) check_irq_lines_now();
 }
 
 // The next position of an event at or before the counter: one counter period
@@ -242,6 +256,15 @@ void install_tables(int variant) {
 // line check. A chain longer than the bound runs its last TAP, CLI or SEI as
 // a plain instruction, so that memory full of them cannot hold the CPU.
 void m6800_one_more_instruction() {
+    M6800.prev_pc = rPC;
+    uint8_t op = cpu_opcode_base[rPC];
+    if (op != 0x06 && op != 0x0E && op != 0x0F) {
+        rPC++;
+        M6800.op_table[op]();
+        charge(M6800.cycle_table[op]);
+        m6800_check_irq_lines();
+        return;
+    }
     int32_t depth = 0;
     for (;;) {
         M6800.prev_pc = rPC;
@@ -295,24 +318,35 @@ static void slice_end() {
     if (M6800.counter >= next_timer_event) m6800_check_timer_event();
 }
 
-// One instruction of the loop: its action, then its charge from the loop's
-// table. A long run of instructions that cost nothing ends in an idle step.
-template <int V>
-static M6800_INLINE void run_op(uint32_t op, int32_t& zero_run) {
-    exec<V, true>(op);
-    const int32_t c = (*cycle_tables[V])[op];
-    if (c == 0) {
-        if (++zero_run >= M6800_ZERO_COST_RUN_MAX) {
-            zero_run = 0;
-            m6800_eat_cycles();
-        }
-    } else {
+namespace {
+// The run of instructions that cost nothing: its length and the cycle count
+// it began at (any charge changes the count and so starts a new run).
+int32_t zero_run = 0;
+int32_t zero_run_mark = 0;
+}  // namespace
+
+static void zero_cost_step() {
+    if (m6800_cycles_left != zero_run_mark) {
+        zero_run_mark = m6800_cycles_left;
         zero_run = 0;
-        charge(c);
+    }
+    if (++zero_run >= M6800_ZERO_COST_RUN_MAX) {
+        zero_run = 0;
+        m6800_eat_cycles();
     }
 }
 
-#define M6800_CASE(n) case (n): run_op<V>((n), zero_run); break;
+// One instruction of the loop: its action, then its charge from the loop's
+// table. A long run of instructions that cost nothing ends in an idle step.
+template <int V>
+static M6800_INLINE void run_op(uint32_t op) {
+    exec<V, true>(op);
+    const int32_t c = (*cycle_tables[V])[op];
+    if (c == 0) zero_cost_step();
+    else charge(c);
+}
+
+#define M6800_CASE(n) case (n): run_op<V>(n); break;
 #define M6800_CASE4(n) M6800_CASE(n) M6800_CASE(n + 1) M6800_CASE(n + 2) M6800_CASE(n + 3)
 #define M6800_CASE16(n) M6800_CASE4(n) M6800_CASE4(n + 4) M6800_CASE4(n + 8) M6800_CASE4(n + 12)
 #define M6800_CASE64(n) M6800_CASE16(n) M6800_CASE16(n + 16) M6800_CASE16(n + 32) M6800_CASE16(n + 48)
@@ -329,7 +363,8 @@ static int32_t run_slice(int32_t cycles) {
     if (M6800.wait_state & idle_bits) {
         m6800_eat_cycles();
     } else {
-        int32_t zero_run = 0;
+        zero_run = 0;
+        zero_run_mark = m6800_cycles_left;
         do {
             M6800.prev_pc = rPC;
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
@@ -337,7 +372,7 @@ static int32_t run_slice(int32_t cycles) {
 #else
             // Unoptimised and sanitizer builds decode through the one body,
             // which compiles much faster and behaves the same.
-            run_op<V>(ROP(), zero_run);
+            run_op<V>(ROP());
 #endif
         } while (m6800_cycles_left > 0);
     }

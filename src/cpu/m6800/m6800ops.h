@@ -14,15 +14,14 @@
 // Flag helpers.
 
 static M6800_INLINE void set_nz8(uint32_t r) {
-    rCC = uint8_t((rCC & ~(M6800_N | M6800_Z)) | ((r & 0x80) ? M6800_N : 0) | ((r & 0xFF) ? 0 : M6800_Z));
+    rCC = uint8_t((rCC & ~(M6800_N | M6800_Z)) | m6800tab::nz_flags[r & 0xFF]);
 }
 static M6800_INLINE void set_nz16(uint32_t r) {
     rCC = uint8_t((rCC & ~(M6800_N | M6800_Z)) | ((r & 0x8000) ? M6800_N : 0) | ((r & 0xFFFF) ? 0 : M6800_Z));
 }
 // Loads, stores, AND, OR, EOR, BIT, TAB, TBA: N and Z from the result, V = 0.
 static M6800_INLINE void logic8(uint32_t r) {
-    rCC &= uint8_t(~M6800_V);
-    set_nz8(r);
+    rCC = uint8_t((rCC & ~(M6800_N | M6800_Z | M6800_V)) | m6800tab::nz_flags[r & 0xFF]);
 }
 static M6800_INLINE void logic16(uint32_t r) {
     rCC &= uint8_t(~M6800_V);
@@ -33,16 +32,15 @@ static M6800_INLINE uint8_t add8(uint32_t a, uint32_t m, uint32_t c) {
     uint32_t r = a + m + c;
     uint32_t k = a ^ m ^ r;
     rCC = uint8_t((rCC & ~(M6800_H | M6800_N | M6800_Z | M6800_V | M6800_C)) | ((k & 0x10) << 1) |
-                  ((r & 0x80) >> 4) | ((r & 0xFF) ? 0 : M6800_Z) | (((k ^ (r >> 1)) & 0x80) >> 6) |
-                  ((r >> 8) & 1));
+                  m6800tab::nz_flags[r & 0xFF] | (((k ^ (r >> 1)) & 0x80) >> 6) | ((r >> 8) & 1));
     return uint8_t(r);
 }
 // acc - m - borrow: N, Z, V, C; H unchanged.
 static M6800_INLINE uint8_t sub8(uint32_t a, uint32_t m, uint32_t c) {
     uint32_t r = (a - m - c) & 0xFFFF;
     uint32_t k = a ^ m ^ r;
-    rCC = uint8_t((rCC & ~(M6800_N | M6800_Z | M6800_V | M6800_C)) | ((r & 0x80) >> 4) |
-                  ((r & 0xFF) ? 0 : M6800_Z) | (((k ^ (r >> 1)) & 0x80) >> 6) | ((r >> 8) & 1));
+    rCC = uint8_t((rCC & ~(M6800_N | M6800_Z | M6800_V | M6800_C)) | m6800tab::nz_flags[r & 0xFF] |
+                  (((k ^ (r >> 1)) & 0x80) >> 6) | ((r >> 8) & 1));
     return uint8_t(r);
 }
 static M6800_INLINE uint16_t add16(uint32_t a, uint32_t m) {

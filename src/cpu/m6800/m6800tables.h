@@ -98,6 +98,14 @@ constexpr std::array<bool, 256> make_defined(int variant) {
 inline constexpr std::array<bool, 256> defined_ops[3] = {make_defined(M6800_SET), make_defined(M6803_SET),
                                                          make_defined(HD63701_SET)};
 
+// N and Z of an 8-bit result.
+constexpr std::array<uint8_t, 256> make_nz() {
+    std::array<uint8_t, 256> t{};
+    for (int r = 0; r < 256; r++) t[r] = uint8_t(((r & 0x80) ? 0x08 : 0) | (r == 0 ? 0x04 : 0));
+    return t;
+}
+inline constexpr std::array<uint8_t, 256> nz_flags = make_nz();
+
 // N, Z and V of INC and DEC by the 8-bit result.
 constexpr std::array<uint8_t, 256> make_incdec(bool inc) {
     std::array<uint8_t, 256> t{};
