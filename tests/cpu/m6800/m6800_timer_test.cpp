@@ -193,6 +193,26 @@ TEST(M6803Timer, AnEntryAtTheSliceStartIsCharged) {
     EXPECT_EQ(m.reg(M6800_PC), 0x4001u);
 }
 
+// And one made by the check at the end of a slice is charged at the next.
+TEST(M6803Timer, AnEntryAtTheSliceEndIsChargedInTheNextSlice) {
+    M6800Machine m(CPU_HD63701);
+    m.poke(0xFFEE, {0x50, 0x00});
+    m.poke(0x5000, {0x3B});  // the TRAP handler returns at once, I clear
+    m.poke(0xFFF4, {0x60, 0x00});
+    m.poke(0x6000, {0x01});
+    m.load(0x4000, {0x00, 0x01, 0x01, 0x01});
+    m.set(M6800_S, 0x01FF);
+    M6800Context c = m.context();
+    c.counter = 0xFFFF - 20;
+    c.tcsr = 0x08;
+    c.cc = 0xC0;
+    m.set_context(c);
+    // TRAP (12 owed), RTI 10, two NOPs; the owed 12 at the end reach the match.
+    EXPECT_EQ(m.run(12), 24);
+    EXPECT_EQ(m.reg(M6800_PC), 0x6000u);
+    EXPECT_EQ(m.run(1), 12 + 1);
+}
+
 // A program whose output-compare handler reads the status register, moves
 // the compare 1,000 cycles on and logs the counter; the main program waits
 // in WAI (M6803) or SLP (HD63701).
