@@ -126,9 +126,9 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t i8085_icount, m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
-    nec_icount, i8039_icount, m6800_icount, m6805_icount, konami_icount,
-    t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
+int32_t i8085_icount, m65ce02_icount, m6509_icount, h6280_icount, i86_icount, nec_icount,
+    i8039_icount, m6805_icount, konami_icount, t11_icount, s2650_icount, tms34010_icount,
+    tms9900_icount, tms9980_icount,
     tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
 
 struct Bus {
@@ -174,12 +174,12 @@ const CpuCoreOps row_i8035    = pending_row<16>(1, 0, &i8039_icount, 1.0, 0, 1, 
 const CpuCoreOps row_i8039    = pending_row<17>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
 const CpuCoreOps row_i8048    = pending_row<18>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
 const CpuCoreOps row_n7751    = pending_row<19>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
-const CpuCoreOps row_m6800    = pending_row<20>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m6801    = pending_row<21>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m6802    = pending_row<22>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m6803    = pending_row<23>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m6808    = pending_row<24>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_hd63701  = pending_row<25>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps& row_m6800    = m6800_core_ops;
+const CpuCoreOps& row_m6801    = m6801_core_ops;
+const CpuCoreOps& row_m6802    = m6802_core_ops;
+const CpuCoreOps& row_m6803    = m6803_core_ops;
+const CpuCoreOps& row_m6808    = m6808_core_ops;
+const CpuCoreOps& row_hd63701  = hd63701_core_ops;
 const CpuCoreOps row_m6805    = pending_row<26>(1, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 11, 1, 1, 3, 12, 4, 0);
 const CpuCoreOps row_m68705   = pending_row<27>(1, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 11, 1, 1, 3, 12, 4, 0);
 const CpuCoreOps row_hd63705  = pending_row<28>(8, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 1, 1, 3, 12, 4, 0);
