@@ -123,6 +123,8 @@ extern const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT];
 // The rows that live beside their cores.
 extern const CpuCoreOps dummy_core_ops;
 extern const CpuCoreOps z80_core_ops;
+extern const CpuCoreOps i8080_core_ops, i8085a_core_ops;
+extern const CpuCoreOps i8035_core_ops, i8039_core_ops, i8048_core_ops, n7751_core_ops;
 
 // The operations of the dummy CPU (row 0); rows whose core is elsewhere may
 // bind to them as well.
