@@ -119,21 +119,20 @@ static void count_cycles(int32_t cycles) {
     if (I.timer_on) prescale(cycles);
 }
 
-// The idle jump: the cycles up to the next timer overflow (the jump's own
-// cycles are counted by the loop after it) or to the end of the slice pass
-// without running the loop.
-static void idle_skip() {
+// The idle jump: whole turns of the loop (`period` cycles: the jump, or a NOP
+// and the jump) pass at once, up to the turn in which the timer overflows
+// (the jump's own cycles are counted by the loop after it) or past the end of
+// the slice, so the timer and its interrupt keep the times they would have.
+static void idle_skip(int32_t period) {
     if (i8039_ICount <= 0) return;
-    int32_t burn = i8039_ICount;
+    int32_t want = i8039_ICount;
     if (I.timer_on) {
         int32_t to_overflow = (256 - I.timer) * 32 - I.prescaler - cycles[0x04];
-        if (to_overflow < burn) burn = to_overflow;
-        if (burn <= 0) return;
-        I.prescaler += burn;
-        uint32_t steps = uint32_t(I.prescaler) >> 5;
-        I.prescaler &= 31;
-        timer_add(steps, 2);
+        if (to_overflow <= 0) return;
+        if (to_overflow < want) want = to_overflow;
     }
+    int32_t burn = (want + period - 1) / period * period;
+    if (I.timer_on) prescale(burn);
     i8039_ICount -= burn;
 }
 

@@ -146,7 +146,8 @@ template <int OP> static void op_jmp() {
     if constexpr ((OP & 0xE0) == 0) {
         // A jump to itself, or to a NOP just before it, waits for an
         // interrupt: the time until the next thing that can happen passes at once.
-        if (target == I.prev_pc || (target == uint32_t(I.prev_pc - 1) && RM(target) == 0x00)) idle_skip();
+        if (target == I.prev_pc) idle_skip(cycles[0x04]);
+        else if (target == uint32_t(I.prev_pc - 1) && RM(target) == 0x00) idle_skip(cycles[0x04] + cycles[0x00]);
     }
     I.pc = target;
     change_pc();

@@ -278,9 +278,9 @@ TEST(I8039Loop, IdleJumpSkipsToTheNextOverflow) {
         EXPECT_EQ(m.reg(I8039_PC), at);
     }
     // With the timer running, the skip stops at the overflow, so the timer
-    // interrupt comes at the same machine cycle either way: 4 cycles of
-    // set-up, 16 x 32 to the overflow from STRT T on, 2 for the call, 2 for
-    // the OUTL at 7.
+    // interrupt comes at the same machine cycle either way: the 16 x 32
+    // cycles from STRT T (cycle 4, which counts) end inside the jump that
+    // ends at cycle 517; then 2 for the call and 2 for the OUTL at 7.
     for (uint8_t jmp : {0x04, 0x24}) {
         SCOPED_TRACE(jmp);
         Machine8039 m;
@@ -291,7 +291,7 @@ TEST(I8039Loop, IdleJumpSkipsToTheNextOverflow) {
         m.run(1000);
         ASSERT_FALSE(i8039test::writes.empty());
         EXPECT_EQ(i8039test::writes[0].port, I8039_P1);
-        EXPECT_EQ(i8039test::writes[0].cycle, 4 + 512 + 2 + 2);
+        EXPECT_EQ(i8039test::writes[0].cycle, 517 + 2 + 2);
     }
 }
 
