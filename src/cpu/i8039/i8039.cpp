@@ -110,13 +110,18 @@ static ALWAYS_INLINE void prescale(int32_t cycles) {
 
 // After each instruction: the event counter looks at T1, the timer counts
 // the instruction's machine cycles.
-static void count_cycles(int32_t cycles) {
-    if (I.counter_on) {
-        uint8_t t1 = uint8_t(IN(I8039_T1));
-        if (I.t1_last != 0 && t1 == 0) timer_add(1, 4);
-        I.t1_last = t1;
+static __attribute__((noinline)) void count_t1() {
+    uint8_t t1 = uint8_t(IN(I8039_T1));
+    if (I.t1_last != 0 && t1 == 0) timer_add(1, 4);
+    I.t1_last = t1;
+}
+static __attribute__((noinline)) void prescaler_carry() { prescale(0); }
+static ALWAYS_INLINE void count_cycles(int32_t cycles) {
+    if (__builtin_expect(I.counter_on, 0)) count_t1();
+    if (I.timer_on) {
+        I.prescaler += cycles;
+        if (__builtin_expect(I.prescaler >= 32, 0)) prescaler_carry();
     }
-    if (I.timer_on) prescale(cycles);
 }
 
 // The idle jump: whole turns of the loop (`period` cycles: the jump, or a NOP
@@ -230,6 +235,23 @@ static constexpr std::array<OpEntry, 256> make_optable() {
 
 static constexpr std::array<OpEntry, 256> optable = make_optable();
 
+// The loop's decode: one case per opcode, each charging the table's cycles
+// and running the table's handler with both known at compile time, so the
+// handler is inlined.
+template <int N>
+static ALWAYS_INLINE void run_op() {
+    constexpr int32_t n = optable[N].cycles;
+    constexpr void (*handler)() = optable[N].handler;
+    i8039_ICount -= n;
+    handler();
+    count_cycles(n);
+}
+#define I8039_CASE(n) case (n): run_op<(n)>(); break;
+#define I8039_CASE4(n) I8039_CASE(n) I8039_CASE(n + 1) I8039_CASE(n + 2) I8039_CASE(n + 3)
+#define I8039_CASE16(n) I8039_CASE4(n) I8039_CASE4(n + 4) I8039_CASE4(n + 8) I8039_CASE4(n + 12)
+#define I8039_CASE64(n) I8039_CASE16(n) I8039_CASE16(n + 16) I8039_CASE16(n + 32) I8039_CASE16(n + 48)
+#define I8039_CASE256 I8039_CASE64(0) I8039_CASE64(64) I8039_CASE64(128) I8039_CASE64(192)
+
 // ---------------------------------------------------------------------------
 // Interrupts.
 
@@ -283,10 +305,16 @@ int32_t i8039_cpu_execute(int32_t cycles) {
     do {
         if (__builtin_expect(I.pending != 0, 0)) check_interrupts();
         I.prev_pc = I.pc;
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+        switch (ROP()) { I8039_CASE256 }
+#else
+        // Unoptimised and sanitizer builds call through the table, which
+        // compiles much faster and behaves the same.
         const OpEntry& e = optable[ROP()];
         i8039_ICount -= e.cycles;
         e.handler();
-        if (I.timer_on | I.counter_on) count_cycles(e.cycles);
+        count_cycles(e.cycles);
+#endif
     } while (i8039_ICount > 0);
     return cycles - i8039_ICount;
 }
