@@ -4,7 +4,7 @@
 //
 // For a host-instruction count per emulated instruction, run under callgrind
 // and collect inside the execute operation:
-//   valgrind --tool=callgrind --toggle-collect=i8085_cpu_execute
+//   valgrind --tool=callgrind '--toggle-collect=i8085_cpu_execute(int)'
 //     bench_i8085_bench --benchmark_filter=i8080/0
 // then divide the instructions counted by 20,000,000.
 #include <benchmark/benchmark.h>

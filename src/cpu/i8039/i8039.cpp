@@ -21,6 +21,7 @@
 #include "cpu/i8039/i8039.h"
 
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -99,46 +100,59 @@ static ALWAYS_INLINE void timer_add(uint32_t steps, int32_t source) {
     }
 }
 
-static ALWAYS_INLINE void prescale(int32_t cycles) {
-    I.prescaler += cycles;
-    if (I.prescaler >= 32) {
-        uint32_t steps = uint32_t(I.prescaler) >> 5;
-        I.prescaler &= 31;
-        timer_add(steps, 2);
+// While the timer runs, the prescaler is kept as a deadline on the cycle
+// counter: the timer steps each time the counter reaches `timer_due`, so an
+// instruction costs one comparison. The prescaler field is brought up to
+// date when a slice ends; the deadline is set from it when one starts.
+constexpr int32_t NO_TIMER = INT32_MIN;
+int32_t timer_due = NO_TIMER;
+
+static ALWAYS_INLINE int32_t cycles_to_next_step() { return i8039_ICount - timer_due; }
+
+// Starts the deadline: `into` cycles of the next 32 have passed.
+static void timer_deadline_from(int32_t into) { timer_due = i8039_ICount - (32 - into); }
+
+// Steps the timer for every deadline the counter has reached.
+static __attribute__((noinline)) void timer_catch_up() {
+    uint32_t steps = 0;
+    while (i8039_ICount <= timer_due) {
+        steps++;
+        timer_due -= 32;
     }
+    timer_add(steps, 2);
 }
 
-// After each instruction: the event counter looks at T1, the timer counts
-// the instruction's machine cycles.
+// The prescaler field from the deadline (at the end of a slice, or when the
+// timer stops).
+static void timer_sync() {
+    if (timer_due != NO_TIMER) I.prescaler = 32 - cycles_to_next_step();
+}
+
+// After each instruction: the event counter looks at T1, the timer counts the
+// machine cycles charged since the last look.
 static __attribute__((noinline)) void count_t1() {
     uint8_t t1 = uint8_t(IN(I8039_T1));
     if (I.t1_last != 0 && t1 == 0) timer_add(1, 4);
     I.t1_last = t1;
 }
-static __attribute__((noinline)) void prescaler_carry() { prescale(0); }
-static ALWAYS_INLINE void count_cycles(int32_t cycles) {
+static ALWAYS_INLINE void count_cycles() {
     if (__builtin_expect(I.counter_on, 0)) count_t1();
-    if (I.timer_on) {
-        I.prescaler += cycles;
-        if (__builtin_expect(I.prescaler >= 32, 0)) prescaler_carry();
-    }
+    if (__builtin_expect(i8039_ICount <= timer_due, 0)) timer_catch_up();
 }
 
 // The idle jump: whole turns of the loop (`period` cycles: the jump, or a NOP
-// and the jump) pass at once, up to the turn in which the timer overflows
-// (the jump's own cycles are counted by the loop after it) or past the end of
-// the slice, so the timer and its interrupt keep the times they would have.
+// and the jump) pass at once, up to the turn in which the timer overflows or
+// past the end of the slice, so the timer and its interrupt keep the times
+// they would have.
 static void idle_skip(int32_t period) {
     if (i8039_ICount <= 0) return;
     int32_t want = i8039_ICount;
     if (I.timer_on) {
-        int32_t to_overflow = (256 - I.timer) * 32 - I.prescaler - cycles[0x04];
-        if (to_overflow <= 0) return;
+        int32_t to_overflow = cycles_to_next_step() + (255 - I.timer) * 32;
         if (to_overflow < want) want = to_overflow;
     }
-    int32_t burn = (want + period - 1) / period * period;
-    if (I.timer_on) prescale(burn);
-    i8039_ICount -= burn;
+    if (want <= 0) return;
+    i8039_ICount -= (want + period - 1) / period * period;
 }
 
 #include "cpu/i8039/i8039ops.h"
@@ -244,7 +258,7 @@ static ALWAYS_INLINE void run_op() {
     constexpr void (*handler)() = optable[N].handler;
     i8039_ICount -= n;
     handler();
-    count_cycles(n);
+    count_cycles();
 }
 #define I8039_CASE(n) case (n): run_op<(n)>(); break;
 #define I8039_CASE4(n) I8039_CASE(n) I8039_CASE(n + 1) I8039_CASE(n + 2) I8039_CASE(n + 3)
@@ -264,7 +278,6 @@ static void enter_routine(uint32_t vector, int32_t kind) {
     I.a11_latch = I.a11;
     I.a11 = 0;
     i8039_ICount -= 2;
-    if (I.timer_on) prescale(2);
     change_pc();
 }
 
@@ -302,6 +315,8 @@ int32_t i8039_cpu_execute(int32_t cycles) {
         i8039_ICount = 0;
         return cycles;
     }
+    timer_due = NO_TIMER;
+    if (I.timer_on) timer_deadline_from(I.prescaler & 31);
     do {
         if (__builtin_expect(I.pending != 0, 0)) check_interrupts();
         I.prev_pc = I.pc;
@@ -313,9 +328,11 @@ int32_t i8039_cpu_execute(int32_t cycles) {
         const OpEntry& e = optable[ROP()];
         i8039_ICount -= e.cycles;
         e.handler();
-        count_cycles(e.cycles);
+        count_cycles();
 #endif
     } while (i8039_ICount > 0);
+    timer_sync();
+    timer_due = NO_TIMER;
     return cycles - i8039_ICount;
 }
 

@@ -12,10 +12,11 @@
 // Arithmetic and logic. Only ADD, ADDC, DA A, the rotates through C, CLR C,
 // CPL C and MOV PSW,A change C and AC.
 
+// C is the carry out of bit 7 (bit 8 of the sum), AC the carry out of bit 3
+// (bit 4 of A XOR v XOR the sum).
 static ALWAYS_INLINE void add(uint8_t v, uint32_t carry) {
     uint32_t sum = uint32_t(I.a) + v + carry;
-    uint32_t low = (I.a & 0x0F) + (v & 0x0F) + carry;
-    I.psw = uint8_t((I.psw & ~(C_FLAG | A_FLAG)) | (sum > 0xFF ? C_FLAG : 0) | (low > 0x0F ? A_FLAG : 0));
+    I.psw = uint8_t((I.psw & ~(C_FLAG | A_FLAG)) | ((sum >> 1) & C_FLAG) | (((I.a ^ v ^ sum) << 2) & A_FLAG));
     I.a = uint8_t(sum);
 }
 static ALWAYS_INLINE uint32_t carry_in() { return (I.psw & C_FLAG) ? 1 : 0; }
@@ -216,15 +217,22 @@ static void op_dis_tcnti() {
     I.tirq_en = 0;
     I.pending &= ~6;
 }
+// STRT T clears the prescaler; its own cycle is the first the timer counts.
 static void op_strt_t() {
     I.timer_on = 1;
     I.prescaler = 0;
+    timer_deadline_from(cycles[0x55]);
 }
 static void op_strt_cnt() {
     I.counter_on = 1;
     I.t1_last = uint8_t(IN(I8039_T1));
 }
-static void op_stop_tcnt() { I.timer_on = I.counter_on = 0; }
+// STOP TCNT: the timer no longer counts, this instruction's cycle included.
+static void op_stop_tcnt() {
+    if (timer_due != NO_TIMER) I.prescaler = 32 - (i8039_ICount + cycles[0x65] - timer_due);
+    timer_due = NO_TIMER;
+    I.timer_on = I.counter_on = 0;
+}
 static void op_sel_rb0() { I.psw &= uint8_t(~B_FLAG); I.bank_offset = 0; }
 static void op_sel_rb1() { I.psw |= B_FLAG; I.bank_offset = 24; }
 static void op_sel_mb0() { I.a11 = I.a11_latch = 0; }
