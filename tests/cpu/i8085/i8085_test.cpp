@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/state.h"
 #include "i8085_machine.h"
 
 using i8085test::Machine8085;
@@ -363,6 +364,28 @@ TEST(I8085Registers, StackNumbersAndTexts) {
     EXPECT_STREQ(name_of_cpu_type(CPU_8085A), "8085A");
     EXPECT_STREQ(m.cpu->describe(nullptr, CORE_TEXT_FLAGS), "SZ.H.P?C");
     EXPECT_STREQ(m.cpu->describe(nullptr, I8085_AF), "AF:12D7");
+}
+
+TEST(I8085Registers, StateSectionsRoundTrip) {
+    for (uint32_t type : {CPU_8080, CPU_8085A}) {
+        SCOPED_TRACE(type);
+        Machine8085 m(type);
+        const Regs regs = {{I8085_AF, 0x12D7}, {I8085_BC, 0x3456}, {I8085_DE, 0x789A}, {I8085_HL, 0xBCDE},
+                           {I8085_SP, 0xF00D}, {I8085_PC, 0x1234}, {I8085_HALT, 1}, {I8085_ISRV, 0x08}};
+        for (auto [n, v] : regs) m.set(n, v);
+        if (type == CPU_8085A) m.set(I8085_IM, 0x25);
+        StateFile* out = state_create_memory();
+        (type == CPU_8080 ? i8080_cpu_state_save : i8085_cpu_state_save)(out);
+        std::string text = state_memory_text(out);
+        state_close(out);
+        EXPECT_NE(text.find(type == CPU_8080 ? "[i8080.0]" : "[i8085.0]"), std::string::npos) << text;
+        m.cpu->reset(nullptr);
+        StateFile* in = state_open_memory(text.c_str(), int32_t(text.size()));
+        (type == CPU_8080 ? i8080_cpu_state_load : i8085_cpu_state_load)(in);
+        state_close(in);
+        for (auto [n, v] : regs) EXPECT_EQ(m.reg(n), v) << "register " << n;
+        EXPECT_EQ(m.reg(I8085_IM), type == CPU_8085A ? 0x25u : 0u);
+    }
 }
 
 // ---------------------------------------------------------------------------
