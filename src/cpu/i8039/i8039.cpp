@@ -143,9 +143,10 @@ static ALWAYS_INLINE void count_cycles() {
 // The idle jump: whole turns of the loop (`period` cycles: the jump, or a NOP
 // and the jump) pass at once, up to the turn in which the timer overflows or
 // past the end of the slice, so the timer and its interrupt keep the times
-// they would have.
+// they would have. While the event counter runs, T1 is looked at after every
+// instruction, so nothing is skipped.
 static void idle_skip(int32_t period) {
-    if (i8039_ICount <= 0) return;
+    if (i8039_ICount <= 0 || I.counter_on) return;
     int32_t want = i8039_ICount;
     if (I.timer_on) {
         int32_t to_overflow = cycles_to_next_step() + (255 - I.timer) * 32;

@@ -265,6 +265,16 @@ TEST(I8039Timer, EventCounterCountsFallingEdgesOfT1) {
     m.load(0x200, {0x42});  // MOV A,T
     m.step();
     EXPECT_EQ(m.reg(I8039_A), 2u);
+
+    // Waiting in a jump to itself while counting: T1 falls every 100 cycles
+    // and no edge is skipped.
+    Machine8039 w;
+    i8039test::t1_period = 100;
+    w.load(0x000, {0x27, 0x62, 0x45, 0x04, 0x03});  // CLR A; MOV T,A; STRT CNT; JMP 003
+    w.run(1003);
+    I8039Context ctx;
+    w.cpu->get_context(&ctx);
+    EXPECT_EQ(ctx.timer, 10);
 }
 
 TEST(I8039Loop, IdleJumpSkipsToTheNextOverflow) {
