@@ -51,9 +51,12 @@ struct YM2413State {
 
 YM2413State states[2];
 
+mem_write_handler opl_address_w = YM3812_address_0_w;
+mem_write_handler opl_data_w = YM3812_data_0_w;
+
 void opl_w(int32_t reg, int32_t data) {
-    YM3812_address_0_w(0, static_cast<uint32_t>(reg));
-    YM3812_data_0_w(0, static_cast<uint32_t>(data));
+    opl_address_w(0, static_cast<uint32_t>(reg));
+    opl_data_w(0, static_cast<uint32_t>(data));
 }
 
 void load_instrument(const YM2413State& st, int32_t n, int32_t channel) {
@@ -113,3 +116,8 @@ void YM2413_data_0_w(uint32_t offset, uint32_t data) {
 }
 
 uint32_t YM2413_status_0_r(uint32_t) { return YM3812_status_0_r(0); }
+
+void YM2413_set_opl_handlers(mem_write_handler address, mem_write_handler data) {
+    opl_address_w = address ? address : YM3812_address_0_w;
+    opl_data_w = data ? data : YM3812_data_0_w;
+}

@@ -256,7 +256,7 @@ TEST_F(Ym3812, PlainPathPassesWritesToTheHooksWithFrequenciesRescaled) {
     ASSERT_EQ(fm_writes.size(), 4u);
     EXPECT_EQ(fm_writes[2], P(0xA0, 0x77));
     EXPECT_EQ(fm_writes[3], P(0xB0, 0x3C));
-    // At 3,579,545 Hz nothing changes.
+    // At 3,579,545 Hz an F-number of 512 or more passes unchanged.
     sound_system_stop();
     start_chip(0, 3579545);
     fm_writes.clear();
