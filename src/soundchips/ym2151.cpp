@@ -329,6 +329,10 @@ void channel_output(OpmChip& c, int32_t ch) {
     OpmOperator& m2 = c.op[ch + 8];
     OpmOperator& c1 = c.op[ch + 16];
     OpmOperator& c2 = c.op[ch + 24];
+    // Four operators off (counter silent, so every level reaches the limit)
+    // and no feedback history left: the channel outputs 0 and changes nothing
+    // that is heard, so it is skipped.
+    if ((m1.state | m2.state | c1.state | c2.state) == EG_OFF && (m1.prev_out | m1.cur_out) == 0) return;
     const int32_t am = m1.ams ? c.lfo_am << (m1.ams - 1) : 0;
     if (m1.pms) {
         const int32_t b = m1.pms < 6 ? c.lfo_pm >> (6 - m1.pms) : c.lfo_pm * (1 << (m1.pms - 5));
