@@ -3,6 +3,7 @@
 // interrupt on the scheduler; the plain path's FM hook writes; the refused
 // configurations.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +106,59 @@ TEST_F(OplEngine, EnvelopeEdges) {
     int32_t peak = 0;
     for (int16_t s : tail) peak = std::max(peak, static_cast<int32_t>(s < 0 ? -s : s));
     EXPECT_GT(peak, 6000);  // released from full level, not from the attack's low one
+}
+
+TEST_F(OplEngine, WaveformsAndConnection) {
+    make();
+    carrier_note(0xF0);
+    w(0x01, 0x20);  // waveform select on
+    // One cycle is 2^24 / 167376 = 100.2 samples; quarters by the phase.
+    struct Case {
+        int32_t wave;
+        bool negative;   // any sample below 0
+        bool quarter2;   // any sample in the second quarter of a cycle
+        bool quarter3;   // in the third
+    };
+    const Case cases[] = {{0, true, true, true}, {1, false, true, false}, {2, false, true, true},
+                          {3, false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wave);
+        w(0xE3, c.wave);
+        bool negative = false, q2 = false, q3 = false;
+        for (int32_t i = 0; i < 2000; i++) {
+            const uint32_t phase = opl_slot_view(chip, 0, 1).phase + 167376u;  // this sample's phase
+            const int16_t v = render(1)[0];
+            const uint32_t quarter = (phase >> 22) & 3;
+            negative = negative || v < 0;
+            if (v > 50 || v < -50) {
+                q2 = q2 || quarter == 1;
+                q3 = q3 || quarter == 2;
+            }
+        }
+        EXPECT_EQ(negative, c.negative);
+        EXPECT_EQ(q2, c.quarter2);
+        EXPECT_EQ(q3, c.quarter3);
+    }
+    // Bit 5 of register 1 cleared: every slot back to the sine, writes ignored.
+    w(0x01, 0x00);
+    w(0xE3, 1);
+    bool negative = false;
+    for (int16_t v : render(300)) negative = negative || v < -50;
+    EXPECT_TRUE(negative);
+
+    // Additive connection: the modulator is heard on its own.
+    w(0xB0, 0);
+    w(0x40, 0x00);
+    w(0x43, 0x3F);
+    w(0x60, 0xF0);
+    w(0x63, 0x00);
+    w(0xB0, 0x20 | (4 << 2) | (519 >> 8));
+    int32_t peak = 0;
+    for (int16_t v : render(300)) peak = std::max(peak, std::abs(static_cast<int32_t>(v)));
+    EXPECT_LT(peak, 50);  // FM: the carrier is silent, so nothing is heard
+    w(0xC0, 0x01);
+    for (int16_t v : render(300)) peak = std::max(peak, std::abs(static_cast<int32_t>(v)));
+    EXPECT_GT(peak, 6000);
 }
 
 TEST_F(OplEngine, RhythmRegisterKeysOnlyChangedDrums) {
@@ -221,6 +275,20 @@ TEST_F(Ym3812, TimersSetTheirFlagsAndInterruptOnceOnBothPaths) {
             EXPECT_EQ(YM3812_status_0_r(0), 0u);
             EXPECT_EQ(timer_arm_failures(), 0);
         }
+    }
+}
+
+TEST_F(Ym3812, MaskedTimerRaisesNothingOnBothPaths) {
+    for (int32_t emulated : {0, 1}) {
+        SCOPED_TRACE(emulated);
+        sound_system_stop();
+        irq_calls.clear();
+        start_chip(emulated);
+        w(2, 0xF0);
+        w(4, 0x41);  // timer 1 running, its flag masked
+        advance_to(timer_current_time() + 0.01);
+        EXPECT_TRUE(irq_calls.empty());
+        EXPECT_EQ(YM3812_status_0_r(0) & 0xC0, 0u);
     }
 }
 

@@ -2,6 +2,7 @@
 // tables, envelope edges, the level limit, the control output and the
 // diagnostics, the timers on the scheduler with their interrupt, resets, and
 // the refused configurations.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -113,6 +114,56 @@ TEST_F(Ym2151, LoneOperatorPlaysTheAmplitudeTableAtItsPhase) {
     EXPECT_GT(opm_operator_view(0, C2).detune_increment, 0);
     w(0x40 + C2, 0x52);  // DT1 5: the same step negated
     EXPECT_LT(opm_operator_view(0, C2).detune_increment, 0);
+}
+
+TEST_F(Ym2151, EachAlgorithmSendsItsCarriersToTheOutput) {
+    start_chip(kNtsc);
+    // Operators heard when keyed alone at full level, per algorithm.
+    const std::vector<int32_t> carriers[8] = {{C2}, {C2}, {C2}, {C2}, {C1, C2}, {C1, M2, C2}, {C1, M2, C2},
+                                              {M1, C1, M2, C2}};
+    for (int32_t alg = 0; alg < 8; alg++) {
+        for (int32_t op : {M1, M2, C1, C2}) {
+            SCOPED_TRACE(::testing::Message() << "algorithm " << alg << " operator " << op);
+            opm_reset_chip(0);
+            lone_operator(op);
+            w(0x20, 0xC0 | alg);
+            const int32_t key_bit = op == M1 ? 0x08 : op == C1 ? 0x10 : op == M2 ? 0x20 : 0x40;
+            w(0x08, key_bit);
+            bool heard = false;
+            for (int16_t v : render(200)) heard = heard || v != 0;
+            const bool carrier =
+                std::find(carriers[alg].begin(), carriers[alg].end(), op) != carriers[alg].end();
+            EXPECT_EQ(heard, carrier);
+        }
+    }
+}
+
+TEST_F(Ym2151, LfoModulatesPitchAndAmplitude) {
+    start_chip(kNtsc);
+    auto run = [&](int32_t pms_ams, int32_t test) {
+        opm_reset_chip(0);
+        lone_operator(C2);
+        w(0xA0 + C2, 0x80);  // AM on for C2
+        w(0x18, 0xF0);       // fast LFO
+        w(0x19, 0x7F);       // AM depth
+        w(0x19, 0xFF);       // PM depth
+        w(0x1B, 0x02);       // triangle
+        w(0x38, pms_ams);
+        w(0x01, test);
+        w(0x08, 0x40);
+        return render(4000);
+    };
+    const std::vector<int16_t> plain = run(0x00, 0);
+    const std::vector<int16_t> pm = run(0x70, 0);
+    const std::vector<int16_t> am = run(0x03, 0);
+    EXPECT_NE(pm, plain);
+    EXPECT_NE(am, plain);
+    int32_t peak_plain = 0, peak_am_late = 0;
+    for (int16_t v : plain) peak_plain = std::max<int32_t>(peak_plain, v);
+    for (size_t i = 2000; i < am.size(); i++) peak_am_late = std::max<int32_t>(peak_am_late, am[i]);
+    EXPECT_LE(peak_am_late, peak_plain);
+    // Test bit 1 holds the LFO at phase 0 (triangle: no pitch offset there).
+    EXPECT_EQ(run(0x70, 0x02), plain);
 }
 
 TEST_F(Ym2151, KeyOnAndOffActOnlyOnAChange) {
