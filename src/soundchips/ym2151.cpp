@@ -654,7 +654,10 @@ void opm_render(int32_t n, int16_t** buffers, int32_t length) {
         c.lfo_pm = pm_index < AMP_ENTRIES ? amp_table[pm_index] : 0;
 
         if (!(c.test & 2)) c.lfo_phase += c.lfo_increment;
+        // An operator that is off is silent and its phase restarts at key on,
+        // so only the others advance.
         for (OpmOperator& op : c.op) {
+            if (op.state == EG_OFF) continue;
             op.phase += op.phase_increment + static_cast<uint32_t>(op.detune_increment);
             advance_envelope(op);
         }
