@@ -318,10 +318,6 @@ void YM3812_clear_irq_flags() {
     routines->data(0, 0x80);
 }
 
-OplChip* YM3812_engine_chip(int32_t n) {
-    return routines == &emulated_routines && valid(n) ? engine[n] : nullptr;
-}
-
 void YM3812_address_0_w(uint32_t, uint32_t data) {
     if (routines) routines->address(0, static_cast<int32_t>(data));
 }

@@ -34,7 +34,3 @@ uint32_t YM3812_read_port_0_r(uint32_t offset);
 uint32_t YM3812_read_port_1_r(uint32_t offset);
 // Chip 0: register 4 = 0x80 (IRQ reset).
 void YM3812_clear_irq_flags();
-
-// The engine chip of emulated chip n (null on the plain path), for tools.
-struct OplChip;
-OplChip* YM3812_engine_chip(int32_t n);
