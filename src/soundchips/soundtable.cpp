@@ -10,6 +10,9 @@
 #include "soundchips/n2a03snd.h"
 #include "soundchips/namco.h"
 #include "soundchips/sn76496.h"
+#include "soundchips/ym2151.h"
+#include "soundchips/ym2413.h"
+#include "soundchips/ym3812.h"
 
 namespace {
 
@@ -66,14 +69,14 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_DAC, "DAC", DAC_chip_count, nullptr, DAC_sound_start, nullptr, nullptr, nullptr},
     {SOUND_AY8910, "AY-8910", AY8910_chip_count, AY8910_chip_clock, AY8910_start, nullptr, nullptr, nullptr},
     {SOUND_YM2203, "YM-2203", YM2203_chip_count, YM2203_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM2151, "YM-2151", YM2151_chip_count, YM2151_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_YM2151, "YM-2151", YM2151_chip_count, YM2151_chip_clock, YM2151_start, YM2151_stop, nullptr, nullptr},
     {SOUND_YM2608, "YM-2608", YM2608_chip_count, YM2608_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2610, "YM-2610", YM2610_chip_count, YM2610_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2610B, "YM-2610B", YM2610_chip_count, YM2610_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2612, "YM-2612", YM2612_chip_count, YM2612_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM2413, "YM-2413", YM2413_chip_count, YM2413_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM3812, "YM-3812", YM3812_chip_count, YM3812_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM3526, "YM-3526", YM3812_chip_count, YM3812_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_YM2413, "YM-2413", YM2413_chip_count, YM2413_chip_clock, YM2413_start, YM2413_stop, nullptr, nullptr},
+    {SOUND_YM3812, "YM-3812", YM3812_chip_count, YM3812_chip_clock, YM3812_start, YM3812_stop, nullptr, nullptr},
+    {SOUND_YM3526, "YM-3526", YM3812_chip_count, YM3812_chip_clock, YM3812_start, YM3812_stop, nullptr, nullptr},
     {SOUND_SN76477, "SN76477", SN76477_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
     {SOUND_SN76496, "SN76496", SN76496_chip_count, SN76496_chip_clock, SN76496_start, nullptr, nullptr, nullptr},
     {SOUND_POKEY, "Pokey", POKEY_chip_count, POKEY_chip_clock, nullptr, nullptr, nullptr, nullptr},
