@@ -1067,7 +1067,10 @@ void op_stop() {
     charge(4);
     S.stop_flag = 1;
     m68000_core_set_sr(v);
-    if (S.stop_flag) m68000_cycles_left = 0;
+    if (S.stop_flag) {
+        m68000_cycles_left = 0;
+        trace_stash = 0;  // an SR with T1 set aside the rest of the slice: stopped, it is used up
+    }
 }
 
 // RTE: SR, then PC (and on the 68010 and 020 models the format word, of

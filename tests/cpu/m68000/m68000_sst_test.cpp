@@ -28,6 +28,8 @@
 namespace {
 
 const std::string data_dir = std::string(VORN_TESTDATA_DIR) + "/m68000/v1/";
+const char* const D_NAMES[8] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+const char* const A_NAMES[7] = {"a0", "a1", "a2", "a3", "a4", "a5", "a6"};
 
 bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
     const sst::State& in = c.initial;
@@ -41,8 +43,8 @@ bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
     ctx.model = 1;
     ctx.sr = in.reg("sr");
     ctx.pc = pc;
-    for (int i = 0; i < 8; i++) ctx.d[i] = in.reg("d" + std::to_string(i));
-    for (int i = 0; i < 7; i++) ctx.a[i] = in.reg("a" + std::to_string(i));
+    for (int i = 0; i < 8; i++) ctx.d[i] = in.reg(D_NAMES[i]);
+    for (int i = 0; i < 7; i++) ctx.a[i] = in.reg(A_NAMES[i]);
     ctx.usp = in.reg("usp");
     ctx.isp = in.reg("ssp");
     ctx.a[7] = (ctx.sr & 0x2000) ? ctx.isp : ctx.usp;
@@ -103,8 +105,8 @@ void read(sst::Fixture& fx, const sst::Case& c, sst::RegList& out) {
                 if (a == ((ssp + 1) & 0xFFFFFF)) fx.poke(a, uint8_t((fx.peek(a) & ~undefined) | (v & undefined)));
         }
     }
-    for (int i = 0; i < 8; i++) out.push_back({"d" + std::to_string(i), ctx.d[i]});
-    for (int i = 0; i < 7; i++) out.push_back({"a" + std::to_string(i), ctx.a[i]});
+    for (int i = 0; i < 8; i++) out.push_back({D_NAMES[i], ctx.d[i]});
+    for (int i = 0; i < 7; i++) out.push_back({A_NAMES[i], ctx.a[i]});
     out.push_back({"usp", m68000_core_get_usp()});
     out.push_back({"ssp", m68000_core_get_isp()});
     out.push_back({"sr", ctx.sr});

@@ -135,6 +135,16 @@ TEST_F(Trace, TracingThatStartsAndEndsInsideASliceKeepsItsCycles) {
     EXPECT_EQ(m.reg(M68K_SR), 0x2700u);
 }
 
+TEST_F(Trace, StopThatSetsT1StaysStoppedForTheWholeSlice) {
+    m.words(CODE, {0x4E72, 0xA000, 0x4E71});  // STOP #$A000
+    boot();
+    m.set(M68K_D0 + 7, 0);
+    EXPECT_EQ(m.run(500), 500);
+    EXPECT_EQ(m68000_state.stop_flag, 1u);
+    EXPECT_EQ(m.reg(M68K_PC), CODE + 4);
+    EXPECT_EQ(m.reg(M68K_D0 + 7), 0u);
+}
+
 TEST_F(System, StopWaitsForALevelItsMaskAllows) {
     m.words(CODE, {0x4E72, 0x2200, 0x4E71});  // STOP #$2200
     boot();
