@@ -369,7 +369,7 @@ int32_t m68000_core_execute(int32_t budget) {
                 S.prev_pc = S.pc;
                 S.opcode = fetch_16();
                 m68000_opcode_table[S.opcode]();
-            } while (int64_t(m68000_cycles_left) - S.irq_cycles > 0);
+            } while (m68000_cycles_left > S.irq_cycles);
         } else {
             do {
                 S.prev_pc = S.pc;
@@ -377,11 +377,11 @@ int32_t m68000_core_execute(int32_t budget) {
                 no_trace = false;
                 m68000_opcode_table[S.opcode]();
                 if (!no_trace) m68000_core_take_exception(9);
-            } while (S.flag_t1 && int64_t(m68000_cycles_left) - S.irq_cycles > 0);
+            } while (S.flag_t1 && m68000_cycles_left > S.irq_cycles);
         }
         m68000_cycles_left += trace_stash;
         trace_stash = 0;
-        if (int64_t(m68000_cycles_left) - S.irq_cycles <= 0) break;
+        if (m68000_cycles_left <= S.irq_cycles) break;
     }
     executing = false;
     S.prev_pc = S.pc;

@@ -13,10 +13,15 @@
 //
 // Cycle counts follow the manual's timing tables: effective-address
 // calculation, MOVE, the standard, immediate and single-operand
-// instructions, the conditional, JMP/JSR/LEA/PEA, multi-precision and
-// miscellaneous tables. Flags live in the state as "zero or non-zero" words:
-// N, V, C and X keep the sign bit of the result's size, Z is kept inverted
-// as the result itself.
+// instructions, the conditional, JMP/JSR/LEA/PEA, multi-precision,
+// miscellaneous, shift/rotate, bit-manipulation and MOVEM/MOVEP tables.
+// Where the manual gives only a maximum (the bit operations on a data
+// register, MULU, MULS, DIVU, DIVS) the count follows the chip: by the bit
+// number, by the bits of the multiplier, by the steps of the divide. An
+// instruction that raises an exception charges the chip's total for it
+// minus the frame's entry for the vector. Flags live in the state as "zero
+// or non-zero" words: N, V, C and X keep the sign bit of the result's size,
+// Z is kept inverted as the result itself.
 #pragma once
 
 #include <type_traits>
@@ -902,9 +907,10 @@ void op_movem_to_reg() {
 // ---------------------------------------------------------------------------
 // CHK, TAS, the traps, LINK and UNLK.
 
-// CHK <ea>,Dn: traps (vector 6) when Dn is above the bound, clearing N,
-// else when Dn is negative, setting N. Z, V and C are undefined; the chip
-// leaves them as shown.
+// CHK <ea>,Dn: traps (vector 6) when Dn is above the bound, else when Dn is
+// negative. N follows the sign of Dn whenever it traps (as measured, also
+// when Dn is above a negative bound); Z, V and C, undefined in the manual,
+// follow Dn and are cleared.
 template <int M>
 void op_chk() {
     int32_t bound = int16_t(read_ea<2, M>(op_reg()));

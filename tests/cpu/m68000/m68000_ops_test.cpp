@@ -208,6 +208,32 @@ TEST(Instructions, ClrReadsItsOperandBeforeWritingIt) {
     EXPECT_EQ(handler_writes, (std::vector<uint32_t>{0}));
 }
 
+TEST(Instructions, TasIsOneReadAndOneWriteAndMovemReadsOneWordPastItsList) {
+    M68kMachine m;
+    m.reads[1] = {0x200000, 0x2000FF, counting_r};
+    m.writes[1] = {0x200000, 0x2000FF, counting_w};
+    memory_system_init();
+    switch_memory_context(0);
+    using E = vt::M68kEmitter;
+    E e(0x1000);
+    e.tas(E::absl(0x200000));
+    e.movem_load(E::W, 0x0103, E::absl(0x200010));  // D0, D1, A0
+    m.load(0x1000, e.image());
+    m.reset(0x8000, 0x1000);
+    handler_reads = 0;
+    handler_writes.clear();
+    EXPECT_EQ(m.step(), 10 + 12);
+    EXPECT_EQ(handler_reads, 1);
+    ASSERT_EQ(handler_writes.size(), 1u);
+    EXPECT_EQ((handler_writes[0] >> 8) & 0xFF, 0xD5u);  // the even byte read (0x55) with bit 7 set
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0u);       // N and Z of the byte read; V and C clear
+    handler_reads = 0;
+    EXPECT_EQ(m.step(), 20 + 3 * 4);
+    EXPECT_EQ(handler_reads, 4);
+    EXPECT_EQ(m.reg(M68K_A0), 0x5555u);  // words sign-extended into whole registers
+    EXPECT_EQ(m.reg(M68K_D0 + 1), 0x5555u);
+}
+
 TEST(Instructions, BranchesComputeThePcInThirtyTwoBits) {
     M68kMachine m;
     // BSR from 0xC00 back by 0x8000: the PC leaves the 24-bit space whole,
