@@ -136,8 +136,6 @@ struct FileCount {
 class M68000Sst : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(M68000Sst, EveryTestOutsideTheAddressErrorClassPasses) {
-    // The count of each file, summed over the files below, is checked by the
-    // totals test.
     sst::Fixture fx;
     std::string error;
     ASSERT_TRUE(fx.start(CPU_M68000, error)) << error;
