@@ -416,4 +416,18 @@ TEST(I8085Programs, QuickDiagnosticsPassOnBothRows) {
     }
 }
 
+// cputest's last phase runs a list of instructions and checks each one's
+// register changes against a record taken on an 8080. For ANA A with A = 0 and
+// F = 0x56 the record says F becomes 0x46 (AC cleared); the 8085A's ANA sets
+// AC, so F does not change, the record entry is never used up, and the
+// program's resynchronising loop spins on it for ever. On this row everything
+// up to that phase is checked: the lettered tests, the type and the timing loop.
+TEST(I8085Programs, CputestOnThe8085AReachesItsRecordedPhase) {
+    auto r = i8085test::run_cpm(CPU_8085A, std::string(VORN_TESTDATA_DIR) + "/i8080/cputest.com", 300000000);
+    EXPECT_FALSE(r.finished) << r.output;
+    for (const char* text : {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "CPU IS 8080/8085", "END TIMING TEST"}) {
+        EXPECT_NE(r.output.find(text), std::string::npos) << text << "\n" << r.output;
+    }
+}
+
 }  // namespace
