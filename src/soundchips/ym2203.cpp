@@ -48,7 +48,7 @@ int32_t fm_stream[MAX_2203] = {-1, -1, -1, -1};
 TimerEntry* timers[MAX_2203][2] = {};
 
 YM2203Chip* chip_at(int32_t n) {
-    if (!chips || n < 0 || n >= chip_count) return nullptr;
+    if (n < 0 || n >= MAX_2203 || n >= chip_count || !chips) return nullptr;
     return &chips[n];
 }
 
