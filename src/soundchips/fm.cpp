@@ -177,7 +177,11 @@ inline int32_t envelope(OpnSlot& s) {
     return a;
 }
 
-inline int32_t wave(uint32_t phase, int32_t a) { return attenuation[sine[(phase >> 13) & 0x7FF] + a]; }
+// The output of an operator at a phase and attenuation. The tables come in as
+// locals: stores through an operator's target could otherwise alias them.
+inline int32_t wave(const int32_t* att, const int32_t* sin_t, uint32_t phase, int32_t a) {
+    return att[sin_t[(phase >> 13) & 0x7FF] + a];
+}
 
 // fnum and block to a frequency step and key code.
 void decode_frequency(const OpnChip& chip, uint8_t block_fnum_high, int32_t low, uint32_t& step, uint8_t& key_code) {
@@ -231,9 +235,14 @@ const int32_t* OPN_attenuation_table() { return attenuation; }
 const int32_t* OPN_sine_table() { return sine; }
 const int32_t* OPN_envelope_curve() { return curve; }
 
-int32_t OPN_check_ssg_owner(const char* type_name) {
+int32_t OPN_check_machine(const char* type_name, uint8_t kind) {
+    if (tables_owner) {
+        logerror("%s: the OPN tables already serve the %s (one OPN chip type per machine)\n", type_name,
+                 tables_owner);
+        return 1;
+    }
     const MachineDescription* drv = Machine->drv;
-    if (!drv) return 0;
+    if (!drv || !(kind & OPN_KIND_SSG)) return 0;
     for (const SoundSlot& s : drv->sound) {
         if (s.sound_type == SOUND_DUMMY) break;
         if (s.sound_type == SOUND_AY8910) {
@@ -394,13 +403,15 @@ void OPN_calc_channel(OpnChannel& ch) {
     ch.work[1] = ch.slot[OPN_OP3].phase;
     ch.work[2] = ch.slot[OPN_OP4].phase;
 
+    const int32_t* const att = attenuation;
+    const int32_t* const sin_t = sine;
     if (a1 < OPN_ENV_CUT) {
         uint32_t w1 = ch.slot[OPN_OP1].phase;
         if (ch.feedback_shift) {
             w1 += static_cast<uint32_t>((ch.op1_out[0] + ch.op1_out[1]) >> ch.feedback_shift);
             ch.op1_out[1] = ch.op1_out[0];
         }
-        const int32_t out = wave(w1, a1);
+        const int32_t out = wave(att, sin_t, w1, a1);
         ch.op1_out[0] = out;
         if (ch.target[0]) {
             *ch.target[0] += static_cast<uint32_t>(out);
@@ -410,9 +421,9 @@ void OPN_calc_channel(OpnChannel& ch) {
             ch.work[2] += static_cast<uint32_t>(out);
         }
     }
-    if (a2 < OPN_ENV_CUT) *ch.target[1] += static_cast<uint32_t>(wave(ch.work[0], a2));
-    if (a3 < OPN_ENV_CUT) *ch.target[2] += static_cast<uint32_t>(wave(ch.work[1], a3));
-    if (a4 < OPN_ENV_CUT) *ch.target[3] += static_cast<uint32_t>(wave(ch.work[2], a4));
+    if (a2 < OPN_ENV_CUT) *ch.target[1] += static_cast<uint32_t>(wave(att, sin_t, ch.work[0], a2));
+    if (a3 < OPN_ENV_CUT) *ch.target[2] += static_cast<uint32_t>(wave(att, sin_t, ch.work[1], a3));
+    if (a4 < OPN_ENV_CUT) *ch.target[3] += static_cast<uint32_t>(wave(att, sin_t, ch.work[2], a4));
 }
 
 void OPN_csm_key_control(OpnChannel& ch) {

@@ -146,9 +146,11 @@ const int32_t* OPN_attenuation_table();  // 2 x 6230
 const int32_t* OPN_sine_table();         // 2048 positions in the above
 const int32_t* OPN_envelope_curve();     // 8192
 
-// The SSG part of OPN chip n is AY-3-8910 chip n: a chip type with an SSG
-// refuses a machine that also has an AY-8910 slot (0 fine, 1 refused, logged).
-int32_t OPN_check_ssg_owner(const char* type_name);
+// Checks made before a chip type starts anything (0 fine, 1 refused, logged):
+// the shared tables are free (one OPN chip type per machine), and, for a type
+// with an SSG part, the machine has no AY-8910 slot (the SSG part of OPN chip
+// n is AY-3-8910 chip n).
+int32_t OPN_check_machine(const char* type_name, uint8_t kind);
 
 // Engine.
 void OPN_write_register(OpnChip& chip, int32_t reg, int32_t value);

@@ -212,7 +212,11 @@ int32_t YM2203_start(const SoundSlot* slot) {
         logerror("YM2203: %d chips asked for, at most %d supported\n", cfg->ssg.count, MAX_2203);
         return 1;
     }
-    if (OPN_check_ssg_owner(TYPE_NAME)) return 1;
+    if (chips) {
+        logerror("YM2203: already started (one YM2203 slot per machine)\n");
+        return 1;
+    }
+    if (OPN_check_machine(TYPE_NAME, OPN_KIND_YM2203)) return 1;
     // The record begins with the AY-8910 record its SSG parts start from.
     if (AY8910_start(slot)) return 1;
     config = cfg;

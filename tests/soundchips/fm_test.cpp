@@ -9,7 +9,10 @@
 #include <set>
 #include <vector>
 
+#include "core/driver.h"
 #include "core/errorlog.h"
+#include "core/machine.h"
+#include "core/sndintrf.h"
 #include "soundchips/fm.h"
 
 namespace {
@@ -143,12 +146,25 @@ TEST_F(Opn, SharedTablesHoldTheStatedEntries) {
     EXPECT_EQ(curve[8191], 4095);
 }
 
-TEST_F(Opn, TheTablesServeOneChipTypeAtATime) {
+TEST_F(Opn, OneChipTypeAndOneSsgOwnerPerMachine) {
+    MachineDescription drv{};
+    const MachineDescription* saved = Machine->drv;
+    Machine->drv = &drv;
+    // The tables serve one chip type at a time.
     EXPECT_EQ(OPN_tables_acquire("second"), -1);
-    ASSERT_FALSE(errorlog_captured().empty());
+    EXPECT_EQ(OPN_check_machine("second", OPN_KIND_YM2612), 1);
+    ASSERT_EQ(errorlog_captured().size(), 2u);
     EXPECT_NE(errorlog_captured().back().find("test chip"), std::string::npos);
     OPN_tables_release();
+    EXPECT_EQ(OPN_check_machine("second", OPN_KIND_YM2612), 0);
+    // An AY-8910 slot refuses the types with an SSG part only.
+    drv.sound[0] = {SOUND_SAMPLES, nullptr};
+    drv.sound[1] = {SOUND_AY8910, nullptr};
+    EXPECT_EQ(OPN_check_machine("second", OPN_KIND_YM2612), 0);
+    EXPECT_EQ(OPN_check_machine("second", OPN_KIND_YM2608), 1);
+    EXPECT_NE(errorlog_captured().back().find("AY-8910 slot"), std::string::npos);
     EXPECT_EQ(OPN_tables_acquire("second"), 0);
+    Machine->drv = saved;
 }
 
 // 3,579,545 Hz, prescaler 72, 44,100 Hz: F-number 1160 at block 4 is A4.

@@ -300,15 +300,16 @@ TEST_F(Ym, MachineResetResetsEveryChip) {
 // Chips that were not started: handlers do nothing and read 0.
 TEST_F(Ym, HandlersOfChipsNotStartedDoNothing) {
     start_chips(1, 3000000);
+    const int32_t ssg3 = AY8910_read_register(3, 7);
     YM2203_address_3_w(0, 7);
-    YM2203_data_3_w(0, 0x3F);
+    YM2203_data_3_w(0, ssg3 ^ 0x3F);
     YM2203_address_4_w(0, 0x27);
     YM2203_data_4_w(0, 0x05);
     EXPECT_EQ(YM2203_status_3_r(0), 0u);
     EXPECT_EQ(YM2203_data_3_r(0), 0u);
     EXPECT_EQ(YM2203_status_4_r(0), 0u);
     EXPECT_EQ(YM2203_data_4_r(0), 0u);
-    EXPECT_EQ(AY8910_read_register(3, 7), 0);
+    EXPECT_EQ(AY8910_read_register(3, 7), ssg3);
 }
 
 // Three channels of four carriers at full level: the sum clips at both ends
