@@ -3,7 +3,14 @@
 // measured, and the WAV image is checked.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "../../tools/src/chipwav_cases.h"
 #include "support/board_harness.h"
@@ -33,6 +40,27 @@ TEST(ChipWav, Ym2203HeldNoteIsA4) {
         const auto pcm = run("ym2203_note", rate);
         EXPECT_NEAR(hz(pcm, 0.1, 1.0, rate), 439.99, 0.2) << rate;
     }
+}
+
+// The tool itself (built beside the test programs) writes the WAV file.
+TEST(ChipWav, ToolWritesTheHeldNoteAsWav) {
+    namespace fs = std::filesystem;
+    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "chipwav";
+    ASSERT_TRUE(fs::exists(tool)) << tool;
+    const fs::path dir = fs::temp_directory_path() / ("chipwav_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path out = dir / "note.wav";
+    const std::string cmd = tool.string() + " ym2203_note " + out.string() + " > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream f(out, std::ios::binary);
+    const std::vector<uint8_t> wav((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    fs::remove_all(dir);
+    ASSERT_EQ(wav.size(), 44u + 2u * 44100u);
+    std::vector<int16_t> pcm(44100);
+    std::memcpy(pcm.data(), wav.data() + 44, 2 * pcm.size());
+    EXPECT_NEAR(hz(pcm, 0.1, 1.0, 44100), 439.99, 0.2);
+    // A case that does not exist is refused.
+    EXPECT_NE(std::system((tool.string() + " no_such_case " + out.string() + " 2> /dev/null").c_str()), 0);
 }
 
 TEST(ChipWav, Ym2203ScaleWithFeedbackPlaysEachNote) {

@@ -222,7 +222,10 @@ inline std::vector<uint8_t> wav_image(const std::vector<int16_t>& pcm, int32_t r
         out.push_back(static_cast<uint8_t>(v));
         out.push_back(static_cast<uint8_t>(v >> 8));
     };
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&out](const char* t) {
+        for (int i = 0; i < 4; i++) out.push_back(static_cast<uint8_t>(t[i]));
+    };
+    out.reserve(44 + pcm.size() * 2);
     const uint32_t data_bytes = static_cast<uint32_t>(pcm.size() * 2);
     tag("RIFF");
     u32(36 + data_bytes);
