@@ -71,9 +71,9 @@ inline int32_t ym2203_fnum(double hz, int32_t block) {
     return static_cast<int32_t>(std::lround(hz * std::ldexp(1.0, 21 - block) / (YM2203_CLOCK / 72.0)));
 }
 
-// A voice on channel c: algorithm 4 (operators 1 -> 2 and 3 -> 4, 2 and 4
-// heard), operator 2 silent, operator 4 lightly modulated by operator 3, full
-// attack, no decay, fastest release; feedback fb on operator 1.
+// A voice on channel c: every operator at multiple 1 with the total levels
+// given (register order: operators 1, 3, 2, 4), full attack, no decay, the
+// fastest release; the algorithm, and feedback fb on operator 1.
 inline void ym2203_voice(Script& s, double t, int32_t c, int32_t algorithm, int32_t fb, const int32_t tl[4]) {
     for (int32_t slot = 0; slot < 4; slot++) {
         const int32_t off = c + 4 * slot;
@@ -95,7 +95,8 @@ inline void ym2203_note(Script& s, double t, int32_t c, int32_t fnum, int32_t bl
 
 inline void ym2203_key_off(Script& s, double t, int32_t c) { s.reg(t, 0x28, c); }
 
-// Register order of the TL values: operators 1, 3, 2, 4.
+// For algorithm 4 (operators 1 -> 2 and 3 -> 4, 2 and 4 heard): operators 1
+// and 2 silent, operator 4 lightly modulated by operator 3.
 constexpr int32_t YM2203_SOFT_TL[4] = {0x7F, 0x30, 0x7F, 0x04};
 
 inline std::vector<Case> ym2203_cases() {
