@@ -84,8 +84,6 @@ void release_timers() {
         }
 }
 
-void stream_callback(int32_t chip, int16_t* buffer, int32_t length) { YM2203_stream_update(chip, buffer, length); }
-
 }  // namespace
 
 int32_t YM2203_init(int32_t count, int32_t clock, int32_t sample_rate,
@@ -220,14 +218,15 @@ int32_t YM2203_start(const SoundSlot* slot) {
     // The record begins with the AY-8910 record its SSG parts start from.
     if (AY8910_start(slot)) return 1;
     config = cfg;
-    release_timers();
+    // A new machine: nothing of an earlier pool is armed for these chips.
+    for (auto& pair : timers) pair[0] = pair[1] = nullptr;
     const int32_t rate = Machine->sample_rate;
     for (int32_t i = 0; i < MAX_2203; i++) fm_stream[i] = -1;
     for (int32_t i = 0; i < cfg->ssg.count; i++) {
         char name[40];
         std::snprintf(name, sizeof name, "%s #%d FM", sound_slot_name(slot), i);
         fm_stream[i] = stream_init(name, static_cast<int32_t>(static_cast<uint32_t>(cfg->ssg.level[i]) >> 16), rate,
-                                   i, stream_callback);
+                                   i, YM2203_stream_update);
         if (fm_stream[i] < 0) {
             logerror("YM2203: cannot open the FM stream of chip %d\n", i);
             config = nullptr;
