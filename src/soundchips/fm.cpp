@@ -173,7 +173,8 @@ inline int32_t envelope(OpnSlot& s) {
         }
     }
     int32_t a = curve[s.env_counter >> 16] + s.latched_tl;
-    if (s.am_depth) a += static_cast<int32_t>((static_cast<uint32_t>(s.am_depth) * static_cast<uint32_t>(opn_lfo_am)) >> 16);
+    if (s.am_depth)
+        a += static_cast<int32_t>((static_cast<uint32_t>(s.am_depth) * static_cast<uint32_t>(opn_lfo_am)) >> 16);
     return a;
 }
 
