@@ -11,6 +11,7 @@
 #include "soundchips/namco.h"
 #include "soundchips/sn76496.h"
 #include "soundchips/ym2151.h"
+#include "soundchips/ym2203.h"
 #include "soundchips/ym2413.h"
 #include "soundchips/ym3812.h"
 
@@ -68,7 +69,7 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_SAMPLES, "Samples", nullptr, nullptr, samples_sound_start, nullptr, nullptr, nullptr},
     {SOUND_DAC, "DAC", DAC_chip_count, nullptr, DAC_sound_start, nullptr, nullptr, nullptr},
     {SOUND_AY8910, "AY-8910", AY8910_chip_count, AY8910_chip_clock, AY8910_start, nullptr, nullptr, nullptr},
-    {SOUND_YM2203, "YM-2203", YM2203_chip_count, YM2203_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_YM2203, "YM-2203", YM2203_chip_count, YM2203_chip_clock, YM2203_start, YM2203_stop, nullptr, YM2203_reset},
     {SOUND_YM2151, "YM-2151", YM2151_chip_count, YM2151_chip_clock, YM2151_start, YM2151_stop, nullptr, nullptr},
     {SOUND_YM2608, "YM-2608", YM2608_chip_count, YM2608_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2610, "YM-2610", YM2610_chip_count, YM2610_chip_clock, nullptr, nullptr, nullptr, nullptr},

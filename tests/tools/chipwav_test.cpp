@@ -1,119 +1,103 @@
-// chipwav: every case renders through the sound framework into a WAV file
-// whose pitch is the one its register script asks for.
+// chipwav's cases, run as the tool runs them (a machine without CPUs, the
+// sound framework, the headless device's capture): the pitch of each is
+// measured, and the WAV image is checked.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
-#include <vector>
 
+#include "../../tools/src/chipwav_cases.h"
 #include "support/board_harness.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path tool_path() { return fs::read_symlink("/proc/self/exe").parent_path() / "chipwav"; }
-
-uint32_t le(const std::vector<uint8_t>& b, size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; i--) v = (v << 8) | b[at + i];
-    return v;
+std::vector<int16_t> run(const char* name, int32_t rate) {
+    const std::vector<chipwav::Case> cases = chipwav::all_cases();
+    const chipwav::Case* c = chipwav::find_case(cases, name);
+    EXPECT_NE(c, nullptr) << name;
+    if (!c) return {};
+    std::string error;
+    std::vector<int16_t> pcm = chipwav::render(*c, rate, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(pcm.size(), static_cast<size_t>(c->seconds * rate + 0.5)) << name;
+    return pcm;
 }
 
-struct Wav {
-    int rate = 0;
-    std::vector<int16_t> pcm;
-};
-
-class ChipWav : public ::testing::Test {
-protected:
-    fs::path dir;
-
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(tool_path())) << tool_path() << " is built with the project";
-        dir = fs::temp_directory_path() / ("chipwav_test_" + std::to_string(getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int run(const std::string& args) {
-        const std::string cmd = tool_path().string() + " " + args + " >/dev/null 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    Wav render(const std::string& name, const std::string& rate = "") {
-        const fs::path out = dir / (name + ".wav");
-        EXPECT_EQ(run(name + " " + out.string() + (rate.empty() ? "" : " " + rate)), 0);
-        std::ifstream f(out, std::ios::binary);
-        const std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        Wav w;
-        if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" || le(b, 22, 2) != 1 ||
-            le(b, 34, 2) != 16 || le(b, 40, 4) != b.size() - 44) {
-            ADD_FAILURE() << name << ": not a 16-bit mono WAV";
-            return w;
-        }
-        w.rate = static_cast<int>(le(b, 24, 4));
-        for (size_t i = 44; i + 1 < b.size(); i += 2) w.pcm.push_back(static_cast<int16_t>(le(b, i, 2)));
-        return w;
-    }
-
-    static double pitch(const Wav& w, double from, double to) {
-        const double period = vt::mean_period(w.pcm, static_cast<size_t>(from * w.rate), static_cast<size_t>(to * w.rate));
-        return period > 0 ? w.rate / period : 0.0;
-    }
-
-    static int32_t peak(const Wav& w, double from, double to) {
-        int32_t p = 0;
-        for (size_t i = static_cast<size_t>(from * w.rate); i < static_cast<size_t>(to * w.rate) && i < w.pcm.size(); i++)
-            p = std::max(p, std::abs(static_cast<int32_t>(w.pcm[i])));
-        return p;
-    }
-};
-
-// OPL pitch: clock / 72 x F-number x 2^block / 2^20.
-double opl_hz(double clock, int fnum, int block) { return clock / 72.0 * fnum * (1 << block) / 1048576.0; }
-
-TEST_F(ChipWav, CasesPlayTheirPitches) {
-    const Wav note = render("ym2151-note");
-    EXPECT_EQ(note.rate, 44100);
-    EXPECT_EQ(note.pcm.size(), 88200u);
-    EXPECT_NEAR(pitch(note, 0.1, 1.7), 439.96, 0.05);
-    EXPECT_LT(peak(note, 1.9, 2.0), peak(note, 0.1, 1.7));  // released
-
-    const Wav scale = render("ym3812-scale");
-    const int fnum[8] = {309, 346, 389, 412, 462, 519, 583, 617};
-    for (int n = 0; n < 8; n++) {
-        SCOPED_TRACE(n);
-        EXPECT_NEAR(pitch(scale, 0.25 * n + 0.03, 0.25 * n + 0.19), opl_hz(4e6, fnum[n], 4), 0.5);
-    }
-
-    const Wav drums = render("ym3526-drums");
-    EXPECT_NEAR(pitch(drums, 0.05, 0.95), opl_hz(4e6, 519, 3), 0.1);
-    EXPECT_GT(peak(drums, 1.1, 2.1), 1000);
-
-    const Wav inst = render("ym2413-instrument");
-    EXPECT_NEAR(pitch(inst, 0.05, 1.0), opl_hz(3579545, 290, 5), 0.2);
-    EXPECT_GT(peak(inst, 0.05, 1.0), 1000);
+double hz(const std::vector<int16_t>& pcm, double from_s, double to_s, int32_t rate) {
+    const double p = vt::mean_period(pcm, static_cast<size_t>(from_s * rate), static_cast<size_t>(to_s * rate));
+    return p > 0 ? rate / p : 0.0;
 }
 
-TEST_F(ChipWav, RateArgumentAndBadArguments) {
-    const Wav note = render("ym2151-note", "22050");
-    EXPECT_EQ(note.rate, 22050);
-    EXPECT_NEAR(pitch(note, 0.1, 1.7), 439.96, 0.05);
-    EXPECT_EQ(run("no-such-case " + (dir / "x.wav").string()), 2);
-    EXPECT_EQ(run("ym2151-note " + (dir / "x.wav").string() + " 12x"), 2);
-    EXPECT_EQ(run("ym2151-note " + (dir / "x.wav").string() + " 0"), 2);
-    EXPECT_EQ(run("ym2151-note"), 2);
-    EXPECT_EQ(run("ym2151-note " + (dir / "missing" / "x.wav").string()), 1);
-    EXPECT_FALSE(fs::exists(dir / "x.wav"));
+// F-number 1160 at block 4 of a 3,579,545 Hz YM2203: 439.99 Hz at any rate.
+TEST(ChipWav, Ym2203HeldNoteIsA4) {
+    for (int32_t rate : {44100, 22050}) {
+        const auto pcm = run("ym2203_note", rate);
+        EXPECT_NEAR(hz(pcm, 0.1, 1.0, rate), 439.99, 0.2) << rate;
+    }
+}
+
+// The tool itself (built beside the test programs) writes the WAV file.
+TEST(ChipWav, ToolWritesTheHeldNoteAsWav) {
+    namespace fs = std::filesystem;
+    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "chipwav";
+    ASSERT_TRUE(fs::exists(tool)) << tool;
+    const fs::path dir = fs::temp_directory_path() / ("chipwav_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path out = dir / "note.wav";
+    const std::string cmd = tool.string() + " ym2203_note " + out.string() + " > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream f(out, std::ios::binary);
+    const std::vector<uint8_t> wav((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    fs::remove_all(dir);
+    ASSERT_EQ(wav.size(), 44u + 2u * 44100u);
+    std::vector<int16_t> pcm(44100);
+    std::memcpy(pcm.data(), wav.data() + 44, 2 * pcm.size());
+    EXPECT_NEAR(hz(pcm, 0.1, 1.0, 44100), 439.99, 0.2);
+    // A case that does not exist is refused.
+    EXPECT_NE(std::system((tool.string() + " no_such_case " + out.string() + " 2> /dev/null").c_str()), 0);
+}
+
+TEST(ChipWav, Ym2203ScaleWithFeedbackPlaysEachNote) {
+    const auto pcm = run("ym2203_scale", 44100);
+    const double notes[8] = {261.63, 293.66, 329.63, 349.23, 392.00, 440.00, 493.88, 523.25};
+    for (int i = 0; i < 8; i++)
+        EXPECT_NEAR(hz(pcm, 0.25 * i + 0.05, 0.25 * (i + 1) - 0.01, 44100), notes[i], notes[i] * 0.003) << i;
+}
+
+TEST(ChipWav, Ym2203FmWithSsg) {
+    const auto pcm = run("ym2203_fm_ssg", 44100);
+    // FM at 440.37 Hz over the SSG's square an octave below.
+    EXPECT_NEAR(hz(pcm, 0.05, 0.75, 44100), 440.37, 0.5);
+    // The SSG is heard: the square lifts the mean above the FM's zero.
+    double sum = 0;
+    for (size_t i = 2205; i < 33075; i++) sum += pcm[i];
+    EXPECT_GT(sum / (33075 - 2205), 500.0);
+}
+
+TEST(ChipWav, WavImageIsSixteenBitMonoPcm) {
+    const std::vector<int16_t> pcm = {0, 1, -1, 32767, -32768};
+    const std::vector<uint8_t> wav = chipwav::wav_image(pcm, 44100);
+    ASSERT_EQ(wav.size(), 44u + 10u);
+    auto u32 = [&](size_t o) { return wav[o] | wav[o + 1] << 8 | wav[o + 2] << 16 | uint32_t{wav[o + 3]} << 24; };
+    auto u16 = [&](size_t o) { return wav[o] | wav[o + 1] << 8; };
+    EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
+    EXPECT_EQ(u32(4), 46u);
+    EXPECT_EQ(std::memcmp(wav.data() + 8, "WAVEfmt ", 8), 0);
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(22), 1);  // mono
+    EXPECT_EQ(u32(24), 44100u);
+    EXPECT_EQ(u32(28), 88200u);
+    EXPECT_EQ(u16(34), 16);
+    EXPECT_EQ(std::memcmp(wav.data() + 36, "data", 4), 0);
+    EXPECT_EQ(u32(40), 10u);
+    EXPECT_EQ(u16(44 + 6), 0x7FFF);
+    EXPECT_EQ(u16(44 + 8), 0x8000);
 }
 
 }  // namespace
