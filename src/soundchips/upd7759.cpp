@@ -48,6 +48,7 @@ struct Chip {
     int32_t signal = 0;
     int32_t step = 0;
     int32_t counter = 0;
+    int32_t in_code = 0;  // standard: the current code still has outputs to give
     TimerEntry* timer = nullptr;
     int32_t tick = 0;  // slave mode: which of the two timer actions is next
     int16_t data[RING] = {};
@@ -123,18 +124,25 @@ void standard_update(Chip& c, int16_t* buffer, int32_t length) {
         return;
     }
     while (i < length) {
-        const int64_t at = c.base + ((static_cast<uint32_t>(c.sample) / 2) & c.mask);
-        const int32_t byte = rom_byte(c, at);
-        if (byte < 0) {
-            // The code lies past the sample ROM: the sample ends here.
-            c.playing = 0;
-            break;
+        if (!c.in_code) {
+            const int64_t at = c.base + ((static_cast<uint32_t>(c.sample) / 2) & c.mask);
+            const int32_t byte = rom_byte(c, at);
+            if (byte < 0) {
+                // The code lies past the sample ROM: the sample ends here.
+                c.playing = 0;
+                break;
+            }
+            decode_code(c, (c.sample & 1) ? (byte & 0x0F) : (byte >> 4));
+            c.in_code = 1;
         }
-        decode_code(c, (c.sample & 1) ? (byte & 0x0F) : (byte >> 4));
         while (c.counter > 0 && i < length) {
             buffer[i++] = static_cast<int16_t>(c.signal);
             c.counter -= c.frequency;
         }
+        // An update that ends within a code's outputs leaves the rest of
+        // them to the next update, so short updates keep the sample's rate.
+        if (c.counter > 0) break;
+        c.in_code = 0;
         c.counter += rate;
         c.sample++;
         if (c.sample > c.count) {
@@ -183,6 +191,7 @@ void standard_start(int32_t chip) {
     c.step = 0;
     c.count = static_cast<int32_t>(2 * length);
     c.counter = rate / 2;
+    c.in_code = 0;
     const int32_t d0 = rom_byte(c, start), d1 = rom_byte(c, start + 1), d2 = rom_byte(c, start + 2);
     logerror("play sample %3d, offset $%06x, length %5d, freq = %4d [data $%02x $%02x $%02x]\n", number,
              static_cast<uint32_t>(start), static_cast<int32_t>(length), freq, d0 & 0xFF, d1 & 0xFF, d2 & 0xFF);
