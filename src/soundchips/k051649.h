@@ -1,5 +1,5 @@
 // Konami 051649 wavetable sound: five channels, each playing a 32-sample
-// waveform of signed bytes at a 12-bit-ish pitch with a 4-bit volume, mixed
+// waveform of signed bytes at a 10-bit pitch with a 4-bit volume, mixed
 // into one mono stream through a mix table. One chip per machine.
 #pragma once
 #include <cstdint>
