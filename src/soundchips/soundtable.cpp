@@ -6,10 +6,16 @@
 #include "core/driver.h"
 #include "core/samples.h"
 #include "core/sndintrf.h"
+#include "soundchips/adpcm.h"
 #include "soundchips/ay8910.h"
+#include "soundchips/hc55516.h"
+#include "soundchips/k007232.h"
+#include "soundchips/k051649.h"
+#include "soundchips/msm5205.h"
 #include "soundchips/n2a03snd.h"
 #include "soundchips/namco.h"
 #include "soundchips/sn76496.h"
+#include "soundchips/upd7759.h"
 #include "soundchips/ym2151.h"
 #include "soundchips/ym2203.h"
 #include "soundchips/ym2413.h"
@@ -88,11 +94,11 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_TMS36XX, "TMS36XX", TMS36XX_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
     {SOUND_TMS5220, "TMS5520", nullptr, TMS5220_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_VLM5030, "VLM5030", nullptr, VLM5030_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_ADPCM, "ADPCM", ADPCM_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_OKIM6295, "OKI6295", OKIM6295_chip_count, OKIM6295_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_MSM5205, "MSM5205", MSM5205_chip_count, MSM5205_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_UPD7759, "uPD7759", nullptr, upd7759_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_HC55516, "HC55516", HC55516_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_K007232, "007232", K007232_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_K051649, "051649", nullptr, K051649_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_ADPCM, "ADPCM", ADPCM_chip_count, nullptr, ADPCM_start, ADPCM_shutdown, ADPCM_update, nullptr},
+    {SOUND_OKIM6295, "OKI6295", OKIM6295_chip_count, OKIM6295_chip_clock, OKIM6295_start, OKIM6295_stop, OKIM6295_update, nullptr},
+    {SOUND_MSM5205, "MSM5205", MSM5205_chip_count, MSM5205_chip_clock, MSM5205_start, nullptr, nullptr, MSM5205_reset_all_chips},
+    {SOUND_UPD7759, "uPD7759", nullptr, upd7759_chip_clock, upd7759_start, upd7759_stop, nullptr, nullptr},
+    {SOUND_HC55516, "HC55516", HC55516_chip_count, nullptr, HC55516_start, nullptr, nullptr, nullptr},
+    {SOUND_K007232, "007232", K007232_chip_count, nullptr, K007232_start, nullptr, nullptr, nullptr},
+    {SOUND_K051649, "051649", nullptr, K051649_chip_clock, K051649_start, K051649_stop, nullptr, nullptr},
 };

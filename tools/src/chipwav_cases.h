@@ -17,6 +17,7 @@
 #include "core/driver.h"
 #include "core/host.h"
 #include "core/machine.h"
+#include "core/romload.h"
 #include "core/sndintrf.h"
 #include "core/timer.h"
 #include "device/device_headless.h"
@@ -41,6 +42,15 @@ struct Case {
     void (*write)(int32_t a, int32_t data);  // the chip's port
     std::vector<Write> script;
     double seconds;  // length of the recording
+    // Chips a board feeds rather than programs (sample players, speech) use
+    // these instead of, or beside, the script: `setup` fills the sound slot
+    // and the sample ROMs before the sound start, `begin` runs after it,
+    // `frame` at the start of every frame. `hz` is the tone the case plays
+    // (0 when the case has no single pitch).
+    void (*setup)(MachineDescription&) = nullptr;
+    void (*begin)() = nullptr;
+    void (*frame)(int32_t f) = nullptr;
+    double hz = 0.0;
 };
 
 // ---- YM2203 ----
@@ -264,9 +274,16 @@ inline std::vector<Case> fm_cases() {
     return cases;
 }
 
+}  // namespace chipwav
+
+#include "chipwav_samples.h"
+
+namespace chipwav {
+
 inline std::vector<Case> all_cases() {
     std::vector<Case> cases = fm_cases();
     for (Case& c : ym2203_cases()) cases.push_back(std::move(c));
+    for (Case& c : sample_cases()) cases.push_back(std::move(c));
     return cases;
 }
 
@@ -278,7 +295,8 @@ inline const Case* find_case(const std::vector<Case>& cases, const std::string& 
 
 // Runs a case at `rate` Hz on a fresh headless device and returns the mono
 // PCM the device captured (empty, with `error` set, when the sound start fails).
-inline std::vector<int16_t> render(const Case& c, int32_t rate, std::string& error) {
+// `seconds` overrides the case's own length when above 0.
+inline std::vector<int16_t> render(const Case& c, int32_t rate, std::string& error, double seconds = 0.0) {
     static MachineDescription drv;
     static GameEntry game;
     drv = MachineDescription{};
@@ -298,13 +316,16 @@ inline std::vector<int16_t> render(const Case& c, int32_t rate, std::string& err
         return {};
     }
     cpu_interface_init();
+    if (c.setup) c.setup(drv);
     const double base = timer_current_time();
     if (sound_system_start() != 0) {
         error = "the sound start failed";
+        memory_region_free_all();
         host_shutdown();
         return {};
     }
     sound_system_reset();
+    if (c.begin) c.begin();
 
     // Emulated time moves to `t` through a timer; no CPU runs.
     auto advance_to = [](double t) {
@@ -316,9 +337,10 @@ inline std::vector<int16_t> render(const Case& c, int32_t rate, std::string& err
             if (timer_schedule_cpu(&cpu, &cycles)) timer_update_cpu(cpu, cycles);
     };
     const double frame = 1.0 / 60.0;
-    const int32_t frames = static_cast<int32_t>(std::ceil(c.seconds * 60.0 - 1e-9));
+    const int32_t frames = static_cast<int32_t>(std::ceil((seconds > 0.0 ? seconds : c.seconds) * 60.0 - 1e-9));
     size_t next = 0;
     for (int32_t f = 0; f < frames; f++) {
+        if (c.frame) c.frame(f);
         const double end = base + (f + 1) * frame;
         while (next < c.script.size() && base + c.script[next].time < end) {
             advance_to(base + c.script[next].time);
@@ -330,6 +352,7 @@ inline std::vector<int16_t> render(const Case& c, int32_t rate, std::string& err
     }
     std::vector<int16_t> pcm = headless_audio();
     sound_system_stop();
+    memory_region_free_all();
     host_shutdown();
     return pcm;
 }
