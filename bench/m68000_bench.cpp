@@ -5,12 +5,15 @@
 //   program/N  a synthetic program of the integer instructions: a block copy
 //              with MOVE.L (A0)+,(A1)+ and DBRA, a checksum loop of ADD and
 //              EOR, a compare-and-branch search and a JSR/RTS chain, looping.
+//   program2/N a synthetic program of the rest of the set: a shift-and-add
+//              multiply loop, MULU and DIVU, BTST and BSET over a flag byte,
+//              an ABCD counter and MOVEM around a chain of calls, looping.
 //
 // For host instructions per emulated instruction, run one case under
 // callgrind, collecting inside the execute operation:
 //   valgrind --tool=callgrind --toggle-collect=m68000_core_execute
 //     bench_m68000_bench --benchmark_filter=program/0
-// and divide the instructions counted by the emulated instructions the run
+// (or program2/0) and divide the instructions counted by the emulated instructions the run
 // prints.
 #include <benchmark/benchmark.h>
 
@@ -66,8 +69,8 @@ const CpuCoreOps* setup() {
 // ---------------------------------------------------------------------------
 // The loop's floor.
 
-double best[2] = {1e30, 1e30};
-uint64_t counted[2] = {0, 0};
+double best[3] = {1e30, 1e30, 1e30};
+uint64_t counted[3] = {0, 0, 0};
 
 void BM_floor(benchmark::State& state) {
     const CpuCoreOps* cpu = setup();
@@ -102,12 +105,20 @@ void BM_floor(benchmark::State& state) {
 }
 
 // ---------------------------------------------------------------------------
-// The synthetic program.
+// The synthetic programs.
 
-uint32_t pass_cycles = 0;
-uint32_t pass_instructions = 0;
+uint32_t pass_cycles[2] = {0, 0};
+uint32_t pass_instructions[2] = {0, 0};
 
-void build_program() {
+void load_image(const vt::M68kEmitter& e) {
+    std::memset(ram, 0, RAM_SIZE);
+    const std::vector<uint8_t>& image = e.image();
+    for (size_t i = 0; i < image.size(); i++) poke8(0x400 + uint32_t(i), image[i]);
+    poke32(0, 0x8000);
+    poke32(4, 0x400);
+}
+
+void build_integer_program() {
     using E = vt::M68kEmitter;
     E e(0x400);
     e.label("main");
@@ -150,50 +161,103 @@ void build_program() {
     e.label("f3");
     e.addq(E::W, 1, E::d(4));
     e.rts();
-    std::memset(ram, 0, RAM_SIZE);
-    const std::vector<uint8_t>& image = e.image();
-    for (size_t i = 0; i < image.size(); i++) poke8(0x400 + uint32_t(i), image[i]);
+    load_image(e);
     for (uint32_t a = 0; a < 0x200; a += 2) {
         poke8(0x10000 + a, uint8_t(a));
         poke8(0x10001 + a, uint8_t(a * 7));
     }
-    poke32(0, 0x8000);
-    poke32(4, 0x400);
 }
 
-// One pass of the program, single-stepped: its instructions and cycles.
-void calibrate(const CpuCoreOps* cpu) {
-    build_program();
+void build_rest_program() {
+    using E = vt::M68kEmitter;
+    E e(0x400);
+    e.label("main");
+    // Shift-and-add: D3 = D1 * D2 over the 16 bits of D2.
+    e.move(E::L, E::imm(0x1234), E::d(1));
+    e.move(E::W, E::imm(0x5679), E::d(2));
+    e.moveq(0, 3);
+    e.moveq(15, 7);
+    e.label("mul");
+    e.lsr(E::W, 1, 2);
+    e.bcc(E::CC, "zero");
+    e.add(E::L, E::d(1), 3);
+    e.label("zero");
+    e.lsl(E::L, 1, 1);
+    e.dbra(7, "mul");
+    // The same product by MULU, then a quotient and remainder by DIVU.
+    e.move(E::W, E::imm(0x1234), E::d(0));
+    e.mulu(E::imm(0x5679), 0);
+    e.divu(E::imm(1000), 0);
+    // A flag byte: test each bit, set those that are clear.
+    e.lea(E::absl(0x30000), 0);
+    e.clr(E::B, E::ind(0));
+    e.moveq(7, 7);
+    e.label("bits");
+    e.bit_reg(E::BTST, 7, E::ind(0));
+    e.bcc(E::NE, "next");
+    e.bit_reg(E::BSET, 7, E::ind(0));
+    e.label("next");
+    e.dbra(7, "bits");
+    e.btst(7, E::ind(0));
+    // A BCD counter.
+    e.moveq(1, 5);
+    e.andi_ccr(0xEF);
+    e.abcd(5, 6);
+    // MOVEM around a chain of calls.
+    e.jsr(E::absl("f1"));
+    e.bra("main");
+    e.label("f1");
+    e.movem_store(E::L, 0x030F, E::predec(7));  // D0-D3, A0, A1
+    e.moveq(3, 0);
+    e.jsr(E::absl("f2"));
+    e.movem_load(E::L, 0x030F, E::postinc(7));
+    e.rts();
+    e.label("f2");
+    e.movem_store(E::L, 0x0003, E::predec(7));  // D0, D1
+    e.asl(E::L, 2, 0);
+    e.movem_load(E::L, 0x0003, E::postinc(7));
+    e.rts();
+    load_image(e);
+}
+
+void (*const build_program[2])() = {build_integer_program, build_rest_program};
+
+// One pass of a program, single-stepped: its instructions and cycles.
+void calibrate(const CpuCoreOps* cpu, int p) {
+    build_program[p]();
     cpu->reset(nullptr);
-    pass_cycles = 0;
-    pass_instructions = 0;
+    pass_cycles[p] = 0;
+    pass_instructions[p] = 0;
     do {
-        pass_cycles += uint32_t(cpu->execute(1));
-        pass_instructions++;
+        pass_cycles[p] += uint32_t(cpu->execute(1));
+        pass_instructions[p]++;
     } while (cpu->get_pc() != 0x400);
 }
 
-void BM_program(benchmark::State& state) {
+void run_program(benchmark::State& state, int p) {
     const CpuCoreOps* cpu = setup();
     if (!cpu) {
         state.SkipWithError("no memory");
         return;
     }
-    if (!pass_cycles) calibrate(cpu);
-    uint64_t passes = INSTRUCTIONS / pass_instructions;
-    int64_t budget = int64_t(passes * pass_cycles);
+    if (!pass_cycles[p]) calibrate(cpu, p);
+    uint64_t passes = INSTRUCTIONS / pass_instructions[p];
+    int64_t budget = int64_t(passes * pass_cycles[p]);
     for (auto _ : state) {
-        build_program();
+        build_program[p]();
         cpu->reset(nullptr);
         auto t0 = std::chrono::steady_clock::now();
         int64_t left = budget;
         while (left > 0) left -= cpu->execute(left > 1000000 ? 1000000 : int32_t(left));
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best[1]) best[1] = s;
-        counted[1] = passes * pass_instructions;
+        if (s < best[1 + p]) best[1 + p] = s;
+        counted[1 + p] = passes * pass_instructions[p];
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(passes * pass_instructions));
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(passes * pass_instructions[p]));
 }
+
+void BM_program(benchmark::State& state) { run_program(state, 0); }
+void BM_program2(benchmark::State& state) { run_program(state, 1); }
 
 }  // namespace
 
@@ -205,16 +269,20 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("program/" + std::to_string(run)).c_str(), BM_program)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+        benchmark::RegisterBenchmark(("program2/" + std::to_string(run)).c_str(), BM_program2)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const char* names[2] = {"floor", "program"};
-    for (int i = 0; i < 2; i++)
+    const char* names[3] = {"floor", "program", "program2"};
+    for (int i = 0; i < 3; i++)
         if (best[i] < 1e29)
-            std::printf("best %-7s: %.1f M instructions/s (%llu emulated instructions per run)\n", names[i],
+            std::printf("best %-8s: %.1f M instructions/s (%llu emulated instructions per run)\n", names[i],
                         double(counted[i]) / best[i] / 1e6, static_cast<unsigned long long>(counted[i]));
-    if (pass_instructions)
-        std::printf("program pass: %u instructions, %u cycles\n", pass_instructions, pass_cycles);
+    for (int p = 0; p < 2; p++)
+        if (pass_instructions[p])
+            std::printf("%s pass: %u instructions, %u cycles\n", names[1 + p], pass_instructions[p], pass_cycles[p]);
     return 0;
 }

@@ -1,89 +1,28 @@
 // Tone and noise chips' speed: each set rendered at 44,100 Hz through the
 // sound update of every frame (the chips' streams or frame buffers, the mixer
-// and the headless device) on a machine without CPUs, reported as times real
-// time (60 frames a second of emulated sound):
+// and the headless device) on a machine without CPUs by chipwav's renderer,
+// reported as times real time (60 frames a second of emulated sound):
 //   four busy POKEYs (tones, joined channels, noise, filters), the TIA, a
 //   TMS36XX playing Phoenix tune 3, an SN76477 in mixer mode 5 and two
 //   Astrocade chips.
 #include <benchmark/benchmark.h>
 
-#include "ceshell/platform.h"
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/host.h"
-#include "core/machine.h"
-#include "core/sndintrf.h"
-#include "core/timer.h"
-#include "device/device_headless.h"
-#include "soundchips/astrocde.h"
-#include "soundchips/pokey.h"
-#include "soundchips/sn76477.h"
-#include "soundchips/tiasound.h"
-#include "soundchips/tms36xx.h"
+#include "../tools/src/chipwav_cases.h"
 
 namespace {
 
-constexpr int FRAMES = 6000;  // 100 seconds of sound
-
-MachineDescription machine;
-GameEntry game;
+constexpr double SECONDS = 100.0;
 
 POKEYConfig pokey_cfg{4, 1789790, {25, 25, 25, 25}, {}, {}, {}, {}, {}};
 TIAConfig tia_cfg{62800, 100, 0, 62800};
 TMS36XXConfig phoenix_cfg{1, {50}, {21}, {372}, {{0.5, 0, 0, 1.05, 0, 0}}, {0.21}};
 AstrocadeConfig astrocade_cfg{2, 1789773, {50, 50}};
-SN76477Config sn_cfg = [] {
-    SN76477Config c{};
-    c.num = 1;
-    c.level[0] = 25;
-    c.noise_res[0] = 36e3;
-    c.filter_res[0] = 100e3;
-    c.filter_cap[0] = 1e-9;
-    c.decay_res[0] = 620e3;
-    c.attack_decay_cap[0] = 1e-6;
-    c.attack_res[0] = 20e3;
-    c.amplitude_res[0] = 150e3;
-    c.feedback_res[0] = 47e3;
-    c.vco_cap[0] = 1e-9;
-    c.vco_res[0] = 1.5e6;
-    c.slf_res[0] = 1.5e6;
-    c.slf_cap[0] = 47e-9;
-    c.oneshot_cap[0] = 47e-9;
-    c.oneshot_res[0] = 560e3;
-    return c;
-}();
+SN76477Config sn_cfg = chipwav::space_fever_config(25);
 
 enum Set { POKEYS, TIA, TMS36XX, SN76477, ASTROCADE };
 
-bool start(Set set) {
-    headless_reset();
-    machine = MachineDescription{};
-    machine.frames_per_second = 60.0f;
-    switch (set) {
-    case POKEYS: machine.sound[0] = {SOUND_POKEY, &pokey_cfg}; break;
-    case TIA: machine.sound[0] = {SOUND_TIA, &tia_cfg}; break;
-    case TMS36XX: machine.sound[0] = {SOUND_TMS36XX, &phoenix_cfg}; break;
-    case SN76477: machine.sound[0] = {SOUND_SN76477, &sn_cfg}; break;
-    case ASTROCADE: machine.sound[0] = {SOUND_ASTROCADE, &astrocade_cfg}; break;
-    }
-    game.name = "tonebench";
-    game.drv = &machine;
-    Machine->drv = &machine;
-    Machine->gamedrv = &game;
-    Machine->sample_rate = 44100;
-    port_options_get()->sound = 1;
-    if (host_startup() != 0) return false;
-    cpu_interface_init();
-    return sound_system_start() == 0;
-}
-
-void stop() {
-    sound_system_stop();
-    host_shutdown();
-}
-
 // Register traffic of one frame.
-void program(Set set, int f) {
+void program(Set set, int32_t f) {
     switch (set) {
     case POKEYS:
         for (int32_t c = 0; c < 4; c++) {
@@ -153,32 +92,34 @@ void program(Set set, int f) {
     }
 }
 
+template <Set S>
+void frame(int32_t f) {
+    program(S, f);
+}
+
+chipwav::Case bench_case(Set set) {
+    chipwav::Case c{"bench", "", {}, nullptr, {}, SECONDS};
+    switch (set) {
+    case POKEYS: c.slot = {SOUND_POKEY, &pokey_cfg}, c.frame = frame<POKEYS>; break;
+    case TIA: c.slot = {SOUND_TIA, &tia_cfg}, c.frame = frame<TIA>; break;
+    case TMS36XX: c.slot = {SOUND_TMS36XX, &phoenix_cfg}, c.frame = frame<TMS36XX>; break;
+    case SN76477: c.slot = {SOUND_SN76477, &sn_cfg}, c.frame = frame<SN76477>; break;
+    case ASTROCADE: c.slot = {SOUND_ASTROCADE, &astrocade_cfg}, c.frame = frame<ASTROCADE>; break;
+    }
+    return c;
+}
+
 void BM_ToneChips(benchmark::State& state) {
-    const Set set = Set(state.range(0));
+    const chipwav::Case c = bench_case(Set(state.range(0)));
     double seconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!start(set)) {
-            state.SkipWithError("the sound did not start");
-            return;
+        std::string error;
+        const std::vector<int16_t> pcm = chipwav::render(c, 44100, error, SECONDS);
+        if (pcm.size() != static_cast<size_t>(SECONDS * 44100)) {
+            state.SkipWithError(error.empty() ? "the case did not render" : error.c_str());
+            break;
         }
-        state.ResumeTiming();
-        // Emulated time moves to each frame's end by a timer (so the chips'
-        // own timers fire), then the frame's sound update.
-        const double t0 = timer_current_time();
-        for (int f = 0; f < FRAMES; f++) {
-            program(set, f);
-            const double end = t0 + (f + 1) / 60.0;
-            timer_arm_once(end - timer_current_time(), 0, nullptr);
-            int32_t cpu = 0, cycles = 0;
-            while (timer_current_time() < end - 1e-12)
-                if (timer_schedule_cpu(&cpu, &cycles)) timer_update_cpu(cpu, cycles);
-            sound_system_update();
-        }
-        state.PauseTiming();
-        stop();
-        state.ResumeTiming();
-        seconds += FRAMES / 60.0;
+        seconds += SECONDS;
     }
     state.counters["times_real_time"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
 }

@@ -58,7 +58,7 @@ void launch_prepare(int32_t game_index, const MenuOptions& options) {
     core.no_rom_prompt = 1;
     core.sample_rate = rate;
     core.samples_enabled = 0;
-    core.opl_emulated = 0;
+    core.opl_emulated = 1;
     core.no_rotation = (options.rotate_right || options.rotate_left) ? 1 : 0;
     core.turn_right = 0;
     core.turn_left = 0;

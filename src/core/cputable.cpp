@@ -126,9 +126,8 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t i8085_icount, m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
-    nec_icount, i8039_icount, m6800_icount, m6805_icount, konami_icount,
-    t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
+int32_t m65ce02_icount, m6509_icount, h6280_icount, i86_icount, nec_icount, m6805_icount,
+    konami_icount, t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
     tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
 
 struct Bus {
@@ -161,8 +160,8 @@ constexpr CpuCoreOps pending_row(uint32_t irq_lines, int32_t default_vector, int
 }
 
 // clang-format off
-const CpuCoreOps row_8080     = pending_row<2>(4, 255, &i8085_icount, 1.0, 0, 255, 1, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
-const CpuCoreOps row_8085a    = pending_row<3>(4, 255, &i8085_icount, 1.0, 0, 255, 1, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
+const CpuCoreOps& row_8080 = i8080_core_ops;
+const CpuCoreOps& row_8085a = i8085a_core_ops;
 const CpuCoreOps row_m65ce02  = pending_row<7>(1, 0, &m65ce02_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_m6509    = pending_row<8>(1, 0, &m6509_icount, 1.0, 0, 1, 2, bus_a20, 0, 20, 0, 1, 3, 12, 8, 0);
 const CpuCoreOps row_h6280    = pending_row<11>(3, 0, &h6280_icount, 1.0, 0, -1, 1, bus_a21, 0, 21, 0, 1, 3, 13, 8, 0);
@@ -170,16 +169,16 @@ const CpuCoreOps row_i86      = pending_row<12>(1, 0, &i86_icount, 1.0, 0, -1000
 const CpuCoreOps row_v20      = pending_row<13>(1, 0, &nec_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
 const CpuCoreOps row_v30      = pending_row<14>(1, 0, &nec_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
 const CpuCoreOps row_v33      = pending_row<15>(1, 0, &nec_icount, 1.05, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
-const CpuCoreOps row_i8035    = pending_row<16>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
-const CpuCoreOps row_i8039    = pending_row<17>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
-const CpuCoreOps row_i8048    = pending_row<18>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
-const CpuCoreOps row_n7751    = pending_row<19>(1, 0, &i8039_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 0, 1, 2, 12, 4, 0);
-const CpuCoreOps row_m6800    = pending_row<20>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m6801    = pending_row<21>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m6802    = pending_row<22>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m6803    = pending_row<23>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_m6808    = pending_row<24>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
-const CpuCoreOps row_hd63701  = pending_row<25>(1, 0, &m6800_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps& row_i8035 = i8035_core_ops;
+const CpuCoreOps& row_i8039 = i8039_core_ops;
+const CpuCoreOps& row_i8048 = i8048_core_ops;
+const CpuCoreOps& row_n7751 = n7751_core_ops;
+const CpuCoreOps& row_m6800    = m6800_core_ops;
+const CpuCoreOps& row_m6801    = m6801_core_ops;
+const CpuCoreOps& row_m6802    = m6802_core_ops;
+const CpuCoreOps& row_m6803    = m6803_core_ops;
+const CpuCoreOps& row_m6808    = m6808_core_ops;
+const CpuCoreOps& row_hd63701  = hd63701_core_ops;
 const CpuCoreOps row_m6805    = pending_row<26>(1, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 11, 1, 1, 3, 12, 4, 0);
 const CpuCoreOps row_m68705   = pending_row<27>(1, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 11, 1, 1, 3, 12, 4, 0);
 const CpuCoreOps row_hd63705  = pending_row<28>(8, 0, &m6805_icount, 1.0, 0, 1, -1, bus_a16, 0, 16, 1, 1, 3, 12, 4, 0);

@@ -6,8 +6,13 @@
 #include "core/driver.h"
 #include "core/samples.h"
 #include "core/sndintrf.h"
+#include "soundchips/adpcm.h"
 #include "soundchips/astrocde.h"
 #include "soundchips/ay8910.h"
+#include "soundchips/hc55516.h"
+#include "soundchips/k007232.h"
+#include "soundchips/k051649.h"
+#include "soundchips/msm5205.h"
 #include "soundchips/n2a03snd.h"
 #include "soundchips/namco.h"
 #include "soundchips/pokey.h"
@@ -15,6 +20,11 @@
 #include "soundchips/sn76496.h"
 #include "soundchips/tiasound.h"
 #include "soundchips/tms36xx.h"
+#include "soundchips/upd7759.h"
+#include "soundchips/ym2151.h"
+#include "soundchips/ym2203.h"
+#include "soundchips/ym2413.h"
+#include "soundchips/ym3812.h"
 
 namespace {
 
@@ -70,15 +80,15 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_SAMPLES, "Samples", nullptr, nullptr, samples_sound_start, nullptr, nullptr, nullptr},
     {SOUND_DAC, "DAC", DAC_chip_count, nullptr, DAC_sound_start, nullptr, nullptr, nullptr},
     {SOUND_AY8910, "AY-8910", AY8910_chip_count, AY8910_chip_clock, AY8910_start, nullptr, nullptr, nullptr},
-    {SOUND_YM2203, "YM-2203", YM2203_chip_count, YM2203_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM2151, "YM-2151", YM2151_chip_count, YM2151_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_YM2203, "YM-2203", YM2203_chip_count, YM2203_chip_clock, YM2203_start, YM2203_stop, nullptr, YM2203_reset},
+    {SOUND_YM2151, "YM-2151", YM2151_chip_count, YM2151_chip_clock, YM2151_start, YM2151_stop, nullptr, nullptr},
     {SOUND_YM2608, "YM-2608", YM2608_chip_count, YM2608_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2610, "YM-2610", YM2610_chip_count, YM2610_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2610B, "YM-2610B", YM2610_chip_count, YM2610_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_YM2612, "YM-2612", YM2612_chip_count, YM2612_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM2413, "YM-2413", YM2413_chip_count, YM2413_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM3812, "YM-3812", YM3812_chip_count, YM3812_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM3526, "YM-3526", YM3812_chip_count, YM3812_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_YM2413, "YM-2413", YM2413_chip_count, YM2413_chip_clock, YM2413_start, YM2413_stop, nullptr, nullptr},
+    {SOUND_YM3812, "YM-3812", YM3812_chip_count, YM3812_chip_clock, YM3812_start, YM3812_stop, nullptr, nullptr},
+    {SOUND_YM3526, "YM-3526", YM3812_chip_count, YM3812_chip_clock, YM3812_start, YM3812_stop, nullptr, nullptr},
     {SOUND_SN76477, "SN76477", SN76477_chip_count, nullptr, SN76477_start, SN76477_stop, nullptr, nullptr},
     {SOUND_SN76496, "SN76496", SN76496_chip_count, SN76496_chip_clock, SN76496_start, nullptr, nullptr, nullptr},
     {SOUND_POKEY, "Pokey", POKEY_chip_count, POKEY_chip_clock, POKEY_start, POKEY_stop, nullptr, nullptr},
@@ -89,11 +99,11 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_TMS36XX, "TMS36XX", TMS36XX_chip_count, nullptr, TMS36XX_start, TMS36XX_stop, TMS36XX_update, nullptr},
     {SOUND_TMS5220, "TMS5520", nullptr, TMS5220_chip_clock, nullptr, nullptr, nullptr, nullptr},
     {SOUND_VLM5030, "VLM5030", nullptr, VLM5030_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_ADPCM, "ADPCM", ADPCM_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_OKIM6295, "OKI6295", OKIM6295_chip_count, OKIM6295_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_MSM5205, "MSM5205", MSM5205_chip_count, MSM5205_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_UPD7759, "uPD7759", nullptr, upd7759_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_HC55516, "HC55516", HC55516_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_K007232, "007232", K007232_chip_count, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_K051649, "051649", nullptr, K051649_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_ADPCM, "ADPCM", ADPCM_chip_count, nullptr, ADPCM_start, ADPCM_shutdown, ADPCM_update, nullptr},
+    {SOUND_OKIM6295, "OKI6295", OKIM6295_chip_count, OKIM6295_chip_clock, OKIM6295_start, OKIM6295_stop, OKIM6295_update, nullptr},
+    {SOUND_MSM5205, "MSM5205", MSM5205_chip_count, MSM5205_chip_clock, MSM5205_start, nullptr, nullptr, MSM5205_reset_all_chips},
+    {SOUND_UPD7759, "uPD7759", nullptr, upd7759_chip_clock, upd7759_start, upd7759_stop, nullptr, nullptr},
+    {SOUND_HC55516, "HC55516", HC55516_chip_count, nullptr, HC55516_start, nullptr, nullptr, nullptr},
+    {SOUND_K007232, "007232", K007232_chip_count, nullptr, K007232_start, nullptr, nullptr, nullptr},
+    {SOUND_K051649, "051649", nullptr, K051649_chip_clock, K051649_start, K051649_stop, nullptr, nullptr},
 };

@@ -134,4 +134,22 @@ void M68kEmitter::dbcc(Cond c, int dn, const std::string& target) {
     ext_words(Ea{0x3A, {}, target, 0, false}, W);
 }
 
+void M68kEmitter::movem_store(Size s, uint16_t list, const Ea& dst) {
+    if ((dst.field & 0x38) == 0x20) {
+        uint16_t reversed = 0;
+        for (int i = 0; i < 16; i++)
+            if (list & (1u << i)) reversed = uint16_t(reversed | (0x8000u >> i));
+        list = reversed;
+    }
+    word(uint16_t(0x4880 | (s == L ? 0x40 : 0) | dst.field));
+    word(list);
+    ext_words(dst, s);
+}
+
+void M68kEmitter::movem_load(Size s, uint16_t list, const Ea& src) {
+    word(uint16_t(0x4C80 | (s == L ? 0x40 : 0) | src.field));
+    word(list);
+    ext_words(src, s);
+}
+
 }  // namespace vt

@@ -103,6 +103,67 @@ public:
     void move_to_sr(uint16_t value) { word(0x46FC), word(value); }
     void rte() { word(0x4E73); }
     void stop(uint16_t sr) { word(0x4E72), word(sr); }
+    // Shifts and rotates: by 1-8 in the opcode, by a data register's count,
+    // or a memory word by one.
+    enum Shift { SH_AS = 0, SH_LS, SH_ROX, SH_RO };
+    void shift(Shift k, bool left, Size s, int count, int dn) {
+        word(uint16_t(0xE000 | (count & 7) << 9 | left << 8 | size_bits(s) | k << 3 | (dn & 7)));
+    }
+    void shift_reg(Shift k, bool left, Size s, int dcount, int dn) {
+        word(uint16_t(0xE020 | (dcount & 7) << 9 | left << 8 | size_bits(s) | k << 3 | (dn & 7)));
+    }
+    void shift_mem(Shift k, bool left, const Ea& dst) { ea_op(uint16_t(0xE0C0 | k << 9 | left << 8), dst, W); }
+    void lsl(Size s, int count, int dn) { shift(SH_LS, true, s, count, dn); }
+    void lsr(Size s, int count, int dn) { shift(SH_LS, false, s, count, dn); }
+    void asl(Size s, int count, int dn) { shift(SH_AS, true, s, count, dn); }
+    void asr(Size s, int count, int dn) { shift(SH_AS, false, s, count, dn); }
+    // Bit operations: the bit number as an immediate or in a data register.
+    enum BitOp { BTST = 0, BCHG, BCLR, BSET };
+    void bit(BitOp op, int number, const Ea& dst) {
+        word(uint16_t(0x0800 | op << 6 | dst.field));
+        word(uint16_t(number & 0xFF));
+        ext_words(dst, B);
+    }
+    void bit_reg(BitOp op, int dn, const Ea& dst) { ea_op(uint16_t(0x0100 | (dn & 7) << 9 | op << 6), dst, B); }
+    void btst(int number, const Ea& dst) { bit(BTST, number, dst); }
+    void bset(int number, const Ea& dst) { bit(BSET, number, dst); }
+    // BCD: Dy,Dx or -(Ay),-(Ax).
+    void abcd(int dy, int dx) { word(uint16_t(0xC100 | (dx & 7) << 9 | (dy & 7))); }
+    void abcd_mem(int ay, int ax) { word(uint16_t(0xC108 | (ax & 7) << 9 | (ay & 7))); }
+    void sbcd(int dy, int dx) { word(uint16_t(0x8100 | (dx & 7) << 9 | (dy & 7))); }
+    void sbcd_mem(int ay, int ax) { word(uint16_t(0x8108 | (ax & 7) << 9 | (ay & 7))); }
+    void nbcd(const Ea& dst) { ea_op(0x4800, dst, B); }
+    // Word multiply and divide into a data register.
+    void mulu(const Ea& src, int dn) { ea_op(uint16_t(0xC0C0 | (dn & 7) << 9), src, W); }
+    void muls(const Ea& src, int dn) { ea_op(uint16_t(0xC1C0 | (dn & 7) << 9), src, W); }
+    void divu(const Ea& src, int dn) { ea_op(uint16_t(0x80C0 | (dn & 7) << 9), src, W); }
+    void divs(const Ea& src, int dn) { ea_op(uint16_t(0x81C0 | (dn & 7) << 9), src, W); }
+    // MOVEM with a register list whose bit n is register n (D0-D7, A0-A7);
+    // the emitter reverses it for -(An).
+    void movem_store(Size s, uint16_t list, const Ea& dst);
+    void movem_load(Size s, uint16_t list, const Ea& src);
+    void movep(Size s, int dx, int16_t d16, int ay, bool to_memory) {
+        word(uint16_t(0x0108 | (dx & 7) << 9 | to_memory << 7 | (s == L) << 6 | (ay & 7)));
+        word(uint16_t(d16));
+    }
+    void chk(const Ea& bound, int dn) { ea_op(uint16_t(0x4180 | (dn & 7) << 9), bound, W); }
+    void tas(const Ea& dst) { ea_op(0x4AC0, dst, B); }
+    void trap(int n) { word(uint16_t(0x4E40 | (n & 15))); }
+    void trapv() { word(0x4E76); }
+    void link(int an, int16_t d16) { word(uint16_t(0x4E50 | (an & 7))), word(uint16_t(d16)); }
+    void unlk(int an) { word(uint16_t(0x4E58 | (an & 7))); }
+    void move_to_usp(int an) { word(uint16_t(0x4E60 | (an & 7))); }
+    void move_from_usp(int an) { word(uint16_t(0x4E68 | (an & 7))); }
+    void move_from_sr(const Ea& dst) { ea_op(0x40C0, dst, W); }
+    void move_to_ccr(const Ea& src) { ea_op(0x44C0, src, W); }
+    void andi_ccr(uint8_t v) { word(0x023C), word(v); }
+    void ori_ccr(uint8_t v) { word(0x003C), word(v); }
+    void eori_ccr(uint8_t v) { word(0x0A3C), word(v); }
+    void andi_sr(uint16_t v) { word(0x027C), word(v); }
+    void ori_sr(uint16_t v) { word(0x007C), word(v); }
+    void eori_sr(uint16_t v) { word(0x0A7C), word(v); }
+    void rtr() { word(0x4E77); }
+    void reset() { word(0x4E70); }
 
 private:
     static uint16_t size_bits(Size s) { return s == B ? 0x00 : s == W ? 0x40 : 0x80; }

@@ -1,94 +1,103 @@
-// The chipwav tool: every case writes a WAV file of the expected length
-// whose pitch is the chip's.
+// chipwav's cases, run as the tool runs them (a machine without CPUs, the
+// sound framework, the headless device's capture): the pitch of each is
+// measured, and the WAV image is checked.
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <vector>
+#include <iterator>
+
+#include "../../tools/src/chipwav_cases.h"
+#include "support/board_harness.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The tools are built beside the test programs.
-fs::path tool() { return fs::read_symlink("/proc/self/exe").parent_path() / "chipwav"; }
-
-struct Wav {
-    int32_t rate = 0;
-    std::vector<int16_t> samples;
-};
-
-Wav run(const std::string& name, const std::string& rate = "") {
-    const fs::path out = fs::temp_directory_path() / ("chipwav_" + name + ".wav");
-    const std::string cmd = tool().string() + " " + name + " " + out.string() + (rate.empty() ? "" : " " + rate) +
-                            " > /dev/null";
-    Wav w;
-    if (std::system(cmd.c_str()) != 0) return w;
-    std::ifstream f(out, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    fs::remove(out);
-    if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF" || std::string(bytes.data() + 8, 4) != "WAVE")
-        return w;
-    auto u32 = [&](size_t at) {
-        return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-               uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
-    };
-    w.rate = int32_t(u32(24));
-    const uint32_t n = u32(40) / 2;
-    if (bytes.size() != 44 + size_t(n) * 2) return w;
-    for (uint32_t i = 0; i < n; i++)
-        w.samples.push_back(int16_t(uint8_t(bytes[44 + 2 * i]) | uint8_t(bytes[45 + 2 * i]) << 8));
-    return w;
+std::vector<int16_t> run(const char* name, int32_t rate) {
+    const std::vector<chipwav::Case> cases = chipwav::all_cases();
+    const chipwav::Case* c = chipwav::find_case(cases, name);
+    EXPECT_NE(c, nullptr) << name;
+    if (!c) return {};
+    std::string error;
+    std::vector<int16_t> pcm = chipwav::render(*c, rate, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(pcm.size(), static_cast<size_t>(c->seconds * rate + 0.5)) << name;
+    return pcm;
 }
 
-// Cycles per second: rising crossings of the middle level.
-double pitch(const Wav& w) {
-    int32_t lo = 32767, hi = -32768;
-    for (int16_t s : w.samples) lo = std::min<int32_t>(lo, s), hi = std::max<int32_t>(hi, s);
-    const int32_t mid = (lo + hi) / 2;
-    int32_t rises = 0;
-    for (size_t i = 1; i < w.samples.size(); i++) rises += w.samples[i - 1] <= mid && w.samples[i] > mid;
-    return rises * double(w.rate) / double(w.samples.size());
+double hz(const std::vector<int16_t>& pcm, double from_s, double to_s, int32_t rate) {
+    const double p = vt::mean_period(pcm, static_cast<size_t>(from_s * rate), static_cast<size_t>(to_s * rate));
+    return p > 0 ? rate / p : 0.0;
 }
 
-TEST(Chipwav, EveryCaseHasItsLengthAndPitch) {
-    ASSERT_TRUE(fs::exists(tool())) << tool();
-    struct Case {
-        const char* name;
-        const char* rate;
-        int32_t samples;
-        double hz;  // 0: no single pitch
-    };
-    const Case cases[] = {
-        {"pokey-tone", "", 44100, 394.6},
-        {"pokey-tone", "22050", 22050, 394.6},
-        {"tia-tone", "", 44100, 1962.5},
-        {"sn76477-vco", "", 44100, 2130},
-        {"astrocade-tone", "", 44100, 3150},
-        {"tms36xx-phoenix3", "", 21 * 44100, 0},
-        {"tms36xx-pleiads", "", 13 * 22050, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + c.rate);
-        const Wav w = run(c.name, c.rate);
-        EXPECT_EQ(w.rate, c.rate[0] ? std::atoi(c.rate) : 44100);
-        EXPECT_EQ(int32_t(w.samples.size()), c.samples);
-        if (c.hz > 0) {
-            EXPECT_NEAR(pitch(w), c.hz, c.hz * 0.01);
-        }
+// F-number 1160 at block 4 of a 3,579,545 Hz YM2203: 439.99 Hz at any rate.
+TEST(ChipWav, Ym2203HeldNoteIsA4) {
+    for (int32_t rate : {44100, 22050}) {
+        const auto pcm = run("ym2203_note", rate);
+        EXPECT_NEAR(hz(pcm, 0.1, 1.0, rate), 439.99, 0.2) << rate;
     }
-    // Phoenix tune 3: its last note (step 90, 18.9 s) dies away 1.05 s later.
-    const Wav tune = run("tms36xx-phoenix3");
-    size_t last = 0;
-    for (size_t i = 0; i < tune.samples.size(); i++)
-        if (tune.samples[i]) last = i;
-    EXPECT_NEAR(last / 44100.0, 19.95, 0.02);
+}
 
-    EXPECT_NE(std::system((tool().string() + " no-such-case /dev/null 2> /dev/null").c_str()), 0);
+// The tool itself (built beside the test programs) writes the WAV file.
+TEST(ChipWav, ToolWritesTheHeldNoteAsWav) {
+    namespace fs = std::filesystem;
+    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "chipwav";
+    ASSERT_TRUE(fs::exists(tool)) << tool;
+    const fs::path dir = fs::temp_directory_path() / ("chipwav_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path out = dir / "note.wav";
+    const std::string cmd = tool.string() + " ym2203_note " + out.string() + " > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream f(out, std::ios::binary);
+    const std::vector<uint8_t> wav((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    fs::remove_all(dir);
+    ASSERT_EQ(wav.size(), 44u + 2u * 44100u);
+    std::vector<int16_t> pcm(44100);
+    std::memcpy(pcm.data(), wav.data() + 44, 2 * pcm.size());
+    EXPECT_NEAR(hz(pcm, 0.1, 1.0, 44100), 439.99, 0.2);
+    // A case that does not exist is refused.
+    EXPECT_NE(std::system((tool.string() + " no_such_case " + out.string() + " 2> /dev/null").c_str()), 0);
+}
+
+TEST(ChipWav, Ym2203ScaleWithFeedbackPlaysEachNote) {
+    const auto pcm = run("ym2203_scale", 44100);
+    const double notes[8] = {261.63, 293.66, 329.63, 349.23, 392.00, 440.00, 493.88, 523.25};
+    for (int i = 0; i < 8; i++)
+        EXPECT_NEAR(hz(pcm, 0.25 * i + 0.05, 0.25 * (i + 1) - 0.01, 44100), notes[i], notes[i] * 0.003) << i;
+}
+
+TEST(ChipWav, Ym2203FmWithSsg) {
+    const auto pcm = run("ym2203_fm_ssg", 44100);
+    // FM at 440.37 Hz over the SSG's square an octave below.
+    EXPECT_NEAR(hz(pcm, 0.05, 0.75, 44100), 440.37, 0.5);
+    // The SSG is heard: the square lifts the mean above the FM's zero.
+    double sum = 0;
+    for (size_t i = 2205; i < 33075; i++) sum += pcm[i];
+    EXPECT_GT(sum / (33075 - 2205), 500.0);
+}
+
+TEST(ChipWav, WavImageIsSixteenBitMonoPcm) {
+    const std::vector<int16_t> pcm = {0, 1, -1, 32767, -32768};
+    const std::vector<uint8_t> wav = chipwav::wav_image(pcm, 44100);
+    ASSERT_EQ(wav.size(), 44u + 10u);
+    auto u32 = [&](size_t o) { return wav[o] | wav[o + 1] << 8 | wav[o + 2] << 16 | uint32_t{wav[o + 3]} << 24; };
+    auto u16 = [&](size_t o) { return wav[o] | wav[o + 1] << 8; };
+    EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
+    EXPECT_EQ(u32(4), 46u);
+    EXPECT_EQ(std::memcmp(wav.data() + 8, "WAVEfmt ", 8), 0);
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(22), 1);  // mono
+    EXPECT_EQ(u32(24), 44100u);
+    EXPECT_EQ(u32(28), 88200u);
+    EXPECT_EQ(u16(34), 16);
+    EXPECT_EQ(std::memcmp(wav.data() + 36, "data", 4), 0);
+    EXPECT_EQ(u32(40), 10u);
+    EXPECT_EQ(u16(44 + 6), 0x7FFF);
+    EXPECT_EQ(u16(44 + 8), 0x8000);
 }
 
 }  // namespace

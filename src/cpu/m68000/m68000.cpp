@@ -20,7 +20,8 @@
 // read as 0xFFFF where no memory is mapped), so no fetch reads past a region.
 //
 // Left out: address and bus errors (odd word and long accesses are split by
-// the dispatch), the cycle-exact bus, and the 68010/020 instructions.
+// the dispatch), the cycle-exact bus, and the 68010/020 instructions (the
+// 68010's RTE reads the format word; only format 0 is accepted).
 #include "cpu/m68000/m68000.h"
 
 #include <cstdio>
@@ -51,6 +52,15 @@ uint32_t win_lo = 0;
 uint32_t win_len = 0;
 const uint8_t* win_table = nullptr;
 const uint8_t* win_base = nullptr;
+
+// Trace. The ordinary loop never tests T1: an SR load that sets it inside
+// a slice sets the rest of the slice aside (trace_stash) and ends the loop,
+// and the execute operation goes on in the trace loop, which takes vector 9
+// after each instruction that started with T1 set. An instruction that ends
+// in the illegal-instruction or privilege-violation exception is not traced.
+bool executing = false;
+int32_t trace_stash = 0;
+bool no_trace = false;
 
 // The last level the default acknowledge and the default hooks were given.
 int32_t default_ack_level = 0;
@@ -191,6 +201,10 @@ void m68000_core_set_stack_mode(uint32_t s, uint32_t m) {
 
 void m68000_core_load_sr(uint32_t value) {
     value &= sr_mask_by_model(S.model);
+    if ((value & 0x8000) && !S.flag_t1 && executing) {
+        trace_stash += m68000_cycles_left;
+        m68000_cycles_left = 0;
+    }
     S.flag_t1 = value & 0x8000;
     S.flag_t0 = value & 0x4000;
     S.irq_mask = (value >> 8) & 7;
@@ -279,17 +293,28 @@ void m68000_core_clear_level() { S.pending_level = 0; }
 // total for its exception (34) minus the table's entry for the vector.
 void m68000_op_illegal() {
     S.pc = S.prev_pc;
+    no_trace = true;
     m68000_core_take_exception(4);
 }
 void m68000_op_line_a() {
     S.pc = S.prev_pc;
+    no_trace = true;
     m68000_cycles_left -= 34 - exception_cycles[10];
     m68000_core_take_exception(10);
 }
 void m68000_op_line_f() {
     S.pc = S.prev_pc;
+    no_trace = true;
     m68000_cycles_left -= 34 - exception_cycles[11];
     m68000_core_take_exception(11);
+}
+
+// A privileged instruction in user mode: vector 8, its own address stacked.
+static void privilege_violation() {
+    S.pc = S.prev_pc;
+    no_trace = true;
+    m68000_cycles_left -= 34 - exception_cycles[8];
+    m68000_core_take_exception(8);
 }
 
 #include "cpu/m68000/m68000ops.h"
@@ -334,13 +359,31 @@ int32_t m68000_core_execute(int32_t budget) {
     }
     m68000_cycles_left = budget - S.irq_cycles;
     S.irq_cycles = 0;
-    // The loop also ends when the exceptions entered in this slice use up
+    trace_stash = 0;
+    executing = true;
+    // The loops also end when the exceptions entered in this slice use up
     // the rest of it (an exception whose handler leads back to itself).
-    do {
-        S.prev_pc = S.pc;
-        S.opcode = fetch_16();
-        m68000_opcode_table[S.opcode]();
-    } while (int64_t(m68000_cycles_left) - S.irq_cycles > 0);
+    for (;;) {
+        if (!S.flag_t1) {
+            do {
+                S.prev_pc = S.pc;
+                S.opcode = fetch_16();
+                m68000_opcode_table[S.opcode]();
+            } while (m68000_cycles_left > S.irq_cycles);
+        } else {
+            do {
+                S.prev_pc = S.pc;
+                S.opcode = fetch_16();
+                no_trace = false;
+                m68000_opcode_table[S.opcode]();
+                if (!no_trace) m68000_core_take_exception(9);
+            } while (S.flag_t1 && m68000_cycles_left > S.irq_cycles);
+        }
+        m68000_cycles_left += trace_stash;
+        trace_stash = 0;
+        if (m68000_cycles_left <= S.irq_cycles) break;
+    }
+    executing = false;
     S.prev_pc = S.pc;
     m68000_cycles_left -= S.irq_cycles;
     S.irq_cycles = 0;

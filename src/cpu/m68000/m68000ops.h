@@ -13,10 +13,15 @@
 //
 // Cycle counts follow the manual's timing tables: effective-address
 // calculation, MOVE, the standard, immediate and single-operand
-// instructions, the conditional, JMP/JSR/LEA/PEA, multi-precision and
-// miscellaneous tables. Flags live in the state as "zero or non-zero" words:
-// N, V, C and X keep the sign bit of the result's size, Z is kept inverted
-// as the result itself.
+// instructions, the conditional, JMP/JSR/LEA/PEA, multi-precision,
+// miscellaneous, shift/rotate, bit-manipulation and MOVEM/MOVEP tables.
+// Where the manual gives only a maximum (the bit operations on a data
+// register, MULU, MULS, DIVU, DIVS) the count follows the chip: by the bit
+// number, by the bits of the multiplier, by the steps of the divide. An
+// instruction that raises an exception charges the chip's total for it
+// minus the frame's entry for the vector. Flags live in the state as "zero
+// or non-zero" words: N, V, C and X keep the sign bit of the result's size,
+// Z is kept inverted as the result itself.
 #pragma once
 
 #include <type_traits>
@@ -533,6 +538,580 @@ void op_rts() {
 void op_nop() { charge(4); }
 
 // ---------------------------------------------------------------------------
+// Shifts and rotates.
+
+enum Shift { AS, LS, ROX, RO };
+
+// Shifts v (SZ bytes) by count, 0-63, and sets the flags. A count of 0
+// clears C (ROX copies X into it), leaves X and sets N and Z from v.
+template <int KIND, bool LEFT, int SZ>
+ALWAYS_INLINE uint32_t shift(uint32_t v, uint32_t count) {
+    constexpr uint32_t BITS = SZ * 8;
+    constexpr uint64_t M = mask_of<SZ>;
+    S.flag_v = 0;
+    if (count == 0) {
+        set_nz<SZ>(v);
+        S.flag_c = KIND == ROX ? S.flag_x : 0;
+        return v;
+    }
+    uint64_t w = v;
+    uint32_t res, c;
+    if constexpr (KIND == AS || KIND == LS) {
+        if constexpr (LEFT) {
+            uint64_t out = w << count;
+            res = uint32_t(out & M);
+            c = uint32_t(out >> BITS) & 1;
+            if constexpr (KIND == AS) {
+                // V: the sign changed at some point, i.e. the top count + 1
+                // bits of the operand were not all equal.
+                if (count >= BITS) {
+                    S.flag_v = v;
+                } else {
+                    uint32_t top = uint32_t((M << (BITS - 1 - count)) & M);
+                    S.flag_v = (v & top) != 0 && (v & top) != top;
+                }
+            }
+        } else if constexpr (KIND == AS) {
+            using T = std::conditional_t<SZ == 1, int8_t, std::conditional_t<SZ == 2, int16_t, int32_t>>;
+            int64_t sv = T(v);
+            res = uint32_t(uint64_t(sv >> count) & M);
+            // Past the operand's width C and X end clear, as measured.
+            c = count > BITS ? 0 : uint32_t(sv >> (count - 1)) & 1;
+        } else {
+            res = uint32_t(w >> count);
+            c = uint32_t(w >> (count - 1)) & 1;
+        }
+        S.flag_x = c;
+    } else if constexpr (KIND == RO) {
+        uint32_t n = count & (BITS - 1);
+        if constexpr (LEFT) res = uint32_t(((w << n) | (w >> (BITS - n))) & M);
+        else res = uint32_t(((w >> n) | (w << (BITS - n))) & M);
+        c = LEFT ? res & 1 : res >> (BITS - 1);
+    } else {
+        // Through X: a rotation of BITS + 1 bits.
+        uint32_t n = count % (BITS + 1);
+        if (n == 0) {
+            set_nz<SZ>(v);
+            S.flag_c = S.flag_x;
+            return v;
+        }
+        constexpr uint64_t M1 = (uint64_t(1) << (BITS + 1)) - 1;
+        uint64_t x = (uint64_t(S.flag_x ? 1 : 0) << BITS) | w;
+        uint64_t r = LEFT ? ((x << n) | (x >> (BITS + 1 - n))) & M1 : ((x >> n) | (x << (BITS + 1 - n))) & M1;
+        res = uint32_t(r & M);
+        c = uint32_t(r >> BITS);
+        S.flag_x = c;
+    }
+    S.flag_c = c;
+    set_nz<SZ>(res);
+    return res;
+}
+
+// Dn by a count in the opcode (1-8) or in a data register (modulo 64).
+template <int KIND, bool LEFT, int SZ, bool REG_COUNT>
+void op_shift_reg() {
+    uint32_t count;
+    if constexpr (REG_COUNT) count = REG_D[op_reg_hi()] & 63;
+    else count = ((op_reg_hi() - 1) & 7) + 1;
+    uint32_t r = op_reg();
+    write_dn<SZ>(r, shift<KIND, LEFT, SZ>(REG_D[r] & mask_of<SZ>, count));
+    charge((SZ == 4 ? 8 : 6) + 2 * int(count));
+}
+
+// A memory word by one bit.
+template <int KIND, bool LEFT, int M>
+void op_shift_mem() {
+    uint32_t a = ea_address<2, M>(op_reg());
+    write_16(a, shift<KIND, LEFT, 2>(read_16(a), 1));
+    charge(8 + ea_time(2, M));
+}
+
+// ---------------------------------------------------------------------------
+// Bit operations: the bit number in a data register (dynamic) or in an
+// extension word (static); modulo 32 on a data register, modulo 8 on a
+// memory byte. Z is the tested bit inverted.
+
+enum BitOp { BTST, BCHG, BCLR, BSET };
+
+template <int OP>
+ALWAYS_INLINE uint32_t bit_apply(uint32_t v, uint32_t mask) {
+    S.flag_nz = v & mask;
+    if constexpr (OP == BCHG) return v ^ mask;
+    else if constexpr (OP == BCLR) return v & ~mask;
+    else return v | mask;
+}
+
+template <int OP, bool STATIC, int M>
+void op_bit() {
+    uint32_t bitno = STATIC ? fetch_16() : REG_D[op_reg_hi()];
+    if constexpr (M == DN) {
+        bitno &= 31;
+        uint32_t& d = REG_D[op_reg()];
+        constexpr int base = STATIC ? 4 : 0;
+        if constexpr (OP == BTST) {
+            S.flag_nz = d & (1u << bitno);
+            charge(base + 6);
+        } else {
+            d = bit_apply<OP>(d, 1u << bitno);
+            charge(base + (OP == BCLR ? 8 : 6) + (bitno >= 16 ? 2 : 0));
+        }
+    } else {
+        uint32_t mask = 1u << (bitno & 7);
+        constexpr int base = (STATIC ? 4 : 0) + ea_time(1, M);
+        if constexpr (OP == BTST) {
+            S.flag_nz = read_ea<1, M>(op_reg()) & mask;
+            charge(base + (M == IMM ? 6 : 4));
+        } else {
+            uint32_t a = ea_address<1, M>(op_reg());
+            write_8(a, bit_apply<OP>(read_8(a), mask));
+            charge(base + 8);
+        }
+    }
+}
+
+// MOVEP: the bytes of Dx at every other address from d16(Ay) up.
+template <int SZ, bool TO_MEM>
+void op_movep() {
+    uint32_t a = REG_A[op_reg()] + sext<int16_t>(fetch_16());
+    uint32_t x = op_reg_hi();
+    if constexpr (TO_MEM) {
+        uint32_t v = REG_D[x];
+        for (int i = SZ - 1; i >= 0; i--, a += 2) write_8(a, v >> (8 * i));
+    } else {
+        uint32_t v = 0;
+        for (int i = 0; i < SZ; i++, a += 2) v = (v << 8) | read_8(a);
+        write_dn<SZ>(x, v);
+    }
+    charge(SZ == 4 ? 24 : 16);
+}
+
+// ---------------------------------------------------------------------------
+// BCD: ABCD, SBCD (Dy,Dx or -(Ay),-(Ax)) and NBCD. The chip works on the
+// binary sum or difference: a digit is corrected by 6 when the binary
+// operation carried or borrowed out of it, and on addition also when the
+// corrected digit would exceed 9 (decided on the binary sum, so invalid BCD
+// digits give the chip's results). Z is only ever cleared; N and V are what
+// the adder leaves, which the manual calls undefined.
+
+ALWAYS_INLINE uint32_t do_abcd(uint32_t src, uint32_t dst) {
+    uint32_t ss = dst + src + (S.flag_x ? 1 : 0);
+    uint32_t bc = ((src & dst) | (~ss & (src | dst))) & 0x88;  // binary carries out of each digit
+    uint32_t dc = (((ss + 0x66) ^ ss) & 0x110) >> 1;            // digits above 9
+    uint32_t corr = (bc | dc) - ((bc | dc) >> 2);               // 6 per digit to correct
+    uint32_t res = ss + corr;
+    S.flag_c = S.flag_x = (bc | (ss & ~res)) & 0x80;
+    S.flag_v = ~ss & res & 0x80;
+    res &= 0xFF;
+    S.flag_n = res & 0x80;
+    S.flag_nz |= res;
+    return res;
+}
+
+ALWAYS_INLINE uint32_t do_sbcd(uint32_t src, uint32_t dst) {
+    uint32_t dd = dst - src - (S.flag_x ? 1 : 0);
+    uint32_t bc = ((~dst & src) | (dd & ~dst) | (dd & src)) & 0x88;  // binary borrows out of each digit
+    uint32_t res = dd - (bc - (bc >> 2));
+    S.flag_c = S.flag_x = (bc | (~dd & res)) & 0x80;
+    S.flag_v = dd & ~res & 0x80;
+    res &= 0xFF;
+    S.flag_n = res & 0x80;
+    S.flag_nz |= res;
+    return res;
+}
+
+template <bool ADD, bool MEM>
+void op_bcd() {
+    uint32_t x = op_reg_hi(), y = op_reg();
+    if constexpr (!MEM) {
+        uint32_t src = REG_D[y] & 0xFF, dst = REG_D[x] & 0xFF;
+        write_dn<1>(x, ADD ? do_abcd(src, dst) : do_sbcd(src, dst));
+        charge(6);
+    } else {
+        uint32_t src = read_8(ea_address<1, PD>(y));
+        uint32_t a = ea_address<1, PD>(x);
+        uint32_t dst = read_8(a);
+        write_8(a, ADD ? do_abcd(src, dst) : do_sbcd(src, dst));
+        charge(18);
+    }
+}
+
+template <int M>
+void op_nbcd() {
+    if constexpr (M == DN) {
+        uint32_t r = op_reg();
+        write_dn<1>(r, do_sbcd(REG_D[r] & 0xFF, 0));
+        charge(6);
+    } else {
+        uint32_t a = ea_address<1, M>(op_reg());
+        write_8(a, do_sbcd(read_8(a), 0));
+        charge(8 + ea_time(1, M));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Multiply and divide (word source, long destination).
+
+// The divide steps of the chip's microcode: 2 cycles per quotient bit
+// depending on the partial remainder, less when it overflows early.
+inline int divu_cycles(uint32_t dividend, uint32_t divisor) {
+    if ((dividend >> 16) >= divisor) return 10;
+    int cycles = 38;
+    uint32_t hdivisor = divisor << 16;
+    for (int i = 0; i < 15; i++) {
+        bool carry = dividend & 0x80000000u;
+        dividend <<= 1;
+        if (carry) {
+            dividend -= hdivisor;
+        } else {
+            cycles += 2;
+            if (dividend >= hdivisor) {
+                dividend -= hdivisor;
+                cycles--;
+            }
+        }
+    }
+    return cycles * 2;
+}
+
+// A quotient that fits: by the signs and the zero bits of its magnitude.
+inline int divs_cycles(int32_t dividend, int16_t divisor) {
+    int cycles = dividend < 0 ? 7 : 6;
+    uint32_t adividend = dividend < 0 ? 0u - uint32_t(dividend) : uint32_t(dividend);
+    uint32_t adivisor = divisor < 0 ? uint32_t(-int32_t(divisor)) : uint32_t(divisor);
+    uint32_t aquot = adividend / adivisor;
+    cycles += 55;
+    if (divisor >= 0) cycles += dividend >= 0 ? -1 : 1;
+    for (int i = 0; i < 15; i++) {
+        if (!(aquot & 0x8000)) cycles++;
+        aquot <<= 1;
+    }
+    return cycles * 2;
+}
+
+template <bool SIGNED, int M>
+void op_mul() {
+    uint32_t src = read_ea<2, M>(op_reg());
+    uint32_t& d = REG_D[op_reg_hi()];
+    uint32_t res;
+    int n;
+    if constexpr (SIGNED) {
+        res = uint32_t(int32_t(int16_t(d)) * int32_t(int16_t(src)));
+        n = __builtin_popcount((src ^ (src << 1)) & 0xFFFF);
+    } else {
+        res = (d & 0xFFFF) * src;
+        n = __builtin_popcount(src);
+    }
+    d = res;
+    S.flag_n = res & 0x80000000u;
+    S.flag_nz = res;
+    S.flag_v = S.flag_c = 0;
+    charge(38 + 2 * n + ea_time(2, M));
+}
+
+// Division by zero takes vector 5 (38 + EA in all); an overflow sets V and
+// leaves the register.
+template <bool SIGNED, int M>
+void op_div() {
+    uint32_t src = read_ea<2, M>(op_reg());
+    uint32_t& d = REG_D[op_reg_hi()];
+    S.flag_c = 0;
+    if (src == 0) {
+        charge(38 + ea_time(2, M) - exception_cycles[5]);
+        m68000_core_take_exception(5);
+        return;
+    }
+    if constexpr (SIGNED) {
+        int32_t dividend = int32_t(d);
+        int32_t divisor = int16_t(src);
+        int64_t q = int64_t(dividend) / divisor;
+        if (q < -32768 || q > 32767) {
+            // The chip finds the overflow before its divide steps.
+            charge((dividend < 0 ? 18 : 16) + ea_time(2, M));
+            S.flag_v = 1;
+            S.flag_n = 1;
+            S.flag_nz = 1;
+            return;
+        }
+        charge(divs_cycles(dividend, int16_t(divisor)) + ea_time(2, M));
+        int64_t r = int64_t(dividend) % divisor;
+        d = (uint32_t(r) << 16) | (uint32_t(q) & 0xFFFF);
+        S.flag_n = uint32_t(q) & 0x8000;
+        S.flag_nz = uint32_t(q) & 0xFFFF;
+    } else {
+        charge(divu_cycles(d, src) + ea_time(2, M));
+        if ((d >> 16) >= src) {
+            S.flag_v = 1;
+            S.flag_n = 1;
+            S.flag_nz = 1;
+            return;
+        }
+        uint32_t q = d / src, r = d % src;
+        d = (r << 16) | q;
+        S.flag_n = q & 0x8000;
+        S.flag_nz = q;
+    }
+    S.flag_v = 0;
+}
+
+// ---------------------------------------------------------------------------
+// MOVEM. To memory: control modes and -(An), which stores from A7 down to
+// D0 (mask bit 0 is A7) and stores An's value from before the instruction.
+// To registers: control modes and (An)+; words are sign-extended, and the
+// chip reads one word past the last.
+
+template <int SZ, int M>
+void op_movem_to_mem() {
+    uint32_t list = fetch_16();
+    int n = 0;
+    if constexpr (M == PD) {
+        uint32_t r = op_reg();
+        uint32_t a = REG_A[r];
+        for (int i = 0; i < 16; i++)
+            if (list & (1u << i)) {
+                a -= SZ;
+                write_mem<SZ>(a, S.dar[15 - i]);
+                n++;
+            }
+        REG_A[r] = a;
+        charge(8 + n * (SZ == 4 ? 8 : 4));
+    } else {
+        uint32_t a = ea_address<SZ, M>(op_reg());
+        for (int i = 0; i < 16; i++)
+            if (list & (1u << i)) {
+                write_mem<SZ>(a, S.dar[i]);
+                a += SZ;
+                n++;
+            }
+        charge(4 + ea_time(2, M) + n * (SZ == 4 ? 8 : 4));
+    }
+}
+
+template <int SZ, int M>
+void op_movem_to_reg() {
+    uint32_t list = fetch_16();
+    uint32_t r = op_reg();
+    uint32_t a = M == PI ? REG_A[r] : ea_address<SZ, M>(r);
+    int n = 0;
+    for (int i = 0; i < 16; i++)
+        if (list & (1u << i)) {
+            uint32_t v = read_mem<SZ>(a);
+            S.dar[i] = SZ == 2 ? sext<int16_t>(v) : v;
+            a += SZ;
+            n++;
+        }
+    read_16(a);
+    if constexpr (M == PI) REG_A[r] = a;
+    charge(8 + ea_time(2, M) + n * (SZ == 4 ? 8 : 4));
+}
+
+// ---------------------------------------------------------------------------
+// CHK, TAS, the traps, LINK and UNLK.
+
+// CHK <ea>,Dn: traps (vector 6) when Dn is above the bound, else when Dn is
+// negative. N follows the sign of Dn whenever it traps (as measured, also
+// when Dn is above a negative bound); Z, V and C, undefined in the manual,
+// follow Dn and are cleared.
+template <int M>
+void op_chk() {
+    int32_t bound = int16_t(read_ea<2, M>(op_reg()));
+    int32_t v = int16_t(REG_D[op_reg_hi()]);
+    S.flag_nz = uint32_t(v) & 0xFFFF;
+    S.flag_v = S.flag_c = 0;
+    if (v > bound) {
+        S.flag_n = v < 0;
+        charge(38 + ea_time(2, M) - exception_cycles[6]);
+        m68000_core_take_exception(6);
+    } else if (v < 0) {
+        S.flag_n = 1;
+        charge(40 + ea_time(2, M) - exception_cycles[6]);
+        m68000_core_take_exception(6);
+    } else {
+        charge(10 + ea_time(2, M));
+    }
+}
+
+// TAS: one read and one write of the byte, bit 7 set.
+template <int M>
+void op_tas() {
+    if constexpr (M == DN) {
+        uint32_t r = op_reg();
+        set_logic<1>(REG_D[r]);
+        REG_D[r] |= 0x80;
+        charge(4);
+    } else {
+        uint32_t a = ea_address<1, M>(op_reg());
+        uint32_t v = read_8(a);
+        set_logic<1>(v);
+        write_8(a, v | 0x80);
+        charge(10 + ea_time(1, M));
+    }
+}
+
+void op_trap() {
+    uint32_t vector = 32 + (S.opcode & 15);
+    charge(34 - exception_cycles[vector]);
+    m68000_core_take_exception(vector);
+}
+
+void op_trapv() {
+    if (S.flag_v) {
+        charge(34 - exception_cycles[7]);
+        m68000_core_take_exception(7);
+    } else {
+        charge(4);
+    }
+}
+
+// LINK An,#d16: pushes An (A7 pushes its value after the push's decrement).
+void op_link() {
+    uint32_t r = op_reg();
+    uint32_t disp = sext<int16_t>(fetch_16());
+    REG_SP -= 4;
+    write_32(REG_SP, REG_A[r]);
+    REG_A[r] = REG_SP;
+    REG_SP += disp;
+    charge(16);
+}
+
+// UNLK An (UNLK A7 loads A7 from the stack and keeps it).
+void op_unlk() {
+    uint32_t r = op_reg();
+    REG_SP = REG_A[r];
+    uint32_t v = read_32(REG_SP);
+    REG_SP += 4;
+    REG_A[r] = v;
+    charge(12);
+}
+
+// ---------------------------------------------------------------------------
+// System instructions. The privileged ones check S first: in user mode they
+// take vector 8 with their own address stacked (34 cycles in all).
+
+ALWAYS_INLINE bool privileged() {
+    if (S.flag_s) return true;
+    privilege_violation();
+    return false;
+}
+
+ALWAYS_INLINE void load_ccr(uint32_t v) {
+    S.flag_x = v & 0x10;
+    S.flag_n = v & 8;
+    S.flag_nz = (v & 4) ? 0 : 1;
+    S.flag_v = v & 2;
+    S.flag_c = v & 1;
+}
+
+// MOVE from SR: unprivileged on the 68000; like CLR it reads the operand
+// before writing it.
+template <int M>
+void op_move_from_sr() {
+    if constexpr (M == DN) {
+        write_dn<2>(op_reg(), get_sr());
+        charge(6);
+    } else {
+        uint32_t a = ea_address<2, M>(op_reg());
+        read_16(a);
+        write_16(a, get_sr());
+        charge(8 + ea_time(2, M));
+    }
+}
+
+template <int M>
+void op_move_to_ccr() {
+    load_ccr(read_ea<2, M>(op_reg()));
+    charge(12 + ea_time(2, M));
+}
+
+template <int M>
+void op_move_to_sr() {
+    if (!privileged()) return;
+    uint32_t v = read_ea<2, M>(op_reg());
+    charge(12 + ea_time(2, M));
+    m68000_core_set_sr(v);
+}
+
+// ANDI, ORI, EORI to CCR and to SR.
+template <int OP>
+ALWAYS_INLINE uint32_t logic(uint32_t a, uint32_t b) {
+    return OP == AND ? a & b : OP == OR ? a | b : a ^ b;
+}
+template <int OP>
+void op_imm_ccr() {
+    uint32_t v = fetch_16();
+    load_ccr(logic<OP>(get_sr(), v));
+    charge(20);
+}
+template <int OP>
+void op_imm_sr() {
+    if (!privileged()) return;
+    uint32_t v = fetch_16();
+    charge(20);
+    m68000_core_set_sr(logic<OP>(get_sr(), v) & 0xFFFF);
+}
+
+// MOVE An,USP and MOVE USP,An.
+template <bool TO_USP>
+void op_move_usp() {
+    if (!privileged()) return;
+    if constexpr (TO_USP) S.saved_sp[0] = REG_A[op_reg()];
+    else REG_A[op_reg()] = S.saved_sp[0];
+    charge(4);
+}
+
+// RESET asserts the reset output for 124 cycles; no board uses it, so it
+// changes nothing here.
+void op_reset() {
+    if (!privileged()) return;
+    charge(132);
+}
+
+// STOP #imm: stopped before the SR write, so that a level the new mask
+// allows is taken at once, stacking the address after STOP.
+void op_stop() {
+    if (!privileged()) return;
+    uint32_t v = fetch_16();
+    charge(4);
+    S.stop_flag = 1;
+    m68000_core_set_sr(v);
+    if (S.stop_flag) {
+        m68000_cycles_left = 0;
+        trace_stash = 0;  // an SR with T1 set aside the rest of the slice: stopped, it is used up
+    }
+}
+
+// RTE: SR, then PC (and on the 68010 and 020 models the format word, of
+// which only format 0 is accepted: others take vector 14).
+void op_rte() {
+    if (!privileged()) return;
+    uint32_t sp = REG_SP;
+    uint32_t sr = read_16(sp);
+    uint32_t pc = read_32(sp + 2);
+    sp += 6;
+    if (S.model & 0xE) {
+        if (read_16(sp) >> 12) {
+            S.pc = S.prev_pc;
+            charge(34 - exception_cycles[14]);
+            m68000_core_take_exception(14);
+            return;
+        }
+        sp += 2;
+    }
+    REG_SP = sp;
+    charge(20);
+    S.pc = pc;
+    change_pc();
+    m68000_core_set_sr(sr);
+}
+
+void op_rtr() {
+    load_ccr(read_16(REG_SP));
+    uint32_t target = read_32(REG_SP + 2);
+    REG_SP += 6;
+    jump(target);
+    charge(20);
+}
+
+// ---------------------------------------------------------------------------
 // The builder.
 
 // Sets of addressing modes, bit n for mode n.
@@ -592,9 +1171,42 @@ M68000Handler decode_imm(int size, int m) {
     });
 }
 
+template <int OP, bool STATIC>
+M68000Handler decode_bit(int m) {
+    constexpr uint32_t modes = OP != BTST ? DATA_ALT : STATIC ? DATA & ~bit(IMM) : DATA;
+    return by_mode<modes>(m, [](auto M) -> M68000Handler { return op_bit<OP, STATIC, decltype(M)::value>; });
+}
+template <bool STATIC>
+M68000Handler decode_bits(int type, int m) {
+    switch (type) {
+    case 0: return decode_bit<BTST, STATIC>(m);
+    case 1: return decode_bit<BCHG, STATIC>(m);
+    case 2: return decode_bit<BCLR, STATIC>(m);
+    default: return decode_bit<BSET, STATIC>(m);
+    }
+}
+
 M68000Handler decode_line0(uint32_t op, int m) {
-    if (op & 0x100) return nullptr;  // the bit instructions and MOVEP
     int size = (op >> 6) & 3;
+    if (op & 0x100) {
+        if (m != AN) return decode_bits<false>(size, m);
+        switch (size) {
+        case 0: return op_movep<2, false>;
+        case 1: return op_movep<4, false>;
+        case 2: return op_movep<2, true>;
+        default: return op_movep<4, true>;
+        }
+    }
+    switch (op) {
+    case 0x003C: return op_imm_ccr<OR>;
+    case 0x007C: return op_imm_sr<OR>;
+    case 0x023C: return op_imm_ccr<AND>;
+    case 0x027C: return op_imm_sr<AND>;
+    case 0x0A3C: return op_imm_ccr<EOR>;
+    case 0x0A7C: return op_imm_sr<EOR>;
+    default: break;
+    }
+    if ((op >> 9) == 4) return decode_bits<true>(size, m);
     if (size == 3) return nullptr;
     switch ((op >> 9) & 7) {
     case 0: return decode_imm<OR>(size, m);
@@ -633,31 +1245,76 @@ M68000Handler decode_unary(int size, int m) {
     });
 }
 
+M68000Handler decode_movem(uint32_t op, int m) {
+    bool to_reg = op & 0x400;
+    bool is_long = op & 0x40;
+    if (to_reg) {
+        constexpr uint32_t modes = CONTROL | bit(PI);
+        return is_long ? by_mode<modes>(m, [](auto M) -> M68000Handler { return op_movem_to_reg<4, decltype(M)::value>; })
+                       : by_mode<modes>(m, [](auto M) -> M68000Handler { return op_movem_to_reg<2, decltype(M)::value>; });
+    }
+    constexpr uint32_t modes = (CONTROL & ALTERABLE) | bit(PD);
+    return is_long ? by_mode<modes>(m, [](auto M) -> M68000Handler { return op_movem_to_mem<4, decltype(M)::value>; })
+                   : by_mode<modes>(m, [](auto M) -> M68000Handler { return op_movem_to_mem<2, decltype(M)::value>; });
+}
+
+// The words 0x4E40-0x4E7F.
+M68000Handler decode_4e(uint32_t op) {
+    switch ((op >> 3) & 7) {
+    case 0:
+    case 1: return op_trap;
+    case 2: return op_link;
+    case 3: return op_unlk;
+    case 4: return op_move_usp<true>;
+    case 5: return op_move_usp<false>;
+    default: break;
+    }
+    switch (op) {
+    case 0x4E70: return op_reset;
+    case 0x4E71: return op_nop;
+    case 0x4E72: return op_stop;
+    case 0x4E73: return op_rte;
+    case 0x4E75: return op_rts;
+    case 0x4E76: return op_trapv;
+    case 0x4E77: return op_rtr;
+    default: return nullptr;  // RTD and MOVEC are the 68010's
+    }
+}
+
 M68000Handler decode_line4(uint32_t op, int m) {
     int size = (op >> 6) & 3;
     if ((op & 0xF1C0) == 0x41C0)
         return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_lea<decltype(M)::value>; });
+    if ((op & 0xF1C0) == 0x4180)
+        return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_chk<decltype(M)::value>; });
+    if (op & 0x100) return nullptr;
     switch ((op >> 8) & 0xF) {
-    case 0x0: return size == 3 ? nullptr : decode_unary<NEGX>(size, m);
-    case 0x2: return size == 3 ? nullptr : decode_unary<CLR>(size, m);
-    case 0x4: return size == 3 ? nullptr : decode_unary<NEG>(size, m);
-    case 0x6: return size == 3 ? nullptr : decode_unary<NOT>(size, m);
+    case 0x0:
+        if (size == 3) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_move_from_sr<decltype(M)::value>; });
+        return decode_unary<NEGX>(size, m);
+    case 0x2: return size == 3 ? nullptr : decode_unary<CLR>(size, m);  // size 3: the 68010's MOVE from CCR
+    case 0x4:
+        if (size == 3) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_move_to_ccr<decltype(M)::value>; });
+        return decode_unary<NEG>(size, m);
+    case 0x6:
+        if (size == 3) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_move_to_sr<decltype(M)::value>; });
+        return decode_unary<NOT>(size, m);
     case 0x8:
+        if (size == 0) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_nbcd<decltype(M)::value>; });
         if (size == 1) {
             if (m == DN) return op_swap;
             return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_pea<decltype(M)::value>; });
         }
-        if (size == 2 && m == DN) return op_ext<2>;
-        if (size == 3 && m == DN) return op_ext<4>;
-        return nullptr;
+        if (m == DN) return size == 2 ? M68000Handler(op_ext<2>) : M68000Handler(op_ext<4>);
+        return decode_movem(op, m);
     case 0xA:
-        if (size == 3) return nullptr;
+        if (size == 3) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tas<decltype(M)::value>; });
         return by_size(size, [m](auto SZ) {
             return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tst<decltype(SZ)::value, decltype(M)::value>; });
         });
+    case 0xC: return size >= 2 ? decode_movem(op, m) : nullptr;
     case 0xE:
-        if (op == 0x4E71) return op_nop;
-        if (op == 0x4E75) return op_rts;
+        if (size == 1) return decode_4e(op);
         if (size == 2) return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_jsr<decltype(M)::value>; });
         if (size == 3) return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_jmp<decltype(M)::value>; });
         return nullptr;
@@ -737,20 +1394,66 @@ template <int OP>
 M68000Handler decode_logic(uint32_t op, int m) {
     int opmode = (op >> 6) & 7;
     int size = opmode & 3;
-    if (opmode == 3 || opmode == 7) return nullptr;  // multiply and divide
+    if (opmode == 3 || opmode == 7) {
+        bool sign = opmode == 7;
+        // Line C multiplies, line 8 divides.
+        if (OP == AND)
+            return by_mode<DATA>(m, [sign](auto M) -> M68000Handler {
+                return sign ? op_mul<true, decltype(M)::value> : op_mul<false, decltype(M)::value>;
+            });
+        return by_mode<DATA>(m, [sign](auto M) -> M68000Handler {
+            return sign ? op_div<true, decltype(M)::value> : op_div<false, decltype(M)::value>;
+        });
+    }
     if (opmode < 3) return decode_to_dn<OP>(size, m, DATA);
     if (m == DN || m == AN) {
-        if (OP != AND) return nullptr;  // SBCD, and the 020's PACK and UNPK
+        bool mem = m == AN;
+        if (opmode == 4) {  // ABCD and SBCD
+            if (OP == AND) return mem ? M68000Handler(op_bcd<true, true>) : M68000Handler(op_bcd<true, false>);
+            return mem ? M68000Handler(op_bcd<false, true>) : M68000Handler(op_bcd<false, false>);
+        }
+        if (OP != AND) return nullptr;  // the 020's PACK and UNPK
         if (opmode == 5) return m == DN ? M68000Handler(op_exg<0>) : M68000Handler(op_exg<1>);
         if (opmode == 6 && m == AN) return op_exg<2>;
-        return nullptr;  // ABCD
+        return nullptr;
     }
     return decode_from_dn<OP>(size, m);
 }
 
-M68000Handler decode(uint32_t op) {
+// Line E: shifts and rotates of a data register (count in the opcode or in
+// a register), or of a memory word by one bit.
+template <int KIND, bool LEFT>
+M68000Handler decode_shift_kind(uint32_t op, int m) {
+    int size = (op >> 6) & 3;
+    if (size == 3)
+        return by_mode<MEM_ALT>(m, [](auto M) -> M68000Handler { return op_shift_mem<KIND, LEFT, decltype(M)::value>; });
+    bool reg_count = op & 0x20;
+    return by_size(size, [reg_count](auto SZ) -> M68000Handler {
+        return reg_count ? op_shift_reg<KIND, LEFT, decltype(SZ)::value, true>
+                         : op_shift_reg<KIND, LEFT, decltype(SZ)::value, false>;
+    });
+}
+template <int KIND>
+M68000Handler decode_shift_dir(uint32_t op, int m) {
+    return (op & 0x100) ? decode_shift_kind<KIND, true>(op, m) : decode_shift_kind<KIND, false>(op, m);
+}
+M68000Handler decode_line_e(uint32_t op) {
+    int size = (op >> 6) & 3;
     int m = mode_of(op & 0x3F);
-    if (m == NONE && (op >> 12) != 6 && (op >> 12) != 7 && op != 0x4E71 && op != 0x4E75) return nullptr;
+    if (size == 3 && (op & 0x800)) return nullptr;  // the 020's bit-field instructions
+    int kind = size == 3 ? (op >> 9) & 3 : (op >> 3) & 3;
+    switch (kind) {
+    case AS: return decode_shift_dir<AS>(op, m);
+    case LS: return decode_shift_dir<LS>(op, m);
+    case ROX: return decode_shift_dir<ROX>(op, m);
+    default: return decode_shift_dir<RO>(op, m);
+    }
+}
+
+M68000Handler decode(uint32_t op) {
+    if ((op >> 12) == 0xE) return decode_line_e(op);
+    int m = mode_of(op & 0x3F);
+    if (m == NONE && (op >> 12) != 6 && (op >> 12) != 7) return nullptr;
     switch (op >> 12) {
     case 0x0: return decode_line0(op, m);
     case 0x1:

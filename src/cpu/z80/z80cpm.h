@@ -59,10 +59,11 @@ inline void build_image(uint8_t* ram, const uint8_t* program, size_t length) {
 
 // The system call the trap stands for: C = 2 prints the character in E, C = 9
 // the '$'-terminated text at DE; `put(ch)` takes each character printed.
+// `bc_reg` and `de_reg` are the CPU's register numbers of BC and DE.
 template <typename Put>
-void bdos_call(const CpuCoreOps* cpu, Put put) {
-    uint32_t c = cpu->get_reg(Z80_BC) & 0xFF;
-    uint32_t de = cpu->get_reg(Z80_DE);
+void bdos_call(const CpuCoreOps* cpu, Put put, int32_t bc_reg = Z80_BC, int32_t de_reg = Z80_DE) {
+    uint32_t c = cpu->get_reg(bc_reg) & 0xFF;
+    uint32_t de = cpu->get_reg(de_reg);
     if (c == 2) {
         put(char(de & 0xFF));
     } else if (c == 9) {

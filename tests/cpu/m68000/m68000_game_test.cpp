@@ -2,8 +2,8 @@
 // by the scheduler: a program that loops through the illegal-instruction
 // exception and takes a level-7 interrupt every frame, on the table every
 // word without an instruction gets (each word illegal, line A or line F);
-// and an emitter program that leaves a checksum in RAM after a known count of
-// cycles.
+// an emitter program that leaves a checksum in RAM after a known count of
+// cycles; and one whose level-1 routine counts the frames' interrupts.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -147,6 +147,56 @@ TEST(M68000Game, EmitterProgramLeavesItsChecksumAfterAKnownCycleCount) {
     EXPECT_EQ(done_value, 0xF2FFu);
     EXPECT_EQ(done_cycles, 448);
     EXPECT_EQ(uint32_t(r.mem(0x10000 ^ 1)) << 8 | r.mem(0x10001 ^ 1), 0xF2FFu);  // RAM holds host words
+}
+
+// Lowers the mask, then waits in a loop; the level-1 routine (autovector
+// 25) counts into RAM and returns with RTE. The words it pushes and pops
+// show the stack balanced after every interrupt.
+TEST(M68000Game, LevelOneRoutineCountsOneInterruptPerFrame) {
+    using E = vt::M68kEmitter;
+    E e(0);
+    e.long_word(0x20000);
+    e.long_word(0x400);
+    e.org(25 * 4);
+    e.long_word(0x500);
+    e.org(0x400);
+    e.move_to_sr(0x2000);
+    e.label("wait");
+    e.addq(E::L, 1, E::d(0));
+    e.bra_s("wait");
+    e.org(0x500);
+    e.movem_store(E::L, 0x0303, E::predec(7));  // D0, D1, A0, A1
+    e.lea(E::absl(0x10000), 0);
+    e.addq(E::W, 1, E::ind(0));
+    e.move(E::L, E::a(7), E::absl(0x10004));
+    e.movem_load(E::L, 0x0303, E::postinc(7));
+    e.rte();
+    ASSERT_TRUE(e.unresolved().empty());
+    std::vector<uint8_t> rom = e.image();
+    rom.resize(0x20000, 0);
+
+    MachineDescription drv = stub_machine(CPU_M68000, game_reads, game_writes);
+    drv.cpu[0].clock = 8000000;
+    drv.cpu[0].vblank_interrupt = interrupt_gen_level1;
+    drv.cpu[0].vblank_interrupts_per_frame = 1;
+    drv.vh_update = game_vh_update;
+    GameEntry game = stub_game_entry("m68000_game_test", "m68kirq1", "68000 Level 1", &drv, game_roms);
+    const GameEntry* list[] = {&game, nullptr};
+    const GameEntry* const* saved_list = game_list;
+    game_list = list;
+    vt::RunOptions options;
+    options.frames = 30;
+    vt::RunResult r = vt::run_game("m68kirq1", {{MEMREGION_CPU1, rom}}, options);
+    game_list = saved_list;
+
+    ASSERT_EQ(r.result, 0) << r.output;
+    ASSERT_EQ(r.frames_run, 30);
+    auto word = [&](uint32_t a) { return uint32_t(r.mem(a ^ 1)) << 8 | r.mem((a + 1) ^ 1); };
+    EXPECT_EQ(word(0x10000), 30u);
+    // SSP inside the routine: the 6-byte frame and the 16 bytes of MOVEM.
+    EXPECT_EQ(word(0x10004) << 16 | word(0x10006), 0x20000u - 6 - 16);
+    EXPECT_EQ(m68000_state.dar[15], 0x20000u);  // back in the loop with the stack balanced
+    EXPECT_EQ(m68000_state.irq_mask, 0u);
 }
 
 }  // namespace

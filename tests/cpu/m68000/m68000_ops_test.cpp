@@ -69,6 +69,33 @@ TEST_F(Table, DecodesFollowTheManualsEncodings) {
         {"JMP (A0) / (A5) / JSR (A0)", 0x4ED0, 0x4ED5, 0x4E90},
         {"JSR d8(PC,Xn) / same / JMP d8(PC,Xn)", 0x4EBB, 0x4EBB, 0x4EFB},
         {"RTS / RTS / NOP", 0x4E75, 0x4E75, 0x4E71},
+        {"ASL.W #1,D0 / #2,D7 / LSL.W #1,D0", 0xE340, 0xE547, 0xE348},
+        {"ROXR.L D1,D2 / D2,D3 / ROXR.L #1,D2", 0xE2B2, 0xE4B3, 0xE292},
+        {"ASR.W (A0) / (A3) / ASL.W (A0)", 0xE0D0, 0xE0D3, 0xE1D0},
+        {"ROR.B #8,D0 / #3,D1 / ROL.B #8,D0", 0xE018, 0xE619, 0xE118},
+        {"BTST D0,D1 / D2,D3 / BTST #,D1", 0x0101, 0x0503, 0x0801},
+        {"BSET #,(A0) / (A1) / BCLR #,(A0)", 0x08D0, 0x08D1, 0x0890},
+        {"BCHG D1,abs.W / D7,abs.W / BTST D1,abs.W", 0x0378, 0x0F78, 0x0338},
+        {"MOVEP.W d16(A0),D0 / (A1),D7 / MOVEP.L", 0x0108, 0x0F09, 0x0148},
+        {"MOVEP.L D0,d16(A0) / D3,(A4) / MOVEP.L to D0", 0x01C8, 0x07CC, 0x0148},
+        {"ABCD D0,D1 / D1,D2 / ABCD -(A0),-(A1)", 0xC300, 0xC501, 0xC308},
+        {"SBCD -(A0),-(A1) / -(A2),-(A2) / ABCD", 0x8308, 0x850A, 0xC308},
+        {"NBCD (A0) / (A1) / NBCD D0", 0x4810, 0x4811, 0x4800},
+        {"MULU D0,D1 / D1,D2 / MULS D0,D1", 0xC2C0, 0xC4C1, 0xC3C0},
+        {"DIVS (A0),D1 / (A1),D2 / DIVU (A0),D1", 0x83D0, 0x85D1, 0x82D0},
+        {"MOVEM.L list,-(A7) / -(A0) / MOVEM.L (A7)+,list", 0x48E7, 0x48E0, 0x4CDF},
+        {"MOVEM.W (A0)+,list / (A2)+ / MOVEM.L (A0)+", 0x4C98, 0x4C9A, 0x4CD8},
+        {"CHK (A0),D1 / (A1),D2 / CHK D0,D1", 0x4390, 0x4591, 0x4380},
+        {"TAS D0 / D7 / TST.B D0", 0x4AC0, 0x4AC7, 0x4A00},
+        {"TRAP #0 / #15 / TRAPV", 0x4E40, 0x4E4F, 0x4E76},
+        {"LINK A6 / A0 / UNLK A6", 0x4E56, 0x4E50, 0x4E5E},
+        {"MOVE A0,USP / A7,USP / MOVE USP,A0", 0x4E60, 0x4E67, 0x4E68},
+        {"MOVE D0,SR / D3,SR / MOVE D0,CCR", 0x46C0, 0x46C3, 0x44C0},
+        {"MOVE SR,D0 / D1 / NEGX.L D0", 0x40C0, 0x40C1, 0x4080},
+        {"ANDI #,CCR / same / ANDI #,SR", 0x023C, 0x023C, 0x027C},
+        {"ORI #,SR / same / EORI #,SR", 0x007C, 0x007C, 0x0A7C},
+        {"RTE / RTE / RTR", 0x4E73, 0x4E73, 0x4E77},
+        {"STOP / STOP / RESET", 0x4E72, 0x4E72, 0x4E70},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(illegal(c.word)) << c.what;
@@ -79,14 +106,28 @@ TEST_F(Table, DecodesFollowTheManualsEncodings) {
     }
 }
 
-TEST_F(Table, InvalidCombinationsAndTheRestOfTheSetStayIllegal) {
+TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
     const uint16_t invalid[] = {
         0x1040,  // MOVE.B to an address register
         0x1008,  // MOVE.B from an address register
         0x15C0,  // MOVE.B to d16(PC)
         0x39C0,  // MOVE.W to an immediate
         0x4248,  // CLR.W A0
-        0x44FC,  // NEG with size 3 and an immediate
+        0x44C8,  // MOVE A0,CCR
+        0x40FC,  // MOVE SR,#
+        0x4AC8,  // TAS A0
+        0x4AFC,  // ILLEGAL (TAS #)
+        0xE0C0,  // a memory shift of a data register
+        0xE0FA,  // a memory shift to d16(PC)
+        0x017C,  // BCHG D0,#
+        0x083C,  // BTST #,#
+        0x0808,  // BTST #,A0
+        0x4898,  // MOVEM to (A0)+
+        0x4CA0,  // MOVEM from -(A0)
+        0x48BA,  // MOVEM to d16(PC)
+        0x81C8,  // DIVS A0
+        0xC1C8,  // MULS A0
+        0x4188,  // CHK A0
         0xD008,  // ADD.B A0,D0
         0x5208,  // ADDQ.B #1,A0
         0xB17A,  // EOR.W D0,d16(PC)
@@ -102,27 +143,39 @@ TEST_F(Table, InvalidCombinationsAndTheRestOfTheSetStayIllegal) {
         0x50FC,  // Scc with an immediate operand
         0x7100,  // MOVEQ with bit 8 set
         0xC180,  // opmode 6 with a data register (no EXG form)
-        0x4E7A,  // MOVEC (68010)
-        0x42C0,  // MOVE from CCR (68010)
+        // The 68010's and 020's own words.
+        0x4E7A,  // MOVEC
+        0x4E7B,  // MOVEC
+        0x4E74,  // RTD
+        0x42C0,  // MOVE from CCR
+        0x4848,  // BKPT
+        0x0E10,  // MOVES
+        0x4100,  // CHK.L
+        0xE8C0,  // a bit-field instruction
+        0x8148,  // PACK
+        0x8188,  // UNPK
+        0x4C00,  // MULU.L
+        0x4C40,  // DIVU.L
+        0x49C0,  // EXTB.L
     };
     for (uint16_t op : invalid) {
         EXPECT_EQ(h(op), m68000_op_illegal) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
     }
-    // Instructions of the rest of the set: shifts and rotates, bit
-    // operations, BCD, multiply and divide, MOVEM, MOVEP, CHK, TAS, the traps,
-    // LINK, UNLK and the system instructions.
-    const uint16_t later[] = {0xE148, 0xE2D0, 0xE058, 0x0100, 0x0800, 0x08D0, 0xC100, 0x8100, 0x4800, 0xC0C0,
-                              0x81C0, 0x80C0, 0x48E7, 0x4CDF, 0x0108, 0x4180, 0x4AC0, 0x4AFC, 0x4E40, 0x4E76,
-                              0x4E50, 0x4E58, 0x4E60, 0x4E68, 0x4E70, 0x4E72, 0x4E73, 0x4E77, 0x40C0, 0x44C0,
-                              0x46C0, 0x003C, 0x007C, 0x023C, 0x027C, 0x0A3C, 0x0A7C};
-    for (uint16_t op : later) EXPECT_EQ(h(op), m68000_op_illegal) << std::hex << op;
     // 0x60FF: a byte displacement of -1 on the 68000 and 68010, the long
     // branch of the 020 models.
     EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 1), 0);
     EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 2), 0);
     EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 8), 1);
-    for (uint32_t op = 0xE000; op < 0xF000; op++) ASSERT_EQ(h(uint16_t(op)), m68000_op_illegal) << std::hex << op;
+    // Line E: every register form is a shift or rotate; of the memory
+    // forms only bit 11 clear with a memory-alterable mode.
+    for (uint32_t op = 0xE000; op < 0xF000; op++) {
+        bool memory_form = ((op >> 6) & 3) == 3;
+        uint32_t mode = (op >> 3) & 7, reg = op & 7;
+        bool alterable = mode >= 2 && (mode < 7 || reg <= 1);
+        bool valid = !memory_form || (!(op & 0x800) && alterable);
+        ASSERT_EQ(h(uint16_t(op)) != m68000_op_illegal, valid) << std::hex << op;
+    }
     for (uint32_t op = 0xA000; op < 0xB000; op++) ASSERT_EQ(h(uint16_t(op)), m68000_op_line_a) << std::hex << op;
     for (uint32_t op = 0xF000; op < 0x10000; op++) ASSERT_EQ(h(uint16_t(op)), m68000_op_line_f) << std::hex << op;
 }
@@ -153,6 +206,32 @@ TEST(Instructions, ClrReadsItsOperandBeforeWritingIt) {
     EXPECT_EQ(m.step(), 8 + 12);  // CLR.W abs.L
     EXPECT_EQ(handler_reads, 1);
     EXPECT_EQ(handler_writes, (std::vector<uint32_t>{0}));
+}
+
+TEST(Instructions, TasIsOneReadAndOneWriteAndMovemReadsOneWordPastItsList) {
+    M68kMachine m;
+    m.reads[1] = {0x200000, 0x2000FF, counting_r};
+    m.writes[1] = {0x200000, 0x2000FF, counting_w};
+    memory_system_init();
+    switch_memory_context(0);
+    using E = vt::M68kEmitter;
+    E e(0x1000);
+    e.tas(E::absl(0x200000));
+    e.movem_load(E::W, 0x0103, E::absl(0x200010));  // D0, D1, A0
+    m.load(0x1000, e.image());
+    m.reset(0x8000, 0x1000);
+    handler_reads = 0;
+    handler_writes.clear();
+    EXPECT_EQ(m.step(), 10 + 12);
+    EXPECT_EQ(handler_reads, 1);
+    ASSERT_EQ(handler_writes.size(), 1u);
+    EXPECT_EQ((handler_writes[0] >> 8) & 0xFF, 0xD5u);  // the even byte read (0x55) with bit 7 set
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0u);       // N and Z of the byte read; V and C clear
+    handler_reads = 0;
+    EXPECT_EQ(m.step(), 20 + 3 * 4);
+    EXPECT_EQ(handler_reads, 4);
+    EXPECT_EQ(m.reg(M68K_A0), 0x5555u);  // words sign-extended into whole registers
+    EXPECT_EQ(m.reg(M68K_D0 + 1), 0x5555u);
 }
 
 TEST(Instructions, BranchesComputeThePcInThirtyTwoBits) {

@@ -1,6 +1,6 @@
-// The 68000 against the staged single-step files of the instructions built
-// so far: registers, SR, the whole 32-bit PC, the listed RAM bytes and the
-// cycle count of each test, one instruction per test.
+// The 68000 against the staged single-step files of every instruction:
+// registers, SR, the whole 32-bit PC, the listed RAM bytes and the cycle
+// count of each test, one instruction per test.
 //
 // The files' conventions: every test starts at PC 0xC00 with SSP 0x800 in
 // supervisor mode; `prefetch` holds the two words the chip had already
@@ -12,6 +12,11 @@
 // word or long access at an odd address; the core splits such accesses, as
 // the machines it serves do. Such a test's initial RAM holds the vector-3
 // long (0x00000C-0x00000F) and its final PC equals it.
+//
+// Masked: the flags the manual leaves undefined, in the final SR and, when
+// the test stacked an exception, in the SR word at the final SSP. ABCD,
+// SBCD, NBCD: N and V. CHK: Z, V and C, and N too when it does not trap.
+// DIVU, DIVS: N and Z on overflow (V set), N, Z and V on division by zero.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +28,8 @@
 namespace {
 
 const std::string data_dir = std::string(VORN_TESTDATA_DIR) + "/m68000/v1/";
+const char* const D_NAMES[8] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+const char* const A_NAMES[7] = {"a0", "a1", "a2", "a3", "a4", "a5", "a6"};
 
 bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
     const sst::State& in = c.initial;
@@ -36,8 +43,8 @@ bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
     ctx.model = 1;
     ctx.sr = in.reg("sr");
     ctx.pc = pc;
-    for (int i = 0; i < 8; i++) ctx.d[i] = in.reg("d" + std::to_string(i));
-    for (int i = 0; i < 7; i++) ctx.a[i] = in.reg("a" + std::to_string(i));
+    for (int i = 0; i < 8; i++) ctx.d[i] = in.reg(D_NAMES[i]);
+    for (int i = 0; i < 7; i++) ctx.a[i] = in.reg(A_NAMES[i]);
     ctx.usp = in.reg("usp");
     ctx.isp = in.reg("ssp");
     ctx.a[7] = (ctx.sr & 0x2000) ? ctx.isp : ctx.usp;
@@ -52,11 +59,54 @@ bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
 
 int64_t step(sst::Fixture& fx, const sst::Case&) { return fx.cpu->execute(1); }
 
-void read(sst::Fixture& fx, const sst::Case&, sst::RegList& out) {
+// The long at an address of the test's initial RAM (0 when not listed).
+uint32_t initial_long(const sst::Case& c, uint32_t address) {
+    uint32_t v = 0;
+    for (const auto& [a, b] : c.initial.ram)
+        if (a >= address && a < address + 4) v |= uint32_t(b) << (8 * (address + 3 - a));
+    return v;
+}
+
+// The SR bits the manual leaves undefined in a test's result, and whether
+// the test stacked an exception (so the SR word at the final SSP has them
+// too).
+uint32_t undefined_flags(const sst::Case& c, bool* stacked) {
+    *stacked = false;
+    size_t open = c.name.find('[');
+    if (open == std::string::npos) return 0;
+    std::string op = c.name.substr(open + 1, c.name.find_first_of(" ]", open) - open - 1);
+    uint32_t pc = c.final.reg("pc");
+    if (op == "ABCD" || op == "SBCD" || op == "NBCD") return 0x0A;
+    if (op == "CHK") {
+        *stacked = pc == initial_long(c, 6 * 4);
+        return *stacked ? 0x07 : 0x0F;
+    }
+    if (op == "DIVU" || op == "DIVS") {
+        if (pc == initial_long(c, 5 * 4)) {
+            *stacked = true;
+            return 0x0E;
+        }
+        return (c.final.reg("sr") & 2) ? 0x0C : 0;
+    }
+    return 0;
+}
+
+void read(sst::Fixture& fx, const sst::Case& c, sst::RegList& out) {
     M68000Context ctx{};
     fx.cpu->get_context(&ctx);
-    for (int i = 0; i < 8; i++) out.push_back({"d" + std::to_string(i), ctx.d[i]});
-    for (int i = 0; i < 7; i++) out.push_back({"a" + std::to_string(i), ctx.a[i]});
+    bool stacked;
+    if (uint32_t undefined = undefined_flags(c, &stacked)) {
+        uint32_t want = c.final.reg("sr");
+        ctx.sr = (ctx.sr & ~undefined) | (want & undefined);
+        if (stacked) {
+            // The stacked SR's low byte, as the test expects it.
+            uint32_t ssp = c.final.reg("ssp");
+            for (const auto& [a, v] : c.final.ram)
+                if (a == ((ssp + 1) & 0xFFFFFF)) fx.poke(a, uint8_t((fx.peek(a) & ~undefined) | (v & undefined)));
+        }
+    }
+    for (int i = 0; i < 8; i++) out.push_back({D_NAMES[i], ctx.d[i]});
+    for (int i = 0; i < 7; i++) out.push_back({A_NAMES[i], ctx.a[i]});
     out.push_back({"usp", m68000_core_get_usp()});
     out.push_back({"ssp", m68000_core_get_isp()});
     out.push_back({"sr", ctx.sr});
@@ -105,8 +155,15 @@ const char* const files[] = {
     "ADDX.w", "ADDX.l", "SUBX.b", "SUBX.w",  "SUBX.l",  "CMP.b",  "CMP.w",  "CMP.l",  "AND.b",  "AND.w",
     "AND.l",  "OR.b",   "OR.w",   "OR.l",    "EOR.b",   "EOR.w",  "EOR.l",  "Bcc",    "BSR",    "DBcc",
     "Scc",    "JMP",    "JSR",    "RTS",     "NOP",
+    // The rest of the instruction set.
+    "ASL.b", "ASL.w", "ASL.l", "ASR.b", "ASR.w", "ASR.l", "LSL.b", "LSL.w", "LSL.l", "LSR.b", "LSR.w", "LSR.l",
+    "ROL.b", "ROL.w", "ROL.l", "ROR.b", "ROR.w", "ROR.l", "ROXL.b", "ROXL.w", "ROXL.l", "ROXR.b", "ROXR.w",
+    "ROXR.l", "BTST", "BCHG", "BCLR", "BSET", "ABCD", "SBCD", "NBCD", "MULU", "MULS", "DIVU", "DIVS", "MOVEM.w",
+    "MOVEM.l", "MOVEP.w", "MOVEP.l", "CHK", "TAS", "TRAP", "TRAPV", "LINK", "UNLINK", "ANDItoCCR", "ANDItoSR",
+    "EORItoCCR", "EORItoSR", "ORItoCCR", "ORItoSR", "MOVEfromSR", "MOVEtoSR", "MOVEtoCCR", "MOVEfromUSP",
+    "MOVEtoUSP", "RTE", "RTR", "RESET",
 };
-static_assert(sizeof(files) / sizeof(files[0]) == 65);
+static_assert(sizeof(files) / sizeof(files[0]) == 65 + 59);
 
 std::string test_name(const ::testing::TestParamInfo<const char*>& info) {
     std::string s = info.param;

@@ -1,0 +1,71 @@
+// The 4-bit OKI ADPCM voice engine and its two sound types: "ADPCM", free
+// voices a board starts on a sample by number or by address, and "OKI6295",
+// the four-voice OKI MSM6295 with its command port and phrase table. Both
+// types keep their voices in one store, so a machine uses one of them.
+#pragma once
+#include <cstdint>
+
+struct SoundSlot;
+
+constexpr int MAX_ADPCM = 8;
+constexpr int MAX_OKIM6295 = 2;
+constexpr int MAX_OKIM6295_VOICES = 4;
+
+// The OKI ADPCM difference table, shared with the MSM5205: step(n) =
+// floor(16 x 1.1^n) for n = 0..48; entry 16n + v is the signed change code v
+// makes at step index n.
+constexpr int OKI_ADPCM_STEPS = 49;
+void oki_adpcm_build_table(int32_t diff[OKI_ADPCM_STEPS * 16]);
+// Step-index change by (code AND 7).
+extern const int32_t oki_adpcm_index_shift[8];
+
+// One sample of a board's sample list.
+struct ADPCMsample {
+    int32_t num;     // the number ADPCM_trigger is given
+    int32_t offset;  // byte offset into the sample region
+    int32_t length;  // in 4-bit samples; the list ends at the first entry <= 0
+};
+
+struct ADPCMConfig {
+    int32_t num;        // voices, 1 to 8
+    int32_t frequency;  // sample rate of every voice in Hz
+    int32_t region;     // memory region code of the sample data
+    // Fills the sample list (`max` entries at most); null: no list.
+    void (*init)(const ADPCMConfig* config, ADPCMsample* samples, int32_t max);
+    int32_t level[MAX_ADPCM];  // mixer level word of each voice's stream
+};
+
+struct OKIM6295Config {
+    int32_t num;  // chips, 1 or 2
+    int32_t frequency[MAX_OKIM6295];
+    int32_t region[MAX_OKIM6295];
+    int32_t level[MAX_OKIM6295];  // mixer level word of each chip's four voices
+};
+
+// Sound-chip table operations.
+int32_t ADPCM_start(const SoundSlot* slot);
+void ADPCM_shutdown();
+void ADPCM_update();
+int32_t OKIM6295_start(const SoundSlot* slot);
+void OKIM6295_stop();
+void OKIM6295_update();
+
+// ADPCM voices (voice number first).
+void ADPCM_trigger(int32_t voice, int32_t number);
+void ADPCM_play_range(int32_t voice, int32_t offset, int32_t length);
+void ADPCM_stop(int32_t voice);
+void ADPCM_setvol(int32_t voice, int32_t volume);
+int32_t ADPCM_playing(int32_t voice);
+
+// OKIM6295 (chip number first).
+void OKIM6295_data_w(int32_t chip, int32_t data);
+int32_t OKIM6295_status_r(int32_t chip);
+void OKIM6295_set_voice_base(int32_t chip, int32_t voice, int32_t offset);
+void OKIM6295_set_voice_rate(int32_t chip, int32_t voice, int32_t frequency);
+void OKIM6295_data_0_w(uint32_t offset, uint32_t data);
+void OKIM6295_data_1_w(uint32_t offset, uint32_t data);
+uint32_t OKIM6295_status_0_r(uint32_t offset);
+uint32_t OKIM6295_status_1_r(uint32_t offset);
+
+// Stream callback: one voice (record 0-7) at the machine's rate.
+void ADPCM_stream_update(int32_t voice, int16_t* buffer, int32_t length);

@@ -1,0 +1,188 @@
+// The four-operator FM engine of the OPN family and the chip frame around it.
+//
+// Engine: the shared attenuation, sine and envelope tables, each chip's
+// clock-dependent detune, rate, frequency and LFO tables, the operator and
+// channel state, the per-channel registers 0x30-0xB6 (and 0x130-0x1B6 on
+// six-channel chips), key on and off, the envelope generator, the LFO of the
+// chips that have one and the per-sample channel calculation with its eight
+// algorithms.
+//
+// Frame: the prescaler, the mode registers 0x21-0x28, timers A and B as
+// requests to a timer handler of the chip type, the status byte and the
+// interrupt line, the CSM retrigger and the chip reset sequence.
+//
+// A chip type keeps one array of records that begin with an OpnChip and add
+// their own units behind it; its update loop clears the output accumulators,
+// calculates each channel and folds the accumulators into samples.
+#pragma once
+#include <cstdint>
+
+struct SoundSlot;
+
+// Chip kind bits (the first byte of every OPN chip record).
+constexpr uint8_t OPN_KIND_SSG = 0x01;     // has an SSG part (AY-3-8910 chip n)
+constexpr uint8_t OPN_KIND_LFOPAN = 0x04;  // has the LFO and left/right pan
+constexpr uint8_t OPN_KIND_6CH = 0x08;     // six channels, second register bank
+constexpr uint8_t OPN_KIND_DAC = 0x10;
+constexpr uint8_t OPN_KIND_ADPCM = 0x20;
+constexpr uint8_t OPN_KIND_YM2203 = 0x01;
+constexpr uint8_t OPN_KIND_YM2608 = 0x2D;  // also the YM2610 and YM2610B
+constexpr uint8_t OPN_KIND_YM2612 = 0x1C;
+
+// Attenuation at or above which an operator produces nothing.
+constexpr int32_t OPN_ENV_CUT = 2901;
+// Envelope counter: 0 .. 0x10000000 is the attack, 0x10000000 .. 0x1FFF0000
+// the decay scale (0x10000 per attenuation step).
+constexpr int32_t OPN_EG_AST = 0x00000000;
+constexpr int32_t OPN_EG_DST = 0x10000000;
+constexpr int32_t OPN_EG_OFF = 0x1FFF0000;
+constexpr int32_t OPN_EG_ED = 0x1FFF0001;
+// Phase step of operator 1 that marks its channel for recalculation.
+constexpr uint32_t OPN_MARKED = 0xFFFFFFFFu;
+
+enum class OpnEnvPhase : uint8_t { attack, decay, sustain, release };
+
+// Where an operator's output goes: the working phase of another operator or
+// an output accumulator. Both are 32-bit words added to with wrap-around; the
+// accumulators are read back as signed values.
+using OpnTarget = uint32_t*;
+
+struct OpnSlot {
+    const int32_t* detune = nullptr;  // row of the chip's detune table
+    int32_t tl = 0;                   // total level, 0-4095 attenuation steps
+    uint8_t key_scale = 3;            // rate index = key code >> key_scale
+    const int32_t* attack_row = nullptr;
+    const int32_t* decay_row = nullptr;
+    const int32_t* sustain_row = nullptr;
+    const int32_t* release_row = nullptr;
+    int32_t sustain_level = 0;  // envelope counter ending the decay
+    uint8_t ssg_type = 0;       // stored only
+    uint8_t rate_index = 0;
+    int32_t multiple = 1;       // twice the multiple (0 means one half)
+    uint32_t phase = 0;         // one sine cycle = 2^24, wraps
+    uint32_t phase_step = 0;    // OPN_MARKED on operator 1: recalculate
+    OpnEnvPhase env_phase = OpnEnvPhase::release;
+    int32_t env_counter = OPN_EG_OFF;
+    int32_t env_end = OPN_EG_ED;
+    int32_t env_step = 0;
+    int32_t attack_step = 0, decay_step = 0, sustain_step = 0, release_step = 0;
+    int32_t latched_tl = 0;
+    uint8_t am_on = 0;
+    int32_t am_depth = 0;
+};
+
+struct OpnChannel {
+    OpnSlot slot[4];  // register order: operators 1, 3, 2, 4
+    uint8_t pan = 3;  // 0 none, 1 right, 2 left, 3 both
+    uint8_t algorithm = 0;
+    uint8_t feedback_shift = 0;  // 0 = no feedback
+    int32_t op1_out[2] = {};
+    OpnTarget target[4] = {};  // operators 1-4; target[0] null: algorithm 5
+    int32_t pms_depth = 0;
+    int32_t ams_depth = 0;
+    uint32_t freq_step = 0;
+    uint8_t block_fnum_high = 0;
+    uint8_t key_code = 0;
+    // Working phases of operators 2, 3 and 4 during one sample.
+    uint32_t work[3] = {};
+};
+
+// Slot indexes of the operators in register order.
+constexpr int OPN_OP1 = 0, OPN_OP3 = 1, OPN_OP2 = 2, OPN_OP4 = 3;
+
+using OpnTimerHandler = void (*)(int32_t chip, int32_t timer, int32_t count, double step);
+using OpnIrqHandler = void (*)(int32_t chip, int32_t state);
+
+struct OpnState {
+    uint8_t chip = 0;
+    int32_t clock = 0;
+    int32_t sample_rate = 0;
+    double freq_base = 0.0;   // clock / sample rate / prescaler; 0 without sound
+    double timer_base = 0.0;  // seconds per timer count
+    uint8_t address = 0;
+    uint8_t irq = 0;
+    uint8_t irq_mask = 0;
+    uint8_t status = 0;
+    uint32_t mode = 0;
+    int32_t timer_a_value = 0, timer_a_count = 0;
+    uint8_t timer_b_value = 0;
+    int32_t timer_b_count = 0;
+    int32_t detune[8][32] = {};
+    int32_t attack_rate[94] = {};
+    int32_t decay_rate[94] = {};
+    OpnTimerHandler timer_handler = nullptr;
+    OpnIrqHandler irq_handler = nullptr;
+    uint8_t timer_model = 1;
+};
+
+struct OpnChip {
+    uint8_t kind = 0;
+    OpnState st;
+    uint32_t sl3_freq_step[3] = {};  // 3-slot entries 0-2 (0xA8-0xAA)
+    uint8_t sl3_block_fnum_high[3] = {};
+    uint8_t sl3_key_code[3] = {};
+    OpnChannel* channels = nullptr;
+    int32_t channel_count = 0;
+    uint32_t freq_table[2048] = {};
+    uint32_t lfo_counter = 0;
+    uint32_t lfo_step = 0;  // 0 = LFO off
+    uint32_t lfo_step_table[8] = {};
+    int32_t lfo_wave[512] = {};
+};
+
+// Output accumulators by pan (0 discarded, 1 right, 2 left, 3 centre) and the
+// LFO values of the sample being calculated, shared by the engine and the
+// chip types' update loops.
+extern uint32_t opn_out[4];
+extern int32_t opn_lfo_am;
+extern int32_t opn_lfo_pm;
+
+// Shared tables: built by the first chip type to start and serving it alone
+// until it releases them. -1 (with a log line) when another type holds them or
+// memory runs out. type_name is the chip type's display name.
+int32_t OPN_tables_acquire(const char* type_name);
+void OPN_tables_release();
+const int32_t* OPN_attenuation_table();  // 2 x 6230
+const int32_t* OPN_sine_table();         // 2048 positions in the above
+const int32_t* OPN_envelope_curve();     // 8192
+
+// Checks made before a chip type starts anything (0 fine, 1 refused, logged):
+// the shared tables are free (one OPN chip type per machine), and, for a type
+// with an SSG part, the machine has no AY-8910 slot (the SSG part of OPN chip
+// n is AY-3-8910 chip n).
+int32_t OPN_check_machine(const char* type_name, uint8_t kind);
+
+// Engine.
+void OPN_write_register(OpnChip& chip, int32_t reg, int32_t value);
+void OPN_key(OpnChip& chip, int32_t value);  // register 0x28
+void OPN_refresh_channel(OpnChip& chip, OpnChannel& ch);
+void OPN_refresh_3slot_channel(OpnChip& chip, OpnChannel& ch);
+void OPN_calc_channel(OpnChannel& ch);
+void OPN_csm_key_control(OpnChannel& ch);
+// Steps the LFO one sample and sets opn_lfo_am and opn_lfo_pm.
+void OPN_lfo_advance(OpnChip& chip);
+// Folds an output total into a 16-bit sample.
+inline int16_t OPN_output_sample(int32_t total) {
+    if (total > 0x0FFFFFFF) total = 0x0FFFFFFF;
+    if (total < -0x10000000) total = -0x10000000;
+    return static_cast<int16_t>(total >> 13);
+}
+
+// Frame.
+void OPN_set_prescaler(OpnChip& chip, int32_t prescaler, int32_t timer_prescaler, int32_t ssg_prescaler);
+void OPN_write_mode(OpnChip& chip, int32_t reg, int32_t value);
+void OPN_set_timer_mode(OpnState& st, int32_t chip, int32_t value);
+void OPN_set_irq_mask(OpnState& st, int32_t mask);
+void OPN_set_status_flag(OpnState& st, int32_t flag);
+void OPN_clear_status_flag(OpnState& st, int32_t flag);
+void OPN_timer_a_over(OpnState& st);
+void OPN_timer_b_over(OpnState& st);
+void OPN_reset_channels(OpnState& st, OpnChannel* channels, int32_t count);
+// The reset sequence shared by the chip types: prescaler, the SSG reset,
+// the IRQ mask, mode 0x30, the channel reset and the pan and voice registers
+// written. The chip type's own units follow it.
+void OPN_reset_chip(OpnChip& chip, int32_t prescaler, int32_t timer_prescaler, int32_t ssg_prescaler,
+                    int32_t irq_mask);
+// Sets up a zeroed record: kind, channels, clock, sample rate and handlers.
+void OPN_init_chip(OpnChip& chip, int32_t number, uint8_t kind, OpnChannel* channels, int32_t channel_count,
+                   int32_t clock, int32_t sample_rate, OpnTimerHandler timer_handler, OpnIrqHandler irq_handler);

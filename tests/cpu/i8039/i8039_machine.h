@@ -1,0 +1,117 @@
+// A machine with one I8039 whose program memory is RAM over 64 KiB, for the
+// core's tests: programs are poked into memory, every port address reads a
+// settable value (T1 may follow a square wave in machine cycles) and writes
+// are recorded with the machine cycle they happened in; the interrupt line
+// goes through the core's interrupt dispatch and acknowledge.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "core/cpuint.h"
+#include "core/cpuintrf.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "core/timer.h"
+#include "cpu/i8039/i8039.h"
+
+namespace i8039test {
+
+struct PortWrite {
+    uint32_t port, data;
+    int64_t cycle;  // machine cycles since the machine started, at the write
+};
+
+inline std::vector<PortWrite> writes;
+inline std::vector<uint32_t> reads;
+inline uint32_t values[0x200];
+// Cycles run before the current slice, and the slice's length.
+inline int64_t cycles_before = 0;
+inline int32_t slice_length = 0;
+// T1 as a square wave: 0 keeps values[T1]; otherwise high for the first half
+// of each period, low for the second.
+inline int32_t t1_period = 0;
+
+inline int64_t now() { return cycles_before + (slice_length - i8039_ICount); }
+
+inline uint32_t port_r(uint32_t port) {
+    reads.push_back(port);
+    if (port == I8039_T1 && t1_period) return (now() % t1_period) < t1_period / 2 ? 1 : 0;
+    return values[port & 0x1FF];
+}
+inline void port_w(uint32_t port, uint32_t data) { writes.push_back({port, data, now()}); }
+
+inline const ReadRange read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+inline const WriteRange write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+inline const PortReadRange port_read_map[] = {{0x000, 0x1FF, port_r}, {}};
+inline const PortWriteRange port_write_map[] = {{0x000, 0x1FF, port_w}, {}};
+
+struct Machine8039 {
+    MachineDescription drv{};
+    uint8_t* ram = nullptr;
+    const CpuCoreOps* cpu = nullptr;
+
+    explicit Machine8039(uint32_t cpu_type = CPU_I8039) {
+        drv.cpu[0].cpu_type = cpu_type;
+        drv.cpu[0].clock = 400000;
+        drv.cpu[0].read_map = read_map;
+        drv.cpu[0].write_map = write_map;
+        drv.cpu[0].port_read_map = port_read_map;
+        drv.cpu[0].port_write_map = port_write_map;
+        Machine->drv = &drv;
+        memory_region_create(0, 0x10000);
+        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        ram = memory_region_base(0);
+        std::memset(ram, 0, 0x10000);
+        memory_system_init();
+        switch_memory_context(0);
+        cpu_interface_init();
+        timer_cpu_suspend_reason(0, 0, SUSPEND_IN_RESET);
+        for (int line = 0; line < MAX_IRQ_LINES; line++) {
+            irq_line_state[0][line] = LINE_CLEAR;
+            irq_line_vector[0][line] = 0;
+        }
+        writes.clear();
+        reads.clear();
+        std::memset(values, 0, sizeof(values));
+        cycles_before = 0;
+        slice_length = 0;
+        t1_period = 0;
+        cpu = cpu_type_table[cpu_type];
+        cpu->reset(nullptr);
+        cpu->set_irq_callback(irq_ack_callback_cpu0);
+    }
+    ~Machine8039() {
+        cpu->exit();
+        memory_system_free();
+        memory_region_free_all();
+        Machine->drv = nullptr;
+    }
+
+    void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {
+        for (uint8_t b : bytes) ram[address++] = b;
+    }
+    void load(uint16_t address, std::initializer_list<uint8_t> bytes) {
+        poke(address, bytes);
+        cpu->set_pc(address);
+        opcode_base_update_a16(address);
+    }
+    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
+    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
+    int32_t run(int32_t cycles) const {
+        slice_length = cycles;
+        int32_t ran = cpu->execute(cycles);
+        cycles_before += ran;
+        return ran;
+    }
+    int32_t step() const { return run(1); }
+    void steps(int n) const {
+        for (int i = 0; i < n; i++) step();
+    }
+    // What a board's `raise_cpu_interrupt` with the IRQ code 1 does.
+    void raise() const { dispatch_cpu_interrupt(0, nullptr, 1); }
+};
+
+}  // namespace i8039test

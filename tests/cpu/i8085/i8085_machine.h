@@ -1,0 +1,135 @@
+// A machine with one 8080 or 8085A whose memory is RAM over 64 KiB, for the
+// core's tests: programs are poked into memory, ports are recorded, the
+// interrupt lines go through the core's interrupt dispatch and acknowledge,
+// and a CP/M runner executes the public test programs.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/cpuint.h"
+#include "core/cpuintrf.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "core/timer.h"
+#include "cpu/i8085/i8085.h"
+#include "cpu/z80/z80cpm.h"
+
+namespace i8085test {
+
+inline std::vector<std::pair<uint32_t, uint32_t>> port_writes;  // (port, data)
+inline std::vector<uint32_t> port_reads;
+inline uint8_t port_values[256];
+
+inline uint32_t port_r(uint32_t offset) {
+    port_reads.push_back(offset);
+    return port_values[offset & 0xFF];
+}
+inline void port_w(uint32_t offset, uint32_t data) { port_writes.push_back({offset, data}); }
+
+inline const PortReadRange port_read_map[] = {{0x0000, 0xFFFF, port_r}, {}};
+inline const PortWriteRange port_write_map[] = {{0x0000, 0xFFFF, port_w}, {}};
+
+// CPU 0 of the running machine, reset, with the scheduler's acknowledge
+// callback installed as the CPU loop does.
+struct Machine8085 {
+    MachineDescription drv{};
+    uint8_t* ram = nullptr;
+    const CpuCoreOps* cpu = nullptr;
+
+    explicit Machine8085(uint32_t cpu_type, const PortWriteRange* writes = port_write_map) {
+        ram = z80cpm::setup_ram_machine(drv, port_read_map, writes, cpu_type);
+        std::memset(ram, 0, 0x10000);
+        memory_system_init();
+        switch_memory_context(0);
+        cpu_interface_init();
+        timer_cpu_suspend_reason(0, 0, SUSPEND_IN_RESET);
+        for (int line = 0; line < MAX_IRQ_LINES; line++) {
+            irq_line_state[0][line] = LINE_CLEAR;
+            irq_line_vector[0][line] = 255;
+        }
+        port_writes.clear();
+        port_reads.clear();
+        std::memset(port_values, 0, sizeof(port_values));
+        cpu = cpu_type_table[cpu_type];
+        cpu->reset(nullptr);
+        cpu->set_irq_callback(irq_ack_callback_cpu0);
+    }
+    ~Machine8085() {
+        cpu->exit();
+        memory_system_free();
+        memory_region_free_all();
+        Machine->drv = nullptr;
+    }
+
+    void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {
+        for (uint8_t b : bytes) ram[address++] = b;
+    }
+    void load(uint16_t address, std::initializer_list<uint8_t> bytes) {
+        poke(address, bytes);
+        cpu->set_pc(address);
+    }
+    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
+    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
+    int32_t step() const { return cpu->execute(1); }
+    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
+    uint8_t a() const { return uint8_t(reg(I8085_AF) >> 8); }
+    uint8_t f() const { return uint8_t(reg(I8085_AF)); }
+    uint16_t stack_word() const { return uint16_t(ram[reg(I8085_SP)] | (ram[(reg(I8085_SP) + 1) & 0xFFFF] << 8)); }
+    // What a board's interrupt generator returning `value` does.
+    void raise(int32_t value) const { dispatch_cpu_interrupt(0, nullptr, value); }
+};
+
+// Runs a CP/M program (the image of z80cpm.h) on the given type; returns what
+// it printed.
+struct CpmResult {
+    std::string output;
+    bool finished = false;
+};
+
+inline CpmResult* cpm_current = nullptr;
+inline const CpuCoreOps* cpm_cpu = nullptr;
+
+inline void cpm_port_w(uint32_t offset, uint32_t) {
+    if ((offset & 0xFF) == z80cpm::BDOS_PORT) {
+        z80cpm::bdos_call(cpm_cpu, [](char ch) { cpm_current->output += ch; }, I8085_BC, I8085_DE);
+    } else if ((offset & 0xFF) == z80cpm::EXIT_PORT) {
+        cpm_current->finished = true;
+        *cpm_cpu->icount = 0;
+    }
+}
+
+inline const PortWriteRange cpm_port_write_map[] = {{0x0000, 0xFFFF, cpm_port_w}, {}};
+
+inline CpmResult run_cpm(uint32_t cpu_type, const std::string& path, uint64_t max_cycles) {
+    CpmResult result;
+    std::vector<uint8_t> program;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        uint8_t buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) program.insert(program.end(), buf, buf + n);
+        std::fclose(f);
+    }
+    if (program.empty() || program.size() > 0xE000) return result;
+    Machine8085 m(cpu_type, cpm_port_write_map);
+    z80cpm::build_image(m.ram, program.data(), program.size());
+    m.cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
+    cpm_current = &result;
+    cpm_cpu = m.cpu;
+    uint64_t cycles = 0;
+    while (!result.finished && cycles < max_cycles) cycles += uint32_t(m.run(1000000));
+    cpm_current = nullptr;
+    return result;
+}
+
+inline int count_of(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (size_t pos = text.find(word); pos != std::string::npos; pos = text.find(word, pos + word.size())) n++;
+    return n;
+}
+
+}  // namespace i8085test

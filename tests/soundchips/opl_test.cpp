@@ -1,0 +1,385 @@
+// OPL engine and the YM3812/YM3526 interface: tables, pitch, envelope edges,
+// rhythm keying, silence at rate 0; both interface paths' timers, status and
+// interrupt on the scheduler; the plain path's FM hook writes; the refused
+// configurations.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/sound/sound_rig.h"
+#include "soundchips/ay8910.h"
+#include "soundchips/fmopl.h"
+#include "soundchips/ym3812.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The engine on its own
+
+class OplEngine : public ::testing::Test {
+protected:
+    OplChip* chip = nullptr;
+
+    void make(int32_t clock = 4000000, int32_t rate = 44100) { chip = opl_create(OPL_TYPE_WAVESEL, clock, rate); }
+    void TearDown() override { opl_destroy(chip); }
+
+    void w(int32_t reg, int32_t data) {
+        opl_write(chip, 0, reg);
+        opl_write(chip, 1, data);
+    }
+
+    // Channel 0: modulator silent (TL 63, AR 0), carrier at TL 0 with the
+    // given AR/DR and SL/RR, MUL 1, F-number 519 block 4 (A 440).
+    void carrier_note(int32_t ar_dr, int32_t sl_rr = 0x00, bool key = true) {
+        w(0x20, 0x01);
+        w(0x23, 0x21);  // MUL 1, sustain hold
+        w(0x40, 0x3F);
+        w(0x43, 0x00);
+        w(0x60, 0x00);
+        w(0x63, ar_dr);
+        w(0x83, sl_rr);
+        w(0xA0, 519 & 0xFF);
+        w(0xB0, (key ? 0x20 : 0) | (4 << 2) | (519 >> 8));
+    }
+
+    std::vector<int16_t> render(int32_t n) {
+        std::vector<int16_t> out(static_cast<size_t>(n));
+        opl_render(chip, out.data(), n);
+        return out;
+    }
+};
+
+TEST_F(OplEngine, LevelTableAndPitch) {
+    make();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(opl_level_entry(0), 67108863);
+    EXPECT_EQ(opl_level_entry(256), 33634105);  // 6 dB down
+    EXPECT_EQ(opl_level_entry(4095), 0);
+    EXPECT_EQ(opl_level_entry(8192), -67108863);
+    carrier_note(0xF0);
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).increment, 167376u);  // 439.96 Hz at 44,100 Hz
+    // MUL 0 is a half, MUL 15 is 15.
+    w(0x23, 0x00);
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).increment, 167376u / 2);
+    w(0x23, 0x0F);
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).increment, 167376u * 15);
+}
+
+TEST_F(OplEngine, EnvelopeEdges) {
+    make();
+    // Attack rate 15: full level within one sample.
+    carrier_note(0xF0);
+    render(1);
+    OplSlotView v = opl_slot_view(chip, 0, 1);
+    EXPECT_EQ(v.eg_phase, 2);
+    EXPECT_EQ(v.evc, 0x0FFFFFFFu);
+    render(1);
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).eg_phase, 1);
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).evc, 0x10000000u);
+
+    // Rate 0: the attack never moves from its start (curve entry 0 = 4088,
+    // 95.8 dB down), so the note stays at the output's last step.
+    w(0xB0, 0);
+    carrier_note(0x00);
+    for (int16_t s : render(2000)) ASSERT_TRUE(s == 0 || s == -1) << s;
+    v = opl_slot_view(chip, 0, 1);
+    EXPECT_EQ(v.eg_phase, 2);
+    EXPECT_EQ(v.evc, 0u);
+
+    // Key-off during a slow attack: the counter jumps to the decay start
+    // (full level) and releases from there.
+    w(0xB0, 0);
+    carrier_note(0x30, 0x05);
+    render(50);
+    v = opl_slot_view(chip, 0, 1);
+    ASSERT_EQ(v.eg_phase, 2);
+    ASSERT_GT(v.evc, 0u);
+    ASSERT_LT(v.evc, 0x10000000u);
+    w(0xB0, (4 << 2) | (519 >> 8));
+    v = opl_slot_view(chip, 0, 1);
+    EXPECT_EQ(v.eg_phase, 0);
+    EXPECT_EQ(v.evc, 0x10000000u);
+    EXPECT_GT(v.step, 0u);
+    const std::vector<int16_t> tail = render(200);
+    int32_t peak = 0;
+    for (int16_t s : tail) peak = std::max(peak, static_cast<int32_t>(s < 0 ? -s : s));
+    EXPECT_GT(peak, 6000);  // released from full level, not from the attack's low one
+}
+
+TEST_F(OplEngine, WaveformsAndConnection) {
+    make();
+    carrier_note(0xF0);
+    w(0x01, 0x20);  // waveform select on
+    // One cycle is 2^24 / 167376 = 100.2 samples; quarters by the phase.
+    struct Case {
+        int32_t wave;
+        bool negative;   // any sample below 0
+        bool quarter2;   // any sample in the second quarter of a cycle
+        bool quarter3;   // in the third
+    };
+    const Case cases[] = {{0, true, true, true}, {1, false, true, false}, {2, false, true, true},
+                          {3, false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wave);
+        w(0xE3, c.wave);
+        bool negative = false, q2 = false, q3 = false;
+        for (int32_t i = 0; i < 2000; i++) {
+            const uint32_t phase = opl_slot_view(chip, 0, 1).phase + 167376u;  // this sample's phase
+            const int16_t v = render(1)[0];
+            const uint32_t quarter = (phase >> 22) & 3;
+            negative = negative || v < 0;
+            if (v > 50 || v < -50) {
+                q2 = q2 || quarter == 1;
+                q3 = q3 || quarter == 2;
+            }
+        }
+        EXPECT_EQ(negative, c.negative);
+        EXPECT_EQ(q2, c.quarter2);
+        EXPECT_EQ(q3, c.quarter3);
+    }
+    // Bit 5 of register 1 cleared: every slot back to the sine, writes ignored.
+    w(0x01, 0x00);
+    w(0xE3, 1);
+    bool negative = false;
+    for (int16_t v : render(300)) negative = negative || v < -50;
+    EXPECT_TRUE(negative);
+
+    // Additive connection: the modulator is heard on its own.
+    w(0xB0, 0);
+    w(0x40, 0x00);
+    w(0x43, 0x3F);
+    w(0x60, 0xF0);
+    w(0x63, 0x00);
+    w(0xB0, 0x20 | (4 << 2) | (519 >> 8));
+    int32_t peak = 0;
+    for (int16_t v : render(300)) peak = std::max(peak, std::abs(static_cast<int32_t>(v)));
+    EXPECT_LT(peak, 50);  // FM: the carrier is silent, so nothing is heard
+    w(0xC0, 0x01);
+    for (int16_t v : render(300)) peak = std::max(peak, std::abs(static_cast<int32_t>(v)));
+    EXPECT_GT(peak, 6000);
+}
+
+TEST_F(OplEngine, RhythmRegisterKeysOnlyChangedDrums) {
+    make();
+    w(0x73, 0x11);  // bass drum carrier: a slow attack
+    w(0xBD, 0x30);  // rhythm on, bass drum keyed
+    EXPECT_EQ(opl_slot_view(chip, 6, 0).eg_phase, 2);
+    EXPECT_EQ(opl_slot_view(chip, 6, 1).eg_phase, 2);
+    render(20);
+    const uint32_t evc = opl_slot_view(chip, 6, 1).evc;
+    ASSERT_GT(evc, 0u);
+    w(0xBD, 0x30);  // the same value again: not keyed again
+    EXPECT_EQ(opl_slot_view(chip, 6, 1).evc, evc);
+    w(0xBD, 0x10);  // rhythm off: no drum is keyed off
+    EXPECT_EQ(opl_slot_view(chip, 6, 1).eg_phase, 2);
+    w(0xBD, 0x38);  // rhythm on again: the snare (slot 2 of channel 7) keys, the drum does not
+    EXPECT_EQ(opl_slot_view(chip, 7, 1).eg_phase, 2);
+    EXPECT_EQ(opl_slot_view(chip, 6, 1).evc, evc);
+    w(0xBD, 0x28);  // bass drum bit cleared with rhythm on: keyed off
+    EXPECT_EQ(opl_slot_view(chip, 6, 1).eg_phase, 0);
+    EXPECT_EQ(opl_slot_view(chip, 6, 0).eg_phase, 0);
+}
+
+TEST_F(OplEngine, RateZeroRendersSilence) {
+    make(4000000, 0);
+    carrier_note(0xF0);
+    w(0xBD, 0x3F);
+    for (int16_t s : render(500)) ASSERT_EQ(s, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The interface on the scheduler
+
+std::vector<int32_t> irq_calls;
+void record_irq(int32_t level) { irq_calls.push_back(level); }
+
+// The FM hooks' writes: (selected register, data); selects on their own.
+std::vector<std::pair<int32_t, int32_t>> fm_writes;
+std::vector<int32_t> fm_selects;
+int32_t fm_selected = -1;
+void record_select(int32_t chip, int32_t reg) {
+    if (chip != 0) return;
+    fm_selected = reg;
+    fm_selects.push_back(reg);
+}
+void record_write(int32_t chip, int32_t data) {
+    if (chip == 0) fm_writes.emplace_back(fm_selected, data);
+}
+SoundDriver recording_driver;
+
+class Ym3812 : public SoundRig {
+protected:
+    YM3812Config cfg{};
+
+    void SetUp() override {
+        SoundRig::SetUp();
+        irq_calls.clear();
+        fm_writes.clear();
+        fm_selects.clear();
+        // The platform's FM hooks are empty; record what reaches them.
+        PlayState& ps = const_cast<PlayState&>(play_state_get());
+        recording_driver = *ps.sound;
+        recording_driver.fm_register_select = record_select;
+        recording_driver.fm_register_write = record_write;
+        ps.sound = &recording_driver;
+    }
+
+    void TearDown() override {
+        sound_system_stop();
+        core_options.opl_emulated = 0;
+        SoundRig::TearDown();
+    }
+
+    void start_chip(int32_t emulated, int32_t clock = 4000000, int32_t type = SOUND_YM3812) {
+        core_options.opl_emulated = emulated;
+        Machine->sample_rate = 44100;
+        cfg.num = 1;
+        cfg.clock = clock;
+        cfg.level[0] = 100;
+        cfg.irq_handler[0] = record_irq;
+        drv.sound[0] = {type, &cfg};
+        start();
+    }
+
+    void w(int32_t reg, int32_t data) {
+        YM3812_address_0_w(0, static_cast<uint32_t>(reg));
+        YM3812_data_0_w(0, static_cast<uint32_t>(data));
+    }
+};
+
+TEST_F(Ym3812, TimersSetTheirFlagsAndInterruptOnceOnBothPaths) {
+    for (int32_t emulated : {0, 1}) {
+        for (int32_t timer : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << "emulated " << emulated << " timer " << timer);
+            sound_system_stop();
+            irq_calls.clear();
+            start_chip(emulated, 4000000, timer == 1 ? SOUND_YM3812 : SOUND_YM3526);
+            const int32_t data = 0x80;
+            const double period = (256 - data) * (timer == 1 ? 4 : 16) * 72.0 / 4000000.0;
+            const uint32_t status = timer == 1 ? 0xC0 : 0xA0;
+            w(timer == 1 ? 2 : 3, data);
+            const double t0 = timer_current_time();
+            w(4, timer == 1 ? 0x01 : 0x02);
+            advance_to(t0 + period * 0.999);
+            EXPECT_TRUE(irq_calls.empty());
+            EXPECT_EQ(YM3812_status_0_r(0), 0u);
+            advance_to(t0 + period * 1.001);
+            EXPECT_EQ(irq_calls, std::vector<int32_t>({1}));
+            EXPECT_EQ(YM3812_status_0_r(0), status);
+            advance_to(t0 + period * 3.5);
+            EXPECT_EQ(irq_calls, std::vector<int32_t>({1}));
+            YM3812_clear_irq_flags();
+            EXPECT_EQ(irq_calls, std::vector<int32_t>({1, 0}));
+            EXPECT_EQ(YM3812_status_0_r(0), 0u);
+            EXPECT_EQ(timer_arm_failures(), 0);
+        }
+    }
+}
+
+TEST_F(Ym3812, MaskedTimerRaisesNothingOnBothPaths) {
+    for (int32_t emulated : {0, 1}) {
+        SCOPED_TRACE(emulated);
+        sound_system_stop();
+        irq_calls.clear();
+        start_chip(emulated);
+        w(2, 0xF0);
+        w(4, 0x41);  // timer 1 running, its flag masked
+        advance_to(timer_current_time() + 0.01);
+        EXPECT_TRUE(irq_calls.empty());
+        EXPECT_EQ(YM3812_status_0_r(0) & 0xC0, 0u);
+    }
+}
+
+TEST_F(Ym3812, PlainPathMaskHidesAndClearsBothFlags) {
+    start_chip(0);
+    w(2, 0xFF);
+    w(3, 0xFF);
+    w(4, 0x03);
+    advance_to(timer_current_time() + 0.001);
+    ASSERT_EQ(YM3812_status_0_r(0), 0xE0u);
+    w(4, 0x60);
+    EXPECT_EQ(YM3812_status_0_r(0), 0u);
+    EXPECT_EQ(irq_calls, std::vector<int32_t>({1, 0}));
+    w(4, 0x00);  // unmasked again: the flags were cleared, not only hidden
+    EXPECT_EQ(YM3812_status_0_r(0), 0u);
+    advance_to(timer_current_time() + 0.01);
+    EXPECT_EQ(irq_calls, std::vector<int32_t>({1, 0}));  // both timers stopped
+}
+
+TEST_F(Ym3812, PlainPathPassesWritesToTheHooksWithFrequenciesRescaled) {
+    start_chip(0);
+    w(0x20, 0x01);
+    w(0x04, 0x80);  // timer registers are the interface's own
+    w(0x02, 0x10);
+    w(0xBD, 0x20);
+    EXPECT_EQ(fm_selects, std::vector<int32_t>({0x20, 0xBD}));
+    fm_writes.clear();
+    // F-number 1023, block 7 at 4 MHz: 1023 x 128 x 4/3.579545 halves seven
+    // times to 1143; the block stops at 7 and 1143 & 0x3FF = 0x077 is sent.
+    w(0xA0, 0xFF);
+    w(0xB0, 0x3F);
+    using P = std::pair<int32_t, int32_t>;
+    ASSERT_EQ(fm_writes.size(), 4u);
+    EXPECT_EQ(fm_writes[2], P(0xA0, 0x77));
+    EXPECT_EQ(fm_writes[3], P(0xB0, 0x3C));
+    // At 3,579,545 Hz an F-number of 512 or more passes unchanged.
+    sound_system_stop();
+    start_chip(0, 3579545);
+    fm_writes.clear();
+    w(0xA8, 0x41);
+    w(0xB8, 0x32);
+    EXPECT_EQ(fm_writes.back(), P(0xB8, 0x32));
+    EXPECT_EQ(fm_writes[fm_writes.size() - 2], P(0xA8, 0x41));
+}
+
+TEST_F(Ym3812, EmulatedPathIsHeardThroughTheMixer) {
+    start_chip(1);
+    w(0x20, 0x01);
+    w(0x23, 0x01);
+    w(0x40, 0x3F);
+    w(0x43, 0x00);
+    w(0x63, 0xF0);
+    w(0x83, 0x00);
+    w(0xA0, 519 & 0xFF);
+    w(0xB0, 0x20 | (4 << 2) | (519 >> 8));
+    for (int f = 0; f < 30; f++) end_frame(f);
+    int32_t peak = 0;
+    for (int16_t s : pcm()) peak = std::max(peak, static_cast<int32_t>(s < 0 ? -s : s));
+    EXPECT_GT(peak, 1000);
+    // The plain path keeps the same writes silent.
+    EXPECT_TRUE(fm_writes.empty());
+}
+
+TEST_F(Ym3812, BadConfigurationsAreRefused) {
+    Machine->sample_rate = 44100;
+    for (int32_t emulated : {0, 1}) {
+        for (int32_t num : {0, 3}) {
+            SCOPED_TRACE(::testing::Message() << "emulated " << emulated << " num " << num);
+            core_options.opl_emulated = emulated;
+            errorlog_clear_captured();
+            cfg.num = num;
+            cfg.clock = 4000000;
+            drv.sound[0] = {SOUND_YM3812, &cfg};
+            EXPECT_NE(sound_system_start(), 0);
+            EXPECT_TRUE(logged("YM-3812: " + std::to_string(num) + " chips asked for"));
+            sound_system_stop();
+        }
+    }
+    // Fifteen AY-8910 channels leave one of the mixer's sixteen: the second
+    // chip's stream cannot open.
+    core_options.opl_emulated = 1;
+    AY8910Config ay{};
+    ay.count = 5;
+    ay.clock = 1500000;
+    for (int32_t& l : ay.level) l = 20;
+    cfg.num = 2;
+    drv.sound[0] = {SOUND_AY8910, &ay};
+    drv.sound[1] = {SOUND_YM3812, &cfg};
+    errorlog_clear_captured();
+    EXPECT_NE(sound_system_start(), 0);
+    EXPECT_TRUE(logged("YM-3812: chip 1: cannot open its stream"));
+}
+
+}  // namespace
