@@ -130,7 +130,7 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
         z.ld_a_mem(reads[i]);
         z.ld_mem_a(ram.copy(i));
         z.ld_hl_nn(ram.sticky(i));
-        z.and_ihl();
+        z.byte(0xB6);  // OR (HL): the inputs read 1 when pressed
         z.ld_ihl_a();
     }
     if (m.watchdog) z.ld_a_mem(m.watchdog);
@@ -142,7 +142,7 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
     z.ld_hl_nn(0);
     z.ld_mem_hl(ram.nmi_count);
     z.ld_mem_hl(ram.irq_count);
-    z.ld_a_n(0xFF);
+    z.ld_a_n(0);
     for (size_t i = 0; i < reads.size(); i++) z.ld_mem_a(ram.sticky(i));
 
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> blocks;

@@ -3,7 +3,7 @@
 // sprite and bullet RAM from ROM tables, makes a list of single writes (video
 // latches, stars, sound), enables the interrupt and halts; its NMI routine
 // (and its IRQ routine, for the boards that take an IRQ) counts frames into
-// RAM, copies chosen addresses into RAM and ANDs them into sticky copies.
+// RAM, copies chosen addresses into RAM and ORs them into sticky copies.
 // Graphics ROMs are encoded through the machine's own decode list, so the
 // same tiles come out whatever the layout.
 #pragma once
@@ -52,7 +52,7 @@ struct GalaxianScene {
 };
 
 // RAM the interrupt routines fill: NMI count (16 bits), IRQ count (16 bits),
-// then per copied address its last value and its sticky AND.
+// then per copied address its last value and its sticky OR.
 struct GalaxianRam {
     uint16_t nmi_count, irq_count, copies;
     size_t reads;
