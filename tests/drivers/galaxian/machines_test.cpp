@@ -10,6 +10,7 @@
 #include "boardsound/galaxian.h"
 #include "boardvideo/galaxian.h"
 #include "core/driver.h"
+#include "core/cpuint.h"
 #include "core/host.h"
 #include "core/machine.h"
 #include "core/romload.h"
@@ -75,11 +76,21 @@ TEST_ENTRY(t_rescue, machine_rescue, input_ports_galaxian, nullptr, rom_one_cpu)
 TEST_ENTRY(t_minefld, machine_minefld, input_ports_galaxian, nullptr, rom_one_cpu)
 TEST_ENTRY(t_stratgyx, machine_stratgyx, input_ports_galaxian, nullptr, rom_one_cpu)
 TEST_ENTRY(t_mariner, machine_mariner, input_ports_galaxian, nullptr, rom_one_cpu)
+// The interrupt generators of the shared video on the Galaxian machine.
+MachineDescription with_vblank(InterruptGenerator vblank) {
+    MachineDescription m = machine_galaxian;
+    m.cpu[0].vblank_interrupt = vblank;
+    return m;
+}
+MachineDescription machine_mariner_nmi = with_vblank(mariner_vblank_nmi);
+MachineDescription machine_hunchbks_irq = with_vblank(hunchbks_vblank_irq);
+TEST_ENTRY(t_mariner_nmi, machine_mariner_nmi, input_ports_galaxian, nullptr, rom_one_cpu)
+TEST_ENTRY(t_hunchbks_irq, machine_hunchbks_irq, input_ports_galaxian, nullptr, rom_one_cpu)
 #undef TEST_ENTRY
 
 const GameEntry* const test_list[] = {&t_g, &t_x, &t_u, &t_w, &t_b, &t_d, &t_z, &t_s, &t_j, &t_a, &t_ck,
                                       &t_cj, &t_m, &t_n, &t_q, &t_l, &t_moonal2, &t_rescue, &t_minefld,
-                                      &t_stratgyx, &t_mariner, nullptr};
+                                      &t_stratgyx, &t_mariner, &t_mariner_nmi, &t_hunchbks_irq, nullptr};
 
 class GalaxianMachines : public ::testing::Test {
 protected:
@@ -123,6 +134,23 @@ TEST_F(GalaxianMachines, NmiMachinesCountFramesAndDevilFishTakesAnIrq) {
         EXPECT_EQ(word(r, irq ? ram.irq_count : ram.nmi_count), 8) << g->name;
         EXPECT_EQ(word(r, irq ? ram.nmi_count : ram.irq_count), 0) << g->name;
     }
+}
+
+// Mariner's NMI scrolls the stars the other way; the S2650 boards' generator
+// pulses IRQ line 0 with vector 3 itself and asks for nothing more (the Z80
+// here takes the pulse in mode 1).
+TEST_F(GalaxianMachines, MarinerAndHunchbackGeneratorsOfTheSharedVideo) {
+    GalaxianScene s = plain(galaxian_map);
+    int scroll = 0;
+    RunResult r = run(t_mariner_nmi, s, 8, [&] { scroll = galaxian_stars_scrollpos; });
+    EXPECT_EQ(scroll, -8);
+    EXPECT_EQ(word(r, galaxian_ram(s).nmi_count), 8);
+
+    int vector = -1;
+    r = run(t_hunchbks_irq, s, 8, [&] { vector = irq_line_vector[0][0]; });
+    EXPECT_EQ(vector, 3);
+    EXPECT_EQ(word(r, galaxian_ram(s).irq_count), 8);
+    EXPECT_EQ(word(r, galaxian_ram(s).nmi_count), 0);
 }
 
 TEST_F(GalaxianMachines, GalapxReadsFFAt7800AndOnlyTheGalaxianStartLocksCoins) {
