@@ -94,8 +94,6 @@ void zigzag_bank_w(uint32_t, uint32_t data) {
     set_memory_bank(2, rom + ((data & 0xFF) ? 0x2000 : 0x3000));
 }
 
-void zigzag_machine_start() { zigzag_bank_w(0, 0); }
-
 // ---------------------------------------------------------------------------
 // Maps
 
@@ -531,9 +529,6 @@ constexpr MachineDescription make_zigzag() {
     m.cpu[0].read_map = zigzag_readmem;
     m.cpu[0].write_map = zigzag_writemem;
     m.cpu[0].vblank_interrupt = interrupt_gen_nmi;
-    // The banks need a base before the first instruction; the entry names no
-    // machine start of its own, so the swap handler sets the power-on halves.
-    m.init_machine = zigzag_machine_start;
     m.vh_start = zigzag_video_start;
     m.sound[0] = SoundSlot{SOUND_AY8910, &ay_1789750};
     return m;
