@@ -41,6 +41,50 @@ extern const GameEntry driver_pengo2;
 extern const GameEntry driver_pengo2u;
 extern const GameEntry driver_penta;
 extern const GameEntry driver_jrpacman;
+// Galaxian family
+extern const GameEntry driver_galaxian;
+extern const GameEntry driver_galmidw;
+extern const GameEntry driver_superg;
+extern const GameEntry driver_galaxb;
+extern const GameEntry driver_galapx;
+extern const GameEntry driver_galap1;
+extern const GameEntry driver_galap4;
+extern const GameEntry driver_galturbo;
+extern const GameEntry driver_swarm;
+extern const GameEntry driver_pisces;
+extern const GameEntry driver_uniwars;
+extern const GameEntry driver_gteikoku;
+extern const GameEntry driver_spacbatt;
+extern const GameEntry driver_warofbug;
+extern const GameEntry driver_redufo;
+extern const GameEntry driver_pacmanbl;
+extern const GameEntry driver_devilfsg;
+extern const GameEntry driver_zigzag;
+extern const GameEntry driver_zigzag2;
+extern const GameEntry driver_scramblb;
+extern const GameEntry driver_jumpbug;
+extern const GameEntry driver_jumpbugb;
+extern const GameEntry driver_levers;
+extern const GameEntry driver_azurian;
+extern const GameEntry driver_orbitron;
+extern const GameEntry driver_checkman;
+extern const GameEntry driver_checkmaj;
+extern const GameEntry driver_streakng;
+extern const GameEntry driver_blkhole;
+extern const GameEntry driver_mooncrst;
+extern const GameEntry driver_mooncrsg;
+extern const GameEntry driver_smooncrs;
+extern const GameEntry driver_mooncrsb;
+extern const GameEntry driver_mooncrs2;
+extern const GameEntry driver_fantazia;
+extern const GameEntry driver_eagle;
+extern const GameEntry driver_eagle2;
+extern const GameEntry driver_mooncrgx;
+extern const GameEntry driver_moonqsr;
+extern const GameEntry driver_moonal2;
+extern const GameEntry driver_moonal2b;
+extern const GameEntry driver_kingball;
+extern const GameEntry driver_kingbalj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -82,5 +126,49 @@ const GameEntry* const program_game_list[] = {
     &driver_pengo2u,
     &driver_penta,
     &driver_jrpacman,
+    // Galaxian family
+    &driver_galaxian,
+    &driver_galmidw,
+    &driver_superg,
+    &driver_galaxb,
+    &driver_galapx,
+    &driver_galap1,
+    &driver_galap4,
+    &driver_galturbo,
+    &driver_swarm,
+    &driver_pisces,
+    &driver_uniwars,
+    &driver_gteikoku,
+    &driver_spacbatt,
+    &driver_warofbug,
+    &driver_redufo,
+    &driver_pacmanbl,
+    &driver_devilfsg,
+    &driver_zigzag,
+    &driver_zigzag2,
+    &driver_scramblb,
+    &driver_jumpbug,
+    &driver_jumpbugb,
+    &driver_levers,
+    &driver_azurian,
+    &driver_orbitron,
+    &driver_checkman,
+    &driver_checkmaj,
+    &driver_streakng,
+    &driver_blkhole,
+    &driver_mooncrst,
+    &driver_mooncrsg,
+    &driver_smooncrs,
+    &driver_mooncrsb,
+    &driver_mooncrs2,
+    &driver_fantazia,
+    &driver_eagle,
+    &driver_eagle2,
+    &driver_mooncrgx,
+    &driver_moonqsr,
+    &driver_moonal2,
+    &driver_moonal2b,
+    &driver_kingball,
+    &driver_kingbalj,
     nullptr,
 };

@@ -147,6 +147,13 @@ void snapshot_memory() {
     const uint8_t* base = memory_region_base(MEMREGION_CPU1);
     int32_t size = memory_region_size(MEMREGION_CPU1);
     if (base && size > 0) capture.result->memory.assign(base, base + size);
+    auto& all = capture.result->cpu_memory;
+    all.assign(MAX_CPU, {});
+    for (uint32_t cpu = 0; cpu < MAX_CPU; cpu++) {
+        const uint8_t* b = memory_region_base(MEMREGION_CPU1 + cpu);
+        const int32_t n = memory_region_size(MEMREGION_CPU1 + cpu);
+        if (b && n > 0) all[cpu].assign(b, b + n);
+    }
 }
 
 void hooked_frame_shown(int width, int height, int depth, const uint8_t* const* lines) {

@@ -89,6 +89,7 @@ struct RunResult {
     std::vector<uint8_t> pen_rgb;  // 256 pens x (r, g, b) at the last frame
     std::vector<uint16_t> frame_buffer;  // the device's 240 x 320 RGB565 buffer
     std::vector<uint8_t> memory;    // CPU 1's region at the end of the run
+    std::vector<std::vector<uint8_t>> cpu_memory;  // every CPU's region (index = CPU number)
     std::vector<int16_t> pcm;       // every sample queued to the device
     int pcm_rate = 0;
     std::vector<uint8_t> png;       // the PNG written at the last frame, when asked for
@@ -99,6 +100,10 @@ struct RunResult {
     // Its colour as 0xRRGGBB.
     uint32_t rgb(int x, int y) const;
     uint8_t mem(uint32_t address) const { return address < memory.size() ? memory[address] : 0; }
+    // A byte of CPU n's region.
+    uint8_t cpu_mem(size_t cpu, uint32_t address) const {
+        return cpu < cpu_memory.size() && address < cpu_memory[cpu].size() ? cpu_memory[cpu][address] : 0;
+    }
 };
 
 // Runs the game once on a fresh headless device rooted in a new temporary
