@@ -522,7 +522,9 @@ TEST(M6805Loop, BranchesToThemselvesEndTheSlice) {
         m.set(M6805_CC, 0);
         EXPECT_EQ(m.run(t.budget), t.used);
         EXPECT_EQ(m.cpu->get_pc(), t.pc);
-        if (t.pc == 0x100) EXPECT_EQ(m.run(t.budget), t.used) << "every slice";
+        if (t.pc == 0x100) {
+            EXPECT_EQ(m.run(t.budget), t.used) << "every slice";
+        }
     }
 }
 
