@@ -48,7 +48,6 @@ int32_t zero_cost_run = 0;
 
 int32_t m6805_cycles_left = 0;
 
-#define PC M6805.pc
 #define A M6805.a
 #define X M6805.x
 #define CC M6805.cc
@@ -57,41 +56,80 @@ int32_t m6805_cycles_left = 0;
 constexpr uint8_t CC_C = M6805_CC_C, CC_Z = M6805_CC_Z, CC_N = M6805_CC_N, CC_I = M6805_CC_I, CC_H = M6805_CC_H;
 
 // ---------------------------------------------------------------------------
+// Where PC and the cycle counter live. The execute loop keeps them in locals
+// (Live) and writes them back to the record and the published counter before
+// any call that may look at them (memory handlers, the interrupt entry),
+// taking the counter back afterwards, since a handler may end the slice.
+// Outside the loop the record itself is used (Stored).
+
+namespace {
+struct Live {
+    uint32_t pc;
+    int32_t left;
+    ALWAYS_INLINE void before_call() const {
+        M6805.pc = pc;
+        m6805_cycles_left = left;
+    }
+    ALWAYS_INLINE void after_call() {
+        pc = M6805.pc;
+        left = m6805_cycles_left;
+    }
+};
+struct Stored {
+    uint32_t& pc;
+    int32_t& left;
+    void before_call() const {}
+    void after_call() {}
+};
+}  // namespace
+
+#define PC sl.pc
+
+// ---------------------------------------------------------------------------
 // Memory and fetches.
 
 // Plain RAM is read and written here; every other element goes through the
 // memory dispatch. Callers pass addresses already masked to the CPU's space.
-static ALWAYS_INLINE uint32_t RM(uint32_t a) {
+template <class S>
+static ALWAYS_INLINE uint32_t RM(S& sl, uint32_t a) {
     if (active_read_table[a >> 4] == ELEMENT_RAM) return memory_bank_base[0][a];
-    return mem_read_byte_a16(a);
+    sl.before_call();
+    const uint32_t v = mem_read_byte_a16(a);
+    sl.after_call();
+    return v;
 }
-static ALWAYS_INLINE void WM(uint32_t a, uint32_t v) {
+template <class S>
+static ALWAYS_INLINE void WM(S& sl, uint32_t a, uint32_t v) {
     if (active_write_table[a >> 4] == ELEMENT_RAM) {
         memory_bank_base[0][a] = uint8_t(v);
         return;
     }
+    sl.before_call();
     mem_write_byte_a16(a, v & 0xFF);
+    sl.after_call();
 }
-static ALWAYS_INLINE uint32_t ROP() {
+static ALWAYS_INLINE uint8_t ROP(Live& sl) {
     uint32_t pc = PC;
     PC = (pc + 1) & 0xFFFF;
     return cpu_opcode_base[pc & AMASK];
 }
-static ALWAYS_INLINE uint32_t ARG() {
+static ALWAYS_INLINE uint32_t ARG(Live& sl) {
     uint32_t pc = PC;
     PC = (pc + 1) & 0xFFFF;
     return cpu_operand_base[pc & AMASK];
 }
-static ALWAYS_INLINE uint32_t ARG16() {
-    uint32_t hi = ARG();
-    return (hi << 8) | ARG();
+static ALWAYS_INLINE uint32_t ARG16(Live& sl) {
+    uint32_t pc = PC;
+    PC = (pc + 2) & 0xFFFF;
+    return (uint32_t(cpu_operand_base[pc & AMASK]) << 8) | cpu_operand_base[(pc + 1) & AMASK];
 }
 
 // A vector word: high byte at v, low byte at v + 1 (0 past the address mask).
-static uint32_t read_vector(uint32_t v) {
-    const uint32_t hi = mem_read_byte_a16(v & AMASK);
+template <class S>
+static ALWAYS_INLINE uint32_t read_vector(S& sl, uint32_t v) {
+    const uint32_t hi = RM(sl, v & AMASK);
     const uint32_t next = v + 1 > AMASK ? 0 : v + 1;
-    return ((hi << 8) | mem_read_byte_a16(next & AMASK)) & 0xFFFF;
+    return ((hi << 8) | RM(sl, next & AMASK)) & 0xFFFF;
 }
 
 // The element of the read tables at an address, second level included.
@@ -115,32 +153,62 @@ uint8_t m6805_opcode_byte_at(uint32_t pc) {
 // Stack: S is the next free byte. A push stores at S, then decrements (below
 // the stack base S wraps to the stack mask); a pull increments (above the
 // mask S wraps to the base), then reads. Words go low byte first, so the high
-// byte ends at the lower address.
+// byte ends at the lower address. S never leaves the stack range, which lies
+// inside every type's address space, so it needs no mask.
 
-static ALWAYS_INLINE void push8(uint32_t v) {
-    WM(M6805.s & AMASK, v);
+template <class S>
+static ALWAYS_INLINE void push8(S& sl, uint32_t v) {
+    WM(sl, M6805.s, v);
     uint32_t s = (M6805.s - 1) & 0xFFFF;
     M6805.s = s < M6805.stack_base ? M6805.stack_mask : s;
 }
-static ALWAYS_INLINE uint8_t pull8() {
+template <class S>
+static ALWAYS_INLINE uint8_t pull8(S& sl) {
     uint32_t s = (M6805.s + 1) & 0xFFFF;
     M6805.s = s > M6805.stack_mask ? M6805.stack_base : s;
-    return uint8_t(RM(M6805.s & AMASK));
+    return uint8_t(RM(sl, M6805.s));
 }
-static ALWAYS_INLINE void push16(uint32_t v) {
-    push8(v & 0xFF);
-    push8((v >> 8) & 0xFF);
+// Words and frames that do not wrap are stored with one bound check.
+template <class S>
+static ALWAYS_INLINE void push16(S& sl, uint32_t v) {
+    const uint32_t s = M6805.s;
+    if (s >= M6805.stack_base + 1 && s <= M6805.stack_mask) {
+        WM(sl, s, v & 0xFF);
+        WM(sl, s - 1, (v >> 8) & 0xFF);
+        M6805.s = s == M6805.stack_base + 1 ? M6805.stack_mask : s - 2;
+        return;
+    }
+    push8(sl, v & 0xFF);
+    push8(sl, (v >> 8) & 0xFF);
 }
-static ALWAYS_INLINE uint32_t pull16() {
-    uint32_t hi = pull8();
-    return (hi << 8) | pull8();
+template <class S>
+static ALWAYS_INLINE uint32_t pull16(S& sl) {
+    const uint32_t s = M6805.s;
+    if (s >= M6805.stack_base && s + 2 <= M6805.stack_mask) {
+        M6805.s = s + 2;
+        const uint32_t hi = RM(sl, s + 1);
+        return (hi << 8) | RM(sl, s + 2);
+    }
+    uint32_t hi = pull8(sl);
+    return (hi << 8) | pull8(sl);
 }
 // The interrupt and SWI frame, from S + 1 upward: CC, A, X, PC high, PC low.
-static void push_frame() {
-    push16(PC);
-    push8(X);
-    push8(A);
-    push8(CC);
+template <class S>
+static ALWAYS_INLINE void push_frame(S& sl) {
+    const uint32_t s = M6805.s;
+    if (s >= M6805.stack_base + 4 && s <= M6805.stack_mask) {
+        WM(sl, s, PC & 0xFF);
+        WM(sl, s - 1, (PC >> 8) & 0xFF);
+        WM(sl, s - 2, X);
+        WM(sl, s - 3, A);
+        WM(sl, s - 4, CC);
+        M6805.s = s == M6805.stack_base + 4 ? M6805.stack_mask : s - 5;
+        return;
+    }
+    push16(sl, PC);
+    push8(sl, X);
+    push8(sl, A);
+    push8(sl, CC);
 }
 
 // BIL and BIH: IRQ line 0, or the NMI line on the HD63705.
@@ -151,22 +219,26 @@ static ALWAYS_INLINE bool interrupt_line_asserted() {
 // An undefined opcode costs nothing, so a program stuck in them would never
 // end its slice: after M6805_ZERO_COST_LIMIT of them in a row the slice ends,
 // the rest of its budget counted as used. Every other instruction costs
-// cycles, which moves the counter and breaks the run.
-static void illegal_opcode() {
+// cycles, which moves the counter and breaks the run. Returns the counter.
+static int32_t illegal_opcode(int32_t left) {
     logerror("M6805: illegal opcode\n");
-    if (zero_cost_run > 0 && m6805_cycles_left == zero_cost_mark) {
+    if (zero_cost_run > 0 && left == zero_cost_mark) {
         zero_cost_run++;
     } else {
         zero_cost_run = 1;
-        zero_cost_mark = m6805_cycles_left;
+        zero_cost_mark = left;
     }
-    if (zero_cost_run >= M6805_ZERO_COST_LIMIT && m6805_cycles_left > 0) {
-        m6805_cycles_left = 0;
+    if (zero_cost_run >= M6805_ZERO_COST_LIMIT && left > 0) {
         zero_cost_run = 0;
+        return 0;
     }
+    return left;
 }
 
 #include "cpu/m6805/m6805ops.h"
+
+#undef PC
+#define PC M6805.pc
 
 // ---------------------------------------------------------------------------
 // Interrupts.
@@ -190,20 +262,21 @@ static void acknowledge() {
 }
 
 void m6805_take_interrupt() {
+    Stored sl{M6805.pc, m6805_cycles_left};
     const bool hd63705 = M6805.subtype == M6805_SUBTYPE_HD63705;
     if (hd63705 && (M6805.pending & M6805_PENDING_NMI)) {
         // The NMI is not held back by I.
-        push_frame();
+        push_frame(sl);
         CC |= CC_I;
         acknowledge();
-        PC = read_vector(0x1FFC);
+        PC = read_vector(sl, 0x1FFC);
         M6805.pending &= uint16_t(~M6805_PENDING_NMI);
         m6805_cycles_left -= 11;
         return;
     }
     if (!(M6805.pending & 0xFF) || (CC & CC_I)) return;
     if (!hd63705) PC |= 0xF800;  // the stacked return address has bits 11-15 set
-    push_frame();
+    push_frame(sl);
     CC |= CC_I;
     acknowledge();
     uint32_t vector = 0x7FA;
@@ -218,7 +291,7 @@ void m6805_take_interrupt() {
     } else {
         M6805.pending &= uint16_t(~1u);
     }
-    PC = read_vector(vector);
+    PC = read_vector(sl, vector);
     m6805_cycles_left -= 11;
 }
 
@@ -249,7 +322,7 @@ void m6805_cpu_set_irq_callback(IrqCallback callback) { M6805.ack_callback = cal
 // Execute, reset, exit.
 
 #define M6805_CASE(n) \
-    case (n): exec<(n)>(); m6805_cycles_left -= m6805tab::cycles[(n)]; break;
+    case (n): exec<(n)>(sl); sl.left -= m6805tab::cycles[(n)]; break;
 #define M6805_CASE4(n) M6805_CASE(n) M6805_CASE(n + 1) M6805_CASE(n + 2) M6805_CASE(n + 3)
 #define M6805_CASE16(n) M6805_CASE4(n) M6805_CASE4(n + 4) M6805_CASE4(n + 8) M6805_CASE4(n + 12)
 #define M6805_CASE64(n) M6805_CASE16(n) M6805_CASE16(n + 16) M6805_CASE16(n + 32) M6805_CASE16(n + 48)
@@ -262,13 +335,19 @@ int32_t m6805_cpu_execute(int32_t cycles) {
         return cycles;
     }
     zero_cost_run = 0;
+    Live sl{M6805.pc, cycles};
     do {
-        if (M6805.pending) m6805_take_interrupt();
-        switch (ROP()) {
+        if (M6805.pending) [[unlikely]] {
+            sl.before_call();
+            m6805_take_interrupt();
+            sl.after_call();
+        }
+        switch (ROP(sl)) {
             M6805_CASE64(0x00) M6805_CASE64(0x40) M6805_CASE64(0x80) M6805_CASE64(0xC0)
         }
-    } while (m6805_cycles_left > 0);
-    return cycles - m6805_cycles_left;
+    } while (sl.left > 0);
+    sl.before_call();
+    return cycles - sl.left;
 }
 
 void m6805_cpu_reset(const void*) {
@@ -279,7 +358,8 @@ void m6805_cpu_reset(const void*) {
     M6805.s = 0x7F;
     M6805.cc = M6805_CC_ONES | CC_I;
     M6805.address_mask = 0x7FF;
-    PC = active_read_table ? read_vector(0x7FE) : 0;
+    Stored sl{M6805.pc, m6805_cycles_left};
+    PC = active_read_table ? read_vector(sl, 0x7FE) : 0;
 }
 
 void m68705_cpu_reset(const void* param) {
@@ -293,7 +373,8 @@ void hd63705_cpu_reset(const void* param) {
     M6805.stack_mask = 0x17F;
     M6805.stack_base = 0x100;
     M6805.address_mask = 0xFFFF;
-    PC = active_read_table ? read_vector(0x1FFE) : 0;
+    Stored sl{M6805.pc, m6805_cycles_left};
+    PC = active_read_table ? read_vector(sl, 0x1FFE) : 0;
     M6805.s = 0x17F;
 }
 
@@ -312,6 +393,11 @@ uint32_t m6805_cpu_get_context(void* buffer) {
 void m6805_cpu_set_context(const void* buffer) {
     if (!buffer) return;
     std::memcpy(&M6805, buffer, sizeof(M6805));
+    // Keep every address the core forms inside 16 bits.
+    M6805.address_mask &= 0xFFFF;
+    M6805.stack_mask &= M6805.address_mask;
+    M6805.stack_base &= M6805.stack_mask;
+    PC &= 0xFFFF;
     M6805.s = normal_sp(M6805.s);
     CC |= M6805_CC_ONES;
 }

@@ -1,5 +1,5 @@
 // The M6805 instructions: flag helpers and one template instantiation per
-// opcode, the addressing mode and the operation chosen at compile time from
+// opcode (working on the loop's PC and counter in `sl`), the addressing mode and the operation chosen at compile time from
 // the opcode's row and column. Included by m6805.cpp only, after it has
 // defined the register names, the memory accessors, the fetch routines and
 // the stack helpers these use.
@@ -90,54 +90,63 @@ static ALWAYS_INLINE bool condition() {
     }
 }
 
-static ALWAYS_INLINE void branch_by(uint32_t offset) { PC = (PC + uint32_t(int32_t(int8_t(offset)))) & 0xFFFF; }
+static ALWAYS_INLINE void branch_by(Live& sl, uint32_t offset) { PC = (PC + uint32_t(int32_t(int8_t(offset)))) & 0xFFFF; }
 
 // A branch to itself gives up the rest of the slice; the instruction's own
 // cycles are charged as usual.
-static ALWAYS_INLINE void end_slice() {
-    if (m6805_cycles_left > 0) m6805_cycles_left = 0;
+static ALWAYS_INLINE void end_slice(Live& sl) {
+    if (sl.left > 0) sl.left = 0;
 }
 
 // The effective address of the rows that address memory (unmasked; 16 bits).
+// A data access masks it with the address mask (masked<HI> below).
 template <int HI>
-static ALWAYS_INLINE uint32_t effective_address() {
-    if constexpr (HI == 0x3 || HI == 0xB) return ARG();                        // direct
-    else if constexpr (HI == 0xC) return ARG16();                              // extended
-    else if constexpr (HI == 0xD) return (X + ARG16()) & 0xFFFF;               // ix2
-    else if constexpr (HI == 0x6 || HI == 0xE) return X + ARG();               // ix1: up to 0x1FE
+static ALWAYS_INLINE uint32_t effective_address(Live& sl) {
+    if constexpr (HI == 0x3 || HI == 0xB) return ARG(sl);                        // direct
+    else if constexpr (HI == 0xC) return ARG16(sl);                              // extended
+    else if constexpr (HI == 0xD) return (X + ARG16(sl)) & 0xFFFF;               // ix2
+    else if constexpr (HI == 0x6 || HI == 0xE) return X + ARG(sl);               // ix1: up to 0x1FE
     else {
         static_assert(HI == 0x7 || HI == 0xF);
         return X;                                                              // ix
     }
 }
 
+// The address a data access uses: EA AND the address mask, which direct
+// addresses (0x00-0xFF) need not apply.
+template <int HI>
+static ALWAYS_INLINE uint32_t masked(uint32_t ea) {
+    if constexpr (HI == 0x3 || HI == 0xB) return ea;
+    else return ea & AMASK;
+}
+
 // ---------------------------------------------------------------------------
 // The instructions.
 
 template <int OP>
-static ALWAYS_INLINE void exec() {
+static ALWAYS_INLINE void exec(Live& sl) {
     constexpr int HI = OP >> 4, LO = OP & 15;
     if constexpr (illegal(OP)) {
-        illegal_opcode();
+        sl.left = illegal_opcode(sl.left);
     } else if constexpr (HI == 0x0) {  // BRSETn / BRCLRn: C = the tested bit
-        const uint32_t m = RM(ARG() & AMASK);
-        const uint32_t offset = ARG();
+        const uint32_t m = RM(sl, ARG(sl));  // direct addresses lie inside every space
+        const uint32_t offset = ARG(sl);
         const uint32_t bit = (m >> (LO >> 1)) & 1;
         CC = uint8_t((CC & ~CC_C) | bit);
         if ((LO & 1) ? !bit : bit) {
-            if (offset == 0xFD) end_slice();
-            branch_by(offset);
+            if (offset == 0xFD) end_slice(sl);
+            branch_by(sl, offset);
         }
     } else if constexpr (HI == 0x1) {  // BSETn / BCLRn
-        const uint32_t a = ARG() & AMASK;
-        const uint32_t m = RM(a);
+        const uint32_t a = ARG(sl);
+        const uint32_t m = RM(sl, a);
         constexpr uint32_t bit = 1u << (LO >> 1);
-        WM(a, (LO & 1) ? (m & ~bit) : (m | bit));
+        WM(sl, a, (LO & 1) ? (m & ~bit) : (m | bit));
     } else if constexpr (HI == 0x2) {  // relative branches
-        const uint32_t offset = ARG();
+        const uint32_t offset = ARG(sl);
         if (condition<LO>()) {
-            if (LO == 0x0 && offset == 0xFE) end_slice();
-            branch_by(offset);
+            if (LO == 0x0 && offset == 0xFE) end_slice(sl);
+            branch_by(sl, offset);
         }
     } else if constexpr (HI >= 0x3 && HI <= 0x7) {  // read-modify-write
         if constexpr (HI == 0x4 || HI == 0x5) {
@@ -146,22 +155,31 @@ static ALWAYS_INLINE void exec() {
             else if constexpr (LO == 0xF) r = 0, clr_flags();
             else r = unary8<LO>(r);
         } else {
-            const uint32_t a = effective_address<HI>() & AMASK;
-            if constexpr (LO == 0xD) set_nz(RM(a));
-            else if constexpr (LO == 0xF) WM(a, 0), clr_flags();
-            else WM(a, unary8<LO>(RM(a)));
+            const uint32_t a = masked<HI>(effective_address<HI>(sl));
+            if constexpr (LO == 0xD) set_nz(RM(sl, a));
+            else if constexpr (LO == 0xF) WM(sl, a, 0), clr_flags();
+            else WM(sl, a, unary8<LO>(RM(sl, a)));
         }
     } else if constexpr (OP == 0x80) {  // RTI
-        CC = uint8_t(pull8() | M6805_CC_ONES);
-        A = pull8();
-        X = pull8();
-        PC = pull16() & AMASK;
+        const uint32_t s = M6805.s;
+        if (s >= M6805.stack_base && s + 5 <= M6805.stack_mask) {
+            M6805.s = s + 5;
+            CC = uint8_t(RM(sl, s + 1) | M6805_CC_ONES);
+            A = uint8_t(RM(sl, s + 2));
+            X = uint8_t(RM(sl, s + 3));
+            PC = ((RM(sl, s + 4) << 8) | RM(sl, s + 5)) & AMASK;
+        } else {
+            CC = uint8_t(pull8(sl) | M6805_CC_ONES);
+            A = pull8(sl);
+            X = pull8(sl);
+            PC = pull16(sl) & AMASK;
+        }
     } else if constexpr (OP == 0x81) {  // RTS
-        PC = pull16() & AMASK;
+        PC = pull16(sl) & AMASK;
     } else if constexpr (OP == 0x83) {  // SWI
-        push_frame();
+        push_frame(sl);
         CC |= CC_I;
-        PC = read_vector(M6805.subtype == M6805_SUBTYPE_HD63705 ? 0x1FFA : AMASK - 3);
+        PC = read_vector(sl, M6805.subtype == M6805_SUBTYPE_HD63705 ? 0x1FFA : AMASK - 3);
     } else if constexpr (OP == 0x97) {
         X = A;  // TAX
     } else if constexpr (OP == 0x98) {
@@ -179,25 +197,25 @@ static ALWAYS_INLINE void exec() {
     } else if constexpr (OP == 0x9F) {
         A = X;  // TXA
     } else if constexpr (OP == 0xAD) {  // BSR
-        const uint32_t offset = ARG();
-        push16(PC);
-        branch_by(offset);
+        const uint32_t offset = ARG(sl);
+        push16(sl, PC);
+        branch_by(sl, offset);
     } else {  // register and memory, rows A-F
         static_assert(HI >= 0xA);
         if constexpr (LO == 0xC) {  // JMP
-            PC = effective_address<HI>();
+            PC = effective_address<HI>(sl);
         } else if constexpr (LO == 0xD) {  // JSR
-            const uint32_t ea = effective_address<HI>();
-            push16(PC);
+            const uint32_t ea = effective_address<HI>(sl);
+            push16(sl, PC);
             PC = ea;
         } else if constexpr (LO == 0x7 || LO == 0xF) {  // STA, STX
             const uint32_t v = LO == 0x7 ? A : X;
-            WM(effective_address<HI>() & AMASK, v);
+            WM(sl, masked<HI>(effective_address<HI>(sl)), v);
             set_nz(v);
         } else {
             uint32_t m;
-            if constexpr (HI == 0xA) m = ARG();
-            else m = RM(effective_address<HI>() & AMASK);
+            if constexpr (HI == 0xA) m = ARG(sl);
+            else m = RM(sl, masked<HI>(effective_address<HI>(sl)));
             if constexpr (LO == 0x0) A = sub8(A, m, 0);                   // SUB
             else if constexpr (LO == 0x1) sub8(A, m, 0);                  // CMP
             else if constexpr (LO == 0x2) A = sub8(A, m, CC & CC_C);      // SBC
