@@ -9,6 +9,7 @@
 // the end it writes to the stop address.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "m6805_emitter.h"
@@ -72,7 +73,11 @@ inline void build_m6805_checksum(M6805Emitter& e) {
     auto seed = [&] { e.dir(LDA, L::VB), e.rmw_a(LSR), e.dir(LDA, L::VA); };
     auto capture = [&] { e.inh(SWI); };
     int local = 0;
-    auto fresh = [&] { return "l" + std::to_string(local++); };
+    auto fresh = [&] {
+        char name[16];
+        std::snprintf(name, sizeof name, "l%d", local++);
+        return std::string(name);
+    };
 
     // Accumulator arithmetic and logic in each addressing mode.
     seed(), e.dir(ADD, L::VB), capture();
