@@ -167,7 +167,8 @@ static ALWAYS_INLINE void exec(Live& sl) {
             CC = uint8_t(RM(sl, s + 1) | M6805_CC_ONES);
             A = uint8_t(RM(sl, s + 2));
             X = uint8_t(RM(sl, s + 3));
-            PC = ((RM(sl, s + 4) << 8) | RM(sl, s + 5)) & AMASK;
+            const uint32_t hi = RM(sl, s + 4);
+            PC = ((hi << 8) | RM(sl, s + 5)) & AMASK;
         } else {
             CC = uint8_t(pull8(sl) | M6805_CC_ONES);
             A = pull8(sl);

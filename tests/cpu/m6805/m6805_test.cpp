@@ -250,6 +250,20 @@ TEST(M6805Ops, SwiStacksTheFrameWithoutAcknowledge) {
     const uint8_t frame[] = {uint8_t(CC0 | C), 0x11, 0x22, 0x01, 0x24};
     for (int i = 0; i < 5; i++) EXPECT_EQ(m.ram[0x7B + i], frame[i]) << i;
     EXPECT_TRUE(m6805test::acknowledged.empty());
+    // A frame that wraps: PC low at 0x62 down to CC at 0x7E.
+    m.load(0x123, {0x83});
+    m.set(M6805_S, 0x62);
+    m.step();
+    const std::pair<uint16_t, uint8_t> wrapped[] = {{0x62, 0x24}, {0x61, 0x01}, {0x60, 0x22}, {0x7F, 0x11}, {0x7E, 0xE9}};
+    for (auto [a, v] : wrapped) EXPECT_EQ(m.ram[a], v) << a;
+    EXPECT_EQ(m.reg(M6805_S), 0x7Du);
+    // RTI pulls it back across the wrap.
+    m.load(0x200, {0x80});
+    m.step();
+    EXPECT_EQ(m.reg(M6805_PC), 0x124u);
+    EXPECT_EQ(m.reg(M6805_S), 0x62u);
+    EXPECT_EQ(m.reg(M6805_A), 0x11u);
+    EXPECT_EQ(m.reg(M6805_X), 0x22u);
 }
 
 // ---------------------------------------------------------------------------
