@@ -9,9 +9,9 @@
 // and collect inside the execute operation:
 //   valgrind --tool=callgrind '--toggle-collect=m6805_cpu_execute(int)'
 //     bench_m6805_bench --benchmark_filter=m68705
-// then divide the instructions counted by the runs (5, plus the warm-up run
-// Google Benchmark may add) times emulated_instructions. (Name the function
-// exactly: a pattern would also match the compiler's split-off parts of it.)
+// then divide the instructions counted by 5 (the fixed iterations) times
+// emulated_instructions. (Name the function exactly: a pattern would also
+// match the compiler's split-off parts of it.)
 #include <benchmark/benchmark.h>
 
 #include <cstring>
