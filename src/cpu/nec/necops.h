@@ -182,6 +182,14 @@ static void nec_rep(uint32_t mode) {
         }
         next = FETCHOP();
     }
+    if (next == 0x26 || next == 0x2E || next == 0x36 || next == 0x3E || next == 0xF0 || next == 0xF2 ||
+        next == 0xF3 || next == 0x64 || next == 0x65) {
+        // A run of prefixes longer than any instruction ends the step; the
+        // next step goes on with the bytes that follow.
+        S.ip = (S.ip - 1) & 0xFFFF;
+        CLK(2);
+        return;
+    }
     const bool carry_form = mode >= 2;
     const uint32_t cond = mode & 1;
     void (*body)() = nullptr;
@@ -492,11 +500,10 @@ static void group_fe() {
     CLK(m, 2, 29);
 }
 
-// Far pointer of a memory double word (or, for a register operand, the
-// register and the word after the last effective address).
-static ALWAYS_INLINE uint32_t second_word(uint32_t m) {
-    return m >= 0xC0 ? RWs(ea_base, ea_off + 2) : RWs(ea_base, ea_off + 2);
-}
+// The segment word of a far pointer: two bytes on from the operand. A
+// register operand has no such word; the one after the last effective
+// address computed serves.
+static ALWAYS_INLINE uint32_t second_word() { return RWs(ea_base, ea_off + 2); }
 
 static void group_ff() {
     uint32_t m = FETCH();
@@ -522,7 +529,7 @@ static void group_ff() {
         CLK(m, 27, 41);
         break;
     case 3: {
-        uint32_t seg = second_word(m);
+        uint32_t seg = second_word();
         PUSH(S.sreg[NEC_CS]);
         PUSH(S.ip);
         S.ip = v;
@@ -538,7 +545,7 @@ static void group_ff() {
         CLK(m, 13, 23);
         break;
     case 5: {
-        uint32_t seg = second_word(m);
+        uint32_t seg = second_word();
         S.ip = v;
         S.sreg[NEC_CS] = uint16_t(seg);
         S.base[NEC_CS] = seg << 4;
@@ -915,7 +922,7 @@ static void nec_op(uint32_t op) {
     case 0x62: {  // BOUND
         uint32_t m = FETCH();
         uint32_t lo = get_rm16(m);
-        uint32_t hi = RWs(ea_base, ea_off + 2);
+        uint32_t hi = second_word();
         int32_t v = int16_t(S.regs[(m >> 3) & 7]);
         CLK(m, 30, 40);
         if (v < int16_t(lo) || v > int16_t(hi)) nec_interrupt(5, false);
@@ -927,7 +934,7 @@ static void nec_op(uint32_t op) {
     case 0x68: PUSH(FETCHW()); CLK(23); break;
     case 0x69:
     case 0x6B: {
-        uint32_t m = FETCH();
+        uint32_t m = FETCHOP();
         int32_t x = int16_t(get_rm16(m));
         int32_t y = op == 0x69 ? int16_t(FETCHW()) : int8_t(FETCH());
         int32_t r = x * y;
@@ -1155,7 +1162,7 @@ static void nec_op(uint32_t op) {
     case 0xC5: {
         uint32_t m = FETCH();
         uint32_t v = get_rm16(m);
-        uint32_t seg = RWs(ea_base, ea_off + 2);
+        uint32_t seg = second_word();
         S.regs[(m >> 3) & 7] = uint16_t(v);
         load_sreg(op == 0xC4 ? NEC_ES : NEC_DS, seg);
         CLK(m, 32, 42);
