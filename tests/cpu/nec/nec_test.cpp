@@ -268,7 +268,7 @@ TEST(NecShift, CountsAreNotReduced) {
         if (c.code.size() == 4) m.step();
         EXPECT_EQ(m.reg(NEC_REG_AW), c.aw_out);
         if (c.cf >= 0) { EXPECT_EQ(m.cf(), c.cf != 0); }
-        if (c.of >= 0) EXPECT_EQ(m.of(), c.of != 0);
+        if (c.of >= 0) { EXPECT_EQ(m.of(), c.of != 0); }
     }
 }
 
@@ -314,7 +314,7 @@ TEST(NecDivide, QuotientRangeAndErrors) {
         m.set(NEC_REG_CW, c.cw);
         m.step();
         EXPECT_EQ(m.reg(NEC_REG_CS), c.error ? 0x3000u : 0x1000u);
-        if (c.error) EXPECT_EQ(m.word(DATA + m.reg(NEC_REG_SP)), 0x0102) << "the next instruction's IP";
+        if (c.error) { EXPECT_EQ(m.word(DATA + m.reg(NEC_REG_SP)), 0x0102) << "the next instruction's IP"; }
         EXPECT_EQ(m.reg(NEC_REG_AW), c.aw_out);
         EXPECT_EQ(m.reg(NEC_REG_DW), c.dw_out);
     }
