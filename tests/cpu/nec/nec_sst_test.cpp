@@ -72,12 +72,14 @@ Decoded decode(const sst::Case& c) {
     return d;
 }
 
-// A divide error stacks the flags the division left, which the manuals
-// leave undefined as they do the flags of a division that succeeds: the
-// file's mask applies to the stacked copy as well.
+// A signed divide error stacks the flags the division left, which the
+// manuals leave undefined as they do the flags of a division that succeeds:
+// the file's mask applies to the stacked copy as well. (An unsigned divide
+// error stacks the flags of its overflow test, AH or DW minus the divisor,
+// as the core does; those are compared whole.)
 void mask_stacked_flags(sst::Fixture& fx, const sst::Case& c) {
     Decoded d = decode(c);
-    if ((d.op != 0xF6 && d.op != 0xF7) || d.modrm < 0 || ((d.modrm >> 3) & 7) < 6) return;
+    if ((d.op != 0xF6 && d.op != 0xF7) || d.modrm < 0 || ((d.modrm >> 3) & 7) != 7) return;
     uint32_t mask = 0xFFFF;
     sst::find_reg(c.masks, "flags", &mask);
     uint32_t sp = c.final.reg("sp");
