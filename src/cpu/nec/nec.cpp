@@ -375,12 +375,15 @@ void nec_cpu_exit() {}
 int32_t nec_cpu_execute(int32_t cycles) {
     nec_icount = cycles;
     if (cycles <= 0) return 0;
+    // Lines change only between slices, so a halted CPU either takes an
+    // interrupt now or sleeps through the whole slice; HLT itself ends the
+    // slice it runs in.
+    if (S.halted && !(S.pending & 2) && !((S.pending & 1) && S.IF)) {
+        nec_icount = 0;
+        return cycles;
+    }
     while (nec_icount > 0) {
         if (S.pending && !S.irq_block && ((S.pending & 2) || S.IF)) service_interrupt();
-        if (S.halted) {
-            nec_icount = 0;
-            break;
-        }
         S.irq_block = 0;
         S.prefix_flag = 0;
         uint8_t trap = S.TF;

@@ -1069,9 +1069,10 @@ static void nec_op(uint32_t op) {
         uint32_t v = get_rm16(m);
         uint32_t reg = (m >> 3) & 7;
         CLK(m, 2, 23);
-        if (reg < 4) {
+        // CS (1) and the numbers 4-7 name no register that can be loaded:
+        // the operand is read and nothing changes.
+        if (reg == NEC_ES || reg == NEC_SS || reg == NEC_DS) {
             load_sreg(reg, v);
-            if (reg == NEC_CS) change_pc();
             if (reg == NEC_SS) S.irq_block = 1;
         }
         break;
