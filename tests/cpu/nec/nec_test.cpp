@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/errorlog.h"
 #include "cpu/nec/nec.h"
 #include "nec_machine.h"
 
@@ -606,6 +607,39 @@ TEST(NecExtended, BrkemAndUndefinedSecondBytes) {
     EXPECT_EQ(m.word(sp), 0x0105);
     EXPECT_EQ(m.word(sp + 4) & 0x8000, 0x8000) << "flags stacked with MF set";
     EXPECT_EQ(m.context().MF, 0) << "then MF cleared";
+}
+
+TEST(NecExtended, RecordedOnlyFormsConsumeTheirBytesAndLog) {
+    struct Case {
+        std::initializer_list<uint8_t> code;
+        uint16_t ip_after;
+        int cycles;
+        const char* line;
+    } cases[] = {
+        {{0x0F, 0x25}, 0x102, 16, "PC=010100 : MOVSPA\n"},
+        {{0x0F, 0x2D, 0x07}, 0x103, 15, "PC=010100 : BRKCS 07\n"},
+        {{0x0F, 0x91}, 0x102, 12, "PC=010100 : RETRBI\n"},
+        {{0x0F, 0x94, 0x01}, 0x103, 11, "PC=010100 : TSCSW 01\n"},
+        {{0x0F, 0x95, 0x02}, 0x103, 11, "PC=010100 : MOVSPB 02\n"},
+        {{0x0F, 0xBE}, 0x102, 2, "PC=010100 : STOP\n"},
+        {{0x0F, 0xE0, 0x03}, 0x103, 12, "PC=010100 : BRKXA 03\n"},
+        {{0x0F, 0xF0, 0x04}, 0x103, 12, "PC=010100 : RETXA 04\n"},
+        {{0x0F, 0x29, 0x05}, 0x103, 2, "PC=010100 : ROL4 05\n"},
+        {{0x63}, 0x100, 10, "PC=010100 : Invalid Opcode 63\n"},
+        {{0xD6}, 0x101, 3, "PC=010100 : SETALC\n"},
+    };
+    errorlog_capture(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        V30Machine m;
+        errorlog_clear_captured();
+        m.load(c.code);
+        EXPECT_EQ(m.step(), c.cycles);
+        EXPECT_EQ(m.reg(NEC_REG_IP), c.ip_after);
+        ASSERT_EQ(errorlog_captured().size(), 1u);
+        EXPECT_EQ(errorlog_captured()[0], c.line);
+    }
+    errorlog_capture(false);
 }
 
 // ---------------------------------------------------------------------------
