@@ -367,7 +367,7 @@ void nec_cpu_reset(const void*) {
     S.zero_val = 1;
     S.parity_val = 1;
     S.MF = 1;
-    if (active_read_table) change_pc();
+    if (active_read_table) opcode_base_update_a20(0xFFFF0);
 }
 
 void nec_cpu_exit() {}
