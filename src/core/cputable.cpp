@@ -126,7 +126,7 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t m65ce02_icount, m6509_icount, h6280_icount, i86_icount, nec_icount,
+int32_t m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
     konami_icount, t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
     tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
 
@@ -166,9 +166,9 @@ const CpuCoreOps row_m65ce02  = pending_row<7>(1, 0, &m65ce02_icount, 1.0, 0, 1,
 const CpuCoreOps row_m6509    = pending_row<8>(1, 0, &m6509_icount, 1.0, 0, 1, 2, bus_a20, 0, 20, 0, 1, 3, 12, 8, 0);
 const CpuCoreOps row_h6280    = pending_row<11>(3, 0, &h6280_icount, 1.0, 0, -1, 1, bus_a21, 0, 21, 0, 1, 3, 13, 8, 0);
 const CpuCoreOps row_i86      = pending_row<12>(1, 0, &i86_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
-const CpuCoreOps row_v20      = pending_row<13>(1, 0, &nec_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
-const CpuCoreOps row_v30      = pending_row<14>(1, 0, &nec_icount, 1.0, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
-const CpuCoreOps row_v33      = pending_row<15>(1, 0, &nec_icount, 1.05, 0, -1000, 2, bus_a20, 0, 20, 0, 1, 5, 12, 8, 0);
+const CpuCoreOps& row_v20 = v20_core_ops;
+const CpuCoreOps& row_v30 = v30_core_ops;
+const CpuCoreOps& row_v33 = v33_core_ops;
 const CpuCoreOps& row_i8035 = i8035_core_ops;
 const CpuCoreOps& row_i8039 = i8039_core_ops;
 const CpuCoreOps& row_i8048 = i8048_core_ops;

@@ -1,0 +1,1396 @@
+// The instructions of the NEC V-series core: one switch over the 256 opcodes
+// (nec_op), the prefixes, the string instructions, the rotate and shift group
+// and the 0x0F group. Included by nec.cpp only.
+#pragma once
+
+// ---------------------------------------------------------------------------
+// ALU forms 00-3D.
+
+namespace {
+// Cycles of the ALU r/m forms by operation and form (r/m8,r8; r/m16,r16;
+// r8,r/m8; r16,r/m16): register, memory.
+constexpr uint8_t alu_cycles[8][4][2] = {
+    {{3, 16}, {3, 24}, {3, 9}, {3, 13}},  {{3, 16}, {3, 24}, {3, 9}, {3, 13}},
+    {{2, 28}, {2, 45}, {2, 17}, {5, 28}}, {{2, 28}, {2, 45}, {2, 17}, {2, 25}},
+    {{2, 28}, {2, 45}, {2, 17}, {2, 25}}, {{2, 28}, {2, 45}, {2, 17}, {2, 25}},
+    {{2, 28}, {2, 45}, {2, 17}, {2, 25}}, {{2, 17}, {2, 25}, {2, 17}, {2, 25}},
+};
+}  // namespace
+
+static ALWAYS_INLINE void alu_op(uint32_t op) {
+    uint32_t kind = (op >> 3) & 7;
+    switch (op & 7) {
+    case 0: {
+        uint32_t m = FETCHOP();
+        uint32_t x = get_rm8(m);
+        uint32_t r = alu<0x80>(kind, x, R8((m >> 3) & 7));
+        if (kind != 7) put_rm8(m, r);
+        CLK(m, alu_cycles[kind][0][0], alu_cycles[kind][0][1]);
+        break;
+    }
+    case 1: {
+        uint32_t m = FETCHOP();
+        uint32_t x = get_rm16(m);
+        uint32_t r = alu<0x8000>(kind, x, S.regs[(m >> 3) & 7]);
+        if (kind != 7) put_rm16(m, r);
+        CLK(m, alu_cycles[kind][1][0], alu_cycles[kind][1][1]);
+        break;
+    }
+    case 2: {
+        uint32_t m = FETCHOP();
+        uint32_t y = get_rm8(m);
+        uint8_t& d = R8((m >> 3) & 7);
+        uint32_t r = alu<0x80>(kind, d, y);
+        if (kind != 7) d = uint8_t(r);
+        CLK(m, alu_cycles[kind][2][0], alu_cycles[kind][2][1]);
+        break;
+    }
+    case 3: {
+        uint32_t m = FETCHOP();
+        uint32_t y = get_rm16(m);
+        uint16_t& d = S.regs[(m >> 3) & 7];
+        uint32_t r = alu<0x8000>(kind, d, y);
+        if (kind != 7) d = uint16_t(r);
+        CLK(m, alu_cycles[kind][3][0], alu_cycles[kind][3][1]);
+        break;
+    }
+    case 4: {
+        uint32_t r = alu<0x80>(kind, AL, FETCHOP());
+        if (kind != 7) AL = uint8_t(r);
+        CLK(4);
+        break;
+    }
+    default: {
+        uint32_t lo = FETCHOP();
+        uint32_t y = lo | (FETCH() << 8);
+        uint32_t r = alu<0x8000>(kind, AW, y);
+        if (kind != 7) AW = uint16_t(r);
+        CLK(4);
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// String instructions, one element each.
+
+static ALWAYS_INLINE uint32_t str_step(uint32_t size) { return S.DF ? uint32_t(-int32_t(size)) : size; }
+
+static void i_movsb() {
+    WBs(S.base[NEC_ES], IY, RBs(seg_ds(), IX));
+    IX = uint16_t(IX + str_step(1));
+    IY = uint16_t(IY + str_step(1));
+    CLK(32);
+}
+static void i_movsw() {
+    WWs(S.base[NEC_ES], IY, RWs(seg_ds(), IX));
+    IX = uint16_t(IX + str_step(2));
+    IY = uint16_t(IY + str_step(2));
+    CLK(66);
+}
+static void i_cmpsb() {
+    uint32_t dst = RBs(S.base[NEC_ES], IY);
+    uint32_t src = RBs(seg_ds(), IX);
+    op_sub<0x80>(src, dst, 0);
+    IX = uint16_t(IX + str_step(1));
+    IY = uint16_t(IY + str_step(1));
+    CLK(26);
+}
+static void i_cmpsw() {
+    uint32_t dst = RWs(S.base[NEC_ES], IY);
+    uint32_t src = RWs(seg_ds(), IX);
+    op_sub<0x8000>(src, dst, 0);
+    IX = uint16_t(IX + str_step(2));
+    IY = uint16_t(IY + str_step(2));
+    CLK(58);
+}
+static void i_stosb() {
+    WBs(S.base[NEC_ES], IY, AL);
+    IY = uint16_t(IY + str_step(1));
+    CLK(12);
+}
+static void i_stosw() {
+    WWs(S.base[NEC_ES], IY, AW);
+    IY = uint16_t(IY + str_step(2));
+    CLK(30);
+}
+static void i_lodsb() {
+    AL = uint8_t(RBs(seg_ds(), IX));
+    IX = uint16_t(IX + str_step(1));
+    CLK(16);
+}
+static void i_lodsw() {
+    AW = uint16_t(RWs(seg_ds(), IX));
+    IX = uint16_t(IX + str_step(2));
+    CLK(32);
+}
+static void i_scasb() {
+    op_sub<0x80>(AL, RBs(S.base[NEC_ES], IY), 0);
+    IY = uint16_t(IY + str_step(1));
+    CLK(18);
+}
+static void i_scasw() {
+    op_sub<0x8000>(AW, RWs(S.base[NEC_ES], IY), 0);
+    IY = uint16_t(IY + str_step(2));
+    CLK(34);
+}
+static void i_insb() {
+    WBs(S.base[NEC_ES], IY, io_port_read(DW) & 0xFF);
+    IY = uint16_t(IY + str_step(1));
+    CLK(12);
+}
+static void i_insw() {
+    uint32_t lo = io_port_read(DW) & 0xFF;
+    uint32_t hi = io_port_read((DW + 1) & 0xFFFF) & 0xFF;
+    WWs(S.base[NEC_ES], IY, lo | (hi << 8));
+    IY = uint16_t(IY + str_step(2));
+    CLK(22);
+}
+static void i_outsb() {
+    io_port_write(DW, RBs(seg_ds(), IX));
+    IX = uint16_t(IX + str_step(1));
+    CLK(14);
+}
+static void i_outsw() {
+    uint32_t v = RWs(seg_ds(), IX);
+    io_port_write(DW, v & 0xFF);
+    io_port_write((DW + 1) & 0xFFFF, v >> 8);
+    IX = uint16_t(IX + str_step(2));
+    CLK(20);
+}
+
+static void nec_op(uint32_t op);
+
+// The repeat prefixes. mode: 0 REPNE (F2), 1 REP (F3), 2 REPNC (64), 3 REPC
+// (65). A segment override or LOCK between the prefix and the instruction
+// applies; of several repeat prefixes the last counts.
+static void nec_rep(uint32_t mode) {
+    uint32_t next = FETCHOP();
+    for (int guard = 0; guard < 16; guard++) {
+        if (next == 0x26 || next == 0x2E || next == 0x36 || next == 0x3E) {
+            S.prefix_flag = 1;
+            S.prefix_base = S.base[(next >> 3) & 3];
+            CLK(2);
+        } else if (next == 0xF0) {
+            CLK(2);
+        } else if (next == 0xF2 || next == 0xF3) {
+            mode = next & 1;
+        } else if (next == 0x64 || next == 0x65) {
+            mode = 2 + (next & 1);
+        } else {
+            break;
+        }
+        next = FETCHOP();
+    }
+    if (next == 0x26 || next == 0x2E || next == 0x36 || next == 0x3E || next == 0xF0 || next == 0xF2 ||
+        next == 0xF3 || next == 0x64 || next == 0x65) {
+        // A run of prefixes longer than any instruction ends the step; the
+        // next step goes on with the bytes that follow.
+        S.ip = (S.ip - 1) & 0xFFFF;
+        CLK(2);
+        return;
+    }
+    const bool carry_form = mode >= 2;
+    const uint32_t cond = mode & 1;
+    void (*body)() = nullptr;
+    int kind = 0;  // 1 moves and stores, 2 compares, 3 loads
+    switch (next) {
+    case 0x6C: body = i_insb; kind = 1; break;
+    case 0x6D: body = i_insw; kind = 1; break;
+    case 0x6E: body = i_outsb; kind = 1; break;
+    case 0x6F: body = i_outsw; kind = 1; break;
+    case 0xA4: body = i_movsb; kind = 1; break;
+    case 0xA5: body = i_movsw; kind = 1; break;
+    case 0xAA: body = i_stosb; kind = 1; break;
+    case 0xAB: body = i_stosw; kind = 1; break;
+    case 0xA6: body = i_cmpsb; kind = 2; break;
+    case 0xA7: body = i_cmpsw; kind = 2; break;
+    case 0xAE: body = i_scasb; kind = 2; break;
+    case 0xAF: body = i_scasw; kind = 2; break;
+    case 0xAC: body = i_lodsb; kind = 3; break;
+    case 0xAD: body = i_lodsw; kind = 3; break;
+    default: nec_op(next); return;
+    }
+    const uint32_t n = CW;
+    uint32_t done = 0;
+    if (kind == 1) CLK(9 - int32_t(n));
+    else CLK(9);
+    if (kind == 2) {
+        if (carry_form) {
+            S.zero_val = cond ? 0 : 1;
+            while (done < n && uint32_t(CF) == cond) {
+                body();
+                done++;
+                if (uint32_t(ZF) != cond) break;
+            }
+        } else {
+            // With CW = 0 nothing runs and no flag changes.
+            while (done < n) {
+                body();
+                done++;
+                if (uint32_t(ZF) != cond) break;
+            }
+        }
+    } else if (carry_form) {
+        while (done < n && uint32_t(CF) == cond) {
+            body();
+            done++;
+        }
+    } else {
+        for (; done < n; done++) body();
+    }
+    CW = uint16_t(n - done);
+}
+
+// ---------------------------------------------------------------------------
+// Rotates and shifts (reg field: ROL ROR RCL RCR SHL SHR SHL SAR). The count
+// is used as given: shifts past the operand's width leave 0 (or the sign).
+
+template <uint32_t W>
+static uint32_t rotate_shift(uint32_t kind, uint32_t v, uint32_t n) {
+    constexpr uint32_t BITS = W == 0x80 ? 8 : 16;
+    constexpr uint32_t MASK = W * 2 - 1;
+    uint32_t r;
+    switch (kind) {
+    case 0: {  // ROL
+        uint32_t k = n % BITS;
+        r = ((v << k) | (v >> (BITS - k))) & MASK;
+        S.carry_val = int32_t(r & 1);
+        if (n == 1) S.over_val = int32_t((v ^ (v << 1)) & W);
+        return r;
+    }
+    case 1: {  // ROR
+        uint32_t k = n % BITS;
+        r = ((v >> k) | (v << (BITS - k))) & MASK;
+        S.carry_val = int32_t(r & W);
+        if (n == 1) S.over_val = int32_t((v ^ r) & W);
+        return r;
+    }
+    case 2: {  // RCL through the carry
+        uint32_t k = n % (BITS + 1);
+        uint32_t x = v | (uint32_t(CF) << BITS);
+        if (k) x = ((x << k) | (x >> (BITS + 1 - k))) & ((W << 2) - 1);
+        S.carry_val = int32_t((x >> BITS) & 1);
+        if (n == 1) S.over_val = int32_t((v ^ (v << 1)) & W);
+        return x & MASK;
+    }
+    case 3: {  // RCR through the carry
+        uint32_t k = n % (BITS + 1);
+        uint32_t x = v | (uint32_t(CF) << BITS);
+        if (k) x = ((x >> k) | (x << (BITS + 1 - k))) & ((W << 2) - 1);
+        S.carry_val = int32_t((x >> BITS) & 1);
+        r = x & MASK;
+        if (n == 1) S.over_val = int32_t((v ^ r) & W);
+        return r;
+    }
+    case 4:
+    case 6: {  // SHL
+        uint64_t t = n <= BITS + 1 ? uint64_t(v) << n : 0;
+        r = uint32_t(t) & MASK;
+        S.carry_val = int32_t((t >> BITS) & 1);
+        if (n == 1) S.over_val = int32_t((v ^ r) & W);
+        break;
+    }
+    case 5: {  // SHR
+        uint32_t t = n <= BITS ? v >> (n - 1) : 0;
+        S.carry_val = int32_t(t & 1);
+        r = t >> 1;
+        if (n == 1) S.over_val = int32_t(v & W);
+        break;
+    }
+    default: {  // SAR
+        int32_t sv = W == 0x80 ? int32_t(int8_t(v)) : int32_t(int16_t(v));
+        int32_t t = sv >> (n - 1 < 31 ? n - 1 : 31);
+        S.carry_val = t & 1;
+        r = uint32_t(t >> 1) & MASK;
+        if (n == 1) S.over_val = 0;
+        break;
+    }
+    }
+    S.aux_val = 1;
+    if (W == 0x80) szp8(r); else szp16(r);
+    return r;
+}
+
+// count_from: 0 one, 1 CL, 2 an immediate after the operand.
+static void shift_group8(uint32_t count_from) {
+    uint32_t m = FETCH();
+    uint32_t v = get_rm8(m);
+    uint32_t n = count_from == 0 ? 1 : count_from == 1 ? CL : FETCH();
+    if (n == 0) {
+        CLK(m, 8, 14);
+        return;
+    }
+    put_rm8(m, rotate_shift<0x80>((m >> 3) & 7, v, n));
+    if (n == 1) CLK(m, 2, 29);
+    else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + 32);
+}
+static void shift_group16(uint32_t count_from) {
+    uint32_t m = FETCH();
+    uint32_t v = get_rm16(m);
+    uint32_t n = count_from == 0 ? 1 : count_from == 1 ? CL : FETCH();
+    if (n == 0) {
+        CLK(m, 8, 18);
+        return;
+    }
+    put_rm16(m, rotate_shift<0x8000>((m >> 3) & 7, v, n));
+    if (n == 1) CLK(m, 2, 45);
+    else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + 48);
+}
+
+// ---------------------------------------------------------------------------
+// Groups F6, F7, FE, FF.
+
+static void group_f6() {
+    uint32_t m = FETCH();
+    uint32_t v = get_rm8(m);
+    switch ((m >> 3) & 7) {
+    case 0:
+    case 1:
+        op_logic<0x80>(v & FETCH());
+        CLK(m, 4, 17);
+        break;
+    case 2:
+        put_rm8(m, ~v);
+        CLK(m, 2, 29);
+        break;
+    case 3: {
+        uint32_t r = (0 - v) & 0xFF;
+        S.carry_val = v != 0;
+        S.over_val = int32_t(v & r & 0x80);
+        S.aux_val = int32_t((r ^ v) & 0x10);
+        szp8(r);
+        put_rm8(m, r);
+        CLK(m, 2, 29);
+        break;
+    }
+    case 4: {
+        uint32_t r = AL * v;
+        S.sign_val = S.parity_val = int8_t(AL);
+        S.zero_val = int32_t(r);
+        S.carry_val = S.over_val = (r & 0xFF00) != 0;
+        AW = uint16_t(r);
+        CLK(m, 30, 42);
+        break;
+    }
+    case 5: {
+        int32_t r = int32_t(int8_t(AL)) * int32_t(int8_t(v));
+        S.sign_val = S.parity_val = int8_t(AL);
+        S.zero_val = r;
+        S.carry_val = S.over_val = r < -0x80 || r > 0x7F;
+        AW = uint16_t(r);
+        CLK(m, 30, 45);
+        break;
+    }
+    case 6: {
+        CLK(m, 0, 6);
+        if (AH >= v) {
+            op_sub<0x80>(AH, v, 0);  // the overflow test leaves its flags
+            nec_interrupt(0, false);
+            break;
+        }
+        uint32_t q = AW / v, rem = AW % v;
+        AL = uint8_t(q);
+        AH = uint8_t(rem);
+        CLK(m, 25, 35);
+        break;
+    }
+    default: {
+        CLK(m, 0, 6);
+        int32_t d = int8_t(v);
+        int32_t x = int16_t(AW);
+        if (d == 0) {
+            nec_interrupt(0, false);
+            break;
+        }
+        int32_t q = x / d, rem = x % d;
+        if (q > 0x7F || q < -0x7F) {
+            nec_interrupt(0, false);
+            break;
+        }
+        AL = uint8_t(q);
+        AH = uint8_t(rem);
+        CLK(m, 43, 53);
+        break;
+    }
+    }
+}
+
+static void group_f7() {
+    uint32_t m = FETCH();
+    uint32_t v = get_rm16(m);
+    switch ((m >> 3) & 7) {
+    case 0:
+    case 1:
+        op_logic<0x8000>(v & FETCHW());
+        CLK(m, 4, 25);
+        break;
+    case 2:
+        put_rm16(m, ~v & 0xFFFF);
+        CLK(m, 2, 45);
+        break;
+    case 3: {
+        uint32_t r = (0 - v) & 0xFFFF;
+        S.carry_val = v != 0;
+        S.over_val = int32_t(v & r & 0x8000);
+        S.aux_val = int32_t((r ^ v) & 0x10);
+        szp16(r);
+        put_rm16(m, r);
+        CLK(m, 2, 45);
+        break;
+    }
+    case 4: {
+        uint32_t r = AW * v;
+        S.sign_val = S.parity_val = int16_t(AW);
+        S.zero_val = int32_t(r != 0);
+        S.carry_val = S.over_val = (r >> 16) != 0;
+        AW = uint16_t(r);
+        DW = uint16_t(r >> 16);
+        CLK(m, 30, 46);
+        break;
+    }
+    case 5: {
+        int32_t r = int32_t(int16_t(AW)) * int32_t(int16_t(v));
+        S.sign_val = S.parity_val = int16_t(AW);
+        S.zero_val = int32_t(r != 0);
+        S.carry_val = S.over_val = r < -0x8000 || r > 0x7FFF;
+        AW = uint16_t(r);
+        DW = uint16_t(uint32_t(r) >> 16);
+        CLK(m, 184, 204);
+        break;
+    }
+    case 6: {
+        CLK(m, 0, 10);
+        uint32_t x = (uint32_t(DW) << 16) | AW;
+        if (DW >= v) {
+            op_sub<0x8000>(DW, v, 0);  // the overflow test leaves its flags
+            nec_interrupt(0, false);
+            break;
+        }
+        AW = uint16_t(x / v);
+        DW = uint16_t(x % v);
+        CLK(m, 25, 35);
+        break;
+    }
+    default: {
+        CLK(m, 0, 10);
+        int64_t x = int32_t((uint32_t(DW) << 16) | AW);
+        int64_t d = int16_t(v);
+        if (d == 0) {
+            nec_interrupt(0, false);
+            break;
+        }
+        int64_t q = x / d, rem = x % d;
+        if (q > 0x7FFF || q < -0x7FFF) {
+            nec_interrupt(0, false);
+            break;
+        }
+        AW = uint16_t(q);
+        DW = uint16_t(rem);
+        CLK(m, 43, 53);
+        break;
+    }
+    }
+}
+
+static void group_fe() {
+    uint32_t m = FETCH();
+    uint32_t v = get_rm8(m);
+    put_rm8(m, ((m >> 3) & 7) == 0 ? op_inc<0x80>(v) : op_dec<0x80>(v));
+    CLK(m, 2, 29);
+}
+
+// The segment word of a far pointer: two bytes on from the operand. A
+// register operand has no such word; the one after the last effective
+// address computed serves.
+static ALWAYS_INLINE uint32_t second_word() { return RWs(ea_base, ea_off + 2); }
+
+static void group_ff() {
+    uint32_t m = FETCH();
+    uint32_t reg = (m >> 3) & 7;
+    if (reg == 7) {
+        CLK(2);  // no instruction; the displacement is not consumed
+        return;
+    }
+    uint32_t v = get_rm16(m);
+    switch (reg) {
+    case 0:
+        put_rm16(m, op_inc<0x8000>(v));
+        CLK(m, 2, 45);
+        break;
+    case 1:
+        put_rm16(m, op_dec<0x8000>(v));
+        CLK(m, 2, 45);
+        break;
+    case 2:
+        PUSH(S.ip);
+        S.ip = v;
+        change_pc();
+        CLK(m, 27, 41);
+        break;
+    case 3: {
+        uint32_t seg = second_word();
+        PUSH(S.sreg[NEC_CS]);
+        PUSH(S.ip);
+        S.ip = v;
+        S.sreg[NEC_CS] = uint16_t(seg);
+        S.base[NEC_CS] = seg << 4;
+        change_pc();
+        CLK(m, 48, 68);
+        break;
+    }
+    case 4:
+        S.ip = v;
+        change_pc();
+        CLK(m, 13, 23);
+        break;
+    case 5: {
+        uint32_t seg = second_word();
+        S.ip = v;
+        S.sreg[NEC_CS] = uint16_t(seg);
+        S.base[NEC_CS] = seg << 4;
+        change_pc();
+        CLK(m, 25, 35);
+        break;
+    }
+    default:
+        PUSH(m == 0xF4 ? uint32_t(SPR - 2) : v);  // SP itself: the value after the decrement
+        CLK(m, 15, 25);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Adjusts.
+
+static void i_daa() {
+    uint32_t old_al = AL;
+    bool old_cf = CF, old_af = AF;
+    bool af = (AL & 0x0F) > 9 || old_af;
+    if (af) AL = uint8_t(AL + 6);
+    bool cf = old_cf || old_al > (old_af ? 0x9F : 0x99);
+    if (cf) AL = uint8_t(AL + 0x60);
+    S.aux_val = af;
+    S.carry_val = cf;
+    szp8(AL);
+    CLK(3);
+}
+static void i_das() {
+    uint32_t old_al = AL;
+    bool old_cf = CF, old_af = AF;
+    bool af = (AL & 0x0F) > 9 || old_af;
+    if (af) AL = uint8_t(AL - 6);
+    bool cf = old_cf || old_al > (old_af ? 0x9F : 0x99);
+    if (cf) AL = uint8_t(AL - 0x60);
+    S.aux_val = af;
+    S.carry_val = cf;
+    szp8(AL);
+    CLK(7);
+}
+static void i_aaa() {
+    if ((AL & 0x0F) > 9 || AF) {
+        AL = uint8_t(AL + 6);
+        AH = uint8_t(AH + 1);
+        S.aux_val = S.carry_val = 1;
+    } else {
+        S.aux_val = S.carry_val = 0;
+    }
+    AL &= 0x0F;
+    CLK(3);
+}
+static void i_aas() {
+    if ((AL & 0x0F) > 9 || AF) {
+        AL = uint8_t(AL - 6);
+        AH = uint8_t(AH - 1);
+        S.aux_val = S.carry_val = 1;
+    } else {
+        S.aux_val = S.carry_val = 0;
+    }
+    AL &= 0x0F;
+    CLK(3);
+}
+
+// ---------------------------------------------------------------------------
+// Stack frames.
+
+static void i_enter() {
+    uint32_t size = FETCHW();
+    uint32_t level = FETCH();
+    CLK(23);
+    PUSH(BP);
+    CLK(11);
+    uint32_t frame = SPR;
+    if (level) {
+        uint32_t seg = S.prefix_flag ? S.prefix_base : S.base[NEC_SS];
+        for (uint32_t i = 1; i < level; i++) {
+            CLK(71);
+            PUSH(RWs(seg, BP - 2 * i));
+        }
+        PUSH(frame);
+        CLK(11);
+    }
+    BP = uint16_t(frame);
+    SPR = uint16_t(SPR - size);
+}
+
+// ---------------------------------------------------------------------------
+// The 0x0F group.
+
+static ALWAYS_INLINE uint32_t bit_mask(uint32_t n) { return 1u << n; }
+
+// The bit instructions 0x10-0x1F.
+static void bit_op(uint32_t code) {
+    static const uint8_t reg_cycles[16] = {3, 3, 5, 5, 4, 4, 4, 4, 4, 4, 6, 6, 5, 5, 5, 5};
+    static const uint8_t mem_first[16] = {12, 12, 14, 14, 13, 13, 18, 18, 13, 13, 15, 15, 14, 14, 19, 19};
+    uint32_t m = FETCH();
+    bool word = code & 1;
+    uint32_t what = (code >> 1) & 3;  // TEST1, CLR1, SET1, NOT1
+    int32_t noted = nec_icount;
+    uint32_t v = word ? get_rm16(m) : get_rm8(m);
+    if (m < 0xC0) CLK(word ? 10 : 6);
+    uint32_t n = (code & 8) ? FETCH() : CL;
+    uint32_t bit = bit_mask(n & (word ? 15 : 7));
+    if (m >= 0xC0) CLK(reg_cycles[code & 15]);
+    else nec_icount = noted - mem_first[code & 15];
+    if (what == 0) {
+        S.zero_val = (v & bit) ? 1 : 0;
+        return;
+    }
+    uint32_t r = what == 1 ? v & ~bit : what == 2 ? v | bit : v ^ bit;
+    if (word) put_rm16(m, r);
+    else put_rm8(m, r);
+    if (m < 0xC0) CLK(word ? 11 : 7);
+}
+
+// ADD4S, SUB4S, CMP4S: packed BCD strings of CL digits, DS:IX source and
+// ES:IY destination, lowest byte first.
+static void bcd_string(uint32_t code) {
+    uint32_t n = (CL + 1u) / 2u;
+    uint32_t src_seg = seg_ds();
+    S.zero_val = 0;
+    S.carry_val = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        uint32_t s, d, out;
+        if (code == 0x20) {
+            CLK(6);
+            s = RBs(src_seg, IX + i);
+            CLK(6);
+            d = RBs(S.base[NEC_ES], IY + i);
+            uint32_t sum = (s >> 4) * 10 + (s & 15) + (d >> 4) * 10 + (d & 15) + uint32_t(S.carry_val);
+            S.carry_val = sum >= 100;
+            sum %= 100;
+            out = (sum % 10) + 16 * (sum / 10);
+            CLK(7);
+            WBs(S.base[NEC_ES], IY + i, out);
+        } else {
+            CLK(6);
+            d = RBs(S.base[NEC_ES], IY + i);
+            CLK(6);
+            s = RBs(src_seg, IX + i);
+            int32_t diff = int32_t((d >> 4) * 10 + (d & 15)) - int32_t((s >> 4) * 10 + (s & 15)) - S.carry_val;
+            if (diff < 0) {
+                S.carry_val = 1;
+                diff += 100;
+            } else {
+                S.carry_val = 0;
+            }
+            out = uint32_t(diff % 10) + 16 * uint32_t(diff / 10);
+            if (code == 0x22) {
+                CLK(7);
+                WBs(S.base[NEC_ES], IY + i, out);
+            }
+        }
+        if (out & 0xFF) S.zero_val = 1;
+    }
+    S.over_val = S.carry_val;
+    CLK(19 * int32_t(n) + 7);
+}
+
+// INS and EXT: a bit field of 1-16 bits at a bit offset of 0-15 in the
+// memory at ES:IY (INS, from AW) or DS:IX (EXT, into AW). The offset
+// register advances by the length; past bit 15 the pointer moves a word.
+static void bit_field(bool insert, uint32_t offset_reg, uint32_t length) {
+    uint32_t off = R8(offset_reg) & 15;
+    uint32_t len = (length & 15) + 1;
+    uint32_t mask = (len == 16 ? 0xFFFFu : (1u << len) - 1) << off;
+    if (insert) {
+        uint32_t seg = S.base[NEC_ES];
+        uint32_t w = RWs(seg, IY) | (RWs(seg, IY + 2) << 16);
+        w = (w & ~mask) | ((uint32_t(AW) << off) & mask);
+        WWs(seg, IY, w & 0xFFFF);
+        if (off + len > 16) WWs(seg, IY + 2, w >> 16);
+    } else {
+        uint32_t seg = seg_ds();
+        uint32_t w = RWs(seg, IX) | (RWs(seg, IX + 2) << 16);
+        AW = uint16_t((w & mask) >> off);
+    }
+    off += len;
+    if (off > 15) {
+        if (insert) IY = uint16_t(IY + 2);
+        else IX = uint16_t(IX + 2);
+    }
+    R8(offset_reg) = uint8_t(off & 15);
+}
+
+static void nec_extended_op() {
+    const uint32_t pc0 = (linear_pc() - 1) & AMASK;
+    const uint32_t code = FETCH();
+    if (code >= 0x10 && code <= 0x1F) {
+        bit_op(code);
+        return;
+    }
+    switch (code) {
+    case 0x20:
+    case 0x22:
+    case 0x26: bcd_string(code); break;
+    case 0x28: {  // ROL4
+        uint32_t m = FETCH();
+        int32_t noted = nec_icount;
+        uint32_t v = get_rm8(m);
+        uint32_t a = AL;
+        AL = uint8_t((a & 0xF0) | (v >> 4));
+        put_rm8(m, ((v << 4) | (a & 0x0F)) & 0xFF);
+        if (m >= 0xC0) CLK(25);
+        else nec_icount = noted - 35;
+        break;
+    }
+    case 0x2A: {  // ROR4
+        uint32_t m = FETCH();
+        int32_t noted = nec_icount;
+        uint32_t v = get_rm8(m);
+        uint32_t a = AL;
+        AL = uint8_t((a & 0xF0) | (v & 0x0F));
+        put_rm8(m, ((a & 0x0F) << 4) | (v >> 4));
+        if (m >= 0xC0) CLK(29);
+        else nec_icount = noted - 40;
+        break;
+    }
+    case 0x25: CLK(16); logerror("PC=%06x : MOVSPA\n", unsigned(pc0)); break;
+    case 0x29: logerror("PC=%06x : ROL4 %02x\n", unsigned(pc0), unsigned(FETCH())); CLK(2); break;
+    case 0x2B: logerror("PC=%06x : ROR4 %02x\n", unsigned(pc0), unsigned(FETCH())); CLK(2); break;
+    case 0x2D: CLK(15); logerror("PC=%06x : BRKCS %02x\n", unsigned(pc0), unsigned(FETCH())); break;
+    case 0x31:
+    case 0x33:
+    case 0x39:
+    case 0x3B: {
+        uint32_t m = FETCH();
+        if (m >= 0xC0) {
+            uint32_t length = (code & 8) ? FETCH() : R8((m >> 3) & 7);
+            bit_field(code == 0x31 || code == 0x39, m & 7, length);
+            CLK(29);
+        } else {
+            int32_t noted = nec_icount;
+            get_ea(m);
+            uint32_t b = RBs(ea_base, ea_off);
+            if (code & 8) FETCH();
+            nec_icount = noted - 33;
+            logerror("PC=%06x : %s ModRM=%04x  Byte=%04x\n", unsigned((pc0 + 1) & AMASK),
+                     (code & 2) ? "EXT" : "INS", unsigned(ea), unsigned(b));
+        }
+        break;
+    }
+    case 0x91: CLK(12); logerror("PC=%06x : RETRBI\n", unsigned(pc0)); break;
+    case 0x94: CLK(11); logerror("PC=%06x : TSCSW %02x\n", unsigned(pc0), unsigned(FETCH())); break;
+    case 0x95: CLK(11); logerror("PC=%06x : MOVSPB %02x\n", unsigned(pc0), unsigned(FETCH())); break;
+    case 0xBE: CLK(2); logerror("PC=%06x : STOP\n", unsigned(pc0)); break;
+    case 0xE0: CLK(12); logerror("PC=%06x : BRKXA %02x\n", unsigned(pc0), unsigned(FETCH())); break;
+    case 0xF0: CLK(12); logerror("PC=%06x : RETXA %02x\n", unsigned(pc0), unsigned(FETCH())); break;
+    case 0xFF: {  // BRKEM
+        uint32_t v = FETCH();
+        CLK(38);
+        logerror("PC=%06x : BRKEM %02x\n", unsigned(pc0), unsigned(v));
+        nec_interrupt(int32_t(v), true);
+        break;
+    }
+    default: CLK(2); break;  // no instruction: both bytes consumed
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Jumps.
+
+static ALWAYS_INLINE void jump_short(bool taken) {
+    int32_t d = int8_t(FETCH());
+    if (taken) {
+        S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
+        change_pc();
+        CLK(14);
+    } else {
+        CLK(4);
+    }
+}
+
+static ALWAYS_INLINE void load_sreg(uint32_t n, uint32_t v) {
+    S.sreg[n] = uint16_t(v);
+    S.base[n] = uint32_t(uint16_t(v)) << 4;
+}
+
+// ---------------------------------------------------------------------------
+// The opcodes.
+
+static void nec_op(uint32_t op) {
+    for (int prefixes = 0;; prefixes++) {
+        switch (op) {
+        case 0x26:
+        case 0x2E:
+        case 0x36:
+        case 0x3E:
+            S.prefix_flag = 1;
+            S.prefix_base = S.base[(op >> 3) & 3];
+            CLK(2);
+            // A run of prefixes longer than any instruction ends the step;
+            // the next step goes on with the bytes that follow.
+            if (prefixes >= 15) return;
+            op = FETCHOP();
+            continue;
+        case 0xF0:
+            CLK(2);
+            if (prefixes >= 15) return;
+            op = FETCHOP();
+            continue;
+        default: break;
+        }
+        break;
+    }
+
+    switch (op) {
+    case 0x00: case 0x01: case 0x02: case 0x03: case 0x04: case 0x05:
+    case 0x08: case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D:
+    case 0x10: case 0x11: case 0x12: case 0x13: case 0x14: case 0x15:
+    case 0x18: case 0x19: case 0x1A: case 0x1B: case 0x1C: case 0x1D:
+    case 0x20: case 0x21: case 0x22: case 0x23: case 0x24: case 0x25:
+    case 0x28: case 0x29: case 0x2A: case 0x2B: case 0x2C: case 0x2D:
+    case 0x30: case 0x31: case 0x32: case 0x33: case 0x34: case 0x35:
+    case 0x38: case 0x39: case 0x3A: case 0x3B: case 0x3C: case 0x3D:
+        alu_op(op);
+        break;
+
+    case 0x06: PUSH(S.sreg[NEC_ES]); CLK(14); break;
+    case 0x0E: PUSH(S.sreg[NEC_CS]); CLK(14); break;
+    case 0x16: PUSH(S.sreg[NEC_SS]); CLK(21); break;
+    case 0x1E: PUSH(S.sreg[NEC_DS]); CLK(21); break;
+    case 0x07: load_sreg(NEC_ES, POP()); CLK(12); break;
+    case 0x17:
+        load_sreg(NEC_SS, POP());
+        S.irq_block = 1;
+        CLK(20);
+        break;
+    case 0x1F: load_sreg(NEC_DS, POP()); CLK(20); break;
+    case 0x0F: nec_extended_op(); break;
+
+    case 0x27: i_daa(); break;
+    case 0x2F: i_das(); break;
+    case 0x37: i_aaa(); break;
+    case 0x3F: i_aas(); break;
+
+    case 0x40: case 0x41: case 0x42: case 0x43: case 0x44: case 0x45: case 0x46: case 0x47:
+        S.regs[op & 7] = uint16_t(op_inc<0x8000>(S.regs[op & 7]));
+        CLK(2);
+        break;
+    case 0x48: case 0x49: case 0x4A: case 0x4B: case 0x4C: case 0x4D: case 0x4E: case 0x4F:
+        S.regs[op & 7] = uint16_t(op_dec<0x8000>(S.regs[op & 7]));
+        CLK(2);
+        break;
+    case 0x50: case 0x51: case 0x52: case 0x53: case 0x55: case 0x56: case 0x57:
+        PUSH(S.regs[op & 7]);
+        CLK(21);
+        break;
+    case 0x54:  // the value after the decrement
+        SPR = uint16_t(SPR - 2);
+        WWs(S.base[NEC_SS], SPR, SPR);
+        CLK(21);
+        break;
+    case 0x58: case 0x59: case 0x5A: case 0x5B: case 0x5C: case 0x5D: case 0x5E: case 0x5F: {
+        uint32_t v = POP();
+        S.regs[op & 7] = uint16_t(v);
+        CLK(20);
+        break;
+    }
+
+    case 0x60: {
+        uint32_t sp = SPR;
+        PUSH(AW); PUSH(CW); PUSH(DW); PUSH(BW); PUSH(sp); PUSH(BP); PUSH(IX); PUSH(IY);
+        CLK(139);
+        break;
+    }
+    case 0x61:
+        IY = uint16_t(POP()); IX = uint16_t(POP()); BP = uint16_t(POP());
+        SPR = uint16_t(SPR + 2);
+        BW = uint16_t(POP()); DW = uint16_t(POP()); CW = uint16_t(POP()); AW = uint16_t(POP());
+        CLK(139);
+        break;
+    case 0x62: {  // BOUND
+        uint32_t m = FETCH();
+        uint32_t lo = get_rm16(m);
+        uint32_t hi = second_word();
+        int32_t v = int16_t(S.regs[(m >> 3) & 7]);
+        CLK(m, 30, 40);
+        if (v < int16_t(lo) || v > int16_t(hi)) nec_interrupt(5, false);
+        break;
+    }
+    case 0x63: case 0x66: case 0x67: case 0xF1: nec_invalid_opcode(op); break;
+    case 0x64: nec_rep(2); break;
+    case 0x65: nec_rep(3); break;
+    case 0x68: PUSH(FETCHW()); CLK(23); break;
+    case 0x69:
+    case 0x6B: {
+        uint32_t m = FETCHOP();
+        int32_t x = int16_t(get_rm16(m));
+        int32_t y = op == 0x69 ? int16_t(FETCHW()) : int8_t(FETCH());
+        int32_t r = x * y;
+        S.carry_val = S.over_val = r < -0x8000 || r > 0x7FFF;
+        S.regs[(m >> 3) & 7] = uint16_t(r);
+        if (op == 0x69) CLK(m, 38, 57);
+        else CLK(m, 31, 49);
+        break;
+    }
+    case 0x6A: PUSH(uint32_t(int32_t(int8_t(FETCH())))); CLK(18); break;
+    case 0x6C: i_insb(); break;
+    case 0x6D: i_insw(); break;
+    case 0x6E: i_outsb(); break;
+    case 0x6F: i_outsw(); break;
+
+    case 0x70: jump_short(OF); break;
+    case 0x71: jump_short(!OF); break;
+    case 0x72: jump_short(CF); break;
+    case 0x73: jump_short(!CF); break;
+    case 0x74: jump_short(ZF); break;
+    case 0x75: jump_short(!ZF); break;
+    case 0x76: jump_short(CF || ZF); break;
+    case 0x77: jump_short(!CF && !ZF); break;
+    case 0x78: jump_short(SF); break;
+    case 0x79: jump_short(!SF); break;
+    case 0x7A: jump_short(PF); break;
+    case 0x7B: jump_short(!PF); break;
+    case 0x7C: jump_short(SF != OF); break;
+    case 0x7D: jump_short(SF == OF); break;
+    case 0x7E: jump_short(ZF || SF != OF); break;
+    case 0x7F: jump_short(!ZF && SF == OF); break;
+
+    case 0x80:
+    case 0x82: {
+        uint32_t m = FETCH();
+        uint32_t x = get_rm8(m);
+        uint32_t kind = (m >> 3) & 7;
+        uint32_t r = alu<0x80>(kind, x, FETCH());
+        if (kind != 7) put_rm8(m, r);
+        CLK(m, 4, kind == 7 ? 24 : 31);
+        break;
+    }
+    case 0x81:
+    case 0x83: {
+        uint32_t m = FETCH();
+        uint32_t x = get_rm16(m);
+        uint32_t kind = (m >> 3) & 7;
+        uint32_t y = op == 0x81 ? FETCHW() : uint32_t(int32_t(int8_t(FETCH()))) & 0xFFFF;
+        uint32_t r = alu<0x8000>(kind, x, y);
+        if (kind != 7) put_rm16(m, r);
+        CLK(m, 4, kind == 7 ? 36 : 47);
+        break;
+    }
+    case 0x84: {
+        uint32_t m = FETCHOP();
+        op_logic<0x80>(get_rm8(m) & R8((m >> 3) & 7));
+        CLK(m, 2, 16);
+        break;
+    }
+    case 0x85: {
+        uint32_t m = FETCHOP();
+        op_logic<0x8000>(get_rm16(m) & S.regs[(m >> 3) & 7]);
+        CLK(m, 2, 24);
+        break;
+    }
+    case 0x86: {
+        uint32_t m = FETCHOP();
+        uint32_t v = get_rm8(m);
+        uint8_t& r = R8((m >> 3) & 7);
+        uint32_t old = r;
+        r = uint8_t(v);
+        put_rm8(m, old);
+        CLK(m, 3, (ea_off & 1) ? 37 : 29);
+        break;
+    }
+    case 0x87: {
+        uint32_t m = FETCHOP();
+        uint32_t v = get_rm16(m);
+        uint16_t& r = S.regs[(m >> 3) & 7];
+        uint32_t old = r;
+        r = uint16_t(v);
+        put_rm16(m, old);
+        CLK(m, 3, 45);
+        break;
+    }
+    case 0x88: {
+        uint32_t m = FETCH();
+        put_rm8_only(m, R8((m >> 3) & 7));
+        CLK(m, 2, 16);
+        break;
+    }
+    case 0x89: {
+        uint32_t m = FETCH();
+        put_rm16_only(m, S.regs[(m >> 3) & 7]);
+        CLK(m, 2, 24);
+        break;
+    }
+    case 0x8A: {
+        uint32_t m = FETCH();
+        R8((m >> 3) & 7) = uint8_t(get_rm8(m));
+        CLK(m, 2, 17);
+        break;
+    }
+    case 0x8B: {
+        uint32_t m = FETCH();
+        S.regs[(m >> 3) & 7] = uint16_t(get_rm16(m));
+        CLK(m, 2, 25);
+        break;
+    }
+    case 0x8C: {
+        uint32_t m = FETCH();
+        uint32_t reg = (m >> 3) & 7;
+        if (reg > 3) {
+            CLK(2);  // no such register; the displacement is not consumed
+            break;
+        }
+        put_rm16_only(m, S.sreg[reg]);
+        CLK(m, 2, 23);
+        break;
+    }
+    case 0x8D: {
+        uint32_t m = FETCH();
+        if (m < 0xC0) {
+            get_ea(m);
+            S.regs[(m >> 3) & 7] = uint16_t(ea_off);
+        }
+        CLK(4);
+        break;
+    }
+    case 0x8E: {
+        uint32_t m = FETCH();
+        uint32_t v = get_rm16(m);
+        uint32_t reg = (m >> 3) & 7;
+        CLK(m, 2, 23);
+        // CS (1) and the numbers 4-7 name no register that can be loaded:
+        // the operand is read and nothing changes.
+        if (reg == NEC_ES || reg == NEC_SS || reg == NEC_DS) {
+            load_sreg(reg, v);
+            if (reg == NEC_SS) S.irq_block = 1;
+        }
+        break;
+    }
+    case 0x8F: {
+        uint32_t m = FETCH();
+        uint32_t v = POP();
+        put_rm16_only(m, v);
+        CLK(m, 31, 42);
+        break;
+    }
+
+    case 0x90: CLK(2); break;
+    case 0x91: case 0x92: case 0x93: case 0x94: case 0x95: case 0x96: case 0x97: {
+        uint16_t t = S.regs[op & 7];
+        S.regs[op & 7] = AW;
+        AW = t;
+        CLK(3);
+        break;
+    }
+    case 0x98: AH = (AL & 0x80) ? 0xFF : 0; CLK(2); break;
+    case 0x99: DW = (AW & 0x8000) ? 0xFFFF : 0; CLK(5); break;
+    case 0x9A: {
+        uint32_t ip = FETCHW();
+        uint32_t cs = FETCHW();
+        PUSH(S.sreg[NEC_CS]);
+        PUSH(S.ip);
+        S.ip = ip;
+        load_sreg(NEC_CS, cs);
+        change_pc();
+        CLK(61);
+        break;
+    }
+    case 0x9B: CLK(7); break;
+    case 0x9C: PUSH(compose(S) | 0xF000); CLK(21); break;
+    case 0x9D: expand_flags(POP()); CLK(20); break;
+    case 0x9E: expand_flags((compose(S) & 0xFF00) | (AH & 0xD5)); CLK(3); break;
+    case 0x9F: AH = uint8_t(compose(S)); CLK(2); break;
+
+    case 0xA0: AL = uint8_t(RBs(seg_ds(), FETCHW())); CLK(16); break;
+    case 0xA1: AW = uint16_t(RWs(seg_ds(), FETCHW())); CLK(26); break;
+    case 0xA2: WBs(seg_ds(), FETCHW(), AL); CLK(16); break;
+    case 0xA3: WWs(seg_ds(), FETCHW(), AW); CLK(27); break;
+    case 0xA4: i_movsb(); break;
+    case 0xA5: i_movsw(); break;
+    case 0xA6: i_cmpsb(); break;
+    case 0xA7: i_cmpsw(); break;
+    case 0xA8: op_logic<0x80>(AL & FETCHOP()); CLK(4); break;
+    case 0xA9: {
+        uint32_t lo = FETCHOP();
+        op_logic<0x8000>(AW & (lo | (FETCH() << 8)));
+        CLK(4);
+        break;
+    }
+    case 0xAA: i_stosb(); break;
+    case 0xAB: i_stosw(); break;
+    case 0xAC: i_lodsb(); break;
+    case 0xAD: i_lodsw(); break;
+    case 0xAE: i_scasb(); break;
+    case 0xAF: i_scasw(); break;
+
+    case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB5: case 0xB6: case 0xB7:
+        R8(op & 7) = uint8_t(FETCH());
+        CLK(4);
+        break;
+    case 0xB8: case 0xB9: case 0xBA: case 0xBB: case 0xBC: case 0xBD: case 0xBE: case 0xBF:
+        S.regs[op & 7] = uint16_t(FETCHW());
+        CLK(4);
+        break;
+
+    case 0xC0: shift_group8(2); break;
+    case 0xC1: shift_group16(2); break;
+    case 0xD0: shift_group8(0); break;
+    case 0xD1: shift_group16(0); break;
+    case 0xD2: shift_group8(1); break;
+    case 0xD3: shift_group16(1); break;
+
+    case 0xC2: {
+        uint32_t n = FETCHW();
+        S.ip = POP();
+        SPR = uint16_t(SPR + n);
+        change_pc();
+        CLK(32);
+        break;
+    }
+    case 0xC3: S.ip = POP(); change_pc(); CLK(27); break;
+    case 0xC4:
+    case 0xC5: {
+        uint32_t m = FETCH();
+        uint32_t v = get_rm16(m);
+        uint32_t seg = second_word();
+        S.regs[(m >> 3) & 7] = uint16_t(v);
+        load_sreg(op == 0xC4 ? NEC_ES : NEC_DS, seg);
+        CLK(m, 32, 42);
+        break;
+    }
+    case 0xC6: {
+        uint32_t m = FETCH();
+        if (m < 0xC0) get_ea(m);
+        put_rm8(m, FETCH());
+        CLK(m, 4, 18);
+        break;
+    }
+    case 0xC7: {
+        uint32_t m = FETCH();
+        if (m < 0xC0) get_ea(m);
+        put_rm16(m, FETCHW());
+        CLK(m, 4, 26);
+        break;
+    }
+    case 0xC8: i_enter(); break;
+    case 0xC9:
+        SPR = BP;
+        BP = uint16_t(POP());
+        CLK(18);
+        break;
+    case 0xCA: {
+        uint32_t n = FETCHW();
+        S.ip = POP();
+        load_sreg(NEC_CS, POP());
+        SPR = uint16_t(SPR + n);
+        change_pc();
+        CLK(45);
+        break;
+    }
+    case 0xCB:
+        S.ip = POP();
+        load_sreg(NEC_CS, POP());
+        change_pc();
+        CLK(48);
+        break;
+    case 0xCC: CLK(38); nec_interrupt(3, false); break;
+    case 0xCD: {
+        uint32_t v = FETCH();
+        CLK(38);
+        nec_interrupt(int32_t(v), false);
+        break;
+    }
+    case 0xCE:
+        if (OF) {
+            CLK(52);
+            nec_interrupt(4, false);
+        } else {
+            CLK(3);
+        }
+        break;
+    case 0xCF:
+        S.ip = POP();
+        load_sreg(NEC_CS, POP());
+        expand_flags(POP());
+        change_pc();
+        CLK(72);
+        break;
+
+    case 0xD4: {
+        uint32_t imm = FETCH();
+        if (imm == 0) {
+            nec_interrupt(0, false);
+            break;
+        }
+        uint32_t a = AL;
+        AH = uint8_t(a / 10);
+        AL = uint8_t(a % 10);
+        S.zero_val = AW;
+        S.parity_val = AL;
+        S.sign_val = 0;
+        CLK(15);
+        break;
+    }
+    case 0xD5:
+        S.ip = (S.ip + 1) & 0xFFFF;
+        AL = uint8_t(AL + AH * 10);
+        AH = 0;
+        S.zero_val = S.parity_val = AL;
+        S.sign_val = 0;
+        CLK(7);
+        break;
+    case 0xD6:
+        AL = CF ? 0xFF : 0;
+        logerror("PC=%06x : SETALC\n", unsigned((linear_pc() - 1) & AMASK));
+        CLK(3);
+        break;
+    case 0xD7: AL = uint8_t(RBs(seg_ds(), BW + AL)); CLK(15); break;
+    case 0xD8: case 0xD9: case 0xDA: case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: {
+        uint32_t m = FETCH();
+        if (m < 0xC0) {
+            get_ea(m);
+            RBs(ea_base, ea_off);
+        }
+        CLK(m, 2, 8);
+        break;
+    }
+
+    case 0xE0:
+        CW = uint16_t(CW - 1);
+        if (CW != 0 && !ZF) {
+            int32_t d = int8_t(FETCH());
+            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
+            change_pc();
+            CLK(14);
+        } else {
+            FETCH();
+            CLK(5);
+        }
+        break;
+    case 0xE1:
+        CW = uint16_t(CW - 1);
+        if (CW != 0 && ZF) {
+            int32_t d = int8_t(FETCH());
+            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
+            change_pc();
+            CLK(14);
+        } else {
+            FETCH();
+            CLK(5);
+        }
+        break;
+    case 0xE2:
+        CW = uint16_t(CW - 1);
+        if (CW != 0) {
+            int32_t d = int8_t(FETCH());
+            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
+            change_pc();
+            CLK(13);
+        } else {
+            FETCH();
+            CLK(5);
+        }
+        break;
+    case 0xE3:
+        if (CW == 0) {
+            int32_t d = int8_t(FETCH());
+            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
+            change_pc();
+            CLK(13);
+        } else {
+            FETCH();
+            CLK(5);
+        }
+        break;
+    case 0xE4: AL = uint8_t(io_port_read(FETCH())); CLK(9); break;
+    case 0xE5: {
+        uint32_t p = FETCH();
+        uint32_t lo = io_port_read(p) & 0xFF;
+        AW = uint16_t(lo | ((io_port_read(p + 1) & 0xFF) << 8));
+        CLK(13);
+        break;
+    }
+    case 0xE6: io_port_write(FETCH(), AL); CLK(8); break;
+    case 0xE7: {
+        uint32_t p = FETCH();
+        io_port_write(p, AL);
+        io_port_write(p + 1, AH);
+        CLK(12);
+        break;
+    }
+    case 0xE8: {
+        uint32_t d = FETCHW();
+        PUSH(S.ip);
+        S.ip = (S.ip + d) & 0xFFFF;
+        change_pc();
+        CLK(35);
+        break;
+    }
+    case 0xE9: {
+        uint32_t d = FETCHW();
+        S.ip = (S.ip + d) & 0xFFFF;
+        change_pc();
+        CLK(15);
+        break;
+    }
+    case 0xEA: {
+        uint32_t ip = FETCHW();
+        uint32_t cs = FETCHW();
+        S.ip = ip;
+        load_sreg(NEC_CS, cs);
+        change_pc();
+        CLK(27);
+        break;
+    }
+    case 0xEB: {
+        int32_t d = int8_t(FETCH());
+        S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
+        change_pc();
+        CLK(12);
+        break;
+    }
+    case 0xEC: AL = uint8_t(io_port_read(DW)); CLK(8); break;
+    case 0xED: {
+        uint32_t lo = io_port_read(DW) & 0xFF;
+        AW = uint16_t(lo | ((io_port_read((DW + 1) & 0xFFFF) & 0xFF) << 8));
+        CLK(12);
+        break;
+    }
+    case 0xEE: io_port_write(DW, AL); CLK(8); break;
+    case 0xEF:
+        io_port_write(DW, AL);
+        io_port_write((DW + 1) & 0xFFFF, AH);
+        CLK(12);
+        break;
+
+    case 0xF2: nec_rep(0); break;
+    case 0xF3: nec_rep(1); break;
+    case 0xF4:
+        S.halted = 1;
+        nec_icount = 0;
+        break;
+    case 0xF5: S.carry_val = !CF; CLK(2); break;
+    case 0xF6: group_f6(); break;
+    case 0xF7: group_f7(); break;
+    case 0xF8: S.carry_val = 0; CLK(2); break;
+    case 0xF9: S.carry_val = 1; CLK(2); break;
+    case 0xFA: S.IF = 0; CLK(2); break;
+    case 0xFB: set_if(1); CLK(2); break;
+    case 0xFC: S.DF = 0; CLK(2); break;
+    case 0xFD: S.DF = 1; CLK(2); break;
+    case 0xFE: group_fe(); break;
+    case 0xFF: group_ff(); break;
+    default: break;  // the prefixes, handled above
+    }
+}
