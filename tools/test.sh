@@ -10,6 +10,13 @@ sh tools/setup.sh
 jobs=$(nproc)
 sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd build && ctest -j"$jobs" --output-on-failure --timeout 600)
+# Each unit-test program once more as a whole, in shuffled order, so that a
+# test leaning on state an earlier test left behind shows up.
+for t in build/test_*; do
+    case "$t" in *.cmake | *_long) continue ;; esac
+    [ -x "$t" ] || continue
+    "$t" --gtest_shuffle --gtest_brief=1 >build/shuffled.log 2>&1 || { cat build/shuffled.log; echo "$t failed in shuffled order"; exit 1; }
+done
 sh tests/xvfb/window_test.sh build
 sh tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_PROGRAM=OFF
 (cd build-asan && ctest -j"$jobs" --output-on-failure -LE long --timeout 600)

@@ -12,6 +12,7 @@
 
 #include "ceshell/fileio.h"
 #include "ceshell/gamelistmodel.h"
+#include "ceshell/keys.h"
 #include "ceshell/launch.h"
 #include "ceshell/platform.h"
 #include "core/cpuexec.h"
@@ -234,6 +235,7 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     device_open(dir);
     device_fs_set_root(dir);
     headless_reset();
+    key_map_set(logical_key_codes);  // Escape ends the run, whatever an earlier test mapped
 
     if (game->rom && !write_rom_files(game, regions, options.zip)) r.output = "ROM files not written\n";
 
