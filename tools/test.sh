@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs the whole test suite:
 # the optimised build with every test (the long CPU exercisers included),
 # the real program driven in a window under Xvfb,
-# the sanitizer build of the unit tests, and the PNG reader's fuzz target
+# the sanitizer build of the unit tests, and a short run of every reader's fuzz target
 # (when clang is installed).
 set -e
 cd "$(dirname "$0")/.."
@@ -20,4 +20,4 @@ done
 sh tests/xvfb/window_test.sh build
 sh tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_PROGRAM=OFF
 (cd build-asan && ctest -j"$jobs" --output-on-failure -LE long --timeout 600)
-sh fuzz/run_png_fuzz.sh 100000 build-fuzz
+sh fuzz/run_fuzz.sh 20000 build-fuzz

@@ -176,8 +176,11 @@ static void fetch_window_update() {
     }
     saved_op_base = cpu_opcode_base;
     saved_arg_base = cpu_operand_base;
-    scratch_op_base = scratch_op - pc;
-    scratch_arg_base = scratch_arg - pc;
+    // Based like the memory's own bases: the core reads base[pc + k].
+    uint8_t* op = scratch_op;
+    uint8_t* arg = scratch_arg;
+    scratch_op_base = op - pc;
+    scratch_arg_base = arg - pc;
     cpu_opcode_base = scratch_op_base;
     cpu_operand_base = scratch_arg_base;
     in_scratch = true;
