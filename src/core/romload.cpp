@@ -10,6 +10,7 @@
 // refused with a message.
 #include "core/romload.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,7 @@ namespace {
 // The allocation behind each region we made (null for regions set by others).
 uint8_t* region_allocation[MAX_MEMORY_REGIONS];
 size_t region_guard[MAX_MEMORY_REGIONS];
+int64_t region_capacity[MAX_MEMORY_REGIONS];  // bytes from the base that are the region's own
 
 constexpr size_t REGION_TAIL = 32;       // past the guard: the longest instruction
 constexpr int64_t MAX_REGION_LENGTH = 0x7FFFFFFF - 0x800000;
@@ -60,6 +62,7 @@ void region_release(int n) {
     std::free(region_allocation[n]);
     region_allocation[n] = nullptr;
     region_guard[n] = 0;
+    region_capacity[n] = 0;
     Machine->memory_region[n] = nullptr;
 }
 
@@ -72,6 +75,7 @@ bool region_allocate(int n, int64_t length) {
     if (!p) return false;
     region_allocation[n] = p;
     region_guard[n] = guard;
+    region_capacity[n] = length;
     Machine->memory_region[n] = p + guard;
     return true;
 }
@@ -191,6 +195,26 @@ int32_t memory_region_create(uint32_t n, int32_t size) {
     if (!region_allocate(i, size)) return 1;
     Machine->memory_region_length[i] = size;
     if (n >= MAX_MEMORY_REGIONS) Machine->memory_region_type[i] = n;
+    return 0;
+}
+
+int32_t memory_region_reserve(uint32_t n, int64_t length) {
+    int i = region_index(n);
+    if (i < 0 || !Machine->memory_region[i]) return memory_region_create(n, static_cast<int32_t>(length));
+    const int64_t own = std::max<int64_t>(Machine->memory_region_length[i], region_capacity[i]);
+    if (length <= own) return 0;
+    if (length > MAX_REGION_LENGTH) return 1;
+    const size_t guard = region_guard_bytes();
+    uint8_t* p = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(length) + 2 * guard + REGION_TAIL, 1));
+    if (!p) return 1;
+    std::memcpy(p + guard, Machine->memory_region[i], static_cast<size_t>(own));
+    const int32_t kept_length = Machine->memory_region_length[i];
+    region_release(i);
+    region_allocation[i] = p;
+    region_guard[i] = guard;
+    region_capacity[i] = length;
+    Machine->memory_region[i] = p + guard;
+    Machine->memory_region_length[i] = kept_length;
     return 0;
 }
 
