@@ -22,9 +22,6 @@ const DeviceBackend* device_sdl_backend();
 
 namespace {
 
-// A start-up failure, in a message box titled "ERROR".
-void ShowErrorBox(const char* text) { device_message_box(text, "ERROR", DEVICE_MB_OK); }
-
 int run(const CommandLine& line) {
     if (game_list_count() == 0) {
         std::printf("VornCE3: this build has no games, so there is nothing to run.\n");
@@ -51,14 +48,14 @@ int run(const CommandLine& line) {
         return 2;
     }
 #endif
-    if (!line.model.empty()) {
-        const DeviceModelProfile* profile = device_model_find(line.model.c_str());
-        if (!profile) {
-            std::fprintf(stderr, "vornce3: no device model is called \"%s\"\n", line.model.c_str());
-            return 2;
-        }
-        device_model_apply(profile);
+    // The model named, else the desktop model (its own OEM text included).
+    const DeviceModelProfile* profile =
+        line.model.empty() ? device_model_default() : device_model_find(line.model.c_str());
+    if (!profile) {
+        std::fprintf(stderr, "vornce3: no device model is called \"%s\"\n", line.model.c_str());
+        return 2;
     }
+    device_model_apply(profile);
     // The device's root: the one given, else the default folder.
     const std::string root = line.root.empty() ? device_fs_root() : line.root;
     if (!device_open(root.c_str())) {

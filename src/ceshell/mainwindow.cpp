@@ -1,5 +1,6 @@
 #include "ceshell/mainwindow.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "ceshell/keys.h"
@@ -499,4 +500,13 @@ int32_t main_window_loop() {
         }
     }
     return 0;
+}
+
+void ShowErrorBox(const char* format, ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format ? format : "", args);
+    va_end(args);
+    device_message_box(text, "ERROR", DEVICE_MB_OK | DEVICE_MB_ICONERROR);
 }

@@ -6,6 +6,7 @@
 
 #include "ceshell/display.h"
 #include "ceshell/keys.h"
+#include "ceshell/mainwindow.h"
 #include "ceshell/pacing.h"
 #include "ceshell/waveout.h"
 #include "core/host.h"
@@ -82,7 +83,9 @@ void play_window_destroy(PlayWindow* window) {
 int32_t play_window_count() { return windows_alive; }
 
 void play_window_set_title(const char* title) {
-    if (play_state.window) play_state.window->title = title ? title : "";
+    if (!play_state.window) return;
+    play_state.window->title = title ? title : "";
+    device_window_title_set(play_state.window->title.c_str());
 }
 const char* play_window_title() { return play_state.window ? play_state.window->title.c_str() : ""; }
 
@@ -146,6 +149,7 @@ void host_shutdown() {
     if (play_state.input) play_state.input->exit();
     if (play_state.sound) play_state.sound->exit();
     if (play_state.display) play_state.display->exit();
+    if (play_state.window) device_window_title_set(MAIN_WINDOW_TITLE);
     play_window_destroy(play_state.window);
     play_state.window = nullptr;
 }

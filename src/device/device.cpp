@@ -8,6 +8,7 @@
 
 namespace {
 const DeviceBackend* current = nullptr;
+std::string window_title = "VornCE3";
 
 const DeviceBackend& backend() {
     if (!current) current = device_headless_backend();
@@ -119,6 +120,12 @@ int device_wait_event(DeviceEvent* event, int timeout_ms) {
     DeviceEvent scratch;
     return backend().wait_event(event ? event : &scratch, timeout_ms < 0 ? 0 : timeout_ms);
 }
+
+void device_window_title_set(const char* title) {
+    window_title = title ? title : "";
+    if (backend().window_title_set) backend().window_title_set(window_title.c_str());
+}
+const char* device_window_title() { return window_title.c_str(); }
 
 int device_message_box(const char* text, const char* title, int buttons) {
     return backend().message_box(text ? text : "", title ? title : "", buttons);

@@ -229,6 +229,7 @@ const DeviceBackend headless_backend = {
     h_message_box,
     h_setting_get,
     h_setting_set,
+    nullptr,  // no window to title
 };
 
 }  // namespace

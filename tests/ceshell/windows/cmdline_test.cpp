@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ceshell/cmdline.h"
+#include "ceshell/devicemodels.h"
 #include "device/device_headless.h"
 #include "windows_fixture.h"
 
@@ -121,6 +122,18 @@ TEST(ProgramEntry, HeadlessRunOfTheGameListWritesItsPicture) {
     EXPECT_TRUE(std::filesystem::exists(png));
     // The picture is the device screen: the Options menu open over the list.
     EXPECT_EQ(headless_frame_buffer()[0], COLOR_HIGHLIGHT);  // the title bar
+    std::filesystem::remove_all(root);
+}
+
+TEST(ProgramEntry, WithoutAModelTheDeviceIsTheDesktopModelWithItsOwnText) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "vornce3_model_test";
+    std::filesystem::create_directories(root);
+    device_close();
+    headless_reset();
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--model", "h3800", "--frames", "1"}), 0);
+    EXPECT_STREQ(device_oem_info(), "Compaq iPAQ H3800");
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--frames", "1"}), 0);
+    EXPECT_STREQ(device_oem_info(), device_model_default()->oem_info);
     std::filesystem::remove_all(root);
 }
 

@@ -219,6 +219,16 @@ TEST_F(MainWindow, InformationPagesAndBoxes) {
     EXPECT_FALSE(main_message_box().open);
 }
 
+TEST_F(MainWindow, ErrorBoxFormatsItsTextAndShowsTheErrorIcon) {
+    const size_t before = headless_messages().size();
+    ShowErrorBox("cannot read %s (%d bytes)", "x.zip", 3);
+    ASSERT_EQ(headless_messages().size(), before + 1);
+    const HeadlessMessage& m = headless_messages().back();
+    EXPECT_EQ(m.title, "ERROR");
+    EXPECT_EQ(m.text, "cannot read x.zip (3 bytes)");
+    EXPECT_EQ(m.buttons, DEVICE_MB_OK | DEVICE_MB_ICONERROR);
+}
+
 TEST_F(MainWindow, CtrlQAndTheExitButtonEndTheProgram) {
     main_window_create();
     key_down(VKEY_LCONTROL);
