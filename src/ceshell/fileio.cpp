@@ -31,6 +31,7 @@ std::vector<std::string> rom_folders;
 std::vector<std::string> sample_folders;
 std::string settings_folder;
 std::string highscore_folder;
+std::string snapshot_folder;
 
 std::array<HostFile*, HOST_FILE_SLOTS> handles{};
 
@@ -182,6 +183,15 @@ bool open_settings(HostFile* h, const char* game, int32_t filetype, int32_t writ
     return load_from_archive(h, device_fs_host_path(std::string("\\") + extension + ".zip"), file_name);
 }
 
+// Snapshots: "<name>.png" in their folder beside the program, written only.
+bool open_snapshot(HostFile* h, const char* name, int32_t write) {
+    if (!write || !file_name_is_plain(name)) return false;
+    ensure_folders();
+    device_fs_make_folder(snapshot_folder);
+    const std::string host = device_fs_host_path(snapshot_folder + "\\" + name + ".png");
+    return !host.empty() && open_for_writing(h, host);
+}
+
 // A new handle in the lowest empty slot; it joins the table only once its
 // file is open (see install).
 std::unique_ptr<HostFile> new_handle() {
@@ -228,6 +238,7 @@ void file_folders_init() {
                       "\\My Documents\\samples", "\\My Documents"};
     settings_folder = program_folder + "cfg";
     highscore_folder = program_folder + "hi";
+    snapshot_folder = program_folder + "snap";
 }
 
 const std::vector<std::string>& file_rom_folders() {
@@ -250,7 +261,17 @@ const std::string& file_highscore_folder() {
     return highscore_folder;
 }
 
+const std::string& file_snapshot_folder() {
+    ensure_folders();
+    return snapshot_folder;
+}
+
 int32_t host_file_locate(const char* name, int32_t filetype) {
+    if (filetype == HOST_FILETYPE_SNAPSHOT) {
+        if (!file_name_is_plain(name)) return 0;
+        ensure_folders();
+        return is_host_file(device_fs_host_path(snapshot_folder + "\\" + name + ".png")) ? 1 : 0;
+    }
     const std::vector<std::string>* folders = search_folders(filetype);
     if (!folders) return 0;
     size_t start = locate_next;
@@ -273,13 +294,15 @@ int32_t host_file_locate(const char* name, int32_t filetype) {
 HostFile* host_file_open(const char* game, const char* filename, int32_t filetype, int32_t write) {
     bool searched = filetype == HOST_FILETYPE_ROM || filetype == HOST_FILETYPE_SAMPLE;
     bool settings = filetype == HOST_FILETYPE_HIGHSCORE || filetype == HOST_FILETYPE_CONFIG;
+    bool snapshot = filetype == HOST_FILETYPE_SNAPSHOT;
     if (searched && write) return nullptr;
-    if (!searched && !settings) return nullptr;
+    if (!searched && !settings && !snapshot) return nullptr;
 
     std::unique_ptr<HostFile> h = new_handle();
     if (!h) return nullptr;
-    bool found = searched ? open_searched(h.get(), game, filename, filetype)
-                          : open_settings(h.get(), game, filetype, write);
+    bool found = searched   ? open_searched(h.get(), game, filename, filetype)
+                 : snapshot ? open_snapshot(h.get(), filename, write)
+                            : open_settings(h.get(), game, filetype, write);
     return found ? install(std::move(h)) : nullptr;
 }
 

@@ -42,6 +42,7 @@ const std::vector<std::string>& file_rom_folders();
 const std::vector<std::string>& file_sample_folders();
 const std::string& file_settings_folder();
 const std::string& file_highscore_folder();
+const std::string& file_snapshot_folder();
 
 // True when a name from outside (a game's short name, a ROM name) is a plain
 // name that stays in its folder: not empty, not "." or "..", no separators.

@@ -14,6 +14,7 @@
 #include "core/input.h"
 #include "core/machine.h"
 #include "device/device.h"
+#include "video/snapshot.h"
 
 #include <string>
 
@@ -164,7 +165,7 @@ void host_frame_update() {
 
 int32_t host_frame_skip_check() { return pacing_frame_skipped(); }
 void host_led_set(int32_t, int32_t) {}
-void host_snapshot_save(Bitmap*) {}
+void host_snapshot_save(Bitmap*) { save_screen_snapshot(); }
 
 // ---------------------------------------------------------------------------
 // Sound

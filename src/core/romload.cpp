@@ -463,3 +463,12 @@ void print_rom_list(const RomModule* list, const char* game_name) {
 // Loaded sample sets (the set owns its samples).
 
 void sample_set_free(SampleSet* set) { delete set; }
+
+void print_rom_notice() {
+    std::printf(
+        "VornCE3 emulates the hardware of arcade machines. To run a game it needs\n"
+        "images of that machine's ROM chips, which are not part of this program and\n"
+        "do not come with it. Only use ROM images of machines you own.\n"
+        "Put a game's images in a zip archive or a folder named after the game's\n"
+        "short name, in one of the ROM folders (\\Program Files\\VornCE3\\roms, say).\n");
+}

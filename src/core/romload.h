@@ -103,3 +103,5 @@ void coin_slot_lock_all_w(uint32_t offset, uint32_t data);
 
 // Prints a ROM list (name, size, CRC per file) to the standard output.
 void print_rom_list(const RomModule* list, const char* game_name);
+// Prints the fixed notice about the ROM images the games need.
+void print_rom_notice();

@@ -14,6 +14,7 @@
 #include "core/machine.h"
 #include "core/ui_services.h"
 #include "video/gfxdecode.h"
+#include "video/snapshot.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void wait_for_release() {
 }  // namespace
 
 void ui_startup() {
+    snapshot_counter = 0;
     message_text[0] = '\0';
     message_frames = 0;
 }
@@ -66,6 +68,7 @@ void ui_text_at(const char* text, int32_t x, int32_t y) {
 
 int32_t ui_frame_update() {
     if (message_frames > 0) message_frames--;
+    if (ui_control_pressed(IPT_UI_SNAPSHOT)) host_snapshot_save(Machine->scrbitmap);
     return ui_control_pressed(IPT_UI_CANCEL) ? 1 : 0;
 }
 

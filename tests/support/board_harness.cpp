@@ -285,6 +285,10 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
         std::ifstream in(device_fs_host_path(options.png_device_path), std::ios::binary);
         r.png.assign(std::istreambuf_iterator<char>(in), {});
     }
+    if (!options.fetch_device_path.empty()) {
+        std::ifstream in(device_fs_host_path(options.fetch_device_path), std::ios::binary);
+        r.fetched.assign(std::istreambuf_iterator<char>(in), {});
+    }
     device_close();
     device_backend_set(nullptr);
     std::error_code ec;

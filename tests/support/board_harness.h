@@ -57,6 +57,7 @@ struct RunOptions {
     bool capture_memory = true;  // keep a copy of the CPU memory (costs a copy each frame)
     std::vector<KeyEvent> keys;
     std::string png_device_path;  // when set, the last frame's screen is written there as PNG
+    std::string fetch_device_path;  // when set, that device file's bytes after the run
 };
 
 struct RunResult {
@@ -75,6 +76,7 @@ struct RunResult {
     std::vector<int16_t> pcm;       // every sample queued to the device
     int pcm_rate = 0;
     std::vector<uint8_t> png;       // the PNG written at the last frame, when asked for
+    std::vector<uint8_t> fetched;   // the file asked for by fetch_device_path (empty when none)
 
     // The pen at (x, y) of the game's own coordinates, read through the core's
     // pixel read function of the run's orientation.

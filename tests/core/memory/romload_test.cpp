@@ -311,3 +311,30 @@ TEST(CoinCounters, CountRisingEdgesAndLockSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RomPrintouts, ListSumsContinuationsAndNoticeNamesTheMissingImages) {
+    const RomModule list[] = {
+        ROM_REGION(0x10000, MEMREGION_CPU1),
+        ROM_LOAD("prog.1", 0x0000, 0x0800, 0x12345678),
+        ROM_CONTINUE(0x1000, 0x0800),
+        ROM_LOAD("prog.2", 0x2000, 0x1000, 0),
+        ROM_RELOAD(0x3000, 0x1000),
+        ROM_LIST_END(),
+    };
+    testing::internal::CaptureStdout();
+    print_rom_list(list, "test");
+    print_rom_list(nullptr, "none");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "This is the list of the ROMs required for driver \"test\".\nName              Size       Checksum\n"
+              "prog.1           4096 bytes  12345678\n"
+              "prog.2           4096 bytes  NO GOOD DUMP KNOWN\n");
+    testing::internal::CaptureStdout();
+    print_rom_notice();
+    const std::string notice = testing::internal::GetCapturedStdout();
+    EXPECT_GT(std::count(notice.begin(), notice.end(), '\n'), 2);
+    EXPECT_NE(notice.find("ROM"), std::string::npos);
+}
+
+}  // namespace
