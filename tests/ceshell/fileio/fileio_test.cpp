@@ -271,13 +271,27 @@ TEST_F(FileLayerTest, HandlesTakeTheLowestFreeSlot) {
 TEST_F(FileLayerTest, RefusedTypesOpenNothing) {
     put(PROGRAM + "cfg\\g.cfg", {1});
     for (int32_t type : {0, HOST_FILETYPE_NVRAM, 6, HOST_FILETYPE_STATE, HOST_FILETYPE_ARTWORK,
-                         HOST_FILETYPE_MEMCARD, HOST_FILETYPE_SNAPSHOT, 11}) {
+                         HOST_FILETYPE_MEMCARD, 11}) {
         for (int32_t write : {0, 1}) EXPECT_EQ(host_file_open("g", "g.cfg", type, write), nullptr) << type;
     }
     EXPECT_EQ(host_file_open(nullptr, "MEMCARD.000", HOST_FILETYPE_MEMCARD, 0), nullptr);
     put(ROMS0 + "\\g\\x", {1});
     EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_SNAPSHOT), 0);
     EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_ROM), 1);
+}
+
+// Snapshots are written only: "<name>.png" in the snapshot folder.
+TEST_F(FileLayerTest, SnapshotsAreWrittenIntoTheirFolderOnly) {
+    EXPECT_EQ(host_file_open("g", "g", HOST_FILETYPE_SNAPSHOT, 0), nullptr);
+    EXPECT_EQ(host_file_open("g", "..\\g", HOST_FILETYPE_SNAPSHOT, 1), nullptr);
+    HostFile* f = host_file_open("g", "g", HOST_FILETYPE_SNAPSHOT, 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(host_file_write(f, "png", 3), 3);
+    host_file_close(f);
+    EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_SNAPSHOT), 1);
+    EXPECT_EQ(host_file_locate("h", HOST_FILETYPE_SNAPSHOT), 0);
+    std::ifstream in(device_fs_host_path(PROGRAM + "snap\\g.png"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "png");
 }
 
 // Names from game and ROM lists cannot reach outside the folder they belong in.
