@@ -2,6 +2,7 @@
 // the desktop, or none with --headless) and shows the game list, or runs the
 // game named on the command line.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/driver.h"
 #include "device/device.h"
 #include "device/device_fs.h"
+#include "device/device_instance.h"
 // The windowed device is built when SDL2 is there. The flag that says so is
 // given to the device's library only, so the SDL2 header tells here.
 #if defined(VORN_HAVE_SDL2)
@@ -58,6 +60,12 @@ int run(const CommandLine& line) {
     device_model_apply(profile);
     // The device's root: the one given, else the default folder.
     const std::string root = line.root.empty() ? device_fs_root() : line.root;
+    // One windowed copy per root: a second one brings the first to the front.
+    if (!line.headless) {
+        std::error_code ec;
+        std::filesystem::create_directories(root, ec);
+        if (device_instance_claim(root.c_str()) == DeviceInstance::another_running) return 0;
+    }
     if (!device_open(root.c_str())) {
         ShowErrorBox("Your CE device doesn't support direct screen access.  VornCE3 requires a DSA compatible device "
                      "to run.");
@@ -77,6 +85,7 @@ int run(const CommandLine& line) {
         status = main_window_loop();
     }
     device_close();
+    device_instance_release();
     return status;
 }
 

@@ -112,8 +112,10 @@ struct DeviceBackend {
     bool (*setting_get)(const char* key, const char* name, std::string* value);
     bool (*setting_set)(const char* key, const char* name, const std::string& value);
 
-    // The window's title (null where there is no window to title).
+    // The window's title, and bringing the window to the front (null where
+    // there is no window).
     void (*window_title_set)(const char* title);
+    void (*window_raise)();
 };
 
 // Chooses the backend (null: the headless one). Call before device_open.
@@ -172,6 +174,9 @@ int device_message_box(const char* text, const char* title, int buttons);
 // The title of the device's window ("VornCE3" until set).
 void device_window_title_set(const char* title);
 const char* device_window_title();
+// Brings the window to the front; the count of requests is kept for tests.
+void device_window_raise();
+int device_window_raise_count();
 
 bool device_setting_get(const char* key, const char* name, std::string* value);
 bool device_setting_set(const char* key, const char* name, const std::string& value);

@@ -230,6 +230,7 @@ const DeviceBackend headless_backend = {
     h_setting_get,
     h_setting_set,
     nullptr,  // no window to title
+    nullptr,  // nor to raise
 };
 
 }  // namespace

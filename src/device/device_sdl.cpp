@@ -335,6 +335,12 @@ void s_window_title_set(const char* title) {
     if (sdl.window) SDL_SetWindowTitle(sdl.window, title);
 }
 
+void s_window_raise() {
+    if (!sdl.window) return;
+    SDL_RestoreWindow(sdl.window);
+    SDL_RaiseWindow(sdl.window);
+}
+
 bool s_setting_get(const char* key, const char* name, std::string* value) {
     if (sdl.registry_path.empty()) return false;
     return registry_file_get(sdl.registry_path, key, name, value);
@@ -367,6 +373,7 @@ const DeviceBackend sdl_backend = {
     s_setting_get,
     s_setting_set,
     s_window_title_set,
+    s_window_raise,
 };
 
 }  // namespace
