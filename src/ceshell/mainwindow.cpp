@@ -503,10 +503,10 @@ int32_t main_window_loop() {
 }
 
 void ShowErrorBox(const char* format, ...) {
-    char text[1024];
+    char text[1024] = "";
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format ? format : "", args);
+    if (format) std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     device_message_box(text, "ERROR", DEVICE_MB_OK | DEVICE_MB_ICONERROR);
 }
