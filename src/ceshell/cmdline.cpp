@@ -159,6 +159,9 @@ bool cmdline_parse(int argc, char** argv, CommandLine* line, std::string* error)
         } else if (!arg.empty() && arg[0] == '-') {
             *error = "unknown option " + arg;
             return false;
+        } else if (arg.empty()) {
+            *error = "a game's name cannot be empty";
+            return false;
         } else if (line->game.empty()) {
             line->game = arg;
         } else {

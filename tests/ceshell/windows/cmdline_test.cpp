@@ -45,6 +45,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     const std::vector<std::vector<const char*>> bad = {
         {"--root"}, {"--frames", "0"}, {"--frames", "12x"}, {"--frames", "-5"}, {"--bogus"},
         {"a", "b"}, {"--snapshot", "x.png"},  // a snapshot needs --headless
+        {""}, {"--headless", ""},             // an empty game name
     };
     for (const auto& args : bad) {
         error.clear();
@@ -115,7 +116,8 @@ TEST(ProgramEntry, HeadlessRunOfTheGameListWritesItsPicture) {
     EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "nosuchgame"}), 2);
     EXPECT_EQ(vornce3({"--headless", "--keys", "F2,Nope"}), 2);
     EXPECT_EQ(vornce3({"--frames"}), 2);
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), ""}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("a game's name cannot be empty"), std::string::npos);
     EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--model", "h3800", "--keys", "F2", "--snapshot",
                        png.c_str()}),
               0);
