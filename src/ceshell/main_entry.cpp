@@ -58,12 +58,23 @@ int run(const CommandLine& line) {
         return 2;
     }
     device_model_apply(profile);
-    // The device's root: the one given, else the default folder.
+    // The device's root: the one given, else the default folder. It must be a
+    // folder, made when missing.
     const std::string root = line.root.empty() ? device_fs_root() : line.root;
+    {
+        std::error_code ec;
+        if (std::filesystem::exists(root, ec) && !std::filesystem::is_directory(root, ec)) {
+            ShowErrorBox("The device root %s is not a folder.", root.c_str());
+            return 1;
+        }
+        std::filesystem::create_directories(root, ec);
+        if (ec) {
+            ShowErrorBox("The device root %s cannot be made: %s.", root.c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
     // One windowed copy per root: a second one brings the first to the front.
     if (!line.headless) {
-        std::error_code ec;
-        std::filesystem::create_directories(root, ec);
         if (device_instance_claim(root.c_str()) == DeviceInstance::another_running) return 0;
     }
     if (!device_open(root.c_str())) {

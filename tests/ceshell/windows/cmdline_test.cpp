@@ -117,7 +117,13 @@ TEST(ProgramEntry, HeadlessRunOfTheGameListWritesItsPicture) {
     EXPECT_EQ(vornce3({"--headless", "--keys", "F2,Nope"}), 2);
     EXPECT_EQ(vornce3({"--frames"}), 2);
     EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), ""}), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("a game's name cannot be empty"), std::string::npos);
+    // A root that is a file: the reason, on standard error in a headless run.
+    const std::string file_root = (root / "a-file").string();
+    std::ofstream(file_root) << "x";
+    EXPECT_EQ(vornce3({"--headless", "--root", file_root.c_str()}), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("a game's name cannot be empty"), std::string::npos);
+    EXPECT_NE(err.find("The device root " + file_root + " is not a folder."), std::string::npos) << err;
     EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--model", "h3800", "--keys", "F2", "--snapshot",
                        png.c_str()}),
               0);
