@@ -286,9 +286,12 @@ int headless_game_run(int32_t game_index, int64_t frames, const std::string& sna
     options.device_type = keys_startup();
     file_folders_init();
     script_game_run(game_index, frames);
+    file_save_failures_clear();
     const int32_t result = LaunchGame(game_index, options);
     const bool shown = headless_frame_count() > 0;
     if (!write_snapshot(snapshot)) return 1;
+    // A save that failed (its line is on standard error) fails the run.
+    if (!file_save_failures().empty()) return 1;
     return result == 0 && shown ? 0 : 1;
 }
 

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -141,10 +143,26 @@ bool open_searched(HostFile* h, const char* game, const char* name, int32_t file
 }
 
 // A file opened for writing goes to a fresh temporary file in the same folder.
+std::vector<std::string> save_failures;
+int fault_error = 0;
+int64_t fault_after = 0;
+
+void report_save_failure(const std::string& path, const std::string& reason) {
+    std::fprintf(stderr, "Could not save %s: %s\n", path.c_str(), reason.c_str());
+    save_failures.push_back(path + ": " + reason);
+}
+
 bool open_for_writing(HostFile* h, const std::string& host_path) {
     std::string temp = host_path + ".XXXXXX";
+    if (fault_error && fault_after < 0) {
+        report_save_failure(host_path, std::strerror(fault_error));
+        return false;
+    }
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        report_save_failure(host_path, std::strerror(errno));
+        return false;
+    }
     ::fchmod(fd, 0644);
     FILE* file = ::fdopen(fd, "wb");
     if (!file) {
@@ -212,14 +230,24 @@ void swap_pairs(uint8_t* bytes, int32_t length) {
 }
 
 // Closes a file opened for writing: the temporary file replaces the old one
-// only when every write, the flush and the close succeeded.
-void finish_writing(HostFile* h) {
+// only when every write, the flush and the close succeeded. False (reported)
+// when the file did not reach the disk.
+bool finish_writing(HostFile* h) {
+    std::string reason = h->write_error;
     bool ok = !h->write_failed;
-    if (std::fclose(h->file) != 0) ok = false;
+    if (std::fclose(h->file) != 0 && ok) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
     h->file = nullptr;
-    if (ok && std::rename(h->temp_path.c_str(), h->final_path.c_str()) == 0) return;
+    if (ok) {
+        if (std::rename(h->temp_path.c_str(), h->final_path.c_str()) == 0) return true;
+        reason = std::strerror(errno);
+    }
     std::remove(h->temp_path.c_str());
     logerror("Unable to write %s\n", h->final_path.c_str());
+    report_save_failure(h->final_path, reason.empty() ? "write failed" : reason);
+    return false;
 }
 
 }  // namespace
@@ -361,8 +389,18 @@ int32_t host_file_read_strided(HostFile* h, void* buffer, int32_t length, int32_
 int32_t host_file_write(HostFile* h, const void* buffer, int32_t length) {
     if (!valid(h) || length <= 0) return 0;
     if (h->kind == HOST_FILE_PLAIN) {
-        size_t count = std::fwrite(buffer, 1, static_cast<size_t>(length), h->file);
-        if (count != static_cast<size_t>(length)) h->write_failed = true;
+        size_t want = static_cast<size_t>(length);
+        int fault = 0;
+        if (fault_error && fault_after >= 0 && h->position + static_cast<int64_t>(want) > fault_after) {
+            want = fault_after > h->position ? static_cast<size_t>(fault_after - h->position) : 0;
+            fault = fault_error;
+        }
+        size_t count = std::fwrite(buffer, 1, want, h->file);
+        h->position += static_cast<int32_t>(count);
+        if (count != static_cast<size_t>(length)) {
+            if (!h->write_failed) h->write_error = std::strerror(fault ? fault : errno);
+            h->write_failed = true;
+        }
         return static_cast<int32_t>(count);
     }
     if (h->kind == HOST_FILE_ZIPPED) {
@@ -407,11 +445,12 @@ int32_t host_file_seek(HostFile* h, int32_t offset, int32_t whence) {
     return 0;
 }
 
-void host_file_close(HostFile* h) {
-    if (!valid(h)) return;
+int32_t host_file_close(HostFile* h) {
+    if (!valid(h)) return 0;
+    bool ok = true;
     if (h->kind == HOST_FILE_PLAIN) {
         if (!h->temp_path.empty())
-            finish_writing(h);
+            ok = finish_writing(h);
         else if (h->file)
             std::fclose(h->file);
         h->file = nullptr;
@@ -422,6 +461,7 @@ void host_file_close(HostFile* h) {
     }
     handles[static_cast<size_t>(h->slot)] = nullptr;
     delete h;
+    return ok ? 1 : 0;
 }
 
 int32_t host_file_size(HostFile* h) {
@@ -430,3 +470,11 @@ int32_t host_file_size(HostFile* h) {
 }
 
 uint32_t host_file_crc(HostFile* h) { return valid(h) ? h->crc : 0; }
+
+const std::vector<std::string>& file_save_failures() { return save_failures; }
+void file_save_failures_clear() { save_failures.clear(); }
+
+void file_write_fault_set(int error, int64_t after_bytes) {
+    fault_error = error;
+    fault_after = after_bytes;
+}

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "ceshell/fileio.h"
 #include "ceshell/keys.h"
 #include "ceshell/launch.h"
 #include "ceshell/platform.h"
@@ -467,7 +468,16 @@ void main_window_draw() {
 
 bool main_window_launch_pending() {
     if (!win.exists || win.model.pending_game < 0) return win.exists;
+    file_save_failures_clear();
     LaunchGame(win.model.pending_game, options);
+    // Saves that failed during the game are told once, in one box.
+    if (!file_save_failures().empty()) {
+        std::string text = "Could not save " + file_save_failures().front();
+        if (file_save_failures().size() > 1)
+            text += " (and " + std::to_string(file_save_failures().size() - 1) + " more)";
+        message_box_open(win.box, text.c_str(), "ERROR");
+        file_save_failures_clear();
+    }
     win.model.pending_game = -1;
     shell_events_reset();
     // A quit taken during the game ends the program without the list.

@@ -5,7 +5,9 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
 
 #include "core/errorlog.h"
 #include "core/unzip.h"
@@ -466,6 +468,70 @@ TEST_F(FileLayerTest, FilesOpenByTheirDevicePath) {
     EXPECT_FALSE(std::filesystem::exists(device_fs_host_path("\\New Folder\\out.dat")));  // not before close
     host_file_close(h);
     EXPECT_EQ(read_device("\\New Folder\\out.dat"), bytes_of("abc"));
+}
+
+}  // namespace
+
+namespace {
+
+// A save that cannot reach the disk keeps the old file, leaves no temporary
+// file behind, and is reported: to the caller (no handle, or a failed
+// close) and in the list of failed saves (with a line on standard error).
+TEST_F(FileLayerTest, FailedSavesKeepTheOldFileAndAreReported) {
+    struct Case {
+        const char* what;
+        int error;         // the fault made (0: none)
+        int64_t after;     // bytes written before it; < 0 at the open
+        bool target_is_folder;
+    };
+    const Case cases[] = {
+        {"disk full", ENOSPC, 10, false},
+        {"read-only folder", EROFS, -1, false},
+        {"unwritable file", 0, 0, true},
+    };
+    for (int32_t type : {HOST_FILETYPE_CONFIG, HOST_FILETYPE_HIGHSCORE}) {
+        const std::string folder = PROGRAM + (type == HOST_FILETYPE_CONFIG ? "cfg" : "hi");
+        const std::string path = folder + (type == HOST_FILETYPE_CONFIG ? "\\g.cfg" : "\\g.hi");
+        for (const Case& c : cases) {
+            std::filesystem::remove_all(device_fs_host_path(folder));
+            if (c.target_is_folder)
+                std::filesystem::create_directories(device_fs_host_path(path));
+            else
+                put(path, {9, 9, 9});
+            file_save_failures_clear();
+            file_write_fault_set(c.error, c.after);
+            testing::internal::CaptureStderr();
+            HostFile* w = host_file_open("g", nullptr, type, 1);
+            if (c.after < 0 && c.error) {
+                EXPECT_EQ(w, nullptr) << c.what;
+            } else {
+                ASSERT_NE(w, nullptr) << c.what;
+                const Bytes data = pattern(100, 3);
+                host_file_write(w, data.data(), static_cast<int32_t>(data.size()));
+                EXPECT_EQ(host_file_close(w), 0) << c.what;
+            }
+            file_write_fault_set(0, 0);
+            const std::string err = testing::internal::GetCapturedStderr();
+            if (c.target_is_folder)
+                EXPECT_TRUE(std::filesystem::is_directory(device_fs_host_path(path))) << c.what;
+            else
+                EXPECT_EQ(read_device(path), (Bytes{9, 9, 9})) << c.what;
+            int files = 0;
+            for (const auto& f : std::filesystem::directory_iterator(device_fs_host_path(folder))) (void)f, files++;
+            EXPECT_EQ(files, 1) << c.what << ": a temporary file was left";
+            ASSERT_EQ(file_save_failures().size(), 1u) << c.what;
+            EXPECT_NE(file_save_failures()[0].find(device_fs_host_path(path)), std::string::npos) << c.what;
+            EXPECT_NE(err.find("Could not save " + device_fs_host_path(path)), std::string::npos) << c.what << err;
+        }
+    }
+    // A save that works reports nothing.
+    std::filesystem::remove_all(device_fs_host_path(PROGRAM + "cfg"));
+    file_save_failures_clear();
+    HostFile* w = host_file_open("g", nullptr, HOST_FILETYPE_CONFIG, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(host_file_write(w, "ok", 2), 2);
+    EXPECT_EQ(host_file_close(w), 1);
+    EXPECT_TRUE(file_save_failures().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "ceshell/cmdline.h"
 #include "ceshell/devicemodels.h"
+#include "ceshell/fileio.h"
 #include "device/device_headless.h"
 #include "windows_fixture.h"
 
@@ -157,6 +159,20 @@ TEST_F(Headless, AGameRunsItsFramesAndItsLastFrameIsWritten) {
     EXPECT_LE(headless_frame_count(), 42);
     EXPECT_TRUE(std::filesystem::exists(path));
     std::remove(path.c_str());
+}
+
+// A save that fails during a headless run fails the run, with its line on
+// standard error.
+TEST_F(Headless, AFailedSaveEndsTheRunWithStatusOne) {
+    file_write_fault_set(ENOSPC, -1);
+    testing::internal::CaptureStderr();
+    const int status = headless_game_run(RUNME, 10, "");
+    const std::string err = testing::internal::GetCapturedStderr();
+    file_write_fault_set(0, 0);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("Could not save"), std::string::npos) << err;
+    EXPECT_NE(err.find(std::strerror(ENOSPC)), std::string::npos) << err;
+    EXPECT_EQ(headless_game_run(RUNME, 10, ""), 0);  // the same run with a working disk
 }
 
 }  // namespace
