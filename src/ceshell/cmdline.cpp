@@ -289,6 +289,11 @@ int headless_game_run(int32_t game_index, int64_t frames, const std::string& sna
     file_save_failures_clear();
     const int32_t result = LaunchGame(game_index, options);
     const bool shown = headless_frame_count() > 0;
+    if (result != 0 || !shown) {
+        // The screen holds no picture of the game: no snapshot of it.
+        if (!snapshot.empty()) std::fprintf(stderr, "vornce3: the game did not run, so %s was not written\n", snapshot.c_str());
+        return 1;
+    }
     if (!write_snapshot(snapshot)) return 1;
     // A save that failed (its line is on standard error) fails the run.
     if (!file_save_failures().empty()) return 1;

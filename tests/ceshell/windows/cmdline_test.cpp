@@ -15,6 +15,7 @@
 #include "ceshell/cmdline.h"
 #include "ceshell/devicemodels.h"
 #include "ceshell/fileio.h"
+#include "core/romload.h"
 #include "device/device_headless.h"
 #include "windows_fixture.h"
 
@@ -173,6 +174,22 @@ TEST_F(Headless, AFailedSaveEndsTheRunWithStatusOne) {
     EXPECT_NE(err.find("Could not save"), std::string::npos) << err;
     EXPECT_NE(err.find(std::strerror(ENOSPC)), std::string::npos) << err;
     EXPECT_EQ(headless_game_run(RUNME, 10, ""), 0);  // the same run with a working disk
+}
+
+// A game that does not run leaves no snapshot, and says so.
+TEST_F(Headless, AFailedRunWritesNoSnapshot) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vornce3_failed_run.png").string();
+    std::remove(path.c_str());
+    static const RomModule needs_a_file[] = {ROM_REGION(0x10000, MEMREGION_CPU1),
+                                             ROM_LOAD("absent.bin", 0, 0x100, 0x12345678), ROM_LIST_END()};
+    games[MISSING].rom = needs_a_file;  // a ROM that is not there: the game cannot start
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(headless_game_run(MISSING, 10, path), 1);
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_NE(err.find(path + " was not written"), std::string::npos) << err;
 }
 
 }  // namespace
