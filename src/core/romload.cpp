@@ -25,6 +25,7 @@
 #include "core/machine.h"
 #include "core/random.h"
 #include "core/samples.h"
+#include "core/unzip.h"
 
 uint32_t coin_count[COIN_COUNTERS];
 uint32_t coin_last_value[COIN_COUNTERS];
@@ -239,6 +240,7 @@ int32_t readroms() {
     for (const RomModule* e = list; !is_list_end(e); e++)
         if (is_load(e)) st.total++;
     memory_region_free_all();
+    zip_damage_reset();
 
     int region = 0;
     const RomModule* e = list;
@@ -303,6 +305,7 @@ int32_t readroms() {
                 }
             }
 
+            const uint32_t damage_before = zip_damage_count();
             HostFile* f = open_in_chain(name);
             if (!f) {
                 char crc_name[16];
@@ -378,6 +381,10 @@ int32_t readroms() {
                         report_line(st.report, "%-12s WRONG CRC (expected: %08x found: %08x)\n", name, load->crc, crc);
                 }
                 host_file_close(f);
+            } else if (zip_damage_count() != damage_before) {
+                // The search met a corrupt archive: the file may well be in it.
+                st.error = true;
+                report_line(st.report, "%-12s NOT READABLE (its zip file is corrupt)\n", name);
             } else {
                 if (load->crc == 0) {
                     st.warning = true;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <set>
 
 #include "core/errorlog.h"
 
@@ -53,6 +54,8 @@ constexpr uint64_t DEFLATE_MAX_RATIO = 1032;
 constexpr uint32_t INPUT_PIECE = 16384;
 
 std::array<ZipArchive*, 2> cache{};
+std::set<std::string> damaged_printed;  // corrupt archives already printed
+uint32_t damage_count = 0;
 
 const char* user_text_for(const char* detail) {
     if (detail == ERR_OPENING || detail == ERR_SEEK_END || detail == ERR_FILE_SIZE) return TEXT_FILESYSTEM;
@@ -153,9 +156,17 @@ uint32_t zip_get_u32(const uint8_t* b) {
 }
 
 void zip_report_error(const char* detail, const char* user_text, const char* path) {
-    std::printf("Error in zipfile %s\n%s\n", path, user_text);
     logerror("Error in zipfile %s: %s\n", path, detail);
+    if (user_text == TEXT_CORRUPT) {
+        damage_count++;
+        if (damaged_printed.insert(path ? path : "").second) std::printf("%s: zip file corrupt\n", path ? path : "");
+        return;
+    }
+    std::printf("Error in zipfile %s\n%s\n", path, user_text);
 }
+
+uint32_t zip_damage_count() { return damage_count; }
+void zip_damage_reset() { damaged_printed.clear(); }
 
 int zip_names_match(std::string_view entry_name, std::string_view wanted) {
     size_t slash = entry_name.rfind('/');

@@ -177,7 +177,7 @@ TEST_F(FileLayerTest, BrokenArchiveDoesNotStopTheSearch) {
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(read_all(h), rom);
     host_file_close(h);
-    EXPECT_NE(out.find("The zipfile seems to be corrupt"), std::string::npos);
+    EXPECT_NE(out.find("pacman.zip: zip file corrupt"), std::string::npos);
 }
 
 TEST_F(FileLayerTest, NamesAreFoundWhateverTheirCase) {

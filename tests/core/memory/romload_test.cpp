@@ -338,3 +338,32 @@ TEST(RomPrintouts, ListSumsContinuationsAndNoticeNamesTheMissingImages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A truncated archive: one line for it, and its ROMs are unreadable, not missing.
+TEST_F(RomLoad, TruncatedZipIsOneLineAndItsRomsAreUnreadable) {
+    std::map<std::string, Bytes> files;
+    for (const char* n : {"a.bin", "b.bin", "c.bin"}) files[n] = pattern(0x100, static_cast<uint8_t>(n[0]));
+    const std::string path = roms + "/clone.zip";
+    write_zip(path, files);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) * 2 / 3);
+    const RomModule list[] = {
+        ROM_REGION(0x400, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x000, 0x100, crc_of(pattern(0x100, 'a'))),
+        ROM_LOAD("b.bin", 0x100, 0x100, crc_of(pattern(0x100, 'b'))),
+        ROM_LOAD("c.bin", 0x200, 0x100, crc_of(pattern(0x100, 'c'))),
+        ROM_LIST_END(),
+    };
+    std::string printed;
+    EXPECT_EQ(load(list, &printed), 1);
+    size_t lines = 0;
+    for (size_t at = printed.find("zip file corrupt"); at != std::string::npos; at = printed.find("zip file corrupt", at + 1))
+        lines++;
+    EXPECT_EQ(lines, 1u) << printed;
+    EXPECT_NE(printed.find(path + ": zip file corrupt\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("a.bin        NOT READABLE (its zip file is corrupt)"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << printed;
+}
+
+}  // namespace
