@@ -81,13 +81,18 @@ bool valid(const HostFile* h) {
     return h && h->slot >= 0 && h->slot < HOST_FILE_SLOTS && handles[static_cast<size_t>(h->slot)] == h;
 }
 
-// Takes an archive entry into the handle. Entries too long for a handle's
-// length are refused.
-bool load_from_archive(HostFile* h, const std::string& archive_host_path, const std::string& entry) {
+// The most bytes a ROM image is loaded with (0: whole); see host_file_load_limit.
+int64_t load_limit = 0;
+
+// Takes an archive entry into the handle, no longer than `limit` bytes when
+// that is set. Entries too long for a handle's length are refused.
+bool load_from_archive(HostFile* h, const std::string& archive_host_path, const std::string& entry,
+                       int64_t limit = 0) {
     if (!is_host_file(archive_host_path)) return false;
     std::unique_ptr<uint8_t[]> data;
     uint32_t length = 0;
-    if (load_zipped_file(archive_host_path.c_str(), entry.c_str(), data, length) != 0) return false;
+    const uint32_t cap = limit > 0 && limit < INT32_MAX ? static_cast<uint32_t>(limit) : 0;
+    if (load_zipped_file(archive_host_path.c_str(), entry.c_str(), data, length, cap) != 0) return false;
     if (length > static_cast<uint32_t>(INT32_MAX)) return false;
     h->kind = HOST_FILE_ZIPPED;
     h->data = std::move(data);
@@ -97,13 +102,15 @@ bool load_from_archive(HostFile* h, const std::string& archive_host_path, const 
     return true;
 }
 
-// Reads a plain file whole into the handle. The file is closed once, whether
-// or not the read succeeded.
-bool load_whole_file(HostFile* h, FILE* file) {
+// Reads a plain file whole into the handle, or its first `limit` bytes when
+// that is set and the file is longer. The file is closed once, whether or not
+// the read succeeded.
+bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
     bool ok = false;
     std::unique_ptr<uint8_t[]> data;
     long length = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (limit > 0 && length > limit) length = static_cast<long>(limit);
     if (length >= 0 && length <= INT32_MAX) {
         data.reset(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
         ok = data && std::fseek(file, 0, SEEK_SET) == 0 &&
@@ -125,13 +132,14 @@ bool open_searched(HostFile* h, const char* game, const char* name, int32_t file
     if (!file_name_is_plain(game) || !file_name_is_plain(name)) return false;
     for (const std::string& folder : *search_folders(filetype)) {
         std::string base = folder + "\\" + game;
-        if (load_from_archive(h, device_fs_host_path(base + ".zip"), name)) return true;
+        const int64_t limit = filetype == HOST_FILETYPE_ROM ? load_limit : 0;
+        if (load_from_archive(h, device_fs_host_path(base + ".zip"), name, limit)) return true;
         std::string host = device_fs_host_path(base + "\\" + name);
         if (!is_host_file(host)) continue;
         FILE* file = std::fopen(host.c_str(), "rb");
         if (!file) continue;
         if (filetype == HOST_FILETYPE_ROM) {
-            if (load_whole_file(h, file)) return true;
+            if (load_whole_file(h, file, limit)) return true;
             continue;
         }
         h->kind = HOST_FILE_PLAIN;
@@ -478,3 +486,5 @@ void file_write_fault_set(int error, int64_t after_bytes) {
     fault_error = error;
     fault_after = after_bytes;
 }
+
+void host_file_load_limit(int64_t max_bytes) { load_limit = max_bytes > 0 ? max_bytes : 0; }

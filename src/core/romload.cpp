@@ -306,12 +306,19 @@ int32_t readroms() {
             }
 
             const uint32_t damage_before = zip_damage_count();
+            // The file is read no further than its length in the list, plus
+            // one byte to tell that it is longer.
+            int64_t wanted = 0;
+            for (const RomModule* c = load; c != chunk_end; c++)
+                if (!is_reload(c)) wanted += c->length & ROM_LENGTH_MASK;
+            host_file_load_limit(wanted + 1);
             HostFile* f = open_in_chain(name);
             if (!f) {
                 char crc_name[16];
                 std::snprintf(crc_name, sizeof(crc_name), "%08x", load->crc);
                 f = open_in_chain(crc_name);
             }
+            host_file_load_limit(0);
 
             if (f) {
                 int64_t expected = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -364,6 +365,29 @@ TEST_F(RomLoad, TruncatedZipIsOneLineAndItsRomsAreUnreadable) {
     EXPECT_NE(printed.find(path + ": zip file corrupt\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("a.bin        NOT READABLE (its zip file is corrupt)"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << printed;
+}
+
+}  // namespace
+
+namespace {
+
+// A file far longer than its ROM: read to its length and one byte more, and
+// reported as the wrong length.
+TEST_F(RomLoad, OversizedFileIsReadOnlyToItsLengthAndOneByteMore) {
+    const std::string dir = roms + "/clone";
+    std::filesystem::create_directories(dir);
+    write_file(dir + "/big.bin", pattern(0x100, 3));
+    std::filesystem::resize_file(dir + "/big.bin", 1500000000);  // sparse: no disk space taken
+    const RomModule list[] = {
+        ROM_REGION(0x200, MEMREGION_CPU1),
+        ROM_LOAD("big.bin", 0x000, 0x100, crc_of(pattern(0x100, 3))),
+        ROM_LIST_END(),
+    };
+    std::string printed;
+    EXPECT_EQ(load(list, &printed), 0);  // a wrong length only warns
+    EXPECT_NE(printed.find("big.bin      WRONG LENGTH (expected: 00000100 found: 00000101)"), std::string::npos)
+        << printed;
+    EXPECT_EQ(std::memcmp(memory_region_base(MEMREGION_CPU1), pattern(0x100, 3).data(), 0x100), 0);
 }
 
 }  // namespace
