@@ -99,6 +99,11 @@ bool load_from_archive(HostFile* h, const std::string& archive_host_path, const 
     h->length = static_cast<int32_t>(length);
     h->position = 0;
     h->crc = crc_of(h->data.get(), length);
+    // Cut short by the limit: the entry's own CRC, as the archive gives it.
+    uint32_t whole_length = 0, whole_crc = 0;
+    if (cap && length == cap && zip_entry_lookup(archive_host_path.c_str(), entry.c_str(), whole_length, whole_crc) == 0 &&
+        whole_length > cap)
+        h->crc = whole_crc;
     return true;
 }
 
