@@ -83,6 +83,10 @@ bool valid(const HostFile* h) {
 
 // The most bytes a ROM image is loaded with (0: whole); see host_file_load_limit.
 int64_t load_limit = 0;
+// Other archive entries (samples, settings, high scores) are made no longer
+// than the largest file any reader takes (64 MiB) and one byte: a longer one
+// is then refused by its reader as too large, never inflated whole.
+constexpr int64_t OTHER_ENTRY_LIMIT = (int64_t{64} << 20) + 1;
 
 // Takes an archive entry into the handle, no longer than `limit` bytes when
 // that is set. Entries too long for a handle's length are refused.
@@ -137,7 +141,7 @@ bool open_searched(HostFile* h, const char* game, const char* name, int32_t file
     if (!file_name_is_plain(game) || !file_name_is_plain(name)) return false;
     for (const std::string& folder : *search_folders(filetype)) {
         std::string base = folder + "\\" + game;
-        const int64_t limit = filetype == HOST_FILETYPE_ROM ? load_limit : 0;
+        const int64_t limit = filetype == HOST_FILETYPE_ROM ? load_limit : OTHER_ENTRY_LIMIT;
         if (load_from_archive(h, device_fs_host_path(base + ".zip"), name, limit)) return true;
         std::string host = device_fs_host_path(base + "\\" + name);
         if (!is_host_file(host)) continue;
@@ -211,7 +215,8 @@ bool open_settings(HostFile* h, const char* game, int32_t filetype, int32_t writ
             return true;
         }
     }
-    return load_from_archive(h, device_fs_host_path(std::string("\\") + extension + ".zip"), file_name);
+    return load_from_archive(h, device_fs_host_path(std::string("\\") + extension + ".zip"), file_name,
+                             OTHER_ENTRY_LIMIT);
 }
 
 // Snapshots: "<name>.png" in their folder beside the program, written only.
