@@ -4,17 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/host.h"
-#include "core/machine.h"
 #include "video/png.h"
-
-// The reader and writer live beside platform and machine code the fuzzer
-// does not need; these stand in for it.
-static MachineState fuzz_machine;
-MachineState* const Machine = &fuzz_machine;
-int32_t host_file_read(HostFile*, void*, int32_t) { return 0; }
-int32_t host_file_write(HostFile*, const void*, int32_t) { return 0; }
-void host_pen_query(int32_t, uint8_t* r, uint8_t* g, uint8_t* b) { *r = *g = *b = 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PngInfo p;

@@ -185,6 +185,9 @@ bool cmdline_parse(int argc, char** argv, CommandLine* line, std::string* error)
         } else if (!arg.empty() && arg[0] == '-') {
             *error = "unknown option " + arg;
             return false;
+        } else if (arg.empty()) {
+            *error = "a game's name cannot be empty";
+            return false;
         } else if (line->game.empty()) {
             line->game = arg;
         } else {
@@ -309,6 +312,7 @@ int headless_game_run(int32_t game_index, int64_t frames, const std::string& sna
     options.device_type = keys_startup();
     file_folders_init();
     script_game_run(game_index, frames);
+    file_save_failures_clear();
     frame_capture = FrameCapture{};
     frame_capture.frame = headless_frame_count() + frames;
     frame_capture.inner = device_backend();
@@ -318,9 +322,15 @@ int headless_game_run(int32_t game_index, int64_t frames, const std::string& sna
     const int32_t result = LaunchGame(game_index, options);
     device_backend_set(frame_capture.inner);
     const bool shown = headless_frame_count() > 0;
+    if (result != 0 || !shown) {
+        // The screen holds no picture of the game: no snapshot of it.
+        if (!snapshot.empty()) std::fprintf(stderr, "vornce3: the game did not run, so %s was not written\n", snapshot.c_str());
+        return 1;
+    }
     const uint16_t* picture = frame_capture.screen.empty() ? device_screen() : frame_capture.screen.data();
     if (!write_snapshot(snapshot, picture)) return 1;
-    return result == 0 && shown ? 0 : 1;
+    // A save that failed (its line is on standard error) fails the run.
+    return file_save_failures().empty() ? 0 : 1;
 }
 
 int headless_shell_run(const std::vector<KeyStroke>& keys, int64_t frames, const std::string& snapshot) {

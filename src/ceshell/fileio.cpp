@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -31,6 +33,7 @@ std::vector<std::string> rom_folders;
 std::vector<std::string> sample_folders;
 std::string settings_folder;
 std::string highscore_folder;
+std::string snapshot_folder;
 
 std::array<HostFile*, HOST_FILE_SLOTS> handles{};
 
@@ -78,29 +81,45 @@ bool valid(const HostFile* h) {
     return h && h->slot >= 0 && h->slot < HOST_FILE_SLOTS && handles[static_cast<size_t>(h->slot)] == h;
 }
 
-// Takes an archive entry into the handle. Entries too long for a handle's
-// length are refused.
-bool load_from_archive(HostFile* h, const std::string& archive_host_path, const std::string& entry) {
+// The most bytes a ROM image is loaded with (0: whole); see host_file_load_limit.
+int64_t load_limit = 0;
+// Other archive entries (samples, settings, high scores) are made no longer
+// than the largest file any reader takes (64 MiB) and one byte: a longer one
+// is then refused by its reader as too large, never inflated whole.
+constexpr int64_t OTHER_ENTRY_LIMIT = (int64_t{64} << 20) + 1;
+
+// Takes an archive entry into the handle, no longer than `limit` bytes when
+// that is set. Entries too long for a handle's length are refused.
+bool load_from_archive(HostFile* h, const std::string& archive_host_path, const std::string& entry,
+                       int64_t limit = 0) {
     if (!is_host_file(archive_host_path)) return false;
     std::unique_ptr<uint8_t[]> data;
     uint32_t length = 0;
-    if (load_zipped_file(archive_host_path.c_str(), entry.c_str(), data, length) != 0) return false;
+    const uint32_t cap = limit > 0 && limit < INT32_MAX ? static_cast<uint32_t>(limit) : 0;
+    if (load_zipped_file(archive_host_path.c_str(), entry.c_str(), data, length, cap) != 0) return false;
     if (length > static_cast<uint32_t>(INT32_MAX)) return false;
     h->kind = HOST_FILE_ZIPPED;
     h->data = std::move(data);
     h->length = static_cast<int32_t>(length);
     h->position = 0;
     h->crc = crc_of(h->data.get(), length);
+    // Cut short by the limit: the entry's own CRC, as the archive gives it.
+    uint32_t whole_length = 0, whole_crc = 0;
+    if (cap && length == cap && zip_entry_lookup(archive_host_path.c_str(), entry.c_str(), whole_length, whole_crc) == 0 &&
+        whole_length > cap)
+        h->crc = whole_crc;
     return true;
 }
 
-// Reads a plain file whole into the handle. The file is closed once, whether
-// or not the read succeeded.
-bool load_whole_file(HostFile* h, FILE* file) {
+// Reads a plain file whole into the handle, or its first `limit` bytes when
+// that is set and the file is longer. The file is closed once, whether or not
+// the read succeeded.
+bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
     bool ok = false;
     std::unique_ptr<uint8_t[]> data;
     long length = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (limit > 0 && length > limit) length = static_cast<long>(limit);
     if (length >= 0 && length <= INT32_MAX) {
         data.reset(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
         ok = data && std::fseek(file, 0, SEEK_SET) == 0 &&
@@ -122,13 +141,14 @@ bool open_searched(HostFile* h, const char* game, const char* name, int32_t file
     if (!file_name_is_plain(game) || !file_name_is_plain(name)) return false;
     for (const std::string& folder : *search_folders(filetype)) {
         std::string base = folder + "\\" + game;
-        if (load_from_archive(h, device_fs_host_path(base + ".zip"), name)) return true;
+        const int64_t limit = filetype == HOST_FILETYPE_ROM ? load_limit : OTHER_ENTRY_LIMIT;
+        if (load_from_archive(h, device_fs_host_path(base + ".zip"), name, limit)) return true;
         std::string host = device_fs_host_path(base + "\\" + name);
         if (!is_host_file(host)) continue;
         FILE* file = std::fopen(host.c_str(), "rb");
         if (!file) continue;
         if (filetype == HOST_FILETYPE_ROM) {
-            if (load_whole_file(h, file)) return true;
+            if (load_whole_file(h, file, limit)) return true;
             continue;
         }
         h->kind = HOST_FILE_PLAIN;
@@ -140,10 +160,26 @@ bool open_searched(HostFile* h, const char* game, const char* name, int32_t file
 }
 
 // A file opened for writing goes to a fresh temporary file in the same folder.
+std::vector<std::string> save_failures;
+int fault_error = 0;
+int64_t fault_after = 0;
+
+void report_save_failure(const std::string& path, const std::string& reason) {
+    std::fprintf(stderr, "Could not save %s: %s\n", path.c_str(), reason.c_str());
+    save_failures.push_back(path + ": " + reason);
+}
+
 bool open_for_writing(HostFile* h, const std::string& host_path) {
     std::string temp = host_path + ".XXXXXX";
+    if (fault_error && fault_after < 0) {
+        report_save_failure(host_path, std::strerror(fault_error));
+        return false;
+    }
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        report_save_failure(host_path, std::strerror(errno));
+        return false;
+    }
     ::fchmod(fd, 0644);
     FILE* file = ::fdopen(fd, "wb");
     if (!file) {
@@ -179,7 +215,17 @@ bool open_settings(HostFile* h, const char* game, int32_t filetype, int32_t writ
             return true;
         }
     }
-    return load_from_archive(h, device_fs_host_path(std::string("\\") + extension + ".zip"), file_name);
+    return load_from_archive(h, device_fs_host_path(std::string("\\") + extension + ".zip"), file_name,
+                             OTHER_ENTRY_LIMIT);
+}
+
+// Snapshots: "<name>.png" in their folder beside the program, written only.
+bool open_snapshot(HostFile* h, const char* name, int32_t write) {
+    if (!write || !file_name_is_plain(name)) return false;
+    ensure_folders();
+    device_fs_make_folder(snapshot_folder);
+    const std::string host = device_fs_host_path(snapshot_folder + "\\" + name + ".png");
+    return !host.empty() && open_for_writing(h, host);
 }
 
 // A new handle in the lowest empty slot; it joins the table only once its
@@ -202,14 +248,24 @@ void swap_pairs(uint8_t* bytes, int32_t length) {
 }
 
 // Closes a file opened for writing: the temporary file replaces the old one
-// only when every write, the flush and the close succeeded.
-void finish_writing(HostFile* h) {
+// only when every write, the flush and the close succeeded. False (reported)
+// when the file did not reach the disk.
+bool finish_writing(HostFile* h) {
+    std::string reason = h->write_error;
     bool ok = !h->write_failed;
-    if (std::fclose(h->file) != 0) ok = false;
+    if (std::fclose(h->file) != 0 && ok) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
     h->file = nullptr;
-    if (ok && std::rename(h->temp_path.c_str(), h->final_path.c_str()) == 0) return;
+    if (ok) {
+        if (std::rename(h->temp_path.c_str(), h->final_path.c_str()) == 0) return true;
+        reason = std::strerror(errno);
+    }
     std::remove(h->temp_path.c_str());
     logerror("Unable to write %s\n", h->final_path.c_str());
+    report_save_failure(h->final_path, reason.empty() ? "write failed" : reason);
+    return false;
 }
 
 }  // namespace
@@ -228,6 +284,7 @@ void file_folders_init() {
                       "\\My Documents\\samples", "\\My Documents"};
     settings_folder = program_folder + "cfg";
     highscore_folder = program_folder + "hi";
+    snapshot_folder = program_folder + "snap";
 }
 
 const std::vector<std::string>& file_rom_folders() {
@@ -250,7 +307,17 @@ const std::string& file_highscore_folder() {
     return highscore_folder;
 }
 
+const std::string& file_snapshot_folder() {
+    ensure_folders();
+    return snapshot_folder;
+}
+
 int32_t host_file_locate(const char* name, int32_t filetype) {
+    if (filetype == HOST_FILETYPE_SNAPSHOT) {
+        if (!file_name_is_plain(name)) return 0;
+        ensure_folders();
+        return is_host_file(device_fs_host_path(snapshot_folder + "\\" + name + ".png")) ? 1 : 0;
+    }
     const std::vector<std::string>* folders = search_folders(filetype);
     if (!folders) return 0;
     size_t start = locate_next;
@@ -273,13 +340,15 @@ int32_t host_file_locate(const char* name, int32_t filetype) {
 HostFile* host_file_open(const char* game, const char* filename, int32_t filetype, int32_t write) {
     bool searched = filetype == HOST_FILETYPE_ROM || filetype == HOST_FILETYPE_SAMPLE;
     bool settings = filetype == HOST_FILETYPE_HIGHSCORE || filetype == HOST_FILETYPE_CONFIG;
+    bool snapshot = filetype == HOST_FILETYPE_SNAPSHOT;
     if (searched && write) return nullptr;
-    if (!searched && !settings) return nullptr;
+    if (!searched && !settings && !snapshot) return nullptr;
 
     std::unique_ptr<HostFile> h = new_handle();
     if (!h) return nullptr;
-    bool found = searched ? open_searched(h.get(), game, filename, filetype)
-                          : open_settings(h.get(), game, filetype, write);
+    bool found = searched   ? open_searched(h.get(), game, filename, filetype)
+                 : snapshot ? open_snapshot(h.get(), filename, write)
+                            : open_settings(h.get(), game, filetype, write);
     return found ? install(std::move(h)) : nullptr;
 }
 
@@ -338,8 +407,18 @@ int32_t host_file_read_strided(HostFile* h, void* buffer, int32_t length, int32_
 int32_t host_file_write(HostFile* h, const void* buffer, int32_t length) {
     if (!valid(h) || length <= 0) return 0;
     if (h->kind == HOST_FILE_PLAIN) {
-        size_t count = std::fwrite(buffer, 1, static_cast<size_t>(length), h->file);
-        if (count != static_cast<size_t>(length)) h->write_failed = true;
+        size_t want = static_cast<size_t>(length);
+        int fault = 0;
+        if (fault_error && fault_after >= 0 && h->position + static_cast<int64_t>(want) > fault_after) {
+            want = fault_after > h->position ? static_cast<size_t>(fault_after - h->position) : 0;
+            fault = fault_error;
+        }
+        size_t count = std::fwrite(buffer, 1, want, h->file);
+        h->position += static_cast<int32_t>(count);
+        if (count != static_cast<size_t>(length)) {
+            if (!h->write_failed) h->write_error = std::strerror(fault ? fault : errno);
+            h->write_failed = true;
+        }
         return static_cast<int32_t>(count);
     }
     if (h->kind == HOST_FILE_ZIPPED) {
@@ -384,11 +463,12 @@ int32_t host_file_seek(HostFile* h, int32_t offset, int32_t whence) {
     return 0;
 }
 
-void host_file_close(HostFile* h) {
-    if (!valid(h)) return;
+int32_t host_file_close(HostFile* h) {
+    if (!valid(h)) return 0;
+    bool ok = true;
     if (h->kind == HOST_FILE_PLAIN) {
         if (!h->temp_path.empty())
-            finish_writing(h);
+            ok = finish_writing(h);
         else if (h->file)
             std::fclose(h->file);
         h->file = nullptr;
@@ -399,6 +479,7 @@ void host_file_close(HostFile* h) {
     }
     handles[static_cast<size_t>(h->slot)] = nullptr;
     delete h;
+    return ok ? 1 : 0;
 }
 
 int32_t host_file_size(HostFile* h) {
@@ -407,3 +488,13 @@ int32_t host_file_size(HostFile* h) {
 }
 
 uint32_t host_file_crc(HostFile* h) { return valid(h) ? h->crc : 0; }
+
+const std::vector<std::string>& file_save_failures() { return save_failures; }
+void file_save_failures_clear() { save_failures.clear(); }
+
+void file_write_fault_set(int error, int64_t after_bytes) {
+    fault_error = error;
+    fault_after = after_bytes;
+}
+
+void host_file_load_limit(int64_t max_bytes) { load_limit = max_bytes > 0 ? max_bytes : 0; }

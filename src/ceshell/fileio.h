@@ -32,7 +32,20 @@ struct HostFile {
     std::string temp_path;
     std::string final_path;
     bool write_failed = false;
+    std::string write_error;  // why the first failed write failed
 };
+
+// Saves that did not reach the disk since the last clear, one line each
+// ("<file>: <reason>"); each is also printed on standard error when it
+// happens. The old file of a failed save is kept.
+const std::vector<std::string>& file_save_failures();
+void file_save_failures_clear();
+
+// Test hook: makes writes fail as a full or read-only disk would. `error`
+// (an errno value; 0 turns the fault off) is the reason; with `after_bytes`
+// < 0 no file can be opened for writing, else writes beyond that many bytes
+// of a file fail.
+void file_write_fault_set(int error, int64_t after_bytes);
 
 // Sets the program folder and the folder lists.
 void file_folders_init();
@@ -42,6 +55,7 @@ const std::vector<std::string>& file_rom_folders();
 const std::vector<std::string>& file_sample_folders();
 const std::string& file_settings_folder();
 const std::string& file_highscore_folder();
+const std::string& file_snapshot_folder();
 
 // True when a name from outside (a game's short name, a ROM name) is a plain
 // name that stays in its folder: not empty, not "." or "..", no separators.

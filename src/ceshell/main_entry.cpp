@@ -2,6 +2,7 @@
 // the desktop, or none with --headless) and shows the game list, or runs the
 // game named on the command line.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/driver.h"
 #include "device/device.h"
 #include "device/device_fs.h"
+#include "device/device_instance.h"
 // The windowed device is built when SDL2 is there. The flag that says so is
 // given to the device's library only, so the SDL2 header tells here.
 #if defined(VORN_HAVE_SDL2)
@@ -21,9 +23,6 @@ const DeviceBackend* device_sdl_backend();
 #endif
 
 namespace {
-
-// A start-up failure, in a message box titled "ERROR".
-void ShowErrorBox(const char* text) { device_message_box(text, "ERROR", DEVICE_MB_OK); }
 
 int run(const CommandLine& line) {
     if (game_list_count() == 0) {
@@ -51,16 +50,33 @@ int run(const CommandLine& line) {
         return 2;
     }
 #endif
-    if (!line.model.empty()) {
-        const DeviceModelProfile* profile = device_model_find(line.model.c_str());
-        if (!profile) {
-            std::fprintf(stderr, "vornce3: no device model is called \"%s\"\n", line.model.c_str());
-            return 2;
-        }
-        device_model_apply(profile);
+    // The model named, else the desktop model (its own OEM text included).
+    const DeviceModelProfile* profile =
+        line.model.empty() ? device_model_default() : device_model_find(line.model.c_str());
+    if (!profile) {
+        std::fprintf(stderr, "vornce3: no device model is called \"%s\"\n", line.model.c_str());
+        return 2;
     }
-    // The device's root: the one given, else the default folder.
+    device_model_apply(profile);
+    // The device's root: the one given, else the default folder. It must be a
+    // folder, made when missing.
     const std::string root = line.root.empty() ? device_fs_root() : line.root;
+    {
+        std::error_code ec;
+        if (std::filesystem::exists(root, ec) && !std::filesystem::is_directory(root, ec)) {
+            ShowErrorBox("The device root %s is not a folder.", root.c_str());
+            return 1;
+        }
+        std::filesystem::create_directories(root, ec);
+        if (ec) {
+            ShowErrorBox("The device root %s cannot be made: %s.", root.c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
+    // One windowed copy per root: a second one brings the first to the front.
+    if (!line.headless) {
+        if (device_instance_claim(root.c_str()) == DeviceInstance::another_running) return 0;
+    }
     if (!device_open(root.c_str())) {
         ShowErrorBox("Your CE device doesn't support direct screen access.  VornCE3 requires a DSA compatible device "
                      "to run.");
@@ -80,6 +96,7 @@ int run(const CommandLine& line) {
         status = main_window_loop();
     }
     device_close();
+    device_instance_release();
     return status;
 }
 

@@ -1,7 +1,9 @@
 #include "ceshell/mainwindow.h"
 
+#include <cstdarg>
 #include <cstdio>
 
+#include "ceshell/fileio.h"
 #include "ceshell/keys.h"
 #include "ceshell/launch.h"
 #include "ceshell/platform.h"
@@ -466,7 +468,16 @@ void main_window_draw() {
 
 bool main_window_launch_pending() {
     if (!win.exists || win.model.pending_game < 0) return win.exists;
+    file_save_failures_clear();
     LaunchGame(win.model.pending_game, options);
+    // Saves that failed during the game are told once, in one box.
+    if (!file_save_failures().empty()) {
+        std::string text = "Could not save " + file_save_failures().front();
+        if (file_save_failures().size() > 1)
+            text += " (and " + std::to_string(file_save_failures().size() - 1) + " more)";
+        message_box_open(win.box, text.c_str(), "ERROR");
+        file_save_failures_clear();
+    }
     win.model.pending_game = -1;
     shell_events_reset();
     // A quit taken during the game ends the program without the list.
@@ -499,4 +510,13 @@ int32_t main_window_loop() {
         }
     }
     return 0;
+}
+
+void ShowErrorBox(const char* format, ...) {
+    char text[1024] = "";
+    va_list args;
+    va_start(args, format);
+    if (format) std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    device_message_box(text, "ERROR", DEVICE_MB_OK | DEVICE_MB_ICONERROR);
 }

@@ -16,6 +16,13 @@
 #include "ceshell/gamelistmodel.h"
 #include "ceshell/widgets.h"
 
+// The main window's title, which the device's window shows while no game runs.
+constexpr char MAIN_WINDOW_TITLE[] = "VornCE3";
+
+// Formats like printf and shows the text in a box titled "ERROR" with the
+// error icon.
+void ShowErrorBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Command ids.
 constexpr int32_t CMD_EXIT = 1;
 constexpr int32_t CMD_LIST = 200;

@@ -6,6 +6,7 @@
 
 #include "ceshell/display.h"
 #include "ceshell/keys.h"
+#include "ceshell/mainwindow.h"
 #include "ceshell/pacing.h"
 #include "ceshell/waveout.h"
 #include "core/host.h"
@@ -13,6 +14,7 @@
 #include "core/input.h"
 #include "core/machine.h"
 #include "device/device.h"
+#include "video/snapshot.h"
 
 #include <string>
 
@@ -82,7 +84,9 @@ void play_window_destroy(PlayWindow* window) {
 int32_t play_window_count() { return windows_alive; }
 
 void play_window_set_title(const char* title) {
-    if (play_state.window) play_state.window->title = title ? title : "";
+    if (!play_state.window) return;
+    play_state.window->title = title ? title : "";
+    device_window_title_set(play_state.window->title.c_str());
 }
 const char* play_window_title() { return play_state.window ? play_state.window->title.c_str() : ""; }
 
@@ -146,6 +150,7 @@ void host_shutdown() {
     if (play_state.input) play_state.input->exit();
     if (play_state.sound) play_state.sound->exit();
     if (play_state.display) play_state.display->exit();
+    if (play_state.window) device_window_title_set(MAIN_WINDOW_TITLE);
     play_window_destroy(play_state.window);
     play_state.window = nullptr;
 }
@@ -160,7 +165,7 @@ void host_frame_update() {
 
 int32_t host_frame_skip_check() { return pacing_frame_skipped(); }
 void host_led_set(int32_t, int32_t) {}
-void host_snapshot_save(Bitmap*) {}
+void host_snapshot_save(Bitmap*) { save_screen_snapshot(); }
 
 // ---------------------------------------------------------------------------
 // Sound

@@ -25,8 +25,8 @@ bool key_codes_parse(std::string_view text, int32_t codes[KEY_MAP_SIZE]) {
         if (comma == std::string_view::npos) break;
         pos = comma + 1;
     }
-    if (count != KEY_MAP_SIZE) return false;
-    for (int i = 0; i < KEY_MAP_SIZE; i++) codes[i] = parsed[i];
+    // A value of fewer codes sets only the rows it gives.
+    for (int i = 0; i < count; i++) codes[i] = parsed[i];
     return true;
 }
 

@@ -16,7 +16,9 @@ extern const char KEY_CODES_REGISTRY_VALUE[];
 // The longest stored text taken (a longer one counts as absent).
 constexpr size_t KEY_CODES_TEXT_MAX = 127;
 
-// Parses a stored text; true (and `codes` set) only for 13 valid codes.
+// Parses a stored text of 1 to 13 valid codes: true, and the first rows of
+// `codes` set (rows the text does not give keep their values). Any bad part
+// makes the whole text invalid: false, nothing set.
 bool key_codes_parse(std::string_view text, int32_t codes[KEY_MAP_SIZE]);
 std::string key_codes_format(const int32_t codes[KEY_MAP_SIZE]);
 

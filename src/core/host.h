@@ -90,7 +90,12 @@ int32_t host_file_write(HostFile* file, const void* buffer, int32_t length);
 int32_t host_file_write_swapped(HostFile* file, const void* buffer, int32_t length);
 int32_t host_file_read_strided(HostFile* file, void* buffer, int32_t length, int32_t increment);
 int32_t host_file_seek(HostFile* file, int32_t offset, int32_t whence);
-void host_file_close(HostFile* file);
+// 1 when done; 0 when a file opened for writing did not reach the disk (the
+// old file is then kept).
+int32_t host_file_close(HostFile* file);
+// ROM images opened from now on are loaded with at most this many bytes
+// (0: whole): a file longer than its ROM list says is never read whole.
+void host_file_load_limit(int64_t max_bytes);
 int32_t host_file_size(HostFile* file);
 uint32_t host_file_crc(HostFile* file);
 int32_t host_rom_progress(const char* name, int32_t current, int32_t total);

@@ -1,12 +1,15 @@
 // Memory maps, their installation into per-CPU lookup tables, and the memory
 // dispatch of every bus family.
 //
-// Bounds: element 0 (plain memory at the CPU's address) is installed only over
-// addresses below the length of the CPU's memory region; whatever part of a
-// RAM or ROM row lies past it becomes unmapped, so such addresses read as
-// unmapped memory and writes to them are dropped (the unmapped routines log
-// them). The unmapped, RAM and RAM-with-opcode-copy routines check the region
-// length before they touch memory. Every dispatch routine masks the address to
+// Bounds: RAM and ROM rows that reach past the end of the CPU's memory region
+// grow the region's memory over them (its length as the ROM list gave it
+// stays), so the CPU's accesses and the pointers the board gets for those rows
+// are the same bytes. Element 0 (plain memory at the CPU's address) is
+// installed only over addresses below that backed length; a row part beyond
+// it (past 16 MiB) becomes unmapped, so such addresses read as unmapped memory
+// and writes to them are dropped (the unmapped routines log them). The
+// unmapped, RAM and RAM-with-opcode-copy routines check the backed length
+// before they touch memory. Every dispatch routine masks the address to
 // the bits its tables cover, so no address indexes past a table.
 //
 // Opcode fetches: cores read cpu_opcode_base[pc] without a check. For the
@@ -20,6 +23,7 @@
 // region's tail guard covers the longest instruction past the region end.
 #include "core/memory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -125,6 +129,34 @@ const CpuCoreOps* cpu_row(uint32_t cpu_type) {
     return cpu_type_table[t];
 }
 
+// Plain memory at the CPU's address (MAP_RAM and MAP_ROM; for writes also
+// MAP_RAM_ROM).
+template <typename Range>
+bool is_plain_memory(const Range& r) {
+    return !r.handler.is_routine() && !r.handler.is_bank() && r.handler.special != MAP_NOP;
+}
+
+// Plain memory reaching past this address is backed only up to it.
+constexpr uint64_t BACKED_LIMIT = uint64_t{1} << 24;
+
+// Bytes from the start of the CPU's region that plain memory reaches: the
+// region's length, or more where a RAM or ROM row of the maps reaches past it
+// (up to BACKED_LIMIT), so that the CPU's own accesses and the pointers the
+// board gets for those rows meet in the same memory.
+uint64_t backed_size(int32_t cpu) {
+    const CpuSlot& slot = Machine->drv->cpu[cpu];
+    const int32_t rsize = memory_region_size(MEMREGION_CPU1 + cpu);
+    uint64_t size = rsize > 0 ? static_cast<uint64_t>(rsize) : 0;
+    auto reach = [&](uint32_t start, uint32_t end) {
+        if (start <= end && start < BACKED_LIMIT) size = std::max(size, std::min<uint64_t>(uint64_t{end} + 1, BACKED_LIMIT));
+    };
+    for (const ReadRange* r = slot.read_map; r && r->start != MAP_END; r++)
+        if (is_plain_memory(*r)) reach(r->start, r->end);
+    for (const WriteRange* w = slot.write_map; w && w->start != MAP_END; w++)
+        if (is_plain_memory(*w)) reach(w->start, w->end);
+    return size;
+}
+
 int32_t log_cpu() { return active_cpu_num(); }
 uint32_t log_pc() { return active_cpu_pc(); }
 
@@ -142,8 +174,7 @@ int32_t allocate_extra_memory_blocks() {
     for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
         const CpuSlot& slot = Machine->drv->cpu[cpu];
         uint32_t code = MEMREGION_CPU1 + cpu;
-        int32_t rsize = memory_region_size(code);
-        uint64_t threshold = rsize > 0 ? static_cast<uint64_t>(rsize) : 0;
+        uint64_t threshold = memory_region_base(code) ? backed_size(cpu) : 0;
         for (;;) {
             // The lowest start among rows that reach the threshold.
             uint64_t lowest = UINT64_MAX;
@@ -199,8 +230,8 @@ uint8_t* cpu_address_memory_area(int32_t cpu, uint32_t address, uint32_t* first,
         }
     }
     if (first) *first = 0;
-    if (last) *last = static_cast<uint32_t>(memory_region_size(code)) - 1;
     if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
+    if (last) *last = contexts[cpu].region_size - 1;
     return contexts[cpu].region;
 }
 
@@ -453,6 +484,18 @@ int32_t memory_system_init() {
     cached_opcode_element = 0xFF;
     machine_cpu_count = count_machine_cpus();
 
+    // Plain memory past a region's end gets memory of the region's own.
+    for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
+        const uint32_t code = MEMREGION_CPU1 + cpu;
+        const uint64_t backed = backed_size(cpu);
+        if (backed > static_cast<uint64_t>(std::max(memory_region_size(code), 0)) && memory_region_reserve(code, static_cast<int64_t>(backed)) != 0) {
+            logerror("CPU #%d: no memory for its map's 0x%llx bytes of RAM and ROM\n", cpu,
+                     static_cast<unsigned long long>(backed));
+            memory_system_free();
+            return 0;
+        }
+    }
+
     if (!allocate_extra_memory_blocks()) {
         memory_system_free();
         return 0;
@@ -474,8 +517,7 @@ int32_t memory_system_init() {
         ctx.cpu_type = slot.cpu_type;
         ctx.hook = nullptr;
         ctx.region = memory_region_base(MEMREGION_CPU1 + cpu);
-        int32_t rsize = memory_region_size(MEMREGION_CPU1 + cpu);
-        ctx.region_size = ctx.region && rsize > 0 ? static_cast<uint32_t>(rsize) : 0;
+        ctx.region_size = ctx.region ? static_cast<uint32_t>(backed_size(cpu)) : 0;
         if (!ctx.region) {
             if (!no_region_block) no_region_block = static_cast<uint8_t*>(std::calloc(span + FETCH_PAD, 1));
             if (!no_region_block) {

@@ -10,6 +10,7 @@
 // refused with a message.
 #include "core/romload.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "core/machine.h"
 #include "core/random.h"
 #include "core/samples.h"
+#include "core/unzip.h"
 
 uint32_t coin_count[COIN_COUNTERS];
 int32_t snapshot_count = 0;
@@ -35,6 +37,7 @@ namespace {
 // The allocation behind each region we made (null for regions set by others).
 uint8_t* region_allocation[MAX_MEMORY_REGIONS];
 size_t region_guard[MAX_MEMORY_REGIONS];
+int64_t region_capacity[MAX_MEMORY_REGIONS];  // bytes from the base that are the region's own
 
 constexpr size_t REGION_TAIL = 32;       // past the guard: the longest instruction
 constexpr int64_t MAX_REGION_LENGTH = 0x7FFFFFFF - 0x800000;
@@ -61,6 +64,7 @@ void region_release(int n) {
     std::free(region_allocation[n]);
     region_allocation[n] = nullptr;
     region_guard[n] = 0;
+    region_capacity[n] = 0;
     Machine->memory_region[n] = nullptr;
 }
 
@@ -73,6 +77,7 @@ bool region_allocate(int n, int64_t length) {
     if (!p) return false;
     region_allocation[n] = p;
     region_guard[n] = guard;
+    region_capacity[n] = length;
     Machine->memory_region[n] = p + guard;
     return true;
 }
@@ -195,6 +200,26 @@ int32_t memory_region_create(uint32_t n, int32_t size) {
     return 0;
 }
 
+int32_t memory_region_reserve(uint32_t n, int64_t length) {
+    int i = region_index(n);
+    if (i < 0 || !Machine->memory_region[i]) return memory_region_create(n, static_cast<int32_t>(length));
+    const int64_t own = std::max<int64_t>(Machine->memory_region_length[i], region_capacity[i]);
+    if (length <= own) return 0;
+    if (length > MAX_REGION_LENGTH) return 1;
+    const size_t guard = region_guard_bytes();
+    uint8_t* p = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(length) + 2 * guard + REGION_TAIL, 1));
+    if (!p) return 1;
+    std::memcpy(p + guard, Machine->memory_region[i], static_cast<size_t>(own));
+    const int32_t kept_length = Machine->memory_region_length[i];
+    region_release(i);
+    region_allocation[i] = p;
+    region_guard[i] = guard;
+    region_capacity[i] = length;
+    Machine->memory_region[i] = p + guard;
+    Machine->memory_region_length[i] = kept_length;
+    return 0;
+}
+
 void memory_region_discard(uint32_t n) {
     int i = region_index(n);
     if (i >= 0) region_release(i);
@@ -216,6 +241,7 @@ int32_t readroms() {
     for (const RomModule* e = list; !is_list_end(e); e++)
         if (is_load(e)) st.total++;
     memory_region_free_all();
+    zip_damage_reset();
 
     int region = 0;
     const RomModule* e = list;
@@ -280,12 +306,20 @@ int32_t readroms() {
                 }
             }
 
+            const uint32_t damage_before = zip_damage_count();
+            // The file is read no further than its length in the list, plus
+            // one byte to tell that it is longer.
+            int64_t wanted = 0;
+            for (const RomModule* c = load; c != chunk_end; c++)
+                if (!is_reload(c)) wanted += c->length & ROM_LENGTH_MASK;
+            host_file_load_limit(wanted + 1);
             HostFile* f = open_in_chain(name);
             if (!f) {
                 char crc_name[16];
                 std::snprintf(crc_name, sizeof(crc_name), "%08x", load->crc);
                 f = open_in_chain(crc_name);
             }
+            host_file_load_limit(0);
 
             if (f) {
                 int64_t expected = 0;
@@ -355,6 +389,10 @@ int32_t readroms() {
                         report_line(st.report, "%-12s WRONG CRC (expected: %08x found: %08x)\n", name, load->crc, crc);
                 }
                 host_file_close(f);
+            } else if (zip_damage_count() != damage_before) {
+                // The search met a corrupt archive: the file may well be in it.
+                st.error = true;
+                report_line(st.report, "%-12s NOT READABLE (its zip file is corrupt)\n", name);
             } else {
                 if (load->crc == 0) {
                     st.warning = true;
@@ -440,3 +478,12 @@ void print_rom_list(const RomModule* list, const char* game_name) {
 // Loaded sample sets (the set owns its samples).
 
 void sample_set_free(SampleSet* set) { delete set; }
+
+void print_rom_notice() {
+    std::printf(
+        "VornCE3 emulates the hardware of arcade machines. To run a game it needs\n"
+        "images of that machine's ROM chips, which are not part of this program and\n"
+        "do not come with it. Only use ROM images of machines you own.\n"
+        "Put a game's images in a zip archive or a folder named after the game's\n"
+        "short name, in one of the ROM folders (\\Program Files\\VornCE3\\roms, say).\n");
+}

@@ -78,6 +78,11 @@ uint8_t* memory_region_base(uint32_t n);
 int32_t memory_region_size(uint32_t n);
 // 0 on success, 1 on failure. The memory is not cleared.
 int32_t memory_region_create(uint32_t n, int32_t size);
+// Makes the region's memory hold at least `length` bytes from its base: the
+// contents are kept (moved when the memory has to grow), the rest is zero,
+// and the region's length stays what it was. A region that does not exist is
+// created with that length. 0 on success, 1 on failure.
+int32_t memory_region_reserve(uint32_t n, int64_t length);
 // Frees a region's memory; its length and region word stay.
 void memory_region_discard(uint32_t n);
 // Frees every region's memory and clears the table (machine teardown).
@@ -100,3 +105,5 @@ void coin_slot_lock_all_w(uint32_t offset, uint32_t data);
 
 // Prints a ROM list (name, size, CRC per file) to the standard output.
 void print_rom_list(const RomModule* list, const char* game_name);
+// Prints the fixed notice about the ROM images the games need.
+void print_rom_notice();

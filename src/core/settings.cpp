@@ -235,14 +235,17 @@ void load_game_file(HostFile* file, const char* game) {
         }
     }
 
-    // The user's settings: staged, applied only when the section is whole.
+    // The user's settings. A file cut short in this section keeps the
+    // entries read before the cut; what follows the section is not read.
     std::vector<EntryRecord> staged(static_cast<size_t>(n));
     std::vector<bool> usable(static_cast<size_t>(n), false);
+    bool whole = true;
     for (int32_t i = 0; i < n; ++i) {
         Read res = read_entry(r, form, staged[static_cast<size_t>(i)]);
         if (res == Read::fail) {
-            logerror("settings of %s: file ends early, ignored\n", game);
-            return;
+            logerror("settings of %s: file ends early at entry %d, the entries before it are applied\n", game, i);
+            whole = false;
+            break;
         }
         const EntryRecord& s = staged[static_cast<size_t>(i)];
         if (res == Read::bad) {
@@ -259,6 +262,7 @@ void load_game_file(HostFile* file, const char* game) {
         current[i].default_value = s.default_value;
         current[i].seq = s.seq;
     }
+    if (!whole) return;
 
     for (int slot = 0; slot < COIN_COUNTERS; ++slot) {
         uint32_t v;
@@ -312,10 +316,8 @@ void input_defaults_load() {
         changes.push_back(c);
     }
     host_file_close(file);
-    if (!whole) {
-        logerror("default settings: file ends early, ignored\n");
-        return;
-    }
+    // A cut record ends the file: the records before it still count.
+    if (!whole) logerror("default settings: file ends early, the %zu records before the cut are applied\n", changes.size());
     for (const Change& c : changes) {
         for (int row = 0; row < INPUT_TYPE_DEFAULT_ROWS && input_type_defaults[row].type != IPT_LIST_END; ++row) {
             InputTypeDefault& d = input_type_defaults[row];

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <set>
 
 #include "core/errorlog.h"
 
@@ -53,6 +54,8 @@ constexpr uint64_t DEFLATE_MAX_RATIO = 1032;
 constexpr uint32_t INPUT_PIECE = 16384;
 
 std::array<ZipArchive*, 2> cache{};
+std::set<std::string> damaged_printed;  // corrupt archives already printed
+uint32_t damage_count = 0;
 
 const char* user_text_for(const char* detail) {
     if (detail == ERR_OPENING || detail == ERR_SEEK_END || detail == ERR_FILE_SIZE) return TEXT_FILESYSTEM;
@@ -153,9 +156,17 @@ uint32_t zip_get_u32(const uint8_t* b) {
 }
 
 void zip_report_error(const char* detail, const char* user_text, const char* path) {
-    std::printf("Error in zipfile %s\n%s\n", path, user_text);
     logerror("Error in zipfile %s: %s\n", path, detail);
+    if (user_text == TEXT_CORRUPT) {
+        damage_count++;
+        if (damaged_printed.insert(path ? path : "").second) std::printf("%s: zip file corrupt\n", path ? path : "");
+        return;
+    }
+    std::printf("Error in zipfile %s\n%s\n", path, user_text);
 }
+
+uint32_t zip_damage_count() { return damage_count; }
+void zip_damage_reset() { damaged_printed.clear(); }
 
 int zip_names_match(std::string_view entry_name, std::string_view wanted) {
     size_t slash = entry_name.rfind('/');
@@ -295,10 +306,17 @@ int zip_copy_stored_entry(FILE* file, uint32_t size, uint8_t* buffer) {
     return std::fread(buffer, 1, size, file) == size ? ZIP_OK : ZIP_ERROR_FILE;
 }
 
-int zip_inflate_entry(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t uncompressed_size) {
+namespace {
+
+uint64_t inflated_total = 0;
+
+// Inflates into `buffer` of `out_size` bytes. Whole: the stream must fill it
+// exactly. Prefix: it stops once the buffer is full, so that no more than
+// `out_size` bytes are ever made, however long the stream claims to be.
+int inflate_into(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t out_size, bool prefix) {
     z_stream zs{};
     zs.next_out = buffer;
-    zs.avail_out = uncompressed_size;
+    zs.avail_out = out_size;
     int err = inflateInit2(&zs, -MAX_WBITS);
     if (err != Z_OK) {
         logerror("inflateInit error: %d\n", err);
@@ -334,6 +352,11 @@ int zip_inflate_entry(FILE* file, uint32_t compressed_size, uint8_t* buffer, uin
         }
         err = inflate(&zs, Z_NO_FLUSH);
         if (err == Z_STREAM_END) break;
+        if (prefix && zs.avail_out == 0) {
+            inflated_total += zs.total_out;
+            inflateEnd(&zs);
+            return 0;
+        }
         if (err == Z_BUF_ERROR && zs.avail_out == 0) {
             // The output is full and the stream goes on: the data is longer
             // than the uncompressed size says.
@@ -346,18 +369,28 @@ int zip_inflate_entry(FILE* file, uint32_t compressed_size, uint8_t* buffer, uin
             return -1;
         }
     }
+    inflated_total += zs.total_out;
     err = inflateEnd(&zs);
     if (err != Z_OK) {
         logerror("inflateEnd error: %d\n", err);
         return -1;
     }
     uint32_t left = remaining + zs.avail_in;
-    if (overflow || zs.avail_out != 0 || left != 0) {
+    if (overflow || (zs.avail_out != 0 && !prefix) || left != 0) {
         logerror("zip size mismatch. %i\n", static_cast<int>(left));
         return -1;
     }
     return 0;
 }
+
+}  // namespace
+
+uint64_t zip_inflated_bytes() { return inflated_total; }
+
+int zip_inflate_entry(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t uncompressed_size) {
+    return inflate_into(file, compressed_size, buffer, uncompressed_size, false);
+}
+
 
 namespace {
 
@@ -418,6 +451,27 @@ int zip_extract_entry(ZipArchive* a, const ZipDirectoryEntry* e, uint8_t* buffer
     return ZIP_OK;
 }
 
+int zip_extract_entry_prefix(ZipArchive* a, const ZipDirectoryEntry* e, uint8_t* buffer, uint32_t max) {
+    if (max >= e->uncompressed_size) return zip_extract_entry(a, e, buffer);
+    int r = check_entry(a, e);
+    if (r != ZIP_OK) return r;
+    if (!zip_reacquire_file(a)) return ZIP_ERROR_FILE;
+    r = zip_locate_entry_data(a, e);
+    if (r != ZIP_OK) return r;
+    if (e->compression_method == 0) {
+        if (zip_copy_stored_entry(a->file, max, buffer) != ZIP_OK) {
+            report(ERR_READ_DATA, a->path);
+            return ZIP_ERROR_FILE;
+        }
+        return ZIP_OK;
+    }
+    if (inflate_into(a->file, e->compressed_size, buffer, max, true) != 0) {
+        report(ERR_INFLATING, a->path);
+        return ZIP_ERROR_CORRUPT;
+    }
+    return ZIP_OK;
+}
+
 ZipArchive* zip_cache_open(const char* path) {
     for (size_t i = 0; i < cache.size(); ++i) {
         ZipArchive* a = cache[i];
@@ -454,7 +508,8 @@ void zip_cache_flush() {
     }
 }
 
-int load_zipped_file(const char* path, const char* name, std::unique_ptr<uint8_t[]>& data, uint32_t& length) {
+int load_zipped_file(const char* path, const char* name, std::unique_ptr<uint8_t[]>& data, uint32_t& length,
+                     uint32_t limit) {
     ZipArchive* a = zip_cache_open(path);
     if (!a) return -1;
     while (const ZipDirectoryEntry* e = zip_next_entry(a)) {
@@ -464,18 +519,18 @@ int load_zipped_file(const char* path, const char* name, std::unique_ptr<uint8_t
             zip_cache_close(a);
             return -1;
         }
-        std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[e->uncompressed_size]);
+        const uint32_t size = limit && limit < e->uncompressed_size ? limit : e->uncompressed_size;
+        std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[size]);
         if (!buffer) {
-            std::printf("load_zipped_file(): Unable to allocate %d bytes of RAM\n",
-                        static_cast<int>(e->uncompressed_size));
+            std::printf("load_zipped_file(): Unable to allocate %d bytes of RAM\n", static_cast<int>(size));
             zip_cache_close(a);
             return -1;
         }
-        if (zip_extract_entry(a, e, buffer.get()) != ZIP_OK) {
+        if (zip_extract_entry_prefix(a, e, buffer.get(), size) != ZIP_OK) {
             zip_cache_close(a);
             return -1;
         }
-        length = e->uncompressed_size;
+        length = size;
         data = std::move(buffer);
         zip_release_file(a);
         return 0;

@@ -67,7 +67,10 @@ constexpr int ZIP_ERROR_CORRUPT = -3;
 
 // Loads one entry, found by name or by the "%08x" of its CRC-32, into a new
 // buffer. Returns 0 with the buffer and its length, or -1.
-int load_zipped_file(const char* path, const char* name, std::unique_ptr<uint8_t[]>& data, uint32_t& length);
+// With a non-zero `limit`, at most that many bytes of the entry are made
+// (and given as its length): a longer entry is never inflated whole.
+int load_zipped_file(const char* path, const char* name, std::unique_ptr<uint8_t[]>& data, uint32_t& length,
+                     uint32_t limit = 0);
 
 // The uncompressed length and CRC of the entry with that name, else of the
 // entry whose CRC equals the given non-zero CRC. Returns 0 or -1.
@@ -91,9 +94,20 @@ int zip_extract_entry(ZipArchive* archive, const ZipDirectoryEntry* entry, uint8
 int zip_locate_entry_data(ZipArchive* archive, const ZipDirectoryEntry* entry);
 int zip_copy_stored_entry(FILE* file, uint32_t size, uint8_t* buffer);
 int zip_inflate_entry(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t uncompressed_size);
+// The first `max` bytes of an entry (all of it when it is no longer).
+int zip_extract_entry_prefix(ZipArchive* archive, const ZipDirectoryEntry* entry, uint8_t* buffer, uint32_t max);
+// Bytes made by inflating since the program started (for tests).
+uint64_t zip_inflated_bytes();
 
 // Names compare by the part after the entry's last "/", ignoring case.
 int zip_names_match(std::string_view entry_name, std::string_view wanted);
+// Reports an archive's error: the detail goes to the error log every time; a
+// corrupt archive is printed as one line, once until zip_damage_reset, other
+// errors with their text for the user.
 void zip_report_error(const char* detail, const char* user_text, const char* path);
+// Corrupt archives met so far (each meeting counts), and the reset that lets
+// each be printed once more (a ROM load starts with it).
+uint32_t zip_damage_count();
+void zip_damage_reset();
 uint16_t zip_get_u16(const uint8_t* bytes);
 uint32_t zip_get_u32(const uint8_t* bytes);

@@ -5,9 +5,17 @@
 #include <vector>
 
 #include "device/device_headless.h"
+#include "device/device_instance.h"
 
 namespace {
 const DeviceBackend* current = nullptr;
+std::string window_title = "VornCE3";
+int raise_count = 0;
+
+// A request from a second copy of the program brings the window to the front.
+void take_raise_request() {
+    if (device_instance_raise_requested()) device_window_raise();
+}
 
 const DeviceBackend& backend() {
     if (!current) current = device_headless_backend();
@@ -105,6 +113,7 @@ bool device_key_is_down(int key) {
     return backend().key_is_down(key);
 }
 bool device_pump_events() {
+    take_raise_request();
     bool quit = false;
     DeviceEvent e;
     while (backend().poll_event(&e))
@@ -112,13 +121,27 @@ bool device_pump_events() {
     return quit;
 }
 bool device_poll_event(DeviceEvent* event) {
+    take_raise_request();
     DeviceEvent scratch;
     return backend().poll_event(event ? event : &scratch);
 }
 int device_wait_event(DeviceEvent* event, int timeout_ms) {
+    take_raise_request();
     DeviceEvent scratch;
     return backend().wait_event(event ? event : &scratch, timeout_ms < 0 ? 0 : timeout_ms);
 }
+
+void device_window_title_set(const char* title) {
+    window_title = title ? title : "";
+    if (backend().window_title_set) backend().window_title_set(window_title.c_str());
+}
+const char* device_window_title() { return window_title.c_str(); }
+
+void device_window_raise() {
+    raise_count++;
+    if (backend().window_raise) backend().window_raise();
+}
+int device_window_raise_count() { return raise_count; }
 
 int device_message_box(const char* text, const char* title, int buttons) {
     return backend().message_box(text ? text : "", title ? title : "", buttons);

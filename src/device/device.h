@@ -22,6 +22,7 @@ constexpr int DEVICE_KEY_COUNT = 256;
 // Message box buttons and answers.
 constexpr int DEVICE_MB_OK = 0;
 constexpr int DEVICE_MB_YESNO = 4;
+constexpr int DEVICE_MB_ICONERROR = 0x10;  // added to the buttons: the box shows the error icon
 constexpr int DEVICE_ANSWER_OK = 1;
 constexpr int DEVICE_ANSWER_YES = 6;
 constexpr int DEVICE_ANSWER_NO = 7;
@@ -110,6 +111,11 @@ struct DeviceBackend {
     // Registry: string values under a key path.
     bool (*setting_get)(const char* key, const char* name, std::string* value);
     bool (*setting_set)(const char* key, const char* name, const std::string& value);
+
+    // The window's title, and bringing the window to the front (null where
+    // there is no window).
+    void (*window_title_set)(const char* title);
+    void (*window_raise)();
 };
 
 // Chooses the backend (null: the headless one). Call before device_open.
@@ -165,6 +171,12 @@ bool device_poll_event(DeviceEvent* event);
 int device_wait_event(DeviceEvent* event, int timeout_ms);
 
 int device_message_box(const char* text, const char* title, int buttons);
+// The title of the device's window ("VornCE3" until set).
+void device_window_title_set(const char* title);
+const char* device_window_title();
+// Brings the window to the front; the count of requests is kept for tests.
+void device_window_raise();
+int device_window_raise_count();
 
 bool device_setting_get(const char* key, const char* name, std::string* value);
 bool device_setting_set(const char* key, const char* name, const std::string& value);

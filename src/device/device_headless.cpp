@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -192,6 +193,8 @@ int h_wait_event(DeviceEvent* event, int) {
 }
 
 int h_message_box(const char* text, const char* title, int buttons) {
+    // Nobody sees a box here: its text goes to standard error as well.
+    std::fprintf(stderr, "%s: %s\n", title, text);
     st().messages.push_back({title, text, buttons});
     return st().answer;
 }
@@ -229,6 +232,8 @@ const DeviceBackend headless_backend = {
     h_message_box,
     h_setting_get,
     h_setting_set,
+    nullptr,  // no window to title
+    nullptr,  // nor to raise
 };
 
 }  // namespace

@@ -133,7 +133,7 @@ bool s_open(const char* root) {
         return false;
     }
     const int scale = choose_scale();
-    sdl.window = SDL_CreateWindow("VornCE3", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    sdl.window = SDL_CreateWindow(device_window_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   DEVICE_SCREEN_WIDTH * scale, DEVICE_SCREEN_HEIGHT * scale, SDL_WINDOW_SHOWN);
     if (sdl.window) {
         sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
@@ -315,18 +315,30 @@ int s_wait_event(DeviceEvent* event, int timeout_ms) {
 
 int s_message_box(const char* text, const char* title, int buttons) {
     std::fprintf(stderr, "%s: %s\n", title, text);
+    const Uint32 icon = (buttons & DEVICE_MB_ICONERROR) ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    buttons &= ~DEVICE_MB_ICONERROR;
     if (buttons == DEVICE_MB_YESNO) {
         const SDL_MessageBoxButtonData b[2] = {
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, DEVICE_ANSWER_YES, "Yes"},
             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, DEVICE_ANSWER_NO, "No"},
         };
-        const SDL_MessageBoxData data = {SDL_MESSAGEBOX_INFORMATION, sdl.window, title, text, 2, b, nullptr};
+        const SDL_MessageBoxData data = {icon, sdl.window, title, text, 2, b, nullptr};
         int answer = DEVICE_ANSWER_NO;
         if (SDL_ShowMessageBox(&data, &answer) != 0 || answer < 0) return DEVICE_ANSWER_NO;
         return answer;
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, sdl.window);
+    SDL_ShowSimpleMessageBox(icon, title, text, sdl.window);
     return DEVICE_ANSWER_OK;
+}
+
+void s_window_title_set(const char* title) {
+    if (sdl.window) SDL_SetWindowTitle(sdl.window, title);
+}
+
+void s_window_raise() {
+    if (!sdl.window) return;
+    SDL_RestoreWindow(sdl.window);
+    SDL_RaiseWindow(sdl.window);
 }
 
 bool s_setting_get(const char* key, const char* name, std::string* value) {
@@ -360,6 +372,8 @@ const DeviceBackend sdl_backend = {
     s_message_box,
     s_setting_get,
     s_setting_set,
+    s_window_title_set,
+    s_window_raise,
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 // out, so pengo is flagged as not working.
 #include <cstdio>
 
+#include "drivers/pacman.h"
+
 #include "boardlogic/pacman.h"
 #include "boardvideo/pacman.h"
 #include "boardvideo/pacman_layouts.h"
@@ -24,7 +26,9 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "soundchips/ay8910.h"
 #include "soundchips/namco.h"
+#include "soundchips/sn76496.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
 
@@ -74,6 +78,77 @@ const WriteRange pacman_writemem[] = {
 
 const PortWriteRange pacman_writeport[] = {
     {0x00, 0x00, irq_vector_latch_w},
+    {},
+};
+
+// The Glob: the program is read through bank 1; nothing at 0x8000-0xBFFF.
+const ReadRange theglob_readmem[] = {
+    {0x0000, 0x3FFF, MAP_BANK1},
+    {0x4000, 0x47FF, MAP_RAM},
+    {0x4C00, 0x4FFF, MAP_RAM},
+    {0x5000, 0x503F, read_input_port_0_r},
+    {0x5040, 0x507F, read_input_port_1_r},
+    {0x5080, 0x50BF, read_input_port_2_r},
+    {0x50C0, 0x50FF, read_input_port_3_r},
+    {},
+};
+
+const PortReadRange theglob_readport[] = {
+    {0x00, 0xFF, theglob_port_r},
+    {},
+};
+
+// Dream Shopper: an AY-8910 on ports 6 and 7.
+const PortWriteRange dremshpr_writeport[] = {
+    {0x06, 0x06, AY8910_data_0_w},
+    {0x07, 0x07, AY8910_address_0_w},
+    {},
+};
+
+// Van Van Car: two SN76496 on ports 1 and 2.
+const PortWriteRange vanvan_writeport[] = {
+    {0x01, 0x01, SN76496_data_0_w},
+    {0x02, 0x02, SN76496_data_1_w},
+    {},
+};
+
+// Ali Baba: the two mystery reads replace port 3, and a smaller ROM and RAM
+// layout above 0x8000.
+const ReadRange alibaba_readmem[] = {
+    {0x0000, 0x3FFF, MAP_ROM},
+    {0x4000, 0x47FF, MAP_RAM},  // video and colour RAM
+    {0x4C00, 0x4FFF, MAP_RAM},
+    {0x5000, 0x503F, read_input_port_0_r},
+    {0x5040, 0x507F, read_input_port_1_r},
+    {0x5080, 0x50BF, read_input_port_2_r},
+    {0x50C0, 0x50C0, alibaba_mystery_1_r},
+    {0x50C1, 0x50C1, alibaba_mystery_2_r},
+    {0x8000, 0x8FFF, MAP_ROM},
+    {0x9000, 0x93FF, MAP_RAM},
+    {0xA000, 0xA7FF, MAP_ROM},
+    {},
+};
+
+const WriteRange alibaba_writemem[] = {
+    {0x0000, 0x3FFF, MAP_ROM},
+    {0x4000, 0x43FF, generic_videoram_w, &videoram, &videoram_size},
+    {0x4400, 0x47FF, generic_colorram_w, &colorram},
+    {0x4EF0, 0x4EFF, MAP_RAM, &spriteram, &spriteram_size},
+    {0x4C00, 0x4FFF, MAP_RAM},
+    {0x5000, 0x5000, watchdog_kick_w},
+    {0x5004, 0x5005, pacman_lamps_w},
+    {0x5006, 0x5006, alibaba_coin_lock_w},
+    {0x5007, 0x5007, coin_meter_w},
+    {0x5040, 0x506F, alibaba_sound_w, &namco_register_base},
+    {0x5060, 0x506F, MAP_RAM, &spriteram2},  // only its base: the row above takes the writes
+    {0x50C0, 0x50C0, NAMCO_enable_by_data_w},
+    {0x50C1, 0x50C1, pacman_flip_screen_w},
+    {0x50C2, 0x50C2, irq_enable_latch_w},
+    {0x8000, 0x8FFF, MAP_ROM},
+    {0x9000, 0x93FF, MAP_RAM},
+    {0xA000, 0xA7FF, MAP_ROM},
+    {0xC000, 0xC3FF, generic_videoram_w},  // mirror
+    {0xC400, 0xC7EF, generic_colorram_w},  // mirror
     {},
 };
 
@@ -129,6 +204,8 @@ const GraphicsDecodeEntry pengo_gfxdecodeinfo[] = {
 };
 
 const NamcoConfig pacman_namco_interface = {96000, 3, 100, static_cast<int32_t>(MEMREGION_SOUND1), 0};
+const AY8910Config dremshpr_ay8910_interface = {1, 1789750, {50}, {}, {}, {}, {}};
+const SN76496Config vanvan_sn76496_interface = {2, {1789750, 1789750}, {75, 75}};
 
 // ---------------------------------------------------------------------------
 // Machines
@@ -201,14 +278,67 @@ constexpr MachineDescription make_unknown_roms_machine() {
     return m;
 }
 
+// Machine G: program bank and port reads of its own, no dirty lines.
+constexpr MachineDescription make_theglob_machine() {
+    MachineDescription m = make_pacman_machine();
+    m.cpu[0].read_map = theglob_readmem;
+    m.cpu[0].port_read_map = theglob_readport;
+    m.init_machine = theglob_machine_start;
+    m.video_attributes = 0;
+    return m;
+}
+
+// Machine D: NMI per frame, an AY-8910 instead of the Namco sound.
+constexpr MachineDescription make_dremshpr_machine() {
+    MachineDescription m = make_pacman_machine();
+    m.cpu[0].port_write_map = dremshpr_writeport;
+    m.cpu[0].vblank_interrupt = interrupt_gen_nmi;
+    m.init_machine = nullptr;
+    m.sound[0] = SoundSlot{SOUND_AY8910, &dremshpr_ay8910_interface};
+    return m;
+}
+
+// Machine V: as D with two SN76496.
+constexpr MachineDescription make_vanvan_machine() {
+    MachineDescription m = make_dremshpr_machine();
+    m.cpu[0].port_write_map = vanvan_writeport;
+    m.sound[0] = SoundSlot{SOUND_SN76496, &vanvan_sn76496_interface};
+    return m;
+}
+
+// Machine A: plain IRQ per frame, no ports.
+constexpr MachineDescription make_alibaba_machine() {
+    MachineDescription m = make_pacman_machine();
+    m.cpu[0].read_map = alibaba_readmem;
+    m.cpu[0].write_map = alibaba_writemem;
+    m.cpu[0].port_write_map = nullptr;
+    m.cpu[0].vblank_interrupt = interrupt_gen_irq;
+    m.init_machine = nullptr;
+    return m;
+}
+
+}  // namespace
+
 MachineDescription machine_pacman = make_pacman_machine();
 MachineDescription machine_pengo = make_pengo_machine();
+MachineDescription machine_theglob = make_theglob_machine();
+MachineDescription machine_dremshpr = make_dremshpr_machine();
+MachineDescription machine_vanvan = make_vanvan_machine();
+MachineDescription machine_alibaba = make_alibaba_machine();
+
+namespace {
+
 MachineDescription machine_unknown_roms = make_unknown_roms_machine();
 
 // ---------------------------------------------------------------------------
 // Input ports
 
 using namespace port_templates;
+
+}  // namespace
+
+// The input-port lists are the family's own; they are named in
+// drivers/pacman.h for entries made elsewhere (the tests').
 
 const InputPortTemplate input_ports_pacman[] = {
     PORT_START,
@@ -272,6 +402,423 @@ const InputPortTemplate input_ports_pacman[] = {
     choice(0x01, "On"),
     LIST_END,
 };
+
+// The common rows of the Pac-Man board's lists.
+#define PACMAN_P1_JOYSTICK                                                                   \
+    bit(0x01, 0x01, IPT_JOYSTICK_UP | WAY4), bit(0x02, 0x02, IPT_JOYSTICK_LEFT | WAY4),      \
+        bit(0x04, 0x04, IPT_JOYSTICK_RIGHT | WAY4), bit(0x08, 0x08, IPT_JOYSTICK_DOWN | WAY4)
+#define PACMAN_P2_JOYSTICK                                                                                      \
+    bit(0x01, 0x01, IPT_JOYSTICK_UP | WAY4 | IPF_PLAYER2), bit(0x02, 0x02, IPT_JOYSTICK_LEFT | WAY4 | IPF_PLAYER2), \
+        bit(0x04, 0x04, IPT_JOYSTICK_RIGHT | WAY4 | IPF_PLAYER2),                                                \
+        bit(0x08, 0x08, IPT_JOYSTICK_DOWN | WAY4 | IPF_PLAYER2)
+#define PACMAN_RACK_TEST \
+    label(0x10, 0x10, "Rack Test", IPF_CHEAT_ONLY), keys(KEYCODE_F1), choice(0x10, "Off"), choice(0x00, "On")
+#define PACMAN_COINAGE                                                                                  \
+    label(0x03, 0x01, "Coinage"), choice(0x03, "2 Coins/1 Credit"), choice(0x01, "1 Coin/1 Credit"),    \
+        choice(0x02, "1 Coin/2 Credits"), choice(0x00, "Free Play")
+#define PACMAN_SPEEDUP_PORT                                                                         \
+    PORT_START, label(0x01, 0x00, "Speedup Cheat", IPF_CHEAT_ONLY),                                \
+        keys(KEYCODE_LCONTROL, KEYCODE_FIRST_JOYSTICK + 4), choice(0x00, "Off"), choice(0x01, "On")
+#define ONE_BIT_DIP(mask, def, name) label(mask, def, name), choice(mask, "Off"), choice(0x00, "On")
+#define UNKNOWN_DIP(mask) ONE_BIT_DIP(mask, mask, "Unknown")
+
+const InputPortTemplate input_ports_mspacman[] = {
+    PORT_START,
+    PACMAN_P1_JOYSTICK,
+    PACMAN_RACK_TEST,
+    bit(0x20, 0x20, IPT_COIN1),
+    bit(0x40, 0x40, IPT_COIN2),
+    bit(0x80, 0x80, IPT_COIN3),
+
+    PORT_START,
+    PACMAN_P2_JOYSTICK,
+    label(0x10, 0x10, "Service Mode", IPF_TOGGLE_ON_PRESS),
+    keys(KEYCODE_F2),
+    choice(0x10, "Off"),
+    choice(0x00, "On"),
+    bit(0x20, 0x20, IPT_START1),
+    bit(0x40, 0x40, IPT_START2),
+    label(0x80, 0x80, "Cabinet"),
+    choice(0x80, "Upright"),
+    choice(0x00, "Cocktail"),
+
+    PORT_START,
+    PACMAN_COINAGE,
+    label(0x0C, 0x08, "Lives"),
+    choice(0x00, "1"),
+    choice(0x04, "2"),
+    choice(0x08, "3"),
+    choice(0x0C, "5"),
+    label(0x30, 0x00, "Bonus Life"),
+    choice(0x00, "10000"),
+    choice(0x10, "15000"),
+    choice(0x20, "20000"),
+    choice(0x30, "None"),
+    label(0x40, 0x40, "Difficulty"),
+    choice(0x40, "Normal"),
+    choice(0x00, "Hard"),
+    bit(0x80, 0x80, IPT_UNUSED, nullptr),
+
+    PORT_START,
+    bit(0xFF, 0x00, IPT_UNUSED, nullptr),
+
+    PACMAN_SPEEDUP_PORT,
+    LIST_END,
+};
+
+// Crush Roller and its relatives: the lives and the two switches of bits 4
+// and 5 differ between them.
+#define CRUSH_PORTS_0_1                                                                                     \
+    PORT_START, PACMAN_P1_JOYSTICK, label(0x10, 0x00, "Cabinet"), choice(0x00, "Upright"),                  \
+        choice(0x10, "Cocktail"), bit(0x20, 0x20, IPT_COIN1), bit(0x40, 0x40, IPT_COIN2),                   \
+        bit(0x80, 0x80, IPT_COIN3), PORT_START, PACMAN_P2_JOYSTICK, bit(0x10, 0x10, IPT_UNUSED, nullptr),    \
+        bit(0x20, 0x20, IPT_START1), bit(0x40, 0x40, IPT_START2), bit(0x80, 0x80, IPT_UNUSED, nullptr)
+#define CRUSH_LIVES_3_TO_6                                                                             \
+    label(0x0C, 0x00, "Lives"), choice(0x00, "3"), choice(0x04, "4"), choice(0x08, "5"), choice(0x0C, "6")
+#define CRUSH_PORT_3 PORT_START, bit(0xFF, 0x00, IPT_UNUSED, nullptr)
+
+const InputPortTemplate input_ports_crush[] = {
+    CRUSH_PORTS_0_1,
+    PORT_START,
+    PACMAN_COINAGE,
+    CRUSH_LIVES_3_TO_6,
+    label(0x10, 0x10, "First Pattern"),
+    choice(0x10, "Easy"),
+    choice(0x00, "Hard"),
+    label(0x20, 0x20, "Teleport Holes"),
+    choice(0x20, "Off"),
+    choice(0x00, "On"),
+    bit(0xC0, 0xC0, IPT_UNUSED, nullptr),
+    CRUSH_PORT_3,
+    LIST_END,
+};
+
+const InputPortTemplate input_ports_mbrush[] = {
+    CRUSH_PORTS_0_1,
+    PORT_START,
+    PACMAN_COINAGE,
+    label(0x0C, 0x08, "Lives"),
+    choice(0x00, "1"),
+    choice(0x04, "2"),
+    choice(0x08, "3"),
+    choice(0x0C, "4"),
+    UNKNOWN_DIP(0x10),
+    UNKNOWN_DIP(0x20),
+    bit(0xC0, 0xC0, IPT_UNUSED, nullptr),
+    CRUSH_PORT_3,
+    LIST_END,
+};
+
+const InputPortTemplate input_ports_paintrlr[] = {
+    CRUSH_PORTS_0_1,
+    PORT_START,
+    PACMAN_COINAGE,
+    CRUSH_LIVES_3_TO_6,
+    UNKNOWN_DIP(0x10),
+    UNKNOWN_DIP(0x20),
+    bit(0xC0, 0xC0, IPT_UNUSED, nullptr),
+    CRUSH_PORT_3,
+    LIST_END,
+};
+
+// Ponpoko: controls and buttons active high, coins active low.
+const InputPortTemplate input_ports_ponpoko[] = {
+    PORT_START,
+    bit(0x01, 0x00, IPT_JOYSTICK_UP | WAY4),
+    bit(0x02, 0x00, IPT_JOYSTICK_LEFT | WAY4),
+    bit(0x04, 0x00, IPT_JOYSTICK_RIGHT | WAY4),
+    bit(0x08, 0x00, IPT_JOYSTICK_DOWN | WAY4),
+    bit(0x10, 0x00, IPT_BUTTON1),
+    bit(0x20, 0x20, IPT_COIN1),
+    bit(0x40, 0x40, IPT_COIN2),
+    bit(0x80, 0x80, IPT_COIN3),
+
+    PORT_START,
+    bit(0x01, 0x00, IPT_JOYSTICK_UP | WAY4 | IPF_PLAYER2),
+    bit(0x02, 0x00, IPT_JOYSTICK_LEFT | WAY4 | IPF_PLAYER2),
+    bit(0x04, 0x00, IPT_JOYSTICK_RIGHT | WAY4 | IPF_PLAYER2),
+    bit(0x08, 0x00, IPT_JOYSTICK_DOWN | WAY4 | IPF_PLAYER2),
+    bit(0x10, 0x00, IPT_BUTTON1 | IPF_PLAYER2),
+    bit(0x20, 0x00, IPT_START1),
+    bit(0x40, 0x00, IPT_START2),
+    bit(0x80, 0x00, IPT_UNUSED, nullptr),
+
+    PORT_START,
+    label(0x03, 0x01, "Bonus Life"),
+    choice(0x01, "10000"),
+    choice(0x02, "30000"),
+    choice(0x03, "50000"),
+    choice(0x00, "None"),
+    label(0x0C, 0x00, "Unknown"),
+    choice(0x00, "0"),
+    choice(0x04, "1"),
+    choice(0x08, "2"),
+    choice(0x0C, "3"),
+    label(0x30, 0x20, "Lives"),
+    choice(0x00, "2"),
+    choice(0x10, "3"),
+    choice(0x20, "4"),
+    choice(0x30, "5"),
+    label(0x40, 0x00, "Cabinet"),
+    choice(0x00, "Upright"),
+    choice(0x40, "Cocktail"),
+    UNKNOWN_DIP(0x80),
+
+    PORT_START,
+    label(0x0F, 0x01, "Coinage"),
+    choice(0x04, "A 3/1 B 3/1"),
+    choice(0x0E, "A 3/1 B 1/2"),
+    choice(0x0F, "A 3/1 B 1/4"),
+    choice(0x02, "A 2/1 B 2/1"),
+    choice(0x0D, "A 2/1 B 1/1"),
+    choice(0x07, "A 2/1 B 1/3"),
+    choice(0x0B, "A 2/1 B 1/5"),
+    choice(0x0C, "A 2/1 B 1/6"),
+    choice(0x01, "A 1/1 B 1/1"),
+    choice(0x06, "A 1/1 B 4/5"),
+    choice(0x05, "A 1/1 B 2/3"),
+    choice(0x0A, "A 1/1 B 1/3"),
+    choice(0x08, "A 1/1 B 1/5"),
+    choice(0x09, "A 1/1 B 1/6"),
+    choice(0x03, "A 1/2 B 1/2"),
+    choice(0x00, "Free Play"),
+    UNKNOWN_DIP(0x10),
+    UNKNOWN_DIP(0x20),
+    label(0x40, 0x00, "Demo Sounds"),
+    choice(0x40, "Off"),
+    choice(0x00, "On"),
+    UNKNOWN_DIP(0x80),
+    LIST_END,
+};
+
+// Eyes, Mr. TNT and Lizard Wizard: a tilt switch and one button each; the
+// bonus lives and the switch of bit 6 differ.
+#define EYES_PORTS_0_1                                                                                       \
+    PORT_START, PACMAN_P1_JOYSTICK, PACMAN_RACK_TEST, bit(0x20, 0x20, IPT_COIN1), bit(0x40, 0x40, IPT_TILT), \
+        bit(0x80, 0x80, IPT_COIN2), PORT_START, PACMAN_P2_JOYSTICK, bit(0x10, 0x10, IPT_BUTTON1),            \
+        bit(0x20, 0x20, IPT_START1), bit(0x40, 0x40, IPT_START2), bit(0x80, 0x80, IPT_BUTTON1 | IPF_PLAYER2)
+#define EYES_COINAGE_LIVES                                                                                 \
+    label(0x03, 0x03, "Coinage"), choice(0x01, "2 Coins/1 Credit"), choice(0x03, "1 Coin/1 Credit"),       \
+        choice(0x02, "1 Coin/2 Credits"), choice(0x00, "Free Play"), label(0x0C, 0x08, "Lives"),           \
+        choice(0x0C, "2"), choice(0x08, "3"), choice(0x04, "4"), choice(0x00, "5")
+#define EYES_BONUS(a, b, c, d)                                                                            \
+    label(0x30, 0x30, "Bonus Life"), choice(0x30, a), choice(0x20, b), choice(0x10, c), choice(0x00, d)
+#define EYES_CABINET label(0x40, 0x40, "Cabinet"), choice(0x40, "Upright"), choice(0x00, "Cocktail")
+
+const InputPortTemplate input_ports_eyes[] = {
+    EYES_PORTS_0_1,
+    PORT_START,
+    EYES_COINAGE_LIVES,
+    EYES_BONUS("50000", "75000", "100000", "125000"),
+    EYES_CABINET,
+    UNKNOWN_DIP(0x80),
+    CRUSH_PORT_3,
+    LIST_END,
+};
+
+const InputPortTemplate input_ports_mrtnt[] = {
+    EYES_PORTS_0_1,
+    PORT_START,
+    EYES_COINAGE_LIVES,
+    EYES_BONUS("75000", "100000", "125000", "150000"),
+    EYES_CABINET,
+    UNKNOWN_DIP(0x80),
+    CRUSH_PORT_3,
+    LIST_END,
+};
+
+const InputPortTemplate input_ports_lizwiz[] = {
+    EYES_PORTS_0_1,
+    PORT_START,
+    EYES_COINAGE_LIVES,
+    EYES_BONUS("75000", "100000", "125000", "150000"),
+    label(0x40, 0x40, "Difficulty"),
+    choice(0x40, "Normal"),
+    choice(0x00, "Hard"),
+    UNKNOWN_DIP(0x80),
+    CRUSH_PORT_3,
+    LIST_END,
+};
+
+// The Glob: bits 5 and 6 of port 1 are both a start and a button.
+const InputPortTemplate input_ports_theglob[] = {
+    PORT_START,
+    PACMAN_P1_JOYSTICK,
+    bit(0x10, 0x10, IPT_UNKNOWN),
+    bit(0x20, 0x20, IPT_COIN1),
+    bit(0x40, 0x40, IPT_UNKNOWN),
+    bit(0x80, 0x80, IPT_BUTTON2 | IPF_PLAYER2),
+
+    PORT_START,
+    PACMAN_P2_JOYSTICK,
+    bit(0x10, 0x10, IPT_BUTTON1 | IPF_PLAYER2),
+    bit(0x20, 0x20, IPT_START1),
+    bit(0x20, 0x20, IPT_BUTTON1),
+    bit(0x40, 0x40, IPT_START2),
+    bit(0x40, 0x40, IPT_BUTTON2),
+    label(0x80, 0x80, "Cabinet"),
+    choice(0x80, "Upright"),
+    choice(0x00, "Cocktail"),
+
+    PORT_START,
+    label(0x03, 0x03, "Lives"),
+    choice(0x03, "3"),
+    choice(0x02, "4"),
+    choice(0x01, "5"),
+    choice(0x00, "6"),
+    label(0x1C, 0x1C, "Difficulty"),
+    choice(0x1C, "Easiest"),
+    choice(0x18, "Very Easy"),
+    choice(0x14, "Easy"),
+    choice(0x10, "Normal"),
+    choice(0x0C, "Difficult"),
+    choice(0x08, "Very Difficult"),
+    choice(0x04, "Very Hard"),
+    choice(0x00, "Hardest"),
+    label(0x20, 0x00, "Demo Sounds"),
+    choice(0x20, "Off"),
+    choice(0x00, "On"),
+    UNKNOWN_DIP(0x40),
+    UNKNOWN_DIP(0x80),
+
+    CRUSH_PORT_3,
+    LIST_END,
+};
+
+// Dream Shopper and Van Van Car: one button each and a cabinet switch in
+// port 2; their lives, bonus and coin switches differ.
+#define SANRITSU_PORTS_0_1                                                                                 \
+    PORT_START, PACMAN_P1_JOYSTICK, bit(0x10, 0x10, IPT_BUTTON1), bit(0x20, 0x20, IPT_COIN1),              \
+        bit(0x40, 0x40, IPT_UNKNOWN), bit(0x80, 0x80, IPT_COIN2), PORT_START, PACMAN_P2_JOYSTICK,          \
+        bit(0x10, 0x10, IPT_BUTTON1 | IPF_PLAYER2), bit(0x20, 0x20, IPT_START1), bit(0x40, 0x40, IPT_START2), \
+        bit(0x80, 0x80, IPT_UNKNOWN)
+#define SANRITSU_FLIP label(0x02, 0x02, "Flip Screen"), choice(0x02, "Off"), choice(0x00, "On")
+#define SANRITSU_LIVES                                                                                  \
+    label(0x30, 0x30, "Lives"), choice(0x30, "3"), choice(0x20, "4"), choice(0x10, "5"), choice(0x00, "6")
+#define SANRITSU_COINAGE                                                                                  \
+    label(0xC0, 0xC0, "Coinage"), choice(0x00, "2 Coins/1 Credit"), choice(0xC0, "1 Coin/1 Credit"),      \
+        choice(0x80, "1 Coin/2 Credits"), choice(0x40, "1 Coin/3 Credits")
+#define VANVAN_PORT_3                                                                                     \
+    PORT_START, label(0x01, 0x00, "Unknown"), choice(0x00, "Off"), choice(0x01, "On"),                    \
+        label(0x02, 0x00, "Invulnerability", IPF_CHEAT_ONLY), keys(KEYCODE_F1), choice(0x00, "Off"),       \
+        choice(0x02, "On"), label(0x04, 0x00, "Unknown"), choice(0x00, "Off"), choice(0x04, "On"),        \
+        label(0x08, 0x00, "Unknown"), choice(0x00, "Off"), choice(0x08, "On"), label(0x10, 0x00, "Unknown"), \
+        choice(0x00, "Off"), choice(0x10, "On"), label(0x20, 0x00, "Unknown"), choice(0x00, "Off"),         \
+        choice(0x20, "On"), label(0x40, 0x00, "Unknown"), choice(0x00, "Off"), choice(0x40, "On"),         \
+        label(0x80, 0x00, "Unknown"), choice(0x00, "Off"), choice(0x80, "On")
+
+const InputPortTemplate input_ports_dremshpr[] = {
+    SANRITSU_PORTS_0_1,
+    PORT_START,
+    label(0x01, 0x01, "Cabinet"),
+    choice(0x01, "Upright"),
+    choice(0x00, "Cocktail"),
+    SANRITSU_FLIP,
+    label(0x0C, 0x0C, "Bonus Life"),
+    choice(0x08, "30000"),
+    choice(0x04, "50000"),
+    choice(0x00, "70000"),
+    choice(0x0C, "None"),
+    SANRITSU_LIVES,
+    SANRITSU_COINAGE,
+
+    PORT_START,
+    bit(0x01, 0x00, IPT_UNKNOWN),
+    bit(0xFE, 0x00, IPT_UNUSED, nullptr),
+    LIST_END,
+};
+
+const InputPortTemplate input_ports_vanvan[] = {
+    SANRITSU_PORTS_0_1,
+    PORT_START,
+    label(0x01, 0x00, "Cabinet"),
+    choice(0x00, "Upright"),
+    choice(0x01, "Cocktail"),
+    SANRITSU_FLIP,
+    UNKNOWN_DIP(0x04),
+    UNKNOWN_DIP(0x08),
+    SANRITSU_LIVES,
+    label(0x40, 0x40, "Coin A"),
+    choice(0x00, "2 Coins/1 Credit"),
+    choice(0x40, "1 Coin/1 Credit"),
+    label(0x80, 0x80, "Coin B"),
+    choice(0x80, "1 Coin/2 Credits"),
+    choice(0x00, "1 Coin/3 Credits"),
+    VANVAN_PORT_3,
+    LIST_END,
+};
+
+const InputPortTemplate input_ports_vanvans[] = {
+    SANRITSU_PORTS_0_1,
+    PORT_START,
+    label(0x01, 0x00, "Cabinet"),
+    choice(0x00, "Upright"),
+    choice(0x01, "Cocktail"),
+    SANRITSU_FLIP,
+    UNKNOWN_DIP(0x04),
+    UNKNOWN_DIP(0x08),
+    SANRITSU_LIVES,
+    SANRITSU_COINAGE,
+    VANVAN_PORT_3,
+    LIST_END,
+};
+
+// Ali Baba: no ports 3 and 4 (the mystery reads take port 3's place).
+const InputPortTemplate input_ports_alibaba[] = {
+    PORT_START,
+    PACMAN_P1_JOYSTICK,
+    PACMAN_RACK_TEST,
+    bit(0x20, 0x20, IPT_COIN1),
+    bit(0x40, 0x40, IPT_BUTTON1),
+    bit(0x80, 0x80, IPT_COIN2),
+
+    PORT_START,
+    PACMAN_P2_JOYSTICK,
+    bit(0x10, 0x10, IPT_BUTTON1 | IPF_PLAYER2),
+    bit(0x20, 0x20, IPT_START1),
+    bit(0x40, 0x40, IPT_START2),
+    label(0x80, 0x80, "Cabinet"),
+    choice(0x80, "Upright"),
+    choice(0x00, "Cocktail"),
+
+    PORT_START,
+    PACMAN_COINAGE,
+    label(0x0C, 0x08, "Lives"),
+    choice(0x00, "1"),
+    choice(0x04, "2"),
+    choice(0x08, "3"),
+    choice(0x0C, "5"),
+    label(0x30, 0x00, "Bonus Life"),
+    choice(0x00, "10000"),
+    choice(0x10, "15000"),
+    choice(0x20, "20000"),
+    choice(0x30, "None"),
+    label(0x40, 0x40, "Difficulty"),
+    choice(0x40, "Normal"),
+    choice(0x00, "Hard"),
+    UNKNOWN_DIP(0x80),
+    LIST_END,
+};
+
+#undef VANVAN_PORT_3
+#undef SANRITSU_COINAGE
+#undef SANRITSU_LIVES
+#undef SANRITSU_FLIP
+#undef SANRITSU_PORTS_0_1
+#undef EYES_CABINET
+#undef EYES_BONUS
+#undef EYES_COINAGE_LIVES
+#undef EYES_PORTS_0_1
+#undef CRUSH_PORT_3
+#undef CRUSH_LIVES_3_TO_6
+#undef CRUSH_PORTS_0_1
+#undef UNKNOWN_DIP
+#undef ONE_BIT_DIP
+#undef PACMAN_SPEEDUP_PORT
+#undef PACMAN_COINAGE
+#undef PACMAN_RACK_TEST
+#undef PACMAN_P2_JOYSTICK
+#undef PACMAN_P1_JOYSTICK
 
 // Coin A and Coin B of the Pengo board: the same 16 settings, in bits 0-3 and 4-7.
 #define PENGO_COIN_CHOICES(shift)                                                                     \
@@ -343,6 +890,8 @@ const InputPortTemplate input_ports_pengo[] = {
 
 #undef PENGO_COIN_CHOICES
 
+namespace {
+
 // ---------------------------------------------------------------------------
 // ROM lists
 
@@ -397,62 +946,52 @@ const RomModule rom_pengo[] = {
 
 #define VORN_GAME(src, parent, name, desc, year, maker, machine, ports, rom, flags) \
     extern const GameEntry driver_##name = {src, parent, #name, desc, year, maker, &machine, ports, nullptr, rom, flags};
-// An entry whose ROM list is not known: listed, refused at start.
-#define VORN_GAME_NO_ROMS(src, parent, name, desc, year, maker, ports, flags) \
+// An entry whose ROM list is not known: listed, refused at start. It names
+// the machine and the game init it will run with once its ROM list is known
+// (then it becomes a VORN_GAME with that machine, init and list).
+#define VORN_GAME_NO_ROMS(src, parent, name, desc, year, maker, machine, ports, init, flags) \
     VORN_GAME(src, parent, name, desc, year, maker, machine_unknown_roms, ports, nullptr, flags)
 
 VORN_GAME("pacman", &driver_root, pacman, "PuckMan (Japan set 1)", "1980", "Namco", machine_pacman,
           input_ports_pacman, rom_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmanjp, "PuckMan (Japan set 2)", "1980", "Namco", input_ports_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmanm, "Pac-Man (Midway)", "1980", "[Namco] (Midway license)",
-                  input_ports_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, npacmod, "PuckMan (harder?)", "1981", "Namco", input_ports_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmod, "Pac-Man (Midway, harder)", "1981", "[Namco] (Midway license)",
-                  input_ports_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, hangly, "Hangly-Man (set 1)", "1981", "hack", input_ports_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, hangly2, "Hangly-Man (set 2)", "1981", "hack", input_ports_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, puckman, "New Puck-X", "1980", "hack", input_ports_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacheart, "Pac-Man (Hearts)", "1981", "hack", input_ports_pacman, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_pacman, piranha, "Piranha", "1981", "hack", nullptr, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_root, pacplus, "Pac-Man Plus", "1982", "[Namco] (Midway license)",
-                  input_ports_pacman, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_root, mspacman, "Ms. Pac-Man", "1981", "bootleg", nullptr, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_mspacman, mspacatk, "Ms. Pac-Man Plus", "1981", "hack", nullptr, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_mspacman, pacgal, "Pac-Gal", "1981", "hack", nullptr, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_root, crush, "Crush Roller (Kural Samno)", "1981", "Kural Samno Electric",
-                  nullptr, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_crush, crush2, "Crush Roller (Kural Esco - bootleg?)", "1981",
-                  "Kural Esco Electric", nullptr, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_crush, crush3, "Crush Roller (Kural - bootleg?)", "1981", "Kural Electric",
-                  nullptr, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_crush, maketrax, "Make Trax", "1981", "[Kural] (Williams license)", nullptr,
-                  6 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_crush, mbrush, "Magic Brush", "1981", "bootleg", nullptr, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_crush, paintrlr, "Paint Roller", "1981", "bootleg", nullptr, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_root, ponpoko, "Ponpoko", "1982", "Sigma Ent. Inc.", nullptr, 0)
-VORN_GAME_NO_ROMS("pacman", &driver_ponpoko, ponpokov, "Ponpoko (Venture Line)", "1982",
-                  "Sigma Ent. Inc. (Venture Line license)", nullptr, 0)
-VORN_GAME_NO_ROMS("pacman", &driver_root, eyes, "Eyes (Digitrex Techstar)", "1982",
-                  "Digitrex Techstar (Rock-ola license)", nullptr, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_eyes, eyes2, "Eyes (Techstar Inc.)", "1982", "Techstar Inc. (Rock-ola license)",
-                  nullptr, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_root, mrtnt, "Mr. TNT", "1983", "Telko", nullptr, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_root, lizwiz, "Lizard Wizard", "1985", "Techstar (Sunn license)", nullptr, 5)
-VORN_GAME_NO_ROMS("pacman", &driver_root, theglob, "The Glob", "1983", "Epos Corporation", nullptr, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_theglob, beastf, "Beastie Feastie", "1984", "Epos Corporation", nullptr,
-                  5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pacman", &driver_root, jumpshot, "Jump Shot", "????", "<unknown>", input_ports_pacman, 0xD)
-VORN_GAME_NO_ROMS("pacman", &driver_root, dremshpr, "Dream Shopper", "1982", "Sanritsu", nullptr, 6)
-VORN_GAME_NO_ROMS("pacman", &driver_root, vanvan, "Van Van Car", "1983", "Karateco", nullptr, 6)
-VORN_GAME_NO_ROMS("pacman", &driver_vanvan, vanvans, "Van Van Car (Sanritsu)", "1983", "Sanritsu", nullptr, 6)
-VORN_GAME_NO_ROMS("pacman", &driver_root, alibaba, "Ali Baba and 40 Thieves", "1982", "Sega", nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmanjp, "PuckMan (Japan set 2)", "1980", "Namco", machine_pacman, input_ports_pacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmanm, "Pac-Man (Midway)", "1980", "[Namco] (Midway license)", machine_pacman, input_ports_pacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, npacmod, "PuckMan (harder?)", "1981", "Namco", machine_pacman, input_ports_pacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacmod, "Pac-Man (Midway, harder)", "1981", "[Namco] (Midway license)", machine_pacman, input_ports_pacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, hangly, "Hangly-Man (set 1)", "1981", "hack", machine_pacman, input_ports_pacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, hangly2, "Hangly-Man (set 2)", "1981", "hack", machine_pacman, input_ports_pacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, puckman, "New Puck-X", "1980", "hack", machine_pacman, input_ports_pacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, pacheart, "Pac-Man (Hearts)", "1981", "hack", machine_pacman, input_ports_pacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_pacman, piranha, "Piranha", "1981", "hack", machine_pacman, input_ports_mspacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_root, pacplus, "Pac-Man Plus", "1982", "[Namco] (Midway license)", machine_pacman, input_ports_pacman, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_root, mspacman, "Ms. Pac-Man", "1981", "bootleg", machine_pacman, input_ports_mspacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_mspacman, mspacatk, "Ms. Pac-Man Plus", "1981", "hack", machine_pacman, input_ports_mspacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_mspacman, pacgal, "Pac-Gal", "1981", "hack", machine_pacman, input_ports_mspacman, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_root, crush, "Crush Roller (Kural Samno)", "1981", "Kural Samno Electric", machine_pacman, input_ports_crush, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, crush2, "Crush Roller (Kural Esco - bootleg?)", "1981", "Kural Esco Electric", machine_pacman, input_ports_crush, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, crush3, "Crush Roller (Kural - bootleg?)", "1981", "Kural Electric", machine_pacman, input_ports_crush, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, maketrax, "Make Trax", "1981", "[Kural] (Williams license)", machine_pacman, input_ports_crush, nullptr, 6 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, mbrush, "Magic Brush", "1981", "bootleg", machine_pacman, input_ports_mbrush, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_crush, paintrlr, "Paint Roller", "1981", "bootleg", machine_pacman, input_ports_paintrlr, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_root, ponpoko, "Ponpoko", "1982", "Sigma Ent. Inc.", machine_pacman, input_ports_ponpoko, ponpoko_init, 0)
+VORN_GAME_NO_ROMS("pacman", &driver_ponpoko, ponpokov, "Ponpoko (Venture Line)", "1982", "Sigma Ent. Inc. (Venture Line license)", machine_pacman, input_ports_ponpoko, ponpoko_init, 0)
+VORN_GAME_NO_ROMS("pacman", &driver_root, eyes, "Eyes (Digitrex Techstar)", "1982", "Digitrex Techstar (Rock-ola license)", machine_pacman, input_ports_eyes, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_eyes, eyes2, "Eyes (Techstar Inc.)", "1982", "Techstar Inc. (Rock-ola license)", machine_pacman, input_ports_eyes, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_root, mrtnt, "Mr. TNT", "1983", "Telko", machine_pacman, input_ports_mrtnt, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_root, lizwiz, "Lizard Wizard", "1985", "Techstar (Sunn license)", machine_pacman, input_ports_lizwiz, nullptr, 5)
+VORN_GAME_NO_ROMS("pacman", &driver_root, theglob, "The Glob", "1983", "Epos Corporation", machine_theglob, input_ports_theglob, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_theglob, beastf, "Beastie Feastie", "1984", "Epos Corporation", machine_theglob, input_ports_theglob, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pacman", &driver_root, jumpshot, "Jump Shot", "????", "<unknown>", machine_pacman, input_ports_pacman, nullptr, 0xD)
+VORN_GAME_NO_ROMS("pacman", &driver_root, dremshpr, "Dream Shopper", "1982", "Sanritsu", machine_dremshpr, input_ports_dremshpr, nullptr, 6)
+VORN_GAME_NO_ROMS("pacman", &driver_root, vanvan, "Van Van Car", "1983", "Karateco", machine_vanvan, input_ports_vanvan, nullptr, 6)
+VORN_GAME_NO_ROMS("pacman", &driver_vanvan, vanvans, "Van Van Car (Sanritsu)", "1983", "Sanritsu", machine_vanvan, input_ports_vanvans, nullptr, 6)
+VORN_GAME_NO_ROMS("pacman", &driver_root, alibaba, "Ali Baba and 40 Thieves", "1982", "Sega", machine_alibaba, input_ports_alibaba, nullptr, 5)
 
 VORN_GAME("pengo", &driver_root, pengo, "Pengo (set 1)", "1982", "Sega", machine_pengo, input_ports_pengo, rom_pengo,
           5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pengo", &driver_pengo, pengo2, "Pengo (set 2)", "1982", "Sega", input_ports_pengo, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS("pengo", &driver_pengo, pengo2u, "Pengo (set 2 not encrypted)", "1982", "Sega", input_ports_pengo,
-                  5)
-VORN_GAME_NO_ROMS("pengo", &driver_pengo, penta, "Penta", "1982", "bootleg", input_ports_pengo, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pengo", &driver_pengo, pengo2, "Pengo (set 2)", "1982", "Sega", machine_pengo, input_ports_pengo, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS("pengo", &driver_pengo, pengo2u, "Pengo (set 2 not encrypted)", "1982", "Sega", machine_pengo, input_ports_pengo, nullptr, 5)
+VORN_GAME_NO_ROMS("pengo", &driver_pengo, penta, "Penta", "1982", "bootleg", machine_pengo, input_ports_pengo, nullptr, 5 | GAME_BROKEN)
 
 #undef VORN_GAME_NO_ROMS
 #undef VORN_GAME

@@ -22,7 +22,10 @@ void ctc_report(int32_t state) { ctc_reports.push_back(state); }
 void pio_report(int32_t state) { pio_reports.push_back(state); }
 void zero_count_out(uint32_t, uint32_t data) { zero_pulses.push_back(int32_t(data)); }
 
+// A fresh configuration; what earlier tests recorded is forgotten.
 CtcConfig ctc_config() {
+    ctc_reports.clear();
+    zero_pulses.clear();
     CtcConfig c{};
     c.count = 1;
     c.clock[0] = 4000000;

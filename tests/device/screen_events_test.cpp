@@ -1,5 +1,6 @@
 // The device's frame-buffer layouts, its event queue and the registry file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -139,6 +140,37 @@ TEST_F(RegistryFile, FailedWriteLeavesTheOldFile) {
     std::string v;
     ASSERT_TRUE(registry_file_get(path, "K", "N", &v));
     EXPECT_EQ(v, "kept");
+}
+
+// A registry file that is there but cannot be read is never replaced: the set
+// is refused and the file keeps its bytes and its permissions. (A file of
+// mode 000 stops every user but the superuser; a link that loops stops all.)
+TEST_F(RegistryFile, UnreadableFileRefusesTheSetAndStaysAsItWas) {
+    ASSERT_TRUE(registry_file_set(path, "K", "Other", "kept"));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(registry_file_set(path, "K", "N", "1"));  // a set keeps the file's permissions
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::ifstream before_in(path, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(before_in), {}};
+
+    testing::internal::CaptureStderr();
+    if (geteuid() != 0) {
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        EXPECT_FALSE(registry_file_set(path, "K", "N", "2"));
+        EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::none);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    const std::string loop = (dir / "loop.txt").string();
+    std::filesystem::create_symlink(loop, loop);
+    EXPECT_FALSE(registry_file_set(loop, "K", "N", "2"));
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(loop), std::string::npos) << err;
+
+    std::ifstream after_in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after_in), {}), before);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 }  // namespace

@@ -104,8 +104,14 @@ TEST_F(SdlWindow, WindowCloseIsAQuitRequestAndKeysFollowTheKeyboard) {
     ev = SDL_Event{};
     ev.type = SDL_QUIT;
     SDL_PushEvent(&ev);
+    // The window system may have queued events of its own (the pointer
+    // entering the new window, say) before ours: wait for ours.
     DeviceEvent e;
-    ASSERT_EQ(device_wait_event(&e, 1000), DEVICE_WAIT_EVENT);
+    for (int tries = 0; tries < 100; tries++) {
+        ASSERT_EQ(device_wait_event(&e, 1000), DEVICE_WAIT_EVENT);
+        if (e.type == DeviceEventType::key_down) break;
+        ASSERT_NE(e.type, DeviceEventType::quit) << "the quit request came before the keys";
+    }
     EXPECT_EQ(e.type, DeviceEventType::key_down);
     EXPECT_EQ(e.key, 193);
     EXPECT_TRUE(device_key_is_down(193));

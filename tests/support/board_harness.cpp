@@ -13,6 +13,7 @@
 
 #include "ceshell/fileio.h"
 #include "ceshell/gamelistmodel.h"
+#include "ceshell/keys.h"
 #include "ceshell/launch.h"
 #include "ceshell/platform.h"
 #include "core/cpuexec.h"
@@ -243,6 +244,7 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     device_open(dir.c_str());
     device_fs_set_root(dir);
     headless_reset();
+    key_map_set(logical_key_codes);  // Escape ends the run, whatever an earlier test mapped
 
     if (game->rom && !write_rom_files(game, regions, options.zip)) r.output = "ROM files not written\n";
 
@@ -290,6 +292,10 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     if (!options.png_device_path.empty()) {
         std::ifstream in(device_fs_host_path(options.png_device_path), std::ios::binary);
         r.png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    if (!options.fetch_device_path.empty()) {
+        std::ifstream in(device_fs_host_path(options.fetch_device_path), std::ios::binary);
+        r.fetched.assign(std::istreambuf_iterator<char>(in), {});
     }
     device_close();
     device_backend_set(nullptr);

@@ -74,6 +74,7 @@ struct RunOptions {
     bool script_startup = true;
     // Called after every device frame shown, while the game's screen exists.
     std::function<void()> on_frame;
+    std::string fetch_device_path;  // when set, that device file's bytes after the run
 };
 
 struct RunResult {
@@ -93,6 +94,7 @@ struct RunResult {
     std::vector<int16_t> pcm;       // every sample queued to the device
     int pcm_rate = 0;
     std::vector<uint8_t> png;       // the PNG written at the last frame, when asked for
+    std::vector<uint8_t> fetched;   // the file asked for by fetch_device_path (empty when none)
 
     // The pen at (x, y) of the game's own coordinates, read through the core's
     // pixel read function of the run's orientation.

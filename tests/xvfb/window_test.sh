@@ -206,6 +206,17 @@ sleep 1
 keys_so_far=""
 check_step "back at the game list"
 
+# A second copy on the same root asks this one to come to the front and ends
+# at once with status 0, without a window of its own.
+second=0
+timeout 20 "$bin" --root "$root" >"$work/second.log" 2>&1 || second=$?
+if [ "$second" -ne 0 ] || ! kill -0 "$pid" 2>/dev/null; then
+    echo "window_test: a second copy ended with status $second (the first is $(kill -0 "$pid" 2>/dev/null && echo running || echo gone))" >&2
+    failures=$((failures + 1))
+else
+    echo "window_test: a second copy hands over to the first"
+fi
+
 press ctrl+q
 for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break

@@ -59,6 +59,11 @@ TEST_F(DesktopTest, PlayWindowIsTitledWithTheGame) {
     start();
     open_screen(224, 288);
     EXPECT_STREQ(play_window_title(), "Test Game - VORNCE3");
+    EXPECT_STREQ(device_window_title(), "Test Game - VORNCE3");  // what the device's window shows
+    host_display_close();
+    Machine->scrbitmap = nullptr;
+    host_shutdown();
+    EXPECT_STREQ(device_window_title(), "VornCE3");
     Machine->gamedrv = nullptr;
 }
 

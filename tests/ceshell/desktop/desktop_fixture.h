@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ceshell/devicemodels.h"
+#include "ceshell/keys.h"
 #include "ceshell/platform.h"
 #include "core/host.h"
 #include "core/machine.h"
@@ -19,6 +20,10 @@ protected:
     void SetUp() override {
         device_backend_set(nullptr);
         headless_reset();
+        // The plain desktop model and the key map a fresh start has,
+        // whatever an earlier test chose.
+        ASSERT_TRUE(device_model_apply(device_model_find("desktop")));
+        key_map_set(logical_key_codes);
         *port_options_get() = PortOptions{};
         desc.frames_per_second = 60.0f;
         Machine->drv = &desc;

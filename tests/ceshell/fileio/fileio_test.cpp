@@ -5,7 +5,9 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
 
 #include "core/errorlog.h"
 #include "core/unzip.h"
@@ -175,7 +177,7 @@ TEST_F(FileLayerTest, BrokenArchiveDoesNotStopTheSearch) {
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(read_all(h), rom);
     host_file_close(h);
-    EXPECT_NE(out.find("The zipfile seems to be corrupt"), std::string::npos);
+    EXPECT_NE(out.find("pacman.zip: zip file corrupt"), std::string::npos);
 }
 
 TEST_F(FileLayerTest, NamesAreFoundWhateverTheirCase) {
@@ -271,13 +273,27 @@ TEST_F(FileLayerTest, HandlesTakeTheLowestFreeSlot) {
 TEST_F(FileLayerTest, RefusedTypesOpenNothing) {
     put(PROGRAM + "cfg\\g.cfg", {1});
     for (int32_t type : {0, HOST_FILETYPE_NVRAM, 6, HOST_FILETYPE_STATE, HOST_FILETYPE_ARTWORK,
-                         HOST_FILETYPE_MEMCARD, HOST_FILETYPE_SNAPSHOT, 11}) {
+                         HOST_FILETYPE_MEMCARD, 11}) {
         for (int32_t write : {0, 1}) EXPECT_EQ(host_file_open("g", "g.cfg", type, write), nullptr) << type;
     }
     EXPECT_EQ(host_file_open(nullptr, "MEMCARD.000", HOST_FILETYPE_MEMCARD, 0), nullptr);
     put(ROMS0 + "\\g\\x", {1});
     EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_SNAPSHOT), 0);
     EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_ROM), 1);
+}
+
+// Snapshots are written only: "<name>.png" in the snapshot folder.
+TEST_F(FileLayerTest, SnapshotsAreWrittenIntoTheirFolderOnly) {
+    EXPECT_EQ(host_file_open("g", "g", HOST_FILETYPE_SNAPSHOT, 0), nullptr);
+    EXPECT_EQ(host_file_open("g", "..\\g", HOST_FILETYPE_SNAPSHOT, 1), nullptr);
+    HostFile* f = host_file_open("g", "g", HOST_FILETYPE_SNAPSHOT, 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(host_file_write(f, "png", 3), 3);
+    host_file_close(f);
+    EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_SNAPSHOT), 1);
+    EXPECT_EQ(host_file_locate("h", HOST_FILETYPE_SNAPSHOT), 0);
+    std::ifstream in(device_fs_host_path(PROGRAM + "snap\\g.png"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "png");
 }
 
 // Names from game and ROM lists cannot reach outside the folder they belong in.
@@ -452,6 +468,102 @@ TEST_F(FileLayerTest, FilesOpenByTheirDevicePath) {
     EXPECT_FALSE(std::filesystem::exists(device_fs_host_path("\\New Folder\\out.dat")));  // not before close
     host_file_close(h);
     EXPECT_EQ(read_device("\\New Folder\\out.dat"), bytes_of("abc"));
+}
+
+}  // namespace
+
+namespace {
+
+// A save that cannot reach the disk keeps the old file, leaves no temporary
+// file behind, and is reported: to the caller (no handle, or a failed
+// close) and in the list of failed saves (with a line on standard error).
+TEST_F(FileLayerTest, FailedSavesKeepTheOldFileAndAreReported) {
+    struct Case {
+        const char* what;
+        int error;         // the fault made (0: none)
+        int64_t after;     // bytes written before it; < 0 at the open
+        bool target_is_folder;
+    };
+    const Case cases[] = {
+        {"disk full", ENOSPC, 10, false},
+        {"read-only folder", EROFS, -1, false},
+        {"unwritable file", 0, 0, true},
+    };
+    for (int32_t type : {HOST_FILETYPE_CONFIG, HOST_FILETYPE_HIGHSCORE}) {
+        const std::string folder = PROGRAM + (type == HOST_FILETYPE_CONFIG ? "cfg" : "hi");
+        const std::string path = folder + (type == HOST_FILETYPE_CONFIG ? "\\g.cfg" : "\\g.hi");
+        for (const Case& c : cases) {
+            std::filesystem::remove_all(device_fs_host_path(folder));
+            if (c.target_is_folder)
+                std::filesystem::create_directories(device_fs_host_path(path));
+            else
+                put(path, {9, 9, 9});
+            file_save_failures_clear();
+            file_write_fault_set(c.error, c.after);
+            testing::internal::CaptureStderr();
+            HostFile* w = host_file_open("g", nullptr, type, 1);
+            if (c.after < 0 && c.error) {
+                EXPECT_EQ(w, nullptr) << c.what;
+            } else {
+                ASSERT_NE(w, nullptr) << c.what;
+                const Bytes data = pattern(100, 3);
+                host_file_write(w, data.data(), static_cast<int32_t>(data.size()));
+                EXPECT_EQ(host_file_close(w), 0) << c.what;
+            }
+            file_write_fault_set(0, 0);
+            const std::string err = testing::internal::GetCapturedStderr();
+            if (c.target_is_folder)
+                EXPECT_TRUE(std::filesystem::is_directory(device_fs_host_path(path))) << c.what;
+            else
+                EXPECT_EQ(read_device(path), (Bytes{9, 9, 9})) << c.what;
+            int files = 0;
+            for (const auto& f : std::filesystem::directory_iterator(device_fs_host_path(folder))) (void)f, files++;
+            EXPECT_EQ(files, 1) << c.what << ": a temporary file was left";
+            ASSERT_EQ(file_save_failures().size(), 1u) << c.what;
+            EXPECT_NE(file_save_failures()[0].find(device_fs_host_path(path)), std::string::npos) << c.what;
+            EXPECT_NE(err.find("Could not save " + device_fs_host_path(path)), std::string::npos) << c.what << err;
+        }
+    }
+    // A save that works reports nothing.
+    std::filesystem::remove_all(device_fs_host_path(PROGRAM + "cfg"));
+    file_save_failures_clear();
+    HostFile* w = host_file_open("g", nullptr, HOST_FILETYPE_CONFIG, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(host_file_write(w, "ok", 2), 2);
+    EXPECT_EQ(host_file_close(w), 1);
+    EXPECT_TRUE(file_save_failures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// With a load limit, a ROM is made no longer than the limit, however far its
+// data goes: a small archive entry that inflates to 64 MiB makes 4 KiB + 1
+// bytes, and so does a plain file of 1.5 GB (a sparse one).
+TEST_F(FileLayerTest, RomsAreLoadedNoLongerThanTheLimit) {
+    put_zip(ROMS0 + "\\bomb.zip", {{.name = "a.rom", .data = Bytes(64u << 20, 0), .deflated = true}});
+    host_file_load_limit(0x1001);
+    const uint64_t inflated = zip_inflated_bytes();
+    HostFile* h = host_file_open("bomb", "a.rom", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(host_file_size(h), 0x1001);
+    EXPECT_LE(zip_inflated_bytes() - inflated, 0x1001u);
+    host_file_close(h);
+
+    put(ROMS0 + "\\big\\b.rom", {1});
+    std::filesystem::resize_file(device_fs_host_path(ROMS0 + "\\big\\b.rom"), 1500000000);
+    h = host_file_open("big", "b.rom", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(host_file_size(h), 0x1001);
+    host_file_close(h);
+
+    // Without the limit the entry is made whole.
+    host_file_load_limit(0);
+    h = host_file_open("bomb", "a.rom", HOST_FILETYPE_ROM, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(host_file_size(h), 64 << 20);
+    host_file_close(h);
 }
 
 }  // namespace

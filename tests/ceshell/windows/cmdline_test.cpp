@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "ceshell/cmdline.h"
+#include "ceshell/devicemodels.h"
+#include "ceshell/fileio.h"
+#include "core/romload.h"
 #include "device/device_headless.h"
 #include "windows_fixture.h"
 
@@ -44,6 +48,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     const std::vector<std::vector<const char*>> bad = {
         {"--root"}, {"--frames", "0"}, {"--frames", "12x"}, {"--frames", "-5"}, {"--bogus"},
         {"a", "b"}, {"--snapshot", "x.png"},  // a snapshot needs --headless
+        {""}, {"--headless", ""},             // an empty game name
     };
     for (const auto& args : bad) {
         error.clear();
@@ -114,13 +119,32 @@ TEST(ProgramEntry, HeadlessRunOfTheGameListWritesItsPicture) {
     EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "nosuchgame"}), 2);
     EXPECT_EQ(vornce3({"--headless", "--keys", "F2,Nope"}), 2);
     EXPECT_EQ(vornce3({"--frames"}), 2);
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), ""}), 2);
+    // A root that is a file: the reason, on standard error in a headless run.
+    const std::string file_root = (root / "a-file").string();
+    std::ofstream(file_root) << "x";
+    EXPECT_EQ(vornce3({"--headless", "--root", file_root.c_str()}), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("a game's name cannot be empty"), std::string::npos);
+    EXPECT_NE(err.find("The device root " + file_root + " is not a folder."), std::string::npos) << err;
     EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--model", "h3800", "--keys", "F2", "--snapshot",
                        png.c_str()}),
               0);
     EXPECT_TRUE(std::filesystem::exists(png));
     // The picture is the device screen: the Options menu open over the list.
     EXPECT_EQ(headless_frame_buffer()[0], COLOR_HIGHLIGHT);  // the title bar
+    std::filesystem::remove_all(root);
+}
+
+TEST(ProgramEntry, WithoutAModelTheDeviceIsTheDesktopModelWithItsOwnText) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "vornce3_model_test";
+    std::filesystem::create_directories(root);
+    device_close();
+    headless_reset();
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--model", "h3800", "--frames", "1"}), 0);
+    EXPECT_STREQ(device_oem_info(), "Compaq iPAQ H3800");
+    EXPECT_EQ(vornce3({"--headless", "--root", root.c_str(), "--frames", "1"}), 0);
+    EXPECT_STREQ(device_oem_info(), device_model_default()->oem_info);
     std::filesystem::remove_all(root);
 }
 
@@ -136,6 +160,36 @@ TEST_F(Headless, AGameRunsItsFramesAndItsLastFrameIsWritten) {
     EXPECT_LE(headless_frame_count(), 42);
     EXPECT_TRUE(std::filesystem::exists(path));
     std::remove(path.c_str());
+}
+
+// A save that fails during a headless run fails the run, with its line on
+// standard error.
+TEST_F(Headless, AFailedSaveEndsTheRunWithStatusOne) {
+    file_write_fault_set(ENOSPC, -1);
+    testing::internal::CaptureStderr();
+    const int status = headless_game_run(RUNME, 10, "");
+    const std::string err = testing::internal::GetCapturedStderr();
+    file_write_fault_set(0, 0);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("Could not save"), std::string::npos) << err;
+    EXPECT_NE(err.find(std::strerror(ENOSPC)), std::string::npos) << err;
+    EXPECT_EQ(headless_game_run(RUNME, 10, ""), 0);  // the same run with a working disk
+}
+
+// A game that does not run leaves no snapshot, and says so.
+TEST_F(Headless, AFailedRunWritesNoSnapshot) {
+    const std::string path = (std::filesystem::temp_directory_path() / "vornce3_failed_run.png").string();
+    std::remove(path.c_str());
+    static const RomModule needs_a_file[] = {ROM_REGION(0x10000, MEMREGION_CPU1),
+                                             ROM_LOAD("absent.bin", 0, 0x100, 0x12345678), ROM_LIST_END()};
+    games[MISSING].rom = needs_a_file;  // a ROM that is not there: the game cannot start
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(headless_game_run(MISSING, 10, path), 1);
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_NE(err.find(path + " was not written"), std::string::npos) << err;
 }
 
 }  // namespace

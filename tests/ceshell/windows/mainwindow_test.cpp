@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "ceshell/fileio.h"
 #include "ceshell/keys.h"
 #include "ceshell/mainwindow.h"
 #include "ceshell/platform.h"
@@ -220,6 +222,16 @@ TEST_F(MainWindow, InformationPagesAndBoxes) {
     EXPECT_FALSE(main_message_box().open);
 }
 
+TEST_F(MainWindow, ErrorBoxFormatsItsTextAndShowsTheErrorIcon) {
+    const size_t before = headless_messages().size();
+    ShowErrorBox("cannot read %s (%d bytes)", "x.zip", 3);
+    ASSERT_EQ(headless_messages().size(), before + 1);
+    const HeadlessMessage& m = headless_messages().back();
+    EXPECT_EQ(m.title, "ERROR");
+    EXPECT_EQ(m.text, "cannot read x.zip (3 bytes)");
+    EXPECT_EQ(m.buttons, DEVICE_MB_OK | DEVICE_MB_ICONERROR);
+}
+
 TEST_F(MainWindow, CtrlQAndTheExitButtonEndTheProgram) {
     main_window_create();
     key_down(VKEY_LCONTROL);
@@ -262,6 +274,28 @@ TEST_F(MainWindow, LaunchShowsTheGameOnTheDeviceScreenAndReturnsToTheList) {
     EXPECT_EQ(main_list_box().items.size(), 3u);
     main_window_draw();
     EXPECT_GT(count_color({0, 26, 240, 60}, COLOR_BACKGROUND), 1000);
+}
+
+// Saves that fail during a game are told once, in a box, when it ends.
+TEST_F(MainWindow, FailedSavesOfAGameAreToldOnceWhenItEnds) {
+    main_window_create();
+    key(VKEY_DOWN);
+    key(VKEY_DOWN);  // "Run Me"
+    DeviceEvent e;
+    while (shell_event_next(&e)) main_window_event(e);
+    script_game(10);
+    key(VKEY_RETURN);
+    ASSERT_TRUE(shell_event_next(&e));
+    main_window_event(e);
+    file_write_fault_set(ENOSPC, -1);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(main_window_launch_pending());
+    testing::internal::GetCapturedStderr();
+    file_write_fault_set(0, 0);
+    ASSERT_TRUE(main_message_box().open);
+    EXPECT_EQ(main_message_box().title, "ERROR");
+    EXPECT_EQ(main_message_box().text.rfind("Could not save ", 0), 0u) << main_message_box().text;
+    EXPECT_TRUE(file_save_failures().empty());  // told once
 }
 
 TEST_F(MainWindow, DoubleTapLaunchesAndPlayWithoutSelectionDoesNot) {

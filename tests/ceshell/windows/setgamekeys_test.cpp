@@ -29,16 +29,19 @@ std::string key_map_text() {
 
 using KeyWindow = WindowsTest;
 
-TEST(StoredKeyCodes, OnlyThirteenCodesOfOneByteCount) {
+TEST(StoredKeyCodes, UpToThirteenCodesOfOneByteCount) {
     const int32_t before[KEY_MAP_SIZE] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     struct Case {
         const char* text;
         bool valid;
+        const char* result = nullptr;  // when it differs from the text
     };
     const Case cases[] = {
         {"135,134,194,195,194,195,196,193,194,37,39,38,40", true},
         {"0,0,0,0,0,0,0,0,0,0,0,0,255", true},
-        {"135,134,194", false},                                       // three codes only
+        {"135,134,194", true, "135,134,194,4,5,6,7,8,9,10,11,12,13"},  // three codes set three rows
+        {"7", true, "7,2,3,4,5,6,7,8,9,10,11,12,13"},
+        {"135,134,", false},
         {"-1,134,194,195,194,195,196,193,194,37,39,38,40", false},   // the "none" marker
         {"135,134,194,195,194,195,196,193,194,37,39,38,40,41", false},
         {"135,134,194,195,194,195,196,193,194,37,39,38,", false},
@@ -54,7 +57,7 @@ TEST(StoredKeyCodes, OnlyThirteenCodesOfOneByteCount) {
         std::memcpy(codes, before, sizeof codes);
         EXPECT_EQ(key_codes_parse(c.text, codes), c.valid) << c.text;
         if (c.valid) {
-            EXPECT_EQ(key_codes_format(codes), c.text);
+            EXPECT_EQ(key_codes_format(codes), c.result ? c.result : c.text);
         } else {
             EXPECT_EQ(std::memcmp(codes, before, sizeof codes), 0) << c.text;
         }
@@ -128,14 +131,21 @@ TEST_F(KeyWindow, ResetThenCancelLeavesTheKeyMapAsOpenedAndStoresNothing) {
     EXPECT_EQ(stored(), "1,2,3,4,5,6,7,8,9,37,39,38,40");
 }
 
-TEST_F(KeyWindow, AStoredValueThatIsNotThirteenCodesIsIgnoredAtStartUp) {
-    for (const char* text : {"-1,2,3,4,5,6,7,8,9,37,39,38,40", "1,2,3", "garbage"}) {
+TEST_F(KeyWindow, AStoredValueAppliesTheRowsItGivesAtStartUpAndABadOneNone) {
+    struct Case {
+        const char* text;
+        int32_t exit_game, coins;
+    };
+    // The plain device's defaults: Exit Game 195, Coins 123.
+    for (const Case& c : {Case{"-1,2,3,4,5,6,7,8,9,37,39,38,40", 195, 123}, Case{"garbage", 195, 123},
+                          Case{"1,2,x", 195, 123}, Case{"27", 27, 123}}) {
         reset_world();
-        ASSERT_TRUE(stored_key_text_write(text));
+        ASSERT_TRUE(stored_key_text_write(c.text));
         main_window_create();
         int32_t codes[KEY_MAP_SIZE];
         key_map_get(codes);
-        EXPECT_EQ(codes[0], 195) << text;  // the plain device's Exit Game default
+        EXPECT_EQ(codes[0], c.exit_game) << c.text;
+        EXPECT_EQ(codes[1], c.coins) << c.text;
         main_window_destroy();
     }
 }

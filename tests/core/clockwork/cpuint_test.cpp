@@ -227,26 +227,29 @@ TEST_F(InterruptTest, TimedSuspensionsCycleThroughTheirTriggers) {
     add_cpu(STUB_A_TYPE, CLOCK);
     start_cpus();
     timer_arm_repeating(1.0 / 1024, 0, [](int32_t) {});
+    // The waits take private triggers from -4000 on, round the 256 in turn;
+    // earlier machines may have moved the turn on, so find it first.
     active_cpu = 0;
     suspend_active_cpu_for_time(0.5);
     active_cpu = -1;
     EXPECT_TRUE(timer_cpu_is_suspended(0, SUSPEND_WAITING));
-    // The private trigger of this wait is -4000: firing it wakes the CPU.
-    timer_signal_trigger(TRIGGER_SUSPENDTIME);
-    EXPECT_FALSE(timer_cpu_is_suspended(0, SUSPEND_WAITING));
-    run_until(0.6);  // the scheduled trigger then finds nobody waiting
+    int first = 0;
+    while (first < 256 && timer_cpu_is_suspended(0, SUSPEND_WAITING)) timer_signal_trigger(TRIGGER_SUSPENDTIME + first++);
+    ASSERT_FALSE(timer_cpu_is_suspended(0, SUSPEND_WAITING));
+    first--;
+    run_until(timer_current_time() + 0.6);  // the scheduled trigger then finds nobody waiting
     for (int i = 1; i < 256; i++) {
         active_cpu = 0;
         suspend_active_cpu_for_time(0.001);
         active_cpu = -1;
-        timer_signal_trigger(TRIGGER_SUSPENDTIME + i);
+        timer_signal_trigger(TRIGGER_SUSPENDTIME + (first + i) % 256);
         ASSERT_FALSE(timer_cpu_is_suspended(0, SUSPEND_WAITING)) << i;
         run_until(timer_current_time() + 0.002);
     }
     active_cpu = 0;
-    suspend_active_cpu_for_time(0.001);  // the 257th wait reuses -4000
+    suspend_active_cpu_for_time(0.001);  // the 257th wait reuses the first one's trigger
     active_cpu = -1;
-    timer_signal_trigger(TRIGGER_SUSPENDTIME);
+    timer_signal_trigger(TRIGGER_SUSPENDTIME + first);
     EXPECT_FALSE(timer_cpu_is_suspended(0, SUSPEND_WAITING));
 }
 

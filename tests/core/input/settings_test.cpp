@@ -3,6 +3,7 @@
 // file versions, and every kind of bad file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -289,7 +290,6 @@ TEST_F(Settings, BadGameFilesStartWithDefaults) {
         {"other entry count", good.b.substr(0, 8) + std::string("\0\0\0\x07", 4) + good.b.substr(12)},
         {"other template", other_dip.b},
         {"ends in the default list", good.b.substr(0, current_start - 3)},
-        {"ends in the current list", good.b.substr(0, lists_end - 5)},
     };
     for (const Case& c : cases) {
         restart();
@@ -357,6 +357,34 @@ TEST_F(Settings, BadEntriesAreSkippedAlone) {
     }
 }
 
+// A file cut in the current list keeps the entries read before the cut.
+TEST_F(Settings, FileCutInTheCurrentListKeepsTheEntriesBeforeTheCut) {
+    const InputPortEntry* d = Machine->input_ports_default;
+    Bytes f;
+    f.text("VORNCFG").u8(8).u32(ENTRIES);
+    for (uint32_t i = 0; i < ENTRIES; ++i) f.entry(d[i]);
+    for (uint32_t i = 0; i < 3; ++i) {
+        InputPortEntry e = d[i];
+        if (i == 1) input_seq_set_single(&e.seq, KEYCODE_Q);
+        if (i == 2) e.default_value = 0x04;
+        f.entry(e);
+    }
+    Bytes cut_record;
+    cut_record.entry(d[3]);
+    f.b += cut_record.b.substr(0, 6);  // entry 3 cut in its sequence
+    write_file("settest", f.b);
+    EXPECT_EQ(input_settings_load(), 1);
+    const CodeSequence q = seq({KEYCODE_Q});
+    EXPECT_EQ(input_seq_compare(&Machine->input_ports[1].seq, &q), 0);
+    EXPECT_EQ(Machine->input_ports[2].default_value, 0x04);
+    EXPECT_EQ(Machine->input_ports[5].default_value, d[5].default_value);
+    EXPECT_EQ(coin_count[0], 0u);
+    EXPECT_EQ(dispensed_tickets, 0);
+    EXPECT_TRUE(std::any_of(errorlog_captured().begin(), errorlog_captured().end(),
+                            [](const std::string& l) { return l.find("ends early at entry 3") != std::string::npos; }));
+    EXPECT_EQ(read_file("settest"), f.b);
+}
+
 TEST_F(Settings, FileEndingAfterTheListsLeavesMetersAtZero) {
     write_file("settest", good_game_file(false).b);
     coin_lockout[2] = 1;
@@ -376,7 +404,6 @@ TEST_F(Settings, BadDefaultsFilesAreIgnored) {
     long_record.text("VORNDEF").u8(7).u32(IPT_BUTTON5).seq(b5).u16(17);
     for (int k = 0; k < 17; ++k) long_record.u32(0x10000000u | KEYCODE_M);
     const std::string cases[] = {
-        good.b.substr(0, good.b.size() - 2),  // truncated record
         "VORNDEF" + std::string(1, '\x08') + good.b.substr(8),
         "VORNDEX" + good.b.substr(7),
         long_record.b,
@@ -388,6 +415,26 @@ TEST_F(Settings, BadDefaultsFilesAreIgnored) {
         EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON5)->seq, &b5), 0);
         EXPECT_FALSE(errorlog_captured().empty());
     }
+}
+
+// A cut record ends the defaults file; the records before it still count.
+TEST_F(Settings, DefaultsFileWithACutRecordKeepsTheRecordsBeforeIt) {
+    input_defaults_load();
+    const CodeSequence b5 = row_of(IPT_BUTTON5)->seq;
+    const CodeSequence b6 = row_of(IPT_BUTTON6)->seq;
+    Bytes f;
+    f.text("VORNDEF").u8(7).u32(IPT_BUTTON5).seq(b5).seq(seq({KEYCODE_M}));
+    f.u32(IPT_BUTTON6).seq(b6).seq(seq({KEYCODE_N}));
+    f.b.resize(f.b.size() - 2);
+    write_file("default", f.b);
+    errorlog_clear_captured();
+    input_defaults_load();
+    const CodeSequence m = seq({KEYCODE_M});
+    EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON5)->seq, &m), 0);
+    EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON6)->seq, &b6), 0);
+    ASSERT_EQ(errorlog_captured().size(), 1u);
+    EXPECT_NE(errorlog_captured()[0].find("ends early"), std::string::npos);
+    EXPECT_EQ(read_file("default"), f.b);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(A16Maps, FreedSystemReadsAsUnmapped) {
 }
 
 // ---------------------------------------------------------------------------
-// Rows past the region: unmapped, never outside the region.
+// A RAM row reaching past the region: the region's memory grows over it.
 
 const ReadRange small_reads[] = {{0x0000, 0x3FFF, MAP_RAM}, {0x8000, 0xBFFF, MAP_BANK1}, {MAP_END}};
 const WriteRange small_writes[] = {{0x0000, 0x3FFF, MAP_RAM}, {MAP_END}};
@@ -158,22 +158,22 @@ struct SmallRegion : MachineFixture {
     void SetUp() override {
         MachineFixture::SetUp();
         drv.cpu[0] = {CPU_Z80, 4000000, small_reads, small_writes};
-        region = make_region(MEMREGION_CPU1, 0x2000);
-        std::memset(region, 0x3C, 0x2000);
+        std::memset(make_region(MEMREGION_CPU1, 0x2000), 0x3C, 0x2000);
         ASSERT_EQ(memory_system_init(), 1);
+        region = memory_region_base(MEMREGION_CPU1);  // it may have moved
     }
 };
 
-TEST_F(SmallRegion, AddressesPastTheRegionReadUnmappedAndDropWrites) {
+TEST_F(SmallRegion, RowPastTheRegionIsBackedAndTheRegionKeepsItsBytesAndLength) {
     StubCpu cpu(CPU_Z80);
     cpu.activate(0);
-    auto reads = cpu.run({{S::READ, 0x1FFF}, {S::WRITE, 0x2000, 0x5A}, {S::WRITE, 0x3FFF, 0x5A}, {S::READ, 0x2000}});
-    EXPECT_EQ(reads, (std::vector<uint32_t>{0x3C, 0}));
-    EXPECT_TRUE(log_has("write 5a to unmapped memory address 2000"));
-    EXPECT_TRUE(log_has("lies outside its memory region"));
-    // Nothing was written past the region.
-    EXPECT_EQ(region[0x2000], 0);
-    EXPECT_EQ(region[0x3FFF], 0);
+    auto reads = cpu.run({{S::READ, 0x1FFF}, {S::WRITE, 0x2000, 0x5A}, {S::WRITE, 0x3FFF, 0x5B}, {S::READ, 0x2000},
+                          {S::READ, 0x3FFF}});
+    EXPECT_EQ(reads, (std::vector<uint32_t>{0x3C, 0x5A, 0x5B}));
+    EXPECT_EQ(region[0x2000], 0x5A);
+    EXPECT_EQ(region[0x3FFF], 0x5B);
+    EXPECT_EQ(memory_region_size(MEMREGION_CPU1), 0x2000);
+    EXPECT_FALSE(log_has("unmapped"));
 }
 
 TEST_F(SmallRegion, OpcodeFetchesStayInsideMemoryForEveryPc) {
@@ -568,24 +568,31 @@ const WriteRange extra_writes[] = {
     {MAP_END},
 };
 
-TEST_F(Ports, RowsPastTheRegionGetABlockForTheirBaseOut) {
+TEST_F(Ports, RowsPastTheRegionShareTheirBytesWithTheBoard) {
     drv.cpu[0] = {CPU_Z80, 4000000, extra_reads, extra_writes};
-    uint8_t* region = make_region(MEMREGION_CPU1, 0x8000);
+    make_region(MEMREGION_CPU1, 0x8000)[0x10] = 0x77;
     ASSERT_EQ(memory_system_init(), 1);
-    uint32_t first = 0, last = 0;
-    uint8_t* block = cpu_address_memory_area(0, 0xC010, &first, &last);
-    EXPECT_EQ(video_base, block);
-    EXPECT_EQ(first, 0xC000u);
-    EXPECT_EQ(last, 0xC7FFu);
+    // The region's memory grew over the RAM row; its bytes and length stay.
+    uint8_t* region = memory_region_base(MEMREGION_CPU1);
+    EXPECT_EQ(memory_region_size(MEMREGION_CPU1), 0x8000);
+    EXPECT_EQ(region[0x10], 0x77);
+    EXPECT_EQ(video_base, region + 0xC000);
     EXPECT_EQ(video_size, 0x400);
-    EXPECT_EQ(memory_bank_base[3], block + 0x400);
     EXPECT_EQ(cpu_address_host_pointer(0, 0x10), region + 0x10);
-    video_base[0x3FF] = 1;  // the block is real memory
-    // The CPU's own accesses past its region read as unmapped and are dropped.
+    // The bank row past it gets a zero-filled block of its own.
+    uint32_t first = 0, last = 0;
+    uint8_t* block = cpu_address_memory_area(0, 0xC410, &first, &last);
+    EXPECT_EQ(first, 0xC400u);
+    EXPECT_EQ(last, 0xC7FFu);
+    EXPECT_EQ(memory_bank_base[3], block);
+    block[0x3FF] = 1;  // the block is real memory
+    // The CPU and the board reach the same bytes, both ways.
     switch_memory_context(0);
     mem_write_byte_a16(0xC000, 0x12);
-    EXPECT_EQ(mem_read_byte_a16(0xC000), 0u);
-    EXPECT_EQ(video_base[0], 0);
+    EXPECT_EQ(video_base[0], 0x12);
+    video_base[0x3FF] = 0x34;
+    EXPECT_EQ(mem_read_byte_a16(0xC3FF), 0x34u);
+    EXPECT_EQ(mem_read_byte_a16(0x0010), 0x77u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -308,6 +309,85 @@ TEST(CoinCounters, CountRisingEdgesAndLockSlots) {
     coin_slot_lock_w(3, 0);
     EXPECT_EQ(coin_lockout[0], 1u);
     EXPECT_EQ(coin_lockout[3], 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RomPrintouts, ListSumsContinuationsAndNoticeNamesTheMissingImages) {
+    const RomModule list[] = {
+        ROM_REGION(0x10000, MEMREGION_CPU1),
+        ROM_LOAD("prog.1", 0x0000, 0x0800, 0x12345678),
+        ROM_CONTINUE(0x1000, 0x0800),
+        ROM_LOAD("prog.2", 0x2000, 0x1000, 0),
+        ROM_RELOAD(0x3000, 0x1000),
+        ROM_LIST_END(),
+    };
+    testing::internal::CaptureStdout();
+    print_rom_list(list, "test");
+    print_rom_list(nullptr, "none");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "This is the list of the ROMs required for driver \"test\".\nName              Size       Checksum\n"
+              "prog.1           4096 bytes  12345678\n"
+              "prog.2           4096 bytes  NO GOOD DUMP KNOWN\n");
+    testing::internal::CaptureStdout();
+    print_rom_notice();
+    const std::string notice = testing::internal::GetCapturedStdout();
+    EXPECT_GT(std::count(notice.begin(), notice.end(), '\n'), 2);
+    EXPECT_NE(notice.find("ROM"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A truncated archive: one line for it, and its ROMs are unreadable, not missing.
+TEST_F(RomLoad, TruncatedZipIsOneLineAndItsRomsAreUnreadable) {
+    std::map<std::string, Bytes> files;
+    for (const char* n : {"a.bin", "b.bin", "c.bin"}) files[n] = pattern(0x100, static_cast<uint8_t>(n[0]));
+    const std::string path = roms + "/clone.zip";
+    write_zip(path, files);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) * 2 / 3);
+    const RomModule list[] = {
+        ROM_REGION(0x400, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x000, 0x100, crc_of(pattern(0x100, 'a'))),
+        ROM_LOAD("b.bin", 0x100, 0x100, crc_of(pattern(0x100, 'b'))),
+        ROM_LOAD("c.bin", 0x200, 0x100, crc_of(pattern(0x100, 'c'))),
+        ROM_LIST_END(),
+    };
+    std::string printed;
+    EXPECT_EQ(load(list, &printed), 1);
+    size_t lines = 0;
+    for (size_t at = printed.find("zip file corrupt"); at != std::string::npos; at = printed.find("zip file corrupt", at + 1))
+        lines++;
+    EXPECT_EQ(lines, 1u) << printed;
+    EXPECT_NE(printed.find(path + ": zip file corrupt\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("a.bin        NOT READABLE (its zip file is corrupt)"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << printed;
+}
+
+}  // namespace
+
+namespace {
+
+// A file far longer than its ROM: read to its length and one byte more, and
+// reported as the wrong length.
+TEST_F(RomLoad, OversizedFileIsReadOnlyToItsLengthAndOneByteMore) {
+    const std::string dir = roms + "/clone";
+    std::filesystem::create_directories(dir);
+    write_file(dir + "/big.bin", pattern(0x100, 3));
+    std::filesystem::resize_file(dir + "/big.bin", 1500000000);  // sparse: no disk space taken
+    const RomModule list[] = {
+        ROM_REGION(0x200, MEMREGION_CPU1),
+        ROM_LOAD("big.bin", 0x000, 0x100, crc_of(pattern(0x100, 3))),
+        ROM_LIST_END(),
+    };
+    std::string printed;
+    EXPECT_EQ(load(list, &printed), 0);  // a wrong length only warns
+    EXPECT_NE(printed.find("big.bin      WRONG LENGTH (expected: 00000100 found: 00000101)"), std::string::npos)
+        << printed;
+    EXPECT_EQ(std::memcmp(memory_region_base(MEMREGION_CPU1), pattern(0x100, 3).data(), 0x100), 0);
 }
 
 }  // namespace

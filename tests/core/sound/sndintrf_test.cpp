@@ -47,7 +47,20 @@ TEST(SoundTable, SlotQueriesReadTheRecordWordTheRowNames) {
     }
 }
 
-using SoundStart = SoundRig;
+// Custom slots whose operations are counted.
+struct CustomCalls {
+    int starts = 0, stops = 0, updates = 0;
+};
+CustomCalls first_calls, second_calls;
+
+class SoundStart : public SoundRig {
+protected:
+    void SetUp() override {
+        first_calls = {};
+        second_calls = {};
+        SoundRig::SetUp();
+    }
+};
 
 TEST_F(SoundStart, MachineWithoutSlotsHandsOutSilenceFrameByFrame) {
     start();
@@ -75,11 +88,6 @@ TEST_F(SoundStart, FrameProgressScalesBetweenUpdatesAndStopsAtTheFrameEnd) {
     sound_system_stop();
 }
 
-// Custom slots whose operations are counted.
-struct CustomCalls {
-    int starts = 0, stops = 0, updates = 0;
-};
-CustomCalls first_calls, second_calls;
 int32_t first_start(const SoundSlot*) { return ++first_calls.starts, 0; }
 void first_stop() { first_calls.stops++; }
 void first_update() { first_calls.updates++; }
@@ -177,10 +185,24 @@ int32_t stub1_execute(int32_t cycles) {
 
 class SoundLatch : public SoundRig {
 protected:
+    static constexpr void (*clear_latch[4])(uint32_t, uint32_t) = {clear_sound_latch1_w, clear_sound_latch2_w,
+                                                                   clear_sound_latch3_w, clear_sound_latch4_w};
+    static constexpr uint32_t (*read_latch[4])(uint32_t) = {read_sound_latch1_r, read_sound_latch2_r,
+                                                            read_sound_latch3_r, read_sound_latch4_r};
     CpuCoreOps ops[2];
     const CpuCoreOps* saved[2];
 
     void SetUp() override {
+        cpu1_reads.clear();
+        cpu0_slice = cpu1_slice = 0;
+        cpu0_fifth_instruction = nullptr;
+        // The latches keep their values between machines: start each test
+        // from read, zero latches.
+        set_sound_latch_clear_value(0);
+        for (int n = 0; n < 4; n++) {
+            clear_latch[n](0, 0);
+            read_latch[n](0);
+        }
         for (int i = 0; i < 2; i++) {
             const uint32_t type = i == 0 ? CPU_8080 : CPU_8085A;
             saved[i] = cpu_type_table[type];

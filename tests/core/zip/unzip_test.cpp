@@ -275,8 +275,10 @@ TEST_F(ZipTest, BrokenArchivesAreReportedNotTrusted) {
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(logged(std::string("Error in zipfile ") + path + ": " + c.detail))
             << c.what << "\n" << log_text();
-        EXPECT_NE(out.find(std::string("Error in zipfile ") + path + "\n" + c.user_text + "\n"), std::string::npos)
-            << c.what << "\n" << out;
+        // A corrupt archive is one line; the other errors say what to do.
+        const std::string printed = c.user_text == corrupt ? path + ": zip file corrupt\n"
+                                                           : std::string("Error in zipfile ") + path + "\n" + c.user_text + "\n";
+        EXPECT_NE(out.find(printed), std::string::npos) << c.what << "\n" << out;
         if (c.also_logged) {
             EXPECT_TRUE(logged(c.also_logged)) << c.what << "\n" << log_text();
         }

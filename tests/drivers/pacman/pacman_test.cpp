@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/driver.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/pacman_scenes.h"
+#include "video/png.h"
 
 namespace {
 
@@ -134,6 +137,37 @@ TEST(PacmanScreen, GoldenPicture) {
     ASSERT_EQ(r.frame_buffer.size(), 240u * 320u);
     EXPECT_GT(std::count_if(r.frame_buffer.begin(), r.frame_buffer.end(), [](uint16_t p) { return p != 0; }),
               224 * 288 / 2);
+}
+
+// The snapshot key (F12) writes the game's screen as a PNG into the device's
+// snapshot folder, named after the game.
+TEST(PacmanScreen, SnapshotKeyWritesThePictureOfTheScreen) {
+    SceneOptions o;
+    o.sprites.resize(1);
+    o.sprites[0] = {1, 2, false, false, 172, 81};
+    RunOptions ro;
+    ro.frames = 10;
+    ro.keys = {{6, 123, true}, {7, 123, false}};
+    ro.png_device_path = "\\last.png";
+    ro.fetch_device_path = "\\Program Files\\VornCE3\\snap\\pacman.png";
+    RunResult r = run_game("pacman", pacman_images(o), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    ASSERT_FALSE(r.fetched.empty()) << "no snapshot written";
+    PngInfo snap, last;
+    ASSERT_TRUE(png_read_memory(r.fetched.data(), r.fetched.size(), &snap));
+    ASSERT_TRUE(png_read_memory(r.png.data(), r.png.size(), &last));
+    // The scene stands still, so the snapshot is the last frame's picture.
+    EXPECT_EQ(snap.width * snap.height, 288u * 224u);
+    EXPECT_EQ(snap.width, last.width);
+    EXPECT_EQ(snap.color_type, 3);
+    EXPECT_EQ(std::memcmp(snap.image, last.image, static_cast<size_t>(snap.rowbytes) * snap.height), 0);
+    EXPECT_EQ(std::memcmp(snap.palette, last.palette, 3u * static_cast<size_t>(snap.num_palette)), 0);
+    for (PngInfo* p : {&snap, &last}) {
+        std::free(p->image);
+        std::free(p->palette);
+        std::free(p->trans);
+        std::free(p->zlist);
+    }
 }
 
 TEST(PacmanBoard, InterruptsCountFramesAndInputsReachRam) {

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a fixed number of runs from
+# its seeds in fuzz/seeds/<reader>/. The readers that work through files on
+# disk run slower and get a share of the runs, so each takes a few seconds.
+# Usage: fuzz/run_fuzz.sh [runs] [build folder] [target...]
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+runs=${1:-100000}
+out=${2:-"$here/../build-fuzz"}
+[ $# -gt 0 ] && shift
+[ $# -gt 0 ] && shift
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "clang++ not found: fuzzing skipped"
+    exit 0
+fi
+CC=clang CXX=clang++ cmake -S "$here/.." -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVORN_FUZZ=ON -DVORN_TESTS=OFF -DVORN_PROGRAM=OFF >/dev/null
+targets=${*:-$(cd "$here" && ls *_fuzz.cpp | sed 's/\.cpp$//')}
+cmake --build "$out" --target $targets
+runs_for() {
+    case $1 in
+    romset | settings) echo $((runs / 20)) ;;
+    zip) echo $((runs / 10)) ;;
+    registry | hiscore) echo $((runs / 5)) ;;
+    *) echo "$runs" ;;
+    esac
+}
+for t in $targets; do
+    reader=${t%_fuzz}
+    n=$(runs_for "$reader")
+    corpus="$out/corpus/$reader"
+    mkdir -p "$corpus"
+    if [ -d "$here/seeds/$reader" ]; then cp -n "$here/seeds/$reader"/* "$corpus/" 2>/dev/null || true; fi
+    echo "fuzzing $reader: $n runs"
+    "$out/$t" -runs="$n" -seed=1 -max_len=16384 -close_fd_mask=1 -print_final_stats=1 "$corpus" 2>"$out/$t.log" ||
+        { tail -n 60 "$out/$t.log"; echo "$t found a fault"; exit 1; }
+    grep -E "^(#[0-9]+ *DONE|stat::number_of_executed_units)" "$out/$t.log" | tail -n 2
+done
