@@ -39,8 +39,15 @@ struct M68kMachine {
         memory_system_init();
         switch_memory_context(0);
         cpu = cpu_type_table[cpu_type];
+        // The core's record outlives a test: start from the default
+        // acknowledge whatever an earlier test installed.
+        cpu->set_irq_callback(nullptr);
     }
     ~M68kMachine() {
+        // The interrupt inputs live in the core's record, not in the machine:
+        // lines a test left asserted must not reach the next test.
+        for (int32_t line = 1; line <= 7; line++) cpu->set_irq_line(line, 0);
+        m68000_state.irq_cycles = 0;
         memory_system_free();
         memory_region_free_all();
         Machine->drv = nullptr;
@@ -75,6 +82,9 @@ struct M68kMachine {
         poke32(0, sp);
         poke32(4, pc);
         cpu->reset(nullptr);
+        // Interrupt entries taken outside a slice are charged to the next
+        // one, and a reset keeps that charge: drop what an earlier test left.
+        m68000_state.irq_cycles = 0;
     }
     uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
     void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
