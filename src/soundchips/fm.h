@@ -167,6 +167,13 @@ inline int16_t OPN_output_sample(int32_t total) {
     if (total < -0x10000000) total = -0x10000000;
     return static_cast<int16_t>(total >> 13);
 }
+// Folds the sum of two accumulators (a side and the centre) into a sample.
+inline int16_t OPN_output_pair(uint32_t side, uint32_t centre) {
+    int64_t total = static_cast<int64_t>(static_cast<int32_t>(side)) + static_cast<int32_t>(centre);
+    if (total > 0x0FFFFFFF) total = 0x0FFFFFFF;
+    if (total < -0x10000000) total = -0x10000000;
+    return static_cast<int16_t>(total >> 13);
+}
 
 // Frame.
 void OPN_set_prescaler(OpnChip& chip, int32_t prescaler, int32_t timer_prescaler, int32_t ssg_prescaler);
