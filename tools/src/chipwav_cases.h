@@ -277,6 +277,7 @@ inline std::vector<Case> fm_cases() {
 }  // namespace chipwav
 
 #include "chipwav_samples.h"
+#include "chipwav_opn.h"
 
 namespace chipwav {
 
@@ -284,6 +285,7 @@ inline std::vector<Case> all_cases() {
     std::vector<Case> cases = fm_cases();
     for (Case& c : ym2203_cases()) cases.push_back(std::move(c));
     for (Case& c : sample_cases()) cases.push_back(std::move(c));
+    for (Case& c : opn_speech_cases()) cases.push_back(std::move(c));
     return cases;
 }
 
