@@ -104,7 +104,7 @@ void advance_head() {
 }
 
 void process_command() {
-    if (chip.bits_taken) advance_head();
+    if (chip.bits_taken && chip.count > 0) advance_head();
     if (chip.count > 0) {
         const uint8_t b = chip.fifo[chip.head];
         advance_head();
@@ -119,6 +119,8 @@ void process_command() {
     check_buffer_low();
 }
 
+void empty_fifo() { chip.head = chip.tail = chip.count = chip.bits_taken = 0; }
+
 int32_t extract_bits(int32_t n) {
     int32_t v = 0;
     while (n--) {
@@ -127,8 +129,6 @@ int32_t extract_bits(int32_t n) {
     }
     return v;
 }
-
-void empty_fifo() { chip.head = chip.tail = chip.count = chip.bits_taken = 0; }
 
 // Reads the next frame into the new frame; 0 when the FIFO ran out.
 int32_t parse_frame(bool remove) {
@@ -141,7 +141,8 @@ int32_t parse_frame(bool remove) {
         chip.buffer_empty = 1;
         chip.talk_status = 0;
         chip.speak_external = 0;
-        chip.head = chip.tail = chip.count = 0;
+        // Bits taken go too: the next byte written starts afresh.
+        empty_fifo();
         set_interrupt_state(1);
         return 0;
     };

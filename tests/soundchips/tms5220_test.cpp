@@ -136,12 +136,23 @@ TEST_F(Tms, RunningOutOfDataEndsSpeechAtOnce) {
     Frames f;
     f.voiced(10, 30);
     f.voiced(10, 30);
-    f.field(10, 4);  // a frame cut short
+    // A voiced frame cut short after its pitch, in the middle of a byte.
+    f.field(10, 4);
+    f.field(0, 1);
+    f.field(5, 6);
     speak(f);
     const int32_t n = samples_spoken(5000);
     EXPECT_EQ(n, 400 + 1);
     EXPECT_EQ(TMS5220_status_read() & 0xA0, 0x20);
     EXPECT_EQ(TMS5220_fifo_count(), 0);
+    // The part of the byte already read is forgotten: the next command is
+    // taken whole and speech starts again.
+    Frames again;
+    again.voiced(10, 30);
+    again.stop();
+    again.bytes.resize(9);  // the chip waits for nine bytes
+    speak(again);
+    EXPECT_EQ(samples_spoken(5000), 2 * 200 + 1);
 }
 
 TEST_F(Tms, OutputClipping) {
