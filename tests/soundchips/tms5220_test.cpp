@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/mixer.h"
 #include "core/sound/sound_rig.h"
 #include "soundchips/tms5220.h"
 
@@ -203,6 +204,17 @@ TEST_F(TmsMachine, OneChipStreamsSpeechAndASecondIsRefused) {
     drv.sound[1] = {SOUND_TMS5220, &cfg};
     EXPECT_EQ(sound_system_start(), 1);
     EXPECT_TRUE(logged("TMS5220: a second chip asked for, one is supported"));
+    // No mixer channel left for the stream.
+    static CustomConfig hog{[](const SoundSlot*) {
+                                const int32_t levels[16] = {};
+                                return mixer_claim_channels(16, levels) < 0 ? 1 : 0;
+                            },
+                            nullptr, nullptr};
+    drv.sound[1] = drv.sound[0];
+    drv.sound[0] = {SOUND_CUSTOM, &hog};
+    EXPECT_EQ(sound_system_start(), 1);
+    EXPECT_TRUE(logged("TMS5220: cannot open the stream"));
+    drv.sound[0] = drv.sound[1];
     drv.sound[1] = SoundSlot{};
     start();
     Frames f;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/mixer.h"
 #include "core/romload.h"
 #include "core/sound/sound_rig.h"
 #include "soundchips/vlm5030.h"
@@ -166,6 +167,22 @@ TEST_F(Vlm, RefusalsAndRomWindows) {
     drv.sound[1] = {SOUND_VLM5030, &cfg};
     EXPECT_EQ(sound_system_start(), 1);
     EXPECT_TRUE(logged("VLM5030: a second chip asked for, one is supported"));
+    // No mixer channel left for the stream, or none for recorded phrases.
+    static int32_t taken = 0;
+    static CustomConfig hog{[](const SoundSlot*) {
+                                const int32_t levels[16] = {};
+                                return mixer_claim_channels(taken, levels) < 0 ? 1 : 0;
+                            },
+                            nullptr, nullptr};
+    drv.sound[1] = drv.sound[0];
+    drv.sound[0] = {SOUND_CUSTOM, &hog};
+    for (int32_t t : {16, 15}) {
+        taken = t;
+        errorlog_clear_captured();
+        EXPECT_EQ(sound_system_start(), 1) << t;
+        EXPECT_EQ(logged("VLM5030: cannot open the stream"), t == 16);
+    }
+    drv.sound[0] = drv.sound[1];
     drv.sound[1] = SoundSlot{};
     start();
     const uint8_t* base = memory_region_base(MEMREGION_SOUND1);
