@@ -400,12 +400,14 @@ void OPN_calc_channel(OpnChannel& ch) {
     const int32_t a2 = envelope(ch.slot[OPN_OP2]);
     const int32_t a3 = envelope(ch.slot[OPN_OP3]);
     const int32_t a4 = envelope(ch.slot[OPN_OP4]);
-    ch.work[0] = ch.slot[OPN_OP2].phase;
-    ch.work[1] = ch.slot[OPN_OP3].phase;
-    ch.work[2] = ch.slot[OPN_OP4].phase;
-
+    // The connections of the algorithm in locals: m2-m4 are the working
+    // phases of operators 2-4, `sum` what reaches the output accumulator.
+    uint32_t m2 = ch.slot[OPN_OP2].phase;
+    uint32_t m3 = ch.slot[OPN_OP3].phase;
+    uint32_t m4 = ch.slot[OPN_OP4].phase;
     const int32_t* const att = attenuation;
     const int32_t* const sin_t = sine;
+    uint32_t o1 = 0;
     if (a1 < OPN_ENV_CUT) {
         uint32_t w1 = ch.slot[OPN_OP1].phase;
         if (ch.feedback_shift) {
@@ -414,17 +416,57 @@ void OPN_calc_channel(OpnChannel& ch) {
         }
         const int32_t out = wave(att, sin_t, w1, a1);
         ch.op1_out[0] = out;
-        if (ch.target[0]) {
-            *ch.target[0] += static_cast<uint32_t>(out);
-        } else {
-            ch.work[0] += static_cast<uint32_t>(out);
-            ch.work[1] += static_cast<uint32_t>(out);
-            ch.work[2] += static_cast<uint32_t>(out);
-        }
+        o1 = static_cast<uint32_t>(out);
     }
-    if (a2 < OPN_ENV_CUT) *ch.target[1] += static_cast<uint32_t>(wave(att, sin_t, ch.work[0], a2));
-    if (a3 < OPN_ENV_CUT) *ch.target[2] += static_cast<uint32_t>(wave(att, sin_t, ch.work[1], a3));
-    if (a4 < OPN_ENV_CUT) *ch.target[3] += static_cast<uint32_t>(wave(att, sin_t, ch.work[2], a4));
+    auto op = [att, sin_t](uint32_t phase, int32_t a) {
+        return a < OPN_ENV_CUT ? static_cast<uint32_t>(wave(att, sin_t, phase, a)) : 0u;
+    };
+    uint32_t sum;
+    switch (ch.algorithm) {
+    case 0:  // 1 -> 2 -> 3 -> 4
+        m2 += o1;
+        m3 += op(m2, a2);
+        m4 += op(m3, a3);
+        sum = op(m4, a4);
+        break;
+    case 1:  // (1 + 2) -> 3 -> 4
+        m3 += o1 + op(m2, a2);
+        m4 += op(m3, a3);
+        sum = op(m4, a4);
+        break;
+    case 2:  // (1 + (2 -> 3)) -> 4
+        m4 += o1;
+        m3 += op(m2, a2);
+        m4 += op(m3, a3);
+        sum = op(m4, a4);
+        break;
+    case 3:  // ((1 -> 2) + 3) -> 4
+        m2 += o1;
+        m4 += op(m2, a2);
+        m4 += op(m3, a3);
+        sum = op(m4, a4);
+        break;
+    case 4:  // (1 -> 2) + (3 -> 4)
+        m2 += o1;
+        sum = op(m2, a2);
+        m4 += op(m3, a3);
+        sum += op(m4, a4);
+        break;
+    case 5:  // 1 -> each of 2, 3, 4
+        m2 += o1;
+        m3 += o1;
+        m4 += o1;
+        sum = op(m2, a2) + op(m3, a3) + op(m4, a4);
+        break;
+    case 6:  // (1 -> 2) + 3 + 4
+        m2 += o1;
+        sum = op(m2, a2) + op(m3, a3) + op(m4, a4);
+        break;
+    default:  // 1 + 2 + 3 + 4
+        sum = o1 + op(m2, a2) + op(m3, a3) + op(m4, a4);
+        break;
+    }
+    *ch.target[3] += sum;
 }
 
 void OPN_csm_key_control(OpnChannel& ch) {

@@ -77,13 +77,16 @@ struct OpnChannel {
     uint8_t algorithm = 0;
     uint8_t feedback_shift = 0;  // 0 = no feedback
     int32_t op1_out[2] = {};
-    OpnTarget target[4] = {};  // operators 1-4; target[0] null: algorithm 5
+    // Where operators 1-4 go (target[0] null: algorithm 5). The channel
+    // calculation connects the operators by the algorithm itself and adds
+    // its output through target[3], the accumulator of the pan.
+    OpnTarget target[4] = {};
     int32_t pms_depth = 0;
     int32_t ams_depth = 0;
     uint32_t freq_step = 0;
     uint8_t block_fnum_high = 0;
     uint8_t key_code = 0;
-    // Working phases of operators 2, 3 and 4 during one sample.
+    // Working phases of operators 2, 3 and 4 named by the targets.
     uint32_t work[3] = {};
 };
 
@@ -163,6 +166,13 @@ void OPN_csm_key_control(OpnChannel& ch);
 void OPN_lfo_advance(OpnChip& chip);
 // Folds an output total into a 16-bit sample.
 inline int16_t OPN_output_sample(int32_t total) {
+    if (total > 0x0FFFFFFF) total = 0x0FFFFFFF;
+    if (total < -0x10000000) total = -0x10000000;
+    return static_cast<int16_t>(total >> 13);
+}
+// Folds the sum of two accumulators (a side and the centre) into a sample.
+inline int16_t OPN_output_pair(uint32_t side, uint32_t centre) {
+    int64_t total = static_cast<int64_t>(static_cast<int32_t>(side)) + static_cast<int32_t>(centre);
     if (total > 0x0FFFFFFF) total = 0x0FFFFFFF;
     if (total < -0x10000000) total = -0x10000000;
     return static_cast<int16_t>(total >> 13);

@@ -20,10 +20,15 @@
 #include "soundchips/sn76496.h"
 #include "soundchips/tiasound.h"
 #include "soundchips/tms36xx.h"
+#include "soundchips/tms5220.h"
 #include "soundchips/upd7759.h"
+#include "soundchips/vlm5030.h"
 #include "soundchips/ym2151.h"
 #include "soundchips/ym2203.h"
 #include "soundchips/ym2413.h"
+#include "soundchips/ym2608.h"
+#include "soundchips/ym2610.h"
+#include "soundchips/ym2612.h"
 #include "soundchips/ym3812.h"
 
 namespace {
@@ -82,10 +87,10 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_AY8910, "AY-8910", AY8910_chip_count, AY8910_chip_clock, AY8910_start, nullptr, nullptr, nullptr},
     {SOUND_YM2203, "YM-2203", YM2203_chip_count, YM2203_chip_clock, YM2203_start, YM2203_stop, nullptr, YM2203_reset},
     {SOUND_YM2151, "YM-2151", YM2151_chip_count, YM2151_chip_clock, YM2151_start, YM2151_stop, nullptr, nullptr},
-    {SOUND_YM2608, "YM-2608", YM2608_chip_count, YM2608_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM2610, "YM-2610", YM2610_chip_count, YM2610_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM2610B, "YM-2610B", YM2610_chip_count, YM2610_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_YM2612, "YM-2612", YM2612_chip_count, YM2612_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_YM2608, "YM-2608", YM2608_chip_count, YM2608_chip_clock, YM2608_start, YM2608_stop, nullptr, YM2608_reset},
+    {SOUND_YM2610, "YM-2610", YM2610_chip_count, YM2610_chip_clock, YM2610_start, YM2610_stop, nullptr, YM2610_reset},
+    {SOUND_YM2610B, "YM-2610B", YM2610_chip_count, YM2610_chip_clock, YM2610B_start, YM2610_stop, nullptr, YM2610_reset},
+    {SOUND_YM2612, "YM-2612", YM2612_chip_count, YM2612_chip_clock, YM2612_start, YM2612_stop, nullptr, YM2612_reset},
     {SOUND_YM2413, "YM-2413", YM2413_chip_count, YM2413_chip_clock, YM2413_start, YM2413_stop, nullptr, nullptr},
     {SOUND_YM3812, "YM-3812", YM3812_chip_count, YM3812_chip_clock, YM3812_start, YM3812_stop, nullptr, nullptr},
     {SOUND_YM3526, "YM-3526", YM3812_chip_count, YM3812_chip_clock, YM3812_start, YM3812_stop, nullptr, nullptr},
@@ -97,8 +102,8 @@ const SoundChipOps sound_chip_table[SOUND_COUNT] = {
     {SOUND_ASTROCADE, "Astrocade", astrocade_chip_count, astrocade_chip_clock, astrocade_start, astrocade_stop, astrocade_frame_update, nullptr},
     {SOUND_NAMCO, "Namco", nullptr, nullptr, NAMCO_start, NAMCO_stop, nullptr, nullptr},
     {SOUND_TMS36XX, "TMS36XX", TMS36XX_chip_count, nullptr, TMS36XX_start, TMS36XX_stop, TMS36XX_update, nullptr},
-    {SOUND_TMS5220, "TMS5520", nullptr, TMS5220_chip_clock, nullptr, nullptr, nullptr, nullptr},
-    {SOUND_VLM5030, "VLM5030", nullptr, VLM5030_chip_clock, nullptr, nullptr, nullptr, nullptr},
+    {SOUND_TMS5220, "TMS5520", nullptr, TMS5220_chip_clock, TMS5220_start, TMS5220_stop, TMS5220_update, nullptr},
+    {SOUND_VLM5030, "VLM5030", nullptr, VLM5030_chip_clock, VLM5030_start, VLM5030_stop, VLM5030_update, nullptr},
     {SOUND_ADPCM, "ADPCM", ADPCM_chip_count, nullptr, ADPCM_start, ADPCM_shutdown, ADPCM_update, nullptr},
     {SOUND_OKIM6295, "OKI6295", OKIM6295_chip_count, OKIM6295_chip_clock, OKIM6295_start, OKIM6295_stop, OKIM6295_update, nullptr},
     {SOUND_MSM5205, "MSM5205", MSM5205_chip_count, MSM5205_chip_clock, MSM5205_start, nullptr, nullptr, MSM5205_reset_all_chips},

@@ -278,6 +278,7 @@ inline std::vector<Case> fm_cases() {
 
 #include "chipwav_samples.h"
 #include "chipwav_tones.h"
+#include "chipwav_opn.h"
 
 namespace chipwav {
 
@@ -286,6 +287,7 @@ inline std::vector<Case> all_cases() {
     for (Case& c : ym2203_cases()) cases.push_back(std::move(c));
     for (Case& c : sample_cases()) cases.push_back(std::move(c));
     for (Case& c : tone_cases()) cases.push_back(std::move(c));
+    for (Case& c : opn_speech_cases()) cases.push_back(std::move(c));
     return cases;
 }
 
