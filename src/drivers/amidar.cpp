@@ -138,6 +138,10 @@ constexpr MachineDescription make_amidar() {
 
 MachineDescription machine_amidar = make_amidar();
 
+namespace {
+MachineDescription amidar_no_roms = without_roms(machine_amidar);
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Input ports
 
@@ -277,16 +281,16 @@ const RomModule rom_amidar[] = {
                                             rom, 5};
 
 VORN_GAME(&driver_root, amidar, "Amidar", "1981", "Konami", machine_amidar, input_ports_amidar, rom_amidar)
-VORN_GAME(&driver_amidar, amidaru, "Amidar (Stern)", "1982", "Konami (Stern license)", machine_scramble_unknown_roms,
+VORN_GAME(&driver_amidar, amidaru, "Amidar (Stern)", "1982", "Konami (Stern license)", amidar_no_roms,
           input_ports_amidaru, nullptr)
 VORN_GAME(&driver_amidar, amidaro, "Amidar (Olympia)", "1982", "Konami (Olympia license)",
-          machine_scramble_unknown_roms, input_ports_amidaro, nullptr)
-VORN_GAME(&driver_amidar, amigo, "Amigo", "1982", "bootleg", machine_scramble_unknown_roms, input_ports_amidaru,
+          amidar_no_roms, input_ports_amidaro, nullptr)
+VORN_GAME(&driver_amidar, amigo, "Amigo", "1982", "bootleg", amidar_no_roms, input_ports_amidaru,
           nullptr)
-VORN_GAME(&driver_root, turtles, "Turtles", "1981", "[Konami] (Stern license)", machine_scramble_unknown_roms,
+VORN_GAME(&driver_root, turtles, "Turtles", "1981", "[Konami] (Stern license)", amidar_no_roms,
           input_ports_turtles, nullptr)
-VORN_GAME(&driver_turtles, turpin, "Turpin", "1981", "[Konami] (Sega license)", machine_scramble_unknown_roms,
+VORN_GAME(&driver_turtles, turpin, "Turpin", "1981", "[Konami] (Sega license)", amidar_no_roms,
           input_ports_turpin, nullptr)
-VORN_GAME(&driver_turtles, 600, "600", "1981", "Konami", machine_scramble_unknown_roms, input_ports_600, nullptr)
+VORN_GAME(&driver_turtles, 600, "600", "1981", "Konami", amidar_no_roms, input_ports_600, nullptr)
 
 #undef VORN_GAME

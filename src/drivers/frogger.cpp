@@ -159,6 +159,11 @@ constexpr MachineDescription make_froggrmc() {
 MachineDescription machine_frogger = make_frogger();
 MachineDescription machine_froggrmc = make_froggrmc();
 
+namespace {
+MachineDescription frogger_no_roms = without_roms(machine_frogger);
+MachineDescription froggrmc_no_roms = without_roms(machine_froggrmc);
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Input ports
 
@@ -232,10 +237,10 @@ const RomModule rom_frogger[] = {
 VORN_GAME(&driver_root, frogger, "Frogger", "1981", "Konami", machine_frogger, input_ports_frogger, rom_frogger,
           5 | GAME_BROKEN)
 VORN_GAME(&driver_frogger, frogseg1, "Frogger (Sega set 1)", "1981", "[Konami] (Sega license)",
-          machine_scramble_unknown_roms, input_ports_frogger, nullptr, 5 | GAME_BROKEN)
+          frogger_no_roms, input_ports_frogger, nullptr, 5 | GAME_BROKEN)
 VORN_GAME(&driver_frogger, frogseg2, "Frogger (Sega set 2)", "1981", "[Konami] (Sega license)",
-          machine_scramble_unknown_roms, input_ports_frogger, nullptr, 5 | GAME_BROKEN)
+          frogger_no_roms, input_ports_frogger, nullptr, 5 | GAME_BROKEN)
 VORN_GAME(&driver_frogger, froggrmc, "Frogger (modified Moon Cresta hardware)", "1981", "bootleg?",
-          machine_scramble_unknown_roms, input_ports_froggrmc, nullptr, 5 | GAME_BROKEN)
+          froggrmc_no_roms, input_ports_froggrmc, nullptr, 5 | GAME_BROKEN)
 
 #undef VORN_GAME

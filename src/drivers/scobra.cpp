@@ -396,6 +396,18 @@ MachineDescription machine_minefld = make_minefld();
 MachineDescription machine_hustler = make_hustler();
 MachineDescription machine_hustlerb = make_hustlerb();
 
+namespace {
+MachineDescription scobra_no_roms = without_roms(machine_scobra);
+MachineDescription stratgyx_no_roms = without_roms(machine_stratgyx);
+MachineDescription armorcar_no_roms = without_roms(machine_armorcar);
+MachineDescription darkplnt_no_roms = without_roms(machine_darkplnt);
+MachineDescription calipso_no_roms = without_roms(machine_calipso);
+MachineDescription rescue_no_roms = without_roms(machine_rescue);
+MachineDescription minefld_no_roms = without_roms(machine_minefld);
+MachineDescription hustler_no_roms = without_roms(machine_hustler);
+MachineDescription hustlerb_no_roms = without_roms(machine_hustlerb);
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Input ports
 
@@ -671,46 +683,52 @@ const RomModule rom_scobra[] = {
 #define VORN_GAME(parent, name, desc, year, maker, machine, ports, init, rom, flags)                         \
     extern const GameEntry driver_##name = {"scobra", parent, #name, desc, year, maker, &machine, ports, init, \
                                             rom, flags};
-#define VORN_GAME_NO_ROMS(parent, name, desc, year, maker, ports, init, flags) \
-    VORN_GAME(parent, name, desc, year, maker, machine_scramble_unknown_roms, ports, init, nullptr, flags)
+#define VORN_GAME_NO_ROMS(parent, name, desc, year, maker, machine, ports, init, flags) \
+    VORN_GAME(parent, name, desc, year, maker, machine##_no_roms, ports, init, nullptr, flags)
 
 VORN_GAME(&driver_root, scobra, "Super Cobra", "1981", "Konami", machine_scobra, input_ports_scobra, nullptr,
           rom_scobra, 5)
-VORN_GAME_NO_ROMS(&driver_scobra, scobras, "Super Cobra (Stern)", "1981", "[Konami] (Stern license)",
+VORN_GAME_NO_ROMS(&driver_scobra, scobras, "Super Cobra (Stern)", "1981", "[Konami] (Stern license)", scobra,
                   input_ports_scobras, nullptr, 5)
-VORN_GAME_NO_ROMS(&driver_scobra, scobrab, "Super Cobra (bootleg)", "1981", "bootleg", input_ports_scobras, nullptr, 5)
-VORN_GAME_NO_ROMS(&driver_root, stratgyx, "Strategy X", "1981", "Konami", input_ports_stratgyx, nullptr, 0)
-VORN_GAME_NO_ROMS(&driver_stratgyx, stratgys, "Strategy X (Stern)", "1981", "[Konami] (Stern license)",
+VORN_GAME_NO_ROMS(&driver_scobra, scobrab, "Super Cobra (bootleg)", "1981", "bootleg", scobra, input_ports_scobras,
+                  nullptr, 5)
+VORN_GAME_NO_ROMS(&driver_root, stratgyx, "Strategy X", "1981", "Konami", stratgyx, input_ports_stratgyx, nullptr, 0)
+VORN_GAME_NO_ROMS(&driver_stratgyx, stratgys, "Strategy X (Stern)", "1981", "[Konami] (Stern license)", stratgyx,
                   input_ports_stratgyx, nullptr, 0)
-VORN_GAME_NO_ROMS(&driver_root, armorcar, "Armored Car (set 1)", "1981", "Stern", input_ports_armorcar, nullptr, 5)
-VORN_GAME_NO_ROMS(&driver_armorcar, armorca2, "Armored Car (set 2)", "1981", "Stern", input_ports_armorcar, nullptr, 5)
-VORN_GAME_NO_ROMS(&driver_root, moonwar2, "Moon War II (set 1)", "1981", "Stern", input_ports_moonwar2, moonwar2_init,
-                  5)
-VORN_GAME_NO_ROMS(&driver_moonwar2, monwar2a, "Moon War II (set 2)", "1981", "Stern", input_ports_monwar2a,
+VORN_GAME_NO_ROMS(&driver_root, armorcar, "Armored Car (set 1)", "1981", "Stern", armorcar, input_ports_armorcar,
+                  nullptr, 5)
+VORN_GAME_NO_ROMS(&driver_armorcar, armorca2, "Armored Car (set 2)", "1981", "Stern", armorcar, input_ports_armorcar,
+                  nullptr, 5)
+VORN_GAME_NO_ROMS(&driver_root, moonwar2, "Moon War II (set 1)", "1981", "Stern", scobra, input_ports_moonwar2,
                   moonwar2_init, 5)
-VORN_GAME_NO_ROMS(&driver_root, spdcoin, "Speed Coin (prototype)", "1984", "Stern", input_ports_spdcoin, nullptr, 5)
-VORN_GAME_NO_ROMS(&driver_root, darkplnt, "Dark Planet", "1982", "Stern", input_ports_darkplnt, nullptr, 0xB)
-VORN_GAME_NO_ROMS(&driver_root, tazmania, "Tazz-Mania (Scramble hardware)", "1982", "Stern", input_ports_tazmania,
+VORN_GAME_NO_ROMS(&driver_moonwar2, monwar2a, "Moon War II (set 2)", "1981", "Stern", scobra, input_ports_monwar2a,
+                  moonwar2_init, 5)
+VORN_GAME_NO_ROMS(&driver_root, spdcoin, "Speed Coin (prototype)", "1984", "Stern", scobra, input_ports_spdcoin,
                   nullptr, 5)
-VORN_GAME_NO_ROMS(&driver_tazmania, tazmani2, "Tazz-Mania (Strategy X hardware)", "1982", "Stern",
+VORN_GAME_NO_ROMS(&driver_root, darkplnt, "Dark Planet", "1982", "Stern", darkplnt, input_ports_darkplnt, nullptr, 0xB)
+VORN_GAME_NO_ROMS(&driver_root, tazmania, "Tazz-Mania (Scramble hardware)", "1982", "Stern", scobra,
                   input_ports_tazmania, nullptr, 5)
-VORN_GAME_NO_ROMS(&driver_root, calipso, "Calipso", "1982", "[Stern] (Tago license)", input_ports_calipso, nullptr, 5)
-VORN_GAME_NO_ROMS(&driver_root, anteater, "Anteater", "1982", "[Stern] (Tago license)", input_ports_anteater, nullptr,
-                  5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, rescue, "Rescue", "1982", "Stern", input_ports_rescue, nullptr, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, minefld, "Minefield", "1983", "Stern", input_ports_minefld, nullptr, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, losttomb, "Lost Tomb (easy)", "1982", "Stern", input_ports_losttomb, nullptr,
-                  5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_losttomb, losttmbh, "Lost Tomb (hard)", "1982", "Stern", input_ports_losttomb, nullptr,
-                  5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, superbon, "Super Bond", "1982?", "bootleg", input_ports_superbon, nullptr,
-                  5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, hustler, "Video Hustler", "1981", "Konami", input_ports_hustler, nullptr,
-                  5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_hustler, billiard, "The Billiards", "1981", "bootleg", input_ports_hustler, nullptr,
-                  5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_hustler, hustlerb, "Video Hustler (bootleg)", "1981", "bootleg", input_ports_hustler,
+VORN_GAME_NO_ROMS(&driver_tazmania, tazmani2, "Tazz-Mania (Strategy X hardware)", "1982", "Stern", darkplnt,
+                  input_ports_tazmania, nullptr, 5)
+VORN_GAME_NO_ROMS(&driver_root, calipso, "Calipso", "1982", "[Stern] (Tago license)", calipso, input_ports_calipso,
                   nullptr, 5)
+VORN_GAME_NO_ROMS(&driver_root, anteater, "Anteater", "1982", "[Stern] (Tago license)", scobra, input_ports_anteater,
+                  nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, rescue, "Rescue", "1982", "Stern", rescue, input_ports_rescue, nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, minefld, "Minefield", "1983", "Stern", minefld, input_ports_minefld, nullptr,
+                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, losttomb, "Lost Tomb (easy)", "1982", "Stern", scobra, input_ports_losttomb, nullptr,
+                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_losttomb, losttmbh, "Lost Tomb (hard)", "1982", "Stern", scobra, input_ports_losttomb,
+                  nullptr, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, superbon, "Super Bond", "1982?", "bootleg", scobra, input_ports_superbon, nullptr,
+                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, hustler, "Video Hustler", "1981", "Konami", hustler, input_ports_hustler, nullptr,
+                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_hustler, billiard, "The Billiards", "1981", "bootleg", hustler, input_ports_hustler, nullptr,
+                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_hustler, hustlerb, "Video Hustler (bootleg)", "1981", "bootleg", hustlerb,
+                  input_ports_hustler, nullptr, 5)
 
 #undef VORN_GAME_NO_ROMS
 #undef VORN_GAME

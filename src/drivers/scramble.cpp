@@ -540,32 +540,16 @@ constexpr MachineDescription make_hunchbks() {
     return m;
 }
 
-// Entries whose ROM list is not known: no CPU, and a video start that
-// refuses the game with a message before anything runs.
-int32_t unknown_roms_video_start() {
+}  // namespace
+
+int32_t scramble_unknown_roms_video_start() {
     char text[160];
     std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
                   Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
     report_startup_error(text);
     return 1;
 }
-void unknown_roms_draw(Bitmap*, int32_t) {}
 
-constexpr MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.frames_per_second = 60.0f;
-    m.screen_width = 256;
-    m.screen_height = 256;
-    m.visible_area = {0, 255, 16, 239};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-
-}  // namespace
-
-MachineDescription machine_scramble_unknown_roms = make_unknown_roms_machine();
 MachineDescription machine_scramble = make_scramble();
 MachineDescription machine_theend = make_theend();
 MachineDescription machine_froggers = make_froggers();
@@ -577,6 +561,20 @@ MachineDescription machine_devilfsh = make_mars(devilfsh_gfxdecodeinfo);
 MachineDescription machine_newsin7 = make_mars(newsin7_gfxdecodeinfo);
 MachineDescription machine_hotshock = make_hotshock();
 MachineDescription machine_hunchbks = make_hunchbks();
+
+namespace {
+MachineDescription scramble_no_roms = without_roms(machine_scramble);
+MachineDescription theend_no_roms = without_roms(machine_theend);
+MachineDescription froggers_no_roms = without_roms(machine_froggers);
+MachineDescription triplep_no_roms = without_roms(machine_triplep);
+MachineDescription mariner_no_roms = without_roms(machine_mariner);
+MachineDescription ckongs_no_roms = without_roms(machine_ckongs);
+MachineDescription mars_no_roms = without_roms(machine_mars);
+MachineDescription devilfsh_no_roms = without_roms(machine_devilfsh);
+MachineDescription newsin7_no_roms = without_roms(machine_newsin7);
+MachineDescription hotshock_no_roms = without_roms(machine_hotshock);
+MachineDescription hunchbks_no_roms = without_roms(machine_hunchbks);
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Inits
@@ -866,35 +864,41 @@ extern const GameEntry driver_amidar;
     extern const GameEntry driver_##name = {"scramble", parent, #name, desc, year, maker, &machine, ports, init, \
                                             rom, flags};
 // Listed, refused at start: the ROM list is not known.
-#define VORN_GAME_NO_ROMS(parent, name, desc, year, maker, ports, flags) \
-    VORN_GAME(parent, name, desc, year, maker, machine_scramble_unknown_roms, ports, nullptr, nullptr, flags)
+#define VORN_GAME_NO_ROMS(parent, name, desc, year, maker, machine, ports, flags) \
+    VORN_GAME(parent, name, desc, year, maker, machine##_no_roms, ports, nullptr, nullptr, flags)
 
 VORN_GAME(&driver_root, scramble, "Scramble", "1981", "Konami", machine_scramble, input_ports_scramble, nullptr,
           rom_scramble, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_scramble, scrambls, "Scramble (Stern)", "1981", "[Konami] (Stern license)",
+VORN_GAME_NO_ROMS(&driver_scramble, scrambls, "Scramble (Stern)", "1981", "[Konami] (Stern license)", scramble,
                   input_ports_scramble, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, atlantis, "Battle of Atlantis (set 1)", "1981", "Comsoft", input_ports_atlantis, 5)
-VORN_GAME_NO_ROMS(&driver_atlantis, atlants2, "Battle of Atlantis (set 2)", "1981", "Comsoft", input_ports_atlantis,
-                  5)
-VORN_GAME_NO_ROMS(&driver_root, theend, "The End", "1980", "Konami", input_ports_theend, 5)
-VORN_GAME_NO_ROMS(&driver_theend, theends, "The End (Stern)", "1980", "[Konami] (Stern license)", input_ports_theend,
-                  5)
-VORN_GAME_NO_ROMS(&driver_frogger, froggers, "Frog", "1981", "bootleg", input_ports_froggers, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_amidar, amidars, "Amidar (Scramble hardware)", "1982", "Konami", input_ports_amidars, 5)
-VORN_GAME_NO_ROMS(&driver_root, triplep, "Triple Punch", "1982", "KKI", input_ports_triplep, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_triplep, knockout, "Knock Out !!", "1982", "KKK", input_ports_triplep, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, mariner, "Mariner", "1981", "Amenip", input_ports_scramble, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, atlantis, "Battle of Atlantis (set 1)", "1981", "Comsoft", scramble,
+                  input_ports_atlantis, 5)
+VORN_GAME_NO_ROMS(&driver_atlantis, atlants2, "Battle of Atlantis (set 2)", "1981", "Comsoft", scramble,
+                  input_ports_atlantis, 5)
+VORN_GAME_NO_ROMS(&driver_root, theend, "The End", "1980", "Konami", theend, input_ports_theend, 5)
+VORN_GAME_NO_ROMS(&driver_theend, theends, "The End (Stern)", "1980", "[Konami] (Stern license)", theend,
+                  input_ports_theend, 5)
+VORN_GAME_NO_ROMS(&driver_frogger, froggers, "Frog", "1981", "bootleg", froggers, input_ports_froggers, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_amidar, amidars, "Amidar (Scramble hardware)", "1982", "Konami", scramble,
+                  input_ports_amidars, 5)
+VORN_GAME_NO_ROMS(&driver_root, triplep, "Triple Punch", "1982", "KKI", triplep, input_ports_triplep, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_triplep, knockout, "Knock Out !!", "1982", "KKK", triplep, input_ports_triplep,
+                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, mariner, "Mariner", "1981", "Amenip", mariner, input_ports_scramble, 5 | GAME_BROKEN)
 // Its parent (ckong) belongs to another board family.
-VORN_GAME_NO_ROMS(&driver_root, ckongs, "Crazy Kong (Scramble hardware)", "1981", "bootleg", input_ports_ckongs, 5)
-VORN_GAME_NO_ROMS(&driver_root, mars, "Mars", "1981", "Artic", input_ports_mars, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, devilfsh, "Devil Fish", "1982", "Artic", input_ports_devilfsh, 5 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, newsin7, "New Sinbad 7", "1983", "ATW USA, Inc.", input_ports_newsin7,
+VORN_GAME_NO_ROMS(&driver_root, ckongs, "Crazy Kong (Scramble hardware)", "1981", "bootleg", ckongs, input_ports_ckongs,
+                  5)
+VORN_GAME_NO_ROMS(&driver_root, mars, "Mars", "1981", "Artic", mars, input_ports_mars, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, devilfsh, "Devil Fish", "1982", "Artic", devilfsh, input_ports_devilfsh,
+                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, newsin7, "New Sinbad 7", "1983", "ATW USA, Inc.", newsin7, input_ports_newsin7,
                   0x25 | GAME_BROKEN)
-VORN_GAME_NO_ROMS(&driver_root, hotshock, "Hot Shocker", "1982", "E.G. Felaco", input_ports_hotshock, 5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, hotshock, "Hot Shocker", "1982", "E.G. Felaco", hotshock, input_ports_hotshock,
+                  5 | GAME_BROKEN)
 // Its parent (hunchbkd) belongs to another board family; the game CPU is a
 // Signetics 2650.
-VORN_GAME_NO_ROMS(&driver_root, hunchbks, "Hunchback (Scramble conversion)", "1983", "Century", input_ports_hunchbks,
-                  5 | GAME_BROKEN)
+VORN_GAME_NO_ROMS(&driver_root, hunchbks, "Hunchback (Scramble conversion)", "1983", "Century", hunchbks,
+                  input_ports_hunchbks, 5 | GAME_BROKEN)
 
 #undef VORN_GAME_NO_ROMS
 #undef VORN_GAME

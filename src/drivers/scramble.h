@@ -97,6 +97,12 @@ void frogger_coin_meter_w(uint32_t offset, uint32_t data);
 void amidar_coin_meter_0_w(uint32_t offset, uint32_t data);
 void amidar_coin_meter_1_w(uint32_t offset, uint32_t data);
 
-// The machine of the entries whose ROM list is not known: it refuses to
-// start with a message.
-extern MachineDescription machine_scramble_unknown_roms;
+// Entries whose ROM list is not known carry their board's machine with this
+// video start, which refuses the game with a message, and no graphics to
+// decode (there are no graphics ROMs to decode them from).
+int32_t scramble_unknown_roms_video_start();
+constexpr MachineDescription without_roms(MachineDescription m) {
+    m.gfxdecodeinfo = nullptr;
+    m.vh_start = scramble_unknown_roms_video_start;
+    return m;
+}

@@ -36,7 +36,9 @@ RunResult run_entry(const char* name, const GalaxianScene& s, int frames = 12, R
     const GameEntry* g = game_list[find_game(name)];
     RunResult r = run_game(name, galaxian_images(g, s, build_scramble_sound_program(snd)), ro);
     EXPECT_EQ(r.result, 0) << name << ": " << r.output;
-    if (!resets) EXPECT_EQ(r.frames_run, frames) << name;
+    if (!resets) {
+        EXPECT_EQ(r.frames_run, frames) << name;
+    }
     return r;
 }
 
@@ -94,10 +96,11 @@ TEST_P(ScrambleScreens, BulletsAndStars) {
         for (int y = 16; y < 240; y++)
             for (int x = 0; x < 256; x++)
                 if (r.rgb(x, y) != 0 && r.rgb(x, y) != 0xFFFF00u) lit++;
-        if (stars)
+        if (stars) {
             EXPECT_GT(lit, 20) << GetParam();
-        else
+        } else {
             EXPECT_EQ(lit, 0) << GetParam();
+        }
     }
 }
 
@@ -115,7 +118,8 @@ TEST_P(ScrambleScreens, GoldenPicture) {
     ro.png_device_path = "\\board.png";
     RunResult r = run_entry(GetParam(), s, 10, ro);
     ASSERT_FALSE(r.png.empty()) << r.output;
-    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/" + GetParam() + "_golden.png"), "");
+    const std::string golden = std::string(VORN_FIXTURE_DIR) + "/" + GetParam() + "_golden.png";
+    EXPECT_EQ(compare_with_golden(r.png, golden), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ScrambleScreens, ::testing::Values("scramble", "scobra"));
@@ -172,10 +176,11 @@ TEST(FroggerScreen, NibbleSwappedScrollRiverBlueAndBothFlips) {
                 if (r.rgb(x, y) != frogger_background(s, x, y, flip) && wrong++ < 5)
                     ADD_FAILURE() << "flip " << flip << " at " << x << "," << y;
         EXPECT_EQ(wrong, 0);
-        // Column 5, scroll byte 0x12: the screen row y shows the layer's row y + 0x21.
+        // Column 5, scroll byte 0x12: the screen row y shows the layer's row
+        // y + 0x21 (row 16, tile 0x42, pen 2), not y + 0x12 (row 14, pen 3).
         if (!flip) {
-            EXPECT_EQ(frogger_background(s, 40, 100, false),
-                      frogger_char_rgb(5, 5, galaxian_char_pen(galaxian_scene_tile(5, (100 + 0x21) / 8), 0, 0)));
+            EXPECT_EQ(r.rgb(43, 100), frogger_char_rgb(5, 5, 2));
+            EXPECT_NE(r.rgb(43, 100), frogger_char_rgb(5, 5, 3));
             // Pen 0 (the blank rows): river blue in columns 0-15, black in 16-31.
             int blank = 0;
             for (int col : {0, 15, 16, 31})
@@ -304,7 +309,7 @@ TEST(ScrambleBoards, InterruptsCountFramesAndScriptedInputsReachRam) {
         EXPECT_EQ(word(r, ram.nmi_count), 30) << b.name;
         EXPECT_EQ(word(r, ram.irq_count), 0) << b.name;
         EXPECT_EQ(r.mem(ram.copy(0)) & 0xA0, 0) << b.name;
-        EXPECT_EQ(r.mem(ram.copy(0)) & 0x5F, 0x5F & ~(b.map == &frogger_map ? 0 : 0)) << b.name;
+        EXPECT_EQ(r.mem(ram.copy(0)) & 0x5F, 0x5F) << b.name;
     }
 }
 
@@ -360,10 +365,11 @@ TEST(ScrambleBoards, BothScrambleWatchdogReadsKick) {
             if (++frame == kick) watchdog_kick_r(0);
         };
         RunResult r = run_entry("scramble", s, 90, ro, {}, !wd);
-        if (wd)
+        if (wd) {
             EXPECT_EQ(word(r, galaxian_ram(s).nmi_count), 90) << std::hex << wd;
-        else
+        } else {
             EXPECT_LT(word(r, galaxian_ram(s).nmi_count), 90);
+        }
     }
 }
 
@@ -431,10 +437,40 @@ TEST(ScrambleFamilies, NamesParentsFlagsAndMachines) {
         EXPECT_EQ(game_list[i]->flags, row.flags) << row.name;
         EXPECT_STREQ(game_list[i]->source_file, row.source) << row.name;
     }
-    EXPECT_EQ(game_list[find_game("scramble")]->drv, &machine_scramble);
-    EXPECT_EQ(game_list[find_game("scobra")]->drv, &machine_scobra);
-    EXPECT_EQ(game_list[find_game("frogger")]->drv, &machine_frogger);
-    EXPECT_EQ(game_list[find_game("amidar")]->drv, &machine_amidar);
+    // The machine of each entry: entries without a ROM list carry theirs with
+    // a start that refuses; everything else is the board's.
+    const MachineDescription* machines[51] = {
+        &machine_scramble, &machine_scramble, &machine_scramble, &machine_scramble, &machine_theend,
+        &machine_theend,   &machine_froggers, &machine_scramble, &machine_triplep,  &machine_triplep,
+        &machine_mariner,  &machine_ckongs,   &machine_mars,     &machine_devilfsh, &machine_newsin7,
+        &machine_hotshock, &machine_hunchbks, &machine_scobra,   &machine_scobra,   &machine_scobra,
+        &machine_stratgyx, &machine_stratgyx, &machine_armorcar, &machine_armorcar, &machine_scobra,
+        &machine_scobra,   &machine_scobra,   &machine_darkplnt, &machine_scobra,   &machine_darkplnt,
+        &machine_calipso,  &machine_scobra,   &machine_rescue,   &machine_minefld,  &machine_scobra,
+        &machine_scobra,   &machine_scobra,   &machine_hustler,  &machine_hustler,  &machine_hustlerb,
+        &machine_frogger,  &machine_frogger,  &machine_frogger,  &machine_froggrmc, &machine_amidar,
+        &machine_amidar,   &machine_amidar,   &machine_amidar,   &machine_amidar,   &machine_amidar,
+        &machine_amidar};
+    for (int i = 0; i < 51; i++) {
+        const GameEntry* g = game_list[first + i];
+        const MachineDescription& a = *g->drv;
+        const MachineDescription& b = *machines[i];
+        bool same = a.vh_update == b.vh_update && a.vh_init_palette == b.vh_init_palette &&
+                    a.total_colors == b.total_colors && a.init_machine == b.init_machine &&
+                    a.sound[0].sound_interface == b.sound[0].sound_interface;
+        for (int c = 0; c < 2; c++)
+            same = same && a.cpu[c].cpu_type == b.cpu[c].cpu_type && a.cpu[c].read_map == b.cpu[c].read_map &&
+                   a.cpu[c].write_map == b.cpu[c].write_map && a.cpu[c].port_read_map == b.cpu[c].port_read_map &&
+                   a.cpu[c].port_write_map == b.cpu[c].port_write_map &&
+                   a.cpu[c].vblank_interrupt == b.cpu[c].vblank_interrupt;
+        EXPECT_TRUE(same) << g->name;
+        if (g->rom) {
+            EXPECT_EQ(g->drv, machines[i]) << g->name;
+        } else {
+            EXPECT_EQ(a.vh_start, &scramble_unknown_roms_video_start) << g->name;
+        }
+    }
+    EXPECT_EQ(machine_hunchbks.cpu[0].cpu_type, CPU_S2650);
     EXPECT_EQ(game_list[find_game("moonwar2")]->driver_init, &moonwar2_init);
     EXPECT_EQ(game_list[find_game("monwar2a")]->driver_init, &moonwar2_init);
 }
@@ -451,7 +487,9 @@ TEST(ScrambleFamilies, InputListsHaveNoSharedBitsAndValidDefaults) {
         const InputPortTemplate* label = nullptr;
         bool label_ok = true;
         auto close_label = [&] {
-            if (label) EXPECT_TRUE(label_ok) << "port " << port << " dip " << label->name;
+            if (label) {
+                EXPECT_TRUE(label_ok) << "port " << port << " dip " << label->name;
+            }
             label = nullptr;
         };
         for (; (t->type & IPT_TYPE_MASK) != IPT_LIST_END; t++) {

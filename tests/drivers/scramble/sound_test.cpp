@@ -48,7 +48,9 @@ RunResult run_sound(const SoundBoard& b, GalaxianScene s, const ScrambleSound& s
     };
     RunResult r = run_game(b.name, galaxian_images(g, s, build_scramble_sound_program(snd)), ro);
     EXPECT_EQ(r.result, 0) << b.name << ": " << r.output;
-    if (!resets) EXPECT_EQ(r.frames_run, frames) << b.name;
+    if (!resets) {
+        EXPECT_EQ(r.frames_run, frames) << b.name;
+    }
     return r;
 }
 
@@ -102,7 +104,8 @@ TEST(ScrambleSound, TriggerHandlersRaiseOneInterruptPerEdge) {
     for (const Case& c : cases) {
         const SoundBoard& b = sound_boards[0];
         RunResult r = run_sound(b, {}, {}, 20, [&](int64_t f) {
-            if (f >= 5 && f - 5 < static_cast<int64_t>(c.writes.size())) c.handler(0, c.writes[static_cast<size_t>(f - 5)]);
+            const size_t k = static_cast<size_t>(f - 5);
+            if (f >= 5 && k < c.writes.size()) c.handler(0, c.writes[k]);
         });
         const ScrambleSoundRam ram = scramble_sound_ram(*b.sound);
         EXPECT_EQ(r.cpu_mem(1, ram.irq_count), c.interrupts) << c.writes.size() << " writes";
@@ -169,10 +172,11 @@ TEST(ScrambleSound, FiltersWeakenAHighTone) {
         }
         EXPECT_GT(level[0], 100) << b->name;
         // Amidar's board has no filter latch: both the same.
-        if (b == &sound_boards[3])
+        if (b == &sound_boards[3]) {
             EXPECT_NEAR(level[1], level[0], level[0] * 0.01);
-        else
+        } else {
             EXPECT_LT(level[1], level[0] * 0.7) << b->name;
+        }
     }
 }
 
