@@ -85,6 +85,58 @@ extern const GameEntry driver_moonal2;
 extern const GameEntry driver_moonal2b;
 extern const GameEntry driver_kingball;
 extern const GameEntry driver_kingbalj;
+// Scramble, Super Cobra, Frogger and Amidar families
+extern const GameEntry driver_scramble;
+extern const GameEntry driver_scrambls;
+extern const GameEntry driver_atlantis;
+extern const GameEntry driver_atlants2;
+extern const GameEntry driver_theend;
+extern const GameEntry driver_theends;
+extern const GameEntry driver_froggers;
+extern const GameEntry driver_amidars;
+extern const GameEntry driver_triplep;
+extern const GameEntry driver_knockout;
+extern const GameEntry driver_mariner;
+extern const GameEntry driver_ckongs;
+extern const GameEntry driver_mars;
+extern const GameEntry driver_devilfsh;
+extern const GameEntry driver_newsin7;
+extern const GameEntry driver_hotshock;
+extern const GameEntry driver_hunchbks;
+extern const GameEntry driver_scobra;
+extern const GameEntry driver_scobras;
+extern const GameEntry driver_scobrab;
+extern const GameEntry driver_stratgyx;
+extern const GameEntry driver_stratgys;
+extern const GameEntry driver_armorcar;
+extern const GameEntry driver_armorca2;
+extern const GameEntry driver_moonwar2;
+extern const GameEntry driver_monwar2a;
+extern const GameEntry driver_spdcoin;
+extern const GameEntry driver_darkplnt;
+extern const GameEntry driver_tazmania;
+extern const GameEntry driver_tazmani2;
+extern const GameEntry driver_calipso;
+extern const GameEntry driver_anteater;
+extern const GameEntry driver_rescue;
+extern const GameEntry driver_minefld;
+extern const GameEntry driver_losttomb;
+extern const GameEntry driver_losttmbh;
+extern const GameEntry driver_superbon;
+extern const GameEntry driver_hustler;
+extern const GameEntry driver_billiard;
+extern const GameEntry driver_hustlerb;
+extern const GameEntry driver_frogger;
+extern const GameEntry driver_frogseg1;
+extern const GameEntry driver_frogseg2;
+extern const GameEntry driver_froggrmc;
+extern const GameEntry driver_amidar;
+extern const GameEntry driver_amidaru;
+extern const GameEntry driver_amidaro;
+extern const GameEntry driver_amigo;
+extern const GameEntry driver_turtles;
+extern const GameEntry driver_turpin;
+extern const GameEntry driver_600;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -170,5 +222,57 @@ const GameEntry* const program_game_list[] = {
     &driver_moonal2b,
     &driver_kingball,
     &driver_kingbalj,
+    // Scramble, Super Cobra, Frogger and Amidar families
+    &driver_scramble,
+    &driver_scrambls,
+    &driver_atlantis,
+    &driver_atlants2,
+    &driver_theend,
+    &driver_theends,
+    &driver_froggers,
+    &driver_amidars,
+    &driver_triplep,
+    &driver_knockout,
+    &driver_mariner,
+    &driver_ckongs,
+    &driver_mars,
+    &driver_devilfsh,
+    &driver_newsin7,
+    &driver_hotshock,
+    &driver_hunchbks,
+    &driver_scobra,
+    &driver_scobras,
+    &driver_scobrab,
+    &driver_stratgyx,
+    &driver_stratgys,
+    &driver_armorcar,
+    &driver_armorca2,
+    &driver_moonwar2,
+    &driver_monwar2a,
+    &driver_spdcoin,
+    &driver_darkplnt,
+    &driver_tazmania,
+    &driver_tazmani2,
+    &driver_calipso,
+    &driver_anteater,
+    &driver_rescue,
+    &driver_minefld,
+    &driver_losttomb,
+    &driver_losttmbh,
+    &driver_superbon,
+    &driver_hustler,
+    &driver_billiard,
+    &driver_hustlerb,
+    &driver_frogger,
+    &driver_frogseg1,
+    &driver_frogseg2,
+    &driver_froggrmc,
+    &driver_amidar,
+    &driver_amidaru,
+    &driver_amidaro,
+    &driver_amigo,
+    &driver_turtles,
+    &driver_turpin,
+    &driver_600,
     nullptr,
 };

@@ -254,7 +254,7 @@ RegionImages galaxian_images(const GameEntry* game, const GalaxianScene& s, cons
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
     encode_set(gfx, list[0], galaxian_char_pen);
     encode_set(gfx, list[1], galaxian_sprite_pen);
-    encode_set(gfx, list[2], bullet_pen);
+    if (list[2].region != -1) encode_set(gfx, list[2], bullet_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size() && i < 32; i++) prom[i] = galaxian_prom(static_cast<int>(i));
     return images;
