@@ -282,6 +282,7 @@ TEST(RallyxFamily, RomChecksReportBadAndMissingFiles) {
     EXPECT_NE(missing.result, 0);
     EXPECT_NE(missing.output.find(std::string("im5623.2m") + std::string(3, ' ') + " NOT FOUND\n"), std::string::npos) << missing.output;
     EXPECT_EQ(missing.frames_run, 0);
+    run_rallyx(RallyxScene{}, 3, {}, "nrallyx");  // a whole set starts
     RunResult clone = run_rallyx(RallyxScene{}, 3, {}, "rallyxm");
     EXPECT_NE(clone.output.find(std::string("1e") + std::string(10, ' ') + " WRONG CRC (expected: 786585ec"), std::string::npos) << clone.output;
 }
