@@ -137,6 +137,22 @@ extern const GameEntry driver_amigo;
 extern const GameEntry driver_turtles;
 extern const GameEntry driver_turpin;
 extern const GameEntry driver_600;
+// Rally-X family
+extern const GameEntry driver_rallyx;
+extern const GameEntry driver_rallyxm;
+extern const GameEntry driver_nrallyx;
+// Loco-Motion family
+extern const GameEntry driver_locomotn;
+extern const GameEntry driver_gutangtn;
+extern const GameEntry driver_cottong;
+extern const GameEntry driver_jungler;
+extern const GameEntry driver_junglers;
+extern const GameEntry driver_commsega;
+// Time Pilot family
+extern const GameEntry driver_timeplt;
+extern const GameEntry driver_timepltc;
+extern const GameEntry driver_spaceplt;
+extern const GameEntry driver_psurge;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -274,5 +290,21 @@ const GameEntry* const program_game_list[] = {
     &driver_turtles,
     &driver_turpin,
     &driver_600,
+    // Rally-X family
+    &driver_rallyx,
+    &driver_rallyxm,
+    &driver_nrallyx,
+    // Loco-Motion family
+    &driver_locomotn,
+    &driver_gutangtn,
+    &driver_cottong,
+    &driver_jungler,
+    &driver_junglers,
+    &driver_commsega,
+    // Time Pilot family
+    &driver_timeplt,
+    &driver_timepltc,
+    &driver_spaceplt,
+    &driver_psurge,
     nullptr,
 };

@@ -43,7 +43,9 @@ int find_game(const char* short_name);
 // Writes every file of the game's ROM list into "<program folder>\roms\<game>\"
 // of the device's file system, or into "<program folder>\roms\<game>.zip"
 // (stored entries). False when a file cannot be written.
-bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip = false);
+// Files named in `omit` are left out.
+bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip = false,
+                     const std::vector<std::string>& omit = {});
 
 // A KeyEvent with this key is a quit request (the window closed).
 constexpr int KEY_QUIT = -1;
@@ -60,6 +62,7 @@ struct RunOptions {
     bool zip = false;          // ROMs as a zip instead of a folder
     bool rotate_left = false;  // the launcher's "Rotate Screen Left" toggle
     bool capture_memory = true;  // keep a copy of the CPU memory (costs a copy each frame)
+    std::vector<std::string> omit_files;  // files of the ROM list not written
     std::vector<KeyEvent> keys;
     std::string png_device_path;  // when set, the last frame's screen is written there as PNG
     // The device's root folder, kept after the run; empty: a new temporary
