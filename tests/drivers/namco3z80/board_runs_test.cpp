@@ -18,6 +18,10 @@
 #include "support/namco3z80_scenes.h"
 
 namespace {
+void reset_boards();
+}
+
+namespace {
 
 using namespace vt;
 
@@ -96,5 +100,47 @@ INSTANTIATE_TEST_SUITE_P(Boards, BoardRun,
                          ::testing::Values(BoardCase{"bosco", 0x30, VK_UP}, BoardCase{"galaga", 0xFD, VK_RIGHT},
                                            BoardCase{"digdug", 0xF0, VK_UP}, BoardCase{"xevious", 0xF2, VK_RIGHT}),
                          [](const auto& info) { return std::string(info.param.game); });
+
+}  // namespace
+
+namespace {
+
+using namespace vt;
+
+// A reset in the middle of a stream leaves no NMI source behind: the program
+// starts again, sees no NMI until it writes its command, then exactly one
+// stream, which 0x10 stops.
+TEST(BoardReset, ResetInTheMiddleOfAStreamLeavesNoNmiSource) {
+    for (const char* game : {"bosco", "galaga", "digdug", "xevious"}) {
+        reset_boards();
+        Namco3Scene s;
+        s.game = game;
+        s.start_frame = 3;
+        s.stop_frame = 25;
+        RunOptions ro;
+        ro.frames = 60;
+        bool reset_done = false;
+        ro.on_frame = [&] {
+            if (!reset_done && current_frame_number() >= 15) {
+                reset_done = true;
+                request_machine_reset();
+            }
+        };
+        RunResult r = run_game(game, namco3_images(s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        ASSERT_TRUE(reset_done);
+        const Namco3Counters c = namco3_counters(game);
+        EXPECT_EQ(r.mem(c.boots()), 2) << game;
+        const int frames = mem16(r, c.cpu0_irqs());
+        EXPECT_GT(frames, 40) << game;
+        for (int n = 1; n <= 3; n++) EXPECT_EQ(mem16(r, c.nmi_table(n)), 0) << game << " frame " << n;
+        for (int n = 5; n <= 25; n++) {
+            const int d = mem16(r, c.nmi_table(n)) - mem16(r, c.nmi_table(n - 1));
+            EXPECT_TRUE(d == 333 || d == 334) << game << " frame " << n << ": " << d;
+        }
+        for (int n = 27; n <= frames && n <= 64; n++)
+            EXPECT_EQ(mem16(r, c.nmi_table(n)), mem16(r, c.nmi_table(26))) << game << " frame " << n;
+    }
+}
 
 }  // namespace
