@@ -150,6 +150,19 @@ std::vector<uint8_t> cpu1_program(const Namco3Scene& s, const Namco3Counters& c,
         poke(e, 0x9100, 0x10);
     }
     e.ei();
+    if (s.cpu1_idle_write_end) {
+        const uint16_t at = static_cast<uint16_t>(s.cpu1_idle_write_end - 5);
+        e.jp("idle");
+        e.org(at);
+        e.label("idle");
+        e.ld_a_n(0);
+        e.ld_mem_a(0x9B3D);  // ends at cpu1_idle_write_end
+        e.ld_hl_mem(c.cpu1_loops());
+        e.inc_hl();
+        e.ld_mem_hl(c.cpu1_loops());
+        e.jp("idle");
+        return e.image();
+    }
     e.label("loop");
     e.halt();
     e.jr("loop");

@@ -36,6 +36,9 @@ struct Namco3Scene {
     std::vector<Poke> setup;       // CPU 0 writes before the release (video latches and the like)
     std::vector<DataBlock> blocks; // copied by CPU 0 before the release
     bool speech = false;           // Bosconian: CPU 1 starts speech phrase 1
+    // When not 0, CPU 1's idle loop writes 0 to 0x9B3D with an instruction
+    // that ends at this address, then counts a loop pass.
+    uint16_t cpu1_idle_write_end = 0;
     uint32_t frequency = 0x3000;   // voice 0 of the wavetable sound
     uint8_t volume = 15;
 };
@@ -51,6 +54,7 @@ struct Namco3Counters {
     uint16_t credits() const { return base + 0x10; }   // offset 0 read by the last IRQ
     uint16_t reply1() const { return base + 0x11; }    // offset 1 copied by the NMI
     uint16_t reply2() const { return base + 0x12; }    // offset 2 copied by the NMI
+    uint16_t cpu1_loops() const { return base + 0x14; }  // 16-bit, passes of CPU 1's idle loop
     // NMI count at IRQ n (1-based, up to 64).
     uint16_t nmi_table(int n) const { return static_cast<uint16_t>(base + 0x20 + 2 * (n - 1)); }
 };

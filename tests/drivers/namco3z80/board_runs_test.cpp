@@ -144,3 +144,34 @@ TEST(BoardReset, ResetInTheMiddleOfAStreamLeavesNoNmiSource) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vt;
+
+// CPU 1's idle loop: its write of 0 to 0x9B3D at PC 0x1DF1 suspends it until
+// its next interrupt; the same write anywhere else does not.
+TEST(DigdugIdleLoop, OnlyCpu1AtItsIdlePcIsSuspended) {
+    for (uint16_t end : {0x1DF1, 0x1DF2}) {
+        reset_boards();
+        Namco3Scene s;
+        s.game = "digdug";
+        s.stop_frame = 0;
+        s.cpu1_idle_write_end = end;
+        RunOptions ro;
+        ro.frames = 30;
+        RunResult r = run_game("digdug", namco3_images(s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        const Namco3Counters c = namco3_counters("digdug");
+        const int loops = mem16(r, c.cpu1_loops()), irqs = mem16(r, c.cpu1_irqs());
+        EXPECT_GE(irqs, 29);
+        if (end == 0x1DF1) {
+            EXPECT_GE(loops, irqs - 1);
+            EXPECT_LE(loops, irqs + 1);
+        } else {
+            EXPECT_GT(loops, 100 * irqs);
+        }
+    }
+}
+
+}  // namespace
