@@ -143,6 +143,7 @@ std::vector<uint8_t> cpu1_program(const Namco3Scene& s, const Namco3Counters& c,
     e.label("main");
     e.im(1);
     if (enables_own_irq) poke(e, 0x6821, 1);
+    for (const Poke& p : s.cpu1_setup) poke(e, p.address, p.value);
     if (s.speech) {
         poke(e, 0x9100, 0x82);
         poke(e, 0x9000, 1);

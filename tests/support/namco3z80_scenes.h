@@ -35,6 +35,7 @@ struct Namco3Scene {
     std::vector<Poke> chip_setup;  // CPU 0 writes done at start_frame before the 0x71
     std::vector<Poke> setup;       // CPU 0 writes before the release (video latches and the like)
     std::vector<DataBlock> blocks; // copied by CPU 0 before the release
+    std::vector<Poke> cpu1_setup;  // CPU 1 writes after it starts
     bool speech = false;           // Bosconian: CPU 1 starts speech phrase 1
     // When not 0, CPU 1's idle loop writes 0 to 0x9B3D with an instruction
     // that ends at this address, then counts a loop pass.
