@@ -110,6 +110,14 @@ std::vector<uint8_t> cpu0_program(const Namco3Scene& s, const Namco3Counters& c,
     for (const Poke& p : s.setup) poke(e, p.address, p.value);
     uint16_t data_at = 0x1000;
     copy_blocks(e, s.blocks, data_at, rom);
+    for (size_t i = 0; i < s.map_reads.size(); i++) {
+        poke(e, 0xF000, s.map_reads[i].first);
+        poke(e, 0xF001, s.map_reads[i].second);
+        e.ld_a_mem(0xF000);
+        e.ld_mem_a(static_cast<uint16_t>(c.map_reads() + 2 * i));
+        e.ld_a_mem(0xF001);
+        e.ld_mem_a(static_cast<uint16_t>(c.map_reads() + 2 * i + 1));
+    }
     poke(e, 0x6820, 1);
     if (cpu0_enables_cpu1) poke(e, 0x6821, 1);
     poke(e, 0x6823, 1);

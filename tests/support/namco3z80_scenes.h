@@ -36,6 +36,10 @@ struct Namco3Scene {
     std::vector<Poke> setup;       // CPU 0 writes before the release (video latches and the like)
     std::vector<DataBlock> blocks; // copied by CPU 0 before the release
     std::vector<Poke> cpu1_setup;  // CPU 1 writes after it starts
+    // Xevious: terrain reads done by CPU 0 before the release: latch bytes
+    // (L0, L1) written to 0xF000 and 0xF001, then 0xF000 and 0xF001 read into
+    // map_reads() + 2 i and + 2 i + 1.
+    std::vector<std::pair<uint8_t, uint8_t>> map_reads;
     bool speech = false;           // Bosconian: CPU 1 starts speech phrase 1
     // When not 0, CPU 1's idle loop writes 0 to 0x9B3D with an instruction
     // that ends at this address, then counts a loop pass.
@@ -56,6 +60,7 @@ struct Namco3Counters {
     uint16_t reply1() const { return base + 0x11; }    // offset 1 copied by the NMI
     uint16_t reply2() const { return base + 0x12; }    // offset 2 copied by the NMI
     uint16_t cpu1_loops() const { return base + 0x14; }  // 16-bit, passes of CPU 1's idle loop
+    uint16_t map_reads() const { return base + 0xC0; }
     // NMI count at IRQ n (1-based, up to 64).
     uint16_t nmi_table(int n) const { return static_cast<uint16_t>(base + 0x20 + 2 * (n - 1)); }
 };
