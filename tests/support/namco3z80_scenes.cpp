@@ -121,6 +121,7 @@ std::vector<uint8_t> cpu0_program(const Namco3Scene& s, const Namco3Counters& c,
     poke(e, 0x6820, 1);
     if (cpu0_enables_cpu1) poke(e, 0x6821, 1);
     poke(e, 0x6823, 1);
+    for (const Poke& p : s.after_release) poke(e, p.address, p.value);
     e.ei();
     e.label("loop");
     e.halt();

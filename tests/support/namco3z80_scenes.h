@@ -36,6 +36,7 @@ struct Namco3Scene {
     std::vector<Poke> setup;       // CPU 0 writes before the release (video latches and the like)
     std::vector<DataBlock> blocks; // copied by CPU 0 before the release
     std::vector<Poke> cpu1_setup;  // CPU 1 writes after it starts
+    std::vector<Poke> after_release;  // CPU 0 writes right after releasing CPUs 1 and 2
     // Xevious: terrain reads done by CPU 0 before the release: latch bytes
     // (L0, L1) written to 0xF000 and 0xF001, then 0xF000 and 0xF001 read into
     // map_reads() + 2 i and + 2 i + 1.

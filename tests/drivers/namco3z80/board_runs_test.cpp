@@ -175,3 +175,33 @@ TEST(DigdugIdleLoop, OnlyCpu1AtItsIdlePcIsSuspended) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vt;
+
+// The reset latch: Bosconian's follows data bit 0, so 2 holds the sub CPUs
+// again; Galaga's acts only on bit 0 set or a whole 0, so 2 leaves them running.
+TEST(ResetLatch, ValueTwoHoldsBosconianSubCpusButNotGalagas) {
+    for (const char* game : {"bosco", "galaga"}) {
+        reset_boards();
+        Namco3Scene s;
+        s.game = game;
+        s.stop_frame = 0;
+        s.after_release = {{0x6823, 2}};
+        RunOptions ro;
+        ro.frames = 20;
+        RunResult r = run_game(game, namco3_images(s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        const Namco3Counters c = namco3_counters(game);
+        if (std::string(game) == "bosco") {
+            EXPECT_EQ(mem16(r, c.cpu1_irqs()), 0);
+            EXPECT_EQ(mem16(r, c.cpu2_nmis()), 0);
+        } else {
+            EXPECT_GE(mem16(r, c.cpu1_irqs()), 19);
+            EXPECT_GE(mem16(r, c.cpu2_nmis()), 38);
+        }
+    }
+}
+
+}  // namespace
