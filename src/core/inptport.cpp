@@ -649,6 +649,10 @@ uint32_t read_input_port(int32_t port) {
     return port_value[port];
 }
 
+void input_port_set_value(int32_t port, uint16_t value) {
+    if (port >= 0 && port < MAX_INPUT_PORTS) port_value[port] = value;
+}
+
 uint32_t read_input_port_0_r(uint32_t) { return read_input_port(0); }
 uint32_t read_input_port_1_r(uint32_t) { return read_input_port(1); }
 uint32_t read_input_port_2_r(uint32_t) { return read_input_port(2); }

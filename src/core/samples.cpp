@@ -187,7 +187,10 @@ int32_t samples_sound_start(const SoundSlot* slot) {
     return 0;
 }
 
+void (*sample_start_observer)(int32_t channel, int32_t samplenum) = nullptr;
+
 void sample_start(int32_t channel, int32_t samplenum, int32_t loop) {
+    if (sample_start_observer) sample_start_observer(channel, samplenum);
     if (Machine->sample_rate == 0) return;
     const SampleSet* set = Machine->samples;
     if (!set) return;

@@ -48,6 +48,9 @@ void sample_set_free(SampleSet* set);
 
 int32_t samples_sound_start(const SoundSlot* slot);
 void sample_start(int32_t channel, int32_t samplenum, int32_t loop);
+// Test hook: when set, told of every sample_start call (channel, sample),
+// whether or not a sample set is loaded.
+extern void (*sample_start_observer)(int32_t channel, int32_t samplenum);
 void sample_adjust_frequency(int32_t channel, int32_t frequency);
 void sample_adjust_volume(int32_t channel, int32_t volume);
 void sample_stop(int32_t channel);

@@ -154,6 +154,27 @@ extern const GameEntry driver_timepltc;
 extern const GameEntry driver_spaceplt;
 extern const GameEntry driver_psurge;
 
+// Namco three-Z80 boards
+extern const GameEntry driver_bosco;
+extern const GameEntry driver_boscoo;
+extern const GameEntry driver_boscomd;
+extern const GameEntry driver_boscomdo;
+extern const GameEntry driver_galaga;
+extern const GameEntry driver_galagamw;
+extern const GameEntry driver_galagads;
+extern const GameEntry driver_gallag;
+extern const GameEntry driver_galagab2;
+extern const GameEntry driver_galaga84;
+extern const GameEntry driver_nebulbee;
+extern const GameEntry driver_digdug;
+extern const GameEntry driver_digdugb;
+extern const GameEntry driver_digdugat;
+extern const GameEntry driver_dzigzag;
+extern const GameEntry driver_xevious;
+extern const GameEntry driver_xeviousa;
+extern const GameEntry driver_xevios;
+extern const GameEntry driver_sxevious;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -306,5 +327,25 @@ const GameEntry* const program_game_list[] = {
     &driver_timepltc,
     &driver_spaceplt,
     &driver_psurge,
+    // Namco three-Z80 boards
+    &driver_bosco,
+    &driver_boscoo,
+    &driver_boscomd,
+    &driver_boscomdo,
+    &driver_galaga,
+    &driver_galagamw,
+    &driver_galagads,
+    &driver_gallag,
+    &driver_galagab2,
+    &driver_galaga84,
+    &driver_nebulbee,
+    &driver_digdug,
+    &driver_digdugb,
+    &driver_digdugat,
+    &driver_dzigzag,
+    &driver_xevious,
+    &driver_xeviousa,
+    &driver_xevios,
+    &driver_sxevious,
     nullptr,
 };

@@ -59,6 +59,11 @@ void Z80Emitter::jp(const std::string& target) {
     absolute_target(target);
 }
 
+void Z80Emitter::jp_cond(uint8_t opcode, const std::string& target) {
+    byte(opcode);
+    absolute_target(target);
+}
+
 void Z80Emitter::call(const std::string& target) {
     byte(0xCD);
     absolute_target(target);

@@ -53,6 +53,13 @@ public:
     void ret() { byte(0xC9); }
     void reti() { byte(0xED), byte(0x4D); }
     void jp(const std::string& target);
+    // Conditional jumps: JP NZ / Z / NC / C.
+    void jp_nz(const std::string& target) { jp_cond(0xC2, target); }
+    void jp_z(const std::string& target) { jp_cond(0xCA, target); }
+    void jp_nc(const std::string& target) { jp_cond(0xD2, target); }
+    void jp_cond(uint8_t opcode, const std::string& target);
+    void cp_n(uint8_t n) { byte(0xFE), byte(n); }
+    void retn() { byte(0xED), byte(0x45); }
     void jr(const std::string& target);
     void call(const std::string& target);
 

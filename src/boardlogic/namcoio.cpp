@@ -1,0 +1,47 @@
+#include "boardlogic/namcoio.h"
+
+#include "core/cpuint.h"
+#include "core/cpuintrf.h"
+
+namespace {
+void stop_stream(NamcoIoChip& chip) {
+    if (chip.nmi_timer) timer_release(chip.nmi_timer);
+    chip.nmi_timer = nullptr;
+}
+}  // namespace
+
+void namco_io_command_w(NamcoIoChip& chip, uint32_t command, TimerCallback nmi) {
+    chip.command = static_cast<int32_t>(command & 0xFF);
+    stop_stream(chip);
+    if (chip.command == static_cast<int32_t>(NAMCO_IO_STOP)) return;
+    chip.nmi_timer = timer_arm_repeating(NAMCO_IO_NMI_PERIOD, 0, nmi);
+}
+
+void namco_io_data_store(NamcoIoChip& chip, uint32_t offset, uint32_t data) {
+    chip.data[offset & 0x0F] = static_cast<uint8_t>(data);
+}
+
+void namco_io_machine_start(NamcoIoChip& chip) { stop_stream(chip); }
+
+void namco_io_new_run(NamcoIoChip& chip) { chip.nmi_timer = nullptr; }
+
+void namco_io_raise_nmi(int32_t cpu) {
+    if (cpu < 0 || cpu >= MAX_CPU_RUN) return;
+    raise_cpu_interrupt(cpu, cpu_run_state[cpu].ops->nmi_int_code);
+}
+
+int32_t namco_io_count_coin(NamcoCoinSlot& slot, int32_t credits, bool coin_low) {
+    if (!coin_low || credits >= NAMCO_IO_MAX_CREDITS) return credits;
+    if (++slot.counter >= slot.coins_per_credit) {
+        slot.counter = 0;
+        credits += slot.credits_per_coin;
+        if (credits > NAMCO_IO_MAX_CREDITS) credits = NAMCO_IO_MAX_CREDITS;
+    }
+    return credits;
+}
+
+int32_t namco_io_take_starts(int32_t credits, bool start1_low, bool start2_low) {
+    if (start1_low && credits >= 1) credits -= 1;
+    if (start2_low && credits >= 2) credits -= 2;
+    return credits;
+}
