@@ -56,6 +56,18 @@ void build_scene_program(const Z80Scene& s, std::vector<uint8_t>& rom) {
         z.ld_a_mem(s.reads[i]);
         z.ld_mem_a(scene_copy(s, i));
     }
+    if (!s.late_pokes.empty()) {
+        const uint16_t count = static_cast<uint16_t>(s.ram + 0x3F0);
+        z.ld_a_mem(count);
+        z.byte(0x3C);  // INC A
+        z.ld_mem_a(count);
+        z.byte(0xFE), z.byte(s.late_frame);  // CP n
+        z.byte(0x20), z.byte(static_cast<uint8_t>(5 * s.late_pokes.size()));  // JR NZ over the writes
+        for (const auto& [address, value] : s.late_pokes) {
+            z.ld_a_n(value);
+            z.ld_mem_a(address);
+        }
+    }
     z.ret();
 
     z.org(0x200);
@@ -64,6 +76,8 @@ void build_scene_program(const Z80Scene& s, std::vector<uint8_t>& rom) {
     z.ld_hl_nn(0);
     z.ld_mem_hl(scene_nmi_count(s));
     z.ld_mem_hl(scene_irq_count(s));
+    z.ld_a_n(0);
+    z.ld_mem_a(static_cast<uint16_t>(s.ram + 0x3F0));
     uint16_t table = s.table_base;
     std::vector<std::pair<uint16_t, const std::vector<uint8_t>*>> tables;
     for (const auto& [dest, data] : s.blocks) {

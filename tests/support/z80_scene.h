@@ -23,6 +23,10 @@ struct Z80Scene {
     std::vector<std::pair<uint8_t, uint8_t>> port_writes;           // then OUT (port), value
     uint16_t irq_enable = 0;           // written with 1 before EI (0: none)
     std::vector<uint16_t> reads;       // copied by each interrupt routine
+    // Writes made once, by the interrupt routine of the late_frame-th
+    // interrupt (at most 25; the count is a byte at ram + 0x3F0).
+    std::vector<std::pair<uint16_t, uint8_t>> late_pokes;
+    uint8_t late_frame = 3;
 };
 
 // RAM the game program fills: NMI count (16 bits) at ram, IRQ count at
