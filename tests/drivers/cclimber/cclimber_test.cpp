@@ -296,6 +296,12 @@ TEST(YamatoBoard, AudioCpuPlaysTheCommandedTone) {
     EXPECT_EQ(r.cpu_mem(1, 0x5004), 0x30);
     const double want = r.pcm_rate * 16.0 * 0x30 / 1536000;
     EXPECT_NEAR(tone_period(r.pcm, r.pcm.size() / 3, r.pcm.size()), want, want * 0.02);
+    // Colours 0-63 take red and green from the nibbles of the first PROM and
+    // blue from the second, on four bits each. (40, 100) is column 5, row 13:
+    // pen 2 of colour code 5.
+    auto gun = [](int v) { return 0x0E * (v & 1) + 0x1F * (v >> 1 & 1) + 0x43 * (v >> 2 & 1) + 0x8F * (v >> 3 & 1); };
+    const int i = 4 * 5 + 2;
+    EXPECT_EQ(r.rgb(40, 100), static_cast<uint32_t>(gun(prom(i) & 15) << 16 | gun(prom(i) >> 4) << 8 | gun(prom(64 + i) & 15)));
 }
 
 TEST(CclimberScreen, GoldenPicture) {
