@@ -174,6 +174,32 @@ extern const GameEntry driver_xevious;
 extern const GameEntry driver_xeviousa;
 extern const GameEntry driver_xevios;
 extern const GameEntry driver_sxevious;
+// Nichibutsu and Tehkan Z80 boards
+extern const GameEntry driver_flyboy;
+extern const GameEntry driver_flyboyb;
+extern const GameEntry driver_fastfred;
+extern const GameEntry driver_jumpcoas;
+extern const GameEntry driver_cclimber;
+extern const GameEntry driver_cclimbrj;
+extern const GameEntry driver_ccboot;
+extern const GameEntry driver_ccboot2;
+extern const GameEntry driver_ckong;
+extern const GameEntry driver_ckonga;
+extern const GameEntry driver_ckongjeu;
+extern const GameEntry driver_ckongo;
+extern const GameEntry driver_ckongalc;
+extern const GameEntry driver_monkeyd;
+extern const GameEntry driver_rpatrolb;
+extern const GameEntry driver_silvland;
+extern const GameEntry driver_yamato;
+extern const GameEntry driver_yamato2;
+extern const GameEntry driver_swimmer;
+extern const GameEntry driver_swimmera;
+extern const GameEntry driver_guzzler;
+extern const GameEntry driver_wiping;
+extern const GameEntry driver_rugrats;
+extern const GameEntry driver_cop01;
+extern const GameEntry driver_cop01a;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -347,5 +373,31 @@ const GameEntry* const program_game_list[] = {
     &driver_xeviousa,
     &driver_xevios,
     &driver_sxevious,
+    // Nichibutsu and Tehkan Z80 boards
+    &driver_flyboy,
+    &driver_flyboyb,
+    &driver_fastfred,
+    &driver_jumpcoas,
+    &driver_cclimber,
+    &driver_cclimbrj,
+    &driver_ccboot,
+    &driver_ccboot2,
+    &driver_ckong,
+    &driver_ckonga,
+    &driver_ckongjeu,
+    &driver_ckongo,
+    &driver_ckongalc,
+    &driver_monkeyd,
+    &driver_rpatrolb,
+    &driver_silvland,
+    &driver_yamato,
+    &driver_yamato2,
+    &driver_swimmer,
+    &driver_swimmera,
+    &driver_guzzler,
+    &driver_wiping,
+    &driver_rugrats,
+    &driver_cop01,
+    &driver_cop01a,
     nullptr,
 };
