@@ -1117,6 +1117,8 @@ const RomModule rom_galaxian[] = {
 // Game entries
 
 extern const GameEntry driver_pacman;
+extern const GameEntry driver_scramble;
+extern const GameEntry driver_devilfsh;
 
 #define VORN_GAME(parent, name, desc, year, maker, machine, ports, init, rom, flags)                          \
     extern const GameEntry driver_##name = {"galaxian", parent, #name, desc, year, maker, &machine, ports, init, rom, \
@@ -1145,11 +1147,11 @@ VORN_GAME_NO_ROMS(&driver_root, redufo, "Defend the Terra Attack on the Red UFO"
                   input_ports_redufo, 5)
 VORN_GAME_NO_ROMS(&driver_pacman, pacmanbl, "Pac-Man (bootleg on Galaxian hardware)", "1981", "bootleg",
                   input_ports_pacmanbl, 6)
-VORN_GAME_NO_ROMS(&driver_root, devilfsg, "Devil Fish (Galaxian hardware, bootleg?)", "1984", "Vision / Artic",
+VORN_GAME_NO_ROMS(&driver_devilfsh, devilfsg, "Devil Fish (Galaxian hardware, bootleg?)", "1984", "Vision / Artic",
                   input_ports_devilfsg, 6)
 VORN_GAME_NO_ROMS(&driver_root, zigzag, "Zig Zag (Galaxian hardware, set 1)", "1982", "LAX", input_ports_zigzag, 5)
 VORN_GAME_NO_ROMS(&driver_zigzag, zigzag2, "Zig Zag (Galaxian hardware, set 2)", "1982", "LAX", input_ports_zigzag, 5)
-VORN_GAME_NO_ROMS(&driver_root, scramblb, "Scramble (bootleg on Galaxian hardware)", "1981", "bootleg",
+VORN_GAME_NO_ROMS(&driver_scramble, scramblb, "Scramble (bootleg on Galaxian hardware)", "1981", "bootleg",
                   input_ports_scramblb, 5 | GAME_BROKEN)
 VORN_GAME_NO_ROMS(&driver_root, jumpbug, "Jump Bug", "1981", "Rock-ola", input_ports_jumpbug, 5 | GAME_BROKEN)
 VORN_GAME_NO_ROMS(&driver_jumpbug, jumpbugb, "Jump Bug (bootleg)", "1981", "bootleg", input_ports_jumpbug,
