@@ -224,7 +224,8 @@ TEST(WipingSound, LoopingVoiceHasThePeriodItsFrequencyGives) {
 }
 
 TEST(WipingSound, VolumeOrFrequencyZeroAddsNothing) {
-    for (auto [frequency, volume] : {std::pair{0x200, 0}, {0, 15}}) {
+    for (const std::pair<int, int>& setting : {std::pair{0x200, 0}, {0, 15}}) {
+        const int frequency = setting.first, volume = setting.second;
         Scene sc;
         sc.sound_rom = sound_rom();
         bool done = false;
