@@ -231,7 +231,7 @@ void terraf_text_w(uint32_t offset, uint32_t data) {
     else if (low < 3) col = low + 35;
     else if (low >= 29) col = low - 29;
     else return;
-    tilemap_invalidate_tile(armedf_text_tilemap, col, row);
+    if (armedf_text_tilemap) tilemap_invalidate_tile(armedf_text_tilemap, col, row);
 }
 
 void armedf_text_w(uint32_t offset, uint32_t data) {
@@ -239,7 +239,7 @@ void armedf_text_w(uint32_t offset, uint32_t data) {
     int32_t w = static_cast<int32_t>(offset / 2);
     if (w >= 2048) w -= 2048;
     const int32_t k = w - 64;
-    if (k >= 0 && k < 1216) tilemap_invalidate_tile(armedf_text_tilemap, k >> 5, k & 31);
+    if (k >= 0 && k < 1216 && armedf_text_tilemap) tilemap_invalidate_tile(armedf_text_tilemap, k >> 5, k & 31);
 }
 
 uint32_t armedf_fg_r(uint32_t offset) { return get_word(armedf_fg_ram, LAYER_RAM_SIZE, offset); }
@@ -248,13 +248,13 @@ uint32_t armedf_bg_r(uint32_t offset) { return get_word(armedf_bg_ram, LAYER_RAM
 void armedf_fg_w(uint32_t offset, uint32_t data) {
     if (!put_word(armedf_fg_ram, LAYER_RAM_SIZE, offset, data)) return;
     const int w = static_cast<int>(offset / 2);
-    tilemap_invalidate_tile(armedf_fg_tilemap, w >> 5, w & 31);
+    if (armedf_fg_tilemap) tilemap_invalidate_tile(armedf_fg_tilemap, w >> 5, w & 31);
 }
 
 void armedf_bg_w(uint32_t offset, uint32_t data) {
     if (!put_word(armedf_bg_ram, LAYER_RAM_SIZE, offset, data)) return;
     const int w = static_cast<int>(offset / 2);
-    tilemap_invalidate_tile(armedf_bg_tilemap, w >> 5, w & 31);
+    if (armedf_bg_tilemap) tilemap_invalidate_tile(armedf_bg_tilemap, w >> 5, w & 31);
 }
 
 int32_t terraf_video_start() { return start(0); }

@@ -118,13 +118,15 @@ uint32_t galivan_sound_command_r(uint32_t) {
 void galivan_videoram_w(uint32_t offset, uint32_t data) {
     if (!videoram || offset >= static_cast<uint32_t>(videoram_size) || videoram[offset] == (data & 0xFF)) return;
     videoram[offset] = static_cast<uint8_t>(data);
-    tilemap_invalidate_tile(galivan_text_tilemap, static_cast<int>(offset >> 5), static_cast<int>(offset & 31));
+    if (galivan_text_tilemap)
+        tilemap_invalidate_tile(galivan_text_tilemap, static_cast<int>(offset >> 5), static_cast<int>(offset & 31));
 }
 
 void galivan_colorram_w(uint32_t offset, uint32_t data) {
     if (!galivan_colorram || offset >= 0x400 || galivan_colorram[offset] == (data & 0xFF)) return;
     galivan_colorram[offset] = static_cast<uint8_t>(data);
-    tilemap_invalidate_tile(galivan_text_tilemap, static_cast<int>(offset >> 5), static_cast<int>(offset & 31));
+    if (galivan_text_tilemap)
+        tilemap_invalidate_tile(galivan_text_tilemap, static_cast<int>(offset >> 5), static_cast<int>(offset & 31));
 }
 
 void galivan_gfxbank_w(uint32_t, uint32_t data) {
