@@ -16,10 +16,6 @@ namespace {
 
 using E = vt::M68kEmitter;
 
-void fill(std::vector<uint8_t>& v, size_t at, size_t n, int pen) {
-    for (size_t i = 0; i < n && at + i < v.size(); i++) v[at + i] = uint8_t(pen * 0x11);
-}
-
 // A sound Z80: a YM3526/YM3812 note at ports 0/1; with `dac` the IM 1 routine
 // toggles DAC 0.
 std::vector<uint8_t> sound_program(bool dac, uint16_t stack) {

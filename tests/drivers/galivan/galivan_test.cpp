@@ -53,7 +53,8 @@ std::vector<uint8_t> main_program(const Options& o) {
     out(e, 0x42, 0x80);
     out(e, 0x42, 0x20);
     out(e, 0x42, 0x40);
-    out(e, 0x41, 16);  // background scrolled 16 pixels
+    out(e, 0x41, 16);  // background scrolled 16 pixels left
+    out(e, 0x43, 8);   // and 8 up
     // Text in front of the sprite (colour bit 3 clear) and behind it (set).
     e.ld_a_n(1), e.ld_mem_a(0xD800 + 32 * 16 + 16), e.ld_a_n(0x20), e.ld_mem_a(0xDC00 + 32 * 16 + 16);
     e.ld_a_n(1), e.ld_mem_a(0xD800 + 32 * 17 + 17), e.ld_a_n(0x28), e.ld_mem_a(0xDC00 + 32 * 17 + 17);
@@ -176,9 +177,11 @@ TEST_F(Galivan, SyntheticProgramsDriveTheWholeBoard) {
     EXPECT_EQ(galivan_layer_latch, 0);
     EXPECT_EQ(galivan_scrollx[1], 0x40);
 
-    // Background tile at column 2, row 3 of the ROM map, 16 pixels to the left.
-    EXPECT_EQ(r.rgb(20, 50), colour_rgb(192 + 3 + 0x20));
-    EXPECT_EQ(r.rgb(36, 50), colour_rgb(192));
+    // Background tile at column 2, row 3 of the ROM map, 16 pixels to the
+    // left and 8 up.
+    EXPECT_EQ(r.rgb(20, 42), colour_rgb(192 + 3 + 0x20));
+    EXPECT_EQ(r.rgb(36, 42), colour_rgb(192));
+    EXPECT_EQ(r.rgb(20, 58), colour_rgb(192));
     // Front text over the sprite, the sprite over the back text; the sprite's
     // colour code comes through the palette-bank PROM (bank 1).
     EXPECT_EQ(r.rgb(130, 130), colour_rgb(17));

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "boardvideo/terracre.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "video/gfxdecode.h"
 #include "core/driver.h"
 #include "core/romload.h"
 #include "core/stub_game.h"
@@ -28,7 +33,9 @@ uint32_t colour_rgb(int c) {
     return uint32_t(level(c & 15)) << 16 | uint32_t(level(c >> 4)) << 8;
 }
 
-std::vector<uint8_t> main_program(uint16_t scroll) {
+// With `rewrite`, the main loop keeps writing the marker cell's high byte
+// unchanged, and from frame 5 on puts tile 1 into column 3, row 3 as well.
+std::vector<uint8_t> main_program(uint16_t scroll, bool rewrite = false) {
     E e(0);
     e.long_word(0x022000);  // SSP: the top of bank 2
     e.long_word(0x400);
@@ -45,7 +52,13 @@ std::vector<uint8_t> main_program(uint16_t scroll) {
     e.move(E::W, E::imm(0x00A1), E::absl(0x02600C));  // sound command 0xA1
     e.move_to_sr(0x2000);
     e.label("wait");
-    e.bra_s("wait");
+    if (rewrite) {
+        e.move(E::B, E::imm(0x10), E::absl(0x022086));
+        e.cmpi(E::W, 5, E::absl(0x020200));
+        e.bcc(E::CS, "wait");
+        e.move(E::W, E::imm(0x1001), E::absl(0x0220C6));
+    }
+    e.bra("wait");
     // Level 1: count the frame, copy the four input words and one past them.
     e.org(0x600);
     e.addq(E::W, 1, E::absl(0x020200));
@@ -83,9 +96,9 @@ void fill(std::vector<uint8_t>& v, size_t at, size_t n, int pen) {
     for (size_t i = 0; i < n && at + i < v.size(); i++) v[at + i] = uint8_t(pen * 0x11);
 }
 
-vt::RegionImages regions(uint16_t scroll, bool ssg_tone = false) {
+vt::RegionImages regions(uint16_t scroll, bool ssg_tone = false, bool rewrite = false) {
     vt::RegionImages r;
-    r[MEMREGION_CPU1] = main_program(scroll);
+    r[MEMREGION_CPU1] = main_program(scroll, rewrite);
     r[MEMREGION_CPU2] = sound_program(ssg_tone);
     std::vector<uint8_t> chars(0x2000, 0);
     fill(chars, 0, 32, 15);  // character 0 transparent (pen 15)
@@ -147,6 +160,25 @@ TEST_F(TerraCresta, ScrollBit13BlanksOnlyTheBackground) {
     EXPECT_EQ(r.rgb(36, 50), colour_rgb(0));
     EXPECT_EQ(r.rgb(130, 130), colour_rgb(1));
     EXPECT_EQ(r.rgb(140, 140), colour_rgb(0x92));
+}
+
+// Once the marker is painted, background tile 1's decoded pixels are changed
+// to pen 5: a cell repainted from then on shows it. The unchanged byte
+// written over and over repaints nothing; the new cell does.
+TEST_F(TerraCresta, UnchangedBackgroundByteRepaintsNothing) {
+    vt::RunOptions ro;
+    ro.frames = 10;
+    ro.sound = false;
+    ro.on_frame = [] {
+        const uint8_t* counter = cpu_address_host_pointer(0, 0x020200);
+        GraphicsSet* g = Machine->gfx[1];
+        if (!counter || !g || (counter[0] | counter[1] << 8) < 2) return;
+        std::fill(g->gfxdata + g->char_modulo, g->gfxdata + 2 * g->char_modulo, uint8_t(5));
+    };
+    vt::RunResult r = vt::run_game("terracre", regions(0, false, true), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(36, 50), colour_rgb(192 + 3 + 0x20));  // column 2: painted once, before the change
+    EXPECT_EQ(r.rgb(52, 50), colour_rgb(192 + 5 + 0x20));  // column 3: painted after it
 }
 
 TEST(TerraCrestaIo, InputOffsetsOtherThanTheFourWordsReadAllOnes) {
