@@ -200,6 +200,22 @@ extern const GameEntry driver_wiping;
 extern const GameEntry driver_rugrats;
 extern const GameEntry driver_cop01;
 extern const GameEntry driver_cop01a;
+// Nichibutsu YM boards
+extern const GameEntry driver_terracre;
+extern const GameEntry driver_terracrb;
+extern const GameEntry driver_terracra;
+extern const GameEntry driver_galivan;
+extern const GameEntry driver_galivan2;
+extern const GameEntry driver_dangar;
+extern const GameEntry driver_dangar2;
+extern const GameEntry driver_dangarb;
+extern const GameEntry driver_ninjemak;
+extern const GameEntry driver_youma;
+extern const GameEntry driver_terraf;
+extern const GameEntry driver_terrafu;
+extern const GameEntry driver_kodure;
+extern const GameEntry driver_armedf;
+extern const GameEntry driver_cclimbr2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -399,5 +415,21 @@ const GameEntry* const program_game_list[] = {
     &driver_rugrats,
     &driver_cop01,
     &driver_cop01a,
+    // Nichibutsu YM boards
+    &driver_terracre,
+    &driver_terracrb,
+    &driver_terracra,
+    &driver_galivan,
+    &driver_galivan2,
+    &driver_dangar,
+    &driver_dangar2,
+    &driver_dangarb,
+    &driver_ninjemak,
+    &driver_youma,
+    &driver_terraf,
+    &driver_terrafu,
+    &driver_kodure,
+    &driver_armedf,
+    &driver_cclimbr2,
     nullptr,
 };

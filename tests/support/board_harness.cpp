@@ -21,6 +21,7 @@
 #include "core/driver.h"
 #include "core/host.h"
 #include "core/machine.h"
+#include "core/memory.h"
 #include "core/romload.h"
 #include "device/device.h"
 #include "device/device_fs.h"
@@ -43,8 +44,10 @@ std::vector<uint8_t> file_bytes(const RomModule* load, const std::vector<uint8_t
     for (const RomModule* c = load; c == load || is_continue(c) || is_reload(c); c++) {
         if (is_reload(c)) continue;
         uint32_t length = c->length & ROM_LENGTH_MASK;
+        // Alternate-byte files (68000 program pairs) take every other byte.
+        const size_t step = (c->length & LOADFLAG_ALTERNATE) && !(c->length & LOADFLAG_NIBBLE) ? 2 : 1;
         for (uint32_t i = 0; i < length; i++) {
-            size_t at = static_cast<size_t>(c->offset) + i;
+            size_t at = static_cast<size_t>(c->offset) + step * i;
             out.push_back(at < region.size() ? region[at] : 0);
         }
     }
@@ -156,6 +159,16 @@ void snapshot_memory() {
         const int32_t n = memory_region_size(MEMREGION_CPU1 + cpu);
         if (b && n > 0) all[cpu].assign(b, b + n);
     }
+    RunResult& r = *capture.result;
+    r.ranges = capture.options->capture_ranges;
+    r.range_bytes.assign(r.ranges.size(), {});
+    for (size_t i = 0; i < r.ranges.size(); i++) {
+        const MemoryRange& m = r.ranges[i];
+        for (uint32_t a = m.first; a <= m.last && a >= m.first; a++) {
+            const uint8_t* p = m.cpu >= 0 && m.cpu < MAX_CPU ? cpu_address_host_pointer(m.cpu, a) : nullptr;
+            r.range_bytes[i].push_back(p ? *p : 0);
+        }
+    }
 }
 
 void hooked_frame_shown(int width, int height, int depth, const uint8_t* const* lines) {
@@ -223,6 +236,15 @@ bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as
 
 int64_t start_frames_for(const GameEntry* game) {
     return startup_frame_count(true, game && (game->flags & GAME_WARNING_MASK));
+}
+
+uint8_t RunResult::ram(int cpu, uint32_t address) const {
+    for (size_t i = 0; i < ranges.size() && i < range_bytes.size(); i++) {
+        const MemoryRange& m = ranges[i];
+        if (m.cpu == cpu && address >= m.first && address <= m.last && address - m.first < range_bytes[i].size())
+            return range_bytes[i][address - m.first];
+    }
+    return 0;
 }
 
 RunResult run_game(const char* short_name, const RegionImages& regions, const RunOptions& options) {

@@ -56,6 +56,14 @@ struct KeyEvent {
     bool down;
 };
 
+// A range of a CPU's address space whose memory is captured with the
+// CPU's region (the 68000's RAM rows lie above its region).
+struct MemoryRange {
+    int cpu = 0;
+    uint32_t first = 0;
+    uint32_t last = 0;
+};
+
 struct RunOptions {
     int frames = 30;           // emulated frames to show
     bool sound = true;         // the launcher's sound toggle
@@ -78,6 +86,7 @@ struct RunOptions {
     // Called after every device frame shown, while the game's screen exists.
     std::function<void()> on_frame;
     std::string fetch_device_path;  // when set, that device file's bytes after the run
+    std::vector<MemoryRange> capture_ranges;  // captured every frame, with capture_memory
 };
 
 struct RunResult {
@@ -105,6 +114,16 @@ struct RunResult {
     // Its colour as 0xRRGGBB.
     uint32_t rgb(int x, int y) const;
     uint8_t mem(uint32_t address) const { return address < memory.size() ? memory[address] : 0; }
+    // The captured ranges' bytes as the host memory holds them.
+    std::vector<MemoryRange> ranges;
+    std::vector<std::vector<uint8_t>> range_bytes;
+    // A byte of a captured range (0 outside every range).
+    uint8_t ram(int cpu, uint32_t address) const;
+    // The 16-bit word at an even address of a captured range, as the CPU
+    // sees it (word buses keep host words).
+    uint16_t word(int cpu, uint32_t address) const {
+        return static_cast<uint16_t>(ram(cpu, address & ~1u) | ram(cpu, address | 1u) << 8);
+    }
     // A byte of CPU n's region.
     uint8_t cpu_mem(size_t cpu, uint32_t address) const {
         return cpu < cpu_memory.size() && address < cpu_memory[cpu].size() ? cpu_memory[cpu][address] : 0;

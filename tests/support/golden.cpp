@@ -18,14 +18,17 @@ struct Picture {
 bool decode(const std::vector<uint8_t>& bytes, Picture& out) {
     PngInfo p;
     if (!png_read_memory(bytes.data(), bytes.size(), &p)) return false;
+    // Low depths are expanded to one byte a pixel, rows of `width` bytes.
+    const bool low_depth = p.bit_depth < 8;
     bool ok = png_expand_low_depth(&p) != 0;
+    const size_t stride = low_depth ? p.width : static_cast<size_t>(p.rowbytes);
     if (ok) {
         out.width = p.width;
         out.height = p.height;
         out.rgb.resize(static_cast<size_t>(p.width) * p.height);
         for (uint32_t y = 0; y < p.height; y++)
             for (uint32_t x = 0; x < p.width; x++) {
-                const uint8_t* row = p.image + static_cast<size_t>(y) * p.rowbytes;
+                const uint8_t* row = p.image + static_cast<size_t>(y) * stride;
                 uint32_t c = 0;
                 if (p.color_type == 3) {
                     const int i = row[x];
