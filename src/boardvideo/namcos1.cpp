@@ -15,6 +15,7 @@
 #include "boardvideo/namcos1.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -47,6 +48,11 @@ constexpr int sprite_size[4] = {16, 8, 32, 4};
 int32_t tilemap_request = 1;
 std::vector<uint8_t> video_ram;
 std::vector<uint8_t> tile_state;
+// Pens (256 bits) each tile draws, so that an 8-bit dynamic palette only
+// gives pens to the playfield colours on screen.
+std::vector<std::array<uint64_t, 4>> tile_pens;
+std::array<uint64_t, 4> playfield_pens[6];
+bool collecting_pens = false;
 uint8_t sprite_dirty[128];
 uint8_t playfield_dirty[6];
 int32_t scroll_offset_x[4];
@@ -213,6 +219,11 @@ void draw_tile(Bitmap* bitmap, int p, uint32_t entry, int x, int y, const ClipRe
     const uint32_t code = entry % TILE_CODES;
     const uint8_t state = code < tile_state.size() ? tile_state[code] : 0;
     if (state == 0) return;
+    if (collecting_pens) {
+        if (code < tile_pens.size())
+            for (int k = 0; k < 4; k++) playfield_pens[p][k] |= tile_pens[code][k];
+        return;
+    }
     if (namcos1_flip) {
         x = clip.max_x - x - 7;
         y = clip.max_y - y - 7;
@@ -290,6 +301,13 @@ bool build_tile_state() {
         for (int i = 0; i < pixels; i++)
             if (!m[i]) t[i] = static_cast<uint8_t>(e);
         tile_state[l] = static_cast<uint8_t>(e);
+    }
+    tile_pens.assign(TILE_CODES, {});
+    for (int l = 0; l < n; l++) {
+        if (!tile_state[l]) continue;
+        const uint8_t* t = tiles->gfxdata + static_cast<size_t>(l) * tiles->char_modulo;
+        for (int i = 0; i < pixels; i++)
+            if (tile_state[l] == 1 || t[i] != tile_state[l]) tile_pens[l][t[i] >> 6] |= uint64_t{1} << (t[i] & 63);
     }
     return true;
 }
@@ -398,6 +416,8 @@ void namcos1_video_stop() {
     video_ram.shrink_to_fit();
     tile_state.clear();
     tile_state.shrink_to_fit();
+    tile_pens.clear();
+    tile_pens.shrink_to_fit();
     namcos1_objects = nullptr;  // the graphics-object layer frees its lists
 }
 
@@ -427,13 +447,25 @@ void namcos1_video_update(Bitmap* bitmap, int32_t) {
                 palette_refresh(PLAYFIELD_COLORS + n * 256, PLAYFIELD_COLORS + pf.color_bank * 256, 256);
                 playfield_dirty[n] = 0;
             }
-            for (int k = 0; k < 256; k++) mark_used(PLAYFIELD_COLORS + n * 256 + k);
+            if (colors_in_use) {
+                // Only the pens of the tiles in view get palette pens.
+                playfield_pens[n] = {};
+                collecting_pens = true;
+                draw_playfield_object(nullptr, o);
+                collecting_pens = false;
+                for (int k = 0; k < 256; k++)
+                    if ((playfield_pens[n][k >> 6] >> (k & 63)) & 1) mark_used(PLAYFIELD_COLORS + n * 256 + k);
+            } else {
+                for (int k = 0; k < 256; k++) mark_used(PLAYFIELD_COLORS + n * 256 + k);
+            }
         }
     }
     if (shadow) {
         for (int n = 0; n < 6; n++)
             if (namcos1_objects->objects[n].visible)
-                for (int k = 0; k < 256; k++) mark_used(SHADOW_COLORS + n * 256 + k);
+                for (int k = 0; k < 256; k++)
+                    if (!colors_in_use || ((playfield_pens[n][k >> 6] >> (k & 63)) & 1))
+                        mark_used(SHADOW_COLORS + n * 256 + k);
     }
     for (int c = 0; c < SHADOW_COLOR_CODE; c++)
         for (int k = 0; k < 15; k++)
