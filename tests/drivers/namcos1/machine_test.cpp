@@ -101,4 +101,95 @@ TEST_F(Namcos1Machine, McuSeesInputsAndDipSwitches) {
     EXPECT_EQ(shared(r, S1_PORT3), 0xF8);  // port 3 through MCU port 1: bits 0-2 default 0
 }
 
+// The readers see the multiplexer as the game left it; start them alike.
+void reset_readers() {
+    namcos1_input_strobe = 0;
+    namcos1_input_select = 0;
+    namcos1_pressure_toggle = 0;
+    for (int32_t& c : namcos1_pressure_counter) c = 0;
+}
+
+std::vector<std::pair<int, int>> sequence(const RunResult& r) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < S1_SEQUENCE_PAIRS; i++)
+        out.push_back({r.cpu_mem(2, S1_SHARED + S1_SEQUENCE + 2 * i), r.cpu_mem(2, S1_SHARED + S1_SEQUENCE + 2 * i + 1)});
+    return out;
+}
+
+// Each entry's MCU reads 0x1400 then 0x1401, once before the recorded pairs
+// (pair k = 1..16 below). Every input is at rest.
+TEST_F(Namcos1Machine, QuesterDialReaderTogglesStrobeAndSelect) {
+    reset_readers();
+    RunResult r = run("t_quester", Namcos1Scene{}, {});
+    ASSERT_EQ(r.result, 0) << r.output;
+    // Port 0: strobe 0x40 on every other read; port 1: select 0x20 flips after each strobe-0 pair.
+    static const std::pair<int, int> cycle[4] = {{0x90, 0x90}, {0xD0, 0x90}, {0x90, 0xB0}, {0xD0, 0xB0}};
+    const auto seq = sequence(r);
+    for (int k = 1; k <= S1_SEQUENCE_PAIRS; k++) EXPECT_EQ(seq[k - 1], cycle[k % 4]) << k;
+}
+
+TEST_F(Namcos1Machine, FaceoffReaderCyclesItsSelect) {
+    reset_readers();
+    RunResult r = run("t_faceoff", Namcos1Scene{}, {});
+    ASSERT_EQ(r.result, 0) << r.output;
+    // 0x1401 read n (n = 1 before the pairs): select 3, 4, 0 in turn on strobe 0,
+    // then player bits of port 7 with strobe 0x40.
+    static const int port1[6] = {0x83, 0xD8, 0x84, 0xD8, 0x80, 0xF8};
+    const auto seq = sequence(r);
+    for (int k = 1; k <= S1_SEQUENCE_PAIRS; k++) {
+        EXPECT_EQ(seq[k - 1].first, 0x9F) << k;
+        EXPECT_EQ(seq[k - 1].second, port1[k % 6]) << k;
+    }
+}
+
+TEST_F(Namcos1Machine, BerabohmPressureReaderStepsThroughItsPhases) {
+    reset_readers();
+    RunResult r = run("t_berabohm", Namcos1Scene{}, {});
+    ASSERT_EQ(r.result, 0) << r.output;
+    // Offset 0 gives port 0 in phase 0, else a released button (0); the phase
+    // starts at 4. Offset 1: 0x40 on even reads, 0x10 on odd reads in phase 4.
+    const auto seq = sequence(r);
+    for (int k = 1; k <= S1_SEQUENCE_PAIRS; k++) {
+        EXPECT_EQ(seq[k - 1].first, k % 5 == 1 ? 0xFF : 0x00) << k;
+        EXPECT_EQ(seq[k - 1].second, k % 2 == 0 ? 0xCF : (k % 5 == 4 ? 0x9F : 0x8F)) << k;
+    }
+    EXPECT_EQ(namcos1_pressure_counter[1], -1);
+}
+
+TEST_F(Namcos1Machine, McuRamIsKeptInTheNvramFileAndOnlyAWholeFileIsTakenBack) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "namcos1_nvram_test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    RunOptions o;
+    o.frames = 5;
+    o.root = root.string();
+    o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\shadowld.nv";
+    RunResult first = run("shadowld", Namcos1Scene{}, o);
+    ASSERT_EQ(first.result, 0) << first.output;
+    EXPECT_EQ(shared(first, S1_NV_SEEN), 0x00);
+    ASSERT_EQ(first.fetched.size(), 2048u);
+    EXPECT_EQ(first.fetched[0], 0x5A);
+    EXPECT_EQ(first.fetched[0x7FF], 0xA5);
+
+    o.settings_saved = true;
+    RunResult second = run("shadowld", Namcos1Scene{}, o);
+    ASSERT_EQ(second.result, 0) << second.output;
+    EXPECT_EQ(shared(second, S1_NV_SEEN), 0x5A);
+
+    // A file one byte short is ignored: the RAM starts empty.
+    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "shadowld.nv";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::resize_file(file, 2047);
+    RunResult third = run("shadowld", Namcos1Scene{}, o);
+    ASSERT_EQ(third.result, 0) << third.output;
+    EXPECT_EQ(shared(third, S1_NV_SEEN), 0x00);
+    std::filesystem::remove_all(root);
+}
+
+TEST(Namcos1Entries, EntriesWithoutARomListRefuseWithAMessage) {
+    RunResult r = run_game("pacmania", {}, {});
+    EXPECT_NE(r.result, 0);
+    EXPECT_NE(r.output.find("The ROM list of \"pacmania\" is not known"), std::string::npos) << r.output;
+}
+
 }  // namespace
