@@ -186,6 +186,56 @@ TEST_F(Namcos1Machine, McuRamIsKeptInTheNvramFileAndOnlyAWholeFileIsTakenBack) {
     std::filesystem::remove_all(root);
 }
 
+double mean_abs(const std::vector<int16_t>& v, size_t first) {
+    double sum = 0;
+    for (size_t i = first; i < v.size(); i++) sum += std::abs(static_cast<double>(v[i]));
+    return v.size() > first ? sum / static_cast<double>(v.size() - first) : 0.0;
+}
+
+// Voice 0 plays waveform 0 at frequency f: 32 samples per 2^20 / f steps of
+// the 11,960 Hz generator, on the side whose volume is set. The device mixes
+// the two sides into one, so each side alone gives the same tone.
+TEST_F(Namcos1Machine, WavetableVoicePlaysItsToneOnEitherChannel) {
+    RunOptions o;
+    o.frames = 30;
+    double amplitude[3];
+    int i = 0;
+    for (auto [left, right] : {std::pair{15, 0}, std::pair{0, 15}, std::pair{0, 0}}) {
+        Namcos1Scene scene;
+        scene.voice_left = static_cast<uint8_t>(left);
+        scene.voice_right = static_cast<uint8_t>(right);
+        scene.voice_frequency = 0x4000;
+        RunResult r = run("shadowld", scene, o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        ASSERT_GT(r.pcm.size(), 1000u);
+        amplitude[i++] = mean_abs(r.pcm, r.pcm.size() / 3);
+        if (left || right) {
+            const double want = r.pcm_rate * 1048576.0 / (0x4000 * 11960.0);
+            EXPECT_NEAR(mean_period(r.pcm, r.pcm.size() / 3, r.pcm.size()), want, want * 0.02) << left;
+        }
+    }
+    EXPECT_GT(amplitude[0], 100.0);
+    EXPECT_NEAR(amplitude[1], amplitude[0], amplitude[0] * 0.02);
+    EXPECT_LT(amplitude[2], 1.0);
+}
+
+// DAC 0 at 0xFF with the gain port at 0 (gain 32) and 0x1F (gain 128).
+TEST_F(Namcos1Machine, DacLevelFollowsTheGainPort) {
+    RunOptions o;
+    o.frames = 20;
+    double level[2];
+    for (int i = 0; i < 2; i++) {
+        Namcos1Scene scene;
+        scene.dac_sample = 0xFF;
+        scene.dac_gain = i ? 0x1F : 0x00;
+        RunResult r = run("shadowld", scene, o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        level[i] = mean_abs(r.pcm, r.pcm.size() / 2);
+    }
+    EXPECT_GT(level[0], 10.0);
+    EXPECT_NEAR(level[1] / level[0], 4.0, 0.1);
+}
+
 TEST(Namcos1Entries, EntriesWithoutARomListRefuseWithAMessage) {
     RunResult r = run_game("pacmania", {}, {});
     EXPECT_NE(r.result, 0);
