@@ -374,7 +374,7 @@ const InputPortTemplate input_ports_dspirit[] = {
 };
 
 #define DIAL(player)                                                                                        \
-    PORT_START, bit(0xFF, 0x00, IPT_DIAL | (player) | ipf_sensitivity(30)),                                 \
+    PORT_START, bit(0xFF, 0x00, IPT_DIAL | (player)),                                 \
         InputPortTemplate{0, 0, IPT_KEYS_FOLLOW | ipf_sensitivity(30) | ipf_key_step(15), nullptr}
 
 const InputPortTemplate input_ports_quester[] = {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "boardlogic/namcos1.h"
 #include "core/driver.h"
 #include "core/romload.h"
@@ -157,7 +159,7 @@ TEST_F(Namcos1Machine, BerabohmPressureReaderStepsThroughItsPhases) {
 }
 
 TEST_F(Namcos1Machine, McuRamIsKeptInTheNvramFileAndOnlyAWholeFileIsTakenBack) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "namcos1_nvram_test";
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("namcos1_nvram_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     RunOptions o;
