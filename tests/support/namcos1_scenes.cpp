@@ -167,7 +167,11 @@ std::vector<uint8_t> mcu_program(const Namcos1Scene& scene) {
     e.dir(STAA, 0x03);
     e.imm(LDAA, scene.dac_sample);
     e.ext(STAA, 0xD000);
+    // Then keep reading: five reads of 0x1400 (one full pressure-reader
+    // cycle) and one of 0x1401.
     e.label("loop");
+    for (int i = 0; i < 5; i++) copy_to(0x1400, S1_LATEST + i);
+    copy_to(0x1401, S1_LATEST + 5);
     e.branch(BRA, "loop");
     e.org(0xFFFE);
     e.word(0xF000);

@@ -43,6 +43,7 @@ constexpr uint32_t S1_WAKEUPS = 0x14, S1_FIRQS = 0x15, S1_NV_SEEN = 0x16;
 constexpr uint32_t S1_PORT0 = 0x20, S1_PORT1 = 0x21, S1_DSW0 = 0x22, S1_DSW1 = 0x23, S1_PORT3 = 0x24;
 constexpr uint32_t S1_SEQUENCE = 0x100;  // 16 pairs of (0x1400, 0x1401) reads
 constexpr int S1_SEQUENCE_PAIRS = 16;
+constexpr uint32_t S1_LATEST = 0x40;     // then, over and over: five reads of 0x1400, one of 0x1401
 // Work RAM (user region 2 offset 0xC000 + n).
 constexpr uint32_t S1_WORK = 0xC000;
 

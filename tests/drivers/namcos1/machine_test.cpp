@@ -3,6 +3,8 @@
 // wavetable and the DAC, the MCU's inputs, readers and non-volatile RAM.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +157,35 @@ TEST_F(Namcos1Machine, BerabohmPressureReaderStepsThroughItsPhases) {
         EXPECT_EQ(seq[k - 1].first, k % 5 == 1 ? 0xFF : 0x00) << k;
         EXPECT_EQ(seq[k - 1].second, k % 2 == 0 ? 0xCF : (k % 5 == 4 ? 0x9F : 0x8F)) << k;
     }
+    EXPECT_EQ(namcos1_pressure_counter[1], -1);
+}
+
+// Button 3 of player 1 (port 4 bit 6, the press) held: its counter climbs
+// to 63 and the reader gives 0x7F; with button 4 (bit 7, the hit) also
+// held it gives the counter halved with 0x40. Released: 0.
+TEST_F(Namcos1Machine, BerabohmPressureCounterClimbsWhileHeldAndIsReadOnTheHit) {
+    reset_readers();
+    constexpr int SPACE = 32, LSHIFT = 160;  // the default keys of P1 buttons 3 and 4
+    std::vector<std::array<uint8_t, 5>> seen;
+    RunOptions o;
+    o.frames = 24;
+    o.keys = {{4, SPACE, true}, {12, LSHIFT, true}, {18, SPACE, false}, {18, LSHIFT, false}};
+    o.on_frame = [&seen] {
+        std::array<uint8_t, 5> v{};
+        if (const uint8_t* r = memory_region_base(MEMREGION_CPU3))
+            for (int i = 0; i < 5; i++) v[static_cast<size_t>(i)] = r[S1_SHARED + S1_LATEST + i];
+        seen.push_back(v);
+    };
+    RunResult r = run("t_berabohm", Namcos1Scene{}, o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    ASSERT_GE(seen.size(), 20u);
+    auto has = [](const std::array<uint8_t, 5>& v, uint8_t x) { return std::find(v.begin(), v.end(), x) != v.end(); };
+    const size_t held = seen.size() - 14, hit = seen.size() - 8, released = seen.size() - 1;
+    EXPECT_TRUE(has(seen[held], 0x7F));
+    EXPECT_TRUE(has(seen[hit], 0x40 | (63 >> 1)));
+    EXPECT_FALSE(has(seen[released], 0x7F));
+    EXPECT_FALSE(has(seen[released], 0x5F));
+    EXPECT_TRUE(has(seen[released], 0xFF));  // phase 0: port 0
     EXPECT_EQ(namcos1_pressure_counter[1], -1);
 }
 
