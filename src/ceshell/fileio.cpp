@@ -219,6 +219,45 @@ bool open_settings(HostFile* h, const char* game, int32_t filetype, int32_t writ
                              OTHER_ENTRY_LIMIT);
 }
 
+// Plain file `name` of a folder beside the program, read or written whole.
+bool open_in_folder(HostFile* h, const std::string& folder, const std::string& name, int32_t write) {
+    ensure_folders();
+    if (write) device_fs_make_folder(folder);
+    const std::string host = device_fs_host_path(folder + "\\" + name);
+    if (host.empty()) return false;
+    if (write) return open_for_writing(h, host);
+    if (!is_host_file(host)) return false;
+    FILE* file = std::fopen(host.c_str(), "rb");
+    if (!file) return false;
+    h->kind = HOST_FILE_PLAIN;
+    h->file = file;
+    h->crc = crc_of_file(file);
+    return true;
+}
+
+// Non-volatile RAM: "<game>.nv" in the nvram folder beside the program.
+bool open_nvram(HostFile* h, const char* game, int32_t write) {
+    if (!file_name_is_plain(game)) return false;
+    return open_in_folder(h, program_folder + "nvram", std::string(game) + ".nv", write);
+}
+
+// Memory cards: "<file>" in the memcard folder beside the program.
+bool open_memcard(HostFile* h, const char* name, int32_t write) {
+    if (!file_name_is_plain(name)) return false;
+    return open_in_folder(h, program_folder + "memcard", name, write);
+}
+
+// Artwork, read only: the entry of "artwork\<game>.zip", else the file
+// "artwork\<game>\<file>" beside the program.
+bool open_artwork(HostFile* h, const char* game, const char* name, int32_t write) {
+    if (write || !file_name_is_plain(game) || !file_name_is_plain(name)) return false;
+    ensure_folders();
+    const std::string folder = program_folder + "artwork";
+    if (load_from_archive(h, device_fs_host_path(folder + "\\" + game + ".zip"), name, OTHER_ENTRY_LIMIT))
+        return true;
+    return open_in_folder(h, folder + "\\" + game, name, 0);
+}
+
 // Snapshots: "<name>.png" in their folder beside the program, written only.
 bool open_snapshot(HostFile* h, const char* name, int32_t write) {
     if (!write || !file_name_is_plain(name)) return false;
@@ -341,13 +380,19 @@ HostFile* host_file_open(const char* game, const char* filename, int32_t filetyp
     bool searched = filetype == HOST_FILETYPE_ROM || filetype == HOST_FILETYPE_SAMPLE;
     bool settings = filetype == HOST_FILETYPE_HIGHSCORE || filetype == HOST_FILETYPE_CONFIG;
     bool snapshot = filetype == HOST_FILETYPE_SNAPSHOT;
+    bool nvram = filetype == HOST_FILETYPE_NVRAM;
+    bool memcard = filetype == HOST_FILETYPE_MEMCARD;
+    bool artwork = filetype == HOST_FILETYPE_ARTWORK;
     if (searched && write) return nullptr;
-    if (!searched && !settings && !snapshot) return nullptr;
+    if (!searched && !settings && !snapshot && !nvram && !memcard && !artwork) return nullptr;
 
     std::unique_ptr<HostFile> h = new_handle();
     if (!h) return nullptr;
     bool found = searched   ? open_searched(h.get(), game, filename, filetype)
                  : snapshot ? open_snapshot(h.get(), filename, write)
+                 : nvram    ? open_nvram(h.get(), game, write)
+                 : memcard  ? open_memcard(h.get(), filename, write)
+                 : artwork  ? open_artwork(h.get(), game, filename, write)
                             : open_settings(h.get(), game, filetype, write);
     return found ? install(std::move(h)) : nullptr;
 }

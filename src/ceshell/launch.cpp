@@ -68,7 +68,7 @@ void launch_prepare(int32_t game_index, const MenuOptions& options) {
     core.vector_flicker = options.flicker != 0 ? VECTOR_FLICKER_ON : 0;
     core.vector_translucency = options.translucency != 0 ? 1 : 0;
     core.vector_antialias = options.antialiasing != 0 ? 1 : 0;
-    core.artwork_enabled = 0;
+    core.artwork_enabled = 1;
 
     if (game_index >= 0 && game_index < game_list_count()) fit_vector_screen(game_list[game_index]->drv);
 }

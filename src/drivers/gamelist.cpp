@@ -217,6 +217,38 @@ extern const GameEntry driver_kodure;
 extern const GameEntry driver_armedf;
 extern const GameEntry driver_cclimbr2;
 
+// Namco System 1
+extern const GameEntry driver_shadowld;
+extern const GameEntry driver_youkaidk;
+extern const GameEntry driver_yokaidko;
+extern const GameEntry driver_dspirit;
+extern const GameEntry driver_dspirito;
+extern const GameEntry driver_blazer;
+extern const GameEntry driver_quester;
+extern const GameEntry driver_pacmania;
+extern const GameEntry driver_pacmanij;
+extern const GameEntry driver_galaga88;
+extern const GameEntry driver_galag88b;
+extern const GameEntry driver_galag88j;
+extern const GameEntry driver_ws;
+extern const GameEntry driver_berabohm;
+extern const GameEntry driver_mmaze;
+extern const GameEntry driver_bakutotu;
+extern const GameEntry driver_wldcourt;
+extern const GameEntry driver_splatter;
+extern const GameEntry driver_faceoff;
+extern const GameEntry driver_rompers;
+extern const GameEntry driver_romperso;
+extern const GameEntry driver_blastoff;
+extern const GameEntry driver_ws89;
+extern const GameEntry driver_dangseed;
+extern const GameEntry driver_ws90;
+extern const GameEntry driver_pistoldm;
+extern const GameEntry driver_soukobdx;
+extern const GameEntry driver_puzlclub;
+extern const GameEntry driver_tankfrce;
+extern const GameEntry driver_tankfrcj;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -431,5 +463,35 @@ const GameEntry* const program_game_list[] = {
     &driver_kodure,
     &driver_armedf,
     &driver_cclimbr2,
+    &driver_shadowld,
+    &driver_youkaidk,
+    &driver_yokaidko,
+    &driver_dspirit,
+    &driver_dspirito,
+    &driver_blazer,
+    &driver_quester,
+    &driver_pacmania,
+    &driver_pacmanij,
+    &driver_galaga88,
+    &driver_galag88b,
+    &driver_galag88j,
+    &driver_ws,
+    &driver_berabohm,
+    &driver_mmaze,
+    &driver_bakutotu,
+    &driver_wldcourt,
+    &driver_splatter,
+    &driver_faceoff,
+    &driver_rompers,
+    &driver_romperso,
+    &driver_blastoff,
+    &driver_ws89,
+    &driver_dangseed,
+    &driver_ws90,
+    &driver_pistoldm,
+    &driver_soukobdx,
+    &driver_puzlclub,
+    &driver_tankfrce,
+    &driver_tankfrcj,
     nullptr,
 };

@@ -272,14 +272,49 @@ TEST_F(FileLayerTest, HandlesTakeTheLowestFreeSlot) {
 
 TEST_F(FileLayerTest, RefusedTypesOpenNothing) {
     put(PROGRAM + "cfg\\g.cfg", {1});
-    for (int32_t type : {0, HOST_FILETYPE_NVRAM, 6, HOST_FILETYPE_STATE, HOST_FILETYPE_ARTWORK,
-                         HOST_FILETYPE_MEMCARD, 11}) {
+    for (int32_t type : {0, 6, HOST_FILETYPE_STATE, 11}) {
         for (int32_t write : {0, 1}) EXPECT_EQ(host_file_open("g", "g.cfg", type, write), nullptr) << type;
     }
-    EXPECT_EQ(host_file_open(nullptr, "MEMCARD.000", HOST_FILETYPE_MEMCARD, 0), nullptr);
     put(ROMS0 + "\\g\\x", {1});
     EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_SNAPSHOT), 0);
     EXPECT_EQ(host_file_locate("g", HOST_FILETYPE_ROM), 1);
+}
+
+// Non-volatile RAM "<game>.nv", memory cards "<file>" in their folders, and
+// artwork from "<game>.zip" or the "<game>" folder: plain names only,
+// written whole through a temporary file, artwork never written.
+TEST_F(FileLayerTest, NvramMemoryCardsAndArtwork) {
+    HostFile* f = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 1);
+    ASSERT_NE(f, nullptr);
+    const uint8_t bytes[3] = {1, 2, 3};
+    EXPECT_EQ(host_file_write(f, bytes, 3), 3);
+    EXPECT_FALSE(std::filesystem::exists(device_fs_host_path(PROGRAM + "nvram\\g.nv")));  // not before the close
+    host_file_close(f);
+    f = host_file_open("G", nullptr, HOST_FILETYPE_NVRAM, 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(read_plain(f), (Bytes{1, 2, 3}));
+    host_file_close(f);
+
+    put(PROGRAM + "memcard\\MEMCARD.000", {9, 8});
+    f = host_file_open(nullptr, "MEMCARD.000", HOST_FILETYPE_MEMCARD, 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(read_plain(f), (Bytes{9, 8}));
+    host_file_close(f);
+
+    put_zip(PROGRAM + "artwork\\g.zip", {{"back.png", {7}}});
+    put(PROGRAM + "artwork\\g\\back.png", {6});
+    put(PROGRAM + "artwork\\g\\front.png", {5});
+    for (auto [name, first] : {std::pair{"back.png", 7}, std::pair{"front.png", 5}}) {
+        f = host_file_open("g", name, HOST_FILETYPE_ARTWORK, 0);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(read_plain(f), (Bytes{static_cast<uint8_t>(first)})) << name;
+        host_file_close(f);
+    }
+    EXPECT_EQ(host_file_open("g", "back.png", HOST_FILETYPE_ARTWORK, 1), nullptr);
+    EXPECT_EQ(host_file_open("..", nullptr, HOST_FILETYPE_NVRAM, 1), nullptr);
+    EXPECT_EQ(host_file_open(nullptr, "a\\b", HOST_FILETYPE_MEMCARD, 1), nullptr);
+    EXPECT_EQ(host_file_open("g", "..\\x.png", HOST_FILETYPE_ARTWORK, 0), nullptr);
+    EXPECT_EQ(host_file_open("h", nullptr, HOST_FILETYPE_NVRAM, 0), nullptr);
 }
 
 // Snapshots are written only: "<name>.png" in the snapshot folder.

@@ -59,9 +59,8 @@ TEST_F(Launch, OptionsFollowTheMenuToggles) {
         EXPECT_EQ(core_options.vector_antialias, c.antialias);
         EXPECT_EQ(core_options.vector_beam, 0x10000);
         EXPECT_EQ(core_options.no_rom_prompt, 1);
-        EXPECT_EQ(core_options.cheats_enabled | core_options.samples_enabled | core_options.artwork_enabled |
-                      core_options.error_log,
-                  0);
+        EXPECT_EQ(core_options.cheats_enabled | core_options.samples_enabled | core_options.error_log, 0);
+        EXPECT_EQ(core_options.artwork_enabled, 1);
         EXPECT_EQ(core_options.opl_emulated, 1);
     }
 }

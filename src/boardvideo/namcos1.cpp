@@ -1,0 +1,479 @@
+// Namco System 1 video. The palette RAM (three 8 KB banks: sprite, playfield
+// and shadow colours, red, green and blue planes of 2 KB each) feeds colours
+// 0-2047 (sprites), 2048-3583 (playfields, 256 each) and 3584-5119 (their
+// shadows); colour 5120 is the black background.
+//
+// Playfields are drawn tile by tile from the video RAM at both colour depths:
+// each tile's opacity comes from graphics set 0, and a partly transparent
+// tile has its transparent pixels rewritten in set 1 to a pen the tile does
+// not otherwise use, which then becomes its transparent pen. So the same
+// scene gives the same picture at 8-bit and at 16-bit depth.
+//
+// Sprites are 32x32 elements of which a window of 4 to 32 pixels a side is
+// shown; colour code 0x7F makes a shadow sprite, which darkens what lies
+// under its pens 0-14 by remapping playfield colours to their shadows.
+#include "boardvideo/namcos1.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "core/errorlog.h"
+#include "core/machine.h"
+#include "core/romload.h"
+#include "video/bitmap.h"
+#include "video/drawgfx.h"
+#include "video/gfxdecode.h"
+#include "video/gfxobj.h"
+#include "video/palette.h"
+
+Namcos1Playfield namcos1_playfields[6];
+GraphicsObjectList* namcos1_objects = nullptr;
+int32_t namcos1_flip = 0;
+int32_t namcos1_fixed_x = 0;
+int32_t namcos1_fixed_y = 0;
+int32_t namcos1_tilemap_flag = 0;
+
+namespace {
+
+constexpr int PLAYFIELD_COLORS = 2048;
+constexpr int SHADOW_COLORS = 3584;
+constexpr int BACKGROUND_COLOR = 5120;
+constexpr int SHADOW_COLOR_CODE = 0x7F;
+constexpr int SPRITES = 127;
+constexpr int TILE_CODES = 16384;
+constexpr int sprite_size[4] = {16, 8, 32, 4};
+
+int32_t tilemap_request = 1;
+std::vector<uint8_t> video_ram;
+std::vector<uint8_t> tile_state;
+// Pens (256 bits) each tile draws, so that an 8-bit dynamic palette only
+// gives pens to the playfield colours on screen.
+std::vector<std::array<uint64_t, 4>> tile_pens;
+std::array<uint64_t, 4> playfield_pens[6];
+bool collecting_pens = false;
+uint8_t sprite_dirty[128];
+uint8_t playfield_dirty[6];
+int32_t scroll_offset_x[4];
+int32_t scroll_offset_y[4];
+
+uint8_t* user_ram() {
+    uint8_t* ram = memory_region_base(MEMREGION_USER2);
+    return ram && memory_region_size(MEMREGION_USER2) >= 0x14000 ? ram : nullptr;
+}
+
+uint8_t* sprite_ram() {
+    uint8_t* ram = user_ram();
+    return ram ? ram + 0x8000 : nullptr;
+}
+
+GraphicsObject* object(int n) {
+    return namcos1_objects && n >= 0 && n < namcos1_objects->nums ? &namcos1_objects->objects[n] : nullptr;
+}
+
+void set_flip(int32_t flip) {
+    static constexpr int32_t normal_x[4] = {0xB0, 0xB2, 0xB3, 0xB4};
+    static constexpr int32_t normal_y[4] = {0x108, 0x108, 0x108, 0x08};
+    static constexpr int32_t flipped_x[4] = {0x1D0, 0x1D2, 0x1D3, 0x1D4};
+    static constexpr int32_t flipped_y[4] = {0x1E8, 0x1E8, 0x1E8, 0xE8};
+    namcos1_flip = flip;
+    for (int p = 0; p < 4; p++) {
+        scroll_offset_x[p] = flip ? flipped_x[p] : normal_x[p];
+        scroll_offset_y[p] = flip ? flipped_y[p] : normal_y[p];
+    }
+}
+
+void sprite_x(GraphicsObject* o, const uint8_t* rec) {
+    int x = (rec[6] & 1) * 256 + rec[7] + namcos1_fixed_x;
+    if (namcos1_flip) x = 210 - x - o->width;
+    if (x >= 481) x -= 512;
+    if (x < -32) x += 512;
+    if (x < -224) x += 512;
+    o->sx = x;
+}
+
+void sprite_y(GraphicsObject* o, const uint8_t* rec) {
+    int y = namcos1_fixed_y - rec[9];
+    y = namcos1_flip ? 222 - y : y - o->height;
+    if (y >= 225) y -= 256;
+    if (y < -32) y += 256;
+    o->sy = y;
+}
+
+// Sprite n's byte b was written with d (the RAM already holds it).
+void sprite_record_w(int n, int b, uint32_t d, const uint8_t* rec) {
+    GraphicsObject* o = object(6 + n);
+    if (!o) return;
+    switch (b) {
+    case 4:
+        o->width = sprite_size[(d >> 6) & 3];
+        o->flipx = namcos1_flip ^ static_cast<int>((d >> 5) & 1);
+        o->left = static_cast<int>(d & 0x18) & ~(o->width - 1);
+        o->code = static_cast<int>(((d & 7) << 8) | rec[5]);
+        sprite_x(o, rec);
+        break;
+    case 5:
+        o->code = ((rec[4] & 7) << 8) | static_cast<int>(d);
+        break;
+    case 6:
+        o->color = static_cast<int>(d >> 1);
+        if (o->color == SHADOW_COLOR_CODE) {
+            o->transparency = TRANSPARENCY_PEN_MODES;
+        } else {
+            o->transparency = TRANSPARENCY_ONE_PEN;
+        }
+        o->transparent_color = 15;
+        sprite_x(o, rec);
+        break;
+    case 7:
+        sprite_x(o, rec);
+        break;
+    case 8:
+        o->priority = static_cast<int>((d >> 5) & 7);
+        o->height = sprite_size[(d >> 1) & 3];
+        o->flipy = namcos1_flip ^ static_cast<int>(d & 1);
+        o->top = static_cast<int>(d & 0x18) & ~(o->height - 1);
+        sprite_y(o, rec);
+        break;
+    case 9:
+        sprite_y(o, rec);
+        break;
+    default:
+        return;
+    }
+    o->dirty_flag = 1;
+}
+
+void sprite_control_w(int k, const uint8_t* ctrl) {
+    switch (k) {
+    case 4:
+    case 5: {
+        int x = (ctrl[4] * 256 + ctrl[5]) - 151;
+        if (x >= 481) x -= 512;
+        if (x < -32) x += 512;
+        namcos1_fixed_x = x;
+        break;
+    }
+    case 6: {
+        const int32_t flip = 1 - (ctrl[6] & 1);
+        if (flip != namcos1_flip) set_flip(flip);
+        break;
+    }
+    case 7:
+        namcos1_fixed_y = 239 - ctrl[7];
+        break;
+    default:
+        break;
+    }
+}
+
+void playfield_control_w(int r, uint32_t d) {
+    d &= 0xFF;
+    if (r < 16) {
+        Namcos1Playfield& pf = namcos1_playfields[r >> 2];
+        int32_t& v = (r & 2) ? pf.scroll_y : pf.scroll_x;
+        v = (r & 1) ? ((v & 0xFF00) | static_cast<int32_t>(d)) : ((v & 0x00FF) | static_cast<int32_t>(d << 8));
+    } else if (r >= 16 && r <= 21) {
+        if (GraphicsObject* o = object(r - 16)) {
+            o->priority = static_cast<int>(d & 7);
+            o->visible = (d & 0xF8) == 0;
+            o->dirty_flag = 1;
+        }
+    } else if (r >= 24 && r <= 29) {
+        Namcos1Playfield& pf = namcos1_playfields[r - 24];
+        const int32_t bank = static_cast<int32_t>(d & 7);
+        if (bank != pf.color_bank) {
+            pf.color_bank = bank;
+            playfield_dirty[r - 24] = 1;
+        }
+    }
+}
+
+// Colours j0.. from palette offset q (see the palette RAM layout above).
+void palette_refresh(int j0, int q, int n) {
+    const uint8_t* ram = user_ram();
+    if (!ram) return;
+    int i = ((q >> 11) << 13) | (q & 0x7FF);
+    for (int j = j0; j < j0 + n; j++, i++) {
+        palette_change_color(j, ram[i], ram[i + 0x800], ram[i + 0x1000]);
+        if (i > 0x1FFF) palette_change_color(j + 1536, ram[i + 0x2000], ram[i + 0x2800], ram[i + 0x3000]);
+    }
+}
+
+void mark_used(int color) {
+    if (colors_in_use && color >= 0 && color < Machine->drv->total_colors) colors_in_use[color] |= COLOR_USE_VISIBLE;
+}
+
+void fill_shadow_remap() {
+    if (!pen_remap_a || !Machine->pens) return;
+    for (int k = 0; k < 1536; k++) {
+        const uint16_t from = Machine->pens[PLAYFIELD_COLORS + k];
+        if (from < pen_remap_entries) pen_remap_a[from] = Machine->pens[SHADOW_COLORS + k];
+    }
+}
+
+void draw_tile(Bitmap* bitmap, int p, uint32_t entry, int x, int y, const ClipRect& clip) {
+    const GraphicsSet* set = Machine->gfx[1];
+    if (!set) return;
+    const uint32_t code = entry % TILE_CODES;
+    const uint8_t state = code < tile_state.size() ? tile_state[code] : 0;
+    if (state == 0) return;
+    if (collecting_pens) {
+        if (code < tile_pens.size())
+            for (int k = 0; k < 4; k++) playfield_pens[p][k] |= tile_pens[code][k];
+        return;
+    }
+    if (namcos1_flip) {
+        x = clip.max_x - x - 7;
+        y = clip.max_y - y - 7;
+    }
+    drawgfx(bitmap, set, code, static_cast<uint32_t>(p), namcos1_flip, namcos1_flip, x, y, &clip,
+            state == 1 ? TRANSPARENCY_OPAQUE : TRANSPARENCY_ONE_PEN, state);
+}
+
+uint32_t tile_entry(uint32_t at) {
+    if (at + 1 >= video_ram.size()) return 0;
+    return ((video_ram[at] & 0x3Fu) << 8) | video_ram[at + 1];
+}
+
+void draw_scroll_playfield(Bitmap* bitmap, int p) {
+    const Namcos1Playfield& pf = namcos1_playfields[p];
+    const ClipRect& vis = Machine->drv->visible_area;
+    const int w = pf.width, h = pf.height, cols = w / 8, rows = h / 8;
+    int dx = pf.scroll_x - scroll_offset_x[p];
+    int dy = pf.scroll_y - scroll_offset_y[p];
+    if (namcos1_flip) {
+        dx = -dx;
+        dy = -dy;
+    }
+    dx = ((dx % w) + w) % w;
+    dy = ((dy % h) + h) % h;
+    const int c0 = cols - dx / 8 - ((dx & 7) ? 1 : 0);
+    const int x0 = (dx & 7) ? (dx & 7) - 8 : 0;
+    const int r0 = rows - dy / 8 - ((dy & 7) ? 1 : 0);
+    const int y0 = (dy & 7) ? (dy & 7) - 8 : 0;
+    for (int y = y0, row = r0; y <= vis.max_y; y += 8, row++) {
+        const uint32_t line = pf.base + static_cast<uint32_t>(row % rows) * 128;
+        for (int x = x0, col = c0; x <= vis.max_x; x += 8, col++)
+            draw_tile(bitmap, p, tile_entry(line + static_cast<uint32_t>(col % cols) * 2), x, y, vis);
+    }
+}
+
+void draw_fixed_playfield(Bitmap* bitmap, int p) {
+    const ClipRect& vis = Machine->drv->visible_area;
+    for (int i = 0; i < 36 * 28; i++)
+        draw_tile(bitmap, p, tile_entry(namcos1_playfields[p].base + static_cast<uint32_t>(i) * 2), (i % 36) * 8,
+                  (i / 36) * 8, vis);
+}
+
+void draw_playfield_object(Bitmap* bitmap, GraphicsObject* o) {
+    if (o->code < 4)
+        draw_scroll_playfield(bitmap, o->code);
+    else
+        draw_fixed_playfield(bitmap, o->code);
+}
+
+// Per-tile opacity from set 0; partly transparent tiles get a spare pen of
+// their own in set 1 as the transparent pen.
+bool build_tile_state() {
+    const GraphicsSet* mask = Machine->gfx[0];
+    GraphicsSet* tiles = Machine->gfx[1];
+    tile_state.assign(TILE_CODES, 0);
+    if (!mask || !tiles) return true;
+    const int n = std::min({TILE_CODES, mask->total_elements, tiles->total_elements});
+    const int pixels = mask->width * mask->height;
+    if (tiles->width != mask->width || tiles->height != mask->height) return true;
+    for (int l = 0; l < n; l++) {
+        const uint8_t* m = mask->gfxdata + static_cast<size_t>(l) * mask->char_modulo;
+        int opaque = 0;
+        for (int i = 0; i < pixels; i++) opaque += m[i] != 0;
+        if (opaque == 0) continue;
+        if (opaque == pixels) {
+            tile_state[l] = 1;
+            continue;
+        }
+        uint8_t* t = tiles->gfxdata + static_cast<size_t>(l) * tiles->char_modulo;
+        bool used[256] = {};
+        for (int i = 0; i < pixels; i++) used[t[i]] = true;
+        int e = 2;
+        while (e < 255 && used[e]) e++;
+        for (int i = 0; i < pixels; i++)
+            if (!m[i]) t[i] = static_cast<uint8_t>(e);
+        tile_state[l] = static_cast<uint8_t>(e);
+    }
+    tile_pens.assign(TILE_CODES, {});
+    for (int l = 0; l < n; l++) {
+        if (!tile_state[l]) continue;
+        const uint8_t* t = tiles->gfxdata + static_cast<size_t>(l) * tiles->char_modulo;
+        for (int i = 0; i < pixels; i++)
+            if (tile_state[l] == 1 || t[i] != tile_state[l]) tile_pens[l][t[i] >> 6] |= uint64_t{1} << (t[i] & 63);
+    }
+    return true;
+}
+
+}  // namespace
+
+uint32_t namcos1_paletteram_r(uint32_t offset) {
+    const uint8_t* ram = user_ram();
+    return ram && offset < 0x6000 ? ram[offset] : 0;
+}
+
+void namcos1_paletteram_w(uint32_t offset, uint32_t data) {
+    uint8_t* ram = user_ram();
+    if (!ram || offset >= 0x6000) return;
+    if (ram[offset] == (data & 0xFF)) return;
+    ram[offset] = static_cast<uint8_t>(data);
+    if ((offset & 0x1FFF) >= 0x1800) return;
+    if (offset < 0x2000) {
+        sprite_dirty[(offset >> 4) & 0x7F] = 1;
+        return;
+    }
+    const int32_t bank = static_cast<int32_t>((offset >> 8) & 7);
+    for (int p = 0; p < 6; p++)
+        if (namcos1_playfields[p].color_bank == bank) playfield_dirty[p] = 1;
+}
+
+uint32_t namcos1_videoram_r(uint32_t offset) { return offset < video_ram.size() ? video_ram[offset] : 0; }
+
+void namcos1_videoram_w(uint32_t offset, uint32_t data) {
+    if (offset >= video_ram.size()) return;
+    video_ram[offset] = static_cast<uint8_t>(data);
+}
+
+void namcos1_spriteram_w(uint32_t offset, uint32_t data) {
+    uint8_t* ram = sprite_ram();
+    offset &= 0x1FFF;
+    if (!ram) return;
+    ram[offset] = static_cast<uint8_t>(data);
+    data &= 0xFF;
+    if (offset >= 0x800 && offset < 0xFF0) {
+        const int n = static_cast<int>((offset - 0x800) >> 4);
+        sprite_record_w(n, static_cast<int>(offset & 15), data, ram + 0x800 + n * 16);
+    } else if (offset >= 0xFF0 && offset < 0x1000) {
+        sprite_control_w(static_cast<int>(offset & 15), ram + 0xFF0);
+    } else if (offset >= 0x1000) {
+        playfield_control_w(static_cast<int>(offset & 0xFF), data);
+    }
+}
+
+void namcos1_set_tilemap_use(int32_t use) { tilemap_request = use; }
+
+void namcos1_palette_setup(uint8_t* palette, uint16_t*, const uint8_t*) {
+    if (palette) std::memset(palette, 0, static_cast<size_t>(Machine->drv->total_colors) * 3);
+}
+
+int32_t namcos1_video_start() {
+    namcos1_tilemap_flag = Machine->scrbitmap && Machine->scrbitmap->depth == 16 ? 0 : tilemap_request;
+    for (int k = 0; k < 16; k++) pen_draw_mode_table[k] = DRAWMODE_REMAP_A;
+
+    video_ram.assign(0x8000, 0);
+    GraphicsObject def;
+    def.transparency = TRANSPARENCY_ONE_PEN;
+    def.transparent_color = 15;
+    def.gfx = Machine->gfx[2];
+    namcos1_objects = gfxobj_list_new(6 + SPRITES, 8, &def);
+    if (!namcos1_objects) {
+        video_ram.clear();
+        return 1;
+    }
+    for (int p = 0; p < 6; p++) {
+        GraphicsObject* o = &namcos1_objects->objects[p];
+        o->code = p;
+        o->color = p;
+        o->gfx = nullptr;
+        o->special_handler = draw_playfield_object;
+        o->visible = 0;
+        Namcos1Playfield& pf = namcos1_playfields[p];
+        pf = Namcos1Playfield{};
+        pf.base = p < 4 ? static_cast<uint32_t>(p) * 0x2000 : (p == 4 ? 0x7010u : 0x7810u);
+        pf.width = p < 4 ? 512 : 288;
+        pf.height = p < 3 ? 512 : (p == 3 ? 256 : 224);
+    }
+    std::memset(sprite_dirty, 0, sizeof sprite_dirty);
+    std::memset(playfield_dirty, 1, sizeof playfield_dirty);
+    namcos1_fixed_x = 0;
+    namcos1_fixed_y = 0;
+
+    set_flip(0);
+    if (uint8_t* ram = sprite_ram()) {
+        for (int n = 0; n < SPRITES; n++)
+            for (int b = 0; b < 16; b++) sprite_record_w(n, b, 0, ram + 0x800 + n * 16);
+        for (int k = 0; k < 15; k++) sprite_control_w(k, ram + 0xFF0);
+        for (int r = 0; r < 255; r++) {
+            ram[0x1000 + r] = 0;
+            playfield_control_w(r, 0);
+        }
+    }
+    for (int c = 0; c < 128; c++) sprite_dirty[c] = 1;
+    build_tile_state();
+    fill_shadow_remap();
+    return 0;
+}
+
+void namcos1_video_stop() {
+    video_ram.clear();
+    video_ram.shrink_to_fit();
+    tile_state.clear();
+    tile_state.shrink_to_fit();
+    tile_pens.clear();
+    tile_pens.shrink_to_fit();
+    namcos1_objects = nullptr;  // the graphics-object layer frees its lists
+}
+
+void namcos1_video_update(Bitmap* bitmap, int32_t) {
+    if (!namcos1_objects) return;
+    gfxobj_update_all();
+    palette_reset_used_colors();
+
+    uint32_t used_pens[128] = {};
+    bool shadow = false;
+    const GraphicsSet* sprites = Machine->gfx[2];
+    for (GraphicsObject* o = namcos1_objects->first_object; o; o = o->next) {
+        if (!o->visible) continue;
+        const int n = static_cast<int>(o - namcos1_objects->objects);
+        if (n >= 6) {
+            const int c = o->color & 0x7F;
+            if (sprite_dirty[c]) {
+                if (c != SHADOW_COLOR_CODE) palette_refresh(c * 16, c * 16, 15);
+                sprite_dirty[c] = 0;
+            }
+            if (c == SHADOW_COLOR_CODE) shadow = true;
+            if (sprites && sprites->pen_usage && o->code < sprites->total_elements)
+                used_pens[c] |= sprites->pen_usage[o->code];
+        } else {
+            const Namcos1Playfield& pf = namcos1_playfields[n];
+            if (playfield_dirty[n]) {
+                palette_refresh(PLAYFIELD_COLORS + n * 256, PLAYFIELD_COLORS + pf.color_bank * 256, 256);
+                playfield_dirty[n] = 0;
+            }
+            if (colors_in_use) {
+                // Only the pens of the tiles in view get palette pens.
+                playfield_pens[n] = {};
+                collecting_pens = true;
+                draw_playfield_object(nullptr, o);
+                collecting_pens = false;
+                for (int k = 0; k < 256; k++)
+                    if ((playfield_pens[n][k >> 6] >> (k & 63)) & 1) mark_used(PLAYFIELD_COLORS + n * 256 + k);
+            } else {
+                for (int k = 0; k < 256; k++) mark_used(PLAYFIELD_COLORS + n * 256 + k);
+            }
+        }
+    }
+    if (shadow) {
+        for (int n = 0; n < 6; n++)
+            if (namcos1_objects->objects[n].visible)
+                for (int k = 0; k < 256; k++)
+                    if (!colors_in_use || ((playfield_pens[n][k >> 6] >> (k & 63)) & 1))
+                        mark_used(SHADOW_COLORS + n * 256 + k);
+    }
+    for (int c = 0; c < SHADOW_COLOR_CODE; c++)
+        for (int k = 0; k < 15; k++)
+            if ((used_pens[c] >> k) & 1) mark_used(c * 16 + k);
+    mark_used(BACKGROUND_COLOR);
+    palette_apply_changes();
+    fill_shadow_remap();
+
+    bitmap_paint_rect(bitmap, Machine->pens[BACKGROUND_COLOR], &Machine->drv->visible_area);
+    gfxobj_list_draw(namcos1_objects);
+}

@@ -1,0 +1,151 @@
+// System 1 video probes on shadowld with synthetic graphics: playfield
+// scroll, the sprite cut-out, shadow sprites, playfield hiding and priority,
+// and one golden picture of a scene using all of them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/driver.h"
+#include "support/board_harness.h"
+#include "support/golden.h"
+#include "support/namcos1_scenes.h"
+
+extern const GameEntry driver_shadowld;
+
+namespace {
+
+using namespace vt;
+
+constexpr uint32_t BLACK = 0x000000, RED = 0xFF0000, SHADOW = 0x00FFFF, GREEN = 0x00FF00, BLUE = 0x0000FF,
+                   WHITE = 0xFFFFFF;
+
+// Tile 1: every pixel pen 1 (playfield colour 1: red; its shadow cyan, so
+// that the two tell apart exactly through the 8-bit palette).
+// Sprite element 1: pen 2 (white) except its block at (24..31, 0..7), pen 5
+// (green) with pen 6 (blue) in that block's top-left pixel. Element 2: pen 0
+// with a column of pen 15 (transparent) at x = 3.
+Namcos1Scene base_scene() {
+    Namcos1Scene s;
+    s.tiles.push_back({1, std::vector<uint8_t>(64, 1)});
+    std::vector<uint8_t> e1(32 * 32, 2);
+    for (int y = 0; y < 8; y++)
+        for (int x = 24; x < 32; x++) e1[static_cast<size_t>(y * 32 + x)] = 5;
+    e1[24] = 6;
+    std::vector<uint8_t> e2(32 * 32, 0);
+    for (int y = 0; y < 32; y++) e2[static_cast<size_t>(y * 32 + 3)] = 15;
+    s.sprites = {{1, e1}, {2, e2}};
+    namcos1_set_colour(s.writes, 1, 1, 0xFF, 0, 0);
+    namcos1_set_colour(s.writes, 2, 1, 0, 0xFF, 0xFF);
+    namcos1_set_colour(s.writes, 0, 16 + 2, 0xFF, 0xFF, 0xFF);
+    namcos1_set_colour(s.writes, 0, 16 + 5, 0, 0xFF, 0);
+    namcos1_set_colour(s.writes, 0, 16 + 6, 0, 0, 0xFF);
+    // Sprite control: fixed x 0, no flip, fixed y 239.
+    for (auto [o, v] : {std::pair{0xFF4, 0x00}, std::pair{0xFF5, 151}, std::pair{0xFF6, 0x01}, std::pair{0xFF7, 0x00}})
+        s.writes.push_back({0x17E, static_cast<uint16_t>(o), static_cast<uint8_t>(v)});
+    // Playfield 0 scrolled so that map (0, 0) is at the screen's corner.
+    for (auto [r, v] : {std::pair{0, 0x00}, std::pair{1, 0xB0}, std::pair{2, 0x01}, std::pair{3, 0x08}})
+        s.writes.push_back({0x17E, static_cast<uint16_t>(0x1000 + r), static_cast<uint8_t>(v)});
+    return s;
+}
+
+void tile(Namcos1Scene& s, int col, int row, int code) {
+    const uint16_t at = static_cast<uint16_t>(row * 128 + col * 2);
+    s.writes.push_back({0x178, at, static_cast<uint8_t>(code >> 8)});
+    s.writes.push_back({0x178, static_cast<uint16_t>(at + 1), static_cast<uint8_t>(code)});
+}
+
+// Sprite n: element, colour, x, y (screen), width/height bytes and priority.
+void sprite(Namcos1Scene& s, int n, int code, int colour, int x, int y, uint8_t b4, uint8_t b8) {
+    const int height = (b8 >> 1) & 3;
+    static const int size[4] = {16, 8, 32, 4};
+    const uint16_t rec = static_cast<uint16_t>(0x800 + 16 * n);
+    const uint8_t bytes[6] = {static_cast<uint8_t>(b4 | ((code >> 8) & 7)),
+                              static_cast<uint8_t>(code),
+                              static_cast<uint8_t>((colour << 1) | ((x >> 8) & 1)),
+                              static_cast<uint8_t>(x),
+                              b8,
+                              static_cast<uint8_t>(239 - y - size[height])};
+    for (int b = 0; b < 6; b++) s.writes.push_back({0x17E, static_cast<uint16_t>(rec + 4 + b), bytes[b]});
+}
+
+RunResult show(const Namcos1Scene& s, const char* png = "") {
+    RunOptions o;
+    o.frames = 6;
+    o.png_device_path = png;
+    return run_game("shadowld", namcos1_images(&driver_shadowld, s), o);
+}
+
+TEST(Namcos1Video, ScrollB8PutsColumn0AtX8) {
+    Namcos1Scene s = base_scene();
+    tile(s, 0, 0, 1);
+    s.writes.push_back({0x17E, 0x1001, 0xB8});
+    RunResult r = show(s);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(8, 0), RED);
+    EXPECT_EQ(r.rgb(15, 7), RED);
+    EXPECT_EQ(r.rgb(7, 0), BLACK);
+    EXPECT_EQ(r.rgb(16, 0), BLACK);
+    EXPECT_EQ(r.rgb(8, 8), BLACK);
+}
+
+TEST(Namcos1Video, SpriteShowsItsCutOut) {
+    Namcos1Scene s = base_scene();
+    sprite(s, 0, 1, 1, 50, 100, 0x58, 0x02);  // width 8, left 24; height 8, top 0
+    RunResult r = show(s);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(50, 100), BLUE);
+    EXPECT_EQ(r.rgb(51, 100), GREEN);
+    EXPECT_EQ(r.rgb(57, 107), GREEN);
+    EXPECT_EQ(r.rgb(49, 100), BLACK);
+    EXPECT_EQ(r.rgb(58, 100), BLACK);
+    EXPECT_EQ(r.rgb(50, 108), BLACK);
+    EXPECT_EQ(r.rgb(50, 99), BLACK);
+}
+
+TEST(Namcos1Video, ShadowSpriteDarkensThePlayfield) {
+    Namcos1Scene s = base_scene();
+    for (int c = 0; c < 8; c++) tile(s, c, 0, 1);
+    sprite(s, 0, 2, 0x7F, 8, 0, 0x00, 0x00);  // 16 x 16 at (8, 0)
+    RunResult r = show(s);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(8, 0), SHADOW);
+    EXPECT_EQ(r.rgb(23, 7), SHADOW);
+    EXPECT_EQ(r.rgb(11, 0), RED);  // pen 15 is transparent
+    EXPECT_EQ(r.rgb(7, 0), RED);
+    EXPECT_EQ(r.rgb(24, 0), RED);
+    EXPECT_EQ(r.rgb(8, 8), BLACK);  // no playfield under it: stays black
+}
+
+TEST(Namcos1Video, Register10HidesPlayfield0OrRaisesItsPriority) {
+    struct Case {
+        int reg10;
+        uint32_t under_sprite, beside;
+    };
+    for (Case c : {Case{0x00, WHITE, RED}, Case{0x08, WHITE, BLACK}, Case{0x07, RED, RED}}) {
+        Namcos1Scene s = base_scene();
+        for (int x = 0; x < 4; x++) tile(s, x, 0, 1);
+        sprite(s, 0, 1, 1, 0, 0, 0x40, 0xC2);  // 8 x 8 of pen 2, priority 6
+        s.writes.push_back({0x17E, 0x1010, static_cast<uint8_t>(c.reg10)});
+        RunResult r = show(s);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(2, 2), c.under_sprite) << c.reg10;
+        EXPECT_EQ(r.rgb(20, 2), c.beside) << c.reg10;
+    }
+}
+
+TEST(Namcos1Video, GoldenPicture) {
+    Namcos1Scene s = base_scene();
+    for (int row = 0; row < 28; row++)
+        for (int col = 0; col < 36; col++)
+            if ((row + col) % 3 == 0) tile(s, col, row, 1);
+    s.writes.push_back({0x17E, 0x1001, 0xB3});
+    sprite(s, 0, 1, 1, 40, 40, 0x80, 0x04);   // whole 32x32 element
+    sprite(s, 1, 1, 1, 120, 60, 0x58, 0x02);  // the cut-out
+    sprite(s, 2, 2, 0x7F, 180, 100, 0x00, 0x00);
+    sprite(s, 3, 1, 1, 200, 150, 0x20, 0x01);  // 16x16, flipped both ways
+    RunResult r = show(s, "\\namcos1.png");
+    ASSERT_FALSE(r.png.empty()) << r.output;
+    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/namcos1_golden.png"), "");
+}
+
+}  // namespace
