@@ -85,6 +85,15 @@ extern const GameEntry driver_moonal2;
 extern const GameEntry driver_moonal2b;
 extern const GameEntry driver_kingball;
 extern const GameEntry driver_kingbalj;
+// Phoenix family
+extern const GameEntry driver_phoenix;
+extern const GameEntry driver_phoenixa;
+extern const GameEntry driver_phoenixt;
+extern const GameEntry driver_phoenix3;
+extern const GameEntry driver_phoenixc;
+extern const GameEntry driver_pleiads;
+extern const GameEntry driver_pleiadbl;
+extern const GameEntry driver_pleiadce;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -170,5 +179,14 @@ const GameEntry* const program_game_list[] = {
     &driver_moonal2b,
     &driver_kingball,
     &driver_kingbalj,
+    // Phoenix family
+    &driver_phoenix,
+    &driver_phoenixa,
+    &driver_phoenixt,
+    &driver_phoenix3,
+    &driver_phoenixc,
+    &driver_pleiads,
+    &driver_pleiadbl,
+    &driver_pleiadce,
     nullptr,
 };

@@ -1,10 +1,12 @@
 #include "board_harness.h"
+
 #include "startup_keys.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -195,7 +197,8 @@ int find_game(const char* short_name) {
     return -1;
 }
 
-bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip) {
+bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip,
+                     const std::vector<std::string>& omit) {
     if (!game || !game->rom) return false;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
     static const std::vector<uint8_t> none;
@@ -204,7 +207,7 @@ bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as
         if (is_region(e)) {
             auto it = regions.find(e->crc & MEMREGION_CODE_MASK);
             region = it != regions.end() ? &it->second : &none;
-        } else if (e->name && !is_reload(e)) {
+        } else if (e->name && !is_reload(e) && std::find(omit.begin(), omit.end(), e->name) == omit.end()) {
             files.push_back({e->name, file_bytes(e, *region)});
         }
     }
@@ -244,7 +247,7 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     device_fs_set_root(dir);
     headless_reset();
 
-    if (game->rom && !write_rom_files(game, regions, options.zip)) r.output = "ROM files not written\n";
+    if (game->rom && !write_rom_files(game, regions, options.zip, options.omit_files)) r.output = "ROM files not written\n";
 
     // Started as the game list starts it: the launcher turns the menu's
     // toggles into the run's options.

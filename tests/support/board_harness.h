@@ -42,8 +42,9 @@ int find_game(const char* short_name);
 
 // Writes every file of the game's ROM list into "<program folder>\roms\<game>\"
 // of the device's file system, or into "<program folder>\roms\<game>.zip"
-// (stored entries). False when a file cannot be written.
-bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip = false);
+// (stored entries), leaving out the files named in `omit`. False when a file cannot be written.
+bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip = false,
+                     const std::vector<std::string>& omit = {});
 
 // A KeyEvent with this key is a quit request (the window closed).
 constexpr int KEY_QUIT = -1;
@@ -58,6 +59,7 @@ struct RunOptions {
     int frames = 30;           // emulated frames to show
     bool sound = true;         // the launcher's sound toggle
     bool zip = false;          // ROMs as a zip instead of a folder
+    std::vector<std::string> omit_files;  // ROM files of the list left unwritten
     bool rotate_left = false;  // the launcher's "Rotate Screen Left" toggle
     bool capture_memory = true;  // keep a copy of the CPU memory (costs a copy each frame)
     std::vector<KeyEvent> keys;
