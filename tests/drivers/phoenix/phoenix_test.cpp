@@ -11,9 +11,11 @@
 #include "boardvideo/phoenix.h"
 #include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/inptport_templates.h"
 #include "drivers/phoenix.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/input_lists.h"
 #include "support/phoenix_scenes.h"
 
 namespace {
@@ -199,6 +201,19 @@ TEST(PhoenixFamily, EntriesWithoutARomListRefuseToStart) {
         EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
         EXPECT_EQ(r.frames_run, 0) << name;
     }
+}
+
+TEST(PhoenixFamily, InputListsAreSound) {
+    const InputPortTemplate* lists[] = {input_ports_phoenix, input_ports_phoenixa, input_ports_phoenixt,
+                                        input_ports_phoenix3, input_ports_pleiads};
+    for (const InputPortTemplate* l : lists) EXPECT_EQ(input_list_problem(l), "");
+    // The checker finds a doubled bit and a default outside its settings.
+    using namespace port_templates;
+    const InputPortTemplate doubled[] = {PORT_START, bit(0x01, 0, IPT_COIN1), bit(0x03, 0, IPT_START1), LIST_END};
+    const InputPortTemplate stray[] = {PORT_START, label(0x03, 0x02, "Lives"), choice(0, "3"), choice(1, "4"),
+                                       LIST_END};
+    EXPECT_NE(input_list_problem(doubled), "");
+    EXPECT_NE(input_list_problem(stray), "");
 }
 
 }  // namespace
