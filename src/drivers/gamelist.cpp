@@ -94,6 +94,13 @@ extern const GameEntry driver_phoenixc;
 extern const GameEntry driver_pleiads;
 extern const GameEntry driver_pleiadbl;
 extern const GameEntry driver_pleiadce;
+// Naughty Boy family
+extern const GameEntry driver_naughtyb;
+extern const GameEntry driver_naughtya;
+extern const GameEntry driver_naughtyc;
+extern const GameEntry driver_popflame;
+extern const GameEntry driver_popflama;
+extern const GameEntry driver_popflamb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -188,5 +195,12 @@ const GameEntry* const program_game_list[] = {
     &driver_pleiads,
     &driver_pleiadbl,
     &driver_pleiadce,
+    // Naughty Boy family
+    &driver_naughtyb,
+    &driver_naughtya,
+    &driver_naughtyc,
+    &driver_popflame,
+    &driver_popflama,
+    &driver_popflamb,
     nullptr,
 };
