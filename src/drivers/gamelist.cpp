@@ -101,6 +101,13 @@ extern const GameEntry driver_naughtyc;
 extern const GameEntry driver_popflame;
 extern const GameEntry driver_popflama;
 extern const GameEntry driver_popflamb;
+// Gee Bee family
+extern const GameEntry driver_geebee;
+extern const GameEntry driver_geebeeg;
+extern const GameEntry driver_navalone;
+extern const GameEntry driver_kaitei;
+extern const GameEntry driver_kaitein;
+extern const GameEntry driver_sos;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -202,5 +209,12 @@ const GameEntry* const program_game_list[] = {
     &driver_popflame,
     &driver_popflama,
     &driver_popflamb,
+    // Gee Bee family
+    &driver_geebee,
+    &driver_geebeeg,
+    &driver_navalone,
+    &driver_kaitei,
+    &driver_kaitein,
+    &driver_sos,
     nullptr,
 };
