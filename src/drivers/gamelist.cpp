@@ -108,6 +108,12 @@ extern const GameEntry driver_navalone;
 extern const GameEntry driver_kaitei;
 extern const GameEntry driver_kaitein;
 extern const GameEntry driver_sos;
+// Warp Warp family
+extern const GameEntry driver_bombbee;
+extern const GameEntry driver_cutieq;
+extern const GameEntry driver_warpwarp;
+extern const GameEntry driver_warpwarr;
+extern const GameEntry driver_warpwar2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -216,5 +222,11 @@ const GameEntry* const program_game_list[] = {
     &driver_kaitei,
     &driver_kaitein,
     &driver_sos,
+    // Warp Warp family
+    &driver_bombbee,
+    &driver_cutieq,
+    &driver_warpwarp,
+    &driver_warpwarr,
+    &driver_warpwar2,
     nullptr,
 };
