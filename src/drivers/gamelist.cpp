@@ -114,6 +114,8 @@ extern const GameEntry driver_cutieq;
 extern const GameEntry driver_warpwarp;
 extern const GameEntry driver_warpwarr;
 extern const GameEntry driver_warpwar2;
+// Tank Battalion
+extern const GameEntry driver_tankbatt;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -228,5 +230,7 @@ const GameEntry* const program_game_list[] = {
     &driver_warpwarp,
     &driver_warpwarr,
     &driver_warpwar2,
+    // Tank Battalion
+    &driver_tankbatt,
     nullptr,
 };
