@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/romload.h"
 #include "i8080_emitter.h"
 
 namespace vt {
@@ -73,6 +74,19 @@ std::vector<uint8_t> build_i8080_scene(const I8080Scene& s) {
         table = static_cast<uint16_t>(table + bytes.size());
     }
     return rom;
+}
+
+RegionImages i8080_board_images(const GameEntry* game, const I8080Scene& s, uint32_t chars) {
+    RegionImages images = blank_regions(game);
+    std::vector<uint8_t>& rom = images[MEMREGION_CPU1];
+    const std::vector<uint8_t> program = build_i8080_scene(s);
+    for (size_t i = 0; i < program.size() && i < rom.size(); i++) rom[i] = program[i];
+    for (uint32_t c = 0; c < 256; c += 128)
+        for (uint32_t y = 0; y < 8; y++) {
+            rom[chars + 8 * (c + 1) + y] = 0xFF;
+            rom[chars + 8 * (c + 2) + y] = y == 0 ? 0xFF : 0x80;
+        }
+    return images;
 }
 
 }  // namespace vt

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "board_harness.h"
+
 namespace vt {
 
 struct I8080Scene {
@@ -25,5 +27,11 @@ struct I8080Scene {
 
 // The program's bytes from address 0.
 std::vector<uint8_t> build_i8080_scene(const I8080Scene& s);
+
+// All regions of a game whose one-bit characters sit in its program region
+// at `chars` (Gee Bee 0x3000, Warp Warp 0x4800): the program, character 1
+// solid and character 2 a marker (top row and left column), repeated in the
+// upper half for 256-character sets.
+RegionImages i8080_board_images(const GameEntry* game, const I8080Scene& s, uint32_t chars);
 
 }  // namespace vt

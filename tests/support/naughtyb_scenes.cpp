@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint16_t TABLE_FG = 0x1000, TABLE_BG = 0x2000;
 
-void encode_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e) {
+void encode_naughtyb_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e) {
     GraphicsLayout l = *e.layout;
     gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
     std::vector<uint8_t> pens(64);
@@ -133,8 +133,8 @@ RegionImages naughtyb_images(const GameEntry* game, const NaughtybScene& s) {
         rom[TABLE_BG + i] = bg[i];
     }
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
-    encode_set(images[MEMREGION_GFX1], list[0]);
-    encode_set(images[MEMREGION_GFX2], list[1]);
+    encode_naughtyb_set(images[MEMREGION_GFX1], list[0]);
+    encode_naughtyb_set(images[MEMREGION_GFX2], list[1]);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size(); i++) prom[i] = naughtyb_prom(static_cast<int>(i));
     return images;

@@ -30,7 +30,7 @@ void emit_copy(I8080Emitter& e, uint16_t from, const std::string& name) {
     e.jnz(name);
 }
 
-void encode_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e) {
+void encode_phoenix_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e) {
     GraphicsLayout l = *e.layout;
     gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
     std::vector<uint8_t> pens(64);
@@ -121,8 +121,8 @@ RegionImages phoenix_images(const GameEntry* game, const PhoenixScene& s) {
     for (size_t i = 0; i < PAGE_BYTES && i < b.size(); i++) rom[TABLE_B + i] = b[i];
 
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
-    encode_set(images[MEMREGION_GFX1], list[0]);
-    encode_set(images[MEMREGION_GFX2], list[1]);
+    encode_phoenix_set(images[MEMREGION_GFX1], list[0]);
+    encode_phoenix_set(images[MEMREGION_GFX2], list[1]);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size(); i++) prom[i] = phoenix_prom(static_cast<int>(i));
     return images;

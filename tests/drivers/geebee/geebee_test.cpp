@@ -23,25 +23,16 @@ constexpr uint32_t COLOUR[15] = {0x000000, 0xFFFFFF, 0x7F7F7F, 0x100018, 0xA000E
 
 // Characters: 0 blank, 1 solid, 2 marker (top row and left column).
 RegionImages geebee_images(const char* game, const I8080Scene& s) {
-    const GameEntry* g = game_list[find_game(game)];
-    RegionImages images = blank_regions(g);
-    std::vector<uint8_t>& rom = images[MEMREGION_CPU1];
-    const std::vector<uint8_t> program = build_i8080_scene(s);
-    for (size_t i = 0; i < program.size(); i++) rom[i] = program[i];
-    for (int c = 0; c < 256; c += 128) {
-        for (int y = 0; y < 8; y++) {
-            rom[0x3000 + 8 * (c + 1) + y] = 0xFF;
-            rom[0x3000 + 8 * (c + 2) + y] = y == 0 ? 0xFF : 0x80;
-        }
-    }
-    return images;
+    return i8080_board_images(game_list[find_game(game)], s, 0x3000);
 }
 
 I8080Scene scene(uint8_t fill, std::vector<std::pair<uint16_t, uint8_t>> pokes = {}) {
     I8080Scene s;
     s.tables = 0x0800;  // inside the first program ROM of every set
     s.blocks = {{0x2000, std::vector<uint8_t>(0x400, fill)}};
-    s.pokes = std::move(pokes);
+    // The output latches carry over between games: start from a known state.
+    s.pokes = {{0x7005, 0}, {0x7006, 0}, {0x7007, 0}};
+    s.pokes.insert(s.pokes.end(), pokes.begin(), pokes.end());
     s.reads = {0x5000, 0x5002};
     return s;
 }

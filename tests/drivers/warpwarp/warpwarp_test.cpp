@@ -47,15 +47,7 @@ I8080Scene scene(const Board& b, std::vector<std::pair<uint16_t, uint8_t>> pokes
 }
 
 RegionImages images_for(const char* game, const I8080Scene& s) {
-    RegionImages images = blank_regions(game_list[find_game(game)]);
-    std::vector<uint8_t>& rom = images[MEMREGION_CPU1];
-    const std::vector<uint8_t> program = build_i8080_scene(s);
-    for (size_t i = 0; i < program.size(); i++) rom[i] = program[i];
-    for (int y = 0; y < 8; y++) {
-        rom[0x4800 + 8 + y] = 0xFF;
-        rom[0x4800 + 16 + y] = y == 0 ? 0xFF : 0x80;
-    }
-    return images;
+    return i8080_board_images(game_list[find_game(game)], s, 0x4800);
 }
 
 RunResult run(const Board& b, const I8080Scene& s, int frames = 8, RunOptions ro = {}) {
