@@ -28,6 +28,7 @@ std::vector<uint8_t> build_i8080_scene(const I8080Scene& s) {
     if (!s.mostly_disabled) e.ei();
     e.ret();
     e.label("start");
+    for (const auto& [a, v] : s.early_pokes) e.poke(a, v);
     uint16_t table = s.tables;
     int n = 0;
     for (const auto& [to, bytes] : s.blocks) {

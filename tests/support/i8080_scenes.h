@@ -17,6 +17,7 @@ struct I8080Scene {
     uint16_t stack = 0x4100;  // top of the stack
     uint16_t tables = 0x1000; // where the copied tables go in ROM
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> blocks;  // (destination, bytes)
+    std::vector<std::pair<uint16_t, uint8_t>> early_pokes;  // made before the copies
     std::vector<std::pair<uint16_t, uint8_t>> pokes;
     std::vector<std::pair<uint8_t, uint8_t>> port_writes;  // OUT port, value
     std::vector<uint16_t> reads;

@@ -30,15 +30,19 @@ I8080Scene scene(uint8_t fill, std::vector<std::pair<uint16_t, uint8_t>> pokes =
     I8080Scene s;
     s.tables = 0x0800;  // inside the first program ROM of every set
     s.blocks = {{0x2000, std::vector<uint8_t>(0x400, fill)}};
-    // The output latches carry over between games: start from a known state.
-    s.pokes = {{0x7005, 0}, {0x7006, 0}, {0x7007, 0}};
-    s.pokes.insert(s.pokes.end(), pokes.begin(), pokes.end());
+    // The output latches carry over between games and cells are drawn as
+    // they are written: set them before the video RAM is filled.
+    s.early_pokes = {{0x7005, 0}, {0x7006, 0}, {0x7007, 0}};
+    for (const auto& p : pokes)
+        (p.first >= 0x7000 ? s.early_pokes : s.pokes).push_back(p);
     s.reads = {0x5000, 0x5002};
     return s;
 }
 
-RunResult run(const char* game, const I8080Scene& s, int frames = 8, RunOptions ro = {}) {
+RunResult run(const char* game, I8080Scene s, int frames = 8, RunOptions ro = {}) {
     ro.frames = frames;
+    // Kaitei repeats its first program ROM at 0x800: its tables go to the next one.
+    if (std::string(game) == "kaitei") s.tables = 0x1000;
     RunResult r = run_game(game, geebee_images(game, s), ro);
     EXPECT_EQ(r.result, 0) << r.output;
     return r;
@@ -53,7 +57,10 @@ TEST(GeebeeScreen, OverlayTintsTheCharactersAndCocktailLeavesItOff) {
     // Bit 7 takes the group's third colour; bgw too (Gee Bee keeps ink on paper).
     RunResult b = run("geebee", scene(0x81, {{0x7005, 1}}));
     for (const auto& p : probes) EXPECT_EQ(b.rgb(p[0], p[1]), COLOUR[3 * p[2] + 2]) << p[0] << "," << p[1];
-
+    // Navalone has no overlay, and its bgw swaps ink and paper.
+    EXPECT_EQ(run("navalone", scene(0x01)).rgb(144, 96), COLOUR[1]);
+    EXPECT_EQ(run("navalone", scene(0x01, {{0x7005, 1}})).rgb(144, 96), COLOUR[0]);
+    EXPECT_EQ(run("navalone", scene(0x01, {{0x7005, 1}})).rgb(16, 96), COLOUR[0]);
 
     // "Cocktail" at start: an entry whose cabinet dip defaults to it.
     std::vector<InputPortTemplate> ports;
