@@ -248,6 +248,37 @@ extern const GameEntry driver_soukobdx;
 extern const GameEntry driver_puzlclub;
 extern const GameEntry driver_tankfrce;
 extern const GameEntry driver_tankfrcj;
+// Phoenix family
+extern const GameEntry driver_phoenix;
+extern const GameEntry driver_phoenixa;
+extern const GameEntry driver_phoenixt;
+extern const GameEntry driver_phoenix3;
+extern const GameEntry driver_phoenixc;
+extern const GameEntry driver_pleiads;
+extern const GameEntry driver_pleiadbl;
+extern const GameEntry driver_pleiadce;
+// Naughty Boy family
+extern const GameEntry driver_naughtyb;
+extern const GameEntry driver_naughtya;
+extern const GameEntry driver_naughtyc;
+extern const GameEntry driver_popflame;
+extern const GameEntry driver_popflama;
+extern const GameEntry driver_popflamb;
+// Gee Bee family
+extern const GameEntry driver_geebee;
+extern const GameEntry driver_geebeeg;
+extern const GameEntry driver_navalone;
+extern const GameEntry driver_kaitei;
+extern const GameEntry driver_kaitein;
+extern const GameEntry driver_sos;
+// Warp Warp family
+extern const GameEntry driver_bombbee;
+extern const GameEntry driver_cutieq;
+extern const GameEntry driver_warpwarp;
+extern const GameEntry driver_warpwarr;
+extern const GameEntry driver_warpwar2;
+// Tank Battalion
+extern const GameEntry driver_tankbatt;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -493,5 +524,36 @@ const GameEntry* const program_game_list[] = {
     &driver_puzlclub,
     &driver_tankfrce,
     &driver_tankfrcj,
+    // Phoenix family
+    &driver_phoenix,
+    &driver_phoenixa,
+    &driver_phoenixt,
+    &driver_phoenix3,
+    &driver_phoenixc,
+    &driver_pleiads,
+    &driver_pleiadbl,
+    &driver_pleiadce,
+    // Naughty Boy family
+    &driver_naughtyb,
+    &driver_naughtya,
+    &driver_naughtyc,
+    &driver_popflame,
+    &driver_popflama,
+    &driver_popflamb,
+    // Gee Bee family
+    &driver_geebee,
+    &driver_geebeeg,
+    &driver_navalone,
+    &driver_kaitei,
+    &driver_kaitein,
+    &driver_sos,
+    // Warp Warp family
+    &driver_bombbee,
+    &driver_cutieq,
+    &driver_warpwarp,
+    &driver_warpwarr,
+    &driver_warpwar2,
+    // Tank Battalion
+    &driver_tankbatt,
     nullptr,
 };

@@ -1,4 +1,5 @@
 #include "board_harness.h"
+
 #include "startup_keys.h"
 
 #include <fcntl.h>

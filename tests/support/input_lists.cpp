@@ -1,0 +1,42 @@
+#include "input_lists.h"
+
+#include <cstdio>
+
+#include "core/inptport.h"
+
+namespace vt {
+
+std::string input_list_problem(const InputPortTemplate* list) {
+    char text[120];
+    int port = -1;
+    uint32_t used = 0;
+    for (const InputPortTemplate* e = list; (e->type & IPT_TYPE_MASK) != IPT_LIST_END; e++) {
+        const uint32_t t = e->type & IPT_TYPE_MASK;
+        if (t == IPT_NEW_PORT) {
+            port++;
+            used = 0;
+            continue;
+        }
+        if (t == IPT_DIP_CHOICE || t == IPT_KEYS_FOLLOW) continue;
+        if (used & e->mask) {
+            std::snprintf(text, sizeof text, "port %d: mask %02x used twice", port, e->mask);
+            return text;
+        }
+        used |= e->mask;
+        if (t == IPT_DIP_LABEL) {
+            bool found = false;
+            for (const InputPortTemplate* c = e + 1; (c->type & IPT_TYPE_MASK) == IPT_DIP_CHOICE ||
+                                                     (c->type & IPT_TYPE_MASK) == IPT_KEYS_FOLLOW;
+                 c++)
+                if ((c->type & IPT_TYPE_MASK) == IPT_DIP_CHOICE && c->default_value == e->default_value) found = true;
+            if (!found) {
+                std::snprintf(text, sizeof text, "port %d: \"%s\" default %02x is none of its settings", port,
+                              e->name ? e->name : "", e->default_value);
+                return text;
+            }
+        }
+    }
+    return "";
+}
+
+}  // namespace vt
