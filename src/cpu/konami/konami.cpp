@@ -171,7 +171,15 @@ void konami_cpu_set_irq_callback(IrqCallback callback) { KONAMI.irq_callback = c
 // ---------------------------------------------------------------------------
 // Execute, reset, exit.
 
-int32_t konami_cpu_execute(int32_t cycles) {
+// The loop's decode: one case per main opcode, running entry n of the main
+// table (known at compile time, so called directly) and charging its cycles.
+#define KONAMI_CASE(n) \
+    case (n): execute_main<(n)>(); break;
+#define KONAMI_CASE4(n) KONAMI_CASE(n) KONAMI_CASE(n + 1) KONAMI_CASE(n + 2) KONAMI_CASE(n + 3)
+#define KONAMI_CASE16(n) KONAMI_CASE4(n) KONAMI_CASE4(n + 4) KONAMI_CASE4(n + 8) KONAMI_CASE4(n + 12)
+#define KONAMI_CASE64(n) KONAMI_CASE16(n) KONAMI_CASE16(n + 16) KONAMI_CASE16(n + 32) KONAMI_CASE16(n + 48)
+
+__attribute__((flatten, optimize("no-tree-slp-vectorize"))) int32_t konami_cpu_execute(int32_t cycles) {
     konami_cycles_left = cycles - KONAMI.extra_cycles;
     KONAMI.extra_cycles = 0;
     if (!active_read_table || !cpu_opcode_base || !cpu_operand_base) {
@@ -183,8 +191,9 @@ int32_t konami_cpu_execute(int32_t cycles) {
         KONAMI.prev_pc = PC;
         const uint32_t op = ROP();
         KONAMI.ireg = uint8_t(op);
-        konami_main_table[op]();
-        konami_cycles_left -= konami_cycle_table[op];
+        switch (op) {
+            KONAMI_CASE64(0x00) KONAMI_CASE64(0x40) KONAMI_CASE64(0x80) KONAMI_CASE64(0xC0)
+        }
     } while (konami_cycles_left > 0);
     konami_cycles_left -= KONAMI.extra_cycles;
     KONAMI.extra_cycles = 0;

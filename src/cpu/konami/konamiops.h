@@ -42,76 +42,84 @@ static ALWAYS_INLINE uint32_t operand16() {
 
 void konami_illegal() { logerror("KONAMI: illegal opcode at %04x\n", unsigned(PC)); }
 
+// The base register of a postbyte's high nibble.
+template <int HI>
+static ALWAYS_INLINE uint32_t& base_register() {
+    if constexpr ((HI & 7) == 0x2) return KONAMI.x;
+    else if constexpr ((HI & 7) == 0x3) return KONAMI.y;
+    else if constexpr ((HI & 7) == 0x5) return KONAMI.u;
+    else if constexpr ((HI & 7) == 0x6) return KONAMI.s;
+    else return KONAMI.pc;
+}
+
+// The postbytes that form an address; the others (152 of them) are invalid.
+constexpr bool valid_indexed(int post) {
+    const int hi = post >> 4, lo = post & 15;
+    if (post == 0x0F || post == 0xCC) return true;
+    switch (hi) {
+    case 0x2: case 0x3: case 0x5: case 0x6: case 0x7: return lo != 0x7 && lo != 0xF;
+    case 0xA: case 0xB: case 0xD: case 0xE: case 0xF: return lo == 0x0 || lo == 0x1 || lo == 0x7 || lo == 0x8 || lo == 0x9 || lo == 0xF;
+    default: return false;
+    }
+}
+
 // Sets ea for an indexed or indirect postbyte (not 0x07 or 0xC4), moving the
 // base register and PC as the form says, and charges the form's cycles.
-static ALWAYS_INLINE void indexed_ea(uint32_t post) {
-    uint32_t* r;
-    switch (post >> 4) {
-    case 0x2: case 0xA: r = &KONAMI.x; break;
-    case 0x3: case 0xB: r = &KONAMI.y; break;
-    case 0x5: case 0xD: r = &KONAMI.u; break;
-    case 0x6: case 0xE: r = &KONAMI.s; break;
-    case 0x7: case 0xF: r = &KONAMI.pc; break;
-    case 0x0:
-        if (post == 0x0F) {  // [nn]
-            ea = RM16(ARG16());
-            konami_cycles_left -= 4;
-            return;
-        }
-        goto invalid;
-    case 0xC:
-        if (post == 0xCC) {  // [n]
-            ea = RM16(KONAMI.dp | ARG());
-            konami_cycles_left -= 4;
-            return;
-        }
-        goto invalid;
-    default:
-        goto invalid;
-    }
-    {
-        uint32_t& R = *r;
+// Offsets count from the register as it is when the offset is fetched: for
+// PC, the address of the offset itself. With an accumulator offset, PC is
+// the address after the postbyte.
+template <int POST>
+static ALWAYS_INLINE void indexed_ea() {
+    constexpr int HI = POST >> 4, LO = POST & 15;
+    if constexpr (!valid_indexed(POST)) {
+        logerror("KONAMI: Unknown/Invalid postbyte at PC = %04x\n", unsigned((PC - 1) & 0xFFFF));
+        ea = 0;
+    } else if constexpr (POST == 0x0F) {  // [nn]
+        ea = RM16(ARG16());
+        konami_cycles_left -= 4;
+    } else if constexpr (POST == 0xCC) {  // [n]
+        ea = RM16(KONAMI.dp | ARG());
+        konami_cycles_left -= 4;
+    } else if constexpr (HI >= 0x8) {
+        uint32_t& R = base_register<HI>();
         uint32_t a;
-        int32_t extra;
-        if (post & 0x80) {
-            // Accumulator offsets; with PC the base is the address after the postbyte.
-            switch (post & 0x0F) {
-            case 0x0: a = (R + uint32_t(int8_t(A))) & 0xFFFF; extra = 1; break;
-            case 0x1: a = (R + uint32_t(int8_t(B))) & 0xFFFF; extra = 1; break;
-            case 0x7: a = (R + D) & 0xFFFF; extra = 4; break;
-            case 0x8: a = RM16((R + uint32_t(int8_t(A))) & 0xFFFF); extra = 4; break;
-            case 0x9: a = RM16((R + uint32_t(int8_t(B))) & 0xFFFF); extra = 4; break;
-            case 0xF: a = RM16((R + D) & 0xFFFF); extra = 7; break;
-            default: goto invalid;
-            }
-        } else {
-            // Offsets count from the register as it is when the offset is
-            // fetched: for PC, the address of the offset itself.
-            switch (post & 0x0F) {
-            case 0x0: a = R; R = (R + 1) & 0xFFFF; extra = 2; break;
-            case 0x1: a = R; R = (R + 2) & 0xFFFF; extra = 3; break;
-            case 0x2: R = (R - 1) & 0xFFFF; a = R; extra = 2; break;
-            case 0x3: R = (R - 2) & 0xFFFF; a = R; extra = 3; break;
-            case 0x4: { uint32_t base = R; a = (base + uint32_t(int8_t(ARG()))) & 0xFFFF; extra = 2; break; }
-            case 0x5: { uint32_t base = R; a = (base + ARG16()) & 0xFFFF; extra = 4; break; }
-            case 0x6: a = R; extra = 0; break;
-            case 0x8: a = RM16(R); R = (R + 1) & 0xFFFF; extra = 5; break;
-            case 0x9: a = RM16(R); R = (R + 2) & 0xFFFF; extra = 6; break;
-            case 0xA: R = (R - 1) & 0xFFFF; a = RM16(R); extra = 5; break;
-            case 0xB: R = (R - 2) & 0xFFFF; a = RM16(R); extra = 6; break;
-            case 0xC: { uint32_t base = R; a = RM16((base + uint32_t(int8_t(ARG()))) & 0xFFFF); extra = 4; break; }
-            case 0xD: { uint32_t base = R; a = RM16((base + ARG16()) & 0xFFFF); extra = 7; break; }
-            case 0xE: a = RM16(R); extra = 3; break;
-            default: goto invalid;
-            }
-        }
+        if constexpr ((LO & 7) == 0x0) a = (R + uint32_t(int8_t(A))) & 0xFFFF;
+        else if constexpr ((LO & 7) == 0x1) a = (R + uint32_t(int8_t(B))) & 0xFFFF;
+        else a = (R + D) & 0xFFFF;
+        if constexpr (LO & 0x8) a = RM16(a);
         ea = a;
-        konami_cycles_left -= extra;
-        return;
+        konami_cycles_left -= LO == 0x0 || LO == 0x1 ? 1 : LO == 0x7 || LO == 0x8 || LO == 0x9 ? 4 : 7;
+    } else {
+        uint32_t& R = base_register<HI>();
+        constexpr int FORM = LO & 7;
+        constexpr int32_t extra[16] = {2, 3, 2, 3, 2, 4, 0, 0, 5, 6, 5, 6, 4, 7, 3, 0};
+        uint32_t a;
+        if constexpr (FORM == 0x0) { a = R; R = (R + 1) & 0xFFFF; }
+        else if constexpr (FORM == 0x1) { a = R; R = (R + 2) & 0xFFFF; }
+        else if constexpr (FORM == 0x2) { R = (R - 1) & 0xFFFF; a = R; }
+        else if constexpr (FORM == 0x3) { R = (R - 2) & 0xFFFF; a = R; }
+        else if constexpr (FORM == 0x4) { uint32_t base = R; a = (base + uint32_t(int8_t(ARG()))) & 0xFFFF; }
+        else if constexpr (FORM == 0x5) { uint32_t base = R; a = (base + ARG16()) & 0xFFFF; }
+        else a = R;
+        if constexpr (LO & 0x8) a = RM16(a);  // the indirect forms
+        ea = a;
+        if constexpr (extra[LO] != 0) konami_cycles_left -= extra[LO];
     }
-invalid:
-    logerror("KONAMI: Unknown/Invalid postbyte at PC = %04x\n", unsigned((PC - 1) & 0xFFFF));
-    ea = 0;
+}
+
+// The address of an indexed or indirect postbyte (any but 0x07 and 0xC4):
+// one case per postbyte.
+#define KONAMI_POST_CASE(n) \
+    case (n): indexed_ea<(n)>(); break;
+#define KONAMI_POST_CASE4(n) KONAMI_POST_CASE(n) KONAMI_POST_CASE(n + 1) KONAMI_POST_CASE(n + 2) KONAMI_POST_CASE(n + 3)
+#define KONAMI_POST_CASE16(n) KONAMI_POST_CASE4(n) KONAMI_POST_CASE4(n + 4) KONAMI_POST_CASE4(n + 8) KONAMI_POST_CASE4(n + 12)
+#define KONAMI_POST_CASE64(n) \
+    KONAMI_POST_CASE16(n) KONAMI_POST_CASE16(n + 16) KONAMI_POST_CASE16(n + 32) KONAMI_POST_CASE16(n + 48)
+
+static void indexed_address(uint32_t post) {
+    switch (post) {
+        KONAMI_POST_CASE64(0x00) KONAMI_POST_CASE64(0x40) KONAMI_POST_CASE64(0x80) KONAMI_POST_CASE64(0xC0)
+    }
 }
 
 void konami_postbyte_dispatch() {
@@ -126,10 +134,15 @@ void konami_postbyte_dispatch() {
         konami_direct_table[op]();
         konami_cycles_left -= 1;
     } else {
-        indexed_ea(post);
+        indexed_address(post);
         konami_indexed_table[op]();
     }
 }
+
+#undef KONAMI_POST_CASE
+#undef KONAMI_POST_CASE4
+#undef KONAMI_POST_CASE16
+#undef KONAMI_POST_CASE64
 
 // ---------------------------------------------------------------------------
 // Registers by name for the templates.
@@ -817,6 +830,34 @@ constexpr KonamiTables tables = build_tables();
 }  // namespace
 
 const std::array<KonamiHandler, 256> konami_main_table = tables.main;
+
 const std::array<KonamiHandler, 256> konami_indexed_table = tables.indexed;
 const std::array<KonamiHandler, 256> konami_direct_table = tables.direct;
 const std::array<KonamiHandler, 256> konami_extended_table = tables.extended;
+
+// konami_postbyte_dispatch for a main opcode known at compile time: the
+// handlers of the three tables are called directly, so they can be inlined.
+template <int OP>
+static ALWAYS_INLINE void postbyte_dispatch() {
+    const uint32_t post = ARG();
+    if (post == 0x07) {
+        ea = 0;
+        tables.extended[OP]();
+        konami_cycles_left -= 2;
+    } else if (post == 0xC4) {
+        ea = 0;
+        tables.direct[OP]();
+        konami_cycles_left -= 1;
+    } else {
+        indexed_address(post);
+        tables.indexed[OP]();
+    }
+}
+
+// Entry OP of the main table, then its base cycles.
+template <int OP>
+static ALWAYS_INLINE void execute_main() {
+    if constexpr (tables.main[OP] == konami_postbyte_dispatch) postbyte_dispatch<OP>();
+    else tables.main[OP]();
+    konami_cycles_left -= konami_cycle_table[OP];
+}
