@@ -172,7 +172,9 @@ void konami_cpu_set_irq_callback(IrqCallback callback) { KONAMI.irq_callback = c
 // Execute, reset, exit.
 
 // The loop's decode: one case per main opcode, running entry n of the main
-// table (known at compile time, so called directly) and charging its cycles.
+// table (known at compile time, so called directly and inlined: flatten) and
+// charging its cycles. The copy of PC into prev_pc and the step of PC are
+// kept as two plain stores: merged into one vector store they cost more.
 #define KONAMI_CASE(n) \
     case (n): execute_main<(n)>(); break;
 #define KONAMI_CASE4(n) KONAMI_CASE(n) KONAMI_CASE(n + 1) KONAMI_CASE(n + 2) KONAMI_CASE(n + 3)

@@ -107,35 +107,46 @@ static ALWAYS_INLINE void indexed_ea() {
     }
 }
 
-// The address of an indexed or indirect postbyte (any but 0x07 and 0xC4):
-// one case per postbyte.
-#define KONAMI_POST_CASE(n) \
-    case (n): indexed_ea<(n)>(); break;
+// The mode of a postbyte: the direct (0xC4) and extended (0x07) forms are
+// handed over with ea = 0; every other postbyte forms ea here, one case each.
+enum class PostMode { INDEXED, DIRECT, EXTENDED };
+
+#define KONAMI_POST_CASE(n)                                 \
+    case (n):                                               \
+        if constexpr ((n) == 0x07) {                        \
+            ea = 0;                                         \
+            return PostMode::EXTENDED;                      \
+        } else if constexpr ((n) == 0xC4) {                 \
+            ea = 0;                                         \
+            return PostMode::DIRECT;                        \
+        } else {                                            \
+            indexed_ea<(n)>();                              \
+            return PostMode::INDEXED;                       \
+        }
 #define KONAMI_POST_CASE4(n) KONAMI_POST_CASE(n) KONAMI_POST_CASE(n + 1) KONAMI_POST_CASE(n + 2) KONAMI_POST_CASE(n + 3)
 #define KONAMI_POST_CASE16(n) KONAMI_POST_CASE4(n) KONAMI_POST_CASE4(n + 4) KONAMI_POST_CASE4(n + 8) KONAMI_POST_CASE4(n + 12)
 #define KONAMI_POST_CASE64(n) \
     KONAMI_POST_CASE16(n) KONAMI_POST_CASE16(n + 16) KONAMI_POST_CASE16(n + 32) KONAMI_POST_CASE16(n + 48)
 
-static void indexed_address(uint32_t post) {
-    switch (post) {
+static PostMode postbyte_address(uint32_t post) {
+    switch (post & 0xFF) {
         KONAMI_POST_CASE64(0x00) KONAMI_POST_CASE64(0x40) KONAMI_POST_CASE64(0x80) KONAMI_POST_CASE64(0xC0)
     }
+    return PostMode::INDEXED;
 }
 
 void konami_postbyte_dispatch() {
-    const uint32_t post = ARG();
     const uint32_t op = KONAMI.ireg;
-    if (post == 0x07) {
-        ea = 0;
-        konami_extended_table[op]();
-        konami_cycles_left -= 2;
-    } else if (post == 0xC4) {
-        ea = 0;
+    switch (postbyte_address(ARG())) {
+    case PostMode::INDEXED: konami_indexed_table[op](); break;
+    case PostMode::DIRECT:
         konami_direct_table[op]();
         konami_cycles_left -= 1;
-    } else {
-        indexed_address(post);
-        konami_indexed_table[op]();
+        break;
+    case PostMode::EXTENDED:
+        konami_extended_table[op]();
+        konami_cycles_left -= 2;
+        break;
     }
 }
 
@@ -839,18 +850,16 @@ const std::array<KonamiHandler, 256> konami_extended_table = tables.extended;
 // handlers of the three tables are called directly, so they can be inlined.
 template <int OP>
 static ALWAYS_INLINE void postbyte_dispatch() {
-    const uint32_t post = ARG();
-    if (post == 0x07) {
-        ea = 0;
-        tables.extended[OP]();
-        konami_cycles_left -= 2;
-    } else if (post == 0xC4) {
-        ea = 0;
+    switch (postbyte_address(ARG())) {
+    case PostMode::INDEXED: tables.indexed[OP](); break;
+    case PostMode::DIRECT:
         tables.direct[OP]();
         konami_cycles_left -= 1;
-    } else {
-        indexed_address(post);
-        tables.indexed[OP]();
+        break;
+    case PostMode::EXTENDED:
+        tables.extended[OP]();
+        konami_cycles_left -= 2;
+        break;
     }
 }
 
