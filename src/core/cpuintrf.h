@@ -126,6 +126,7 @@ extern const CpuCoreOps z80_core_ops;
 extern const CpuCoreOps m6502_core_ops, m65c02_core_ops, m65sc02_core_ops, m6510_core_ops, n2a03_core_ops;
 extern const CpuCoreOps m6809_core_ops, hd6309_core_ops;
 extern const CpuCoreOps m6805_core_ops, m68705_core_ops, hd63705_core_ops;
+extern const CpuCoreOps konami_core_ops;
 extern const CpuCoreOps m68000_core_ops, m68010_core_ops, m68020_core_ops;
 extern const CpuCoreOps m6800_core_ops, m6801_core_ops, m6802_core_ops, m6803_core_ops, m6808_core_ops, hd63701_core_ops;
 extern const CpuCoreOps i8080_core_ops, i8085a_core_ops;

@@ -126,8 +126,8 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t m65ce02_icount, m6509_icount, h6280_icount, i86_icount,
-    konami_icount, t11_icount, s2650_icount, tms34010_icount, tms9900_icount, tms9980_icount,
+int32_t m65ce02_icount, m6509_icount, h6280_icount, i86_icount, t11_icount, s2650_icount,
+    tms34010_icount, tms9900_icount, tms9980_icount,
     tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
 
 struct Bus {
@@ -184,7 +184,7 @@ const CpuCoreOps& row_m68705   = m68705_core_ops;
 const CpuCoreOps& row_hd63705  = hd63705_core_ops;
 const CpuCoreOps& row_hd6309  = hd6309_core_ops;
 const CpuCoreOps& row_m6809   = m6809_core_ops;
-const CpuCoreOps row_konami   = pending_row<31>(2, 0, &konami_icount, 1.0, 0, 1, 4, bus_a16, 0, 16, 1, 1, 4, 12, 4, 0);
+const CpuCoreOps& row_konami  = konami_core_ops;
 const CpuCoreOps& row_m68000 = m68000_core_ops;
 const CpuCoreOps& row_m68010 = m68010_core_ops;
 const CpuCoreOps& row_m68020 = m68020_core_ops;

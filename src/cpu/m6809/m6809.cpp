@@ -25,6 +25,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "cpu/m6809/m6809alu.h"
 #include "cpu/m6809/m6809tables.h"
 
 #define ALWAYS_INLINE inline __attribute__((always_inline))

@@ -10,99 +10,43 @@
 // ---------------------------------------------------------------------------
 // Flag helpers. A flag an operation does not name keeps its value.
 
-// Loads, stores and the logic operations: N and Z from the value, V = 0.
-static ALWAYS_INLINE void set_nz8_v0(uint32_t r) { CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | nzc_flags[r & 0xFF]); }
-static ALWAYS_INLINE void set_nz16_v0(uint32_t r) {
-    CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | ((r >> 12) & CC_N) | ((r & 0xFFFF) ? 0 : CC_Z));
-}
-
-// SUB, SBC, CMP: H keeps its value.
-static ALWAYS_INLINE uint8_t sub8(uint32_t r, uint32_t m, uint32_t carry) {
-    uint32_t t = r - m - carry;
-    CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | arith_flags[arith_index(t, (r ^ m ^ t) & 0x80)]);
-    return uint8_t(t);
-}
-static ALWAYS_INLINE uint8_t add8(uint32_t r, uint32_t m, uint32_t carry) {
-    uint32_t t = r + m + carry;
-    CC = uint8_t((CC & ~(CC_H | CC_N | CC_Z | CC_V | CC_C)) | arith_flags[arith_index(t, r ^ m ^ t)]);
-    return uint8_t(t);
-}
-static ALWAYS_INLINE uint16_t sub16(uint32_t r, uint32_t m) {
-    uint32_t t = r - m;
-    CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | ((t >> 12) & CC_N) | ((t & 0xFFFF) ? 0 : CC_Z) |
-                 (((r ^ m) & (r ^ t) & 0x8000) >> 14) | ((t >> 16) & CC_C));
-    return uint16_t(t);
-}
-static ALWAYS_INLINE uint16_t add16(uint32_t r, uint32_t m) {
-    uint32_t t = r + m;
-    CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | ((t >> 12) & CC_N) | ((t & 0xFFFF) ? 0 : CC_Z) |
-                 (((r ^ t) & (m ^ t) & 0x8000) >> 14) | ((t >> 16) & CC_C));
-    return uint16_t(t);
-}
+// The arithmetic and logic live in m6809alu.h, shared with the Konami CPU;
+// these bind them to the live CC.
+static ALWAYS_INLINE void set_nz8_v0(uint32_t r) { m6809alu::nz8_v0(CC, r); }
+static ALWAYS_INLINE void set_nz16_v0(uint32_t r) { m6809alu::nz16_v0(CC, r); }
+static ALWAYS_INLINE uint8_t sub8(uint32_t r, uint32_t m, uint32_t carry) { return m6809alu::sub8(CC, r, m, carry); }
+static ALWAYS_INLINE uint8_t add8(uint32_t r, uint32_t m, uint32_t carry) { return m6809alu::add8(CC, r, m, carry); }
+static ALWAYS_INLINE uint16_t sub16(uint32_t r, uint32_t m) { return m6809alu::sub16(CC, r, m); }
+static ALWAYS_INLINE uint16_t add16(uint32_t r, uint32_t m) { return m6809alu::add16(CC, r, m); }
 
 // The read-modify-write group by the low nibble of its opcode (rows 0x, 4x,
 // 5x, 6x, 7x). TST and CLR are handled by their callers.
+constexpr m6809alu::Unary unary_of(int lo) {
+    using U = m6809alu::Unary;
+    switch (lo) {
+    case 0x0: return U::NEG;
+    case 0x3: return U::COM;
+    case 0x4: return U::LSR;
+    case 0x6: return U::ROR;
+    case 0x7: return U::ASR;
+    case 0x8: return U::ASL;
+    case 0x9: return U::ROL;
+    case 0xA: return U::DEC;
+    default: return U::INC;
+    }
+}
 template <int LO>
 static ALWAYS_INLINE uint8_t unary8(uint32_t m) {
-    uint32_t r;
-    if constexpr (LO == 0x0) {  // NEG: a borrow unless M = 0
-        uint32_t t = 0 - m;
-        r = t & 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | nzc_flags[t & 0x1FF] | (m == 0x80 ? CC_V : 0));
-    } else if constexpr (LO == 0x3) {  // COM
-        r = m ^ 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | nzc_flags[r] | CC_C);
-    } else if constexpr (LO == 0x4) {  // LSR
-        r = m >> 1;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | nzc_flags[r] | (m & CC_C));
-    } else if constexpr (LO == 0x6) {  // ROR
-        r = (m >> 1) | ((CC & CC_C) << 7);
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | nzc_flags[r] | (m & CC_C));
-    } else if constexpr (LO == 0x7) {  // ASR
-        r = (m >> 1) | (m & 0x80);
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_C)) | nzc_flags[r] | (m & CC_C));
-    } else if constexpr (LO == 0x8 || LO == 0x9) {  // ASL, ROL: C from bit 7, V = bit 7 XOR bit 6
-        uint32_t t = (m << 1) | (LO == 0x9 ? (CC & CC_C) : 0);
-        r = t & 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V | CC_C)) | shift_left_flags[t]);
-    } else if constexpr (LO == 0xA) {  // DEC
-        r = (m - 1) & 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | dec_flags[r]);
-    } else {  // INC
-        static_assert(LO == 0xC);
-        r = (m + 1) & 0xFF;
-        CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | inc_flags[r]);
-    }
-    return uint8_t(r);
+    static_assert(LO == 0x0 || (LO >= 0x3 && LO <= 0xA && LO != 0x5) || LO == 0xC);
+    return m6809alu::unary8<unary_of(LO)>(CC, m);
 }
 
 static ALWAYS_INLINE void tst8(uint32_t m) { set_nz8_v0(m); }
-static ALWAYS_INLINE void clr_flags() { CC = uint8_t((CC & ~(CC_N | CC_V | CC_C)) | CC_Z); }
+static ALWAYS_INLINE void clr_flags() { m6809alu::clr_flags(CC); }
 
 // Branch conditions by the low nibble of a branch opcode.
 template <int LO>
-static ALWAYS_INLINE bool condition() {
-    const uint32_t c = CC;
-    const bool n = c & CC_N, z = c & CC_Z, v = c & CC_V, carry = c & CC_C;
-    switch (LO) {
-    case 0x0: return true;
-    case 0x1: return false;
-    case 0x2: return !carry && !z;
-    case 0x3: return carry || z;
-    case 0x4: return !carry;
-    case 0x5: return carry;
-    case 0x6: return !z;
-    case 0x7: return z;
-    case 0x8: return !v;
-    case 0x9: return v;
-    case 0xA: return !n;
-    case 0xB: return n;
-    case 0xC: return n == v;
-    case 0xD: return n != v;
-    case 0xE: return n == v && !z;
-    default: return n != v || z;
-    }
-}
+static ALWAYS_INLINE bool condition() { return m6809alu::condition<LO>(CC); }
 
 // The same by a run-time nibble (long branches of page 2).
 static bool condition_of(uint32_t lo) {
@@ -496,14 +440,7 @@ static ALWAYS_INLINE void exec_page1() {
             PC = uint16_t(PC + offset);
             change_pc();
         } else if constexpr (OP == 0x19) {  // DAA
-            uint32_t a = A, k = 0;
-            uint32_t lsn = a & 0x0F, msn = a & 0xF0;
-            if (lsn > 0x09 || (CC & CC_H)) k |= 0x06;
-            if (msn > 0x80 && lsn > 0x09) k |= 0x60;
-            if (msn > 0x90 || (CC & CC_C)) k |= 0x60;
-            uint32_t t = a + k;
-            A = uint8_t(t);
-            CC = uint8_t((CC & ~(CC_N | CC_Z | CC_V)) | ((t >> 4) & CC_N) | ((t & 0xFF) ? 0 : CC_Z) | ((t >> 8) & CC_C));
+            A = m6809alu::daa(CC, A);
         } else if constexpr (OP == 0x1A) m6809_orcc();
         else if constexpr (OP == 0x1C) m6809_andcc();
         else if constexpr (OP == 0x1D) {  // SEX
@@ -541,8 +478,7 @@ static ALWAYS_INLINE void exec_page1() {
         else if constexpr (LO == 0xB) m6809_rti();
         else if constexpr (LO == 0xC) m6809_cwai();
         else if constexpr (LO == 0xD) {  // MUL
-            D = uint16_t(A * B);
-            CC = uint8_t((CC & ~(CC_Z | CC_C)) | (D ? 0 : CC_Z) | ((D >> 7) & CC_C));
+            D = m6809alu::mul(CC, A, B);
         } else {
             static_assert(LO == 0xF);
             software_interrupt(0xFFFA, true);
