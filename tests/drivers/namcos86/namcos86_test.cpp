@@ -26,19 +26,20 @@ struct Poke {
     uint8_t value;
 };
 
-// Colour i of the synthetic palette: red bits 0-3, green bits 4-7, blue full
-// when bit 8 is set.
+// Colour i of the synthetic palette: red bits 0-3, green bits 4-6, blue full
+// when bit 8 is set (256 distinct colours, so the 8-bit screen keeps them all).
 uint32_t colour_rgb(int i) {
     auto level = [](int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); };
-    return static_cast<uint32_t>(level(i & 15) << 16 | level((i >> 4) & 15) << 8 | ((i >> 8) & 1 ? 255 : 0));
+    return static_cast<uint32_t>(level(i & 15) << 16 | level((i >> 4) & 7) << 8 | ((i >> 8) & 1 ? 255 : 0));
 }
 // Tile colour code a, pen p; sprite colour code c, pen p.
-uint32_t tile_rgb(int a, int p) { return colour_rgb((a * 8 + p) & 0xFF); }
-uint32_t sprite_rgb(int c, int p) { return colour_rgb(256 + ((c * 16 + p) & 0xFF)); }
+uint32_t tile_rgb(int a, int p) { return colour_rgb((a * 8 + p) & 0x7F); }
+uint32_t sprite_rgb(int c, int p) { return colour_rgb(256 + ((c * 16 + p) & 0x7F)); }
 
 struct Fill {
     uint16_t base;  // 0x0000, 0x1000 (video RAM 1), 0x2000, 0x3000 (video RAM 2)
     uint8_t code, attr;
+    uint16_t length = 0x1000;
 };
 
 struct Scene {
@@ -73,8 +74,8 @@ void solid_tile(std::vector<uint8_t>& u, int code, int pen) {
     }
 }
 
-// Tiles of both sets: code n (n < 8) solid pen n, code 2048 + 1 solid pen 3
-// in set 0 (the bank-1 twin of code 1). Sprites of set 0: code 4 + k solid
+// Tiles of both sets: code n (n < 8) solid pen n; in set 0 code 2048 + 1
+// solid pen 3 (the bank-1 twin of code 1) and 2048 + 7 transparent. Sprites of set 0: code 4 + k solid
 // pen 1 + k.
 const GameEntry* rthunder() { return game_list[find_game("rthunder")]; }
 
@@ -83,7 +84,10 @@ RegionImages rthunder_images(const Scene& sc) {
     for (uint32_t region : {MEMREGION_GFX1, MEMREGION_GFX2}) {
         std::vector<uint8_t> u(img[region].size());
         for (int n = 0; n < 8; n++) solid_tile(u, n, n);
-        if (region == MEMREGION_GFX1) solid_tile(u, 2048 + 1, 3);
+        if (region == MEMREGION_GFX1) {
+            solid_tile(u, 2048 + 1, 3);
+            solid_tile(u, 2048 + 7, 7);
+        }
         img[region] = pack_tiles(u);
     }
     std::vector<uint8_t>& spr = img[MEMREGION_GFX3];
@@ -91,12 +95,12 @@ RegionImages rthunder_images(const Scene& sc) {
         for (int b = 0; b < 128; b++) spr[static_cast<size_t>((4 + k) * 128 + b)] = static_cast<uint8_t>((1 + k) * 0x11);
     std::vector<uint8_t>& prom = img[MEMREGION_PROMS];
     for (int i = 0; i < 512; i++) {
-        prom[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+        prom[static_cast<size_t>(i)] = static_cast<uint8_t>(i & 0x7F);
         prom[0x200 + static_cast<size_t>(i)] = i & 0x100 ? 0x0F : 0;
     }
     for (int k = 0; k < 0x800; k++) {
-        prom[0x400 + static_cast<size_t>(k)] = static_cast<uint8_t>(k);
-        prom[0xC00 + static_cast<size_t>(k)] = static_cast<uint8_t>(k);
+        prom[0x400 + static_cast<size_t>(k)] = static_cast<uint8_t>(k & 0x7F);
+        prom[0xC00 + static_cast<size_t>(k)] = static_cast<uint8_t>(k & 0x7F);
     }
     // Bank markers: user region bank 5 and CPU 1 bank 1 at their first byte.
     img[MEMREGION_USER1][5 * 0x2000] = 0x5A;
@@ -115,7 +119,7 @@ RegionImages rthunder_images(const Scene& sc) {
         m.ldd_imm(static_cast<uint16_t>(f.code << 8 | f.attr));
         m.label(l);
         m.indexed(0xED, M6809Indexed::inc2(M6809Index::X));  // STD ,X++
-        m.immediate16(0x8C, static_cast<uint16_t>(f.base + 0x1000));  // CMPX
+        m.immediate16(0x8C, static_cast<uint16_t>(f.base + f.length));  // CMPX
         m.bne(l);
     }
     for (const Poke& p : sc.pokes) {
@@ -292,6 +296,105 @@ TEST(Namcos86Voices, SelectAndPlayReachThePcm) {
     const double period = mean_period(r.pcm, 200, 2000);
     ASSERT_GT(period, 0);
     EXPECT_NEAR(r.pcm_rate / period, 500.0, 25.0);
+}
+
+// ---------------------------------------------------------------------------
+// Video
+
+// Every layer filled with the transparent tile (code 7, pen 7).
+std::vector<Fill> clear_layers() { return {{0x0000, 7, 0}, {0x1000, 7, 0}, {0x2000, 7, 0}, {0x3000, 7, 0}}; }
+
+// A 16x16 sprite record at slot n: set 0, cell `cell`, colour, x byte,
+// byte 4 flags, byte 8 (priority and size), y byte.
+std::vector<Poke> sprite(int n, uint8_t b4, uint8_t cell, uint8_t colour, uint8_t x, uint8_t b8, uint8_t y) {
+    const uint16_t at = static_cast<uint16_t>(0x5800 + 16 * n);
+    return {{static_cast<uint16_t>(at + 4), b4}, {static_cast<uint16_t>(at + 5), cell},
+            {static_cast<uint16_t>(at + 6), static_cast<uint8_t>(colour << 1)}, {static_cast<uint16_t>(at + 7), x},
+            {static_cast<uint16_t>(at + 8), b8}, {static_cast<uint16_t>(at + 9), y}};
+}
+
+std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct Probe {
+    int x, y;
+    uint32_t rgb;
+};
+
+struct VideoCase {
+    const char* name;
+    std::vector<Fill> fills;
+    std::vector<Poke> pokes;
+    std::vector<Probe> probes;
+};
+
+// A short narrow sprite with cell 1 (code 4, pen 1) at x byte 167 and y
+// byte 100 covers screen x 100-115, y 125-140.
+std::vector<VideoCase> video_cases() {
+    std::vector<VideoCase> v;
+    v.push_back({"BackgroundIsPen7OfItsColour", clear_layers(), {{0xA000, 3}}, {{144, 112, tile_rgb(3, 7)}}});
+    v.push_back({"EqualPrioritiesDrawLayer0Last",
+                 {{0x3000, 1, 1}, {0x2000, 2, 1}, {0x1000, 3, 1}, {0x0000, 4, 1}}, {}, {{144, 112, tile_rgb(1, 4)}}});
+    v.push_back({"Layer1UnderLayer0AboveLayers2And3",
+                 {{0x3000, 1, 1}, {0x2000, 2, 1}, {0x1000, 3, 1}, {0x0000, 7, 1}}, {}, {{144, 112, tile_rgb(1, 3)}}});
+    // Layer 0 at priority 7 (x high byte 0x0E): over a priority-6 sprite,
+    // under a priority-7 one.
+    {
+        std::vector<Fill> f = clear_layers();
+        f[0] = {0x0000, 1, 2};
+        v.push_back({"Priority7LayerOverPriority6Sprites", f,
+                     std::vector<Poke>{{0x9000, 0x0E}} + sprite(0, 0, 1, 3, 167, 6 << 5, 100) +
+                         sprite(1, 0, 1, 3, 217, 7 << 5, 100),
+                     {{108, 132, tile_rgb(2, 1)}, {158, 132, sprite_rgb(3, 1)}}});
+    }
+    v.push_back({"WideAndTallSpriteDrawsFourCodes", clear_layers(), sprite(0, 0x80, 1, 5, 167, 0x04, 100),
+                 {{104, 113, sprite_rgb(5, 1)},
+                  {120, 113, sprite_rgb(5, 2)},
+                  {104, 129, sprite_rgb(5, 3)},
+                  {120, 129, sprite_rgb(5, 4)}}});
+    {
+        std::vector<Fill> f = clear_layers();
+        f[0] = {0x0000, 1, 1};
+        v.push_back({"TileBankChangesLayer0", f, {{0x8C00, 0}}, {{144, 112, tile_rgb(1, 3)}}});
+        f = clear_layers();
+        f[2] = {0x2000, 1, 1};
+        v.push_back({"TileBankLeavesLayer2", f, {{0x8C00, 0}}, {{144, 112, tile_rgb(1, 1)}}});
+    }
+    v.push_back({"ScreenFlipMovesSprites", clear_layers(),
+                 std::vector<Poke>{{0xA000, 3}, {0x5FF6, 1}} + sprite(0, 0, 1, 3, 167, 0, 100),
+                 {{268, 92, sprite_rgb(3, 1)}, {108, 132, tile_rgb(3, 7)}}});
+    return v;
+}
+
+class Namcos86Video : public ::testing::TestWithParam<VideoCase> {};
+
+TEST_P(Namcos86Video, Probes) {
+    const VideoCase& c = GetParam();
+    Scene sc;
+    sc.fills = c.fills;
+    sc.pokes = c.pokes;
+    RunResult r = run_scene(sc, 8);
+    for (const Probe& p : c.probes)
+        EXPECT_EQ(r.rgb(p.x, p.y), p.rgb) << c.name << " at " << p.x << "," << p.y << std::hex << " got "
+                                          << r.rgb(p.x, p.y) << " want " << p.rgb;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Namcos86Video, ::testing::ValuesIn(video_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Namcos86Screen, GoldenPicture) {
+    Scene sc;
+    sc.fills = {{0x3000, 2, 4}, {0x2000, 7, 0}, {0x1000, 7, 0}, {0x0000, 7, 0}, {0x0000, 5, 6, 0x800}};
+    sc.pokes = std::vector<Poke>{{0x9001, 0x12}, {0x9002, 0x08}, {0x9405, 0x30}} +
+               sprite(0, 0x80, 1, 5, 167, 0x04, 100) + sprite(1, 0x20, 1, 9, 60, 0, 180) +
+               sprite(2, 0, 1, 12, 230, 0, 40);
+    RunOptions ro;
+    ro.png_device_path = "\\rthunder.png";
+    RunResult r = run_scene(sc, 8, ro);
+    ASSERT_FALSE(r.png.empty());
+    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/rthunder_golden.png"), "");
 }
 
 }  // namespace
