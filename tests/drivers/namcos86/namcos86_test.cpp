@@ -11,7 +11,9 @@
 #include "core/driver.h"
 #include "core/inptport.h"
 #include "core/romload.h"
+#include "core/machine.h"
 #include "core/samples.h"
+#include "drivers/namcos86.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/m6800_emitter.h"
@@ -48,6 +50,7 @@ struct Scene {
     std::vector<Poke> loop_pokes;   // every pass of the main loop
     bool sub_reenables = true;
     std::vector<uint8_t> voice_rom;  // empty: zeros
+    std::vector<Poke> sub_loop_pokes;
 };
 
 // Packs an unpacked tile image (planes at 0, S/2 and S) into the ROM form
@@ -77,14 +80,20 @@ void solid_tile(std::vector<uint8_t>& u, int code, int pen) {
 // Tiles of both sets: code n (n < 8) solid pen n; in set 0 code 2048 + 1
 // solid pen 3 (the bank-1 twin of code 1) and 2048 + 7 transparent. Sprites of set 0: code 4 + k solid
 // pen 1 + k.
-const GameEntry* rthunder() { return game_list[find_game("rthunder")]; }
+// Where a machine's programs put things: the MCU's I/O base, the sub CPU's
+// own RAM and its IRQ-enable address (0: none).
+struct Board {
+    uint16_t mcu_base = 0x2000;
+    uint16_t sub_ram = 0x0000;
+    uint16_t sub_enable = 0x8800;
+};
 
-RegionImages rthunder_images(const Scene& sc) {
-    RegionImages img = blank_regions(rthunder());
+RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& bd = {}) {
+    RegionImages img = blank_regions(game);
     for (uint32_t region : {MEMREGION_GFX1, MEMREGION_GFX2}) {
         std::vector<uint8_t> u(img[region].size());
         for (int n = 0; n < 8; n++) solid_tile(u, n, n);
-        if (region == MEMREGION_GFX1) {
+        if (region == MEMREGION_GFX1 && u.size() >= 0x18000) {
             solid_tile(u, 2048 + 1, 3);
             solid_tile(u, 2048 + 7, 7);
         }
@@ -103,7 +112,7 @@ RegionImages rthunder_images(const Scene& sc) {
         prom[0xC00 + static_cast<size_t>(k)] = static_cast<uint8_t>(k & 0x7F);
     }
     // Bank markers: user region bank 5 and CPU 1 bank 1 at their first byte.
-    img[MEMREGION_USER1][5 * 0x2000] = 0x5A;
+    if (img.count(MEMREGION_USER1)) img[MEMREGION_USER1][5 * 0x2000] = 0x5A;
     img[MEMREGION_CPU1][0x10000 + 0x2000] = 0xA5;
     if (!sc.voice_rom.empty()) img[MEMREGION_SOUND1] = sc.voice_rom;
 
@@ -152,17 +161,26 @@ RegionImages rthunder_images(const Scene& sc) {
     cpu1[0xFFFE] = 0x80;
     cpu1[0xFFFF] = 0x00;
 
-    // Sub CPU: IRQs counted at its own RAM 0x0010 (16 bits).
+    // Sub CPU: IRQs counted at its own RAM + 0x10 (16 bits), passes of its
+    // loop at + 0x12 (16 bits).
     M6809Emitter sub(0x8000);
-    sub.lds_imm(0x0300);
+    const uint16_t own = bd.sub_ram;
+    sub.lds_imm(static_cast<uint16_t>(own + 0x300));
     sub.andcc(0xEF);
     sub.label("loop");
+    for (const Poke& p : sc.sub_loop_pokes) {
+        sub.lda_imm(p.value);
+        sub.sta_ext(p.address);
+    }
+    sub.ldd_ext(static_cast<uint16_t>(own + 0x12));
+    sub.immediate16(0xC3, 1);
+    sub.std_ext(static_cast<uint16_t>(own + 0x12));
     sub.bra("loop");
     sub.label("irq");
-    sub.ldd_ext(0x0010);
+    sub.ldd_ext(static_cast<uint16_t>(own + 0x10));
     sub.immediate16(0xC3, 1);
-    sub.std_ext(0x0010);
-    if (sc.sub_reenables) sub.sta_ext(0x8800);
+    sub.std_ext(static_cast<uint16_t>(own + 0x10));
+    if (sc.sub_reenables && bd.sub_enable) sub.sta_ext(bd.sub_enable);
     sub.rti();
     std::vector<uint8_t>& cpu2 = img[MEMREGION_CPU2];
     for (size_t i = 0; i < sub.image().size(); i++) cpu2[0x8000 + i] = sub.image()[i];
@@ -178,9 +196,9 @@ RegionImages rthunder_images(const Scene& sc) {
     u.ext(m68::CLR, 0x1202);
     u.inh(m68::CLI);
     u.label("loop");
-    u.ext(m68::LDAA, 0x2020);
+    u.ext(m68::LDAA, static_cast<uint16_t>(bd.mcu_base + 0x20));
     u.ext(m68::STAA, 0x1200);
-    u.ext(m68::LDAA, 0x2030);
+    u.ext(m68::LDAA, static_cast<uint16_t>(bd.mcu_base + 0x30));
     u.ext(m68::STAA, 0x1201);
     u.branch(m68::BRA, "loop");
     u.label("irq");
@@ -197,7 +215,7 @@ RegionImages rthunder_images(const Scene& sc) {
 
 RunResult run_scene(const Scene& sc, int frames, RunOptions ro = {}) {
     ro.frames = frames;
-    RunResult r = run_game("rthunder", rthunder_images(sc), ro);
+    RunResult r = run_game("rthunder", board_images(game_list[find_game("rthunder")], sc), ro);
     EXPECT_EQ(r.result, 0) << r.output;
     return r;
 }
@@ -261,16 +279,15 @@ std::vector<uint8_t> voice_rom() {
         v[at] = static_cast<uint8_t>(w >> 8);
         v[at + 1] = static_cast<uint8_t>(w);
     };
-    put16(0x0000, 4);  // two entries
-    put16(0x0002, 0x10);
-    const uint8_t s0[] = {0xC0, 0x00, 0x03, 0x40, 0xFF};  // 64, then 3 more 64s, -64
-    for (size_t i = 0; i < sizeof s0; i++) v[0x10 + i] = s0[i];
+    put16(0x0000, 4);  // two entries; the first one's data follows the table
+    put16(0x0002, 0x20);
+    const uint8_t s0[] = {0xC0, 0x00, 0x03, 0x40, 0xFF};  // 64, then 4 more 64s, -64
+    for (size_t i = 0; i < sizeof s0; i++) v[0x04 + i] = s0[i];
     for (size_t i = 0; i < 3000; i++) v[0x20 + i] = i % 8 < 4 ? 0xF0 : 0x10;
     v[0x20 + 3000] = 0xFF;
     put16(0x10000, 2);  // one entry
-    put16(0x10002, 0x100);
-    for (size_t i = 0; i < 6000; i++) v[0x10100 + i] = i % 12 < 6 ? 0xE0 : 0x20;
-    v[0x10100 + 6000] = 0xFF;
+    for (size_t i = 0; i < 6000; i++) v[0x10002 + i] = i % 12 < 6 ? 0xE0 : 0x20;
+    v[0x10002 + 6000] = 0xFF;
     return v;
 }
 
@@ -395,6 +412,265 @@ TEST(Namcos86Screen, GoldenPicture) {
     RunResult r = run_scene(sc, 8, ro);
     ASSERT_FALSE(r.png.empty());
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/rthunder_golden.png"), "");
+}
+
+// ---------------------------------------------------------------------------
+// The other machines by test-only entries: one file per region.
+
+#define T86_ROMS(name, tiles0, tiles1, sprites, user, voice)                                          \
+    const RomModule rom_##name[] = {                                                                   \
+        ROM_REGION(0x18000, MEMREGION_CPU1),                                                           \
+        ROM_LOAD("cpu1", 0x0000, 0x18000, 0),                                                          \
+        ROM_REGION(0x18000, MEMREGION_CPU2),                                                           \
+        ROM_LOAD("cpu2", 0x0000, 0x18000, 0),                                                          \
+        ROM_REGION(tiles0, MEMREGION_GFX1 | MEMREGION_DISPOSE),                                        \
+        ROM_LOAD("gfx1", 0x0000, tiles0, 0),                                                           \
+        ROM_REGION(tiles1, MEMREGION_GFX2 | MEMREGION_DISPOSE),                                        \
+        ROM_LOAD("gfx2", 0x0000, tiles1, 0),                                                           \
+        ROM_REGION(sprites, MEMREGION_GFX3 | MEMREGION_DISPOSE),                                       \
+        ROM_LOAD("gfx3", 0x0000, sprites, 0),                                                          \
+        ROM_REGION(0x1420, MEMREGION_PROMS),                                                           \
+        ROM_LOAD("proms", 0x0000, 0x1420, 0),                                                          \
+        ROM_REGION(0x10000, MEMREGION_CPU3),                                                           \
+        ROM_LOAD("mcu", 0x0000, 0x10000, 0),                                                           \
+        user voice ROM_LIST_END(),                                                                     \
+    };
+#define USER1 ROM_REGION(0x40000, MEMREGION_USER1), ROM_LOAD("user1", 0x0000, 0x40000, 0),
+#define VOICE(n) ROM_REGION(n, MEMREGION_SOUND1), ROM_LOAD("voice", 0x0000, n, 0),
+
+T86_ROMS(t_hopmappy, 0x6000, 0x6000, 0x40000, , )
+T86_ROMS(t_skykiddx, 0xC000, 0xC000, 0x40000, , )
+T86_ROMS(t_roishtar, 0x6000, 0x6000, 0x40000, , )
+T86_ROMS(t_genpeitd, 0x18000, 0xC000, 0x100000, USER1, VOICE(0x80000))
+T86_ROMS(t_wndrmomo, 0xC000, 0xC000, 0x80000, USER1, VOICE(0x40000))
+
+#undef T86_ROMS
+#undef USER1
+#undef VOICE
+
+#define T86_GAME(name, machine, ports, init)                                                           \
+    const GameEntry name = {"namcos86", &driver_root, #name, #name, "2026", "test", &machine, ports, init, \
+                            rom_##name, 0};
+T86_GAME(t_hopmappy, machine_namcos86_hopmappy, input_ports_hopmappy, namcos86_init)
+T86_GAME(t_skykiddx, machine_namcos86_skykiddx, input_ports_skykiddx, namcos86_init)
+T86_GAME(t_roishtar, machine_namcos86_roishtar, input_ports_roishtar, roishtar_init)
+T86_GAME(t_genpeitd, machine_namcos86_genpeitd, input_ports_genpeitd, namcos86_init)
+T86_GAME(t_wndrmomo, machine_namcos86_wndrmomo, input_ports_wndrmomo, namcos86_init)
+#undef T86_GAME
+
+struct MachineCase {
+    const char* name;
+    const GameEntry* game;
+    Board board;
+    bool user_region;
+};
+
+class Namcos86Machines : public ::testing::TestWithParam<MachineCase> {
+protected:
+    std::vector<const GameEntry*> list_;
+    void SetUp() override {
+        for (int i = 0; program_game_list[i]; i++) list_.push_back(program_game_list[i]);
+        for (const GameEntry* g : {&t_hopmappy, &t_skykiddx, &t_roishtar, &t_genpeitd, &t_wndrmomo})
+            list_.push_back(g);
+        list_.push_back(nullptr);
+        game_list = list_.data();
+    }
+    void TearDown() override { game_list = program_game_list; }
+};
+
+TEST_P(Namcos86Machines, InterruptsInputsAndBanks) {
+    const MachineCase& c = GetParam();
+    Scene sc;
+    sc.pokes = {{0x6800, 5}, {0x9003, 1}};
+    RunOptions ro;
+    ro.frames = 20;
+    ro.keys = {{10, VK_COIN1, true}};
+    RunResult r = run_game(c.game->name, board_images(c.game, sc, c.board), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_NEAR(mem16(r, 0, 0x4400), 20, 1);
+    // hopmappy's sub CPU has no enable address: one IRQ only.
+    if (c.board.sub_enable)
+        EXPECT_NEAR(mem16(r, 1, c.board.sub_ram + 0x10u), 20, 1);
+    else
+        EXPECT_EQ(mem16(r, 1, c.board.sub_ram + 0x10u), 1);
+    EXPECT_NEAR(r.cpu_mem(0, 0x4202), 20, 1);
+    EXPECT_EQ(r.cpu_mem(0, 0x4402) & 0x20, 0);
+    EXPECT_EQ(r.cpu_mem(0, 0x4404), c.user_region ? 0x5A : 0xA5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Namcos86Machines,
+    ::testing::Values(MachineCase{"hopmappy", &t_hopmappy, {0x2000, 0x4000, 0}, false},
+                      MachineCase{"skykiddx", &t_skykiddx, {0x2000, 0x4000, 0x9400}, false},
+                      MachineCase{"roishtar", &t_roishtar, {0x6000, 0x0000, 0xB000}, false},
+                      MachineCase{"genpeitd", &t_genpeitd, {0x2800, 0x4000, 0x8800}, true},
+                      MachineCase{"wndrmomo", &t_wndrmomo, {0x3800, 0x2000, 0xC800}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// roishtar's sub CPU writing 2 to 0x7E24 waits for its next interrupt; the
+// byte still reaches video RAM 1.
+TEST_F(Namcos86Machines, RoishtarWaitHookHoldsTheSubCpuUntilItsInterrupt) {
+    Scene sc;
+    sc.sub_loop_pokes = {{0x7E24, 2}};
+    RunOptions ro;
+    ro.frames = 20;
+    RunResult r = run_game("t_roishtar", board_images(&t_roishtar, sc, {0x6000, 0x0000, 0xB000}), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_LE(mem16(r, 1, 0x12), 22);
+    EXPECT_GE(mem16(r, 1, 0x12), 18);
+    EXPECT_EQ(r.cpu_mem(0, 0x1E24), 2);
+}
+
+// genpeitd's 0x80000 voice ROM decodes in mode 1: select 0x21 plays the
+// first sample of bank 1; select 0 stops the voice.
+TEST_F(Namcos86Machines, GenpeitdVoiceRomDecodesInMode1) {
+    static std::vector<std::pair<int, int>> started;
+    started.clear();
+    sample_start_observer = [](int32_t ch, int32_t n) { started.push_back({ch, n}); };
+    Scene sc;
+    sc.voice_rom = voice_rom();
+    sc.voice_rom.resize(0x80000, 0);
+    sc.pokes = {{0x6600, 0x21}, {0x6400, 0}, {0x6200, 0x00}, {0x6000, 0}};
+    RunOptions ro;
+    ro.frames = 6;
+    RunResult r = run_game("t_genpeitd", board_images(&t_genpeitd, sc, {0x2800, 0x4000, 0x8800}), ro);
+    sample_start_observer = nullptr;
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(namcos86_pcm_mode(), 1);
+    ASSERT_EQ(started.size(), 1u);  // voice 0's play after select 0 starts nothing
+    EXPECT_EQ(started[0], std::make_pair(1, 2));
+    EXPECT_EQ(namcos86_voice_sample(0), -1);
+}
+
+// ---------------------------------------------------------------------------
+// The decoder, bounded by the region.
+
+class Namcos86Decoder : public ::testing::Test {
+protected:
+    void TearDown() override {
+        sample_set_free(Machine->samples);
+        Machine->samples = nullptr;
+        memory_region_free_all();
+    }
+    const SampleSet* decode(const std::vector<uint8_t>& rom) {
+        EXPECT_EQ(memory_region_create(MEMREGION_SOUND1, static_cast<int32_t>(rom.size())), 0);
+        std::copy(rom.begin(), rom.end(), memory_region_base(MEMREGION_SOUND1));
+        EXPECT_EQ(namcos86_pcm_start(nullptr), 0);
+        return Machine->samples;
+    }
+};
+
+TEST_F(Namcos86Decoder, RunsRepeatThePreviousValueAcrossSamples) {
+    const SampleSet* set = decode(voice_rom());
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->total, 3);
+    const Sample* s0 = set->sample[0].get();
+    ASSERT_EQ(s0->length, 6);
+    const int8_t want[] = {64, 64, 64, 64, 64, -64};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(s0->data8()[i], want[i]) << i;
+    EXPECT_EQ(s0->frequency, 6000);
+    EXPECT_EQ(set->sample[2]->length, 6000);
+}
+
+TEST_F(Namcos86Decoder, BadOffsetsAndMissingEndsStayInsideTheRegion) {
+    std::vector<uint8_t> v(0x40000, 0x11);  // no 0xFF anywhere in bank 3's data
+    for (int k = 0; k < 4; k++) {
+        v[static_cast<size_t>(k) * 0x10000] = 0;
+        v[static_cast<size_t>(k) * 0x10000 + 1] = 0;
+    }
+    v[0x30000] = 0x00;
+    v[0x30001] = 0x04;  // two entries
+    v[0x30002] = 0xFF;
+    v[0x30003] = 0xF0;  // entry 1 near the region's end
+    v.back() = 0x00;    // a run code with no count byte left
+    const SampleSet* set = decode(v);
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->total, 2);
+    EXPECT_EQ(set->sample[0]->length, 0x40000 - 0x30004 - 1);
+    EXPECT_EQ(set->sample[1]->length, 0x40000 - 0x3FFF0 - 1);
+    // A region shorter than the banks: the missing banks count nothing.
+    TearDown();
+    std::vector<uint8_t> small(0x12, 0xFF);
+    small[0] = 0x00;
+    small[1] = 0x40;  // 32 entries claimed; the table itself runs past the region
+    small[2] = 0x00;
+    small[3] = 0x10;  // entry 1: one sample at 0x10
+    small[0x10] = 0x90;
+    set = decode(small);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->total, 32);
+    for (int i = 0; i < set->total; i++) EXPECT_EQ(set->sample[static_cast<size_t>(i)]->length, i == 1 ? 1 : 0) << i;
+}
+
+// ---------------------------------------------------------------------------
+// ROM checks and the entries
+
+TEST(Namcos86Roms, WrongCrcAndMissingFile) {
+    Scene sc;
+    RunResult bad = run_scene(sc, 2);
+    EXPECT_NE(bad.output.find(std::string("rt3-1b.9c") + std::string(3, ' ') + " WRONG CRC (expected: 7d252a1b found: "),
+              std::string::npos)
+        << bad.output;
+    RunOptions ro;
+    ro.omit_files = {"rt1-21.f3"};
+    ro.frames = 2;
+    RunResult missing = run_game("rthunder", board_images(game_list[find_game("rthunder")], sc), ro);
+    EXPECT_NE(missing.result, 0);
+    EXPECT_NE(missing.output.find(std::string("rt1-21.f3") + std::string(3, ' ') + " NOT FOUND\n"), std::string::npos)
+        << missing.output;
+    EXPECT_EQ(missing.frames_run, 0);
+}
+
+TEST(Namcos86Entries, SevenWithoutRomListsRefuseWithAMessage) {
+    for (const char* name : {"hopmappy", "skykiddx", "skykiddo", "roishtar", "genpeitd", "rthundro", "wndrmomo"}) {
+        const int i = find_game(name);
+        ASSERT_GE(i, 0) << name;
+        EXPECT_EQ(game_list[i]->rom, nullptr) << name;
+        RunOptions ro;
+        ro.frames = 2;
+        RunResult r = run_game(name, {}, ro);
+        EXPECT_NE(r.result, 0) << name;
+        EXPECT_NE(r.output.find("cannot be run"), std::string::npos) << name << ": " << r.output;
+    }
+}
+
+// Every input list: no bit of a port used twice, every dip default one of
+// its settings.
+TEST(Namcos86Entries, InputListsAreConsistent) {
+    for (const InputPortTemplate* list : {input_ports_hopmappy, input_ports_skykiddx, input_ports_roishtar,
+                                          input_ports_genpeitd, input_ports_rthunder, input_ports_rthundro,
+                                          input_ports_wndrmomo}) {
+        uint32_t used = 0;
+        int port = -1;
+        const InputPortTemplate* dip = nullptr;
+        bool dip_default_seen = true;
+        for (const InputPortTemplate* t = list;; t++) {
+            const uint32_t type = t->type & 0xFF;
+            const bool ends_dip = type != (IPT_DIP_CHOICE & 0xFF) && type != (IPT_KEYS_FOLLOW & 0xFF);
+            if (dip && ends_dip) {
+                EXPECT_TRUE(dip_default_seen) << port << " " << dip->name;
+                dip = nullptr;
+            }
+            if (type == (IPT_LIST_END & 0xFF)) break;
+            if (type == (IPT_NEW_PORT & 0xFF)) {
+                port++;
+                used = 0;
+                continue;
+            }
+            if (type == (IPT_DIP_CHOICE & 0xFF)) {
+                if (dip && t->default_value == dip->default_value) dip_default_seen = true;
+                continue;
+            }
+            if (type == (IPT_KEYS_FOLLOW & 0xFF)) continue;
+            EXPECT_EQ(used & t->mask, 0u) << "port " << port << " mask " << t->mask;
+            used |= t->mask;
+            if (type == (IPT_DIP_LABEL & 0xFF)) {
+                dip = t;
+                dip_default_seen = false;
+            }
+        }
+        EXPECT_EQ(port, 4);
+    }
 }
 
 }  // namespace
