@@ -204,7 +204,8 @@ GFX_DECODE(wndrmomo_gfx, tiles2048, tiles2048, sprites512, 0x10000)
 
 #undef GFX_DECODE
 
-const YM2151Config ym2151_interface = {1, 3579580, {(0 << 16) | (60 << 0)}, {nullptr}, {nullptr}};
+// Left stream silent, right stream at 60, both centred.
+const YM2151Config ym2151_interface = {1, 3579580, {(60 << 16) | 0}, {nullptr}, {nullptr}};
 const NamcoConfig namco_interface = {24000, 8, 50, -1, 0};
 const SamplesConfig samples_interface = {2, 40, nullptr};
 const CustomConfig custom_interface = {namcos86_pcm_start, nullptr, nullptr};

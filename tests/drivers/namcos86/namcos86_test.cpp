@@ -51,6 +51,7 @@ struct Scene {
     bool sub_reenables = true;
     std::vector<uint8_t> voice_rom;  // empty: zeros
     std::vector<Poke> sub_loop_pokes;
+    std::vector<Poke> mcu_pokes;  // written by the MCU before it takes interrupts
 };
 
 // Packs an unpacked tile image (planes at 0, S/2 and S) into the ROM form
@@ -194,6 +195,10 @@ RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& b
     M6800Emitter u(0xF000);
     u.imm16(m68::LDS, 0x00FF);
     u.ext(m68::CLR, 0x1202);
+    for (const Poke& p : sc.mcu_pokes) {
+        u.imm(m68::LDAA, p.value);
+        u.ext(m68::STAA, p.address);
+    }
     u.inh(m68::CLI);
     u.label("loop");
     u.ext(m68::LDAA, static_cast<uint16_t>(bd.mcu_base + 0x20));
@@ -313,6 +318,44 @@ TEST(Namcos86Voices, SelectAndPlayReachThePcm) {
     const double period = mean_period(r.pcm, 200, 2000);
     ASSERT_GT(period, 0);
     EXPECT_NEAR(r.pcm_rate / period, 500.0, 25.0);
+}
+
+// The MCU's wavetable voice 0 at frequency register 0x2AAA (24,000 Hz
+// samples, 2^20 a cycle: 250 Hz) on a square wave in the wave RAM.
+TEST(Namcos86Voices, WavetableVoiceHasItsRegisterPitch) {
+    Scene sc;
+    for (uint16_t i = 0; i < 16; i++) sc.mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
+    sc.mcu_pokes.insert(sc.mcu_pokes.end(), {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
+    RunResult r = run_scene(sc, 30);
+    ASSERT_GT(r.pcm.size(), 5000u);
+    const double period = mean_period(r.pcm, 1000, 5000);
+    ASSERT_GT(period, 0);
+    EXPECT_NEAR(r.pcm_rate / period, 250.0, 5.0);
+}
+
+// A YM2151 note keyed on through the MCU's I/O base sounds; without the key
+// on the output stays silent.
+TEST(Namcos86Voices, Ym2151NoteThroughTheMcuSounds) {
+    auto ym = [](std::vector<Poke>& p, uint8_t reg, uint8_t data) {
+        p.push_back({0x2000, reg});
+        p.push_back({0x2001, data});
+    };
+    int64_t energy[2] = {0, 0};
+    for (int keyed = 0; keyed < 2; keyed++) {
+        Scene sc;
+        ym(sc.mcu_pokes, 0x20, 0xC7);  // algorithm 7, both sides
+        ym(sc.mcu_pokes, 0x28, 0x4A);
+        for (uint8_t op : {0, 8, 16, 24}) {
+            ym(sc.mcu_pokes, static_cast<uint8_t>(0x40 + op), 1);
+            ym(sc.mcu_pokes, static_cast<uint8_t>(0x60 + op), op == 24 ? 0 : 0x7F);
+            ym(sc.mcu_pokes, static_cast<uint8_t>(0x80 + op), 0x1F);
+        }
+        if (keyed) ym(sc.mcu_pokes, 0x08, 0x78);
+        RunResult r = run_scene(sc, 20);
+        for (int16_t v : r.pcm) energy[keyed] += v < 0 ? -v : v;
+    }
+    EXPECT_EQ(energy[0], 0);
+    EXPECT_GT(energy[1], 100000);
 }
 
 // ---------------------------------------------------------------------------
