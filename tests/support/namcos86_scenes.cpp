@@ -1,11 +1,11 @@
-#include "support/namcos86_scenes.h"
+#include "namcos86_scenes.h"
 
 #include <string>
 
 #include "core/driver.h"
 #include "core/romload.h"
-#include "support/m6800_emitter.h"
-#include "support/m6809_emitter.h"
+#include "m6800_emitter.h"
+#include "m6809_emitter.h"
 
 namespace vt {
 

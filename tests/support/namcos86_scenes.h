@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/board_harness.h"
+#include "board_harness.h"
 
 struct GameEntry;
 
