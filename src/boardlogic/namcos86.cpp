@@ -86,6 +86,9 @@ void namcos86_cpu1_irq_enable_w(uint32_t, uint32_t) { irq_allowed[1] = 1; }
 void namcos86_machine_init() {
     uint8_t* cpu1 = memory_region_base(MEMREGION_CPU1);
     if (cpu1 && memory_region_size(MEMREGION_CPU1) >= 0x12000) set_memory_bank(1, cpu1 + 0x10000);
+    // The sub CPU's bank starts at its first bank rather than unset.
+    uint8_t* cpu2 = memory_region_base(MEMREGION_CPU2);
+    if (cpu2 && memory_region_size(MEMREGION_CPU2) >= 0x12000) set_memory_bank(2, cpu2 + 0x10000);
     namcos86_shared_ram = cpu1 ? cpu1 + 0x4000 : nullptr;
     irq_allowed[0] = irq_allowed[1] = 1;
     voice_sample[0] = voice_sample[1] = -1;
