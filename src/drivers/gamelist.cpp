@@ -174,6 +174,15 @@ extern const GameEntry driver_xevious;
 extern const GameEntry driver_xeviousa;
 extern const GameEntry driver_xevios;
 extern const GameEntry driver_sxevious;
+// Namco System 86
+extern const GameEntry driver_hopmappy;
+extern const GameEntry driver_skykiddx;
+extern const GameEntry driver_skykiddo;
+extern const GameEntry driver_roishtar;
+extern const GameEntry driver_genpeitd;
+extern const GameEntry driver_rthunder;
+extern const GameEntry driver_rthundro;
+extern const GameEntry driver_wndrmomo;
 // Nichibutsu and Tehkan Z80 boards
 extern const GameEntry driver_flyboy;
 extern const GameEntry driver_flyboyb;
@@ -452,6 +461,15 @@ const GameEntry* const program_game_list[] = {
     &driver_xeviousa,
     &driver_xevios,
     &driver_sxevious,
+    // Namco System 86
+    &driver_hopmappy,
+    &driver_skykiddx,
+    &driver_skykiddo,
+    &driver_roishtar,
+    &driver_genpeitd,
+    &driver_rthunder,
+    &driver_rthundro,
+    &driver_wndrmomo,
     // Nichibutsu and Tehkan Z80 boards
     &driver_flyboy,
     &driver_flyboyb,

@@ -1,0 +1,184 @@
+#include "namcos86_scenes.h"
+
+#include <string>
+
+#include "core/driver.h"
+#include "core/romload.h"
+#include "m6800_emitter.h"
+#include "m6809_emitter.h"
+
+namespace vt {
+
+
+
+// Colour i of the synthetic palette: red bits 0-3, green bits 4-6, blue full
+// when bit 8 is set (256 distinct colours, so the 8-bit screen keeps them all).
+uint32_t colour_rgb(int i) {
+    auto level = [](int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); };
+    return static_cast<uint32_t>(level(i & 15) << 16 | level((i >> 4) & 7) << 8 | ((i >> 8) & 1 ? 255 : 0));
+}
+// Tile colour code a, pen p; sprite colour code c, pen p.
+uint32_t tile_rgb(int a, int p) { return colour_rgb((a * 8 + p) & 0x7F); }
+uint32_t sprite_rgb(int c, int p) { return colour_rgb(256 + ((c * 16 + p) & 0x7F)); }
+
+
+
+
+
+// Packs an unpacked tile image (planes at 0, S/2 and S) into the ROM form
+// the game init unpacks.
+std::vector<uint8_t> pack_tiles(const std::vector<uint8_t>& u) {
+    const size_t s = u.size() * 2 / 3;
+    std::vector<uint8_t> p(u.size());
+    for (size_t i = 0; i < s / 2; i++) {
+        p[2 * i] = static_cast<uint8_t>((u[s / 2 + i] & 0xF0) | (u[i] >> 4));
+        p[2 * i + 1] = static_cast<uint8_t>(((u[s / 2 + i] & 0x0F) << 4) | (u[i] & 0x0F));
+    }
+    for (size_t i = s; i < u.size(); i++) p[i] = static_cast<uint8_t>(~u[i]);
+    return p;
+}
+
+// Solid tile `code` of pen `pen` in an unpacked image.
+namespace {
+void solid_tile(std::vector<uint8_t>& u, int code, int pen) {
+    const size_t s = u.size() * 2 / 3;
+    for (size_t r = 0; r < 8; r++) {
+        const size_t at = static_cast<size_t>(code) * 8 + r;
+        u[s + at] = pen & 4 ? 0xFF : 0;
+        u[s / 2 + at] = pen & 2 ? 0xFF : 0;
+        u[at] = pen & 1 ? 0xFF : 0;
+    }
+}
+}  // namespace
+
+RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& bd) {
+    RegionImages img = blank_regions(game);
+    for (uint32_t region : {MEMREGION_GFX1, MEMREGION_GFX2}) {
+        std::vector<uint8_t> u(img[region].size());
+        for (int n = 0; n < 8; n++) solid_tile(u, n, n);
+        if (region == MEMREGION_GFX1 && u.size() >= 0x18000) {
+            solid_tile(u, 2048 + 1, 3);
+            solid_tile(u, 2048 + 7, 7);
+        }
+        img[region] = pack_tiles(u);
+    }
+    std::vector<uint8_t>& spr = img[MEMREGION_GFX3];
+    for (int k = 0; k < 4; k++)
+        for (int b = 0; b < 128; b++) spr[static_cast<size_t>((4 + k) * 128 + b)] = static_cast<uint8_t>((1 + k) * 0x11);
+    std::vector<uint8_t>& prom = img[MEMREGION_PROMS];
+    for (int i = 0; i < 512; i++) {
+        prom[static_cast<size_t>(i)] = static_cast<uint8_t>(i & 0x7F);
+        prom[0x200 + static_cast<size_t>(i)] = i & 0x100 ? 0x0F : 0;
+    }
+    for (int k = 0; k < 0x800; k++) {
+        prom[0x400 + static_cast<size_t>(k)] = static_cast<uint8_t>(k & 0x7F);
+        prom[0xC00 + static_cast<size_t>(k)] = static_cast<uint8_t>(k & 0x7F);
+    }
+    // Bank markers: user region bank 5 and CPU 1 bank 1 at their first byte.
+    if (img.count(MEMREGION_USER1)) img[MEMREGION_USER1][5 * 0x2000] = 0x5A;
+    img[MEMREGION_CPU1][0x10000 + 0x2000] = 0xA5;
+    if (!sc.voice_rom.empty()) img[MEMREGION_SOUND1] = sc.voice_rom;
+
+    // Main CPU: fills, pokes, then a loop copying the MCU's reads (shared RAM
+    // 0x4200-0x4201) and the bank window into sprite RAM 0x4402-0x4404; its
+    // IRQs counted at 0x4400 (16 bits).
+    M6809Emitter m(0x8000);
+    m.lds_imm(0x5000);
+    int n = 0;
+    for (const Fill& f : sc.fills) {
+        const std::string l = "fill" + std::to_string(n++);
+        m.ldx_imm(f.base);
+        m.ldd_imm(static_cast<uint16_t>(f.code << 8 | f.attr));
+        m.label(l);
+        m.indexed(0xED, M6809Indexed::inc2(M6809Index::X));  // STD ,X++
+        m.immediate16(0x8C, static_cast<uint16_t>(f.base + f.length));  // CMPX
+        m.bne(l);
+    }
+    for (const Poke& p : sc.pokes) {
+        m.lda_imm(p.value);
+        m.sta_ext(p.address);
+    }
+    m.andcc(0xEF);
+    m.label("loop");
+    for (const Poke& p : sc.loop_pokes) {
+        m.lda_imm(p.value);
+        m.sta_ext(p.address);
+    }
+    m.lda_ext(0x4200);
+    m.sta_ext(0x4402);
+    m.lda_ext(0x4201);
+    m.sta_ext(0x4403);
+    m.lda_ext(0x6000);
+    m.sta_ext(0x4404);
+    m.bra("loop");
+    m.label("irq");
+    m.ldd_ext(0x4400);
+    m.immediate16(0xC3, 1);  // ADDD #1
+    m.std_ext(0x4400);
+    m.sta_ext(0x8400);
+    m.rti();
+    std::vector<uint8_t>& cpu1 = img[MEMREGION_CPU1];
+    for (size_t i = 0; i < m.image().size(); i++) cpu1[0x8000 + i] = m.image()[i];
+    cpu1[0xFFF8] = static_cast<uint8_t>(m.address_of("irq") >> 8);
+    cpu1[0xFFF9] = static_cast<uint8_t>(m.address_of("irq"));
+    cpu1[0xFFFE] = 0x80;
+    cpu1[0xFFFF] = 0x00;
+
+    // Sub CPU: IRQs counted at its own RAM + 0x10 (16 bits), passes of its
+    // loop at + 0x12 (16 bits).
+    M6809Emitter sub(0x8000);
+    const uint16_t own = bd.sub_ram;
+    sub.lds_imm(static_cast<uint16_t>(own + 0x300));
+    sub.andcc(0xEF);
+    sub.label("loop");
+    for (const Poke& p : sc.sub_loop_pokes) {
+        sub.lda_imm(p.value);
+        sub.sta_ext(p.address);
+    }
+    sub.ldd_ext(static_cast<uint16_t>(own + 0x12));
+    sub.immediate16(0xC3, 1);
+    sub.std_ext(static_cast<uint16_t>(own + 0x12));
+    sub.bra("loop");
+    sub.label("irq");
+    sub.ldd_ext(static_cast<uint16_t>(own + 0x10));
+    sub.immediate16(0xC3, 1);
+    sub.std_ext(static_cast<uint16_t>(own + 0x10));
+    if (sc.sub_reenables && bd.sub_enable) sub.sta_ext(bd.sub_enable);
+    sub.rti();
+    std::vector<uint8_t>& cpu2 = img[MEMREGION_CPU2];
+    for (size_t i = 0; i < sub.image().size(); i++) cpu2[0x8000 + i] = sub.image()[i];
+    cpu2[0xFFF8] = static_cast<uint8_t>(sub.address_of("irq") >> 8);
+    cpu2[0xFFF9] = static_cast<uint8_t>(sub.address_of("irq"));
+    cpu2[0xFFFE] = 0x80;
+    cpu2[0xFFFF] = 0x00;
+
+    // MCU at 0xF000: input port 0 and dip read 0x30 into shared RAM, IRQs
+    // counted at 0x1202 (the main CPU's 0x4202).
+    M6800Emitter u(0xF000);
+    u.imm16(m68::LDS, 0x00FF);
+    u.ext(m68::CLR, 0x1202);
+    for (const Poke& p : sc.mcu_pokes) {
+        u.imm(m68::LDAA, p.value);
+        u.ext(m68::STAA, p.address);
+    }
+    u.inh(m68::CLI);
+    u.label("loop");
+    u.ext(m68::LDAA, static_cast<uint16_t>(bd.mcu_base + 0x20));
+    u.ext(m68::STAA, 0x1200);
+    u.ext(m68::LDAA, static_cast<uint16_t>(bd.mcu_base + 0x30));
+    u.ext(m68::STAA, 0x1201);
+    u.branch(m68::BRA, "loop");
+    u.label("irq");
+    u.ext(m68::INC, 0x1202);
+    u.inh(m68::RTI);
+    std::vector<uint8_t>& cpu3 = img[MEMREGION_CPU3];
+    for (size_t i = 0; i < u.image().size(); i++) cpu3[0xF000 + i] = u.image()[i];
+    cpu3[0xFFF8] = static_cast<uint8_t>(u.address_of("irq") >> 8);
+    cpu3[0xFFF9] = static_cast<uint8_t>(u.address_of("irq"));
+    cpu3[0xFFFE] = 0xF0;
+    cpu3[0xFFFF] = 0x00;
+    return img;
+}
+
+
+}  // namespace vt
