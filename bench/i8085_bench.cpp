@@ -7,9 +7,8 @@
 //   valgrind --tool=callgrind '--toggle-collect=i8085_cpu_execute(int)'
 //     bench_i8085_bench --benchmark_filter=i8080/0
 // then divide the instructions counted by 20,000,000.
-#include "bench_cpu.h"
+#include "bench_cpm.h"
 #include "cpu/i8085/i8085.h"
-#include "cpu/z80/z80cpm.h"
 
 namespace {
 
@@ -23,26 +22,7 @@ double best_seconds = 1e30;
 
 bool load_program() { return benchcpu::load_testdata("i8080/8080exm.com", program, 0xE000); }
 
-// The system-call trap is ignored here: nothing is printed.
-void trap_w(uint32_t, uint32_t) {}
-const PortReadRange port_read_map[] = {{}};
-const PortWriteRange port_write_map[] = {{0x00, 0xFF, trap_w}, {}};
-MachineDescription machine;
-
-const CpuCoreOps* setup() {
-    static bool ready = false;
-    if (!ready) {
-        z80cpm::setup_ram_machine(machine, port_read_map, port_write_map, CPU_8080);
-        if (!memory_system_init()) return nullptr;
-        ready = true;
-    }
-    z80cpm::build_image(memory_region_base(0), program.data(), program.size());
-    switch_memory_context(0);
-    const CpuCoreOps* cpu = cpu_type_table[CPU_8080];
-    cpu->reset(nullptr);
-    cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
-    return cpu;
-}
+const CpuCoreOps* setup() { return benchcpu::setup_cpm(CPU_8080, program); }
 
 void BM_i8080(benchmark::State& state) {
     if (!load_program()) {

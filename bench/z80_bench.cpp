@@ -10,9 +10,8 @@
 //   valgrind --tool=callgrind --toggle-collect='z80_cpu_execute(int)'
 //     bench_z80_bench --benchmark_filter=vorn_z80/0
 // then divide the instructions counted by 20,000,000.
-#include "bench_cpu.h"
+#include "bench_cpm.h"
 #include "cpu/z80/z80.h"
-#include "cpu/z80/z80cpm.h"
 
 #ifdef VORN_HAVE_Z80EX
 #include <z80ex.h>
@@ -29,33 +28,12 @@ std::vector<uint8_t> program;
 
 bool load_program() { return benchcpu::load_testdata("z80/zexdoc.com", program, 0xE000); }
 
-// The CP/M image; its system-call trap is ignored here: nothing is printed.
-void build_image(uint8_t* ram) { z80cpm::build_image(ram, program.data(), program.size()); }
-
 double best_seconds[2] = {1e30, 1e30};
 
 // ---------------------------------------------------------------------------
 // The project's core.
 
-void trap_w(uint32_t, uint32_t) {}
-const PortReadRange port_read_map[] = {{}};
-const PortWriteRange port_write_map[] = {{0x00, 0xFF, trap_w}, {}};
-MachineDescription machine;
-
-const CpuCoreOps* setup_vorn() {
-    static bool ready = false;
-    if (!ready) {
-        z80cpm::setup_ram_machine(machine, port_read_map, port_write_map);
-        if (!memory_system_init()) return nullptr;
-        ready = true;
-    }
-    build_image(memory_region_base(0));
-    switch_memory_context(0);
-    const CpuCoreOps* cpu = cpu_type_table[CPU_Z80];
-    cpu->reset(nullptr);
-    cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
-    return cpu;
-}
+const CpuCoreOps* setup_vorn() { return benchcpu::setup_cpm(CPU_Z80, program); }
 
 void BM_vorn_z80(benchmark::State& state) {
     if (!load_program()) {
@@ -75,6 +53,9 @@ void BM_vorn_z80(benchmark::State& state) {
 // The reference library.
 
 #ifdef VORN_HAVE_Z80EX
+// The CP/M image; its system-call trap is ignored here: nothing is printed.
+void build_image(uint8_t* ram) { z80cpm::build_image(ram, program.data(), program.size()); }
+
 uint8_t z80ex_ram[0x10000];
 Z80EX_BYTE ex_mread(Z80EX_CONTEXT*, Z80EX_WORD addr, int, void*) { return z80ex_ram[addr]; }
 void ex_mwrite(Z80EX_CONTEXT*, Z80EX_WORD addr, Z80EX_BYTE value, void*) { z80ex_ram[addr] = value; }
