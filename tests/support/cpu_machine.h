@@ -7,11 +7,13 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
+#include "core/timer.h"
 
 namespace vt {
 
@@ -51,6 +53,18 @@ struct CpuMachine {
     static void start() {
         memory_system_init();
         switch_memory_context(0);
+    }
+
+    // Connects CPU 0 to the core's interrupt dispatch as the CPU loop does:
+    // the interface started, the CPU out of reset, every line clear with
+    // `vector`.
+    static void start_interrupts(int32_t vector) {
+        cpu_interface_init();
+        timer_cpu_suspend_reason(0, 0, SUSPEND_IN_RESET);
+        for (int line = 0; line < MAX_IRQ_LINES; line++) {
+            irq_line_state[0][line] = LINE_CLEAR;
+            irq_line_vector[0][line] = vector;
+        }
     }
 
     void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {

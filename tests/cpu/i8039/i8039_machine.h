@@ -49,12 +49,7 @@ struct Machine8039 : vt::CpuMachine {
     explicit Machine8039(uint32_t cpu_type = CPU_I8039) {
         create(cpu_type, 400000, read_map, write_map, 0x10000, port_read_map, port_write_map);
         start();
-        cpu_interface_init();
-        timer_cpu_suspend_reason(0, 0, SUSPEND_IN_RESET);
-        for (int line = 0; line < MAX_IRQ_LINES; line++) {
-            irq_line_state[0][line] = LINE_CLEAR;
-            irq_line_vector[0][line] = 0;
-        }
+        start_interrupts(0);
         writes.clear();
         reads.clear();
         std::memset(values, 0, sizeof(values));

@@ -38,12 +38,7 @@ struct Machine8085 : vt::CpuMachine {
         ram = z80cpm::setup_ram_machine(drv, port_read_map, writes, cpu_type);
         std::memset(ram, 0, 0x10000);
         start();
-        cpu_interface_init();
-        timer_cpu_suspend_reason(0, 0, SUSPEND_IN_RESET);
-        for (int line = 0; line < MAX_IRQ_LINES; line++) {
-            irq_line_state[0][line] = LINE_CLEAR;
-            irq_line_vector[0][line] = 255;
-        }
+        start_interrupts(255);
         port_writes.clear();
         port_reads.clear();
         std::memset(port_values, 0, sizeof(port_values));
