@@ -8,17 +8,7 @@
 //   valgrind --tool=callgrind '--toggle-collect=i8039_cpu_execute(int)'
 //     bench_i8039_bench --benchmark_filter=i8039/0
 // then divide the instructions counted by 20,000,000.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <string>
-
-#include "core/cpuintrf.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "bench_cpu.h"
 #include "cpu/i8039/i8039.h"
 
 namespace {
@@ -27,7 +17,6 @@ constexpr uint64_t SLICE_INSTRUCTIONS = 20000000;
 // Machine cycles of the first 20,000,000 instructions (counted once by
 // single-stepping; `--calibrate` counts them again).
 constexpr int64_t SLICE_CYCLES = 25920664;
-constexpr int RUNS = 5;
 
 const uint8_t sound_program[] = {
     0x04, 0x10,              // 000: JMP 010
@@ -64,17 +53,9 @@ double best_seconds = 1e30;
 const CpuCoreOps* setup() {
     static bool ready = false;
     if (!ready) {
-        machine.cpu[0].cpu_type = CPU_I8039;
-        machine.cpu[0].clock = 400000;
-        machine.cpu[0].read_map = read_map;
-        machine.cpu[0].write_map = write_map;
-        machine.cpu[0].port_read_map = port_read_map;
-        machine.cpu[0].port_write_map = port_write_map;
-        Machine->drv = &machine;
-        if (memory_region_create(0, 0x10000) != 0) return nullptr;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        std::memcpy(memory_region_base(0), sound_program, sizeof(sound_program));
-        if (!memory_system_init()) return nullptr;
+        if (!benchcpu::start_machine(machine, {CPU_I8039, 400000, read_map, write_map, 0x10000, port_read_map,
+                                               port_write_map, sound_program, sizeof(sound_program)}))
+            return nullptr;
         ready = true;
     }
     switch_memory_context(0);
@@ -88,11 +69,7 @@ void BM_i8039(benchmark::State& state) {
         state.PauseTiming();
         const CpuCoreOps* cpu = setup();
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        int64_t left = SLICE_CYCLES;
-        while (left > 0) left -= cpu->execute(left > 100000 ? 100000 : int32_t(left));
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best_seconds) best_seconds = s;
+        benchcpu::keep_best(best_seconds, benchcpu::timed([&] { benchcpu::run_cycles(cpu, SLICE_CYCLES, 100000); }));
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(SLICE_INSTRUCTIONS));
 }
@@ -101,8 +78,7 @@ void BM_i8039(benchmark::State& state) {
 // with the instruction that follows it).
 void calibrate() {
     const CpuCoreOps* cpu = setup();
-    int64_t t = 0;
-    for (uint64_t i = 0; i < SLICE_INSTRUCTIONS; i++) t += cpu->execute(1);
+    int64_t t = benchcpu::count_cycles(cpu, SLICE_INSTRUCTIONS);
     std::printf("Cycles of the first %llu instructions: %lld\n", static_cast<unsigned long long>(SLICE_INSTRUCTIONS),
                 static_cast<long long>(t));
 }
@@ -110,20 +86,12 @@ void calibrate() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--calibrate") == 0) {
-            calibrate();
-            return 0;
-        }
+    if (benchcpu::wants_calibrate(argc, argv)) {
+        calibrate();
+        return 0;
     }
-    for (int run = 0; run < RUNS; run++)
-        benchmark::RegisterBenchmark(("i8039/" + std::to_string(run)).c_str(), BM_i8039)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (best_seconds < 1e29)
-        std::printf("best i8039: %.1f M instructions/s\n", double(SLICE_INSTRUCTIONS) / best_seconds / 1e6);
+    benchcpu::register_runs("i8039", BM_i8039);
+    benchcpu::run_benchmarks(argc, argv);
+    benchcpu::print_best("i8039", SLICE_INSTRUCTIONS, best_seconds);
     return 0;
 }

@@ -10,19 +10,7 @@
 // (for the 65C02 run: '--toggle-collect=*m65c02_cpu_execute*' and m65c02/0)
 // then divide the instructions counted by the run's instruction count below
 // (`--calibrate` counts them again by single-stepping).
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "bench_cpu.h"
 #include "cpu/m6502/m6502.h"
 
 namespace {
@@ -41,7 +29,6 @@ struct Run {
 };
 
 constexpr uint16_t START = 0x0400;
-constexpr int RUNS = 5;
 
 Run runs[] = {
     {"m6502", CPU_M6502, "6502_functional_test.bin", 0x3469, 30646177, {}},
@@ -67,14 +54,7 @@ MachineDescription machine;
 const CpuCoreOps* setup(const Run& run) {
     static bool ready = false;
     if (!ready) {
-        machine.cpu[0].cpu_type = CPU_M6502;
-        machine.cpu[0].clock = 1000000;
-        machine.cpu[0].read_map = read_map;
-        machine.cpu[0].write_map = write_map;
-        Machine->drv = &machine;
-        if (memory_region_create(0, 0x10000) != 0) return nullptr;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        if (!memory_system_init()) return nullptr;
+        if (!benchcpu::start_machine(machine, {CPU_M6502, 1000000, read_map, write_map, 0x10000})) return nullptr;
         ready = true;
     }
     std::memcpy(memory_region_base(0), run.image.data(), run.image.size());
@@ -94,12 +74,12 @@ void BM_run(benchmark::State& state, Run* run) {
         state.PauseTiming();
         const CpuCoreOps* cpu = setup(*run);
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        do cpu->execute(100000);
-        while (cpu->get_reg(REG_PREVIOUSPC) != cpu->get_pc());
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        double s = benchcpu::timed([&] {
+            do cpu->execute(100000);
+            while (cpu->get_reg(REG_PREVIOUSPC) != cpu->get_pc());
+        });
         if (cpu->get_pc() != run->success) run->failed = true;
-        if (s < run->best_seconds) run->best_seconds = s;
+        benchcpu::keep_best(run->best_seconds, s);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(run->instructions));
 }
@@ -122,28 +102,16 @@ void calibrate() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--calibrate") == 0) {
-            calibrate();
-            return 0;
-        }
+    if (benchcpu::wants_calibrate(argc, argv)) {
+        calibrate();
+        return 0;
     }
-    for (Run& run : runs) {
-        for (int r = 0; r < RUNS; r++) {
-            benchmark::RegisterBenchmark((std::string(run.name) + "/" + std::to_string(r)).c_str(), BM_run, &run)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    for (Run& run : runs) benchcpu::register_runs(run.name, BM_run, &run);
+    benchcpu::run_benchmarks(argc, argv);
     bool failed = false;
     for (const Run& run : runs) {
         if (run.failed) std::printf("%s: the run did not end at the success trap\n", run.name), failed = true;
-        if (run.best_seconds < 1e29)
-            std::printf("best %s: %.1f M instructions/s\n", run.name,
-                        double(run.instructions) / run.best_seconds / 1e6);
+        benchcpu::print_best(run.name, run.instructions, run.best_seconds);
     }
     return failed ? 1 : 0;
 }

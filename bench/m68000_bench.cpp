@@ -15,18 +15,9 @@
 //     bench_m68000_bench --benchmark_filter=program/0
 // (or program2/0) and divide the instructions counted by the emulated instructions the run
 // prints.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <string>
+#include "bench_cpu.h"
 
 #include "../tests/support/m68000_emitter.cpp"
-#include "core/cpuintrf.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
 #include "cpu/m68000/m68000.h"
 
 namespace {
@@ -51,15 +42,8 @@ void poke32(uint32_t a, uint32_t v) {
 const CpuCoreOps* setup() {
     static bool ready = false;
     if (!ready) {
-        machine.cpu[0].cpu_type = CPU_M68000;
-        machine.cpu[0].clock = 8000000;
-        machine.cpu[0].read_map = reads;
-        machine.cpu[0].write_map = writes;
-        Machine->drv = &machine;
-        if (memory_region_create(0, RAM_SIZE) != 0) return nullptr;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        if (!benchcpu::start_machine(machine, {CPU_M68000, 8000000, reads, writes, RAM_SIZE})) return nullptr;
         ram = memory_region_base(0);
-        if (!memory_system_init()) return nullptr;
         ready = true;
     }
     switch_memory_context(0);
@@ -246,11 +230,7 @@ void run_program(benchmark::State& state, int p) {
     for (auto _ : state) {
         build_program[p]();
         cpu->reset(nullptr);
-        auto t0 = std::chrono::steady_clock::now();
-        int64_t left = budget;
-        while (left > 0) left -= cpu->execute(left > 1000000 ? 1000000 : int32_t(left));
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best[1 + p]) best[1 + p] = s;
+        benchcpu::keep_best(best[1 + p], benchcpu::timed([&] { benchcpu::run_cycles(cpu, budget, 1000000); }));
         counted[1 + p] = passes * pass_instructions[p];
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(passes * pass_instructions[p]));
@@ -273,9 +253,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchcpu::run_benchmarks(argc, argv);
     const char* names[3] = {"floor", "program", "program2"};
     for (int i = 0; i < 3; i++)
         if (best[i] < 1e29)

@@ -10,19 +10,10 @@
 //   valgrind --tool=callgrind --toggle-collect=m6803_cpu_execute
 //     bench_m6800_bench --benchmark_filter=m6803
 // then divide the instructions counted by the emulated instructions printed.
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstring>
-#include <string>
+#include "bench_cpu.h"
 
 #include "../tests/cpu/m6800/m6800_model.h"
 #include "../tests/support/m6800_checksum.h"
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
 #include "cpu/m6800/m6800.h"
 
 namespace {
@@ -58,14 +49,7 @@ bool setup(uint32_t type) {
         program.copy_to(model.mem.data());
         for (model.pc = L::ORIGIN, model.stop = L::STOP; !model.stopped && model.error.empty(); instructions++)
             model.step();
-        machine.cpu[0].cpu_type = type;
-        machine.cpu[0].clock = 1000000;
-        machine.cpu[0].read_map = read_map;
-        machine.cpu[0].write_map = write_map;
-        Machine->drv = &machine;
-        if (memory_region_create(0, 0x10000) != 0) return false;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        if (!memory_system_init()) return false;
+        if (!benchcpu::start_machine(machine, {type, 1000000, read_map, write_map, 0x10000})) return false;
         ready = true;
     }
     uint8_t* ram = memory_region_base(0);

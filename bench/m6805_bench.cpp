@@ -12,17 +12,10 @@
 // then divide the instructions counted by 5 (the fixed iterations) times
 // emulated_instructions. (Name the function exactly: a pattern would also
 // match the compiler's split-off parts of it.)
-#include <benchmark/benchmark.h>
-
-#include <cstring>
+#include "bench_cpu.h"
 
 #include "../tests/cpu/m6805/m6805_model.h"
 #include "../tests/support/m6805_checksum.h"
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
 #include "cpu/m6805/m6805.h"
 
 namespace {
@@ -57,14 +50,7 @@ bool setup() {
         model.stop = L::STOP;
         model.run(100000000);
         instructions = model.instructions;
-        machine.cpu[0].cpu_type = CPU_M68705;
-        machine.cpu[0].clock = 4000000;
-        machine.cpu[0].read_map = read_map;
-        machine.cpu[0].write_map = write_map;
-        Machine->drv = &machine;
-        if (memory_region_create(0, 0x800) != 0) return false;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        if (!memory_system_init()) return false;
+        if (!benchcpu::start_machine(machine, {CPU_M68705, 4000000, read_map, write_map, 0x800})) return false;
         ready = true;
     }
     uint8_t* mem = memory_region_base(0);

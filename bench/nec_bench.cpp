@@ -11,25 +11,13 @@
 //     bench_nec_bench --benchmark_filter=v30/0
 // then divide the instructions counted by INSTRUCTIONS. (Name the function
 // exactly: a pattern would also match the compiler's split-off parts of it.)
-#include <benchmark/benchmark.h>
+#include "bench_cpu.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
 #include "cpu/nec/nec.h"
 
 namespace {
 
 constexpr int PASSES = 20000;
-constexpr int RUNS = 5;
 constexpr uint32_t ORIGIN = 0x10000;  // 1000:0000
 
 const ReadRange ram_read[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
@@ -90,14 +78,7 @@ const CpuCoreOps* setup() {
     static std::vector<uint8_t> program;
     if (!ready) {
         program = build_program();
-        machine.cpu[0].cpu_type = CPU_V30;
-        machine.cpu[0].clock = 8000000;
-        machine.cpu[0].read_map = ram_read;
-        machine.cpu[0].write_map = ram_write;
-        Machine->drv = &machine;
-        if (memory_region_create(0, 0x100000) != 0) return nullptr;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        if (!memory_system_init()) return nullptr;
+        if (!benchcpu::start_machine(machine, {CPU_V30, 8000000, ram_read, ram_write, 0x100000})) return nullptr;
         ready = true;
     }
     uint8_t* ram = memory_region_base(0);
@@ -131,10 +112,9 @@ void BM_v30(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        while (cpu->get_pc() != done_pc) cpu->execute(100000);
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best_seconds) best_seconds = s;
+        benchcpu::keep_best(best_seconds, benchcpu::timed([&] {
+            while (cpu->get_pc() != done_pc) cpu->execute(100000);
+        }));
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(INSTRUCTIONS));
 }
@@ -142,19 +122,12 @@ void BM_v30(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; i++) {
-        if (std::string(argv[i]) == "--calibrate") {
-            calibrate();
-            return 0;
-        }
+    if (benchcpu::wants_calibrate(argc, argv)) {
+        calibrate();
+        return 0;
     }
-    for (int run = 0; run < RUNS; run++)
-        benchmark::RegisterBenchmark(("v30/" + std::to_string(run)).c_str(), BM_v30)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchcpu::register_runs("v30", BM_v30);
+    benchcpu::run_benchmarks(argc, argv);
     if (best_seconds < 1e29)
         std::printf("best v30: %.1f M instructions/s (%llu instructions)\n", double(INSTRUCTIONS) / best_seconds / 1e6,
                     static_cast<unsigned long long>(INSTRUCTIONS));

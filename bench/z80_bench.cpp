@@ -10,20 +10,8 @@
 //   valgrind --tool=callgrind --toggle-collect='z80_cpu_execute(int)'
 //     bench_z80_bench --benchmark_filter=vorn_z80/0
 // then divide the instructions counted by 20,000,000.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
-
-#include "core/cpuintrf.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "bench_cpm.h"
 #include "cpu/z80/z80.h"
-#include "cpu/z80/z80cpm.h"
 
 #ifdef VORN_HAVE_Z80EX
 #include <z80ex.h>
@@ -35,49 +23,17 @@ constexpr uint64_t SLICE_INSTRUCTIONS = 20000000;
 // T-states of the first 20,000,000 instructions of zexdoc (counted once by
 // single-stepping; `--calibrate` counts them again).
 constexpr int64_t SLICE_TSTATES = 161759732;
-constexpr int RUNS = 5;
 
 std::vector<uint8_t> program;
 
-bool load_program() {
-    if (!program.empty()) return true;
-    std::string path = std::string(VORN_TESTDATA_DIR) + "/z80/zexdoc.com";
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) program.insert(program.end(), buf, buf + n);
-    std::fclose(f);
-    return !program.empty() && program.size() < 0xE000;
-}
-
-// The CP/M image; its system-call trap is ignored here: nothing is printed.
-void build_image(uint8_t* ram) { z80cpm::build_image(ram, program.data(), program.size()); }
+bool load_program() { return benchcpu::load_testdata("z80/zexdoc.com", program, 0xE000); }
 
 double best_seconds[2] = {1e30, 1e30};
 
 // ---------------------------------------------------------------------------
 // The project's core.
 
-void trap_w(uint32_t, uint32_t) {}
-const PortReadRange port_read_map[] = {{}};
-const PortWriteRange port_write_map[] = {{0x00, 0xFF, trap_w}, {}};
-MachineDescription machine;
-
-const CpuCoreOps* setup_vorn() {
-    static bool ready = false;
-    if (!ready) {
-        z80cpm::setup_ram_machine(machine, port_read_map, port_write_map);
-        if (!memory_system_init()) return nullptr;
-        ready = true;
-    }
-    build_image(memory_region_base(0));
-    switch_memory_context(0);
-    const CpuCoreOps* cpu = cpu_type_table[CPU_Z80];
-    cpu->reset(nullptr);
-    cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
-    return cpu;
-}
+const CpuCoreOps* setup_vorn() { return benchcpu::setup_cpm(CPU_Z80, program); }
 
 void BM_vorn_z80(benchmark::State& state) {
     if (!load_program()) {
@@ -88,11 +44,7 @@ void BM_vorn_z80(benchmark::State& state) {
         state.PauseTiming();
         const CpuCoreOps* cpu = setup_vorn();
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        int64_t left = SLICE_TSTATES;
-        while (left > 0) left -= cpu->execute(left > 1000000 ? 1000000 : int32_t(left));
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best_seconds[0]) best_seconds[0] = s;
+        benchcpu::keep_best(best_seconds[0], benchcpu::timed([&] { benchcpu::run_cycles(cpu, SLICE_TSTATES, 1000000); }));
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(SLICE_INSTRUCTIONS));
 }
@@ -101,6 +53,9 @@ void BM_vorn_z80(benchmark::State& state) {
 // The reference library.
 
 #ifdef VORN_HAVE_Z80EX
+// The CP/M image; its system-call trap is ignored here: nothing is printed.
+void build_image(uint8_t* ram) { z80cpm::build_image(ram, program.data(), program.size()); }
+
 uint8_t z80ex_ram[0x10000];
 Z80EX_BYTE ex_mread(Z80EX_CONTEXT*, Z80EX_WORD addr, int, void*) { return z80ex_ram[addr]; }
 void ex_mwrite(Z80EX_CONTEXT*, Z80EX_WORD addr, Z80EX_BYTE value, void*) { z80ex_ram[addr] = value; }
@@ -120,14 +75,14 @@ void BM_z80ex(benchmark::State& state) {
                                           nullptr, ex_intread, nullptr);
         z80ex_set_reg(cpu, regPC, 0x100);
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        uint64_t done = 0;
-        while (done < SLICE_INSTRUCTIONS) {
-            z80ex_step(cpu);
-            if (z80ex_last_op_type(cpu) == 0) done++;
-        }
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best_seconds[1]) best_seconds[1] = s;
+        double s = benchcpu::timed([&] {
+            uint64_t done = 0;
+            while (done < SLICE_INSTRUCTIONS) {
+                z80ex_step(cpu);
+                if (z80ex_last_op_type(cpu) == 0) done++;
+            }
+        });
+        benchcpu::keep_best(best_seconds[1], s);
         state.PauseTiming();
         z80ex_destroy(cpu);
         state.ResumeTiming();
@@ -140,8 +95,7 @@ void BM_z80ex(benchmark::State& state) {
 void calibrate() {
     if (!load_program()) return;
     const CpuCoreOps* cpu = setup_vorn();
-    int64_t t = 0;
-    for (uint64_t i = 0; i < SLICE_INSTRUCTIONS; i++) t += cpu->execute(1);
+    int64_t t = benchcpu::count_cycles(cpu, SLICE_INSTRUCTIONS);
     std::printf("T-states of the first %llu instructions: %lld\n", static_cast<unsigned long long>(SLICE_INSTRUCTIONS),
                 static_cast<long long>(t));
 }
@@ -149,14 +103,12 @@ void calibrate() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--calibrate") == 0) {
-            calibrate();
-            return 0;
-        }
+    if (benchcpu::wants_calibrate(argc, argv)) {
+        calibrate();
+        return 0;
     }
     // The two cores alternate, run by run.
-    for (int run = 0; run < RUNS; run++) {
+    for (int run = 0; run < benchcpu::RUNS; run++) {
         benchmark::RegisterBenchmark(("vorn_z80/" + std::to_string(run)).c_str(), BM_vorn_z80)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
@@ -166,12 +118,9 @@ int main(int argc, char** argv) {
             ->Iterations(1);
 #endif
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchcpu::run_benchmarks(argc, argv);
     double n = double(SLICE_INSTRUCTIONS);
-    if (best_seconds[0] < 1e29)
-        std::printf("best vorn_z80: %.1f M instructions/s\n", n / best_seconds[0] / 1e6);
+    benchcpu::print_best("vorn_z80", SLICE_INSTRUCTIONS, best_seconds[0]);
     if (best_seconds[1] < 1e29) {
         std::printf("best z80ex:    %.1f M instructions/s\n", n / best_seconds[1] / 1e6);
         if (best_seconds[0] < 1e29) std::printf("ratio:         %.2f\n", best_seconds[1] / best_seconds[0]);

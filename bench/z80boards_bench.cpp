@@ -9,6 +9,7 @@
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_emitter.cpp"
 #include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_scene.cpp"
 
 namespace {
 

@@ -27,33 +27,19 @@ void M6502Emitter::word(uint16_t w) {
 }
 
 void M6502Emitter::label(const std::string& name) {
-    if (labels_.count(name)) throw std::invalid_argument("M6502Emitter: label bound twice: " + name);
-    labels_[name] = pc_;
-    for (auto it = fixups_.begin(); it != fixups_.end();) {
-        if (it->target != name) {
-            ++it;
-            continue;
-        }
-        if (it->relative) {
-            put(it->at, relative_offset(pc_, it->at));
+    if (labels_.bound(name)) throw std::invalid_argument("M6502Emitter: label bound twice: " + name);
+    labels_.bind(name, pc_, [this](const LabelUse& use, uint16_t address) {
+        if (use.relative) {
+            put(use.at, relative_offset(address, use.at));
         } else {
-            put(it->at, static_cast<uint8_t>(pc_ & 0xFF));
-            put(static_cast<uint16_t>(it->at + 1), static_cast<uint8_t>(pc_ >> 8));
+            put(use.at, static_cast<uint8_t>(address & 0xFF));
+            put(static_cast<uint16_t>(use.at + 1), static_cast<uint8_t>(address >> 8));
         }
-        it = fixups_.erase(it);
-    }
+    });
 }
 
-uint16_t M6502Emitter::address_of(const std::string& name) const { return labels_.at(name); }
-
 void M6502Emitter::absolute_target(const std::string& target) {
-    auto it = labels_.find(target);
-    if (it != labels_.end()) {
-        word(it->second);
-    } else {
-        fixups_.push_back({pc_, target, false});
-        word(0);
-    }
+    word(labels_.find_or_defer(target, {pc_, target, false}).value_or(0));
 }
 
 void M6502Emitter::jmp(const std::string& target) {
@@ -68,13 +54,8 @@ void M6502Emitter::jsr(const std::string& target) {
 
 void M6502Emitter::branch(uint8_t opcode, const std::string& target) {
     byte(opcode);
-    auto it = labels_.find(target);
-    if (it != labels_.end()) {
-        byte(relative_offset(it->second, pc_));
-    } else {
-        fixups_.push_back({pc_, target, true});
-        byte(0);
-    }
+    if (auto address = labels_.find_or_defer(target, {pc_, target, true})) byte(relative_offset(*address, pc_));
+    else byte(0);
 }
 
 }  // namespace vt

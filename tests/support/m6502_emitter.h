@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "emitter_labels.h"
+
 namespace vt {
 
 class M6502Emitter {
@@ -23,7 +25,7 @@ public:
     void byte(uint8_t b);
     void word(uint16_t w);
     void label(const std::string& name);
-    uint16_t address_of(const std::string& name) const;
+    uint16_t address_of(const std::string& name) const { return labels_.address_of(name); }
 
     // Any opcode with no operand, a one-byte operand or a two-byte operand.
     void op(uint8_t opcode) { byte(opcode); }
@@ -83,13 +85,7 @@ private:
     uint16_t org_;
     uint16_t pc_;
     std::vector<uint8_t> image_;
-    std::map<std::string, uint16_t> labels_;
-    struct Fixup {
-        uint16_t at;
-        std::string target;
-        bool relative;
-    };
-    std::vector<Fixup> fixups_;
+    EmitterLabels<uint16_t> labels_;
 };
 
 }  // namespace vt

@@ -38,26 +38,17 @@ void M68kEmitter::fix(const Fixup& f, uint32_t target) {
 }
 
 void M68kEmitter::label(const std::string& name) {
-    labels_[name] = pc_;
-    for (size_t i = 0; i < fixups_.size();) {
-        if (fixups_[i].target == name) {
-            fix(fixups_[i], pc_);
-            fixups_.erase(fixups_.begin() + long(i));
-        } else {
-            i++;
-        }
-    }
+    labels_.bind(name, pc_, [this](const Fixup& f, uint32_t address) { fix(f, address); });
 }
 
 uint32_t M68kEmitter::address_of(const std::string& name) const {
-    auto it = labels_.find(name);
-    if (it == labels_.end()) throw std::out_of_range("68000 emitter: no label " + name);
-    return it->second;
+    if (!labels_.bound(name)) throw std::out_of_range("68000 emitter: no label " + name);
+    return labels_.address_of(name);
 }
 
 std::vector<std::string> M68kEmitter::unresolved() const {
     std::vector<std::string> out;
-    for (const Fixup& f : fixups_) out.push_back(f.target);
+    for (const Fixup& f : labels_.pending()) out.push_back(f.target);
     return out;
 }
 
@@ -69,11 +60,10 @@ void M68kEmitter::ext_words(const Ea& e, Size s) {
     }
     if (!e.label.empty()) {
         Fixup f{pc_, pc_, e.label, e.field == 0x39 ? Fix::Abs32 : Fix::Rel16};
-        auto it = labels_.find(e.label);
+        auto address = labels_.find_or_defer(e.label, f);
         if (f.kind == Fix::Abs32) long_word(0);
         else word(0);
-        if (it != labels_.end()) fix(f, it->second);
-        else fixups_.push_back(f);
+        if (address) fix(f, *address);
         return;
     }
     for (uint16_t w : e.ext) word(w);

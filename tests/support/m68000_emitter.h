@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "emitter_labels.h"
+
 namespace vt {
 
 class M68kEmitter {
@@ -187,7 +189,6 @@ private:
     uint32_t org_;
     uint32_t pc_;
     std::vector<uint8_t> image_;
-    std::map<std::string, uint32_t> labels_;
     enum class Fix { Rel16, Abs32 };
     struct Fixup {
         uint32_t at;    // address of the word (or long) to fill
@@ -195,7 +196,7 @@ private:
         std::string target;
         Fix kind;
     };
-    std::vector<Fixup> fixups_;
+    EmitterLabels<uint32_t, Fixup> labels_;
     void fix(const Fixup& f, uint32_t target);
 };
 

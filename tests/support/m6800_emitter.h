@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "emitter_labels.h"
+
 namespace vt {
 
 // Opcodes. The accumulator-and-memory group is given by its immediate form;
@@ -69,21 +71,15 @@ public:
         byte(uint8_t(w & 0xFF));
     }
     void label(const std::string& name) {
-        if (labels_.count(name)) throw std::invalid_argument("M6800Emitter: label bound twice: " + name);
-        labels_[name] = pc_;
-        for (auto it = fixups_.begin(); it != fixups_.end();) {
-            if (it->target != name) {
-                ++it;
-                continue;
-            }
-            if (it->relative) put_relative(it->at, pc_);
-            else put_word(it->at, pc_);
-            it = fixups_.erase(it);
-        }
+        if (labels_.bound(name)) throw std::invalid_argument("M6800Emitter: label bound twice: " + name);
+        labels_.bind(name, pc_, [this](const LabelUse& use, uint16_t address) {
+            if (use.relative) put_relative(use.at, address);
+            else put_word(use.at, address);
+        });
     }
-    uint16_t address_of(const std::string& name) const { return labels_.at(name); }
+    uint16_t address_of(const std::string& name) const { return labels_.address_of(name); }
     // True when every label used has been bound.
-    bool complete() const { return fixups_.empty(); }
+    bool complete() const { return labels_.complete(); }
 
     // One instruction in each addressing mode.
     void inh(uint8_t op) { byte(op); }
@@ -107,12 +103,10 @@ public:
     // Branches (and BSR) to a label.
     void branch(uint8_t op, const std::string& target) {
         byte(op);
-        auto it = labels_.find(target);
-        if (it != labels_.end()) {
-            put_relative(pc_, it->second);
+        if (auto address = labels_.find_or_defer(target, {pc_, target, true})) {
+            put_relative(pc_, *address);
             pc_++;
         } else {
-            fixups_.push_back({pc_, target, true});
             byte(0);
         }
     }
@@ -136,24 +130,12 @@ private:
         put(at, uint8_t(d));
     }
     void absolute(const std::string& target) {
-        auto it = labels_.find(target);
-        if (it != labels_.end()) {
-            word(it->second);
-        } else {
-            fixups_.push_back({pc_, target, false});
-            word(0);
-        }
+        word(labels_.find_or_defer(target, {pc_, target, false}).value_or(0));
     }
     uint16_t org_;
     uint16_t pc_;
     std::vector<uint8_t> image_;
-    std::map<std::string, uint16_t> labels_;
-    struct Fixup {
-        uint16_t at;
-        std::string target;
-        bool relative;
-    };
-    std::vector<Fixup> fixups_;
+    EmitterLabels<uint16_t> labels_;
 };
 
 }  // namespace vt

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "emitter_labels.h"
+
 namespace vt {
 
 namespace m05 {
@@ -50,20 +52,14 @@ public:
     void byte(uint8_t b) { put(pc_++, b); }
     void word(uint16_t w) { byte(uint8_t(w >> 8)), byte(uint8_t(w)); }
     void label(const std::string& name) {
-        if (labels_.count(name)) throw std::invalid_argument("M6805Emitter: label bound twice: " + name);
-        labels_[name] = pc_;
-        for (auto it = fixups_.begin(); it != fixups_.end();) {
-            if (it->target != name) {
-                ++it;
-                continue;
-            }
-            if (it->relative) put_relative(it->at, pc_);
-            else put_word(it->at, pc_);
-            it = fixups_.erase(it);
-        }
+        if (labels_.bound(name)) throw std::invalid_argument("M6805Emitter: label bound twice: " + name);
+        labels_.bind(name, pc_, [this](const LabelUse& use, uint16_t address) {
+            if (use.relative) put_relative(use.at, address);
+            else put_word(use.at, address);
+        });
     }
-    uint16_t address_of(const std::string& name) const { return labels_.at(name); }
-    bool complete() const { return fixups_.empty(); }
+    uint16_t address_of(const std::string& name) const { return labels_.address_of(name); }
+    bool complete() const { return labels_.complete(); }
 
     // Register and memory group (m05::SUB ... m05::STX).
     void imm(uint8_t op, uint8_t v) { byte(uint8_t(m05::IMM | op)), byte(v); }
@@ -113,34 +109,20 @@ private:
         put(at, uint8_t(d));
     }
     void rel(const std::string& target) {
-        auto it = labels_.find(target);
-        if (it != labels_.end()) {
-            put_relative(pc_, it->second);
+        if (auto address = labels_.find_or_defer(target, {pc_, target, true})) {
+            put_relative(pc_, *address);
             pc_++;
         } else {
-            fixups_.push_back({pc_, target, true});
             byte(0);
         }
     }
     void absolute(const std::string& target) {
-        auto it = labels_.find(target);
-        if (it != labels_.end()) {
-            word(it->second);
-        } else {
-            fixups_.push_back({pc_, target, false});
-            word(0);
-        }
+        word(labels_.find_or_defer(target, {pc_, target, false}).value_or(0));
     }
     uint16_t pc_;
     std::vector<uint8_t> image_;
     std::vector<bool> used_;
-    std::map<std::string, uint16_t> labels_;
-    struct Fixup {
-        uint16_t at;
-        std::string target;
-        bool relative;
-    };
-    std::vector<Fixup> fixups_;
+    EmitterLabels<uint16_t> labels_;
 };
 
 }  // namespace vt

@@ -125,26 +125,20 @@ void M6809Emitter::word(uint16_t w) {
 }
 
 void M6809Emitter::label(const std::string& name) {
-    labels_[name] = pc_;
-    for (auto it = fixups_.begin(); it != fixups_.end();) {
-        if (it->target != name) {
-            ++it;
-            continue;
-        }
-        if (it->kind == 1) {
-            int d = int(pc_) - int(it->at + 1);
+    labels_.bind(name, pc_, [this](const Fixup& use, uint16_t address) {
+        if (use.kind == 1) {
+            int d = int(address) - int(use.at + 1);
             if (d < -128 || d > 127) throw std::out_of_range("M6809Emitter: short branch out of range");
-            put(it->at, uint8_t(d));
+            put(use.at, uint8_t(d));
         } else {
-            uint16_t v = it->kind == 2 ? uint16_t(pc_ - (it->at + 2)) : pc_;
-            put(it->at, uint8_t(v >> 8));
-            put(uint16_t(it->at + 1), uint8_t(v));
+            uint16_t v = use.kind == 2 ? uint16_t(address - (use.at + 2)) : address;
+            put(use.at, uint8_t(v >> 8));
+            put(uint16_t(use.at + 1), uint8_t(v));
         }
-        it = fixups_.erase(it);
-    }
+    });
 }
 
-uint16_t M6809Emitter::address_of(const std::string& name) const { return labels_.at(name); }
+uint16_t M6809Emitter::address_of(const std::string& name) const { return labels_.address_of(name); }
 
 void M6809Emitter::opcode(uint16_t op) {
     if (op > 0xFF) byte(uint8_t(op >> 8));
@@ -153,13 +147,10 @@ void M6809Emitter::opcode(uint16_t op) {
 }
 
 void M6809Emitter::target16(const std::string& target, bool relative) {
-    auto it = labels_.find(target);
-    if (it != labels_.end()) {
-        word(relative ? uint16_t(it->second - (pc_ + 2)) : it->second);
-    } else {
-        fixups_.push_back({pc_, target, relative ? 2 : 0});
+    if (auto address = labels_.find_or_defer(target, {pc_, target, relative ? 2 : 0}))
+        word(relative ? uint16_t(*address - (pc_ + 2)) : *address);
+    else
         word(0);
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -201,13 +192,11 @@ void M6809Emitter::indexed(uint16_t op, const M6809Indexed& operand) {
 
 void M6809Emitter::relative8(uint16_t op, const std::string& target) {
     opcode(op);
-    auto it = labels_.find(target);
-    if (it != labels_.end()) {
-        int d = int(it->second) - int(pc_ + 1);
+    if (auto address = labels_.find_or_defer(target, {pc_, target, 1})) {
+        int d = int(*address) - int(pc_ + 1);
         if (d < -128 || d > 127) throw std::out_of_range("M6809Emitter: short branch out of range");
         byte(uint8_t(d));
     } else {
-        fixups_.push_back({pc_, target, 1});
         byte(0);
     }
 }

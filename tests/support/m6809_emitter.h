@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "emitter_labels.h"
+
 namespace vt {
 
 // Index registers of an indexed postbyte.
@@ -123,13 +125,12 @@ private:
     uint16_t pc_;
     uint64_t cycles_ = 0;
     std::vector<uint8_t> image_;
-    std::map<std::string, uint16_t> labels_;
     struct Fixup {
         uint16_t at;
         std::string target;
         int kind;  // 0 absolute word, 1 relative byte, 2 relative word
     };
-    std::vector<Fixup> fixups_;
+    EmitterLabels<uint16_t, Fixup> labels_;
 };
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include "core/romload.h"
 #include "video/gfxdecode.h"
 #include "z80_emitter.h"
+#include "z80_scene.h"
 
 namespace vt {
 
@@ -78,25 +79,7 @@ void build_scene_program(const Z80BoardScene& s, std::vector<uint8_t>& rom) {
     z.ld_mem_hl(scene_irq_count(s));
     z.ld_a_n(0);
     z.ld_mem_a(static_cast<uint16_t>(s.ram + 0x3F0));
-    uint16_t table = s.table_base;
-    std::vector<std::pair<uint16_t, const std::vector<uint8_t>*>> tables;
-    for (const auto& [dest, data] : s.blocks) {
-        if (data.empty()) continue;
-        z.ld_hl_nn(table);
-        z.ld_de_nn(dest);
-        z.ld_bc_nn(static_cast<uint16_t>(data.size()));
-        z.ldir();
-        tables.push_back({table, &data});
-        table = static_cast<uint16_t>(table + data.size());
-    }
-    for (const auto& [address, value] : s.pokes) {
-        z.ld_a_n(value);
-        z.ld_mem_a(address);
-    }
-    for (const auto& [port, value] : s.port_writes) {
-        z.ld_a_n(value);
-        z.out_n_a(port);
-    }
+    const SceneTables tables = emit_scene_writes(z, s.table_base, s.blocks, s.pokes, s.port_writes);
     if (s.irq_enable) {
         z.ld_a_n(1);
         z.ld_mem_a(s.irq_enable);
@@ -107,8 +90,7 @@ void build_scene_program(const Z80BoardScene& s, std::vector<uint8_t>& rom) {
     z.jr("loop");
 
     place(z.image(), rom);
-    for (const auto& [at, data] : tables)
-        for (size_t i = 0; i < data->size() && at + i < rom.size(); i++) rom[at + i] = (*data)[i];
+    place_scene_tables(tables, rom);
 }
 
 void build_sound_program(const SoundProgram& p, std::vector<uint8_t>& rom) {

@@ -19,25 +19,17 @@ void Z80Emitter::word(uint16_t w) {
 }
 
 void Z80Emitter::label(const std::string& name) {
-    labels_[name] = pc_;
-    for (auto it = fixups_.begin(); it != fixups_.end();) {
-        if (it->target != name) {
-            ++it;
-            continue;
-        }
-        if (it->relative) {
-            int d = static_cast<int>(pc_) - static_cast<int>(it->at + 1);
+    labels_.bind(name, pc_, [this](const LabelUse& use, uint16_t address) {
+        if (use.relative) {
+            int d = static_cast<int>(address) - static_cast<int>(use.at + 1);
             if (d < -128 || d > 127) throw std::out_of_range("Z80Emitter: relative jump out of range");
-            put(it->at, static_cast<uint8_t>(d));
+            put(use.at, static_cast<uint8_t>(d));
         } else {
-            put(it->at, static_cast<uint8_t>(pc_ & 0xFF));
-            put(static_cast<uint16_t>(it->at + 1), static_cast<uint8_t>(pc_ >> 8));
+            put(use.at, static_cast<uint8_t>(address & 0xFF));
+            put(static_cast<uint16_t>(use.at + 1), static_cast<uint8_t>(address >> 8));
         }
-        it = fixups_.erase(it);
-    }
+    });
 }
-
-uint16_t Z80Emitter::address_of(const std::string& name) const { return labels_.at(name); }
 
 void Z80Emitter::im(int mode) {
     byte(0xED);
@@ -45,13 +37,7 @@ void Z80Emitter::im(int mode) {
 }
 
 void Z80Emitter::absolute_target(const std::string& target) {
-    auto it = labels_.find(target);
-    if (it != labels_.end()) {
-        word(it->second);
-    } else {
-        fixups_.push_back({pc_, target, false});
-        word(0);
-    }
+    word(labels_.find_or_defer(target, {pc_, target, false}).value_or(0));
 }
 
 void Z80Emitter::jp(const std::string& target) {
@@ -71,13 +57,11 @@ void Z80Emitter::call(const std::string& target) {
 
 void Z80Emitter::jr(const std::string& target) {
     byte(0x18);
-    auto it = labels_.find(target);
-    if (it != labels_.end()) {
-        int d = static_cast<int>(it->second) - static_cast<int>(pc_ + 1);
+    if (auto address = labels_.find_or_defer(target, {pc_, target, true})) {
+        int d = static_cast<int>(*address) - static_cast<int>(pc_ + 1);
         if (d < -128 || d > 127) throw std::out_of_range("Z80Emitter: relative jump out of range");
         byte(static_cast<uint8_t>(d));
     } else {
-        fixups_.push_back({pc_, target, true});
         byte(0);
     }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "emitter_labels.h"
+
 namespace vt {
 
 class Z80Emitter {
@@ -22,7 +24,7 @@ public:
     void byte(uint8_t b);
     void word(uint16_t w);
     void label(const std::string& name);
-    uint16_t address_of(const std::string& name) const;
+    uint16_t address_of(const std::string& name) const { return labels_.address_of(name); }
 
     // Loads and stores.
     void ld_a_n(uint8_t n) { byte(0x3E), byte(n); }
@@ -70,13 +72,7 @@ private:
     uint16_t org_;
     uint16_t pc_;
     std::vector<uint8_t> image_;
-    std::map<std::string, uint16_t> labels_;
-    struct Fixup {
-        uint16_t at;
-        std::string target;
-        bool relative;
-    };
-    std::vector<Fixup> fixups_;
+    EmitterLabels<uint16_t> labels_;
 };
 
 }  // namespace vt

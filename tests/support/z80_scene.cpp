@@ -6,6 +6,37 @@
 
 namespace vt {
 
+SceneTables emit_scene_writes(Z80Emitter& z, uint16_t table_base,
+                              const std::vector<std::pair<uint16_t, std::vector<uint8_t>>>& blocks,
+                              const std::vector<std::pair<uint16_t, uint8_t>>& pokes,
+                              const std::vector<std::pair<uint8_t, uint8_t>>& port_writes) {
+    uint16_t table = table_base;
+    SceneTables tables;
+    for (const auto& [dest, data] : blocks) {
+        if (data.empty()) continue;
+        z.ld_hl_nn(table);
+        z.ld_de_nn(dest);
+        z.ld_bc_nn(static_cast<uint16_t>(data.size()));
+        z.ldir();
+        tables.push_back({table, &data});
+        table = static_cast<uint16_t>(table + data.size());
+    }
+    for (const auto& [address, value] : pokes) {
+        z.ld_a_n(value);
+        z.ld_mem_a(address);
+    }
+    for (const auto& [port, value] : port_writes) {
+        z.ld_a_n(value);
+        z.out_n_a(port);
+    }
+    return tables;
+}
+
+void place_scene_tables(const SceneTables& tables, std::vector<uint8_t>& rom) {
+    for (const auto& [at, data] : tables)
+        for (size_t i = 0; i < data->size() && at + i < rom.size(); i++) rom[at + i] = (*data)[i];
+}
+
 void build_z80_scene(const Z80Scene& s, std::vector<uint8_t>& rom) {
     Z80Emitter z(0);
     z.di();
@@ -54,25 +85,7 @@ void build_z80_scene(const Z80Scene& s, std::vector<uint8_t>& rom) {
     z.ld_mem_hl(s.counter);
     z.ld_a_n(0xFF);
     for (size_t i = 0; i < s.reads.size(); i++) z.ld_mem_a(scene_sticky(s, i));
-    uint16_t table = s.table_base;
-    std::vector<std::pair<uint16_t, const std::vector<uint8_t>*>> tables;
-    for (const auto& [dest, data] : s.blocks) {
-        if (data.empty()) continue;
-        z.ld_hl_nn(table);
-        z.ld_de_nn(dest);
-        z.ld_bc_nn(static_cast<uint16_t>(data.size()));
-        z.ldir();
-        tables.push_back({table, &data});
-        table = static_cast<uint16_t>(table + data.size());
-    }
-    for (const auto& [address, value] : s.pokes) {
-        z.ld_a_n(value);
-        z.ld_mem_a(address);
-    }
-    for (const auto& [port, value] : s.port_writes) {
-        z.ld_a_n(value);
-        z.out_n_a(port);
-    }
+    const SceneTables tables = emit_scene_writes(z, s.table_base, s.blocks, s.pokes, s.port_writes);
     z.ld_a_n(1);
     z.ld_mem_a(s.irq_enable);
     z.ei();
@@ -83,8 +96,7 @@ void build_z80_scene(const Z80Scene& s, std::vector<uint8_t>& rom) {
     const auto& code = z.image();
     if (rom.size() < 0x10000) rom.resize(0x10000);
     for (size_t i = 0; i < code.size(); i++) rom[i] = code[i];
-    for (const auto& [at, data] : tables)
-        for (size_t i = 0; i < data->size() && at + i < rom.size(); i++) rom[at + i] = (*data)[i];
+    place_scene_tables(tables, rom);
 }
 
 void encode_graphics_set(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e,

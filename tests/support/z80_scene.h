@@ -8,11 +8,27 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct GraphicsDecodeEntry;
 
 namespace vt {
+
+class Z80Emitter;
+
+// ROM tables of a scene program: (address in ROM, bytes).
+using SceneTables = std::vector<std::pair<uint16_t, const std::vector<uint8_t>*>>;
+
+// The set-up writes of a scene program: each non-empty block copied with LDIR
+// from ROM tables laid out from `table_base` (returned, for
+// place_scene_tables), then the single writes, then the port writes.
+SceneTables emit_scene_writes(Z80Emitter& z, uint16_t table_base,
+                              const std::vector<std::pair<uint16_t, std::vector<uint8_t>>>& blocks,
+                              const std::vector<std::pair<uint16_t, uint8_t>>& pokes,
+                              const std::vector<std::pair<uint8_t, uint8_t>>& port_writes);
+// Copies the tables into the ROM image (what lies past its end is dropped).
+void place_scene_tables(const SceneTables& tables, std::vector<uint8_t>& rom);
 
 struct Z80Scene {
     uint16_t stack = 0;

@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "core/cpuint.h"
-#include "core/cpuintrf.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "core/timer.h"
 #include "cpu/i8039/i8039.h"
 
@@ -48,31 +45,11 @@ inline const WriteRange write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 inline const PortReadRange port_read_map[] = {{0x000, 0x1FF, port_r}, {}};
 inline const PortWriteRange port_write_map[] = {{0x000, 0x1FF, port_w}, {}};
 
-struct Machine8039 {
-    MachineDescription drv{};
-    uint8_t* ram = nullptr;
-    const CpuCoreOps* cpu = nullptr;
-
+struct Machine8039 : vt::CpuMachine {
     explicit Machine8039(uint32_t cpu_type = CPU_I8039) {
-        drv.cpu[0].cpu_type = cpu_type;
-        drv.cpu[0].clock = 400000;
-        drv.cpu[0].read_map = read_map;
-        drv.cpu[0].write_map = write_map;
-        drv.cpu[0].port_read_map = port_read_map;
-        drv.cpu[0].port_write_map = port_write_map;
-        Machine->drv = &drv;
-        memory_region_create(0, 0x10000);
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        ram = memory_region_base(0);
-        std::memset(ram, 0, 0x10000);
-        memory_system_init();
-        switch_memory_context(0);
-        cpu_interface_init();
-        timer_cpu_suspend_reason(0, 0, SUSPEND_IN_RESET);
-        for (int line = 0; line < MAX_IRQ_LINES; line++) {
-            irq_line_state[0][line] = LINE_CLEAR;
-            irq_line_vector[0][line] = 0;
-        }
+        create(cpu_type, 400000, read_map, write_map, 0x10000, port_read_map, port_write_map);
+        start();
+        start_interrupts(0);
         writes.clear();
         reads.clear();
         std::memset(values, 0, sizeof(values));
@@ -83,23 +60,13 @@ struct Machine8039 {
         cpu->reset(nullptr);
         cpu->set_irq_callback(irq_ack_callback_cpu0);
     }
-    ~Machine8039() {
-        cpu->exit();
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
-    }
+    ~Machine8039() { cpu->exit(); }
 
-    void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) ram[address++] = b;
-    }
     void load(uint16_t address, std::initializer_list<uint8_t> bytes) {
         poke(address, bytes);
         cpu->set_pc(address);
         opcode_base_update_a16(address);
     }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
     int32_t run(int32_t cycles) const {
         slice_length = cycles;
         int32_t ran = cpu->execute(cycles);

@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "core/cpuint.h"
-#include "core/cpuintrf.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "core/timer.h"
 #include "cpu/i8085/i8085.h"
 #include "cpu/z80/z80cpm.h"
@@ -36,22 +33,12 @@ inline const PortWriteRange port_write_map[] = {{0x0000, 0xFFFF, port_w}, {}};
 
 // CPU 0 of the running machine, reset, with the scheduler's acknowledge
 // callback installed as the CPU loop does.
-struct Machine8085 {
-    MachineDescription drv{};
-    uint8_t* ram = nullptr;
-    const CpuCoreOps* cpu = nullptr;
-
+struct Machine8085 : vt::CpuMachine {
     explicit Machine8085(uint32_t cpu_type, const PortWriteRange* writes = port_write_map) {
         ram = z80cpm::setup_ram_machine(drv, port_read_map, writes, cpu_type);
         std::memset(ram, 0, 0x10000);
-        memory_system_init();
-        switch_memory_context(0);
-        cpu_interface_init();
-        timer_cpu_suspend_reason(0, 0, SUSPEND_IN_RESET);
-        for (int line = 0; line < MAX_IRQ_LINES; line++) {
-            irq_line_state[0][line] = LINE_CLEAR;
-            irq_line_vector[0][line] = 255;
-        }
+        start();
+        start_interrupts(255);
         port_writes.clear();
         port_reads.clear();
         std::memset(port_values, 0, sizeof(port_values));
@@ -59,24 +46,8 @@ struct Machine8085 {
         cpu->reset(nullptr);
         cpu->set_irq_callback(irq_ack_callback_cpu0);
     }
-    ~Machine8085() {
-        cpu->exit();
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
-    }
+    ~Machine8085() { cpu->exit(); }
 
-    void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) ram[address++] = b;
-    }
-    void load(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        poke(address, bytes);
-        cpu->set_pc(address);
-    }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
-    int32_t step() const { return cpu->execute(1); }
-    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
     uint8_t a() const { return uint8_t(reg(I8085_AF) >> 8); }
     uint8_t f() const { return uint8_t(reg(I8085_AF)); }
     uint16_t stack_word() const { return uint16_t(ram[reg(I8085_SP)] | (ram[(reg(I8085_SP) + 1) & 0xFFFF] << 8)); }

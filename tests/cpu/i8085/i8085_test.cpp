@@ -9,6 +9,7 @@
 
 #include "core/state.h"
 #include "i8085_machine.h"
+#include "support/op_case.h"
 
 using i8085test::Machine8085;
 
@@ -106,15 +107,7 @@ TEST(I8085Instructions, ResultsFlagsAndStatesOnBothRows) {
             if (expected == 0) continue;
             SCOPED_TRACE(std::string(c.name) + (type == CPU_8080 ? " (8080)" : " (8085A)"));
             Machine8085 m(type);
-            for (size_t i = 0; i < c.code.size(); i++) m.ram[uint16_t(ORG + i)] = c.code[i];
-            for (auto [addr, v] : c.mem_in) m.ram[addr] = v;
-            for (auto [n, v] : c.in) m.set(n, v);
-            m.cpu->set_pc(ORG);
-            int32_t cycles = 0;
-            for (int s = 0; s < c.steps; s++) cycles += m.step();
-            EXPECT_EQ(cycles, expected);
-            for (auto [n, v] : c.out) EXPECT_EQ(m.reg(n), v) << "register " << n;
-            for (auto [addr, v] : c.mem_out) EXPECT_EQ(m.ram[addr], v) << "address " << addr;
+            vt::run_op_case(m, c, ORG, expected);
         }
     }
 }

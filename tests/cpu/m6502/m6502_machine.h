@@ -11,11 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "cpu/m6502/m6502.h"
 
 namespace m6502test {
@@ -42,28 +38,17 @@ inline const WriteRange ram_write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 inline const ReadRange io_read_map[] = {{IO_PAGE, IO_PAGE + 0xFF, io_r}, {0x0000, 0xFFFF, MAP_RAM}, {}};
 inline const WriteRange io_write_map[] = {{IO_PAGE, IO_PAGE + 0xFF, io_w}, {0x0000, 0xFFFF, MAP_RAM}, {}};
 
-struct M6502Machine {
-    MachineDescription drv{};
-    uint8_t* ram = nullptr;
-    const CpuCoreOps* cpu = nullptr;
-
+struct M6502Machine : vt::CpuMachine {
     // RAM all zero; the reset vector points at `start`, the IRQ/BRK vector at
     // 0xF000 and the NMI vector at 0xF100. The CPU is reset.
     explicit M6502Machine(uint32_t cpu_type = CPU_M6502, bool io_page = false, uint16_t start = 0x0400) {
-        drv.cpu[0].cpu_type = cpu_type;
-        drv.cpu[0].clock = 1000000;
-        drv.cpu[0].read_map = io_page ? io_read_map : ram_read_map;
-        drv.cpu[0].write_map = io_page ? io_write_map : ram_write_map;
-        Machine->drv = &drv;
-        if (memory_region_create(0, 0x10000) != 0) return;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        ram = memory_region_base(0);
-        std::memset(ram, 0, 0x10000);
+        if (!create(cpu_type, 1000000, io_page ? io_read_map : ram_read_map, io_page ? io_write_map : ram_write_map,
+                    0x10000))
+            return;
         poke16(0xFFFC, start);
         poke16(0xFFFE, 0xF000);
         poke16(0xFFFA, 0xF100);
-        memory_system_init();
-        switch_memory_context(0);
+        CpuMachine::start();
         io_log.clear();
         std::memset(io_values, 0, sizeof(io_values));
         cpu = cpu_type_table[cpu_type & 0xFF];
@@ -77,9 +62,6 @@ struct M6502Machine {
     }
     ~M6502Machine() {
         if (cpu) cpu->exit();
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
     }
 
     void poke(uint16_t address, const std::vector<uint8_t>& bytes) {
@@ -94,11 +76,6 @@ struct M6502Machine {
         poke(address, bytes);
         cpu->set_pc(address);
     }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
-    // Runs one instruction (a slice of one cycle); returns the cycles it took.
-    int32_t step() const { return cpu->execute(1); }
-    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
     M6502Context context() const {
         M6502Context c;
         cpu->get_context(&c);

@@ -13,6 +13,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/timer.h"
+#include "support/loop_machine.h"
 #include "support/m6502_emitter.h"
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 const ReadRange read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 const WriteRange write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 
-void no_screen(Bitmap*, int32_t) {}
 void quit(int32_t) { quit_requested = 1; }
 
 // Main loop: a 16-bit counter at 0x10; IRQ routine: a counter at 0x20, and
@@ -48,13 +48,8 @@ void build_program(uint8_t* ram) {
 }
 
 TEST(M6502Scheduler, TwoCpusSwapTheSharedContextAndTakeTheirVblankIrqs) {
-    MachineDescription desc{};
-    GameEntry game{};
-    desc.frames_per_second = 60.0f;
-    desc.screen_width = 256;
-    desc.screen_height = 256;
-    desc.visible_area = ClipRect{0, 255, 0, 255};
-    desc.vh_update = no_screen;
+    vt::LoopMachine loop("m6502pair");
+    MachineDescription& desc = loop.desc;
     const uint32_t types[2] = {CPU_M6502, CPU_N2A03};
     const int32_t clocks[2] = {1000000, 1500000};
     for (int c = 0; c < 2; c++) {
@@ -65,12 +60,6 @@ TEST(M6502Scheduler, TwoCpusSwapTheSharedContextAndTakeTheirVblankIrqs) {
         desc.cpu[c].vblank_interrupt = interrupt_gen_irq;
         desc.cpu[c].vblank_interrupts_per_frame = 1;
     }
-    game.name = "m6502pair";
-    game.drv = &desc;
-    const MachineDescription* saved_drv = Machine->drv;
-    const GameEntry* saved_game = Machine->gamedrv;
-    Machine->drv = &desc;
-    Machine->gamedrv = &game;
     uint8_t* ram[2];
     for (int c = 0; c < 2; c++) {
         ASSERT_EQ(memory_region_create(c, 0x10000), 0);
@@ -98,11 +87,6 @@ TEST(M6502Scheduler, TwoCpusSwapTheSharedContextAndTakeTheirVblankIrqs) {
         EXPECT_GT(cycles, clocks[c] * 10.0 / 60);
         EXPECT_NEAR(rounds, (cycles - 23 * 10) * 256 / 2055, 3);
     }
-
-    memory_system_free();
-    memory_region_free_all();
-    Machine->drv = saved_drv;
-    Machine->gamedrv = saved_game;
 }
 
 }  // namespace

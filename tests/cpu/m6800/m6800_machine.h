@@ -9,11 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "cpu/m6800/m6800.h"
 
 namespace m6800test {
@@ -49,26 +45,11 @@ inline const PortWriteRange port_write_map[] = {{M6803_PORT1, M6803_PORT2, port_
 
 // Sets the machine up and resets the CPU (PC from the reset vector, which
 // points at 0x1000 unless the test pokes another).
-struct M6800Machine {
-    MachineDescription drv{};
-    uint8_t* ram = nullptr;
-    const CpuCoreOps* cpu = nullptr;
-
+struct M6800Machine : vt::CpuMachine {
     explicit M6800Machine(uint32_t type = CPU_M6803, bool on_chip = true) {
-        drv.cpu[0].cpu_type = type;
-        drv.cpu[0].clock = 1000000;
-        drv.cpu[0].read_map = on_chip ? read_map_on_chip : read_map_plain;
-        drv.cpu[0].write_map = on_chip ? write_map_on_chip : write_map_plain;
-        drv.cpu[0].port_read_map = port_read_map;
-        drv.cpu[0].port_write_map = port_write_map;
-        Machine->drv = &drv;
-        if (memory_region_create(0, 0x10000) == 0) {
-            Machine->memory_region_type[0] = MEMREGION_CPU1;
-            ram = memory_region_base(0);
-            std::memset(ram, 0, 0x10000);
-        }
-        memory_system_init();
-        switch_memory_context(0);
+        create(type, 1000000, on_chip ? read_map_on_chip : read_map_plain,
+               on_chip ? write_map_on_chip : write_map_plain, 0x10000, port_read_map, port_write_map);
+        start();
         port_writes.clear();
         device_writes.clear();
         port_inputs[0] = port_inputs[1] = 0;
@@ -81,31 +62,11 @@ struct M6800Machine {
         cpu->reset(nullptr);
         cpu->set_irq_callback(nullptr);
     }
-    ~M6800Machine() {
-        cpu->exit();
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
-    }
-    M6800Machine(const M6800Machine&) = delete;
-    M6800Machine& operator=(const M6800Machine&) = delete;
+    ~M6800Machine() { cpu->exit(); }
 
-    void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) ram[address++] = b;
-    }
     void poke16(uint16_t address, uint16_t v) { poke(address, {uint8_t(v >> 8), uint8_t(v)}); }
     uint16_t peek16(uint16_t address) const { return uint16_t(ram[address] << 8 | ram[uint16_t(address + 1)]); }
-    // Loads bytes at an address and points PC there.
-    void load(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        poke(address, bytes);
-        cpu->set_pc(address);
-    }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
     uint8_t cc() const { return uint8_t(reg(M6800_CC)); }
-    // Runs one instruction (a slice of one cycle); returns the cycles used.
-    int32_t step() const { return cpu->execute(1); }
-    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
     M6800Context context() const {
         M6800Context c{};
         cpu->get_context(&c);

@@ -7,37 +7,22 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/cpuintrf.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "cpu/m68000/m68000.h"
 
 namespace m68ktest {
 
-struct M68kMachine {
-    MachineDescription drv{};
+struct M68kMachine : vt::CpuMachine {
     ReadRange reads[3]{};  // room for one more row before the end
     WriteRange writes[3]{};
-    uint8_t* ram = nullptr;
     uint32_t size = 0;
-    const CpuCoreOps* cpu = nullptr;
 
     // RAM over [0, ram_size); the rest of the space is unmapped.
     explicit M68kMachine(uint32_t cpu_type = CPU_M68000, uint32_t ram_size = 0x100000) : size(ram_size) {
         reads[0] = {0, ram_size - 1, MAP_RAM};
         writes[0] = {0, ram_size - 1, MAP_RAM};
-        drv.cpu[0].cpu_type = cpu_type;
-        drv.cpu[0].clock = 8000000;
-        drv.cpu[0].read_map = reads;
-        drv.cpu[0].write_map = writes;
-        Machine->drv = &drv;
-        memory_region_create(0, ram_size);
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        ram = memory_region_base(0);
-        std::memset(ram, 0, ram_size);
-        memory_system_init();
-        switch_memory_context(0);
+        create(cpu_type, 8000000, reads, writes, ram_size);
+        start();
         cpu = cpu_type_table[cpu_type];
         // The core's record outlives a test: start from the default
         // acknowledge whatever an earlier test installed.
@@ -48,12 +33,7 @@ struct M68kMachine {
         // lines a test left asserted must not reach the next test.
         for (int32_t line = 1; line <= 7; line++) cpu->set_irq_line(line, 0);
         m68000_state.irq_cycles = 0;
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
     }
-    M68kMachine(const M68kMachine&) = delete;
-    M68kMachine& operator=(const M68kMachine&) = delete;
 
     void poke8(uint32_t a, uint8_t v) { ram[a ^ 1] = v; }
     uint8_t peek8(uint32_t a) const { return ram[a ^ 1]; }
@@ -86,10 +66,6 @@ struct M68kMachine {
         // one, and a reset keeps that charge: drop what an earlier test left.
         m68000_state.irq_cycles = 0;
     }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
-    int32_t step() const { return cpu->execute(1); }
-    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
 };
 
 }  // namespace m68ktest

@@ -9,11 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "cpu/m6805/m6805.h"
 
 namespace m6805test {
@@ -60,32 +56,23 @@ inline const WriteRange write_all_2k[] = {{0x000, 0x7FF, watch_w}, {}};
 inline const ReadRange read_all_64k[] = {{0x0000, 0xFFFF, watch_r}, {}};
 inline const WriteRange write_all_64k[] = {{0x0000, 0xFFFF, watch_w}, {}};
 
-struct M6805Machine {
-    MachineDescription drv{};
-    uint8_t* ram = nullptr;
+struct M6805Machine : vt::CpuMachine {
     uint32_t size = 0;
-    const CpuCoreOps* cpu = nullptr;
 
     // Sets up the machine and resets the CPU with PC from the reset vector
     // (0x100 unless given; the HD63705's at 0x1FFE, 0x7FE holding the same).
     explicit M6805Machine(uint32_t type = CPU_M68705, bool watch_all = false, uint16_t reset_pc = 0x100) {
         const bool wide = type == CPU_HD63705;
         size = wide ? 0x10000 : 0x800;
-        drv.cpu[0].cpu_type = type;
-        drv.cpu[0].clock = 4000000;
-        drv.cpu[0].read_map = watch_all ? (wide ? read_all_64k : read_all_2k) : (wide ? read_ports_64k : read_ports_2k);
-        drv.cpu[0].write_map =
-            watch_all ? (wide ? write_all_64k : write_all_2k) : (wide ? write_ports_64k : write_ports_2k);
-        Machine->drv = &drv;
-        if (memory_region_create(0, int32_t(size)) != 0) return;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        ram = memory_region_base(0);
+        if (!create(type, 4000000,
+                    watch_all ? (wide ? read_all_64k : read_all_2k) : (wide ? read_ports_64k : read_ports_2k),
+                    watch_all ? (wide ? write_all_64k : write_all_2k) : (wide ? write_ports_64k : write_ports_2k),
+                    size))
+            return;
         machine_ram = ram;
-        std::memset(ram, 0, size);
         poke(0x7FE, {uint8_t(reset_pc >> 8), uint8_t(reset_pc)});
         if (wide) poke(0x1FFE, {uint8_t(reset_pc >> 8), uint8_t(reset_pc)});
-        memory_system_init();
-        switch_memory_context(0);
+        start();
         accesses.clear();
         acknowledged.clear();
         stops = 0;
@@ -95,12 +82,7 @@ struct M6805Machine {
     }
     ~M6805Machine() {
         if (cpu) cpu->exit();
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
     }
-    M6805Machine(const M6805Machine&) = delete;
-    M6805Machine& operator=(const M6805Machine&) = delete;
 
     void poke(uint32_t address, std::initializer_list<uint8_t> bytes) {
         for (uint8_t b : bytes) ram[address++ % size] = b;
@@ -115,11 +97,6 @@ struct M6805Machine {
         cpu->set_pc(address);
         opcode_base_update_a16(cpu->get_pc());
     }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
-    // One instruction (a slice of one cycle); returns the cycles used.
-    int32_t step() const { return cpu->execute(1); }
-    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
     M6805Context context() const {
         M6805Context c{};
         cpu->get_context(&c);

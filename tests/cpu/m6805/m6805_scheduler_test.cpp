@@ -14,6 +14,7 @@
 #include "core/romload.h"
 #include "core/timer.h"
 #include "cpu/m6805/m6805.h"
+#include "support/loop_machine.h"
 #include "support/m6805_emitter.h"
 
 namespace {
@@ -27,7 +28,6 @@ constexpr uint8_t COUNT = 0x20, IRQS = 0x21;
 const ReadRange ram_read[] = {{0x000, 0x7FF, MAP_RAM}, {}};
 const WriteRange ram_write[] = {{0x000, 0x7FF, MAP_RAM}, {}};
 
-void no_screen(Bitmap*, int32_t) {}
 
 uint32_t seen_a0 = 0, seen_a1 = 0;
 int32_t seen_swap = 0;
@@ -61,31 +61,9 @@ M6805Emitter counter(uint8_t marker, bool step_up) {
 
 class M6805SchedulerTest : public ::testing::Test {
 protected:
-    MachineDescription desc{};
-    GameEntry game{};
-    const MachineDescription* saved_drv = nullptr;
-    const GameEntry* saved_game = nullptr;
+    vt::LoopMachine loop{"m6805sched", 22050};
+    MachineDescription& desc = loop.desc;
 
-    void SetUp() override {
-        saved_drv = Machine->drv;
-        saved_game = Machine->gamedrv;
-        desc.frames_per_second = 60.0f;
-        desc.screen_width = 256;
-        desc.screen_height = 256;
-        desc.visible_area = ClipRect{0, 255, 0, 255};
-        desc.vh_update = no_screen;
-        game.name = "m6805sched";
-        game.drv = &desc;
-        Machine->drv = &desc;
-        Machine->gamedrv = &game;
-        Machine->sample_rate = 22050;
-    }
-    void TearDown() override {
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = saved_drv;
-        Machine->gamedrv = saved_game;
-    }
     uint8_t* add_cpu(int n, const M6805Emitter& program) {
         desc.cpu[n].cpu_type = CPU_M68705;
         desc.cpu[n].clock = CLOCK;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "m6809_machine.h"
+#include "support/op_case.h"
 
 namespace m6809test {
 
@@ -31,15 +32,7 @@ inline void run_cases(const std::vector<OpCase>& cases, uint32_t type = CPU_M680
     for (const OpCase& c : cases) {
         SCOPED_TRACE(c.name);
         M6809Machine m(type);
-        for (size_t i = 0; i < c.code.size(); i++) m.ram[uint16_t(c.org + i)] = c.code[i];
-        for (auto [addr, v] : c.mem_in) m.ram[addr] = v;
-        for (auto [n, v] : c.in) m.set(n, v);
-        m.cpu->set_pc(c.org);
-        int32_t cycles = 0;
-        for (int s = 0; s < c.steps; s++) cycles += m.step();
-        EXPECT_EQ(cycles, c.cycles);
-        for (auto [n, v] : c.out) EXPECT_EQ(m.reg(n), v) << "register " << n;
-        for (auto [addr, v] : c.mem_out) EXPECT_EQ(m.ram[addr], v) << "address " << addr;
+        vt::run_op_case(m, c, c.org, c.cycles);
     }
 }
 

@@ -7,11 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "cpu/m6809/m6809.h"
 
 namespace m6809test {
@@ -49,28 +45,15 @@ inline int32_t record_ack(int32_t line) {
     return 0;
 }
 
-struct M6809Machine {
-    MachineDescription drv{};
-    uint8_t* ram = nullptr;
-    const CpuCoreOps* cpu = nullptr;
-
+struct M6809Machine : vt::CpuMachine {
     // Sets up the machine and resets the CPU with PC from the reset vector
     // (0x1000 unless given).
     explicit M6809Machine(uint32_t type = CPU_M6809, uint16_t reset_pc = 0x1000) {
-        drv.cpu[0].cpu_type = type;
-        drv.cpu[0].clock = 1500000;
-        drv.cpu[0].read_map = read_map;
-        drv.cpu[0].write_map = write_map;
-        Machine->drv = &drv;
-        if (memory_region_create(0, 0x10000) != 0) return;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        ram = memory_region_base(0);
+        if (!create(type, 1500000, read_map, write_map, 0x10000)) return;
         machine_ram = ram;
-        std::memset(ram, 0, 0x10000);
         ram[0xFFFE] = uint8_t(reset_pc >> 8);
         ram[0xFFFF] = uint8_t(reset_pc);
-        memory_system_init();
-        switch_memory_context(0);
+        start();
         accesses.clear();
         acknowledged.clear();
         cpu = cpu_type_table[type];
@@ -80,29 +63,10 @@ struct M6809Machine {
         cpu->reset(nullptr);
         cpu->set_irq_callback(record_ack);
     }
-    ~M6809Machine() {
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
-        machine_ram = nullptr;
-    }
+    ~M6809Machine() { machine_ram = nullptr; }
 
-    void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) ram[address++] = b;
-    }
     void poke16(uint16_t address, uint16_t value) { poke(address, {uint8_t(value >> 8), uint8_t(value)}); }
     uint16_t peek16(uint16_t address) const { return uint16_t((ram[address] << 8) | ram[uint16_t(address + 1)]); }
-    // Loads bytes at an address and points PC there.
-    void load(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        poke(address, bytes);
-        cpu->set_pc(address);
-    }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
-    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
-    // Runs one instruction (a slice of one cycle); returns the cycles charged.
-    int32_t step() const { return cpu->execute(1); }
-
     M6809Context context() const {
         M6809Context c{};
         cpu->get_context(&c);

@@ -14,6 +14,7 @@
 #include "core/romload.h"
 #include "core/timer.h"
 #include "cpu/m6809/m6809.h"
+#include "support/loop_machine.h"
 #include "support/m6809_emitter.h"
 
 namespace {
@@ -27,7 +28,6 @@ constexpr int32_t CLOCK = 1000000;
 const ReadRange ram_read[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 const WriteRange ram_write[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 
-void no_screen(Bitmap*, int32_t) {}
 void quit(int32_t) { quit_requested = 1; }
 void ask_reset(int32_t) { request_machine_reset(); }
 void assert_firq(int32_t) { drive_irq_line(0, M6809_FIRQ_LINE, LINE_ASSERT); }
@@ -44,31 +44,9 @@ void read_registers(int32_t) {
 
 class SchedulerTest : public ::testing::Test {
 protected:
-    MachineDescription desc{};
-    GameEntry game{};
-    const MachineDescription* saved_drv = nullptr;
-    const GameEntry* saved_game = nullptr;
+    vt::LoopMachine loop{"m6809sched", 22050};
+    MachineDescription& desc = loop.desc;
 
-    void SetUp() override {
-        saved_drv = Machine->drv;
-        saved_game = Machine->gamedrv;
-        desc.frames_per_second = 60.0f;
-        desc.screen_width = 256;
-        desc.screen_height = 256;
-        desc.visible_area = ClipRect{0, 255, 0, 255};
-        desc.vh_update = no_screen;
-        game.name = "m6809sched";
-        game.drv = &desc;
-        Machine->drv = &desc;
-        Machine->gamedrv = &game;
-        Machine->sample_rate = 22050;
-    }
-    void TearDown() override {
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = saved_drv;
-        Machine->gamedrv = saved_game;
-    }
 
     // CPU n gets 64 KiB of RAM holding the program, with the reset vector at
     // its origin.

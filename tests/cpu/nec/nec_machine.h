@@ -8,11 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "cpu/nec/nec.h"
 
 namespace nectest {
@@ -27,35 +23,16 @@ inline const WriteRange ram_write_map[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 inline const PortReadRange port_read_map[] = {{0x0000, 0xFFFF, port_r}, {}};
 inline const PortWriteRange port_write_map[] = {{0x0000, 0xFFFF, port_w}, {}};
 
-struct V30Machine {
-    MachineDescription drv{};
-    uint8_t* ram = nullptr;
-    const CpuCoreOps* cpu = nullptr;
-
+struct V30Machine : vt::CpuMachine {
     explicit V30Machine(uint32_t type = CPU_V30) {
-        drv.cpu[0].cpu_type = type | CPU_16BIT_PORTS_FLAG;
-        drv.cpu[0].clock = 8000000;
-        drv.cpu[0].read_map = ram_read_map;
-        drv.cpu[0].write_map = ram_write_map;
-        drv.cpu[0].port_read_map = port_read_map;
-        drv.cpu[0].port_write_map = port_write_map;
-        Machine->drv = &drv;
-        memory_region_create(0, 0x100000);
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        ram = memory_region_base(0);
-        std::memset(ram, 0, 0x100000);
-        memory_system_init();
-        switch_memory_context(0);
+        create(type | CPU_16BIT_PORTS_FLAG, 8000000, ram_read_map, ram_write_map, 0x100000, port_read_map,
+               port_write_map);
+        start();
         port_writes.clear();
         cpu = cpu_type_table[type];
         cpu->reset(nullptr);
     }
-    ~V30Machine() {
-        cpu->exit();
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
-    }
+    ~V30Machine() { cpu->exit(); }
 
     void poke(uint32_t address, std::initializer_list<uint8_t> bytes) {
         for (uint8_t b : bytes) ram[address++ & 0xFFFFF] = b;
@@ -85,17 +62,12 @@ struct V30Machine {
         set(NEC_REG_IP, ip);
         set(NEC_REG_SP, 0x1000);
     }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
     uint8_t al() const { return uint8_t(reg(NEC_REG_AW)); }
     uint8_t ah() const { return uint8_t(reg(NEC_REG_AW) >> 8); }
     uint16_t flags() const { return nec_compose_flags(); }
     bool cf() const { return flags() & 1; }
     bool zf() const { return flags() & 0x40; }
     bool of() const { return flags() & 0x800; }
-    // Runs one instruction (a slice of one cycle); returns the cycles it took.
-    int32_t step() const { return cpu->execute(1); }
-    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
     // An interrupt vector's entry.
     void set_vector(uint32_t n, uint16_t cs, uint16_t ip) {
         set_word(n * 4, ip);

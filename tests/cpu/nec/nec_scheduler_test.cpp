@@ -14,13 +14,13 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/timer.h"
+#include "support/loop_machine.h"
 
 namespace {
 
 const ReadRange read_map[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 const WriteRange write_map[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 
-void no_screen(Bitmap*, int32_t) {}
 void quit(int32_t) { quit_requested = 1; }
 
 // Reset jumps to 0000:0400. The main loop counts in the word at 0x10 with
@@ -49,13 +49,8 @@ void build_program(uint8_t* ram, uint16_t bw, uint16_t sp) {
 }
 
 TEST(NecScheduler, TwoV30sKeepTheirRegistersApartAcrossSlices) {
-    MachineDescription desc{};
-    GameEntry game{};
-    desc.frames_per_second = 60.0f;
-    desc.screen_width = 256;
-    desc.screen_height = 256;
-    desc.visible_area = ClipRect{0, 255, 0, 255};
-    desc.vh_update = no_screen;
+    vt::LoopMachine loop("v30pair");
+    MachineDescription& desc = loop.desc;
     desc.cpu_slices_per_frame = 10;
     const int32_t clocks[2] = {8000000, 7159090};
     for (int c = 0; c < 2; c++) {
@@ -66,12 +61,6 @@ TEST(NecScheduler, TwoV30sKeepTheirRegistersApartAcrossSlices) {
         desc.cpu[c].vblank_interrupt = interrupt_gen_irq;
         desc.cpu[c].vblank_interrupts_per_frame = 1;
     }
-    game.name = "v30pair";
-    game.drv = &desc;
-    const MachineDescription* saved_drv = Machine->drv;
-    const GameEntry* saved_game = Machine->gamedrv;
-    Machine->drv = &desc;
-    Machine->gamedrv = &game;
     uint8_t* ram[2];
     const uint16_t bw[2] = {0x1111, 0x2222};
     const uint16_t sp[2] = {0x8000, 0x6000};
@@ -95,11 +84,6 @@ TEST(NecScheduler, TwoV30sKeepTheirRegistersApartAcrossSlices) {
         EXPECT_GT(ram[c][0x10] | (ram[c][0x11] << 8), 1000) << "the main loop ran";
         EXPECT_NEAR(cpu_run_state[c].total_cycles, clocks[c] * 10.5 / 60, clocks[c] / 60.0) << "its own clock";
     }
-
-    memory_system_free();
-    memory_region_free_all();
-    Machine->drv = saved_drv;
-    Machine->gamedrv = saved_game;
 }
 
 }  // namespace

@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cpuintrf.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
+#include "support/cpu_machine.h"
 #include "cpu/z80/z80.h"
 #include "cpu/z80/z80cpm.h"
 
@@ -33,43 +30,20 @@ inline const PortWriteRange ram_port_write_map[] = {{0x0000, 0xFFFF, port_w}, {}
 
 // Sets the machine up (Machine, region, memory system) and resets the Z80
 // with an optional daisy chain. Registers are reached through the row.
-struct Z80Machine {
-    MachineDescription drv{};
-    uint8_t* ram = nullptr;
-    const CpuCoreOps* cpu = nullptr;
-
+struct Z80Machine : vt::CpuMachine {
     explicit Z80Machine(const void* daisy = nullptr, uint32_t cpu_type = CPU_Z80) {
         drv.cpu[0].reset_param = daisy;
         ram = z80cpm::setup_ram_machine(drv, ram_port_read_map, ram_port_write_map, cpu_type);
         std::memset(ram, 0, 0x10000);
-        memory_system_init();
-        switch_memory_context(0);
+        start();
         port_writes.clear();
         port_reads.clear();
         std::memset(port_values, 0, sizeof(port_values));
         cpu = cpu_type_table[CPU_Z80];
         cpu->reset(daisy);
     }
-    ~Z80Machine() {
-        cpu->exit();
-        memory_system_free();
-        memory_region_free_all();
-        Machine->drv = nullptr;
-    }
+    ~Z80Machine() { cpu->exit(); }
 
-    void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) ram[address++] = b;
-    }
-    // Loads bytes at an address and points PC there.
-    void load(uint16_t address, std::initializer_list<uint8_t> bytes) {
-        poke(address, bytes);
-        cpu->set_pc(address);
-    }
-    uint32_t reg(int32_t n) const { return cpu->get_reg(n); }
-    void set(int32_t n, uint32_t v) const { cpu->set_reg(n, v); }
-    // Runs one instruction (a slice of one cycle); returns the cycles it took.
-    int32_t step() const { return cpu->execute(1); }
-    int32_t run(int32_t cycles) const { return cpu->execute(cycles); }
     uint8_t a() const { return uint8_t(reg(Z80_AF) >> 8); }
     uint8_t f() const { return uint8_t(reg(Z80_AF)); }
 };

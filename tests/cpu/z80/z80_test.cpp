@@ -9,6 +9,7 @@
 #include "core/errorlog.h"
 #include "core/state.h"
 #include "cpu/z80/z80.h"
+#include "support/op_case.h"
 #include "z80_machine.h"
 
 using z80test::Z80Machine;
@@ -139,15 +140,7 @@ const OpCase op_cases[] = {
 void check_case(const OpCase& c) {
     SCOPED_TRACE(c.name);
     Z80Machine m;
-    for (size_t i = 0; i < c.code.size(); i++) m.ram[uint16_t(c.org + i)] = c.code[i];
-    for (auto [addr, v] : c.mem_in) m.ram[addr] = v;
-    for (auto [n, v] : c.in) m.set(n, v);
-    m.cpu->set_pc(c.org);
-    int32_t cycles = 0;
-    for (int s = 0; s < c.steps; s++) cycles += m.step();
-    EXPECT_EQ(cycles, c.cycles);
-    for (auto [n, v] : c.out) EXPECT_EQ(m.reg(n), v) << "register " << n;
-    for (auto [addr, v] : c.mem_out) EXPECT_EQ(m.ram[addr], v) << "address " << addr;
+    vt::run_op_case(m, c, c.org, c.cycles);
 }
 
 TEST(Z80Instructions, ResultsFlagsAndCycles) {
