@@ -11,7 +11,8 @@
 namespace {
 
 const EepromInterface word_interface = {6, 16, "0110", "0101", "0111", nullptr, nullptr};
-const EepromInterface byte_interface = {7, 8, "01100", "01010", "01110", "1000", "1001"};
+// The X-Men board's chip: no erase command, lock and unlock commands.
+const EepromInterface byte_interface = {7, 8, "011000", "011100", nullptr, "0100000000000", "0100110000000"};
 
 void clock_bit(int bit) {
     EEPROM_latch_data_bit(bit);
@@ -102,15 +103,21 @@ TEST_F(Eeprom, ByteCellsStartLockedUntilUnlocked) {
     EXPECT_EQ(EEPROM_memory()[100], 0xFF);  // locked
     EXPECT_TRUE(logged("Error: EEPROM is locked\n"));
     begin();
-    send("1001");  // unlock
-    write_cell(byte_interface, 100, 0xA5);
-    EXPECT_EQ(EEPROM_memory()[100], 0xA5);
+    send("0100110000000");  // unlock
+    write_cell(byte_interface, 100, 0x1A5);
+    EXPECT_EQ(EEPROM_memory()[100], 0xA5);  // the low byte
     std::vector<int> expected{0, 1, 0, 1, 0, 0, 1, 0, 1, 1};
     EXPECT_EQ(read_out(byte_interface, 100, 9), expected);
     begin();
-    send("1000");  // lock again: erase refused
+    send("0100000000000");  // lock again
+    write_cell(byte_interface, 100, 0x00);
+    EXPECT_EQ(EEPROM_memory()[100], 0xA5);
+
+    // No erase command: no bit string erases (and nothing else runs past 29 bits).
     begin();
-    send("01110" + bits_of(100, 7));
+    errorlog_clear_captured();
+    send("0111" + bits_of(100, 7) + bits_of(100, 7));
+    EXPECT_FALSE(logged("EEPROM erase address 64\n"));
     EXPECT_EQ(EEPROM_memory()[100], 0xA5);
 }
 

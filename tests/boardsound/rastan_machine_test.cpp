@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "boardsound/rastan.h"
+#include "core/cpuexec.h"
 #include "core/cpuintrf.h"
 #include "core/driver.h"
 #include "core/memory.h"
@@ -21,7 +22,7 @@ constexpr uint16_t MAIN_MODE = 0xA000, MAIN_DATA = 0xA001;
 constexpr uint16_t SOUND_MODE = 0xE000, SOUND_DATA = 0xE001;
 // RAM of either CPU.
 constexpr uint16_t NMI_COUNT = 0x8000, LOW = 0x8002, HIGH = 0x8003, DONE = 0x8004, STATUS_SEEN = 0x8010,
-                   BOOTS = 0x8030;
+                   BOOTS = 0x8030, IRQ_COUNT = 0x8032;
 
 const ReadRange main_read[] = {{0x0000, 0x7FFF, MAP_ROM}, {0x8000, 0x8FFF, MAP_RAM}, {MAIN_DATA, MAIN_DATA, rastan_link_main_data_r}, {}};
 const WriteRange main_write[] = {{0x0000, 0x7FFF, MAP_ROM}, {0x8000, 0x8FFF, MAP_RAM},
@@ -89,12 +90,23 @@ std::vector<uint8_t> sound_program() {
     e.ld_sp_nn(0x9000);
     e.ld_hl_nn(BOOTS);
     e.byte(0x34);  // INC (HL)
+    e.im(1);
+    e.ei();
     store(e, SOUND_MODE, 0x06);  // status mode, NMI enabled
     e.label("loop");
     e.ld_a_mem(SOUND_DATA);
     e.ld_mem_a(STATUS_SEEN);
     store(e, SOUND_MODE, 0x06);
     e.jp("loop");
+    e.org(0x0038);
+    e.push_af();
+    e.push_hl();
+    e.ld_hl_nn(IRQ_COUNT);
+    e.byte(0x34);
+    e.pop_hl();
+    e.pop_af();
+    e.ei();
+    e.reti();
     e.org(0x0066);
     e.push_af();
     e.ld_hl_nn(NMI_COUNT);
@@ -140,6 +152,12 @@ TEST_F(RastanMachine, CommandReplyStatusPollsAndResetHold) {
     vt::RunOptions o;
     o.frames = 40;
     o.sound = false;
+    // The YM2151's interrupt line, held for two frames late in the run.
+    o.on_frame = [] {
+        const int f = current_frame_number();
+        if (f == 30) rastan_link_ym_irq(1);
+        if (f == 32) rastan_link_ym_irq(0);
+    };
     vt::RunResult r = vt::run_game("rastlink", regions, o);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.cpu_mem(1, NMI_COUNT), 1);  // one NMI, not two
@@ -151,6 +169,8 @@ TEST_F(RastanMachine, CommandReplyStatusPollsAndResetHold) {
     EXPECT_EQ(r.cpu_mem(0, DONE), 1);
     EXPECT_EQ(r.cpu_mem(1, BOOTS), 2);  // started again after the reset was released
     EXPECT_EQ(r.cpu_mem(1, STATUS_SEEN), 0x00);  // nothing waits for either side
+    // While the YM2151 holds its line every data-port access raises the IRQ.
+    EXPECT_GE(r.cpu_mem(1, IRQ_COUNT), 2);
 }
 
 }  // namespace
