@@ -1,8 +1,8 @@
-// The TMS34061's frame interrupt on a Z80 of a test-only machine: the
-// program sets the interrupt scanline (register 10) and, in one of the two
-// runs, the enable bit (register 11 bit 10); its interrupt routine counts and
-// reads register 13. The interrupt kind callback notes the scanline it is
-// asked at.
+// The TMS34061's frame interrupt on a test-only machine of two Z80s: CPU 0
+// sets the interrupt scanline (register 10) and, in one of the two runs, the
+// enable bit (register 11 bit 10); the interface sends the interrupt to
+// CPU 1. Both CPUs' interrupt routines count and read register 13. The
+// interrupt kind callback notes the scanline it is asked at.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,7 +33,7 @@ int32_t irq_kind() {
     lines.push_back(current_scanline());
     return cpu_type_table[CPU_Z80]->irq_int_code;
 }
-const Tms34061Interface board = {function_of, row_of, column_of, pixel_read, pixel_write, 0, irq_kind};
+const Tms34061Interface board = {function_of, row_of, column_of, pixel_read, pixel_write, 1, irq_kind};
 
 int32_t vh_start() { return tms34061_open(&board); }
 void vh_stop() { tms34061_close(); }
@@ -43,6 +43,7 @@ const ReadRange read_map[] = {{0x0000, 0x7FFF, MAP_ROM}, {0x8000, 0x8FFF, MAP_RA
 const WriteRange write_map[] = {{0x0000, 0x7FFF, MAP_ROM}, {0x8000, 0x8FFF, MAP_RAM}, {TMS, TMS + 0x3FF, tms34061_access_w}, {}};
 const RomModule roms[] = {
     ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("main.bin", 0x0000, 0x8000, 0),
+    ROM_REGION(0x10000, MEMREGION_CPU2), ROM_LOAD("sub.bin", 0x0000, 0x8000, 0),
     ROM_LIST_END(),
 };
 
@@ -50,13 +51,15 @@ MachineDescription machine;
 GameEntry game;
 const GameEntry* list[] = {&game, nullptr};
 
-std::vector<uint8_t> program(bool enable) {
+std::vector<uint8_t> program(bool configure, bool enable) {
     vt::Z80Emitter e(0);
     e.ld_sp_nn(0x9000);
     e.im(1);
-    e.ld_a_n(LINE);
-    e.ld_mem_a(TMS + (10 << 2));  // register 10, lower byte
-    if (enable) {
+    if (configure) {
+        e.ld_a_n(LINE);
+        e.ld_mem_a(TMS + (10 << 2));  // register 10, lower byte
+    }
+    if (configure && enable) {
         e.ld_a_n(0x74);
         e.ld_mem_a(TMS + (11 << 2 | 2));  // register 11, upper byte: 0x7400
     }
@@ -86,6 +89,7 @@ protected:
         lines.clear();
         saved_list = game_list;
         machine = stub_machine(CPU_Z80, read_map, write_map);
+        machine.cpu[1] = machine.cpu[0];
         machine.vh_start = vh_start;
         machine.vh_stop = vh_stop;
         machine.vh_update = vh_update;
@@ -96,8 +100,9 @@ protected:
 
     vt::RunResult run(bool enable) {
         vt::RegionImages regions = vt::blank_regions(&game);
-        std::vector<uint8_t> p = program(enable);
+        std::vector<uint8_t> p = program(true, enable), q = program(false, false);
         std::copy(p.begin(), p.end(), regions[MEMREGION_CPU1].begin());
+        std::copy(q.begin(), q.end(), regions[MEMREGION_CPU2].begin());
         vt::RunOptions o;
         o.frames = 20;
         o.sound = false;
@@ -114,8 +119,9 @@ TEST_F(Tms34061Machine, InterruptsOncePerFrameAtTheScanlineWhileEnabled) {
     for (int l : lines) {
         EXPECT_NEAR(l, LINE, 1);
     }
-    EXPECT_EQ(r.cpu_mem(0, COUNT), lines.size());
-    EXPECT_EQ(r.cpu_mem(0, STATUS), 1);  // bit 0 seen by the routine
+    EXPECT_EQ(r.cpu_mem(1, COUNT), lines.size());  // the interface's CPU
+    EXPECT_EQ(r.cpu_mem(1, STATUS), 1);  // bit 0 seen by the routine
+    EXPECT_EQ(r.cpu_mem(0, COUNT), 0);
     EXPECT_EQ(tms34061_regs[13] & 0xFFFE, 0);
 }
 
@@ -124,6 +130,7 @@ TEST_F(Tms34061Machine, NoInterruptWhileRegister11Bit10IsClear) {
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(r.cpu_mem(0, COUNT), 0);
+    EXPECT_EQ(r.cpu_mem(1, COUNT), 0);
     EXPECT_EQ(tms34061_regs[13], 0);
 }
 
