@@ -164,7 +164,17 @@ void host_frame_update() {
 }
 
 int32_t host_frame_skip_check() { return pacing_frame_skipped(); }
-void host_led_set(int32_t, int32_t) {}
+// The desktop has no cabinet lamps: the states are only kept, for tests and
+// for anything that wants to show them.
+namespace {
+uint32_t led_states = 0;
+}
+void host_led_set(int32_t led, int32_t on) {
+    if (led < 0 || led >= 32) return;
+    if (on) led_states |= 1u << led;
+    else led_states &= ~(1u << led);
+}
+int32_t platform_led_state(int32_t led) { return led >= 0 && led < 32 ? (led_states >> led) & 1 : 0; }
 void host_snapshot_save(Bitmap*) { save_screen_snapshot(); }
 
 // ---------------------------------------------------------------------------

@@ -89,6 +89,8 @@ int32_t play_window_count();  // windows that exist (0 or 1)
 void play_window_set_title(const char* title);
 const char* play_window_title();
 void quit_flag_set();
+// The last state `host_led_set` gave a cabinet LED (0 or 1).
+int32_t platform_led_state(int32_t led);
 int32_t quit_flag_get();
 // 1 when the last run of a game took a quit message (the window was closed),
 // kept after its shutdown so that the program can end too.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "boardlogic/ticket.h"
+#include "ceshell/platform.h"
 #include "core/settings.h"
 #include "core/timer.h"
 
@@ -35,11 +36,13 @@ TEST_F(Ticket, MotorOnTogglesTheSensorEveryPeriod) {
     EXPECT_NEAR(next_timer(), 0.1, 1e-9);
     EXPECT_EQ(ticket_status_r(0), 0x00u);
     EXPECT_EQ(dispensed_tickets, 1);
+    EXPECT_EQ(platform_led_state(2), 1);  // the ticket at the sensor lights LED 2
     ticket_motor_w(0, 0x80);  // already running: no restart, status kept
     EXPECT_EQ(ticket_status_r(0), 0x00u);
     EXPECT_NEAR(next_timer(), 0.2, 1e-9);
     EXPECT_EQ(ticket_status_r(0), 0x80u);
     EXPECT_EQ(dispensed_tickets, 1);
+    EXPECT_EQ(platform_led_state(2), 0);
     EXPECT_NEAR(next_timer(), 0.3, 1e-9);
     EXPECT_EQ(dispensed_tickets, 2);
 
