@@ -1,5 +1,7 @@
 #include "boardlogic/namcomode.h"
 
+#include "core/inptport.h"
+
 namespace {
 
 using Regs = NamcoModeRegs;
@@ -618,3 +620,13 @@ const NamcoModeChips NAMCO_MODE_GROBDA = {{grobda_io1_r, grobda_io2_r, nullptr}}
 const NamcoModeChips NAMCO_MODE_GAPLUS = {{gaplus_io1_r, gaplus_io2_r, gaplus_io3_r}};
 const NamcoModeChips NAMCO_MODE_GAPLUSA = {{gaplusa_io1_r, gaplusa_io2_r, gaplus_io3_r}};
 const NamcoModeChips NAMCO_MODE_GALAGA3 = {{galaga3_io1_r, galaga3_io2_r, galaga3_io3_r}};
+
+uint32_t namco_mode_board_read(NamcoModeReader reader, NamcoModeState& st, const uint8_t* regs,
+                               uint32_t offset) {
+    if (!reader || !regs) return 0;
+    NamcoModeRegs r;
+    NamcoModePorts p;
+    for (int n = 0; n < 16; ++n) r[n] = regs[n];
+    for (int n = 0; n < NAMCO_MODE_PORTS; ++n) p[n] = static_cast<uint8_t>(read_input_port(n));
+    return reader(st, r, p, offset & 0x0F) & 0xFF;
+}

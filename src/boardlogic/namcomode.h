@@ -75,3 +75,9 @@ extern const NamcoModeChips NAMCO_MODE_GALAGA3;   // G3
 // Gaplus's third chip: a store at offset 9 of 0x0F or more sets off the
 // explosion sample. Stores the register; true when the sample must start.
 bool gaplus_io3_store(NamcoModeRegs& regs, uint32_t offset, uint32_t data);
+
+// Board glue: a chip's registers are the main CPU's bytes at the chip's
+// range (null before the map has set them); the input ports are read at
+// every access.
+uint32_t namco_mode_board_read(NamcoModeReader reader, NamcoModeState& st, const uint8_t* regs,
+                               uint32_t offset);

@@ -174,6 +174,11 @@ extern const GameEntry driver_xevious;
 extern const GameEntry driver_xeviousa;
 extern const GameEntry driver_xevios;
 extern const GameEntry driver_sxevious;
+// Namco M6809 boards
+extern const GameEntry driver_superpac;
+extern const GameEntry driver_superpcm;
+extern const GameEntry driver_pacnpal;
+extern const GameEntry driver_pacnchmp;
 // Nichibutsu and Tehkan Z80 boards
 extern const GameEntry driver_flyboy;
 extern const GameEntry driver_flyboyb;
@@ -373,6 +378,11 @@ const GameEntry* const program_game_list[] = {
     &driver_xeviousa,
     &driver_xevios,
     &driver_sxevious,
+    // Namco M6809 boards
+    &driver_superpac,
+    &driver_superpcm,
+    &driver_pacnpal,
+    &driver_pacnchmp,
     // Nichibutsu and Tehkan Z80 boards
     &driver_flyboy,
     &driver_flyboyb,

@@ -1,0 +1,255 @@
+// The Super Pac-Man and Pac & Pal boards end to end on synthetic programs:
+// shared RAM seen by both CPUs, the sound CPU halted, released and reset by
+// the main CPU, each CPU's interrupts under its board's rule, coins and
+// starts through the I/O chips, the wavetable voice the sound CPU sets up,
+// the 36 x 28 screen and the doubled sprites; plus the entries' input lists
+// and ROM checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "boardlogic/superpac.h"
+#include "boardvideo/namco_layouts.h"
+#include "core/driver.h"
+#include "core/inptport.h"
+#include "core/romload.h"
+#include "support/board_harness.h"
+#include "support/golden.h"
+#include "support/m6809_emitter.h"
+
+namespace {
+
+using namespace vt;
+
+// Shared-RAM offsets (CPU 0 adds 0x4000) and CPU 0 RAM cells the programs use.
+constexpr uint16_t SUB_RESETS = 0x0041;   // CPU 1: its reset count
+constexpr uint16_t SUB_COUNT = 0x0042;    // CPU 1: its loop count (16 bits)
+constexpr uint16_t SUB_IRQS = 0x0044;     // CPU 1: its interrupts (16 bits)
+constexpr uint16_t FRAMES = 0x1002;       // CPU 0: its interrupts (16 bits)
+constexpr uint16_t DIGITS = 0x1000;       // CPU 0: chip 1 offsets 1 and 0 (mode 4)
+constexpr uint16_t SNAP = 0x1010;         // CPU 0: snapshots of SUB_COUNT
+
+void add16(M6809Emitter& e, uint16_t a) {
+    e.ldd_ext(a);
+    e.immediate16(0xC3, 1);  // ADDD #1
+    e.std_ext(a);
+}
+
+// `body` runs in CPU 0's interrupt when the frame count's low byte is n.
+void at_frame(M6809Emitter& e, int n, const std::function<void()>& body) {
+    const std::string skip = "f" + std::to_string(n);
+    e.ldb_ext(FRAMES + 1);
+    e.immediate8(0xC1, static_cast<uint8_t>(n));  // CMPB #n
+    e.bne(skip);
+    body();
+    e.label(skip);
+}
+
+// IRQ and reset vectors of the labels "irq" and "reset".
+void vectors(M6809Emitter& e) {
+    e.org(0xFFF8);
+    e.word(e.address_of("irq"));
+    e.org(0xFFFE);
+    e.word(e.address_of("reset"));
+}
+
+struct Scene {
+    std::vector<std::pair<uint16_t, uint8_t>> pokes;  // CPU 0 writes at reset
+};
+
+// CPU 0 at 0xC000 (the two 8 KB files at 0xC000 and 0xE000 on every set).
+std::vector<uint8_t> cpu0_program(const Scene& s) {
+    M6809Emitter e(0xC000);
+    e.label("reset");
+    e.lds_imm(0x1800);
+    for (auto [a, v] : s.pokes) {
+        e.lda_imm(v);
+        e.sta_ext(a);
+    }
+    e.lda_imm(4);
+    e.sta_ext(0x4808);  // chip 1: mode 4 (credit digits)
+    e.sta_ext(0x5009);  // sound on
+    e.andcc(0xEF);
+    e.label("loop");
+    e.lda_ext(0x4801);
+    e.sta_ext(DIGITS);
+    e.lda_ext(0x4800);
+    e.sta_ext(DIGITS + 1);
+    e.bra("loop");
+
+    e.label("irq");
+    add16(e, FRAMES);
+    at_frame(e, 10, [&] { e.sta_ext(0x500A); });  // halt CPU 1
+    at_frame(e, 15, [&] { e.ldd_ext(0x4000 + SUB_COUNT), e.std_ext(SNAP); });
+    at_frame(e, 19, [&] { e.ldd_ext(0x4000 + SUB_COUNT), e.std_ext(SNAP + 2); });
+    at_frame(e, 20, [&] { e.sta_ext(0x500B); });  // release it
+    at_frame(e, 25, [&] { e.ldd_ext(0x4000 + SUB_COUNT), e.std_ext(SNAP + 4); });
+    at_frame(e, 30, [&] { e.sta_ext(0x5000); });  // reset pulse
+    at_frame(e, 35, [&] { e.lda_ext(DIGITS), e.sta_ext(SNAP + 6); });
+    at_frame(e, 40, [&] { e.sta_ext(0x5008); });  // sound off
+    e.rti();
+
+    vectors(e);
+    std::vector<uint8_t> img = e.image();
+    img.resize(0x4000);
+    return img;
+}
+
+// CPU 1 at 0xF000: counts its resets, sets voice 0 (volume 15, frequency
+// 0x8000, waveform 0), enables its interrupt (Pac & Pal) and counts.
+std::vector<uint8_t> cpu1_program() {
+    M6809Emitter e(0xF000);
+    e.label("reset");
+    e.lds_imm(0x03F0);
+    e.inc_ext(SUB_RESETS);
+    e.lda_imm(0x0F);
+    e.sta_ext(0x0003);
+    e.clr_ext(0x0004);
+    e.lda_imm(0x80);
+    e.sta_ext(0x0005);
+    e.clr_ext(0x0006);
+    e.sta_ext(0x2001);
+    e.andcc(0xEF);
+    e.label("loop");
+    add16(e, SUB_COUNT);
+    e.bra("loop");
+    e.label("irq");
+    add16(e, SUB_IRQS);
+    e.rti();
+    vectors(e);
+    return e.image();
+}
+
+
+// Graphics: character 1 and sprites 1 and 3 solid pen 3, the rest pen 0.
+// Colours: character colour 1 pen 3 is red, sprite colour 1 pen 3 green,
+// every other sprite pen transparent. Waveform 0 a square.
+RegionImages superpac_images(const char* game, const Scene& s) {
+    RegionImages im = blank_regions(game_list[find_game(game)]);
+    const std::vector<uint8_t> p0 = cpu0_program(s), p1 = cpu1_program();
+    std::copy(p0.begin(), p0.end(), im[MEMREGION_CPU1].begin() + 0xC000);
+    std::copy(p1.begin(), p1.end(), im[MEMREGION_CPU2].begin() + 0xF000);
+    uint8_t solid[256];
+    std::fill(std::begin(solid), std::end(solid), 3);
+    encode_element(im[MEMREGION_GFX1].data(), 1 * 128, 8, 8, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8,
+                   solid);
+    for (int code : {1, 3})
+        encode_element(im[MEMREGION_GFX2].data(), static_cast<uint32_t>(code) * 512, 16, 16, 2, NAMCO_PLANES_0_4,
+                       NAMCO_SPRITE_X16, NAMCO_ROWS8, solid);
+    std::vector<uint8_t>& prom = im[MEMREGION_PROMS];
+    prom[31 - 5] = 0x07;   // colour 5 red
+    prom[31 - 31] = 0x38;  // colour 31 green
+    prom[0x20 + 4 + 3] = 5;
+    for (int j = 0; j < 256; j++) prom[0x120 + j] = 0x0F;  // 31 - 15 = 16: transparent
+    prom[0x120 + 4 + 3] = 0;
+    std::vector<uint8_t>& wave = im[MEMREGION_SOUND1];
+    for (int i = 0; i < 16; i++) wave[i] = 0x0F;
+    return im;
+}
+
+uint16_t w16(const RunResult& r, uint16_t a) {
+    return static_cast<uint16_t>(r.cpu_mem(0, a) << 8 | r.cpu_mem(0, a + 1));
+}
+
+class SuperpacBoard : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { superpac_reset_kept_state(); }
+};
+
+TEST_P(SuperpacBoard, SharedRamHaltResetInterruptsCoinsAndSound) {
+    const std::string game = GetParam();
+    const bool pacnpal = game == "pacnpal";
+    RunOptions ro;
+    ro.frames = 60;
+    ro.keys = {{5, VK_COIN1, true},  {6 + pacnpal, VK_COIN1, false}, {8 + pacnpal, VK_COIN1, true},
+               {9 + 2 * pacnpal, VK_COIN1, false}, {45, VK_START1, true}, {47, VK_START1, false}};
+    RunResult r = run_game(game.c_str(), superpac_images(game.c_str(), Scene{}), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+
+    // CPU 0 takes every frame's interrupt although it never sets its flag.
+    EXPECT_GE(w16(r, FRAMES), 59);
+    EXPECT_LE(w16(r, FRAMES), 61);
+    // CPU 1 gets interrupts only on Pac & Pal, where it sets its flag.
+    const int sub_irqs = w16(r, 0x4000 + SUB_IRQS);
+    if (pacnpal) {
+        EXPECT_GE(sub_irqs, 50);
+    } else {
+        EXPECT_EQ(sub_irqs, 0);
+    }
+    // Halted from frame 10 to 20: no progress; running again after; the
+    // reset pulse of frame 30 restarted it (two resets counted).
+    EXPECT_NE(w16(r, SNAP), 0);
+    EXPECT_EQ(w16(r, SNAP), w16(r, SNAP + 2));
+    EXPECT_GT(w16(r, SNAP + 4), w16(r, SNAP + 2));
+    EXPECT_EQ(r.cpu_mem(0, 0x4000 + SUB_RESETS), 2);
+    // Two coins show 2 credits; start 1 then spends one.
+    EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 2);
+    EXPECT_EQ(r.cpu_mem(0, DIGITS), 1);
+    EXPECT_EQ(r.cpu_mem(0, DIGITS + 1), 0);
+
+    // Voice 0 plays frequency 0x8000 until the write to 0x5008 at frame 40.
+    ASSERT_GT(r.pcm_rate, 0);
+    const size_t per_frame = static_cast<size_t>(r.pcm_rate / 60);
+    const double want = r.pcm_rate / (0x8000 * 23920.0 / 1048576.0);
+    EXPECT_NEAR(mean_period(r.pcm, 20 * per_frame, 38 * per_frame), want, want * 0.02);
+    ASSERT_GT(r.pcm.size(), 58 * per_frame);
+    const auto [lo, hi] = std::minmax_element(r.pcm.begin() + 44 * per_frame, r.pcm.begin() + 58 * per_frame);
+    EXPECT_LE(*hi - *lo, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SuperpacBoard, ::testing::Values("superpac", "pacnpal"));
+
+TEST(SuperpacScreen, CellsAndDoubledSprites) {
+    superpac_reset_kept_state();
+    Scene s;
+    s.pokes = {
+        {0x0040 + 5, 1}, {0x0440 + 5, 1},      // row 2 column 5: screen column 7, row 0
+        {0x0020 + 10, 1}, {0x0420 + 10, 1},    // row 1: screen column 35, row 8
+        {30 * 32 + 3, 1}, {0x0400 + 30 * 32 + 3, 1},  // row 30: screen column 0, row 1
+        // Sprite 0: double width, code 2 (pieces 2 and 3), at x 60, y 125.
+        {0x0F80, 2}, {0x0F81, 1}, {0x1780, 100}, {0x1781, 100}, {0x1F80, 0x04},
+        // Sprite 1: the same flipped in x at x 160 (3 to the left).
+        {0x0F82, 2}, {0x0F83, 1}, {0x1782, 100}, {0x1783, 200}, {0x1F82, 0x05},
+        // Sprite 2: double height, flipped in y, code 1 (pieces 1 and 3):
+        // flip y puts 1 (b) at y, 3 (b + 2) at y - 16; x byte 0 with the high bit: x 216.
+        {0x0F84, 1}, {0x0F85, 1}, {0x1784, 150}, {0x1785, 0}, {0x1F84, 0x0A}, {0x1F85, 0x01},
+        // Sprite 3: skipped by its bit.
+        {0x0F86, 1}, {0x0F87, 1}, {0x1786, 150}, {0x1787, 40}, {0x1F87, 0x02},
+    };
+    RunOptions ro;
+    ro.frames = 4;
+    ro.png_device_path = "\\superpac.png";
+    RunResult r = run_game("superpac", superpac_images("superpac", s), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    constexpr uint32_t RED = 0xFF0000, GREEN = 0x00FF00;
+    EXPECT_EQ(r.rgb(60, 3), RED);
+    EXPECT_EQ(r.rgb(283, 67), RED);
+    EXPECT_EQ(r.rgb(3, 11), RED);
+    EXPECT_NE(r.rgb(68, 3), RED);
+    EXPECT_EQ(r.rgb(80, 130), GREEN);   // piece 3 at x + 16
+    EXPECT_NE(r.rgb(64, 130), GREEN);   // piece 2 blank
+    EXPECT_EQ(r.rgb(164, 130), GREEN);  // flipped: piece 3 at x
+    EXPECT_NE(r.rgb(180, 130), GREEN);
+    EXPECT_EQ(r.rgb(220, 80), GREEN);   // y = 225 - 150 = 75, both pieces solid
+    EXPECT_EQ(r.rgb(220, 64), GREEN);
+    EXPECT_NE(r.rgb(4, 80), GREEN);     // skipped sprite
+    ASSERT_FALSE(r.png.empty());
+    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/superpac_golden.png"), "");
+}
+
+TEST(SuperpacEntries, RomChecks) {
+    superpac_reset_kept_state();
+    RunOptions ro;
+    ro.frames = 3;
+    RunResult clone = run_game("superpcm", superpac_images("superpcm", Scene{}), ro);
+    EXPECT_NE(clone.output.find("WRONG CRC (expected: 1a38c30e found: "), std::string::npos) << clone.output;
+    ro.omit_files = {"spc-3.1k"};
+    RunResult missing = run_game("superpac", superpac_images("superpac", Scene{}), ro);
+    EXPECT_NE(missing.result, 0);
+    EXPECT_NE(missing.output.find("NOT FOUND"), std::string::npos) << missing.output;
+    EXPECT_EQ(missing.frames_run, 0);
+}
+
+}  // namespace
