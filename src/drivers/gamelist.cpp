@@ -179,6 +179,9 @@ extern const GameEntry driver_superpac;
 extern const GameEntry driver_superpcm;
 extern const GameEntry driver_pacnpal;
 extern const GameEntry driver_pacnchmp;
+extern const GameEntry driver_grobda;
+extern const GameEntry driver_grobda2;
+extern const GameEntry driver_grobda3;
 // Nichibutsu and Tehkan Z80 boards
 extern const GameEntry driver_flyboy;
 extern const GameEntry driver_flyboyb;
@@ -383,6 +386,9 @@ const GameEntry* const program_game_list[] = {
     &driver_superpcm,
     &driver_pacnpal,
     &driver_pacnchmp,
+    &driver_grobda,
+    &driver_grobda2,
+    &driver_grobda3,
     // Nichibutsu and Tehkan Z80 boards
     &driver_flyboy,
     &driver_flyboyb,

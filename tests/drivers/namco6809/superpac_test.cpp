@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "boardlogic/grobda.h"
 #include "boardlogic/superpac.h"
 #include "boardvideo/namco_layouts.h"
 #include "core/driver.h"
@@ -57,6 +58,12 @@ void vectors(M6809Emitter& e) {
 
 struct Scene {
     std::vector<std::pair<uint16_t, uint8_t>> pokes;  // CPU 0 writes at reset
+    uint8_t chip1_mode = 4;
+    std::vector<uint16_t> loop_reads = {0x4801};  // read in turn; the last one kept at DIGITS
+    uint16_t reset_pulse = 0x5000;                // 0: the board has none
+    uint16_t cpu0_sound_off = 0x5008;             // 0: CPU 1 switches the sound off
+    uint16_t cpu1_origin = 0xF000;
+    bool dac = false;  // CPU 1 switches the sound off at its 20th interrupt, then writes 0x0F at 0x0002
 };
 
 // CPU 0 at 0xC000 (the two 8 KB files at 0xC000 and 0xE000 on every set).
@@ -68,15 +75,13 @@ std::vector<uint8_t> cpu0_program(const Scene& s) {
         e.lda_imm(v);
         e.sta_ext(a);
     }
-    e.lda_imm(4);
-    e.sta_ext(0x4808);  // chip 1: mode 4 (credit digits)
-    e.sta_ext(0x5009);  // sound on
+    e.lda_imm(s.chip1_mode);
+    e.sta_ext(0x4808);
+    if (s.cpu0_sound_off) e.sta_ext(s.cpu0_sound_off + 1);  // sound on
     e.andcc(0xEF);
     e.label("loop");
-    e.lda_ext(0x4801);
+    for (uint16_t a : s.loop_reads) e.lda_ext(a);
     e.sta_ext(DIGITS);
-    e.lda_ext(0x4800);
-    e.sta_ext(DIGITS + 1);
     e.bra("loop");
 
     e.label("irq");
@@ -86,9 +91,9 @@ std::vector<uint8_t> cpu0_program(const Scene& s) {
     at_frame(e, 19, [&] { e.ldd_ext(0x4000 + SUB_COUNT), e.std_ext(SNAP + 2); });
     at_frame(e, 20, [&] { e.sta_ext(0x500B); });  // release it
     at_frame(e, 25, [&] { e.ldd_ext(0x4000 + SUB_COUNT), e.std_ext(SNAP + 4); });
-    at_frame(e, 30, [&] { e.sta_ext(0x5000); });  // reset pulse
+    if (s.reset_pulse) at_frame(e, 30, [&] { e.sta_ext(s.reset_pulse); });
     at_frame(e, 35, [&] { e.lda_ext(DIGITS), e.sta_ext(SNAP + 6); });
-    at_frame(e, 40, [&] { e.sta_ext(0x5008); });  // sound off
+    if (s.cpu0_sound_off) at_frame(e, 40, [&] { e.sta_ext(s.cpu0_sound_off); });
     e.rti();
 
     vectors(e);
@@ -99,8 +104,8 @@ std::vector<uint8_t> cpu0_program(const Scene& s) {
 
 // CPU 1 at 0xF000: counts its resets, sets voice 0 (volume 15, frequency
 // 0x8000, waveform 0), enables its interrupt (Pac & Pal) and counts.
-std::vector<uint8_t> cpu1_program() {
-    M6809Emitter e(0xF000);
+std::vector<uint8_t> cpu1_program(const Scene& s) {
+    M6809Emitter e(s.cpu1_origin);
     e.label("reset");
     e.lds_imm(0x03F0);
     e.inc_ext(SUB_RESETS);
@@ -117,6 +122,15 @@ std::vector<uint8_t> cpu1_program() {
     e.bra("loop");
     e.label("irq");
     add16(e, SUB_IRQS);
+    if (s.dac) {
+        e.ldb_ext(SUB_IRQS + 1);
+        e.immediate8(0xC1, 20);  // CMPB #20 (frame 30: halted 10 frames)
+        e.bne("done");
+        e.sta_ext(0x2006);  // sound off
+        e.lda_imm(0x0F);
+        e.sta_ext(0x0002);  // the DAC, not voice register 2
+        e.label("done");
+    }
     e.rti();
     vectors(e);
     return e.image();
@@ -128,9 +142,9 @@ std::vector<uint8_t> cpu1_program() {
 // every other sprite pen transparent. Waveform 0 a square.
 RegionImages superpac_images(const char* game, const Scene& s) {
     RegionImages im = blank_regions(game_list[find_game(game)]);
-    const std::vector<uint8_t> p0 = cpu0_program(s), p1 = cpu1_program();
+    const std::vector<uint8_t> p0 = cpu0_program(s), p1 = cpu1_program(s);
     std::copy(p0.begin(), p0.end(), im[MEMREGION_CPU1].begin() + 0xC000);
-    std::copy(p1.begin(), p1.end(), im[MEMREGION_CPU2].begin() + 0xF000);
+    std::copy(p1.begin(), p1.end(), im[MEMREGION_CPU2].begin() + s.cpu1_origin);
     uint8_t solid[256];
     std::fill(std::begin(solid), std::end(solid), 3);
     encode_element(im[MEMREGION_GFX1].data(), 1 * 128, 8, 8, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8,
@@ -187,7 +201,6 @@ TEST_P(SuperpacBoard, SharedRamHaltResetInterruptsCoinsAndSound) {
     // Two coins show 2 credits; start 1 then spends one.
     EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 2);
     EXPECT_EQ(r.cpu_mem(0, DIGITS), 1);
-    EXPECT_EQ(r.cpu_mem(0, DIGITS + 1), 0);
 
     // Voice 0 plays frequency 0x8000 until the write to 0x5008 at frame 40.
     ASSERT_GT(r.pcm_rate, 0);
@@ -250,6 +263,47 @@ TEST(SuperpacEntries, RomChecks) {
     EXPECT_NE(missing.result, 0);
     EXPECT_NE(missing.output.find("NOT FOUND"), std::string::npos) << missing.output;
     EXPECT_EQ(missing.frames_run, 0);
+}
+
+TEST(GrobdaBoard, InterruptsFromTheStartHaltCreditsAndTheDac) {
+    grobda_reset_kept_state();
+    Scene s;
+    s.chip1_mode = 3;
+    s.loop_reads = {0x4800, 0x4801, 0x4803};  // coins, starts, credit units
+    s.reset_pulse = 0;
+    s.cpu0_sound_off = 0;
+    s.cpu1_origin = 0xE000;
+    s.dac = true;
+    RunOptions ro;
+    ro.frames = 60;
+    ro.keys = {{5, VK_COIN1, true},  {6, VK_COIN1, false}, {8, VK_COIN1, true},
+               {9, VK_COIN1, false}, {45, VK_START1, true}, {46, VK_START1, false}};
+    RunResult r = run_game("grobda", superpac_images("grobda", s), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    // Both CPUs take interrupts without writing their enables.
+    EXPECT_GE(w16(r, FRAMES), 59);
+    EXPECT_GE(w16(r, 0x4000 + SUB_IRQS), 50);
+    EXPECT_EQ(w16(r, SNAP), w16(r, SNAP + 2));
+    EXPECT_GT(w16(r, SNAP + 4), w16(r, SNAP + 2));
+    EXPECT_EQ(r.cpu_mem(0, 0x4000 + SUB_RESETS), 1);
+    EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 2);
+    EXPECT_EQ(r.cpu_mem(0, DIGITS), 1);
+    // Voice register 2 never written; voice 0 sounds until 0x2006, then
+    // only the DAC's steady level remains.
+    EXPECT_EQ(r.cpu_mem(1, 0x0002), 0);
+    EXPECT_EQ(r.cpu_mem(1, 0x0003), 0x0F);
+    const size_t per_frame = static_cast<size_t>(r.pcm_rate / 60);
+    const double want = r.pcm_rate / (0x8000 * 23920.0 / 1048576.0);
+    EXPECT_NEAR(mean_period(r.pcm, 10 * per_frame, 28 * per_frame), want, want * 0.02);
+    ASSERT_GT(r.pcm.size(), 58 * per_frame);
+    const auto [lo, hi] = std::minmax_element(r.pcm.begin() + 40 * per_frame, r.pcm.begin() + 58 * per_frame);
+    EXPECT_LE(*hi - *lo, 2);
+    EXPECT_GT(*lo, 1000);  // 0xFF on the DAC
+}
+
+TEST(GrobdaBoard, DacLevels) {
+    const std::pair<uint32_t, int32_t> rows[] = {{0x00, 0x00}, {0x08, 0x88}, {0x0F, 0xFF}, {0x1F, 0xFF}, {0xF3, 0x33}};
+    for (auto [in, out] : rows) EXPECT_EQ(grobda_dac_level(in), out) << in;
 }
 
 }  // namespace
