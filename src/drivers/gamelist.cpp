@@ -182,6 +182,13 @@ extern const GameEntry driver_pacnchmp;
 extern const GameEntry driver_grobda;
 extern const GameEntry driver_grobda2;
 extern const GameEntry driver_grobda3;
+extern const GameEntry driver_mappy;
+extern const GameEntry driver_mappyjp;
+extern const GameEntry driver_digdug2;
+extern const GameEntry driver_digdug2a;
+extern const GameEntry driver_motos;
+extern const GameEntry driver_todruaga;
+extern const GameEntry driver_todruagb;
 // Nichibutsu and Tehkan Z80 boards
 extern const GameEntry driver_flyboy;
 extern const GameEntry driver_flyboyb;
@@ -389,6 +396,13 @@ const GameEntry* const program_game_list[] = {
     &driver_grobda,
     &driver_grobda2,
     &driver_grobda3,
+    &driver_mappy,
+    &driver_mappyjp,
+    &driver_digdug2,
+    &driver_digdug2a,
+    &driver_motos,
+    &driver_todruaga,
+    &driver_todruagb,
     // Nichibutsu and Tehkan Z80 boards
     &driver_flyboy,
     &driver_flyboyb,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "boardlogic/grobda.h"
+#include "boardlogic/mappy.h"
 #include "boardlogic/superpac.h"
 #include "boardvideo/namco_layouts.h"
 #include "core/driver.h"
@@ -64,6 +65,8 @@ struct Scene {
     uint16_t cpu0_sound_off = 0x5008;             // 0: CPU 1 switches the sound off
     uint16_t cpu1_origin = 0xF000;
     bool dac = false;  // CPU 1 switches the sound off at its 20th interrupt, then writes 0x0F at 0x0002
+    int cpu0_irq_off_frame = 50;  // CPU 0 writes 0x5002 then
+    bool cpu1_waits = false;      // CPU 1 reads shared offset 0xCA in its loop; CPU 0 writes 1 there at frame 26
 };
 
 // CPU 0 at 0xC000 (the two 8 KB files at 0xC000 and 0xE000 on every set).
@@ -94,6 +97,8 @@ std::vector<uint8_t> cpu0_program(const Scene& s) {
     if (s.reset_pulse) at_frame(e, 30, [&] { e.sta_ext(s.reset_pulse); });
     at_frame(e, 35, [&] { e.lda_ext(DIGITS), e.sta_ext(SNAP + 6); });
     if (s.cpu0_sound_off) at_frame(e, 40, [&] { e.sta_ext(s.cpu0_sound_off); });
+    at_frame(e, s.cpu0_irq_off_frame, [&] { e.sta_ext(0x5002); });
+    if (s.cpu1_waits) at_frame(e, 26, [&] { e.lda_imm(1), e.sta_ext(0x410A); });
     e.rti();
 
     vectors(e);
@@ -119,6 +124,7 @@ std::vector<uint8_t> cpu1_program(const Scene& s) {
     e.andcc(0xEF);
     e.label("loop");
     add16(e, SUB_COUNT);
+    if (s.cpu1_waits) e.lda_ext(0x010A);  // shared offset 0xCA
     e.bra("loop");
     e.label("irq");
     add16(e, SUB_IRQS);
@@ -182,7 +188,7 @@ TEST_P(SuperpacBoard, SharedRamHaltResetInterruptsCoinsAndSound) {
     RunResult r = run_game(game.c_str(), superpac_images(game.c_str(), Scene{}), ro);
     ASSERT_EQ(r.result, 0) << r.output;
 
-    // CPU 0 takes every frame's interrupt although it never sets its flag.
+    // CPU 0 takes every frame's interrupt although it clears its flag at 50.
     EXPECT_GE(w16(r, FRAMES), 59);
     EXPECT_LE(w16(r, FRAMES), 61);
     // CPU 1 gets interrupts only on Pac & Pal, where it sets its flag.
@@ -280,8 +286,9 @@ TEST(GrobdaBoard, InterruptsFromTheStartHaltCreditsAndTheDac) {
                {9, VK_COIN1, false}, {45, VK_START1, true}, {46, VK_START1, false}};
     RunResult r = run_game("grobda", superpac_images("grobda", s), ro);
     ASSERT_EQ(r.result, 0) << r.output;
-    // Both CPUs take interrupts without writing their enables.
-    EXPECT_GE(w16(r, FRAMES), 59);
+    // Both CPUs take interrupts without writing their enables; CPU 0's stop
+    // when it clears its flag at frame 50.
+    EXPECT_EQ(w16(r, FRAMES), 50);
     EXPECT_GE(w16(r, 0x4000 + SUB_IRQS), 50);
     EXPECT_EQ(w16(r, SNAP), w16(r, SNAP + 2));
     EXPECT_GT(w16(r, SNAP + 4), w16(r, SNAP + 2));
@@ -304,6 +311,47 @@ TEST(GrobdaBoard, InterruptsFromTheStartHaltCreditsAndTheDac) {
 TEST(GrobdaBoard, DacLevels) {
     const std::pair<uint32_t, int32_t> rows[] = {{0x00, 0x00}, {0x08, 0x88}, {0x0F, 0xFF}, {0x1F, 0xFF}, {0xF3, 0x33}};
     for (auto [in, out] : rows) EXPECT_EQ(grobda_dac_level(in), out) << in;
+}
+
+// Mappy: CPU 0's interrupts only after 0x5003, CPU 1's after 0x2001; the
+// sound CPU sleeps on a 0 at 0xCA until its next interrupt; 0x5008 restarts
+// it. Dig Dug II: the chips answer only while switched on by 0x5009.
+TEST(MappyBoard, EnablesSoundCpuWaitAndLatch) {
+    for (const char* game : {"mappy", "digdug2"}) {
+        mappy_reset_kept_state();
+        const bool dd2 = std::string(game) == "digdug2";
+        Scene s;
+        s.pokes = {{0x5003, 0}, {0x4803, 0x77}};
+        if (dd2) s.pokes.push_back({0x5009, 0});
+        s.chip1_mode = 3;
+        s.loop_reads = {0x4800, 0x4801, 0x4803};
+        s.reset_pulse = 0x5008;
+        s.cpu0_sound_off = 0;
+        s.cpu1_origin = 0xE000;
+        s.dac = true;
+        s.cpu1_waits = !dd2;
+        RunOptions ro;
+        ro.frames = 60;
+        ro.keys = {{5, VK_COIN1, true}, {6, VK_COIN1, false}, {8, VK_COIN1, true}, {9, VK_COIN1, false}};
+        RunResult r = run_game(game, superpac_images(game, s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(w16(r, FRAMES), 50) << game;
+        EXPECT_GE(w16(r, 0x4000 + SUB_IRQS), 45) << game;
+        EXPECT_EQ(r.cpu_mem(0, 0x4000 + SUB_RESETS), 2) << game;
+        EXPECT_EQ(w16(r, SNAP), w16(r, SNAP + 2)) << game;
+        if (dd2) {
+            EXPECT_GT(w16(r, SNAP + 4), w16(r, SNAP + 2) + 100);
+            // Switched off at frame 30: the stored register again.
+            EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 0x77);
+        } else {
+            // One loop a frame while 0xCA holds 0; free running after frame 26.
+            const int d = w16(r, SNAP + 4) - w16(r, SNAP + 2);
+            EXPECT_GE(d, 4);
+            EXPECT_LE(d, 7);
+            EXPECT_GT(w16(r, 0x4000 + SUB_COUNT), w16(r, SNAP + 4) + 1000);
+            EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 2);  // mappy's chips need no latch
+        }
+    }
 }
 
 }  // namespace
