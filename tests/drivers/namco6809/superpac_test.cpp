@@ -13,6 +13,7 @@
 #include "boardlogic/grobda.h"
 #include "boardlogic/mappy.h"
 #include "boardlogic/superpac.h"
+#include "boardvideo/mappy.h"
 #include "boardvideo/namco_layouts.h"
 #include "core/driver.h"
 #include "core/inptport.h"
@@ -66,6 +67,7 @@ struct Scene {
     uint16_t cpu1_origin = 0xF000;
     bool dac = false;  // CPU 1 switches the sound off at its 20th interrupt, then writes 0x0F at 0x0002
     int cpu0_irq_off_frame = 50;  // CPU 0 writes 0x5002 then
+    std::vector<std::pair<uint16_t, uint8_t>> prom;  // PROM bytes set after the defaults
     bool cpu1_waits = false;      // CPU 1 reads shared offset 0xCA in its loop; CPU 0 writes 1 there at frame 26
 };
 
@@ -164,6 +166,7 @@ RegionImages superpac_images(const char* game, const Scene& s) {
     prom[0x20 + 4 + 3] = 5;
     for (int j = 0; j < 256; j++) prom[0x120 + j] = 0x0F;  // 31 - 15 = 16: transparent
     prom[0x120 + 4 + 3] = 0;
+    for (auto [a, v] : s.prom) prom[a] = v;
     std::vector<uint8_t>& wave = im[MEMREGION_SOUND1];
     for (int i = 0; i < 16; i++) wave[i] = 0x0F;
     return im;
@@ -351,6 +354,59 @@ TEST(MappyBoard, EnablesSoundCpuWaitAndLatch) {
             EXPECT_GT(w16(r, 0x4000 + SUB_COUNT), w16(r, SNAP + 4) + 1000);
             EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 2);  // mappy's chips need no latch
         }
+    }
+}
+
+TEST(MappyScreen, ScrollFixedColumnsAndFlip) {
+    for (bool flip : {false, true}) {
+        mappy_reset_kept_state();
+        mappy_video_reset_kept_state();
+        Scene s;
+        s.pokes = {{2 * 32 + 5, 1}, {0x0800 + 2 * 32 + 5, 1},  // scrolling: column 7, row 2
+                   {1925, 1},       {0x0800 + 1925, 1},        // fixed: column 34, row 3
+                   {0x3808, 0x55}};                            // scroll 1, whatever the byte
+        if (flip) s.pokes.push_back({0x5005, 1});
+        s.prom = {{0x24, 5}, {21, 0x07}};  // character colour 1 pen 3: colour 21, red
+        RunOptions ro;
+        ro.frames = 4;
+        ro.png_device_path = "\\mappy.png";
+        RunResult r = run_game("mappy", superpac_images("mappy", s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        constexpr uint32_t RED = 0xFF0000;
+        if (!flip) {
+            EXPECT_EQ(r.rgb(60, 15), RED);  // row 2 at y 16 - 1
+            EXPECT_NE(r.rgb(60, 23), RED);
+            EXPECT_EQ(r.rgb(275, 24), RED);  // fixed columns do not scroll
+            EXPECT_EQ(r.rgb(275, 31), RED);
+            ASSERT_FALSE(r.png.empty());
+            EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/mappy_golden.png"), "");
+        } else {
+            // Column 35 - 34 = 1, row 59 - 3 = 56: playfield y 448, moved
+            // down by 224 - 0 and wrapped over 480 rows: screen y 192.
+            EXPECT_EQ(r.rgb(11, 196), RED);
+            // The scrolling cell: column 28, playfield y 456 moved by 224 + 1: y 201.
+            EXPECT_EQ(r.rgb(227, 201), RED);
+            EXPECT_NE(r.rgb(227, 200), RED);
+        }
+    }
+}
+
+TEST(MappyScreen, CellPlacesAndExchanges) {
+    struct Row {
+        int offs, mode;
+        bool flip, exchanges;
+        int col, row;
+    } rows[] = {
+        {0, 0, false, true, 2, 0},         {1919, 0, false, true, 33, 59},  {1920, 0, false, true, 34, -2},
+        {1983, 0, false, true, 35, 29},    {1984, 0, false, true, 0, -2},   {2047, 0, false, true, 1, 29},
+        {2000, 1, false, true, 0, -2},     {1984, 1, false, true, 0, 14},   {2033, 1, false, true, 1, -1},
+        {2000, 1, false, false, 0, 14},    {1936, 2, false, true, 34, -2},  {1969, 2, false, true, 35, -1},
+        {1936, 1, false, true, 34, 14},    {2000, 2, false, true, 0, 14},   {0, 0, true, true, 33, 59},
+    };
+    for (const Row& r : rows) {
+        const MappyCell c = mappy_cell(r.offs, r.mode, r.flip, r.exchanges);
+        EXPECT_EQ(c.col, r.col) << r.offs << " mode " << r.mode;
+        EXPECT_EQ(c.row, r.row) << r.offs << " mode " << r.mode;
     }
 }
 
