@@ -189,6 +189,7 @@ extern const GameEntry driver_digdug2a;
 extern const GameEntry driver_motos;
 extern const GameEntry driver_todruaga;
 extern const GameEntry driver_todruagb;
+extern const GameEntry driver_phozon;
 // Nichibutsu and Tehkan Z80 boards
 extern const GameEntry driver_flyboy;
 extern const GameEntry driver_flyboyb;
@@ -403,6 +404,7 @@ const GameEntry* const program_game_list[] = {
     &driver_motos,
     &driver_todruaga,
     &driver_todruagb,
+    &driver_phozon,
     // Nichibutsu and Tehkan Z80 boards
     &driver_flyboy,
     &driver_flyboyb,

@@ -58,7 +58,7 @@ const Entry ENTRIES[] = {
     {"pacnchmp", "pacnpal", 0x205, 4, 10}, {"grobda", "", 5, 5, 11},     {"grobda2", "grobda", 5, 5, 11},
     {"grobda3", "grobda", 5, 5, 11}, {"mappy", "", 5, 6, 11},           {"mappyjp", "mappy", 5, 6, 11},
     {"digdug2", "", 5, 6, 10},        {"digdug2a", "digdug2", 5, 6, 10},  {"motos", "", 5, 5, 10},
-    {"todruaga", "", 5, 7, 13},      {"todruagb", "todruaga", 5, 7, 13},
+    {"todruaga", "", 5, 7, 13},      {"todruagb", "todruaga", 5, 7, 13}, {"phozon", "", 0x205, 5, 16},
 };
 
 TEST(Namco6809Entries, InputListsParentsFlagsAndRomLists) {

@@ -12,6 +12,7 @@
 
 #include "boardlogic/grobda.h"
 #include "boardlogic/mappy.h"
+#include "boardlogic/phozon.h"
 #include "boardlogic/superpac.h"
 #include "boardvideo/mappy.h"
 #include "boardvideo/namco_layouts.h"
@@ -68,14 +69,15 @@ struct Scene {
     bool dac = false;  // CPU 1 switches the sound off at its 20th interrupt, then writes 0x0F at 0x0002
     int cpu0_irq_off_frame = 50;  // CPU 0 writes 0x5002 then
     std::vector<std::pair<uint16_t, uint8_t>> prom;  // PROM bytes set after the defaults
-    bool cpu1_waits = false;      // CPU 1 reads shared offset 0xCA in its loop; CPU 0 writes 1 there at frame 26
+    bool cpu1_waits = false;
+    bool sub_cpu = false;  // Phozon: a sub CPU (region 2) counting at 0x0900 and its interrupts at 0x0902; the sound CPU in region 3      // CPU 1 reads shared offset 0xCA in its loop; CPU 0 writes 1 there at frame 26
 };
 
 // CPU 0 at 0xC000 (the two 8 KB files at 0xC000 and 0xE000 on every set).
 std::vector<uint8_t> cpu0_program(const Scene& s) {
     M6809Emitter e(0xC000);
     e.label("reset");
-    e.lds_imm(0x1800);
+    e.lds_imm(0x1700);
     for (auto [a, v] : s.pokes) {
         e.lda_imm(v);
         e.sta_ext(a);
@@ -101,6 +103,12 @@ std::vector<uint8_t> cpu0_program(const Scene& s) {
     if (s.cpu0_sound_off) at_frame(e, 40, [&] { e.sta_ext(s.cpu0_sound_off); });
     at_frame(e, s.cpu0_irq_off_frame, [&] { e.sta_ext(0x5002); });
     if (s.cpu1_waits) at_frame(e, 26, [&] { e.lda_imm(1), e.sta_ext(0x410A); });
+    if (s.sub_cpu) {
+        at_frame(e, 12, [&] { e.sta_ext(0x500C); });  // halt the sub CPU
+        at_frame(e, 14, [&] { e.ldd_ext(0x0902), e.std_ext(SNAP + 8); });
+        at_frame(e, 17, [&] { e.ldd_ext(0x0902), e.std_ext(SNAP + 10); });
+        at_frame(e, 18, [&] { e.sta_ext(0x500D); });
+    }
     e.rti();
 
     vectors(e);
@@ -152,7 +160,21 @@ RegionImages superpac_images(const char* game, const Scene& s) {
     RegionImages im = blank_regions(game_list[find_game(game)]);
     const std::vector<uint8_t> p0 = cpu0_program(s), p1 = cpu1_program(s);
     std::copy(p0.begin(), p0.end(), im[MEMREGION_CPU1].begin() + 0xC000);
-    std::copy(p1.begin(), p1.end(), im[MEMREGION_CPU2].begin() + s.cpu1_origin);
+    std::copy(p1.begin(), p1.end(), im[s.sub_cpu ? MEMREGION_CPU3 : MEMREGION_CPU2].begin() + s.cpu1_origin);
+    if (s.sub_cpu) {
+        M6809Emitter e(0xE000);
+        e.label("reset");
+        e.lds_imm(0xA7F0);
+        e.andcc(0xEF);
+        e.label("loop");
+        add16(e, 0x0900);
+        e.bra("loop");
+        e.label("irq");
+        add16(e, 0x0902);
+        e.rti();
+        vectors(e);
+        std::copy(e.image().begin(), e.image().end(), im[MEMREGION_CPU2].begin() + 0xE000);
+    }
     uint8_t solid[256];
     std::fill(std::begin(solid), std::end(solid), 3);
     encode_element(im[MEMREGION_GFX1].data(), 1 * 128, 8, 8, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8,
@@ -408,6 +430,75 @@ TEST(MappyScreen, CellPlacesAndExchanges) {
         EXPECT_EQ(c.col, r.col) << r.offs << " mode " << r.mode;
         EXPECT_EQ(c.row, r.row) << r.offs << " mode " << r.mode;
     }
+}
+
+// Phozon: three CPUs; the sub CPU shares the video and work RAM and the
+// sound CPU the second block; each halt line stops its own CPU.
+TEST(PhozonBoard, ThreeCpusHaltsResetAndCredits) {
+    phozon_reset_kept_state();
+    Scene s;
+    s.chip1_mode = 3;
+    s.loop_reads = {0x4800, 0x4801, 0x4803};
+    s.reset_pulse = 0x5008;  // the sound CPU's
+    s.cpu0_sound_off = 0;
+    s.cpu1_origin = 0xE000;
+    s.sub_cpu = true;
+    RunOptions ro;
+    ro.frames = 60;
+    ro.keys = {{5, VK_COIN1, true},  {6, VK_COIN1, false}, {8, VK_COIN1, true},
+               {9, VK_COIN1, false}, {45, VK_START1, true}, {46, VK_START1, false}};
+    RunResult r = run_game("phozon", superpac_images("phozon", s), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_GE(w16(r, FRAMES), 59);  // the enable write gates nothing here
+    EXPECT_GE(w16(r, 0x4000 + SUB_IRQS), 45);
+    // The sub CPU's interrupts: none while halted from frame 12 to 18.
+    EXPECT_GE(w16(r, 0x0902), 50);
+    EXPECT_LE(w16(r, 0x0902), 56);
+    EXPECT_EQ(w16(r, SNAP), w16(r, SNAP + 2));           // sound CPU halted 10-20
+    EXPECT_GT(w16(r, SNAP + 4), w16(r, SNAP + 2));
+    EXPECT_EQ(w16(r, SNAP + 8), w16(r, SNAP + 10));      // sub CPU halted 12-18
+    EXPECT_GT(w16(r, 0x0902), w16(r, SNAP + 10));
+    EXPECT_EQ(r.cpu_mem(0, 0x4000 + SUB_RESETS), 2);
+    EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 2);
+    EXPECT_EQ(r.cpu_mem(0, DIGITS), 1);
+}
+
+TEST(PhozonScreen, SetOneFrontCharacterOverASprite) {
+    phozon_reset_kept_state();
+    Scene s;
+    s.sub_cpu = true;
+    s.cpu1_origin = 0xE000;
+    s.reset_pulse = 0;
+    s.cpu0_sound_off = 0;
+    s.pokes = {{0x0040 + 5, 2}, {0x0440 + 5, 0xC1},  // column 7, row 0: set 1, in front, colour 1
+               {0x0040 + 6, 2}, {0x0440 + 6, 0x81},  // column 8: set 1, behind
+               {0x0040 + 7, 2}, {0x0440 + 7, 0x81},  // column 9: set 1
+               {0x0F80, 1}, {0x0F81, 1}, {0x1780, 220}, {0x1781, 125}};  // sprite 1 at (56, -4)
+    s.prom = {{0x307, 5}, {5, 0x0F}, {0x406, 0x02}, {0x100 + 18, 0x0F}};
+    RegionImages im = superpac_images("phozon", s);
+    std::fill(im[MEMREGION_GFX1].begin(), im[MEMREGION_GFX1].end(), 0);
+    std::fill(im[MEMREGION_GFX2].begin(), im[MEMREGION_GFX2].end(), 0);
+    std::fill(im[MEMREGION_GFX3].begin(), im[MEMREGION_GFX3].end(), 0);
+    std::fill(im[MEMREGION_PROMS].begin(), im[MEMREGION_PROMS].end(), 0);
+    for (auto [a, v] : s.prom) im[MEMREGION_PROMS][a] = v;
+    uint8_t pen3[64], pen2[256];
+    std::fill(std::begin(pen3), std::end(pen3), 3);
+    std::fill(std::begin(pen2), std::end(pen2), 2);
+    encode_element(im[MEMREGION_GFX2].data(), 2 * 128, 8, 8, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8, pen3);
+    encode_element(im[MEMREGION_GFX3].data(), 1 * 512, 16, 16, 2, NAMCO_PLANES_0_4, NAMCO_SPRITE_X16, NAMCO_ROWS8,
+                   pen2);
+    RunOptions ro;
+    ro.frames = 4;
+    ro.png_device_path = "\\phozon.png";
+    RunResult r = run_game("phozon", im, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    constexpr uint32_t RED = 0xFF0000, GREEN = 0x00FF00;
+    EXPECT_EQ(r.rgb(60, 3), RED);    // the front cell over the sprite
+    EXPECT_EQ(r.rgb(68, 3), GREEN);  // the sprite over the cell behind
+    EXPECT_EQ(r.rgb(60, 9), GREEN);
+    EXPECT_EQ(r.rgb(76, 3), RED);    // set 1 cell, nothing over it
+    ASSERT_FALSE(r.png.empty());
+    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/phozon_golden.png"), "");
 }
 
 }  // namespace
