@@ -190,6 +190,10 @@ extern const GameEntry driver_motos;
 extern const GameEntry driver_todruaga;
 extern const GameEntry driver_todruagb;
 extern const GameEntry driver_phozon;
+extern const GameEntry driver_gaplus;
+extern const GameEntry driver_gaplusa;
+extern const GameEntry driver_galaga3;
+extern const GameEntry driver_galaga3a;
 // Nichibutsu and Tehkan Z80 boards
 extern const GameEntry driver_flyboy;
 extern const GameEntry driver_flyboyb;
@@ -405,6 +409,10 @@ const GameEntry* const program_game_list[] = {
     &driver_todruaga,
     &driver_todruagb,
     &driver_phozon,
+    &driver_gaplus,
+    &driver_gaplusa,
+    &driver_galaga3,
+    &driver_galaga3a,
     // Nichibutsu and Tehkan Z80 boards
     &driver_flyboy,
     &driver_flyboyb,

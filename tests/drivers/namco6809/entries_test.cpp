@@ -59,6 +59,8 @@ const Entry ENTRIES[] = {
     {"grobda3", "grobda", 5, 5, 11}, {"mappy", "", 5, 6, 11},           {"mappyjp", "mappy", 5, 6, 11},
     {"digdug2", "", 5, 6, 10},        {"digdug2a", "digdug2", 5, 6, 10},  {"motos", "", 5, 5, 10},
     {"todruaga", "", 5, 7, 13},      {"todruagb", "todruaga", 5, 7, 13}, {"phozon", "", 0x205, 5, 16},
+    {"gaplus", "", 0x205, 5, 19},    {"gaplusa", "gaplus", 0x205, 5, 19}, {"galaga3", "gaplus", 0x205, 4, 19},
+    {"galaga3a", "gaplus", 0x205, 4, 19},
 };
 
 TEST(Namco6809Entries, InputListsParentsFlagsAndRomLists) {

@@ -10,10 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "boardlogic/gaplus.h"
 #include "boardlogic/grobda.h"
 #include "boardlogic/mappy.h"
 #include "boardlogic/phozon.h"
 #include "boardlogic/superpac.h"
+#include "boardvideo/gaplus.h"
 #include "boardvideo/mappy.h"
 #include "boardvideo/namco_layouts.h"
 #include "core/driver.h"
@@ -70,6 +72,8 @@ struct Scene {
     int cpu0_irq_off_frame = 50;  // CPU 0 writes 0x5002 then
     std::vector<std::pair<uint16_t, uint8_t>> prom;  // PROM bytes set after the defaults
     bool cpu1_waits = false;
+    uint16_t chip1 = 0x4800;    // chip 1's registers on CPU 0
+    uint16_t shared2 = 0x4000;  // CPU 0 address of the sound CPU's byte 0
     bool sub_cpu = false;  // Phozon: a sub CPU (region 2) counting at 0x0900 and its interrupts at 0x0902; the sound CPU in region 3      // CPU 1 reads shared offset 0xCA in its loop; CPU 0 writes 1 there at frame 26
 };
 
@@ -83,7 +87,7 @@ std::vector<uint8_t> cpu0_program(const Scene& s) {
         e.sta_ext(a);
     }
     e.lda_imm(s.chip1_mode);
-    e.sta_ext(0x4808);
+    e.sta_ext(s.chip1 + 8);
     if (s.cpu0_sound_off) e.sta_ext(s.cpu0_sound_off + 1);  // sound on
     e.andcc(0xEF);
     e.label("loop");
@@ -94,10 +98,10 @@ std::vector<uint8_t> cpu0_program(const Scene& s) {
     e.label("irq");
     add16(e, FRAMES);
     at_frame(e, 10, [&] { e.sta_ext(0x500A); });  // halt CPU 1
-    at_frame(e, 15, [&] { e.ldd_ext(0x4000 + SUB_COUNT), e.std_ext(SNAP); });
-    at_frame(e, 19, [&] { e.ldd_ext(0x4000 + SUB_COUNT), e.std_ext(SNAP + 2); });
+    at_frame(e, 15, [&] { e.ldd_ext(s.shared2 + SUB_COUNT), e.std_ext(SNAP); });
+    at_frame(e, 19, [&] { e.ldd_ext(s.shared2 + SUB_COUNT), e.std_ext(SNAP + 2); });
     at_frame(e, 20, [&] { e.sta_ext(0x500B); });  // release it
-    at_frame(e, 25, [&] { e.ldd_ext(0x4000 + SUB_COUNT), e.std_ext(SNAP + 4); });
+    at_frame(e, 25, [&] { e.ldd_ext(s.shared2 + SUB_COUNT), e.std_ext(SNAP + 4); });
     if (s.reset_pulse) at_frame(e, 30, [&] { e.sta_ext(s.reset_pulse); });
     at_frame(e, 35, [&] { e.lda_ext(DIGITS), e.sta_ext(SNAP + 6); });
     if (s.cpu0_sound_off) at_frame(e, 40, [&] { e.sta_ext(s.cpu0_sound_off); });
@@ -164,7 +168,7 @@ RegionImages superpac_images(const char* game, const Scene& s) {
     if (s.sub_cpu) {
         M6809Emitter e(0xE000);
         e.label("reset");
-        e.lds_imm(0xA7F0);
+        e.lds_imm(0x1E00);
         e.andcc(0xEF);
         e.label("loop");
         add16(e, 0x0900);
@@ -499,6 +503,72 @@ TEST(PhozonScreen, SetOneFrontCharacterOverASprite) {
     EXPECT_EQ(r.rgb(76, 3), RED);    // set 1 cell, nothing over it
     ASSERT_FALSE(r.png.empty());
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/phozon_golden.png"), "");
+}
+
+// Gaplus: three CPUs without halt lines; 0x8C00 restarts the sub and sound
+// CPUs and clears the credits; every CPU's interrupt flag starts set.
+TEST(GaplusBoard, ThreeCpusResetAndCredits) {
+    gaplus_reset_kept_state();
+    gaplus_video_reset_kept_state();
+    Scene s;
+    s.chip1 = 0x6800;
+    s.shared2 = 0x6000;
+    s.chip1_mode = 3;
+    s.loop_reads = {0x6800, 0x6801, 0x6803};
+    s.reset_pulse = 0x8C00;
+    s.cpu0_sound_off = 0;
+    s.cpu1_origin = 0xE000;
+    s.sub_cpu = true;
+    RunOptions ro;
+    ro.frames = 60;
+    ro.keys = {{32, VK_COIN1, true},  {33, VK_COIN1, false}, {36, VK_COIN1, true},
+               {37, VK_COIN1, false}, {45, VK_START1, true}, {46, VK_START1, false}};
+    RunResult r = run_game("gaplus", superpac_images("gaplus", s), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_GE(w16(r, FRAMES), 59);
+    EXPECT_GE(w16(r, 0x6000 + SUB_IRQS), 55);
+    EXPECT_GE(w16(r, 0x0902), 55);
+    EXPECT_GT(w16(r, SNAP + 2), w16(r, SNAP));  // nothing halts it
+    EXPECT_EQ(r.cpu_mem(0, 0x6000 + SUB_RESETS), 2);
+    EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 1);
+    EXPECT_EQ(r.cpu_mem(0, DIGITS), 1);
+}
+
+TEST(GaplusStars, MovementWrapsAndTheTable) {
+    struct Row {
+        float x, y;
+        uint8_t control;
+        float want_x, want_y;
+    } rows[] = {
+        {574.0f, 5.0f, 0x06, 0.0f, 5.0f},     {0.0f, 5.0f, 0x80, 575.5f, 5.0f},  {1.0f, 5.0f, 0x81, 575.0f, 5.0f},
+        {10.0f, 5.0f, 0x82, 9.0f, 5.0f},      {575.5f, 5.0f, 0x86, 0.0f, 5.0f},  {10.0f, 5.0f, 0x85, 11.0f, 5.0f},
+        {10.0f, 223.0f, 0x9F, 10.0f, 0.0f},   {10.0f, 223.5f, 0xAF, 10.0f, 0.0f}, {10.0f, 5.0f, 0x07, 10.0f, 5.0f},
+    };
+    for (const Row& r : rows) {
+        GaplusStar st{r.x, r.y, 1, 0};
+        gaplus_star_move(st, r.control);
+        EXPECT_EQ(st.x, r.want_x) << int(r.control);
+        EXPECT_EQ(st.y, r.want_y) << int(r.control);
+    }
+    gaplus_starfield_setup(nullptr);
+    ASSERT_GT(gaplus_star_count, 0);
+    EXPECT_LE(gaplus_star_count, GAPLUS_MAX_STARS);
+    for (int i = 0; i < gaplus_star_count; i++) {
+        const GaplusStar& st = gaplus_stars[i];
+        EXPECT_EQ(st.set, i % 3);
+        EXPECT_TRUE(st.x >= 0 && st.x < 576 && st.y >= 0 && st.y < 224);
+        EXPECT_TRUE(st.pen >= 1 && st.pen <= 63);
+    }
+    // Only control byte 0 bit 0 moves the field.
+    const float x0 = gaplus_stars[0].x;
+    gaplus_starfield_control[0] = 0;
+    gaplus_starfield_control[1] = gaplus_starfield_control[2] = gaplus_starfield_control[3] = 0x85;
+    gaplus_starfield_advance();
+    EXPECT_EQ(gaplus_stars[0].x, x0);
+    gaplus_starfield_control[0] = 1;
+    gaplus_starfield_advance();
+    EXPECT_NE(gaplus_stars[0].x, x0);
+    gaplus_video_reset_kept_state();
 }
 
 }  // namespace
