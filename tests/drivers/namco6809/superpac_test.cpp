@@ -571,4 +571,59 @@ TEST(GaplusStars, MovementWrapsAndTheTable) {
     gaplus_video_reset_kept_state();
 }
 
+TEST(GaplusScreen, FlipByAnyByteStarsAndStackedSprite) {
+    gaplus_reset_kept_state();
+    gaplus_video_reset_kept_state();
+    Scene s;
+    s.chip1 = 0x6800;
+    s.shared2 = 0x6000;
+    s.loop_reads = {0x6803};
+    s.reset_pulse = 0;
+    s.cpu0_sound_off = 0;
+    s.cpu1_origin = 0xE000;
+    s.sub_cpu = true;
+    s.pokes = {{0x0040 + 5, 1}, {0x0440 + 5, 1},            // column 7, row 0 (flipped: 28, 27)
+               {0x102C, 2},                                  // any non-zero byte flips
+               {0xA000, 1}, {0xA001, 0x06}, {0xA002, 0x80}, {0xA003, 0x9F},
+               {0x0F80, 1}, {0x0F81, 1}, {0x1780, 100}, {0x1781, 171}, {0x1F80, 0xA0}};  // stacked at (100, 116)
+    RegionImages im = superpac_images("gaplus", s);
+    for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2, MEMREGION_PROMS})
+        std::fill(im[r].begin(), im[r].end(), 0);
+    std::vector<uint8_t>& prom = im[MEMREGION_PROMS];
+    prom[0x307] = 5;
+    prom[0xF5] = 0x0F;  // character colour 1 pen 3: red
+    prom[0x408] = 0x0F, prom[0x608] = 0x0F;  // sprite colour 1 pen 0: 0xFF, transparent
+    prom[0x40F] = 0x02, prom[0x60F] = 0x01;  // pen 7: colour 0x12, green
+    prom[0x100 + 0x12] = 0x0F;
+    for (int k = 1; k < 64; k++)
+        if (k != 0x12) prom[0x200 + k] = 0x0F;  // star colours blue
+    uint8_t pen3[64], pen7[256];
+    std::fill(std::begin(pen3), std::end(pen3), 3);
+    std::fill(std::begin(pen7), std::end(pen7), 7);
+    constexpr uint32_t CHAR_PLANES[2] = {4, 6};
+    constexpr uint32_t CHAR_X[8] = {128, 129, 192, 193, 0, 1, 64, 65};
+    constexpr uint32_t SPRITE_PLANES[3] = {0, 65536, 65540};
+    encode_element(im[MEMREGION_GFX1].data(), 1 * 256, 8, 8, 2, CHAR_PLANES, CHAR_X, NAMCO_ROWS8, pen3);
+    encode_element(im[MEMREGION_GFX2].data(), 1 * 512, 16, 16, 3, SPRITE_PLANES, NAMCO_SPRITE_X16, NAMCO_ROWS8, pen7);
+    RunOptions ro;
+    ro.frames = 4;
+    ro.png_device_path = "\\gaplus.png";
+    RunResult r = run_game("gaplus", im, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    constexpr uint32_t RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
+    EXPECT_EQ(r.rgb(228, 220), RED);
+    EXPECT_NE(r.rgb(60, 3), RED);
+    EXPECT_EQ(r.rgb(104, 120), GREEN);
+    EXPECT_EQ(r.rgb(104, 104), GREEN);
+    EXPECT_NE(r.rgb(104, 134), GREEN);
+    EXPECT_NE(r.rgb(104, 98), GREEN);
+    int blue = 0;
+    for (int y = 0; y < 224; y++)
+        for (int x = 0; x < 288; x++) blue += r.rgb(x, y) == BLUE;
+    EXPECT_GT(blue, 0);
+    EXPECT_LT(blue, gaplus_star_count);  // stars at x 288-575 are not drawn
+    ASSERT_FALSE(r.png.empty());
+    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/gaplus_golden.png"), "");
+}
+
 }  // namespace
