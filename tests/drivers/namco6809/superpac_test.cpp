@@ -24,183 +24,13 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/m6809_emitter.h"
+#include "support/namco6809_scenes.h"
 
 namespace {
 
 using namespace vt;
 
-// Shared-RAM offsets (CPU 0 adds 0x4000) and CPU 0 RAM cells the programs use.
-constexpr uint16_t SUB_RESETS = 0x0041;   // CPU 1: its reset count
-constexpr uint16_t SUB_COUNT = 0x0042;    // CPU 1: its loop count (16 bits)
-constexpr uint16_t SUB_IRQS = 0x0044;     // CPU 1: its interrupts (16 bits)
-constexpr uint16_t FRAMES = 0x1002;       // CPU 0: its interrupts (16 bits)
-constexpr uint16_t DIGITS = 0x1000;       // CPU 0: chip 1 offsets 1 and 0 (mode 4)
-constexpr uint16_t SNAP = 0x1010;         // CPU 0: snapshots of SUB_COUNT
-
-void add16(M6809Emitter& e, uint16_t a) {
-    e.ldd_ext(a);
-    e.immediate16(0xC3, 1);  // ADDD #1
-    e.std_ext(a);
-}
-
-// `body` runs in CPU 0's interrupt when the frame count's low byte is n.
-void at_frame(M6809Emitter& e, int n, const std::function<void()>& body) {
-    const std::string skip = "f" + std::to_string(n);
-    e.ldb_ext(FRAMES + 1);
-    e.immediate8(0xC1, static_cast<uint8_t>(n));  // CMPB #n
-    e.bne(skip);
-    body();
-    e.label(skip);
-}
-
-// IRQ and reset vectors of the labels "irq" and "reset".
-void vectors(M6809Emitter& e) {
-    e.org(0xFFF8);
-    e.word(e.address_of("irq"));
-    e.org(0xFFFE);
-    e.word(e.address_of("reset"));
-}
-
-struct Scene {
-    std::vector<std::pair<uint16_t, uint8_t>> pokes;  // CPU 0 writes at reset
-    uint8_t chip1_mode = 4;
-    std::vector<uint16_t> loop_reads = {0x4801};  // read in turn; the last one kept at DIGITS
-    uint16_t reset_pulse = 0x5000;                // 0: the board has none
-    uint16_t cpu0_sound_off = 0x5008;             // 0: CPU 1 switches the sound off
-    uint16_t cpu1_origin = 0xF000;
-    bool dac = false;  // CPU 1 switches the sound off at its 20th interrupt, then writes 0x0F at 0x0002
-    int cpu0_irq_off_frame = 50;  // CPU 0 writes 0x5002 then
-    std::vector<std::pair<uint16_t, uint8_t>> prom;  // PROM bytes set after the defaults
-    bool cpu1_waits = false;
-    uint16_t chip1 = 0x4800;    // chip 1's registers on CPU 0
-    uint16_t shared2 = 0x4000;  // CPU 0 address of the sound CPU's byte 0
-    bool sub_cpu = false;  // Phozon: a sub CPU (region 2) counting at 0x0900 and its interrupts at 0x0902; the sound CPU in region 3      // CPU 1 reads shared offset 0xCA in its loop; CPU 0 writes 1 there at frame 26
-};
-
-// CPU 0 at 0xC000 (the two 8 KB files at 0xC000 and 0xE000 on every set).
-std::vector<uint8_t> cpu0_program(const Scene& s) {
-    M6809Emitter e(0xC000);
-    e.label("reset");
-    e.lds_imm(0x1700);
-    for (auto [a, v] : s.pokes) {
-        e.lda_imm(v);
-        e.sta_ext(a);
-    }
-    e.lda_imm(s.chip1_mode);
-    e.sta_ext(s.chip1 + 8);
-    if (s.cpu0_sound_off) e.sta_ext(s.cpu0_sound_off + 1);  // sound on
-    e.andcc(0xEF);
-    e.label("loop");
-    for (uint16_t a : s.loop_reads) e.lda_ext(a);
-    e.sta_ext(DIGITS);
-    e.bra("loop");
-
-    e.label("irq");
-    add16(e, FRAMES);
-    at_frame(e, 10, [&] { e.sta_ext(0x500A); });  // halt CPU 1
-    at_frame(e, 15, [&] { e.ldd_ext(s.shared2 + SUB_COUNT), e.std_ext(SNAP); });
-    at_frame(e, 19, [&] { e.ldd_ext(s.shared2 + SUB_COUNT), e.std_ext(SNAP + 2); });
-    at_frame(e, 20, [&] { e.sta_ext(0x500B); });  // release it
-    at_frame(e, 25, [&] { e.ldd_ext(s.shared2 + SUB_COUNT), e.std_ext(SNAP + 4); });
-    if (s.reset_pulse) at_frame(e, 30, [&] { e.sta_ext(s.reset_pulse); });
-    at_frame(e, 35, [&] { e.lda_ext(DIGITS), e.sta_ext(SNAP + 6); });
-    if (s.cpu0_sound_off) at_frame(e, 40, [&] { e.sta_ext(s.cpu0_sound_off); });
-    at_frame(e, s.cpu0_irq_off_frame, [&] { e.sta_ext(0x5002); });
-    if (s.cpu1_waits) at_frame(e, 26, [&] { e.lda_imm(1), e.sta_ext(0x410A); });
-    if (s.sub_cpu) {
-        at_frame(e, 12, [&] { e.sta_ext(0x500C); });  // halt the sub CPU
-        at_frame(e, 14, [&] { e.ldd_ext(0x0902), e.std_ext(SNAP + 8); });
-        at_frame(e, 17, [&] { e.ldd_ext(0x0902), e.std_ext(SNAP + 10); });
-        at_frame(e, 18, [&] { e.sta_ext(0x500D); });
-    }
-    e.rti();
-
-    vectors(e);
-    std::vector<uint8_t> img = e.image();
-    img.resize(0x4000);
-    return img;
-}
-
-// CPU 1 at 0xF000: counts its resets, sets voice 0 (volume 15, frequency
-// 0x8000, waveform 0), enables its interrupt (Pac & Pal) and counts.
-std::vector<uint8_t> cpu1_program(const Scene& s) {
-    M6809Emitter e(s.cpu1_origin);
-    e.label("reset");
-    e.lds_imm(0x03F0);
-    e.inc_ext(SUB_RESETS);
-    e.lda_imm(0x0F);
-    e.sta_ext(0x0003);
-    e.clr_ext(0x0004);
-    e.lda_imm(0x80);
-    e.sta_ext(0x0005);
-    e.clr_ext(0x0006);
-    e.sta_ext(0x2001);
-    e.andcc(0xEF);
-    e.label("loop");
-    add16(e, SUB_COUNT);
-    if (s.cpu1_waits) e.lda_ext(0x010A);  // shared offset 0xCA
-    e.bra("loop");
-    e.label("irq");
-    add16(e, SUB_IRQS);
-    if (s.dac) {
-        e.ldb_ext(SUB_IRQS + 1);
-        e.immediate8(0xC1, 20);  // CMPB #20 (frame 30: halted 10 frames)
-        e.bne("done");
-        e.sta_ext(0x2006);  // sound off
-        e.lda_imm(0x0F);
-        e.sta_ext(0x0002);  // the DAC, not voice register 2
-        e.label("done");
-    }
-    e.rti();
-    vectors(e);
-    return e.image();
-}
-
-
-// Graphics: character 1 and sprites 1 and 3 solid pen 3, the rest pen 0.
-// Colours: character colour 1 pen 3 is red, sprite colour 1 pen 3 green,
-// every other sprite pen transparent. Waveform 0 a square.
-RegionImages superpac_images(const char* game, const Scene& s) {
-    RegionImages im = blank_regions(game_list[find_game(game)]);
-    const std::vector<uint8_t> p0 = cpu0_program(s), p1 = cpu1_program(s);
-    std::copy(p0.begin(), p0.end(), im[MEMREGION_CPU1].begin() + 0xC000);
-    std::copy(p1.begin(), p1.end(), im[s.sub_cpu ? MEMREGION_CPU3 : MEMREGION_CPU2].begin() + s.cpu1_origin);
-    if (s.sub_cpu) {
-        M6809Emitter e(0xE000);
-        e.label("reset");
-        e.lds_imm(0x1E00);
-        e.andcc(0xEF);
-        e.label("loop");
-        add16(e, 0x0900);
-        e.bra("loop");
-        e.label("irq");
-        add16(e, 0x0902);
-        e.rti();
-        vectors(e);
-        std::copy(e.image().begin(), e.image().end(), im[MEMREGION_CPU2].begin() + 0xE000);
-    }
-    uint8_t solid[256];
-    std::fill(std::begin(solid), std::end(solid), 3);
-    encode_element(im[MEMREGION_GFX1].data(), 1 * 128, 8, 8, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8,
-                   solid);
-    for (int code : {1, 3})
-        encode_element(im[MEMREGION_GFX2].data(), static_cast<uint32_t>(code) * 512, 16, 16, 2, NAMCO_PLANES_0_4,
-                       NAMCO_SPRITE_X16, NAMCO_ROWS8, solid);
-    std::vector<uint8_t>& prom = im[MEMREGION_PROMS];
-    prom[31 - 5] = 0x07;   // colour 5 red
-    prom[31 - 31] = 0x38;  // colour 31 green
-    prom[0x20 + 4 + 3] = 5;
-    for (int j = 0; j < 256; j++) prom[0x120 + j] = 0x0F;  // 31 - 15 = 16: transparent
-    prom[0x120 + 4 + 3] = 0;
-    for (auto [a, v] : s.prom) prom[a] = v;
-    std::vector<uint8_t>& wave = im[MEMREGION_SOUND1];
-    for (int i = 0; i < 16; i++) wave[i] = 0x0F;
-    return im;
-}
-
-uint16_t w16(const RunResult& r, uint16_t a) {
-    return static_cast<uint16_t>(r.cpu_mem(0, a) << 8 | r.cpu_mem(0, a + 1));
-}
+using Scene = Namco6809Scene;
 
 class SuperpacBoard : public ::testing::TestWithParam<const char*> {
 protected:
@@ -214,7 +44,7 @@ TEST_P(SuperpacBoard, SharedRamHaltResetInterruptsCoinsAndSound) {
     ro.frames = 60;
     ro.keys = {{5, VK_COIN1, true},  {6 + pacnpal, VK_COIN1, false}, {8 + pacnpal, VK_COIN1, true},
                {9 + 2 * pacnpal, VK_COIN1, false}, {45, VK_START1, true}, {47, VK_START1, false}};
-    RunResult r = run_game(game.c_str(), superpac_images(game.c_str(), Scene{}), ro);
+    RunResult r = run_game(game.c_str(), namco6809_images(game.c_str(), Scene{}), ro);
     ASSERT_EQ(r.result, 0) << r.output;
 
     // CPU 0 takes every frame's interrupt although it clears its flag at 50.
@@ -269,7 +99,7 @@ TEST(SuperpacScreen, CellsAndDoubledSprites) {
     RunOptions ro;
     ro.frames = 4;
     ro.png_device_path = "\\superpac.png";
-    RunResult r = run_game("superpac", superpac_images("superpac", s), ro);
+    RunResult r = run_game("superpac", namco6809_images("superpac", s), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     constexpr uint32_t RED = 0xFF0000, GREEN = 0x00FF00;
     EXPECT_EQ(r.rgb(60, 3), RED);
@@ -291,10 +121,10 @@ TEST(SuperpacEntries, RomChecks) {
     superpac_reset_kept_state();
     RunOptions ro;
     ro.frames = 3;
-    RunResult clone = run_game("superpcm", superpac_images("superpcm", Scene{}), ro);
+    RunResult clone = run_game("superpcm", namco6809_images("superpcm", Scene{}), ro);
     EXPECT_NE(clone.output.find("WRONG CRC (expected: 1a38c30e found: "), std::string::npos) << clone.output;
     ro.omit_files = {"spc-3.1k"};
-    RunResult missing = run_game("superpac", superpac_images("superpac", Scene{}), ro);
+    RunResult missing = run_game("superpac", namco6809_images("superpac", Scene{}), ro);
     EXPECT_NE(missing.result, 0);
     EXPECT_NE(missing.output.find("NOT FOUND"), std::string::npos) << missing.output;
     EXPECT_EQ(missing.frames_run, 0);
@@ -313,7 +143,7 @@ TEST(GrobdaBoard, InterruptsFromTheStartHaltCreditsAndTheDac) {
     ro.frames = 60;
     ro.keys = {{5, VK_COIN1, true},  {6, VK_COIN1, false}, {8, VK_COIN1, true},
                {9, VK_COIN1, false}, {45, VK_START1, true}, {46, VK_START1, false}};
-    RunResult r = run_game("grobda", superpac_images("grobda", s), ro);
+    RunResult r = run_game("grobda", namco6809_images("grobda", s), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     // Both CPUs take interrupts without writing their enables; CPU 0's stop
     // when it clears its flag at frame 50.
@@ -362,7 +192,7 @@ TEST(MappyBoard, EnablesSoundCpuWaitAndLatch) {
         RunOptions ro;
         ro.frames = 60;
         ro.keys = {{5, VK_COIN1, true}, {6, VK_COIN1, false}, {8, VK_COIN1, true}, {9, VK_COIN1, false}};
-        RunResult r = run_game(game, superpac_images(game, s), ro);
+        RunResult r = run_game(game, namco6809_images(game, s), ro);
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(w16(r, FRAMES), 50) << game;
         EXPECT_GE(w16(r, 0x4000 + SUB_IRQS), 45) << game;
@@ -396,7 +226,7 @@ TEST(MappyScreen, ScrollFixedColumnsAndFlip) {
         RunOptions ro;
         ro.frames = 4;
         ro.png_device_path = "\\mappy.png";
-        RunResult r = run_game("mappy", superpac_images("mappy", s), ro);
+        RunResult r = run_game("mappy", namco6809_images("mappy", s), ro);
         ASSERT_EQ(r.result, 0) << r.output;
         constexpr uint32_t RED = 0xFF0000;
         if (!flip) {
@@ -451,7 +281,7 @@ TEST(PhozonBoard, ThreeCpusHaltsResetAndCredits) {
     ro.frames = 60;
     ro.keys = {{5, VK_COIN1, true},  {6, VK_COIN1, false}, {8, VK_COIN1, true},
                {9, VK_COIN1, false}, {45, VK_START1, true}, {46, VK_START1, false}};
-    RunResult r = run_game("phozon", superpac_images("phozon", s), ro);
+    RunResult r = run_game("phozon", namco6809_images("phozon", s), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_GE(w16(r, FRAMES), 59);  // the enable write gates nothing here
     EXPECT_GE(w16(r, 0x4000 + SUB_IRQS), 45);
@@ -479,7 +309,7 @@ TEST(PhozonScreen, SetOneFrontCharacterOverASprite) {
                {0x0040 + 7, 2}, {0x0440 + 7, 0x81},  // column 9: set 1
                {0x0F80, 1}, {0x0F81, 1}, {0x1780, 220}, {0x1781, 125}};  // sprite 1 at (56, -4)
     s.prom = {{0x307, 5}, {5, 0x0F}, {0x406, 0x02}, {0x100 + 18, 0x0F}};
-    RegionImages im = superpac_images("phozon", s);
+    RegionImages im = namco6809_images("phozon", s);
     std::fill(im[MEMREGION_GFX1].begin(), im[MEMREGION_GFX1].end(), 0);
     std::fill(im[MEMREGION_GFX2].begin(), im[MEMREGION_GFX2].end(), 0);
     std::fill(im[MEMREGION_GFX3].begin(), im[MEMREGION_GFX3].end(), 0);
@@ -523,7 +353,7 @@ TEST(GaplusBoard, ThreeCpusResetAndCredits) {
     ro.frames = 60;
     ro.keys = {{32, VK_COIN1, true},  {33, VK_COIN1, false}, {36, VK_COIN1, true},
                {37, VK_COIN1, false}, {45, VK_START1, true}, {46, VK_START1, false}};
-    RunResult r = run_game("gaplus", superpac_images("gaplus", s), ro);
+    RunResult r = run_game("gaplus", namco6809_images("gaplus", s), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_GE(w16(r, FRAMES), 59);
     EXPECT_GE(w16(r, 0x6000 + SUB_IRQS), 55);
@@ -586,7 +416,7 @@ TEST(GaplusScreen, FlipByAnyByteStarsAndStackedSprite) {
                {0x102C, 2},                                  // any non-zero byte flips
                {0xA000, 1}, {0xA001, 0x06}, {0xA002, 0x80}, {0xA003, 0x9F},
                {0x0F80, 1}, {0x0F81, 1}, {0x1780, 100}, {0x1781, 171}, {0x1F80, 0xA0}};  // stacked at (100, 116)
-    RegionImages im = superpac_images("gaplus", s);
+    RegionImages im = namco6809_images("gaplus", s);
     for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2, MEMREGION_PROMS})
         std::fill(im[r].begin(), im[r].end(), 0);
     std::vector<uint8_t>& prom = im[MEMREGION_PROMS];
