@@ -65,7 +65,7 @@ std::vector<uint8_t> cpu0_program(const Namco6809Scene& s) {
     if (s.reset_pulse) at_frame(e, 30, [&] { e.sta_ext(s.reset_pulse); });
     at_frame(e, 35, [&] { e.lda_ext(DIGITS), e.sta_ext(SNAP + 6); });
     if (s.cpu0_sound_off) at_frame(e, 40, [&] { e.sta_ext(s.cpu0_sound_off); });
-    at_frame(e, s.cpu0_irq_off_frame, [&] { e.sta_ext(0x5002); });
+    if (s.cpu0_irq_off_frame > 0) at_frame(e, s.cpu0_irq_off_frame, [&] { e.sta_ext(0x5002); });
     if (s.cpu1_waits) at_frame(e, 26, [&] { e.lda_imm(1), e.sta_ext(0x410A); });
     if (s.sub_cpu) {
         at_frame(e, 12, [&] { e.sta_ext(0x500C); });  // halt the sub CPU

@@ -29,7 +29,7 @@ struct Namco6809Scene {
     uint16_t cpu0_sound_off = 0x5008;             // 0: CPU 1 switches the sound off
     uint16_t cpu1_origin = 0xF000;
     bool dac = false;  // CPU 1 switches the sound off at its 20th interrupt, then writes 0x0F at 0x0002
-    int cpu0_irq_off_frame = 50;  // CPU 0 writes 0x5002 then
+    int cpu0_irq_off_frame = 50;  // CPU 0 writes 0x5002 then (0: never)
     std::vector<std::pair<uint16_t, uint8_t>> prom;  // PROM bytes set after the defaults
     bool cpu1_waits = false;  // the sound CPU reads shared offset 0xCA in its loop; CPU 0 writes 1 there at frame 26
     uint16_t chip1 = 0x4800;    // chip 1's registers on CPU 0
