@@ -209,6 +209,13 @@ TEST(MappyBoard, EnablesSoundCpuWaitAndLatch) {
             EXPECT_LE(d, 7);
             EXPECT_GT(w16(r, 0x4000 + SUB_COUNT), w16(r, SNAP + 4) + 1000);
             EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 2);  // mappy's chips need no latch
+            // Voice 0 sounds until CPU 1 writes 0x2006 (its 20th interrupt, frame 30).
+            const size_t per_frame = static_cast<size_t>(r.pcm_rate / 60);
+            const double want = r.pcm_rate / (0x8000 * 23920.0 / 1048576.0);
+            EXPECT_NEAR(mean_period(r.pcm, 12 * per_frame, 28 * per_frame), want, want * 0.02);
+            ASSERT_GT(r.pcm.size(), 58 * per_frame);
+            const auto [lo, hi] = std::minmax_element(r.pcm.begin() + 40 * per_frame, r.pcm.begin() + 58 * per_frame);
+            EXPECT_LE(*hi - *lo, 2);
         }
     }
 }
@@ -454,6 +461,47 @@ TEST(GaplusScreen, FlipByAnyByteStarsAndStackedSprite) {
     EXPECT_LT(blue, gaplus_star_count);  // stars at x 288-575 are not drawn
     ASSERT_FALSE(r.png.empty());
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/gaplus_golden.png"), "");
+}
+
+// The other machines of the two families: Motos (O), Tower of Druaga (T),
+// Gaplus set 2 (G2) and Galaga 3 (G3) run the same programs: every CPU's
+// interrupts, shared RAM from each side, the halt (where the board has one)
+// and the restart of the sound CPU.
+TEST(OtherMachines, RunTheSyntheticPrograms) {
+    for (const char* game : {"motos", "todruaga", "gaplusa", "galaga3"}) {
+        mappy_reset_kept_state();
+        gaplus_reset_kept_state();
+        gaplus_video_reset_kept_state();
+        const bool g = game[0] == 'g';
+        Scene s;
+        s.cpu1_origin = 0xE000;
+        s.cpu0_sound_off = 0;
+        s.chip1_mode = 1;
+        if (g) {
+            s.chip1 = 0x6800;
+            s.shared2 = 0x6000;
+            s.loop_reads = {0x6800};
+            s.reset_pulse = 0x8C00;
+            s.sub_cpu = true;
+        } else {
+            s.pokes = {{0x5003, 0}, {0x5009, 0}};
+            s.loop_reads = {0x4800};
+            s.reset_pulse = 0x5008;
+        }
+        RunOptions ro;
+        ro.frames = 60;
+        RunResult r = run_game(game, namco6809_images(game, s), ro);
+        ASSERT_EQ(r.result, 0) << game << r.output;
+        EXPECT_GE(w16(r, FRAMES), g ? 59 : 50) << game;
+        EXPECT_GE(w16(r, s.shared2 + SUB_IRQS), 45) << game;
+        EXPECT_EQ(r.cpu_mem(0, s.shared2 + SUB_RESETS), 2) << game;
+        if (g) {
+            EXPECT_GE(w16(r, 0x0902), 55) << game;
+        } else {
+            EXPECT_EQ(w16(r, SNAP), w16(r, SNAP + 2)) << game;
+            EXPECT_GT(w16(r, SNAP + 4), w16(r, SNAP + 2)) << game;
+        }
+    }
 }
 
 }  // namespace
