@@ -1,9 +1,9 @@
-// The Super Pac-Man and Pac & Pal boards end to end on synthetic programs:
-// shared RAM seen by both CPUs, the sound CPU halted, released and reset by
-// the main CPU, each CPU's interrupts under its board's rule, coins and
-// starts through the I/O chips, the wavetable voice the sound CPU sets up,
-// the 36 x 28 screen and the doubled sprites; plus the entries' input lists
-// and ROM checks.
+// The M6809 Namco boards end to end on synthetic programs: shared RAM seen
+// from every CPU, halted CPUs that make no progress until released, reset
+// pulses, each board's interrupt enable rule, the sound CPU's wait on Mappy,
+// coins and starts through the I/O chips, the wavetable voice and the Grobda
+// DAC, and each board's screen by pixel probes and one golden picture; plus
+// the ROM checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -502,6 +502,39 @@ TEST(OtherMachines, RunTheSyntheticPrograms) {
             EXPECT_GT(w16(r, SNAP + 4), w16(r, SNAP + 2)) << game;
         }
     }
+}
+
+TEST(GrobdaScreen, CellsAndTheFourPieceSprite) {
+    grobda_reset_kept_state();
+    Scene s;
+    s.chip1_mode = 3;
+    s.reset_pulse = 0;
+    s.cpu0_sound_off = 0;
+    s.cpu1_origin = 0xE000;
+    s.pokes = {{0x0040 + 5, 1}, {0x0440 + 5, 1},  // column 7, row 0
+               // Size 12, no flips, code 0: pieces 2, 3 at y, 0, 1 at y - 16; 1 and 3 solid.
+               {0x0F80, 0}, {0x0F81, 1}, {0x1780, 100}, {0x1781, 100}, {0x1F80, 0x0C}};
+    RegionImages im = namco6809_images("grobda", s);
+    std::vector<uint8_t>& prom = im[MEMREGION_PROMS];
+    std::fill(prom.begin(), prom.end(), 0);
+    prom[0x27] = 10;    // character colour 1 pen 3: 31 - 10 = colour 21
+    prom[21] = 0x07;    // red
+    prom[0x127] = 2;    // sprite colour 1 pen 3: colour 2
+    prom[2] = 0x38;     // green
+    RunOptions ro;
+    ro.frames = 4;
+    ro.png_device_path = "\\grobda.png";
+    RunResult r = run_game("grobda", im, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    constexpr uint32_t RED = 0xFF0000, GREEN = 0x00FF00;
+    EXPECT_EQ(r.rgb(60, 3), RED);
+    EXPECT_EQ(r.rgb(80, 128), GREEN);  // piece 3 at (x + 16, y), y = 224 - 100
+    EXPECT_EQ(r.rgb(80, 112), GREEN);  // piece 1 at (x + 16, y - 16)
+    EXPECT_NE(r.rgb(64, 128), GREEN);
+    EXPECT_NE(r.rgb(64, 112), GREEN);
+    EXPECT_NE(r.rgb(80, 141), GREEN);  // 124 + 16 is past the piece
+    ASSERT_FALSE(r.png.empty());
+    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/grobda_golden.png"), "");
 }
 
 }  // namespace
