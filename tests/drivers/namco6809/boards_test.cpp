@@ -21,6 +21,7 @@
 #include "core/driver.h"
 #include "core/inptport.h"
 #include "core/romload.h"
+#include "core/samples.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/m6809_emitter.h"
@@ -535,6 +536,33 @@ TEST(GrobdaScreen, CellsAndTheFourPieceSprite) {
     EXPECT_NE(r.rgb(80, 141), GREEN);  // 124 + 16 is past the piece
     ASSERT_FALSE(r.png.empty());
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/grobda_golden.png"), "");
+}
+
+std::vector<std::pair<int32_t, int32_t>> started_samples;
+void record_sample(int32_t channel, int32_t sample) { started_samples.push_back({channel, sample}); }
+
+TEST(GaplusBoard, ChipThreeOffsetNineStartsTheExplosion) {
+    gaplus_reset_kept_state();
+    gaplus_video_reset_kept_state();
+    Scene s;
+    s.chip1 = 0x6800;
+    s.shared2 = 0x6000;
+    s.loop_reads = {0x6800};
+    s.reset_pulse = 0;
+    s.cpu0_sound_off = 0;
+    s.cpu1_origin = 0xE000;
+    s.sub_cpu = true;
+    s.pokes = {{0x6829, 0x0E}, {0x6828, 0x0F}, {0x6829, 0x0F}, {0x6829, 0x30}};
+    started_samples.clear();
+    sample_start_observer = record_sample;
+    RunOptions ro;
+    ro.frames = 3;
+    RunResult r = run_game("gaplus", namco6809_images("gaplus", s), ro);
+    sample_start_observer = nullptr;
+    ASSERT_EQ(r.result, 0) << r.output;
+    const std::vector<std::pair<int32_t, int32_t>> want = {{0, 0}, {0, 0}};
+    EXPECT_EQ(started_samples, want);
+    EXPECT_EQ(r.cpu_mem(0, 0x6829), 0x30);  // the register is stored too
 }
 
 }  // namespace
