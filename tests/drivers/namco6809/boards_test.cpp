@@ -565,4 +565,36 @@ TEST(GaplusBoard, ChipThreeOffsetNineStartsTheExplosion) {
     EXPECT_EQ(r.cpu_mem(0, 0x6829), 0x30);  // the register is stored too
 }
 
+// A sprite size outside the table draws a random 16 x 16 sprite; the
+// generator restarts with the machine, so two runs give the same picture.
+TEST(PhozonScreen, OddSpriteSizeIsRandomButRepeatable) {
+    std::vector<uint8_t> pictures[2];
+    for (auto& png : pictures) {
+        phozon_reset_kept_state();
+        Scene s;
+        s.sub_cpu = true;
+        s.cpu1_origin = 0xE000;
+        s.reset_pulse = 0;
+        s.cpu0_sound_off = 0;
+        s.pokes = {{0x0F80, 0}, {0x0F81, 1}, {0x1780, 100}, {0x1781, 125}, {0x1F80, 0x08}};
+        RegionImages im = namco6809_images("phozon", s);
+        for (int code = 0; code < 128; code++) {  // every sprite a different shape
+            uint8_t pens[256] = {};
+            for (int i = 0; i <= code; i++) pens[i] = 3;
+            encode_element(im[MEMREGION_GFX3].data(), static_cast<uint32_t>(code) * 512, 16, 16, 2,
+                           NAMCO_PLANES_0_4, NAMCO_SPRITE_X16, NAMCO_ROWS8, pens);
+        }
+        im[MEMREGION_PROMS][0x407] = 2;
+        im[MEMREGION_PROMS][0x12] = 0x0F;
+        RunOptions ro;
+        ro.frames = 5;
+        ro.png_device_path = "\\phozon.png";
+        RunResult r = run_game("phozon", im, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        png = r.png;
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
+
 }  // namespace
