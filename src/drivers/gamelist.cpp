@@ -183,6 +183,26 @@ extern const GameEntry driver_genpeitd;
 extern const GameEntry driver_rthunder;
 extern const GameEntry driver_rthundro;
 extern const GameEntry driver_wndrmomo;
+// Namco M6809 boards
+extern const GameEntry driver_superpac;
+extern const GameEntry driver_superpcm;
+extern const GameEntry driver_pacnpal;
+extern const GameEntry driver_pacnchmp;
+extern const GameEntry driver_grobda;
+extern const GameEntry driver_grobda2;
+extern const GameEntry driver_grobda3;
+extern const GameEntry driver_mappy;
+extern const GameEntry driver_mappyjp;
+extern const GameEntry driver_digdug2;
+extern const GameEntry driver_digdug2a;
+extern const GameEntry driver_motos;
+extern const GameEntry driver_todruaga;
+extern const GameEntry driver_todruagb;
+extern const GameEntry driver_phozon;
+extern const GameEntry driver_gaplus;
+extern const GameEntry driver_gaplusa;
+extern const GameEntry driver_galaga3;
+extern const GameEntry driver_galaga3a;
 // Nichibutsu and Tehkan Z80 boards
 extern const GameEntry driver_flyboy;
 extern const GameEntry driver_flyboyb;
@@ -470,6 +490,26 @@ const GameEntry* const program_game_list[] = {
     &driver_rthunder,
     &driver_rthundro,
     &driver_wndrmomo,
+    // Namco M6809 boards
+    &driver_superpac,
+    &driver_superpcm,
+    &driver_pacnpal,
+    &driver_pacnchmp,
+    &driver_grobda,
+    &driver_grobda2,
+    &driver_grobda3,
+    &driver_mappy,
+    &driver_mappyjp,
+    &driver_digdug2,
+    &driver_digdug2a,
+    &driver_motos,
+    &driver_todruaga,
+    &driver_todruagb,
+    &driver_phozon,
+    &driver_gaplus,
+    &driver_gaplusa,
+    &driver_galaga3,
+    &driver_galaga3a,
     // Nichibutsu and Tehkan Z80 boards
     &driver_flyboy,
     &driver_flyboyb,
