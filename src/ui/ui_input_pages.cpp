@@ -139,6 +139,8 @@ int32_t back_or_close(int32_t stay) {
 
 }  // namespace
 
+void ui_input_pages_reset() { record_mode = 1; }
+
 int32_t ui_page_input_general(int32_t state) {
     static InputList list;
     list.count = 0;

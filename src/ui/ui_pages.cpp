@@ -268,9 +268,13 @@ int32_t card_status = 0;
 int32_t card_number = 0;
 }  // namespace
 
-void ui_memory_card_page_reset() {
+void ui_pages_reset() {
+    menu.remembered = 0;
     card_status = 0;
     card_number = 0;
+    calibrating = 0;
+    ui_input_pages_reset();
+    ui_sliders_reset();
 }
 
 int32_t ui_page_memory_card(int32_t state) {

@@ -15,8 +15,12 @@ int32_t ui_page_calibrate_joysticks(int32_t state);
 int32_t ui_page_game_history(int32_t state);
 int32_t ui_page_memory_card(int32_t state);
 
-// The memory-card page's status and card number back to their start values.
-void ui_memory_card_page_reset();
+// Everything the pages keep for the run of the program back to its state at
+// program start (remembered menu position and slider, record mode, the
+// memory-card page's status and card number, the relative-volume base).
+void ui_pages_reset();
+void ui_input_pages_reset();
+void ui_sliders_reset();
 
 // 1 when the running game's parent or its parent's parent is the Neo-Geo
 // system entry ("neogeo").

@@ -173,6 +173,11 @@ void ui_sliders_build() {
 
 int32_t ui_slider_count() { return sliders.count; }
 
+void ui_sliders_reset() {
+    sliders.remembered = 0;
+    sliders.base_for = nullptr;
+}
+
 int32_t ui_sliders_update(int32_t state) {
     if (sliders.count == 0) return 0;
     int32_t index = state == -1 ? sliders.remembered : state - 1;
