@@ -22,6 +22,7 @@
 #include "core/mixer.h"
 #include "core/neogeo_services.h"
 #include "core/timer.h"
+#include "device/device.h"
 #include "device/device_headless.h"
 #include "support/startup_keys.h"
 #include "support/ui_view.h"
@@ -63,6 +64,10 @@ struct Script {
     Script& release(int key) {
         keys.push_back({f, key, false});
         f += 1;
+        return *this;
+    }
+    Script& idle(int frames) {
+        f += frames;
         return *this;
     }
     int at() const { return f; }
@@ -376,11 +381,12 @@ TEST_F(SetupMenu, DipSwitchChangeIsSavedAndInEffectNextRun) {
 // the input at once.
 TEST_F(SetupMenu, RecordingKeysOfThisGame) {
     Script s;
-    s.tap(VK_TAB).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).tap('Z');
+    // A recording ends on the second frame after its last key.
+    s.tap(VK_TAB).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).tap('Z').idle(1);
     const int recorded = s.at();
-    s.tap(VK_ENTER).tap('X');
+    s.tap(VK_ENTER).tap('X').idle(1);
     const int appended = s.at();
-    s.tap(DOWN).tap(UP).tap(VK_ENTER).tap('Z');
+    s.tap(DOWN).tap(UP).tap(VK_ENTER).tap('Z').idle(1);
     const int replaced = s.at();
     s.tap(VK_TAB).hold('Z');
     const int held = s.at();
@@ -390,6 +396,9 @@ TEST_F(SetupMenu, RecordingKeysOfThisGame) {
     int32_t up_bit = -1;
     bool inverted = true;
     run_script("uip", s, s.at() + 2, [&](int f) {
+        // Unthrottled runs stand the device clock still; a recording ends
+        // when its keys pause, so time passes here as at full speed.
+        device_wait_until(device_counter_read() + HEADLESS_COUNTER_FREQUENCY / 60);
         InputPortEntry* up = live_entry(IPT_JOYSTICK_UP);
         if (f == recorded || f == appended || f == replaced || f == cancelled) keys[f] = describe(up->seq);
         if (f == held) up_bit = static_cast<int32_t>(read_input_port(0) & 0x01);
