@@ -105,8 +105,10 @@ void draw_set(Viewer& v) {
         return;
     }
 
+    // Flipped where the UI orientation differs from the game's, so that the
+    // elements look as in the game.
+    const uint32_t differ = (Machine->ui_orientation ^ Machine->orientation) & (ORIENTATION_FLIP_X | ORIENTATION_FLIP_Y);
     UiOrientation turned;
-    const uint32_t differ = (Machine->ui_orientation ^ Machine->gamedrv->flags) & (ORIENTATION_FLIP_X | ORIENTATION_FLIP_Y);
     int flipx = (differ & ORIENTATION_FLIP_X) != 0, flipy = (differ & ORIENTATION_FLIP_Y) != 0;
     if (Machine->ui_orientation & ORIENTATION_SWAP_XY) std::swap(flipx, flipy);
     if (colors_in_use) {

@@ -522,6 +522,25 @@ TEST_F(SetupMenu, MemoryCardPage) {
     }
 }
 
+// Never offered on this platform, whose prompt never ends: the page asks,
+// waits, asks again after UI Select, and only UI Cancel leaves it.
+TEST_F(SetupMenu, CalibrateJoysticksPageLeavesOnlyWithUiCancel) {
+    // Called from the probe, the page sees a key in the frame it goes down.
+    Script s;
+    s.tap(VK_ENTER);  // frame 3
+    s.tap(VK_ESC);    // frame 5
+    int32_t state = 1;
+    std::map<int, int32_t> seen;
+    run_script("uip", s, s.at() + 4, [&](int f) {
+        if (f >= 2 && state > 0) state = ui_page_calibrate_joysticks(state);
+        seen[f] = state;
+    });
+    EXPECT_EQ(seen[2], 0x1001);  // waiting on the prompt
+    EXPECT_EQ(seen[3], 1);       // UI Select: a step, then ask again
+    EXPECT_EQ(seen[4], 0x1001);
+    EXPECT_EQ(seen[5], 0);       // UI Cancel
+}
+
 // The value the slider bar shows: its filled run ends at column
 // x + (w - 1) x value / 100 of the panel; the smallest value drawn that way.
 int32_t bar_value() {
