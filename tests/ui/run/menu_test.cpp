@@ -686,6 +686,35 @@ TEST_F(SetupMenu, GraphicsViewerNavigation) {
     for (auto& [f, title] : expect) EXPECT_EQ(seen[f], title) << "at frame " << f;
 }
 
+// On a Neo-Geo game set 2 goes through the board's zoomed-tile routine, up
+// to its sprite tile count. The test lends set 1 as set 2.
+std::vector<uint32_t> tiles_drawn;
+void count_tile(Bitmap*, const GraphicsSet*, uint32_t code, uint32_t, int, int, int, int, int zoomx, int zoomy,
+                const ClipRect*) {
+    if (zoomx == 16 && zoomy == 16) tiles_drawn.push_back(code);
+}
+
+TEST_F(SetupMenu, GraphicsViewerNeoGeoSpritesThroughTheBoardRoutine) {
+    neogeo_services.draw_zoomed_tile8 = count_tile;
+    neogeo_services.draw_zoomed_tile16 = count_tile;
+    neogeo_sprite_tile_count = 5;
+    tiles_drawn.clear();
+    Script s;
+    s.hold(VK_F4).release(VK_F4).tap(RIGHT, 3);
+    const int shown = s.at();
+    s.tap(VK_ESC);
+    std::string title;
+    RunResult r = run_script("ngc", s, s.at() + 4, [&](int f) {
+        if (f == 2) Machine->gfx[2] = Machine->gfx[1];
+        if (f == shown) title = vt::UiView::current().text_at(0, 0, 26);
+        if (f == s.at()) Machine->gfx[2] = nullptr;
+    });
+    neogeo_sprite_tile_count = 0;
+    EXPECT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(title, "GFXSET 2 COLOR  0 CODE 0-4");
+    EXPECT_EQ(tiles_drawn, (std::vector<uint32_t>{0, 1, 2, 3, 4}));
+}
+
 // A 200-colour dynamic palette: one page of 200 blocks, Page Down does
 // nothing, and leaving the viewer puts the colour marks back.
 TEST_F(SetupMenu, GraphicsViewerPaletteOf200ColoursRestoresMarks) {
