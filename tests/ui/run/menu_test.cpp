@@ -243,6 +243,28 @@ TEST_F(SetupMenu, MainMenuNavigationAndPages) {
     }
 }
 
+// With cheats enabled (which the launcher never does) "Cheat" comes after
+// "Game History"; choosing it runs the cheat menu and returns to its item.
+TEST_F(SetupMenu, CheatItemOnlyWithCheatsEnabled) {
+    Script s;
+    s.tap(VK_TAB);
+    const int opened = s.at();
+    s.tap(UP, 3).tap(VK_ENTER);
+    const int chosen = s.at() + 1;
+    bool item = false;
+    int32_t state = -99;
+    run_script("uip", s, s.at() + 4, [&](int f) {
+        if (f == 1) {
+            core_options.cheats_enabled = 1;
+            ui_startup();
+        }
+        if (f == opened) item = screen_shows("Cheat");
+        if (f == chosen) state = ui_is_setup_menu_shown();
+    });
+    EXPECT_TRUE(item);
+    EXPECT_EQ(state, 7);
+}
+
 TEST_F(SetupMenu, EmptyDipListReturnsAtOnceAndAnalogItemOnlyWithAnalogInputs) {
     Script s;
     s.tap(VK_TAB).tap(DOWN, 2).tap(VK_ENTER);
