@@ -106,7 +106,7 @@ constexpr int32_t INFO_KEY = 'H';
 // keys (O and K at the acknowledgement and the warnings, then a key at the
 // game information; a game without the acknowledgement takes the first O as
 // that key), and a quit request ends the game once `frames` frames were shown.
-void script_game_run(int32_t game_index, int64_t frames) {
+void script_game_run(int32_t game_index, int64_t frames, int64_t quit_delay = 0) {
     const int64_t now = headless_frame_count();
     script_acknowledgement(now + 1);
     int64_t info = now + 5;
@@ -116,7 +116,7 @@ void script_game_run(int32_t game_index, int64_t frames) {
     }
     headless_script_key(info, INFO_KEY, true);
     headless_script_key(info + 1, INFO_KEY, false);
-    headless_script_quit(now + frames);
+    headless_script_quit(now + frames + quit_delay);
 }
 
 // The device screen as shown at one frame of a headless game run: the
@@ -220,8 +220,9 @@ std::string cmdline_help_text() {
            "  --headless          run without a window\n"
            "  --frames N          with --headless and a game: frames to run (default 600)\n"
            "  --snapshot FILE     with --headless: write the device screen at the end as PNG\n"
-           "  --keys LIST         with --headless and no game: keys typed into the game\n"
-           "                      list, e.g. F2,Up,Enter (names: F1-F12, Up, Down, Left,\n"
+           "  --keys LIST         with --headless: keys typed into the game list (with a game:\n"
+           "                      into its last frames), e.g. F2,Up,Enter (names: F1-F12,\n"
+           "                      Up, Down, Left,\n"
            "                      Right, Enter, Escape, Tab, Space, Home, End, PgUp, PgDn,\n"
            "                      letters, digits, Ctrl+KEY, or virtual-key codes)\n"
            "  --help              this text\n"
@@ -307,11 +308,30 @@ int32_t game_index_by_name(const std::string& name) {
     return -1;
 }
 
-int headless_game_run(int32_t game_index, int64_t frames, const std::string& snapshot) {
+int headless_game_run(int32_t game_index, int64_t frames, const std::string& snapshot,
+                      const std::vector<KeyStroke>& keys) {
     MenuOptions options;
     options.device_type = keys_startup();
     file_folders_init();
-    script_game_run(game_index, frames);
+    const int64_t now = headless_frame_count();
+    // The game's keys end two frames before the last one, so that the last
+    // picture shows what they did. They may leave the setup menu open, where
+    // Exit Game (which a quit holds down) only backs out: it is tapped a few
+    // times after the last picture, before the quit.
+    constexpr int64_t ESCAPE_TAPS = 5;
+    script_game_run(game_index, frames, keys.empty() ? 0 : 2 * ESCAPE_TAPS + 2);
+    const auto count = static_cast<int64_t>(keys.size());
+    for (int64_t i = 0; i < count; i++) {
+        const int64_t at = now + frames - 2 - (count - i);
+        if (at > now) headless_script_key(at, keys[static_cast<size_t>(i)].key, keys[static_cast<size_t>(i)].down);
+    }
+    int32_t map[KEY_MAP_SIZE];
+    key_map_get(map);
+    const int32_t exit_key = map[0];  // the physical key behind Exit Game
+    for (int64_t k = 0; count > 0 && k < ESCAPE_TAPS; k++) {
+        headless_script_key(now + frames + 1 + 2 * k, exit_key, true);
+        headless_script_key(now + frames + 2 + 2 * k, exit_key, false);
+    }
     file_save_failures_clear();
     frame_capture = FrameCapture{};
     frame_capture.frame = headless_frame_count() + frames;

@@ -13,7 +13,7 @@ struct CommandLine {
     bool headless = false;  // --headless: no window
     int64_t frames = 600;   // --frames N: frames a headless game runs
     std::string snapshot;   // --snapshot FILE.png: the device screen at the end of a headless run
-    std::string keys;       // --keys LIST: keys a headless run types into the windows
+    std::string keys;       // --keys LIST: keys a headless run types into the windows or the game
     bool help = false;
 };
 
@@ -38,9 +38,11 @@ bool parse_key_list(const std::string& text, std::vector<KeyStroke>* strokes);
 bool write_screen_png(const std::string& path, const uint16_t* pixels, int width, int height);
 
 // Runs a game without a window for `frames` frames, typing the keys of the
-// start-up screens; writes the device screen of the last frame to `snapshot`
-// when given. Returns the exit status: 0 when the game ran.
-int headless_game_run(int32_t game_index, int64_t frames, const std::string& snapshot);
+// start-up screens, then `keys` (one stroke a frame) in the game's last
+// frames; writes the device screen of the last frame to `snapshot` when
+// given. Returns the exit status: 0 when the game ran.
+int headless_game_run(int32_t game_index, int64_t frames, const std::string& snapshot,
+                      const std::vector<KeyStroke>& keys = {});
 // Shows the game list without a window, types the keys, writes the device
 // screen to `snapshot` when given; a game launched runs `frames` frames.
 int headless_shell_run(const std::vector<KeyStroke>& keys, int64_t frames, const std::string& snapshot);

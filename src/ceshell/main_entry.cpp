@@ -84,7 +84,7 @@ int run(const CommandLine& line) {
     }
     int status = 0;
     if (line.headless && game >= 0) {
-        status = headless_game_run(game, line.frames, line.snapshot);
+        status = headless_game_run(game, line.frames, line.snapshot, keys);
     } else if (line.headless) {
         status = headless_shell_run(keys, line.frames, line.snapshot);
     } else if (game >= 0) {

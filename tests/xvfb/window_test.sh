@@ -1,8 +1,8 @@
 #!/bin/sh
 # The program in a real window: starts vornce3 under Xvfb, drives it with
 # keys (the Options menu, "Show All Games" on and off, the key window, a game
-# selected and launched, its start-up screens passed, the game ended, the
-# program quit), takes a screenshot of the window at each step and compares
+# selected and launched, its start-up screens passed, a dip switch changed in
+# its setup menu, the game ended, the program quit), takes a screenshot of the window at each step and compares
 # it with what a headless run of the same keys draws into the device screen.
 #
 # Usage: sh tests/xvfb/window_test.sh BUILD_DIR
@@ -149,6 +149,29 @@ check_game_step() {
     if [ -n "${VORN_XVFB_KEEP:-}" ]; then cp "$work/window$step.ppm" "$work/headless$step.ppm" "$VORN_XVFB_KEEP"/; fi
 }
 
+# Compares the window during a game with the device screen of a headless run
+# of the test game that types the keys $2 in its last frames.
+check_menu_step() {
+    step=$((step + 1))
+    rm -rf "$work/gameroot"
+    cp -R "$root" "$work/gameroot"
+    "$bin" --headless --root "$work/gameroot" pacman --frames 60 --keys "$2" --snapshot "$work/headless$step.png" >/dev/null
+    pngtopnm "$work/headless$step.png" >"$work/headless$step.ppm"
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        screenshot "$work/window$step.ppm"
+        diff=$(pamarith -difference "$work/window$step.ppm" "$work/headless$step.ppm" | pamsumm -max -brief)
+        [ "$diff" -le 8 ] && break
+        sleep 0.5
+    done
+    if [ "$diff" -le 8 ]; then
+        echo "window_test: step $step ($1) matches"
+    else
+        echo "window_test: step $step ($1) differs from the headless picture by $diff" >&2
+        failures=$((failures + 1))
+    fi
+    if [ -n "${VORN_XVFB_KEEP:-}" ]; then cp "$work/window$step.ppm" "$work/headless$step.ppm" "$VORN_XVFB_KEEP"/; fi
+}
+
 check_step "the game list"
 press F2
 check_step "the Options menu"
@@ -199,6 +222,19 @@ else
     echo "window_test: the game's frames are not shown (mean level $mean)" >&2
     failures=$((failures + 1))
 fi
+# The setup menu over the running game: Tab opens it, the arrow keys and
+# Enter reach "Dip Switches" and change the second switch; the window shows
+# what a headless run of the same keys draws.
+hold Tab
+hold Down
+hold Down
+hold Return
+hold Down
+hold Right
+sleep 1
+check_menu_step "the dip switches changed in the setup menu" Tab,Down,Down,Enter,Down,Right
+hold Tab
+sleep 1
 # End the game with its Exit Game key, now X; back at the list (refreshed,
 # nothing selected: the picture of the start).
 hold x
