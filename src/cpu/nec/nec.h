@@ -28,6 +28,8 @@ struct NecContext {
     uint8_t prefix_flag;       // 1 while an override applies
     uint8_t halted;            // 1 after HLT until an interrupt is taken
     uint8_t irq_block;         // 1 after POP SS / MOV SS: no interrupt before the next instruction
+    uint32_t amask;            // ANDed with every linear address
+    uint8_t i86;               // 1 on the 8086 row: the 8086's forms where the two chips differ
 };
 
 // Register numbers of get/set register.
