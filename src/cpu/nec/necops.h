@@ -1424,7 +1424,11 @@ static void nec_op(uint32_t op) {
     case 0xF8: S.carry_val = 0; CLK(2); break;
     case 0xF9: S.carry_val = 1; CLK(2); break;
     case 0xFA: S.IF = 0; CLK(2); break;
-    case 0xFB: set_if(1); CLK(2); break;
+    case 0xFB:
+        set_if(1);
+        S.irq_block |= S.i86;  // the 8086 runs one more instruction first
+        CLK(2);
+        break;
     case 0xFC: S.DF = 0; CLK(2); break;
     case 0xFD: S.DF = 1; CLK(2); break;
     case 0xFE: group_fe(); break;
