@@ -1,4 +1,4 @@
-// V30 core speed: a fixed synthetic program of common instructions (register
+// V30 and 8086 row speed (one shared core): a fixed synthetic program of common instructions (register
 // and memory moves, ALU operations, a conditional jump, a call with PUSH,
 // shift and POP, LOOP, and REP MOVSW and REP STOSW blocks) run through the
 // CPU-type table and the memory system in slices of 100,000 cycles,
@@ -8,7 +8,7 @@
 // For a host-instruction count per emulated instruction, run under callgrind
 // and collect inside the execute operation:
 //   valgrind --tool=callgrind '--toggle-collect=nec_cpu_execute(int)'
-//     bench_nec_bench --benchmark_filter=v30/0
+//     bench_nec_bench --benchmark_filter=v30/0   (or i86/0)
 // then divide the instructions counted by INSTRUCTIONS. (Name the function
 // exactly: a pattern would also match the compiler's split-off parts of it.)
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ constexpr uint32_t ORIGIN = 0x10000;  // 1000:0000
 const ReadRange ram_read[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 const WriteRange ram_write[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 MachineDescription machine;
-double best_seconds = 1e30;
+double best_seconds[2] = {1e30, 1e30};  // V30, 8086
 // Instructions of the whole run (counted once by single-stepping;
 // `--calibrate` counts them again).
 constexpr uint64_t INSTRUCTIONS = 9860010;
@@ -85,7 +85,7 @@ std::vector<uint8_t> build_program() {
     return a.b;
 }
 
-const CpuCoreOps* setup() {
+const CpuCoreOps* setup(uint32_t type) {
     static bool ready = false;
     static std::vector<uint8_t> program;
     if (!ready) {
@@ -106,13 +106,14 @@ const CpuCoreOps* setup() {
     const uint8_t reset[] = {0xEA, 0x00, 0x00, 0x00, 0x10};  // JMP FAR 1000:0000
     std::memcpy(ram + 0xFFFF0, reset, sizeof(reset));
     switch_memory_context(0);
-    const CpuCoreOps* cpu = cpu_type_table[CPU_V30];
-    cpu->reset(nullptr);
+    const CpuCoreOps* cpu = cpu_type_table[type];
+    const uint32_t mask = 0xFFFFF;  // the 8086 row's reset takes the 20-bit mask
+    cpu->reset(&mask);
     return cpu;
 }
 
 void calibrate() {
-    const CpuCoreOps* cpu = setup();
+    const CpuCoreOps* cpu = setup(CPU_V30);
     if (!cpu) return;
     uint64_t instructions = 0;
     while (cpu->get_pc() != done_pc) {
@@ -122,10 +123,10 @@ void calibrate() {
     std::printf("program: %llu instructions\n", static_cast<unsigned long long>(instructions));
 }
 
-void BM_v30(benchmark::State& state) {
+void BM_cpu(benchmark::State& state, uint32_t type) {
     for (auto _ : state) {
         state.PauseTiming();
-        const CpuCoreOps* cpu = setup();
+        const CpuCoreOps* cpu = setup(type);
         if (!cpu) {
             state.SkipWithError("no memory");
             return;
@@ -134,7 +135,8 @@ void BM_v30(benchmark::State& state) {
         auto t0 = std::chrono::steady_clock::now();
         while (cpu->get_pc() != done_pc) cpu->execute(100000);
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best_seconds) best_seconds = s;
+        double& best = best_seconds[type == CPU_I86];
+        if (s < best) best = s;
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(INSTRUCTIONS));
 }
@@ -148,15 +150,20 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    for (int run = 0; run < RUNS; run++)
-        benchmark::RegisterBenchmark(("v30/" + std::to_string(run)).c_str(), BM_v30)
+    for (int run = 0; run < RUNS; run++) {
+        benchmark::RegisterBenchmark(("v30/" + std::to_string(run)).c_str(), BM_cpu, CPU_V30)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+        benchmark::RegisterBenchmark(("i86/" + std::to_string(run)).c_str(), BM_cpu, CPU_I86)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (best_seconds < 1e29)
-        std::printf("best v30: %.1f M instructions/s (%llu instructions)\n", double(INSTRUCTIONS) / best_seconds / 1e6,
-                    static_cast<unsigned long long>(INSTRUCTIONS));
+    for (int k = 0; k < 2; k++)
+        if (best_seconds[k] < 1e29)
+            std::printf("best %s: %.1f M instructions/s (%llu instructions)\n", k ? "i86" : "v30",
+                        double(INSTRUCTIONS) / best_seconds[k] / 1e6, static_cast<unsigned long long>(INSTRUCTIONS));
     return 0;
 }
