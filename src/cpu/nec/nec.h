@@ -1,6 +1,7 @@
 // The NEC V-series processor model behind rows 13-15 of the CPU-type table
-// (V20, V30, V33): one static register record, the row operations and the
-// register numbers of the rows' get/set register and register texts.
+// (V20, V30, V33), which the 8086 row (cpu/i86) shares: one static register
+// record, the row operations and the register numbers of the rows' get/set
+// register and register texts.
 #pragma once
 #include <cstdint>
 

@@ -1083,6 +1083,8 @@ static void nec_op(uint32_t op) {
         if (m < 0xC0) {
             get_ea(m);
             S.regs[(m >> 3) & 7] = uint16_t(ea_off);
+        } else if (S.i86) {
+            logerror("PC=%06x : LEA with a register operand\n", unsigned((linear_pc() - 2) & AMASK));
         }
         CLK(4);
         break;
