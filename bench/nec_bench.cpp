@@ -8,7 +8,7 @@
 // For a host-instruction count per emulated instruction, run under callgrind
 // and collect inside the execute operation:
 //   valgrind --tool=callgrind '--toggle-collect=nec_cpu_execute(int)'
-//     bench_nec_bench --benchmark_filter=v30/0
+//     bench_nec_bench --benchmark_filter=v30/0   (or i86/0)
 // then divide the instructions counted by INSTRUCTIONS. (Name the function
 // exactly: a pattern would also match the compiler's split-off parts of it.)
 #include "bench_cpu.h"
@@ -23,7 +23,7 @@ constexpr uint32_t ORIGIN = 0x10000;  // 1000:0000
 const ReadRange ram_read[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 const WriteRange ram_write[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 MachineDescription machine;
-double best_seconds = 1e30;
+double best_seconds[2] = {1e30, 1e30};  // V30, 8086
 // Instructions of the whole run (counted once by single-stepping;
 // `--calibrate` counts them again).
 constexpr uint64_t INSTRUCTIONS = 9860010;
@@ -73,7 +73,7 @@ std::vector<uint8_t> build_program() {
     return a.b;
 }
 
-const CpuCoreOps* setup() {
+const CpuCoreOps* setup(uint32_t type) {
     static bool ready = false;
     static std::vector<uint8_t> program;
     if (!ready) {
@@ -87,13 +87,14 @@ const CpuCoreOps* setup() {
     const uint8_t reset[] = {0xEA, 0x00, 0x00, 0x00, 0x10};  // JMP FAR 1000:0000
     std::memcpy(ram + 0xFFFF0, reset, sizeof(reset));
     switch_memory_context(0);
-    const CpuCoreOps* cpu = cpu_type_table[CPU_V30];
-    cpu->reset(nullptr);
+    const CpuCoreOps* cpu = cpu_type_table[type];
+    const uint32_t mask = 0xFFFFF;  // the 8086 row's reset takes the 20-bit mask
+    cpu->reset(&mask);
     return cpu;
 }
 
 void calibrate() {
-    const CpuCoreOps* cpu = setup();
+    const CpuCoreOps* cpu = setup(CPU_V30);
     if (!cpu) return;
     uint64_t instructions = 0;
     while (cpu->get_pc() != done_pc) {
@@ -103,16 +104,16 @@ void calibrate() {
     std::printf("program: %llu instructions\n", static_cast<unsigned long long>(instructions));
 }
 
-void BM_v30(benchmark::State& state) {
+void BM_cpu(benchmark::State& state, uint32_t type) {
     for (auto _ : state) {
         state.PauseTiming();
-        const CpuCoreOps* cpu = setup();
+        const CpuCoreOps* cpu = setup(type);
         if (!cpu) {
             state.SkipWithError("no memory");
             return;
         }
         state.ResumeTiming();
-        benchcpu::keep_best(best_seconds, benchcpu::timed([&] {
+        benchcpu::keep_best(best_seconds[type == CPU_I86], benchcpu::timed([&] {
             while (cpu->get_pc() != done_pc) cpu->execute(100000);
         }));
     }
@@ -126,10 +127,13 @@ int main(int argc, char** argv) {
         calibrate();
         return 0;
     }
-    benchcpu::register_runs("v30", BM_v30);
+    benchcpu::register_runs("v30", BM_cpu, uint32_t(CPU_V30));
+    benchcpu::register_runs("i86", BM_cpu, uint32_t(CPU_I86));
     benchcpu::run_benchmarks(argc, argv);
-    if (best_seconds < 1e29)
-        std::printf("best v30: %.1f M instructions/s (%llu instructions)\n", double(INSTRUCTIONS) / best_seconds / 1e6,
-                    static_cast<unsigned long long>(INSTRUCTIONS));
+    const char* names[2] = {"v30", "i86"};
+    for (int k = 0; k < 2; k++)
+        if (best_seconds[k] < 1e29)
+            std::printf("best %s: %.1f M instructions/s (%llu instructions)\n", names[k],
+                        double(INSTRUCTIONS) / best_seconds[k] / 1e6, static_cast<unsigned long long>(INSTRUCTIONS));
     return 0;
 }

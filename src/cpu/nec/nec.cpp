@@ -1,5 +1,7 @@
 // NEC V-series CPU core: the V20 (row 13), V30 (row 14) and V33 (row 15) of
-// the CPU-type table, in their native, 8086-compatible mode.
+// the CPU-type table, in their native, 8086-compatible mode. The 8086 row
+// (cpu/i86) runs on it too: the record's variant flag selects the 8086's
+// forms where the chips differ, and its address mask comes from its reset.
 //
 // Covers the 8086 instruction set with the 80186-class additions (PUSH
 // immediate, PUSHA/POPA, IMUL by an immediate, BOUND, ENTER/LEAVE, shifts by
@@ -48,12 +50,15 @@ uint32_t ea_off = 0;
 uint32_t ea_base = 0;
 uint32_t ea = 0;
 
-constexpr uint32_t AMASK = 0xFFFFF;
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Registers.
+
+// The address mask: 20 bits on the V-series rows; the 8086 row takes it
+// from its reset parameter.
+#define AMASK S.amask
 
 #define AW S.regs[NEC_AW]
 #define CW S.regs[NEC_CW]
@@ -190,7 +195,7 @@ static void expand_flags(uint32_t w) {
     set_if(w >> 9);
     S.DF = (w >> 10) & 1;
     S.over_val = w & 0x800;
-    S.MF = (w >> 15) & 1;
+    S.MF = S.i86 ? 0 : (w >> 15) & 1;
 }
 
 // Arithmetic on bytes (W = 0x80) and words (W = 0x8000).
@@ -367,6 +372,7 @@ void nec_cpu_reset(const void*) {
     S.zero_val = 1;
     S.parity_val = 1;
     S.MF = 1;
+    S.amask = 0xFFFFF;
     if (active_read_table) opcode_base_update_a20(0xFFFF0);
 }
 
@@ -405,7 +411,7 @@ void nec_cpu_set_context(const void* buffer) {
     if (active_read_table) change_pc();
 }
 
-uint32_t nec_cpu_get_pc() { return S.base[NEC_CS] + (S.ip & 0xFFFF); }
+uint32_t nec_cpu_get_pc() { return (S.base[NEC_CS] + (S.ip & 0xFFFF)) & AMASK; }
 
 void nec_cpu_set_pc(uint32_t pc) {
     if (pc - S.base[NEC_CS] < 0x10000) {

@@ -1,6 +1,7 @@
 // The NEC V-series processor model behind rows 13-15 of the CPU-type table
-// (V20, V30, V33): one static register record, the row operations and the
-// register numbers of the rows' get/set register and register texts.
+// (V20, V30, V33), which the 8086 row (cpu/i86) shares: one static register
+// record, the row operations and the register numbers of the rows' get/set
+// register and register texts.
 #pragma once
 #include <cstdint>
 
@@ -28,6 +29,8 @@ struct NecContext {
     uint8_t prefix_flag;       // 1 while an override applies
     uint8_t halted;            // 1 after HLT until an interrupt is taken
     uint8_t irq_block;         // 1 after POP SS / MOV SS: no interrupt before the next instruction
+    uint32_t amask;            // ANDed with every linear address
+    uint8_t i86;               // 1 on the 8086 row: the 8086's forms where the two chips differ
 };
 
 // Register numbers of get/set register.

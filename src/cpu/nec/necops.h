@@ -161,6 +161,9 @@ static void i_outsw() {
 
 static void nec_op(uint32_t op);
 
+// Set while a repeat prefix runs a non-string instruction on the 8086.
+static bool rep_idiv = false;
+
 // The repeat prefixes. mode: 0 REPNE (F2), 1 REP (F3), 2 REPNC (64), 3 REPC
 // (65). A segment override or LOCK between the prefix and the instruction
 // applies; of several repeat prefixes the last counts.
@@ -175,7 +178,7 @@ static void nec_rep(uint32_t mode) {
             CLK(2);
         } else if (next == 0xF2 || next == 0xF3) {
             mode = next & 1;
-        } else if (next == 0x64 || next == 0x65) {
+        } else if ((next == 0x64 || next == 0x65) && !S.i86) {
             mode = 2 + (next & 1);
         } else {
             break;
@@ -183,7 +186,7 @@ static void nec_rep(uint32_t mode) {
         next = FETCHOP();
     }
     if (next == 0x26 || next == 0x2E || next == 0x36 || next == 0x3E || next == 0xF0 || next == 0xF2 ||
-        next == 0xF3 || next == 0x64 || next == 0x65) {
+        next == 0xF3 || ((next == 0x64 || next == 0x65) && !S.i86)) {
         // A run of prefixes longer than any instruction ends the step; the
         // next step goes on with the bytes that follow.
         S.ip = (S.ip - 1) & 0xFFFF;
@@ -209,7 +212,12 @@ static void nec_rep(uint32_t mode) {
     case 0xAF: body = i_scasw; kind = 2; break;
     case 0xAC: body = i_lodsb; kind = 3; break;
     case 0xAD: body = i_lodsw; kind = 3; break;
-    default: nec_op(next); return;
+    default:
+        // The 8086 negates the quotient of IDIV after a repeat prefix.
+        rep_idiv = S.i86 && (next == 0xF6 || next == 0xF7);
+        nec_op(next);
+        rep_idiv = false;
+        return;
     }
     const uint32_t n = CW;
     uint32_t done = 0;
@@ -283,8 +291,15 @@ static uint32_t rotate_shift(uint32_t kind, uint32_t v, uint32_t n) {
         if (n == 1) S.over_val = int32_t((v ^ r) & W);
         return r;
     }
-    case 4:
-    case 6: {  // SHL
+    case 6:
+        if (S.i86) {  // the 8086 sets the operand to all ones
+            S.carry_val = S.over_val = 0;
+            S.aux_val = 0;
+            r = MASK;
+            break;
+        }
+        [[fallthrough]];
+    case 4: {  // SHL
         uint64_t t = n <= BITS + 1 ? uint64_t(v) << n : 0;
         r = uint32_t(t) & MASK;
         S.carry_val = int32_t((t >> BITS) & 1);
@@ -408,7 +423,7 @@ static void group_f6() {
             nec_interrupt(0, false);
             break;
         }
-        AL = uint8_t(q);
+        AL = uint8_t(rep_idiv ? -q : q);
         AH = uint8_t(rem);
         CLK(m, 43, 53);
         break;
@@ -485,7 +500,7 @@ static void group_f7() {
             nec_interrupt(0, false);
             break;
         }
-        AW = uint16_t(q);
+        AW = uint16_t(rep_idiv ? -q : q);
         DW = uint16_t(rem);
         CLK(m, 43, 53);
         break;
@@ -508,7 +523,7 @@ static ALWAYS_INLINE uint32_t second_word() { return RWs(ea_base, ea_off + 2); }
 static void group_ff() {
     uint32_t m = FETCH();
     uint32_t reg = (m >> 3) & 7;
-    if (reg == 7) {
+    if (reg == 7 && !S.i86) {  // the 8086 runs it as PUSH (reg 6)
         CLK(2);  // no instruction; the displacement is not consumed
         return;
     }
@@ -554,7 +569,7 @@ static void group_ff() {
         break;
     }
     default:
-        PUSH(m == 0xF4 ? uint32_t(SPR - 2) : v);  // SP itself: the value after the decrement
+        PUSH(m == 0xF4 || m == 0xFC ? uint32_t(SPR - 2) : v);  // SP itself: the value after the decrement
         CLK(m, 15, 25);
         break;
     }
@@ -876,7 +891,10 @@ static void nec_op(uint32_t op) {
         CLK(20);
         break;
     case 0x1F: load_sreg(NEC_DS, POP()); CLK(20); break;
-    case 0x0F: nec_extended_op(); break;
+    case 0x0F:
+        if (S.i86) nec_invalid_opcode(op);
+        else nec_extended_op();
+        break;
 
     case 0x27: i_daa(); break;
     case 0x2F: i_das(); break;
@@ -929,8 +947,11 @@ static void nec_op(uint32_t op) {
         break;
     }
     case 0x63: case 0x66: case 0x67: case 0xF1: nec_invalid_opcode(op); break;
-    case 0x64: nec_rep(2); break;
-    case 0x65: nec_rep(3); break;
+    case 0x64:
+    case 0x65:
+        if (S.i86) nec_invalid_opcode(op);
+        else nec_rep(op == 0x64 ? 2 : 3);
+        break;
     case 0x68: PUSH(FETCHW()); CLK(23); break;
     case 0x69:
     case 0x6B: {
@@ -1047,7 +1068,9 @@ static void nec_op(uint32_t op) {
     case 0x8C: {
         uint32_t m = FETCH();
         uint32_t reg = (m >> 3) & 7;
-        if (reg > 3) {
+        if (S.i86) {
+            reg &= 3;  // the 8086 decodes two bits
+        } else if (reg > 3) {
             CLK(2);  // no such register; the displacement is not consumed
             break;
         }
@@ -1060,6 +1083,8 @@ static void nec_op(uint32_t op) {
         if (m < 0xC0) {
             get_ea(m);
             S.regs[(m >> 3) & 7] = uint16_t(ea_off);
+        } else if (S.i86) {
+            logerror("PC=%06x : LEA with a register operand\n", unsigned((linear_pc() - 2) & AMASK));
         }
         CLK(4);
         break;
@@ -1068,6 +1093,7 @@ static void nec_op(uint32_t op) {
         uint32_t m = FETCH();
         uint32_t v = get_rm16(m);
         uint32_t reg = (m >> 3) & 7;
+        if (S.i86 && (reg == 4 || reg == 6 || reg == 7)) reg &= 3;  // the 8086 decodes two bits
         CLK(m, 2, 23);
         // CS (1) and the numbers 4-7 name no register that can be loaded:
         // the operand is read and nothing changes.
@@ -1234,6 +1260,13 @@ static void nec_op(uint32_t op) {
             break;
         }
         uint32_t a = AL;
+        if (S.i86) {  // the 8086 divides by the immediate
+            AH = uint8_t(a / imm);
+            AL = uint8_t(a % imm);
+            szp8(AL);
+            CLK(83);
+            break;
+        }
         AH = uint8_t(a / 10);
         AL = uint8_t(a % 10);
         S.zero_val = AW;
@@ -1243,6 +1276,13 @@ static void nec_op(uint32_t op) {
         break;
     }
     case 0xD5:
+        if (S.i86) {  // the 8086 multiplies by the immediate, an addition's flags
+            uint32_t base = FETCH();
+            AL = uint8_t(op_add<0x80>(AL, (AH * base) & 0xFF, 0));
+            AH = 0;
+            CLK(60);
+            break;
+        }
         S.ip = (S.ip + 1) & 0xFFFF;
         AL = uint8_t(AL + AH * 10);
         AH = 0;
@@ -1386,7 +1426,11 @@ static void nec_op(uint32_t op) {
     case 0xF8: S.carry_val = 0; CLK(2); break;
     case 0xF9: S.carry_val = 1; CLK(2); break;
     case 0xFA: S.IF = 0; CLK(2); break;
-    case 0xFB: set_if(1); CLK(2); break;
+    case 0xFB:
+        set_if(1);
+        S.irq_block |= S.i86;  // the 8086 runs one more instruction first
+        CLK(2);
+        break;
     case 0xFC: S.DF = 0; CLK(2); break;
     case 0xFD: S.DF = 1; CLK(2); break;
     case 0xFE: group_fe(); break;
