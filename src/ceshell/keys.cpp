@@ -137,7 +137,7 @@ void keys_customize_defaults(InputTypeDefault* defaults) {
 }
 
 int32_t keys_is_down(int32_t code) {
-    if (code == VK_ESCAPE && quit_flag_get()) return 1;
+    if (code == VK_ESCAPE && quit_flag_get()) return quit_escape_down();
     pump_messages();
     return (physical_key_state(code) & KEY_DOWN_BIT) ? 1 : 0;
 }

@@ -92,6 +92,7 @@ const char* play_window_title() { return play_state.window ? play_state.window->
 
 void quit_flag_set() { play_state.quit = 1; }
 int32_t quit_flag_get() { return play_state.quit; }
+int32_t quit_escape_down() { return (play_state.quit_frames & 1) == 0; }
 int32_t quit_flag_taken() { return play_state.running ? play_state.quit : last_run_quit; }
 
 void pump_messages() {
@@ -159,6 +160,7 @@ void host_shutdown() {
 // Frames
 
 void host_frame_update() {
+    if (play_state.quit) play_state.quit_frames++;
     pacing_frame_step();
     sound_driver().frame_hook();
 }

@@ -76,6 +76,7 @@ struct PlayState {
     const SoundDriver* sound;
     const InputDriver* input;
     int32_t quit;     // a quit message was taken during the run
+    int32_t quit_frames;  // frames shown since then
     int32_t running;  // between a successful host_startup and host_shutdown
 };
 const PlayState& play_state_get();
@@ -92,6 +93,10 @@ void quit_flag_set();
 // The last state `host_led_set` gave a cabinet LED (0 or 1).
 int32_t platform_led_state(int32_t led);
 int32_t quit_flag_get();
+// After a quit Escape reads as pressed and released on alternate frames, so
+// that every UI layer open (a page, the setup menu) backs out on its press
+// and the next press ends the game.
+int32_t quit_escape_down();
 // 1 when the last run of a game took a quit message (the window was closed),
 // kept after its shutdown so that the program can end too.
 int32_t quit_flag_taken();

@@ -243,6 +243,26 @@ TEST_F(SetupMenu, MainMenuNavigationAndPages) {
     }
 }
 
+// Closing the window while the setup menu shows one of its pages ends the
+// game within a few frames: the page and the menu back out on the quit's
+// presses and the next one ends the game (it used to wait for ever).
+TEST_F(SetupMenu, QuitWithAPageOpenEndsTheGame) {
+    for (int page_keys : {0, 1}) {
+        SCOPED_TRACE(page_keys ? "a page open" : "the menu open");
+        ui_pages_reset();
+        Script s;
+        s.tap(VK_TAB);
+        if (page_keys) s.tap(DOWN, 3).tap(VK_ENTER);  // Bookkeeping Info waits for a key
+        RunOptions o;
+        o.keys = s.keys;
+        o.keys.push_back({s.at(), vt::KEY_QUIT, true});
+        o.frames = s.at() + 200;
+        const RunResult r = run("uip", o);
+        EXPECT_EQ(r.result, 0) << r.output;
+        EXPECT_LT(r.frames_run, s.at() + 12);
+    }
+}
+
 // With cheats enabled (which the launcher never does) "Cheat" comes after
 // "Game History"; choosing it runs the cheat menu and returns to its item.
 TEST_F(SetupMenu, CheatItemOnlyWithCheatsEnabled) {
