@@ -40,7 +40,16 @@ void put_word(uint8_t* p, uint32_t v) {
 uint8_t* cpu_region(int32_t cpu) { return memory_region_base(MEMREGION_CPU1 + uint32_t(cpu)); }
 int32_t cpu_region_size(int32_t cpu) { return memory_region_size(MEMREGION_CPU1 + uint32_t(cpu)); }
 
-void no_callback(int32_t) {}
+void reference_expired(int32_t) {}
+
+// Releases a timer of ours. The pointer may outlive the timer system of an
+// earlier run, whose pool slot may now serve someone else: only a slot still
+// armed with our callback is ours (each callback is armed only here, after
+// the previous timer was released).
+void release_own(TimerEntry*& t, TimerCallback callback) {
+    if (t && t->callback == callback) timer_release(t);
+    t = nullptr;
+}
 
 }  // namespace
 
@@ -178,7 +187,8 @@ int32_t williams_find_hotspot(const uint8_t* mem, uint32_t start) {
 void williams_counter_enable(int32_t) {
     st.frozen = 0;
     st.enable_timer = nullptr;
-    if (st.reference_timer) timer_rearm(st.reference_timer, NEVER);
+    if (st.reference_timer && st.reference_timer->callback == reference_expired)
+        timer_rearm(st.reference_timer, NEVER);
     if (st.kind == WILLIAMS_NARC) williams_narc_master_bank_w(0, 5);
 }
 
@@ -354,11 +364,14 @@ void williams_sound_state_reset(int32_t first) {
     st.hotspot_hits = 0;
     st.time_leftover = 0;
     st.last_read_pc = 0;
-    if (first) st.reference_timer = timer_arm_once(NEVER, 0, no_callback);
+    if (first) {
+        release_own(st.reference_timer, reference_expired);
+        st.reference_timer = timer_arm_once(NEVER, 0, reference_expired);
+    }
     st.frozen = 1;
     // A pending enable timer is always released, so that only the newest one
     // ends the freeze.
-    if (st.enable_timer) timer_release(st.enable_timer);
+    release_own(st.enable_timer, williams_counter_enable);
     st.enable_timer = timer_arm_once(3.0, 0, williams_counter_enable);
 
     st.cvsd_step = 0;
