@@ -16,6 +16,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
+#include "core/sndintrf.h"
 #include "core/timer.h"
 #include "cpu/m6809/m6809.h"
 #include "support/m6809_emitter.h"
@@ -40,7 +41,9 @@ void init_board() {
 std::vector<std::function<void()>> steps;
 void run_step(int32_t index) {
     steps[size_t(index)]();
-    if (size_t(index) + 1 == steps.size()) quit_requested = 1;
+    // A frame's screen update may clear the request in the same instant: ask
+    // again until the loop sees it.
+    if (size_t(index) + 1 == steps.size()) timer_arm_repeating(1e-4, 0, [](int32_t) { quit_requested = 1; });
 }
 
 // The sound program: YM2151 timer A at its fastest, then the busy loop that
@@ -192,6 +195,106 @@ TEST_F(WilliamsCvsdBoard, UnknownProgramGetsNoWatchesAndNoCut) {
     EXPECT_EQ(s.dac_state, nullptr);
     EXPECT_NEAR(double(loops), 2000000.0 / 38, 200);
     EXPECT_EQ(counter_value(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The ADPCM and two-CPU boards: programs in the fixed ROM, which the set-ups
+// copy from the upper half of the last bank.
+void init_adpcm() { williams_adpcm_board_setup(0); }
+void init_narc() { williams_narc_board_setup(0); }
+
+class WilliamsOtherBoards : public WilliamsCvsdBoard {
+protected:
+    uint8_t* regions[2] = {};
+    // Places `p` (origin in 0xC000-0xFFFF) in CPU n's fixed-ROM source.
+    void load_fixed(int n, int32_t size, uint32_t source, const M6809Emitter& p,
+                    std::initializer_list<std::pair<uint16_t, uint16_t>> vectors) {
+        ASSERT_EQ(memory_region_create(uint32_t(n), size), 0);
+        Machine->memory_region_type[n] = MEMREGION_CPU1 + uint32_t(n);
+        uint8_t* r = memory_region_base(uint32_t(n));
+        regions[n] = r;
+        std::memset(r, 0, size_t(size));
+        std::memcpy(r + source + (p.origin() - 0xC000), p.image().data(), p.image().size());
+        for (const auto& v : vectors) {
+            r[source + v.first - 0xC000] = uint8_t(v.second >> 8);
+            r[source + v.first - 0xC000 + 1] = uint8_t(v.second);
+        }
+    }
+};
+
+// Main loop: unmask both interrupts and count loops in Y. The handler at
+// 0xE000 reads the command port into 0x0300 and counts itself at 0x0301.
+M6809Emitter command_program(uint16_t origin, uint16_t command_port, uint8_t unmask) {
+    M6809Emitter p(origin);
+    p.lds_imm(0x1F00);
+    p.immediate8(0x1C, unmask);  // ANDCC
+    p.label("idle");
+    p.indexed(0x31, M6809Indexed::off5(M6809Index::Y, 1));  // LEAY 1,Y
+    p.bra("idle");
+    p.org(0xE000);
+    p.lda_ext(command_port);
+    p.sta_ext(0x0300);
+    p.extended(0x7C, 0x0301);  // INC $0301
+    p.inherent(0x3B);          // RTI
+    return p;
+}
+
+TEST_F(WilliamsOtherBoards, AdpcmCommandRaisesIrqUnlessBit9IsSet) {
+    desc.cpu[0] = williams_adpcm_cpu;
+    desc.init_machine = init_adpcm;
+    load_fixed(0, 0x50000, 0x4C000, command_program(0xDD51, 0x3000, 0xEF), {{0xFFFE, 0xDD51}, {0xFFF8, 0xE000}});
+    uint8_t* ram = regions[0];
+    steps.push_back([] { williams_adpcm_board_command_w(0, 0x2AB); });
+    steps.push_back([&] {
+        EXPECT_EQ(ram[0x301], 0);
+        EXPECT_EQ(read_sound_latch1_r(0), 0xABu);
+        williams_adpcm_board_command_w(0, 0x0CD);
+    });
+    steps.push_back([&] {
+        EXPECT_EQ(ram[0x301], 1);
+        EXPECT_EQ(ram[0x300], 0xCD);
+    });
+    run({0.1, 0.2, 0.3});
+    // The known program's locations are watched.
+    EXPECT_EQ(williams_accel_state().counter_value, ram + 0x234);
+    EXPECT_EQ(williams_accel_state().dac_state, ram + 0x23A);
+}
+
+TEST_F(WilliamsOtherBoards, NarcSlaveLatchBanksAndTheEnable) {
+    desc.cpu[0] = williams_narc_master_cpu;
+    desc.cpu[1] = williams_narc_slave_cpu;
+    desc.init_machine = init_narc;
+    // The master sends 0x5A to the slave; the slave takes it in its FIRQ handler.
+    M6809Emitter master(0xC060);
+    master.lds_imm(0x1F00);
+    master.lda_imm(0x5A);
+    master.sta_ext(0x2C00);
+    master.label("idle");
+    master.bra("idle");
+    load_fixed(0, 0x30000, 0x2C000, master, {{0xFFFE, 0xC060}});
+    load_fixed(1, 0x50000, 0x4C000, command_program(0xC000, 0x3400, 0xBF), {{0xFFFE, 0xC000}, {0xFFF6, 0xE000}});
+    regions[0][0x10000] = 0xB0;  // master bank 0 at 0x4000
+    regions[0][0x18000] = 0xB1;  // bank 1
+    auto master_sees = [] {
+        switch_memory_context(0);
+        return mem_read_byte_a16(0x4000);
+    };
+    steps.push_back([&] {
+        EXPECT_EQ(regions[1][0x301], 1);
+        EXPECT_EQ(regions[1][0x300], 0x5A);
+        williams_narc_master_bank_w(0, 3);  // bit 2 clear: bank 0
+        EXPECT_EQ(master_sees(), 0xB0u);
+        williams_narc_master_bank_w(0, 5);
+        EXPECT_EQ(master_sees(), 0xB1u);
+        williams_narc_master_bank_w(0, 0);
+    });
+    steps.push_back([&] { EXPECT_EQ(master_sees(), 0xB0u); });
+    steps.push_back([&] { EXPECT_EQ(master_sees(), 0xB1u); });  // the enable selected bank 1
+    run({0.1, 2.99, 3.01});
+    EXPECT_EQ(williams_accel_state().counter_value, regions[0] + 0x246);
 }
 
 }  // namespace
