@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boardsound/williams.h"
+#include "core/machine.h"
 #include "soundchips/hc55516.h"
 
 namespace {
@@ -152,6 +153,38 @@ TEST_F(WilliamsAccel, DacPlayerPlaysRomAtItsStepAndWritesBack) {
     williams_dac_stream_update(0, out, 4);
     EXPECT_EQ(out[0], 0);
     EXPECT_EQ(ram[0x2C], 0x80);
+}
+
+TEST_F(WilliamsAccel, DacStepFollowsTheActiveTimerAndTheOutputRate) {
+    use_region(0x20000);
+    for (int i = 0; i < 0x100; i++) region[0x10000 + i] = uint8_t(i);  // a ramp at CPU 0x8000
+    s.kind = WILLIAMS_CVSD;
+    s.dac_state = &ram[0x2C];
+    s.dac_address = &ram[0x40];
+    s.dac_end = &ram[0x34];
+    s.dac_volume = &ram[0x31];
+    ram[0x31] = 0x04;  // gain 1
+    put(&ram[0x40], 0x8000);
+    put(&ram[0x34], 0x8100);
+    s.dac_bytes_per_tick = 2;
+    williams_ym2151_w(0, 0x10);
+    williams_ym2151_w(1, 0xF0);  // timer A value 0x3C0: 64 periods of the base
+    williams_ym2151_w(0, 0x14);
+    williams_ym2151_w(1, 0x05);
+    const int32_t saved_rate = Machine->sample_rate;
+    Machine->sample_rate = 44100;
+    williams_dac_step_update(0);  // no sound CPU: fast interrupts count as unmasked
+    Machine->sample_rate = saved_rate;
+    const double bytes_per_second = 2 / (64 * 64 / 3579580.0);
+    EXPECT_EQ(s.dac_step, uint32_t(bytes_per_second * 65536 / 44100));
+    int16_t out[100];
+    williams_dac_stream_update(0, out, 100);
+    // Each output sample is the newest ramp byte fetched; the address moved on
+    // by the bytes taken.
+    const uint32_t taken = get(&ram[0x40]) - 0x8000u;
+    EXPECT_EQ(taken, (0x10000u + 99u * s.dac_step) / 0x10000u);
+    EXPECT_EQ(out[99], int16_t(taken - 1));
+    EXPECT_EQ(out[0], 0);
 }
 
 TEST_F(WilliamsAccel, PlayersStopAtTheRegionEnd) {
