@@ -28,6 +28,8 @@
 #include "core/errorlog.h"
 #include "core/machine.h"
 #include "core/sndintrf.h"
+#include "core/streams.h"
+#include "core/timer.h"
 #include "soundchips/ay8910.h"
 
 uint32_t opn_out[4] = {};
@@ -674,4 +676,51 @@ void OPN_init_chip(OpnChip& chip, int32_t number, uint8_t kind, OpnChannel* chan
     chip.st.timer_model = 1;
     chip.st.timer_handler = timer_handler;
     chip.st.irq_handler = irq_handler;
+}
+
+void OPN_timer_fired(OpnTimerRow* timers, int32_t max_chips, int32_t parameter,
+                     int32_t (*timer_over)(int32_t chip, int32_t timer)) {
+    const int32_t n = parameter & 0x7F;
+    const int32_t t = (parameter >> 7) & 1;
+    if (n >= max_chips) return;
+    timers[n][t] = nullptr;
+    timer_over(n, t);
+}
+
+void OPN_timer_set(OpnTimerRow* timers, int32_t max_chips, int32_t n, int32_t t, int32_t count, double step,
+                   void (*expired)(int32_t parameter)) {
+    if (n < 0 || n >= max_chips || t < 0 || t > 1) return;
+    if (count == 0) {
+        if (timers[n][t]) timer_release(timers[n][t]);
+        timers[n][t] = nullptr;
+        return;
+    }
+    if (!timers[n][t]) timers[n][t] = timer_arm_once(count * step, n | (t << 7), expired);
+}
+
+void OPN_timers_release(OpnTimerRow* timers, int32_t max_chips) {
+    for (int32_t n = 0; n < max_chips; n++)
+        for (TimerEntry*& t : timers[n]) {
+            if (t) timer_release(t);
+            t = nullptr;
+        }
+}
+
+void OPN_timers_forget(OpnTimerRow* timers, int32_t max_chips) {
+    for (int32_t n = 0; n < max_chips; n++) timers[n][0] = timers[n][1] = nullptr;
+}
+
+void OPN_irq_forward(const OpnIrqLine* handlers, int32_t max_chips, int32_t n, int32_t state) {
+    if (handlers && n >= 0 && n < max_chips && handlers[n]) handlers[n](state);
+}
+
+int32_t OPN_timer_over(OpnChip& chip, OpnChannel& ch3, int32_t n, int32_t timer, void (*catch_up)(int32_t chip)) {
+    if (timer) {
+        OPN_timer_b_over(chip.st);
+    } else {
+        catch_up(n);
+        OPN_timer_a_over(chip.st);
+        if (chip.st.mode & 0x80) OPN_csm_key_control(ch3);
+    }
+    return chip.st.irq;
 }

@@ -196,3 +196,25 @@ void OPN_reset_chip(OpnChip& chip, int32_t prescaler, int32_t timer_prescaler, i
 // Sets up a zeroed record: kind, channels, clock, sample rate and handlers.
 void OPN_init_chip(OpnChip& chip, int32_t number, uint8_t kind, OpnChannel* channels, int32_t channel_count,
                    int32_t clock, int32_t sample_rate, OpnTimerHandler timer_handler, OpnIrqHandler irq_handler);
+
+// Interface glue shared by the chip types. Each type keeps two one-shot timers
+// per chip in a table of `max_chips` rows; the timer parameter is n | t << 7.
+struct TimerEntry;
+using OpnTimerRow = TimerEntry* [2];
+// A timer of the table fired: forgets it and reports the overflow.
+void OPN_timer_fired(OpnTimerRow* timers, int32_t max_chips, int32_t parameter,
+                     int32_t (*timer_over)(int32_t chip, int32_t timer));
+// Starts a timer of count x step seconds, or stops it when count is 0; a timer
+// already running is left alone.
+void OPN_timer_set(OpnTimerRow* timers, int32_t max_chips, int32_t n, int32_t t, int32_t count, double step,
+                   void (*expired)(int32_t parameter));
+// Releases every armed timer of the table.
+void OPN_timers_release(OpnTimerRow* timers, int32_t max_chips);
+// A new machine: nothing of an earlier pool is armed for these chips.
+void OPN_timers_forget(OpnTimerRow* timers, int32_t max_chips);
+// Passes the interrupt state of chip n to its handler, if any.
+using OpnIrqLine = void (*)(int32_t state);
+void OPN_irq_forward(const OpnIrqLine* handlers, int32_t max_chips, int32_t n, int32_t state);
+// Overflow of timer A (0) or B (1) of chip n: timer A brings the stream up to
+// date first and keys channel 3 in CSM mode. Returns the IRQ line.
+int32_t OPN_timer_over(OpnChip& chip, OpnChannel& ch3, int32_t n, int32_t timer, void (*catch_up)(int32_t chip));

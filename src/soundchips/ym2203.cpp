@@ -52,36 +52,14 @@ YM2203Chip* chip_at(int32_t n) {
     return &chips[n];
 }
 
-void timer_expired(int32_t parameter) {
-    const int32_t n = parameter & 0x7F;
-    const int32_t t = (parameter >> 7) & 1;
-    if (n >= MAX_2203) return;
-    timers[n][t] = nullptr;
-    YM2203_timer_over(n, t);
-}
+void timer_expired(int32_t parameter) { OPN_timer_fired(timers, MAX_2203, parameter, YM2203_timer_over); }
 
-// Starts a timer of count x step seconds, or stops it when count is 0; a timer
-// already running is left alone.
 void timer_handler(int32_t n, int32_t t, int32_t count, double step) {
-    if (n < 0 || n >= MAX_2203 || t < 0 || t > 1) return;
-    if (count == 0) {
-        if (timers[n][t]) timer_release(timers[n][t]);
-        timers[n][t] = nullptr;
-        return;
-    }
-    if (!timers[n][t]) timers[n][t] = timer_arm_once(count * step, n | (t << 7), timer_expired);
+    OPN_timer_set(timers, MAX_2203, n, t, count, step, timer_expired);
 }
 
 void irq_handler(int32_t n, int32_t state) {
-    if (config && n >= 0 && n < MAX_2203 && config->irq_handler[n]) config->irq_handler[n](state);
-}
-
-void release_timers() {
-    for (auto& pair : timers)
-        for (TimerEntry*& t : pair) {
-            if (t) timer_release(t);
-            t = nullptr;
-        }
+    OPN_irq_forward(config ? config->irq_handler : nullptr, MAX_2203, n, state);
 }
 
 }  // namespace
@@ -162,16 +140,7 @@ int32_t YM2203_write(int32_t n, int32_t a, int32_t data) {
 
 int32_t YM2203_timer_over(int32_t n, int32_t timer) {
     YM2203Chip* c = chip_at(n);
-    if (!c) return 0;
-    OpnChip& opn = c->opn;
-    if (timer) {
-        OPN_timer_b_over(opn.st);
-    } else {
-        stream_catch_up(fm_stream[n], 0);
-        OPN_timer_a_over(opn.st);
-        if (opn.st.mode & 0x80) OPN_csm_key_control(c->ch[2]);
-    }
-    return opn.st.irq;
+    return c ? OPN_timer_over(c->opn, c->ch[2], n, timer, [](int32_t k) { stream_catch_up(fm_stream[k], 0); }) : 0;
 }
 
 void YM2203_stream_update(int32_t n, int16_t* buffer, int32_t length) {
@@ -218,8 +187,7 @@ int32_t YM2203_start(const SoundSlot* slot) {
     // The record begins with the AY-8910 record its SSG parts start from.
     if (AY8910_start(slot)) return 1;
     config = cfg;
-    // A new machine: nothing of an earlier pool is armed for these chips.
-    for (auto& pair : timers) pair[0] = pair[1] = nullptr;
+    OPN_timers_forget(timers, MAX_2203);
     const int32_t rate = Machine->sample_rate;
     for (int32_t i = 0; i < MAX_2203; i++) fm_stream[i] = -1;
     for (int32_t i = 0; i < cfg->ssg.count; i++) {
@@ -242,7 +210,7 @@ int32_t YM2203_start(const SoundSlot* slot) {
 
 void YM2203_stop() {
     // No timer of a stopped chip may fire.
-    release_timers();
+    OPN_timers_release(timers, MAX_2203);
     YM2203_shutdown();
     config = nullptr;
 }

@@ -53,34 +53,14 @@ void catch_up(int32_t n) {
     if (n >= 0 && n < MAX_2608 && streams[n] >= 0) stream_catch_up(streams[n], 100);
 }
 
-void timer_expired(int32_t parameter) {
-    const int32_t n = parameter & 0x7F;
-    const int32_t t = (parameter >> 7) & 1;
-    if (n >= MAX_2608) return;
-    timers[n][t] = nullptr;
-    YM2608_timer_over(n, t);
-}
+void timer_expired(int32_t parameter) { OPN_timer_fired(timers, MAX_2608, parameter, YM2608_timer_over); }
 
 void timer_handler(int32_t n, int32_t t, int32_t count, double step) {
-    if (n < 0 || n >= MAX_2608 || t < 0 || t > 1) return;
-    if (count == 0) {
-        if (timers[n][t]) timer_release(timers[n][t]);
-        timers[n][t] = nullptr;
-        return;
-    }
-    if (!timers[n][t]) timers[n][t] = timer_arm_once(count * step, n | (t << 7), timer_expired);
+    OPN_timer_set(timers, MAX_2608, n, t, count, step, timer_expired);
 }
 
 void irq_handler(int32_t n, int32_t state) {
-    if (config && n >= 0 && n < MAX_2608 && config->irq_handler[n]) config->irq_handler[n](state);
-}
-
-void release_timers() {
-    for (auto& pair : timers)
-        for (TimerEntry*& t : pair) {
-            if (t) timer_release(t);
-            t = nullptr;
-        }
+    OPN_irq_forward(config ? config->irq_handler : nullptr, MAX_2608, n, state);
 }
 
 }  // namespace
@@ -222,16 +202,7 @@ int32_t YM2608_write(int32_t n, int32_t a, int32_t data) {
 
 int32_t YM2608_timer_over(int32_t n, int32_t timer) {
     OpnAdpcmChip* c = chip_at(n);
-    if (!c) return 0;
-    OpnChip& opn = c->opn;
-    if (timer) {
-        OPN_timer_b_over(opn.st);
-    } else {
-        catch_up(n);
-        OPN_timer_a_over(opn.st);
-        if (opn.st.mode & 0x80) OPN_csm_key_control(c->ch[2]);
-    }
-    return opn.st.irq;
+    return c ? OPN_timer_over(c->opn, c->ch[2], n, timer, catch_up) : 0;
 }
 
 void YM2608_stream_update(int32_t n, int16_t** buffers, int32_t length) {
@@ -286,8 +257,7 @@ int32_t YM2608_start(const SoundSlot* slot) {
         AY8910_build_volume_table(i);
     }
     config = cfg;
-    // A new machine: nothing of an earlier pool is armed for these chips.
-    for (auto& pair : timers) pair[0] = pair[1] = nullptr;
+    OPN_timers_forget(timers, MAX_2608);
     const uint8_t* deltat_mem[MAX_2608] = {};
     const int32_t deltat_size[MAX_2608] = {};
     for (int32_t i = 0; i < MAX_2608; i++) streams[i] = -1;
@@ -320,7 +290,7 @@ int32_t YM2608_start(const SoundSlot* slot) {
 }
 
 void YM2608_stop() {
-    release_timers();
+    OPN_timers_release(timers, MAX_2608);
     YM2608_shutdown();
     rhythm_buffer.reset();
     config = nullptr;

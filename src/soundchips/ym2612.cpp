@@ -53,35 +53,14 @@ void catch_up(int32_t n) {
     if (n >= 0 && n < MAX_2612 && streams[n] >= 0) stream_catch_up(streams[n], 100);
 }
 
-void timer_expired(int32_t parameter) {
-    const int32_t n = parameter & 0x7F;
-    const int32_t t = (parameter >> 7) & 1;
-    if (n >= MAX_2612) return;
-    timers[n][t] = nullptr;
-    YM2612_timer_over(n, t);
-}
+void timer_expired(int32_t parameter) { OPN_timer_fired(timers, MAX_2612, parameter, YM2612_timer_over); }
 
-// A timer runs its full period from the moment it is armed.
 void timer_handler(int32_t n, int32_t t, int32_t count, double step) {
-    if (n < 0 || n >= MAX_2612 || t < 0 || t > 1) return;
-    if (count == 0) {
-        if (timers[n][t]) timer_release(timers[n][t]);
-        timers[n][t] = nullptr;
-        return;
-    }
-    if (!timers[n][t]) timers[n][t] = timer_arm_once(count * step, n | (t << 7), timer_expired);
+    OPN_timer_set(timers, MAX_2612, n, t, count, step, timer_expired);
 }
 
 void irq_handler(int32_t n, int32_t state) {
-    if (config && n >= 0 && n < MAX_2612 && config->irq_handler[n]) config->irq_handler[n](state);
-}
-
-void release_timers() {
-    for (auto& pair : timers)
-        for (TimerEntry*& t : pair) {
-            if (t) timer_release(t);
-            t = nullptr;
-        }
+    OPN_irq_forward(config ? config->irq_handler : nullptr, MAX_2612, n, state);
 }
 
 }  // namespace
@@ -170,16 +149,7 @@ int32_t YM2612_write(int32_t n, int32_t a, int32_t data) {
 
 int32_t YM2612_timer_over(int32_t n, int32_t timer) {
     YM2612Chip* c = chip_at(n);
-    if (!c) return 0;
-    OpnChip& opn = c->opn;
-    if (timer) {
-        OPN_timer_b_over(opn.st);
-    } else {
-        catch_up(n);
-        OPN_timer_a_over(opn.st);
-        if (opn.st.mode & 0x80) OPN_csm_key_control(c->ch[2]);
-    }
-    return opn.st.irq;
+    return c ? OPN_timer_over(c->opn, c->ch[2], n, timer, catch_up) : 0;
 }
 
 void YM2612_stream_update(int32_t n, int16_t** buffers, int32_t length) {
@@ -229,8 +199,7 @@ int32_t YM2612_start(const SoundSlot* slot) {
     }
     if (OPN_check_machine(TYPE_NAME, OPN_KIND_YM2612)) return 1;
     config = cfg;
-    // A new machine: nothing of an earlier pool is armed for these chips.
-    for (auto& pair : timers) pair[0] = pair[1] = nullptr;
+    OPN_timers_forget(timers, MAX_2612);
     const int32_t rate = Machine->sample_rate;
     for (int32_t i = 0; i < MAX_2612; i++) streams[i] = -1;
     for (int32_t i = 0; i < cfg->count; i++) {
@@ -253,7 +222,7 @@ int32_t YM2612_start(const SoundSlot* slot) {
 }
 
 void YM2612_stop() {
-    release_timers();
+    OPN_timers_release(timers, MAX_2612);
     YM2612_shutdown();
     config = nullptr;
     for (int32_t& s : streams) s = -1;
