@@ -16,6 +16,10 @@
 // calculates each channel and folds the accumulators into samples.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <new>
+
+#include "core/errorlog.h"
 
 struct SoundSlot;
 
@@ -218,3 +222,35 @@ void OPN_irq_forward(const OpnIrqLine* handlers, int32_t max_chips, int32_t n, i
 // Overflow of timer A (0) or B (1) of chip n: timer A brings the stream up to
 // date first and keys channel 3 in CSM mode. Returns the IRQ line.
 int32_t OPN_timer_over(OpnChip& chip, OpnChannel& ch3, int32_t n, int32_t timer, void (*catch_up)(int32_t chip));
+
+// Opens the chip records of a type: `count` zeroed records (1 to max_chips)
+// and the shared tables. Returns 0, or -1 with nothing opened.
+template <typename Chip>
+int32_t OPN_open_chips(std::unique_ptr<Chip[]>& chips, int32_t& chip_count, const char* type_name, int32_t count,
+                       int32_t max_chips) {
+    if (chips) {
+        logerror("%s: already initialised\n", type_name);
+        return -1;
+    }
+    if (count < 1 || count > max_chips) return -1;
+    chips.reset(new (std::nothrow) Chip[static_cast<size_t>(count)]());
+    if (!chips) {
+        logerror("%s: out of memory for %d chips\n", type_name, count);
+        return -1;
+    }
+    if (OPN_tables_acquire(type_name) != 0) {
+        chips.reset();
+        return -1;
+    }
+    chip_count = count;
+    return 0;
+}
+
+// Closes what OPN_open_chips opened; nothing when it is closed.
+template <typename Chip>
+void OPN_close_chips(std::unique_ptr<Chip[]>& chips, int32_t& chip_count) {
+    if (!chips) return;
+    chips.reset();
+    chip_count = 0;
+    OPN_tables_release();
+}

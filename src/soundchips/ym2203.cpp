@@ -66,21 +66,7 @@ void irq_handler(int32_t n, int32_t state) {
 
 int32_t YM2203_init(int32_t count, int32_t clock, int32_t sample_rate,
                     void (*timer_fn)(int32_t, int32_t, int32_t, double), void (*irq_fn)(int32_t, int32_t)) {
-    if (chips) {
-        logerror("YM2203: already initialised\n");
-        return -1;
-    }
-    if (count < 1 || count > MAX_2203) return -1;
-    chips.reset(new (std::nothrow) YM2203Chip[static_cast<size_t>(count)]());
-    if (!chips) {
-        logerror("YM2203: out of memory for %d chips\n", count);
-        return -1;
-    }
-    if (OPN_tables_acquire(TYPE_NAME) != 0) {
-        chips.reset();
-        return -1;
-    }
-    chip_count = count;
+    if (OPN_open_chips(chips, chip_count, TYPE_NAME, count, MAX_2203) != 0) return -1;
     for (int32_t i = 0; i < count; i++) {
         YM2203Chip& c = chips[i];
         OPN_init_chip(c.opn, i, OPN_KIND_YM2203, c.ch, 3, clock, sample_rate, timer_fn, irq_fn);
@@ -89,12 +75,7 @@ int32_t YM2203_init(int32_t count, int32_t clock, int32_t sample_rate,
     return 0;
 }
 
-void YM2203_shutdown() {
-    if (!chips) return;
-    chips.reset();
-    chip_count = 0;
-    OPN_tables_release();
-}
+void YM2203_shutdown() { OPN_close_chips(chips, chip_count); }
 
 void YM2203_reset_chip(int32_t n) {
     YM2203Chip* c = chip_at(n);

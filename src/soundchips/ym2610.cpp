@@ -157,21 +157,7 @@ int32_t start(const SoundSlot* slot, StreamMultiCallback callback) {
 int32_t YM2610_init(int32_t count, int32_t clock, int32_t sample_rate, const uint8_t* const* adpcma_rom,
                     const int32_t* adpcma_size, const uint8_t* const* deltat_memory, const int32_t* deltat_size,
                     void (*timer_fn)(int32_t, int32_t, int32_t, double), void (*irq_fn)(int32_t, int32_t)) {
-    if (chips) {
-        logerror("YM2610: already initialised\n");
-        return -1;
-    }
-    if (count < 1 || count > MAX_2610) return -1;
-    chips.reset(new (std::nothrow) OpnAdpcmChip[static_cast<size_t>(count)]());
-    if (!chips) {
-        logerror("YM2610: out of memory for %d chips\n", count);
-        return -1;
-    }
-    if (OPN_tables_acquire(TYPE_NAME) != 0) {
-        chips.reset();
-        return -1;
-    }
-    chip_count = count;
+    if (OPN_open_chips(chips, chip_count, TYPE_NAME, count, MAX_2610) != 0) return -1;
     for (int32_t i = 0; i < count; i++) {
         OpnAdpcmChip& c = chips[i];
         OPN_init_chip(c.opn, i, OPN_KIND_YM2608, c.ch, 6, clock, sample_rate, timer_fn, irq_fn);
@@ -187,12 +173,7 @@ int32_t YM2610_init(int32_t count, int32_t clock, int32_t sample_rate, const uin
     return 0;
 }
 
-void YM2610_shutdown() {
-    if (!chips) return;
-    chips.reset();
-    chip_count = 0;
-    OPN_tables_release();
-}
+void YM2610_shutdown() { OPN_close_chips(chips, chip_count); }
 
 void YM2610_reset_chip(int32_t n) {
     OpnAdpcmChip* c = chip_at(n);
