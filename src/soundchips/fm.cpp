@@ -724,3 +724,23 @@ int32_t OPN_timer_over(OpnChip& chip, OpnChannel& ch3, int32_t n, int32_t timer,
     }
     return chip.st.irq;
 }
+
+int32_t OPN_start_check(const char* name, const char* type_name, uint8_t kind, bool has_config, int32_t count,
+                        int32_t max_chips, bool started) {
+    if (!has_config) {
+        logerror("%s: no configuration\n", name);
+        return 1;
+    }
+    if (count < 1 || count > max_chips) {
+        if (max_chips == 2)
+            logerror("%s: %d chips asked for, 1 or 2 supported\n", name, count);
+        else
+            logerror("%s: %d chips asked for, at most %d supported\n", name, count, max_chips);
+        return 1;
+    }
+    if (started) {
+        logerror("%s: already started (one %s slot per machine)\n", name, type_name);
+        return 1;
+    }
+    return OPN_check_machine(name, kind) ? 1 : 0;
+}

@@ -223,6 +223,12 @@ void OPN_irq_forward(const OpnIrqLine* handlers, int32_t max_chips, int32_t n, i
 // date first and keys channel 3 in CSM mode. Returns the IRQ line.
 int32_t OPN_timer_over(OpnChip& chip, OpnChannel& ch3, int32_t n, int32_t timer, void (*catch_up)(int32_t chip));
 
+// The checks of a chip type's start before it opens anything: a configuration,
+// 1 to max_chips chips, no slot of the type started yet and a machine the type
+// fits. Logs the first that fails under `name` and returns 1, else 0.
+int32_t OPN_start_check(const char* name, const char* type_name, uint8_t kind, bool has_config, int32_t count,
+                        int32_t max_chips, bool started);
+
 // Opens the chip records of a type: `count` zeroed records (1 to max_chips)
 // and the shared tables. Returns 0, or -1 with nothing opened.
 template <typename Chip>

@@ -152,19 +152,9 @@ void YM2203_stream_update(int32_t n, int16_t* buffer, int32_t length) {
 
 int32_t YM2203_start(const SoundSlot* slot) {
     const YM2203Config* cfg = slot ? static_cast<const YM2203Config*>(slot->sound_interface) : nullptr;
-    if (!cfg) {
-        logerror("YM2203: no configuration\n");
+    if (OPN_start_check(TYPE_NAME, TYPE_NAME, OPN_KIND_YM2203, cfg != nullptr, cfg ? cfg->ssg.count : 0, MAX_2203,
+                        chips != nullptr))
         return 1;
-    }
-    if (cfg->ssg.count < 1 || cfg->ssg.count > MAX_2203) {
-        logerror("YM2203: %d chips asked for, at most %d supported\n", cfg->ssg.count, MAX_2203);
-        return 1;
-    }
-    if (chips) {
-        logerror("YM2203: already started (one YM2203 slot per machine)\n");
-        return 1;
-    }
-    if (OPN_check_machine(TYPE_NAME, OPN_KIND_YM2203)) return 1;
     // The record begins with the AY-8910 record its SSG parts start from.
     if (AY8910_start(slot)) return 1;
     config = cfg;

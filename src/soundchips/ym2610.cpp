@@ -98,19 +98,9 @@ void render(int32_t n, int16_t** buffers, int32_t length) {
 int32_t start(const SoundSlot* slot, StreamMultiCallback callback) {
     const YM2610Config* cfg = slot ? static_cast<const YM2610Config*>(slot->sound_interface) : nullptr;
     const char* name = slot ? sound_slot_name(slot) : TYPE_NAME;
-    if (!cfg) {
-        logerror("%s: no configuration\n", name);
+    if (OPN_start_check(name, TYPE_NAME, OPN_KIND_YM2608, cfg != nullptr, cfg ? cfg->count : 0, MAX_2610,
+                        chips != nullptr))
         return 1;
-    }
-    if (cfg->count < 1 || cfg->count > MAX_2610) {
-        logerror("%s: %d chips asked for, 1 or 2 supported\n", name, cfg->count);
-        return 1;
-    }
-    if (chips) {
-        logerror("%s: already started (one YM2610 slot per machine)\n", name);
-        return 1;
-    }
-    if (OPN_check_machine(name, OPN_KIND_YM2608)) return 1;
     const int32_t rate = Machine->sample_rate;
     for (int32_t i = 0; i < cfg->count; i++) {
         if (AY8910_init_chip(slot, i, cfg->clock, cfg->ssg_level[i] & 0xFFFF, rate, cfg->port_a_read[i],

@@ -166,19 +166,9 @@ void YM2612_stream_update(int32_t n, int16_t** buffers, int32_t length) {
 
 int32_t YM2612_start(const SoundSlot* slot) {
     const YM2612Config* cfg = slot ? static_cast<const YM2612Config*>(slot->sound_interface) : nullptr;
-    if (!cfg) {
-        logerror("YM2612: no configuration\n");
+    if (OPN_start_check(TYPE_NAME, TYPE_NAME, OPN_KIND_YM2612, cfg != nullptr, cfg ? cfg->count : 0, MAX_2612,
+                        chips != nullptr))
         return 1;
-    }
-    if (cfg->count < 1 || cfg->count > MAX_2612) {
-        logerror("YM2612: %d chips asked for, 1 or 2 supported\n", cfg->count);
-        return 1;
-    }
-    if (chips) {
-        logerror("YM2612: already started (one YM2612 slot per machine)\n");
-        return 1;
-    }
-    if (OPN_check_machine(TYPE_NAME, OPN_KIND_YM2612)) return 1;
     config = cfg;
     OPN_timers_forget(timers, MAX_2612);
     const int32_t rate = Machine->sample_rate;
