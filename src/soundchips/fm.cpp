@@ -21,6 +21,7 @@
 #include "soundchips/fm.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -743,4 +744,22 @@ int32_t OPN_start_check(const char* name, const char* type_name, uint8_t kind, b
         return 1;
     }
     return OPN_check_machine(name, kind) ? 1 : 0;
+}
+
+int32_t OPN_open_stereo_streams(int32_t* streams, int32_t max_chips, int32_t count, const char* name,
+                                const int32_t* level_pairs, int32_t sample_rate, StreamMultiCallback callback) {
+    for (int32_t i = 0; i < max_chips; i++) streams[i] = -1;
+    for (int32_t i = 0; i < count; i++) {
+        char names[2][40];
+        const char* name_ptrs[2] = {names[0], names[1]};
+        for (int32_t s = 0; s < 2; s++) std::snprintf(names[s], sizeof names[s], "%s #%d Ch%d", name, i, s + 1);
+        const int32_t levels[2] = {level_pairs[i] & 0xFFFF,
+                                   static_cast<int32_t>(static_cast<uint32_t>(level_pairs[i]) >> 16)};
+        streams[i] = stream_init_multichannel(2, name_ptrs, levels, sample_rate, i, callback);
+        if (streams[i] < 0) {
+            logerror("%s: cannot open the FM streams of chip %d\n", name, i);
+            return 1;
+        }
+    }
+    return 0;
 }

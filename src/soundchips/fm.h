@@ -22,6 +22,7 @@
 #include "core/errorlog.h"
 
 struct SoundSlot;
+using StreamMultiCallback = void (*)(int32_t param, int16_t** buffers, int32_t length);
 
 // Chip kind bits (the first byte of every OPN chip record).
 constexpr uint8_t OPN_KIND_SSG = 0x01;     // has an SSG part (AY-3-8910 chip n)
@@ -228,6 +229,13 @@ int32_t OPN_timer_over(OpnChip& chip, OpnChannel& ch3, int32_t n, int32_t timer,
 // fits. Logs the first that fails under `name` and returns 1, else 0.
 int32_t OPN_start_check(const char* name, const char* type_name, uint8_t kind, bool has_config, int32_t count,
                         int32_t max_chips, bool started);
+
+// Opens the left and right streams of chips 0 to count - 1, named "<name> #n
+// Ch1" and "Ch2", with the levels of level_pairs (left in the low 16 bits,
+// right in the high); the streams of the other chips up to max_chips are
+// cleared to -1. Returns 0, or 1 after logging the chip that failed.
+int32_t OPN_open_stereo_streams(int32_t* streams, int32_t max_chips, int32_t count, const char* name,
+                                const int32_t* level_pairs, int32_t sample_rate, StreamMultiCallback callback);
 
 // Opens the chip records of a type: `count` zeroed records (1 to max_chips)
 // and the shared tables. Returns 0, or -1 with nothing opened.

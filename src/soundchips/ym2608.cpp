@@ -231,19 +231,9 @@ int32_t YM2608_start(const SoundSlot* slot) {
     OPN_timers_forget(timers, MAX_2608);
     const uint8_t* deltat_mem[MAX_2608] = {};
     const int32_t deltat_size[MAX_2608] = {};
-    for (int32_t i = 0; i < MAX_2608; i++) streams[i] = -1;
-    for (int32_t i = 0; i < cfg->count; i++) {
-        char names[2][40];
-        const char* name_ptrs[2] = {names[0], names[1]};
-        for (int32_t s = 0; s < 2; s++) std::snprintf(names[s], sizeof names[s], "%s #%d Ch%d", name, i, s + 1);
-        const int32_t levels[2] = {cfg->fm_level_pair[i] & 0xFFFF,
-                                   static_cast<int32_t>(static_cast<uint32_t>(cfg->fm_level_pair[i]) >> 16)};
-        streams[i] = stream_init_multichannel(2, name_ptrs, levels, rate, i, YM2608_stream_update);
-        if (streams[i] < 0) {
-            logerror("%s: cannot open the FM streams of chip %d\n", name, i);
-            config = nullptr;
-            return 1;
-        }
+    if (OPN_open_stereo_streams(streams, MAX_2608, cfg->count, name, cfg->fm_level_pair, rate, YM2608_stream_update)) {
+        config = nullptr;
+        return 1;
     }
     rhythm_buffer.reset(new (std::nothrow) int16_t[6]());
     if (!rhythm_buffer) {

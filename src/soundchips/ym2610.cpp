@@ -114,19 +114,11 @@ int32_t start(const SoundSlot* slot, StreamMultiCallback callback) {
     int32_t adpcma_size[MAX_2610] = {};
     const uint8_t* deltat_mem[MAX_2610] = {};
     int32_t deltat_size[MAX_2610] = {};
-    for (int32_t i = 0; i < MAX_2610; i++) streams[i] = -1;
+    if (OPN_open_stereo_streams(streams, MAX_2610, cfg->count, name, cfg->fm_level_pair, rate, callback)) {
+        config = nullptr;
+        return 1;
+    }
     for (int32_t i = 0; i < cfg->count; i++) {
-        char names[2][40];
-        const char* name_ptrs[2] = {names[0], names[1]};
-        for (int32_t s = 0; s < 2; s++) std::snprintf(names[s], sizeof names[s], "%s #%d Ch%d", name, i, s + 1);
-        const int32_t levels[2] = {cfg->fm_level_pair[i] & 0xFFFF,
-                                   static_cast<int32_t>(static_cast<uint32_t>(cfg->fm_level_pair[i]) >> 16)};
-        streams[i] = stream_init_multichannel(2, name_ptrs, levels, rate, i, callback);
-        if (streams[i] < 0) {
-            logerror("%s: cannot open the FM streams of chip %d\n", name, i);
-            config = nullptr;
-            return 1;
-        }
         const uint32_t ar = static_cast<uint32_t>(cfg->adpcma_region[i]);
         const uint32_t dr = static_cast<uint32_t>(cfg->deltat_region[i]);
         adpcma_rom[i] = memory_region_base(ar);
