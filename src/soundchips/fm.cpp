@@ -763,3 +763,13 @@ int32_t OPN_open_stereo_streams(int32_t* streams, int32_t max_chips, int32_t cou
     }
     return 0;
 }
+
+void OPN_refresh_channels(OpnChip& chip, OpnChannel* ch, int32_t count, uint32_t skip_mask) {
+    for (int32_t k = 0; k < count; k++) {
+        if (skip_mask & (1u << k)) continue;
+        if (k == 2 && (chip.st.mode & 0xC0))
+            OPN_refresh_3slot_channel(chip, ch[k]);
+        else
+            OPN_refresh_channel(chip, ch[k]);
+    }
+}

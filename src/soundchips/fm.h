@@ -166,6 +166,10 @@ void OPN_key(OpnChip& chip, int32_t value);  // register 0x28
 void OPN_refresh_channel(OpnChip& chip, OpnChannel& ch);
 void OPN_refresh_3slot_channel(OpnChip& chip, OpnChannel& ch);
 void OPN_calc_channel(OpnChannel& ch);
+// Refreshes channels 0 to count - 1 before an update, channel 3 (index 2) by
+// its slots in the 3-slot and CSM modes; the channels of skip_mask's bits are
+// left out.
+void OPN_refresh_channels(OpnChip& chip, OpnChannel* ch, int32_t count, uint32_t skip_mask);
 void OPN_csm_key_control(OpnChannel& ch);
 // Steps the LFO one sample and sets opn_lfo_am and opn_lfo_pm.
 void OPN_lfo_advance(OpnChip& chip);

@@ -135,12 +135,7 @@ void YM2203_stream_update(int32_t n, int16_t* buffer, int32_t length) {
     OpnChannel& ch1 = c->ch[1];
     OpnChannel& ch2 = c->ch[2];
     opn_lfo_am = opn_lfo_pm = 0;
-    OPN_refresh_channel(opn, ch0);
-    OPN_refresh_channel(opn, ch1);
-    if (opn.st.mode & 0xC0)
-        OPN_refresh_3slot_channel(opn, ch2);
-    else
-        OPN_refresh_channel(opn, ch2);
+    OPN_refresh_channels(opn, c->ch, 3, 0);
     for (int32_t i = 0; i < length; i++) {
         opn_out[0] = opn_out[1] = opn_out[2] = opn_out[3] = 0;
         OPN_calc_channel(ch0);

@@ -196,12 +196,7 @@ void YM2608_stream_update(int32_t n, int16_t** buffers, int32_t length) {
     }
     OpnChip& opn = c->opn;
     OpnChannel* ch = c->ch;
-    for (int32_t k = 0; k < 6; k++) {
-        if (k == 2 && (opn.st.mode & 0xC0))
-            OPN_refresh_3slot_channel(opn, ch[k]);
-        else
-            OPN_refresh_channel(opn, ch[k]);
-    }
+    OPN_refresh_channels(opn, ch, 6, 0);
     DeltaTUnit& dt = c->deltat;
     for (int32_t i = 0; i < length; i++) {
         OPN_lfo_advance(opn);

@@ -71,13 +71,8 @@ void render(int32_t n, int16_t** buffers, int32_t length) {
     }
     OpnChip& opn = c->opn;
     OpnChannel* ch = c->ch;
-    for (int32_t k = SIX ? 0 : 1; k < 6; k++) {
-        if (!SIX && (k == 0 || k == 3)) continue;
-        if (k == 2 && (opn.st.mode & 0xC0))
-            OPN_refresh_3slot_channel(opn, ch[k]);
-        else
-            OPN_refresh_channel(opn, ch[k]);
-    }
+    // The YM2610 has no channels 0 and 3.
+    OPN_refresh_channels(opn, ch, 6, SIX ? 0u : 0x09u);
     DeltaTUnit& dt = c->deltat;
     for (int32_t i = 0; i < length; i++) {
         OPN_lfo_advance(opn);
