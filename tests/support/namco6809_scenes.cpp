@@ -50,6 +50,15 @@ std::vector<uint8_t> cpu0_program(const Namco6809Scene& s) {
     e.sta_ext(s.chip1 + 8);
     if (s.cpu0_sound_off) e.sta_ext(s.cpu0_sound_off + 1);  // sound on
     e.andcc(0xEF);
+    if (s.cpu0_enable_after_sub_irqs) {
+        e.label("wait");
+        e.lda_ext(s.shared2 + SUB_IRQS + 1);
+        e.immediate8(0x81, s.cpu0_enable_after_sub_irqs);  // CMPA #n
+        e.bne("wait");
+        e.ldd_ext(FRAMES);
+        e.std_ext(FRAMES_BEFORE);
+        e.sta_ext(0x5003);
+    }
     e.label("loop");
     for (uint16_t a : s.loop_reads) e.lda_ext(a);
     e.sta_ext(DIGITS);
@@ -67,6 +76,7 @@ std::vector<uint8_t> cpu0_program(const Namco6809Scene& s) {
     if (s.cpu0_sound_off) at_frame(e, 40, [&] { e.sta_ext(s.cpu0_sound_off); });
     if (s.cpu0_irq_off_frame > 0) at_frame(e, s.cpu0_irq_off_frame, [&] { e.sta_ext(0x5002); });
     if (s.cpu1_waits) at_frame(e, 26, [&] { e.lda_imm(1), e.sta_ext(0x410A); });
+    if (s.cpu1_enable_frame) at_frame(e, s.cpu1_enable_frame, [&] { e.lda_imm(1), e.sta_ext(s.shared2 + SUB_GO); });
     if (s.sub_cpu) {
         at_frame(e, 12, [&] { e.sta_ext(0x500C); });  // halt the sub CPU
         at_frame(e, 14, [&] { e.ldd_ext(0x0902), e.std_ext(SNAP + 8); });
@@ -94,8 +104,18 @@ std::vector<uint8_t> cpu1_program(const Namco6809Scene& s) {
     e.lda_imm(0x80);
     e.sta_ext(0x0005);
     e.clr_ext(0x0006);
-    e.sta_ext(0x2001);
-    e.andcc(0xEF);
+    if (s.cpu1_enable_frame) {
+        e.andcc(0xEF);
+        e.label("wait");
+        e.lda_ext(SUB_GO);
+        e.beq("wait");
+        e.ldd_ext(SUB_IRQS);
+        e.std_ext(SUB_IRQS_BEFORE);
+        e.sta_ext(0x2001);
+    } else {
+        e.sta_ext(0x2001);
+        e.andcc(0xEF);
+    }
     e.label("loop");
     add16(e, SUB_COUNT);
     if (s.cpu1_waits) e.lda_ext(0x010A);  // shared offset 0xCA

@@ -20,6 +20,9 @@ constexpr uint16_t SUB_IRQS = 0x0044;     // CPU 1: its interrupts (16 bits)
 constexpr uint16_t FRAMES = 0x1002;       // CPU 0: its interrupts (16 bits)
 constexpr uint16_t DIGITS = 0x1000;       // CPU 0: chip 1 offsets 1 and 0 (mode 4)
 constexpr uint16_t SNAP = 0x1010;         // CPU 0: snapshots of SUB_COUNT
+constexpr uint16_t SUB_IRQS_BEFORE = 0x0046;  // CPU 1: SUB_IRQS as it writes its late enable (16 bits)
+constexpr uint16_t SUB_GO = 0x0048;           // CPU 1 waits for a nonzero here (late enable)
+constexpr uint16_t FRAMES_BEFORE = 0x101C;    // CPU 0: FRAMES as it writes its late enable (16 bits)
 
 struct Namco6809Scene {
     std::vector<std::pair<uint16_t, uint8_t>> pokes;  // CPU 0 writes at reset
@@ -37,6 +40,12 @@ struct Namco6809Scene {
     // Three-CPU boards: a sub CPU (region 2) counting at 0x0900 and its
     // interrupts at 0x0902; the sound CPU in region 3.
     bool sub_cpu = false;
+    // Late enables (Mappy's 0x5003 and 0x2001). CPU 0: with n > 0, it unmasks
+    // first and writes 0x5003 once CPU 1 has taken n interrupts. CPU 1: with
+    // n > 0, it unmasks first and writes 0x2001 once CPU 0 sets SUB_GO at
+    // its n-th interrupt. Each keeps its interrupt count just before.
+    uint8_t cpu0_enable_after_sub_irqs = 0;
+    uint8_t cpu1_enable_frame = 0;
 };
 
 // The game's ROM images: the programs, character 1 and sprites 1 and 3 solid,

@@ -221,6 +221,38 @@ TEST(MappyBoard, EnablesSoundCpuWaitAndLatch) {
     }
 }
 
+// Mappy's enables gate from the start: CPU 0 takes no interrupt before it
+// writes 0x5003 (after the sound CPU's 5th interrupt), CPU 1 none before it
+// writes 0x2001 (once CPU 0 has seen frame 5); then each takes one a frame.
+TEST(MappyBoard, NoInterruptsBeforeTheEnableWrites) {
+    for (const bool cpu0_late : {true, false}) {
+        SCOPED_TRACE(cpu0_late ? "CPU 0 enables late" : "CPU 1 enables late");
+        mappy_reset_kept_state();
+        Scene s;
+        if (!cpu0_late) s.pokes = {{0x5003, 0}};
+        s.reset_pulse = 0;
+        s.cpu0_sound_off = 0;
+        s.cpu1_origin = 0xE000;
+        s.cpu0_irq_off_frame = 0;
+        s.cpu0_enable_after_sub_irqs = cpu0_late ? 5 : 0;
+        s.cpu1_enable_frame = cpu0_late ? 0 : 5;
+        RunOptions ro;
+        ro.frames = 60;
+        RunResult r = run_game("mappy", namco6809_images("mappy", s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        // CPU 1 is halted from CPU 0's frame 10 to 20 and takes no interrupts then.
+        if (cpu0_late) {
+            EXPECT_EQ(w16(r, FRAMES_BEFORE), 0);
+            EXPECT_EQ(w16(r, FRAMES), 55);
+            EXPECT_EQ(w16(r, 0x4000 + SUB_IRQS), 50);
+        } else {
+            EXPECT_EQ(w16(r, 0x4000 + SUB_IRQS_BEFORE), 0);
+            EXPECT_EQ(w16(r, 0x4000 + SUB_IRQS), 45);
+            EXPECT_EQ(w16(r, FRAMES), 60);
+        }
+    }
+}
+
 TEST(MappyScreen, ScrollFixedColumnsAndFlip) {
     for (bool flip : {false, true}) {
         mappy_reset_kept_state();
