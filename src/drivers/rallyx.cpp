@@ -5,6 +5,7 @@
 // ports.
 #include "drivers/rallyx.h"
 
+#include "boardvideo/pacman_layouts.h"
 #include "boardvideo/rallyx.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
@@ -76,36 +77,6 @@ const PortWriteRange rallyx_writeport[] = {
     {},
 };
 
-constexpr GraphicsLayout rallyx_tile_layout() {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = 256;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    const uint32_t xs[8] = {64, 65, 66, 67, 0, 1, 2, 3};
-    for (int i = 0; i < 8; i++) l.xoffset[i] = xs[i], l.yoffset[i] = 8u * i;
-    l.charincrement = 128;
-    return l;
-}
-
-constexpr GraphicsLayout rallyx_sprite_layout() {
-    GraphicsLayout l;
-    l.width = 16;
-    l.height = 16;
-    l.total = 64;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    const uint32_t quarter[4] = {64, 128, 192, 0};
-    for (int q = 0; q < 4; q++)
-        for (int i = 0; i < 4; i++) l.xoffset[4 * q + i] = quarter[q] + i;
-    for (int i = 0; i < 8; i++) l.yoffset[i] = 8u * i, l.yoffset[8 + i] = 256 + 8u * i;
-    l.charincrement = 512;
-    return l;
-}
-
 constexpr GraphicsLayout rallyx_dot_layout() {
     GraphicsLayout l;
     l.width = 4;
@@ -120,8 +91,9 @@ constexpr GraphicsLayout rallyx_dot_layout() {
     return l;
 }
 
-constexpr GraphicsLayout tile_layout = rallyx_tile_layout();
-constexpr GraphicsLayout sprite_layout = rallyx_sprite_layout();
+// Tiles and sprites are drawn as on the Pac-Man board.
+constexpr GraphicsLayout tile_layout = pacman_char_layout(256);
+constexpr GraphicsLayout sprite_layout = pacman_sprite_layout(64);
 constexpr GraphicsLayout dot_layout = rallyx_dot_layout();
 
 const GraphicsDecodeEntry rallyx_gfxdecodeinfo[] = {
