@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "boardlogic/namco_mculink.h"
 #include "boardvideo/namcos86.h"
 #include "core/cpuint.h"
 #include "core/errorlog.h"
@@ -115,10 +116,10 @@ void namcos86_cpu1_bank_w(uint32_t, uint32_t data) {
 }
 
 uint32_t namcos86_shared_ram_r(uint32_t offset) {
-    return namcos86_shared_ram && offset < 0x2C0 ? namcos86_shared_ram[0x140 + offset] : 0;
+    return namco_mculink_read(namcos86_shared_ram, offset);
 }
 void namcos86_shared_ram_w(uint32_t offset, uint32_t data) {
-    if (namcos86_shared_ram && offset < 0x2C0) namcos86_shared_ram[0x140 + offset] = static_cast<uint8_t>(data);
+    namco_mculink_write(namcos86_shared_ram, offset, data);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "boardlogic/namco_mculink.h"
 #include "boardlogic/namcos86.h"
 #include "boardvideo/namcos86.h"
 #include "core/cpuexec.h"
@@ -108,9 +109,7 @@ SUB_WRITE(wndrmomo_sub_write, 0x2000, 0x23FF, 0x2400, 0x3FFF, {0x4000, 0x5FFF, n
     const ReadRange name##_mcu_read[] = {                                                              \
         {0x0000, 0x001F, m6803_on_chip_registers_r},                                                   \
         {0x0080, 0x00FF, MAP_RAM},                                                                     \
-        {0x1000, 0x10FF, NAMCOS1_wave_ram_r},                                                          \
-        {0x1100, 0x113F, NAMCOS1_sound_registers_r},                                                   \
-        {0x1140, 0x13FF, namcos86_shared_ram_r},                                                       \
+        NAMCO_MCU_LINK_READ(NAMCOS1_sound_registers_r, namcos86_shared_ram_r),                         \
         {0x1400, 0x1FFF, MAP_RAM},                                                                     \
         {B, B + 1, YM2151_status_0_r},                                                                 \
         {B + 0x20, B + 0x20, read_input_port_0_r},                                                     \
@@ -124,9 +123,7 @@ SUB_WRITE(wndrmomo_sub_write, 0x2000, 0x23FF, 0x2400, 0x3FFF, {0x4000, 0x5FFF, n
     const WriteRange name##_mcu_write[] = {                                                            \
         {0x0000, 0x001F, m6803_on_chip_registers_w},                                                   \
         {0x0080, 0x00FF, MAP_RAM},                                                                     \
-        {0x1000, 0x10FF, NAMCOS1_wave_ram_w},                                                          \
-        {0x1100, 0x113F, NAMCOS1_sound_registers_w},                                                   \
-        {0x1140, 0x13FF, namcos86_shared_ram_w},                                                       \
+        NAMCO_MCU_LINK_WRITE(nullptr, nullptr, namcos86_shared_ram_w),                                 \
         {0x1400, 0x1FFF, MAP_RAM},                                                                     \
         {B, B, YM2151_register_port_0_w},                                                              \
         {B + 1, B + 1, YM2151_data_port_0_w},                                                          \
