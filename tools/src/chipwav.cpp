@@ -1,13 +1,22 @@
 // chipwav CASE OUT.wav [RATE]: runs a named register script for one sound
 // chip on a machine without CPUs through the sound framework (default
 // 44,100 Hz) and writes what the mixer produced as a 16-bit mono WAV file.
-// "chipwav list" names the cases.
+// "chipwav list" names the cases. A case that runs a whole test machine
+// records it at the launcher's rate instead.
 //
 // A test tool, not part of the program.
 #include <cstdio>
 #include <cstdlib>
 
 #include "chipwav_cases.h"
+
+// The test machines' sources: the harness that runs them through the
+// launcher and the programs' emitters, shared with the tests.
+#include "../../tests/support/board_harness.cpp"
+#include "../../tests/support/m6809_emitter.cpp"
+#include "../../tests/support/startup_keys.cpp"
+#include "../../tests/support/williams_machine.cpp"
+#include "../../tests/support/z80_emitter.cpp"
 
 int main(int argc, char** argv) {
     const std::vector<chipwav::Case> cases = chipwav::all_cases();
@@ -32,6 +41,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "chipwav: rate %s is not between 4000 and 192000\n", argv[3]);
             return 2;
         }
+    }
+    if (c->machine) {
+        if (argc == 4 && rate != c->machine_rate) {
+            std::fprintf(stderr, "chipwav: %s runs at %d Hz only\n", argv[1], c->machine_rate);
+            return 2;
+        }
+        rate = c->machine_rate;
     }
     std::string error;
     const std::vector<int16_t> pcm = chipwav::render(*c, static_cast<int32_t>(rate), error);

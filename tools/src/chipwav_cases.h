@@ -51,6 +51,11 @@ struct Case {
     void (*begin)() = nullptr;
     void (*frame)(int32_t f) = nullptr;
     double hz = 0.0;
+    // A case that runs a whole test machine through the launcher instead of
+    // a script renders itself: `machine` returns `seconds` of its PCM (empty,
+    // with the error set, on failure) at the launcher's `machine_rate`.
+    std::vector<int16_t> (*machine)(double seconds, std::string& error) = nullptr;
+    int32_t machine_rate = 0;
 };
 
 // ---- YM2203 ----
@@ -279,6 +284,7 @@ inline std::vector<Case> fm_cases() {
 #include "chipwav_samples.h"
 #include "chipwav_tones.h"
 #include "chipwav_opn.h"
+#include "chipwav_williams.h"
 
 namespace chipwav {
 
@@ -288,6 +294,7 @@ inline std::vector<Case> all_cases() {
     for (Case& c : sample_cases()) cases.push_back(std::move(c));
     for (Case& c : tone_cases()) cases.push_back(std::move(c));
     for (Case& c : opn_speech_cases()) cases.push_back(std::move(c));
+    for (Case& c : williams_cases()) cases.push_back(std::move(c));
     return cases;
 }
 
@@ -297,10 +304,12 @@ inline const Case* find_case(const std::vector<Case>& cases, const std::string& 
     return nullptr;
 }
 
-// Runs a case at `rate` Hz on a fresh headless device and returns the mono
-// PCM the device captured (empty, with `error` set, when the sound start fails).
+// Runs a case at `rate` Hz (a machine case at its own rate) on a fresh
+// headless device and returns the mono PCM the device captured (empty, with
+// `error` set, when the sound start fails).
 // `seconds` overrides the case's own length when above 0.
 inline std::vector<int16_t> render(const Case& c, int32_t rate, std::string& error, double seconds = 0.0) {
+    if (c.machine) return c.machine(seconds > 0.0 ? seconds : c.seconds, error);
     static MachineDescription drv;
     static GameEntry game;
     drv = MachineDescription{};
