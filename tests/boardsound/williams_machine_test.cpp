@@ -80,6 +80,10 @@ TEST_F(WilliamsMachine, CvsdTimerWritesLeaveTheYm2151StatusZero) {
 TEST_F(WilliamsMachine, CvsdDacStreamPlaysTheRomRampAtItsStep) {
     const vt::RunResult r = run("wmscvsd", vt::williams_cvsd_images(), 120);
     const WilliamsAccelState& s = williams_accel_state();
+    // The program at 0x80C8 has all three watched: counter, CVSD and DAC.
+    EXPECT_NE(s.counter_value, nullptr);
+    EXPECT_NE(s.cvsd_state, nullptr);
+    EXPECT_NE(s.dac_state, nullptr);
     const double period = (1024 - vt::CVSD_TIMER_A) * 64 / YM2151_CLOCK;
     const uint32_t step = static_cast<uint32_t>(2 / period * 65536 / 11025);
     EXPECT_EQ(s.dac_step, step);
