@@ -151,4 +151,25 @@ TEST_F(WilliamsMachine, AdpcmPhrasesPlayFromTheSelectedOkiBank) {
     }
 }
 
+// Main CPU -> master (IRQ, latch 1) -> slave (FIRQ, latch 2) -> the slave's
+// DAC, which holds each command between them.
+TEST_F(WilliamsMachine, NarcCommandsReachTheSlavesDac) {
+    const vt::RunResult r = run("wmsnarc", vt::williams_narc_images(), 30);
+    EXPECT_EQ(r.cpu_mem(1, vt::NARC_MASTER_COMMAND), 0xF0);
+    EXPECT_EQ(r.cpu_mem(2, vt::NARC_SLAVE_FIRQS), 2);
+    struct Window {
+        double first, last;
+        int value;
+    } windows[] = {{1, 9.5, 0}, {10.5, 19.5, 0x60}, {20.5, 29.5, 0xF0}};
+    for (const Window& w : windows) {
+        const std::vector<int16_t> s = frames(r, w.first, w.last);
+        ASSERT_GT(s.size(), 100u);
+        EXPECT_TRUE(std::all_of(s.begin(), s.end(), [&](int16_t v) { return v == dac_pcm(w.value); }))
+            << "DAC 1 " << w.value << " from frame " << w.first;
+    }
+    // The master's program at 0xC060 is known: its counter and DAC player are watched.
+    EXPECT_NE(williams_accel_state().counter_value, nullptr);
+    EXPECT_NE(williams_accel_state().dac_state, nullptr);
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ uint32_t command_low = 0;
 void command_low_w(uint32_t, uint32_t data) { command_low = data & 0xFF; }
 void cvsd_command_w(uint32_t, uint32_t data) { williams_cvsd_board_command_w(0, (data & 3) << 8 | command_low); }
 void adpcm_command_w(uint32_t, uint32_t data) { williams_adpcm_board_command_w(0, (data & 3) << 8 | command_low); }
+void narc_command_w(uint32_t, uint32_t data) { williams_narc_board_command_w(0, (data & 3) << 8 | command_low); }
 
 const ReadRange main_read[] = {{0x0000, 0x7FFF, MAP_ROM}, {0x8000, 0x87FF, MAP_RAM}, {}};
 const WriteRange cvsd_main_write[] = {{0x0000, 0x7FFF, MAP_ROM},
@@ -39,6 +40,11 @@ const WriteRange adpcm_main_write[] = {{0x0000, 0x7FFF, MAP_ROM},
                                        {COMMAND_LOW, COMMAND_LOW, command_low_w},
                                        {COMMAND_HIGH, COMMAND_HIGH, adpcm_command_w},
                                        {}};
+const WriteRange narc_main_write[] = {{0x0000, 0x7FFF, MAP_ROM},
+                                      {0x8000, 0x87FF, MAP_RAM},
+                                      {COMMAND_LOW, COMMAND_LOW, command_low_w},
+                                      {COMMAND_HIGH, COMMAND_HIGH, narc_command_w},
+                                      {}};
 
 // Sends each command after its frame's vblank interrupt; `high` gives the
 // writes of bits 8-9 that follow the low byte.
@@ -238,6 +244,47 @@ M6809Emitter adpcm_program() {
     return p;
 }
 
+// ---- Two-CPU board ----
+
+void narc_init() { williams_narc_board_setup(1); }
+
+const RomModule narc_roms[] = {
+    ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("main.bin", 0x0000, 0x8000, 0),
+    // Master: four 32 KB banks, the fixed ROM from the upper half of bank 3;
+    // slave: eight, the fixed ROM from the upper half of bank 7.
+    ROM_REGION(0x30000, MEMREGION_CPU2), ROM_LOAD("master.bin", 0x10000, 0x20000, 0),
+    ROM_REGION(0x50000, MEMREGION_CPU3), ROM_LOAD("slave.bin", 0x10000, 0x40000, 0),
+    ROM_LIST_END(),
+};
+
+MachineDescription narc_machine = [] {
+    MachineDescription d = base_machine(narc_main_write, williams_narc_master_cpu, williams_narc_sound, narc_init);
+    d.cpu[2] = williams_narc_slave_cpu;
+    return d;
+}();
+GameEntry narc_game = entry("wmsnarc", "Williams Two-CPU Board Test", &narc_machine, narc_roms);
+
+// Sleeps with `unmask` cleared in CC; the handler at 0xE000 reads `port`
+// and passes the byte on to `out`, then counts itself at 0x0300 or stores
+// the byte there.
+M6809Emitter narc_program(uint16_t origin, uint8_t unmask, uint16_t port, uint16_t out, bool count) {
+    M6809Emitter p(origin);
+    p.lds_imm(0x1F00);
+    p.label("idle");
+    p.cwai(unmask);
+    p.bra("idle");
+    p.org(0xE000);
+    p.lda_ext(port);
+    p.sta_ext(out);
+    if (count) {
+        p.inc_ext(0x0300);
+    } else {
+        p.sta_ext(0x0300);
+    }
+    p.rti();
+    return p;
+}
+
 void put_vector(std::vector<uint8_t>& rom, size_t at, uint16_t v) {
     rom[at] = static_cast<uint8_t>(v >> 8);
     rom[at + 1] = static_cast<uint8_t>(v);
@@ -252,9 +299,15 @@ void phrase(std::vector<uint8_t>& oki, uint32_t bank, int32_t length, uint8_t da
     std::fill_n(oki.begin() + bank + start, length, data);
 }
 
+// Places a program for the fixed ROM 0xC000-0xFFFF, copied from `source`.
+void put_fixed(std::vector<uint8_t>& region, size_t source, const M6809Emitter& p) {
+    const std::vector<uint8_t>& image = p.image();
+    std::copy(image.begin(), image.end(), region.begin() + static_cast<long>(source + p.origin() - 0xC000));
+}
+
 }  // namespace
 
-const GameEntry* const williams_test_games[] = {&cvsd_game, &adpcm_game, nullptr};
+const GameEntry* const williams_test_games[] = {&cvsd_game, &adpcm_game, &narc_game, nullptr};
 
 RegionImages williams_cvsd_images(uint16_t vector) {
     RegionImages r = blank_regions(&cvsd_game);
@@ -279,15 +332,29 @@ RegionImages williams_adpcm_images() {
     // The fixed ROM 0xC000-0xFFFF is copied from region 0x4C000.
     std::vector<uint8_t>& sound = r[MEMREGION_CPU2];
     const size_t fixed = 0x4C000 - 0xC000;
-    const M6809Emitter p = adpcm_program();
-    const std::vector<uint8_t>& image = p.image();
-    std::copy(image.begin(), image.end(), sound.begin() + static_cast<long>(fixed + p.origin()));
+    put_fixed(sound, 0x4C000, adpcm_program());
     put_vector(sound, fixed + 0xFFFE, ADPCM_VECTOR);
     put_vector(sound, fixed + 0xFFF8, 0xE000);
     std::vector<uint8_t>& oki = r[MEMREGION_SOUND1];
     phrase(oki, 0x40000, ADPCM_LONG, 0x77);
     phrase(oki, 0x80000, ADPCM_LONG, 0xFF);
     phrase(oki, 0x00000, ADPCM_SHORT, 0x77);
+    return r;
+}
+
+RegionImages williams_narc_images() {
+    RegionImages r = blank_regions(&narc_game);
+    // Bit 8 set (no NMI), bit 9 clear: the master's IRQ.
+    const std::vector<uint8_t> main = main_program(NARC_COMMANDS, {0x01});
+    std::copy(main.begin(), main.end(), r[MEMREGION_CPU1].begin());
+    std::vector<uint8_t>& master = r[MEMREGION_CPU2];
+    put_fixed(master, 0x2C000, narc_program(NARC_VECTOR, 0xEF, 0x3400, 0x2C00, false));
+    put_vector(master, 0x2C000 + 0x3FFE, NARC_VECTOR);
+    put_vector(master, 0x2C000 + 0x3FF8, 0xE000);  // IRQ
+    std::vector<uint8_t>& slave = r[MEMREGION_CPU3];
+    put_fixed(slave, 0x4C000, narc_program(0xC000, 0xBF, 0x3400, 0x3000, true));
+    put_vector(slave, 0x4C000 + 0x3FFE, 0xC000);
+    put_vector(slave, 0x4C000 + 0x3FF6, 0xE000);  // FIRQ
     return r;
 }
 

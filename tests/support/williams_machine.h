@@ -16,6 +16,10 @@
 // handler writes the command to the OKIM6295 bank select and starts phrase 1
 // on voice 0. Phrase 1 differs per bank: 0x40000 climbs for ADPCM_LONG bytes,
 // 0x80000 falls for ADPCM_LONG bytes, 0 climbs for ADPCM_SHORT bytes.
+//
+// "wmsnarc", the two-CPU board (master CPU 1, slave CPU 2). The master's IRQ
+// handler takes the command and passes it to the slave through latch 2; the
+// slave's FIRQ handler writes it to the slave's DAC. Both sleep in CWAI.
 #pragma once
 #include <cstdint>
 
@@ -63,5 +67,13 @@ constexpr int32_t ADPCM_SHORT = 0x80;
 constexpr uint16_t ADPCM_IRQS = 0x0300;  // the IRQ handler counts itself
 
 RegionImages williams_adpcm_images();
+
+// ---- Two-CPU board ----
+constexpr uint16_t NARC_VECTOR = 0xC060;
+constexpr WilliamsCommand NARC_COMMANDS[] = {{10, 0x60}, {20, 0xF0}};
+constexpr uint16_t NARC_MASTER_COMMAND = 0x0300;  // the last command the master took
+constexpr uint16_t NARC_SLAVE_FIRQS = 0x0300;     // the slave's FIRQ handler counts itself
+
+RegionImages williams_narc_images();
 
 }  // namespace vt
