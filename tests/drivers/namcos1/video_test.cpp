@@ -1,10 +1,13 @@
 // System 1 video probes on shadowld with synthetic graphics: playfield
 // scroll, the sprite cut-out, shadow sprites, playfield hiding and priority,
-// and one golden picture of a scene using all of them.
+// one golden picture of a scene using all of them, and the same scene drawn
+// through tilemaps (8-bit screen) and tile by tile (16-bit screen).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "boardvideo/namcos1.h"
 #include "core/driver.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -146,6 +149,73 @@ TEST(Namcos1Video, GoldenPicture) {
     RunResult r = show(s, "\\namcos1.png");
     ASSERT_FALSE(r.png.empty()) << r.output;
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/namcos1_golden.png"), "");
+}
+
+// A scene with every playfield kind, partly transparent tiles, a colour
+// bank, priorities, scrolling and a shadow sprite, in colours both palettes
+// show exactly, gives the same colours at depth 8 (tilemaps) and at depth 16
+// (tile by tile), on a normal and on a flipped screen.
+TEST(Namcos1Video, SameSceneGivesTheSameColoursAtBothDepths) {
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "not flipped");
+        Namcos1Scene s = base_scene();
+        std::vector<uint8_t> pens(64), mask(64);
+        for (int i = 0; i < 64; i++) {
+            pens[static_cast<size_t>(i)] = static_cast<uint8_t>(2 + (i % 3));
+            mask[static_cast<size_t>(i)] = (i % 8 + i / 8) % 3 != 0;
+        }
+        s.tiles.push_back({3, pens});
+        s.masks.push_back({3, mask});
+        namcos1_set_colour(s.writes, 1, 2, 0xFF, 0xFF, 0);
+        namcos1_set_colour(s.writes, 1, 256 + 2, 0, 0, 0xFF);
+        namcos1_set_colour(s.writes, 1, 256 + 3, 0xFF, 0, 0xFF);
+        namcos1_set_colour(s.writes, 1, 256 + 4, 0, 0xFF, 0);
+        namcos1_set_colour(s.writes, 1, 4, 0xFF, 0xFF, 0xFF);
+        namcos1_set_colour(s.writes, 2, 2, 0, 0, 0);
+        namcos1_set_colour(s.writes, 2, 3, 0x24, 0x49, 0x55);
+        namcos1_set_colour(s.writes, 2, 4, 0x6D, 0x92, 0xAA);
+        // Tile codes below 256: only the entries' low bytes are written (the
+        // program's write list has room for some 850 writes).
+        auto low = [&s](uint16_t chip, int at, int code) {
+            s.writes.push_back({chip, static_cast<uint16_t>(at + 1), static_cast<uint8_t>(code)});
+        };
+        for (int row = 0; row < 64; row++)
+            for (int col = 0; col < 64; col++)
+                if ((row * 5 + col * 3) % 13 == 0) low(0x178, row * 128 + col * 2, 1);  // playfield 0
+        for (int row = 0; row < 64; row += 8)
+            for (int col = 0; col < 64; col += 2) low(0x179, row * 128 + col * 2, 3);  // playfield 1
+        for (int cell = 0; cell < 36 * 28; cell += 9) low(0x17B, 0x1010 + cell * 2, 3);  // playfield 4
+        for (auto [r, v] : {std::pair{0x01, 0x37}, std::pair{0x03, 0x1D}, std::pair{0x05, 0x05}, std::pair{0x07, 0x60},
+                            std::pair{0x11, 0x03}, std::pair{0x14, 0x05}, std::pair{0x19, 0x01}})
+            s.writes.push_back({0x17E, static_cast<uint16_t>(0x1000 + r), static_cast<uint8_t>(v)});
+        if (flipped) s.writes.push_back({0x17E, 0xFF6, 0x00});
+        sprite(s, 0, 1, 1, 40, 40, 0x80, 0x04);
+        sprite(s, 1, 2, 0x7F, 100, 60, 0x80, 0x84);  // shadow, priority 4: over playfield 1
+        sprite(s, 2, 1, 1, 200, 150, 0x20, 0x01);
+
+        RunResult at[2];
+        for (int d = 0; d < 2; d++) {
+            RunOptions o;
+            o.frames = 6;
+            o.color_depth = d ? 16 : 8;
+            at[d] = run_game("shadowld", namcos1_images(&driver_shadowld, s), o);
+            ASSERT_EQ(at[d].result, 0) << at[d].output;
+            EXPECT_EQ(at[d].depth, o.color_depth);
+            EXPECT_EQ(namcos1_tilemap_flag, d ? 0 : 1);
+        }
+        int differ = 0;
+        std::set<uint32_t> colours;
+        for (int y = 0; y < 224; y++)
+            for (int x = 0; x < 288; x++) {
+                colours.insert(at[0].rgb(x, y));
+                if (at[0].rgb(x, y) != at[1].rgb(x, y) && differ++ < 5)
+                    ADD_FAILURE() << "at (" << x << ", " << y << "): " << std::hex << at[0].rgb(x, y) << " at depth 8, "
+                                  << at[1].rgb(x, y) << " at depth 16";
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GE(colours.size(), 8u);  // the scene shows its colours, not an empty screen
+        EXPECT_EQ(at[0].frame_buffer, at[1].frame_buffer);
+    }
 }
 
 }  // namespace
