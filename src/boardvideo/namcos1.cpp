@@ -219,9 +219,13 @@ void mark_used(int color) {
     if (colors_in_use && color >= 0 && color < Machine->drv->total_colors) colors_in_use[color] |= COLOR_USE_VISIBLE;
 }
 
+// Shadow sprites recolour a playfield colour's pen to its shadow's pen. On a
+// dynamic palette only the colours in use hold pens of their own (an unused
+// one may share a pen with a used one), so only those are remapped.
 void fill_shadow_remap() {
     if (!pen_remap_a || !Machine->pens) return;
     for (int k = 0; k < 1536; k++) {
+        if (colors_in_use && !colors_in_use[PLAYFIELD_COLORS + k]) continue;
         const uint16_t from = Machine->pens[PLAYFIELD_COLORS + k];
         if (from < pen_remap_entries) pen_remap_a[from] = Machine->pens[SHADOW_COLORS + k];
     }

@@ -9,6 +9,7 @@
 
 #include "boardvideo/namcos1.h"
 #include "core/driver.h"
+#include "drivers/namcos1.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/namcos1_scenes.h"
@@ -16,6 +17,12 @@
 extern const GameEntry driver_shadowld;
 
 namespace {
+
+// shadowld without its wish for 16-bit colour: an 8-bit screen whose
+// dynamic palette gives pens only to the colours in use.
+const GameEntry s1_pens8 = {"namcos1", &driver_root, "s1pens8", "s1pens8", "2026", "test", &machine_namcos1,
+                            input_ports_namcos1, namcos1_init_game, rom_shadowld, 0};
+const GameEntry* const pens8_list[] = {&driver_shadowld, &s1_pens8, nullptr};
 
 using namespace vt;
 
@@ -152,10 +159,13 @@ TEST(Namcos1Video, GoldenPicture) {
 }
 
 // A scene with every playfield kind, partly transparent tiles, a colour
-// bank, priorities, scrolling and a shadow sprite, in colours both palettes
-// show exactly, gives the same colours at depth 8 (tilemaps) and at depth 16
-// (tile by tile), on a normal and on a flipped screen.
+// bank, priorities, scrolling and a shadow sprite, in colours every palette
+// shows exactly, gives the same colours at depth 8 (tilemaps; the colour
+// cube shadowld gets, and the dynamic pens of a game without the wish for
+// 16-bit colour) and at depth 16 (tile by tile), on a normal and on a
+// flipped screen.
 TEST(Namcos1Video, SameSceneGivesTheSameColoursAtBothDepths) {
+    game_list = pens8_list;
     for (const bool flipped : {false, true}) {
         SCOPED_TRACE(flipped ? "flipped" : "not flipped");
         Namcos1Scene s = base_scene();
@@ -193,29 +203,39 @@ TEST(Namcos1Video, SameSceneGivesTheSameColoursAtBothDepths) {
         sprite(s, 1, 2, 0x7F, 100, 60, 0x80, 0x84);  // shadow, priority 4: over playfield 1
         sprite(s, 2, 1, 1, 200, 150, 0x20, 0x01);
 
-        RunResult at[2];
-        for (int d = 0; d < 2; d++) {
+        // Depth 16 first, then the two 8-bit runs compared with it.
+        struct Run {
+            const char* game;
+            int depth;
+        };
+        const Run runs[] = {{"shadowld", 16}, {"shadowld", 8}, {"s1pens8", 0}};
+        RunResult at[3];
+        for (int k = 0; k < 3; k++) {
             RunOptions o;
             o.frames = 6;
-            o.color_depth = d ? 16 : 8;
-            at[d] = run_game("shadowld", namcos1_images(&driver_shadowld, s), o);
-            ASSERT_EQ(at[d].result, 0) << at[d].output;
-            EXPECT_EQ(at[d].depth, o.color_depth);
-            EXPECT_EQ(namcos1_tilemap_flag, d ? 0 : 1);
+            o.color_depth = runs[k].depth;
+            at[k] = run_game(runs[k].game, namcos1_images(&driver_shadowld, s), o);
+            ASSERT_EQ(at[k].result, 0) << at[k].output;
+            EXPECT_EQ(at[k].depth, k == 0 ? 16 : 8);
+            EXPECT_EQ(namcos1_tilemap_flag, k == 0 ? 0 : 1);
         }
-        int differ = 0;
         std::set<uint32_t> colours;
-        for (int y = 0; y < 224; y++)
-            for (int x = 0; x < 288; x++) {
-                colours.insert(at[0].rgb(x, y));
-                if (at[0].rgb(x, y) != at[1].rgb(x, y) && differ++ < 5)
-                    ADD_FAILURE() << "at (" << x << ", " << y << "): " << std::hex << at[0].rgb(x, y) << " at depth 8, "
-                                  << at[1].rgb(x, y) << " at depth 16";
-            }
-        EXPECT_EQ(differ, 0);
+        for (int k = 1; k < 3; k++) {
+            SCOPED_TRACE(runs[k].game);
+            int differ = 0;
+            for (int y = 0; y < 224; y++)
+                for (int x = 0; x < 288; x++) {
+                    colours.insert(at[k].rgb(x, y));
+                    if (at[k].rgb(x, y) != at[0].rgb(x, y) && differ++ < 5)
+                        ADD_FAILURE() << "at (" << x << ", " << y << "): " << std::hex << at[k].rgb(x, y)
+                                      << " at depth 8, " << at[0].rgb(x, y) << " at depth 16";
+                }
+            EXPECT_EQ(differ, 0);
+            EXPECT_EQ(at[k].frame_buffer, at[0].frame_buffer);
+        }
         EXPECT_GE(colours.size(), 8u);  // the scene shows its colours, not an empty screen
-        EXPECT_EQ(at[0].frame_buffer, at[1].frame_buffer);
     }
+    game_list = program_game_list;
 }
 
 }  // namespace
