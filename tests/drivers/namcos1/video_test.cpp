@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "boardlogic/namcos1.h"
 #include "boardvideo/namcos1.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
 #include "drivers/namcos1.h"
 #include "support/board_harness.h"
@@ -96,6 +98,38 @@ TEST(Namcos1Video, ScrollB8PutsColumn0AtX8) {
     EXPECT_EQ(r.rgb(7, 0), BLACK);
     EXPECT_EQ(r.rgb(16, 0), BLACK);
     EXPECT_EQ(r.rgb(8, 8), BLACK);
+}
+
+// A colour changed while its tiles are already painted shows at once,
+// through the tilemaps' pens on 8-bit screens and the 16-bit pens.
+TEST(Namcos1Video, PaletteChangeReachesPaintedTiles) {
+    game_list = pens8_list;
+    struct Run {
+        const char* game;
+        int depth;
+    };
+    for (const Run run : {Run{"shadowld", 8}, Run{"s1pens8", 0}, Run{"shadowld", 16}}) {
+        SCOPED_TRACE(testing::Message() << run.game << " at " << run.depth);
+        Namcos1Scene s = base_scene();
+        tile(s, 0, 0, 1);
+        s.writes.push_back({0x17E, 0x1001, 0xB8});
+        RunOptions o;
+        o.frames = 8;
+        o.color_depth = run.depth;
+        o.on_frame = [] {
+            // Playfield colour 1 becomes green after the game's fourth frame.
+            if (current_frame_number() == 4) {
+                namcos1_paletteram_w(0x2000 + 1, 0x00);
+                namcos1_paletteram_w(0x2800 + 1, 0xFF);
+            }
+        };
+        RunResult r = run_game(run.game, namcos1_images(&driver_shadowld, s), o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(8, 0), GREEN);
+        EXPECT_EQ(r.rgb(15, 7), GREEN);
+        EXPECT_EQ(r.rgb(7, 0), BLACK);
+    }
+    game_list = program_game_list;
 }
 
 TEST(Namcos1Video, SpriteShowsItsCutOut) {
