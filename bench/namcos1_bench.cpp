@@ -2,7 +2,8 @@
 // CPU asleep in its wait loop between YM2151 timer interrupts, a wavetable
 // voice on, playfield 0 covered with tiles and eight sprites) run headless
 // through the launcher, with frame skipping and throttling off and sound on,
-// reported as emulated frames per second.
+// reported as emulated frames per second: on a 16-bit screen (the game's own
+// choice, playfields drawn tile by tile) and on an 8-bit one (tilemaps).
 #include <benchmark/benchmark.h>
 
 #include "../tests/support/board_harness.cpp"
@@ -43,6 +44,7 @@ void BM_Namcos1Frames(benchmark::State& state) {
     vt::RunOptions options;
     options.frames = frames;
     options.capture_memory = false;
+    options.color_depth = static_cast<int>(state.range(1));
     int64_t total = 0;
     for (auto _ : state) {
         vt::RunResult r = vt::run_game("shadowld", images, options);
@@ -54,7 +56,7 @@ void BM_Namcos1Frames(benchmark::State& state) {
     }
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Namcos1Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Namcos1Frames)->Args({3000, 16})->Args({3000, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

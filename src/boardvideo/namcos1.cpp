@@ -3,11 +3,13 @@
 // 0-2047 (sprites), 2048-3583 (playfields, 256 each) and 3584-5119 (their
 // shadows); colour 5120 is the black background.
 //
-// Playfields are drawn tile by tile from the video RAM at both colour depths:
-// each tile's opacity comes from graphics set 0, and a partly transparent
-// tile has its transparent pixels rewritten in set 1 to a pen the tile does
-// not otherwise use, which then becomes its transparent pen. So the same
-// scene gives the same picture at 8-bit and at 16-bit depth.
+// Playfields are drawn in one of two ways that give the same picture. On an
+// 8-bit screen each playfield is a tilemap whose tiles take their opacity as
+// a bit mask from graphics set 0, so tiles are painted once and only copied
+// afterwards. On a 16-bit screen (direct mode) they are drawn tile by tile
+// from the video RAM every frame: a partly transparent tile has its
+// transparent pixels rewritten in set 1 to a pen the tile does not otherwise
+// use, which then becomes its transparent pen.
 //
 // Sprites are 32x32 elements of which a window of 4 to 32 pixels a side is
 // shown; colour code 0x7F makes a shadow sprite, which darkens what lies
@@ -27,6 +29,7 @@
 #include "video/gfxdecode.h"
 #include "video/gfxobj.h"
 #include "video/palette.h"
+#include "video/tilemap.h"
 
 Namcos1Playfield namcos1_playfields[6];
 GraphicsObjectList* namcos1_objects = nullptr;
@@ -48,6 +51,12 @@ constexpr int sprite_size[4] = {16, 8, 32, 4};
 int32_t tilemap_request = 1;
 std::vector<uint8_t> video_ram;
 std::vector<uint8_t> tile_state;
+// Tilemap mode: 8 mask bytes per tile code, and each code's mask pointer
+// (null: transparent, TILEMAP_BITMASK_OPAQUE: opaque).
+std::vector<uint8_t> tile_mask_bytes;
+std::vector<const uint8_t*> tile_mask;
+// The playfield whose tiles the tile-info callbacks are fetching.
+int fetching_playfield = 0;
 // Pens (256 bits) each tile draws, so that an 8-bit dynamic palette only
 // gives pens to the playfield colours on screen.
 std::vector<std::array<uint64_t, 4>> tile_pens;
@@ -82,6 +91,9 @@ void set_flip(int32_t flip) {
         scroll_offset_x[p] = flip ? flipped_x[p] : normal_x[p];
         scroll_offset_y[p] = flip ? flipped_y[p] : normal_y[p];
     }
+    if (namcos1_tilemap_flag)
+        for (Namcos1Playfield& pf : namcos1_playfields)
+            if (pf.tilemap) tilemap_change_flip(pf.tilemap, flip ? TILEMAP_FLIPX | TILEMAP_FLIPY : 0);
 }
 
 void sprite_x(GraphicsObject* o, const uint8_t* rec) {
@@ -179,6 +191,8 @@ void playfield_control_w(int r, uint32_t d) {
             o->priority = static_cast<int>(d & 7);
             o->visible = (d & 0xF8) == 0;
             o->dirty_flag = 1;
+            Tilemap* map = namcos1_playfields[r - 16].tilemap;
+            if (namcos1_tilemap_flag && map) tilemap_change_enable(map, o->visible);
         }
     } else if (r >= 24 && r <= 29) {
         Namcos1Playfield& pf = namcos1_playfields[r - 24];
@@ -205,9 +219,13 @@ void mark_used(int color) {
     if (colors_in_use && color >= 0 && color < Machine->drv->total_colors) colors_in_use[color] |= COLOR_USE_VISIBLE;
 }
 
+// Shadow sprites recolour a playfield colour's pen to its shadow's pen. On a
+// dynamic palette only the colours in use hold pens of their own (an unused
+// one may share a pen with a used one), so only those are remapped.
 void fill_shadow_remap() {
     if (!pen_remap_a || !Machine->pens) return;
     for (int k = 0; k < 1536; k++) {
+        if (colors_in_use && !colors_in_use[PLAYFIELD_COLORS + k]) continue;
         const uint16_t from = Machine->pens[PLAYFIELD_COLORS + k];
         if (from < pen_remap_entries) pen_remap_a[from] = Machine->pens[SHADOW_COLORS + k];
     }
@@ -268,14 +286,60 @@ void draw_fixed_playfield(Bitmap* bitmap, int p) {
 }
 
 void draw_playfield_object(Bitmap* bitmap, GraphicsObject* o) {
+    if (namcos1_tilemap_flag) {
+        if (bitmap && o->code >= 0 && o->code < 6) tilemap_copy_to_bitmap(bitmap, namcos1_playfields[o->code].tilemap, 0);
+        return;
+    }
     if (o->code < 4)
         draw_scroll_playfield(bitmap, o->code);
     else
         draw_fixed_playfield(bitmap, o->code);
 }
 
-// Per-tile opacity from set 0; partly transparent tiles get a spare pen of
-// their own in set 1 as the transparent pen.
+void set_tile_info(uint32_t at) {
+    const GraphicsSet* set = Machine->gfx[1];
+    tile_info = TileInfo{};
+    if (!set || set->total_elements <= 0) return;
+    const uint32_t entry = tile_entry(at);
+    const uint32_t code = entry % static_cast<uint32_t>(set->total_elements);
+    tile_info.pen_data = set->gfxdata + static_cast<size_t>(code) * set->char_modulo;
+    if (set->colortable) tile_info.pal_data = set->colortable + fetching_playfield * set->color_granularity;
+    tile_info.pen_usage = set->pen_usage ? set->pen_usage[code] : 0;
+    tile_info.mask_data = entry < tile_mask.size() ? tile_mask[entry] : nullptr;
+}
+
+void scroll_tile_info(int col, int row) {
+    set_tile_info(namcos1_playfields[fetching_playfield].base + static_cast<uint32_t>(row * 128 + col * 2));
+}
+
+void fixed_tile_info(int col, int row) {
+    set_tile_info(namcos1_playfields[fetching_playfield].base + static_cast<uint32_t>(row * 72 + col * 2));
+}
+
+// Tilemap mode: each tile's opacity from set 0 as 8 mask bytes, bit 7 the
+// leftmost pixel.
+void build_tile_masks() {
+    const GraphicsSet* mask = Machine->gfx[0];
+    tile_mask.assign(TILE_CODES, nullptr);
+    tile_mask_bytes.assign(static_cast<size_t>(TILE_CODES) * 8, 0);
+    if (!mask || mask->width != 8 || mask->height != 8) return;
+    const int n = std::min(TILE_CODES, mask->total_elements);
+    for (int l = 0; l < n; l++) {
+        const uint8_t* m = mask->gfxdata + static_cast<size_t>(l) * mask->char_modulo;
+        uint8_t* bytes = &tile_mask_bytes[static_cast<size_t>(l) * 8];
+        int opaque = 0;
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++)
+                if (m[y * mask->line_modulo + x]) {
+                    bytes[y] |= static_cast<uint8_t>(0x80 >> x);
+                    opaque++;
+                }
+        tile_mask[static_cast<size_t>(l)] = opaque == 0 ? nullptr : opaque == 64 ? TILEMAP_BITMASK_OPAQUE : bytes;
+    }
+}
+
+// Direct mode: per-tile opacity from set 0; partly transparent tiles get a
+// spare pen of their own in set 1 as the transparent pen.
 bool build_tile_state() {
     const GraphicsSet* mask = Machine->gfx[0];
     GraphicsSet* tiles = Machine->gfx[1];
@@ -337,8 +401,18 @@ void namcos1_paletteram_w(uint32_t offset, uint32_t data) {
 uint32_t namcos1_videoram_r(uint32_t offset) { return offset < video_ram.size() ? video_ram[offset] : 0; }
 
 void namcos1_videoram_w(uint32_t offset, uint32_t data) {
-    if (offset >= video_ram.size()) return;
+    if (offset >= video_ram.size() || video_ram[offset] == (data & 0xFF)) return;
     video_ram[offset] = static_cast<uint8_t>(data);
+    if (!namcos1_tilemap_flag) return;
+    if (offset < 0x7000) {
+        const int cell = static_cast<int>((offset & 0x1FFF) / 2);
+        if (Tilemap* map = namcos1_playfields[offset >> 13].tilemap) tilemap_invalidate_tile(map, cell % 64, cell / 64);
+    } else {
+        const int cell = (static_cast<int>(offset & 0x7FF) - 16) / 2;
+        if (cell >= 0 && cell < 36 * 28)
+            if (Tilemap* map = namcos1_playfields[(offset & 0x800) ? 5 : 4].tilemap)
+                tilemap_invalidate_tile(map, cell % 36, cell / 36);
+    }
 }
 
 void namcos1_spriteram_w(uint32_t offset, uint32_t data) {
@@ -389,6 +463,16 @@ int32_t namcos1_video_start() {
         pf.base = p < 4 ? static_cast<uint32_t>(p) * 0x2000 : (p == 4 ? 0x7010u : 0x7810u);
         pf.width = p < 4 ? 512 : 288;
         pf.height = p < 3 ? 512 : (p == 3 ? 256 : 224);
+        if (namcos1_tilemap_flag) {
+            pf.tilemap = p < 4 ? tilemap_new(scroll_tile_info, TILEMAP_BITMASK, 8, 8, 64, p == 3 ? 32 : 64)
+                               : tilemap_new(fixed_tile_info, TILEMAP_BITMASK, 8, 8, 36, 28);
+            if (!pf.tilemap) {
+                // The core frees the maps made so far with the others.
+                video_ram.clear();
+                namcos1_objects = nullptr;
+                return 1;
+            }
+        }
     }
     std::memset(sprite_dirty, 0, sizeof sprite_dirty);
     std::memset(playfield_dirty, 1, sizeof playfield_dirty);
@@ -406,7 +490,10 @@ int32_t namcos1_video_start() {
         }
     }
     for (int c = 0; c < 128; c++) sprite_dirty[c] = 1;
-    build_tile_state();
+    if (namcos1_tilemap_flag)
+        build_tile_masks();
+    else
+        build_tile_state();
     fill_shadow_remap();
     return 0;
 }
@@ -418,11 +505,30 @@ void namcos1_video_stop() {
     tile_state.shrink_to_fit();
     tile_pens.clear();
     tile_pens.shrink_to_fit();
-    namcos1_objects = nullptr;  // the graphics-object layer frees its lists
+    tile_mask.clear();
+    tile_mask.shrink_to_fit();
+    tile_mask_bytes.clear();
+    tile_mask_bytes.shrink_to_fit();
+    // The graphics-object layer frees its lists and the tilemap layer its maps.
+    namcos1_objects = nullptr;
+    for (Namcos1Playfield& pf : namcos1_playfields) pf.tilemap = nullptr;
 }
 
 void namcos1_video_update(Bitmap* bitmap, int32_t) {
     if (!namcos1_objects) return;
+    if (namcos1_tilemap_flag) {
+        for (int p = 0; p < 6; p++) {
+            Namcos1Playfield& pf = namcos1_playfields[p];
+            if (!pf.tilemap) continue;
+            if (p < 4) {
+                const int sx = scroll_offset_x[p] - pf.scroll_x, sy = scroll_offset_y[p] - pf.scroll_y;
+                tilemap_change_scrollx(pf.tilemap, 0, namcos1_flip ? -sx : sx);
+                tilemap_change_scrolly(pf.tilemap, 0, namcos1_flip ? -sy : sy);
+            }
+            fetching_playfield = p;
+            tilemap_fetch_tiles(pf.tilemap);
+        }
+    }
     gfxobj_update_all();
     palette_reset_used_colors();
 
@@ -447,7 +553,9 @@ void namcos1_video_update(Bitmap* bitmap, int32_t) {
                 palette_refresh(PLAYFIELD_COLORS + n * 256, PLAYFIELD_COLORS + pf.color_bank * 256, 256);
                 playfield_dirty[n] = 0;
             }
-            if (colors_in_use) {
+            if (namcos1_tilemap_flag) {
+                // The tilemap marks the colours of the tiles it holds.
+            } else if (colors_in_use) {
                 // Only the pens of the tiles in view get palette pens.
                 playfield_pens[n] = {};
                 collecting_pens = true;
@@ -461,18 +569,35 @@ void namcos1_video_update(Bitmap* bitmap, int32_t) {
         }
     }
     if (shadow) {
-        for (int n = 0; n < 6; n++)
-            if (namcos1_objects->objects[n].visible)
-                for (int k = 0; k < 256; k++)
-                    if (!colors_in_use || ((playfield_pens[n][k >> 6] >> (k & 63)) & 1))
-                        mark_used(SHADOW_COLORS + n * 256 + k);
+        // A shadow sprite needs the shadows of the playfield colours in use.
+        for (int n = 0; n < 6; n++) {
+            if (!namcos1_objects->objects[n].visible) continue;
+            for (int k = 0; k < 256; k++) {
+                const int c = PLAYFIELD_COLORS + n * 256 + k;
+                const bool in_use = !colors_in_use ||
+                                    (namcos1_tilemap_flag ? colors_in_use[c] != 0
+                                                          : ((playfield_pens[n][k >> 6] >> (k & 63)) & 1) != 0);
+                if (in_use) mark_used(SHADOW_COLORS + n * 256 + k);
+            }
+        }
     }
     for (int c = 0; c < SHADOW_COLOR_CODE; c++)
         for (int k = 0; k < 15; k++)
             if ((used_pens[c] >> k) & 1) mark_used(c * 16 + k);
     mark_used(BACKGROUND_COLOR);
-    palette_apply_changes();
+    const uint8_t* moved = palette_apply_changes();
     fill_shadow_remap();
+    if (namcos1_tilemap_flag) {
+        // Tiles hold pens: a playfield with a moved pen is painted again.
+        if (moved)
+            for (int p = 0; p < 6; p++) {
+                const uint8_t* m = moved + PLAYFIELD_COLORS + p * 256;
+                if (std::any_of(m, m + 256, [](uint8_t v) { return v != 0; }))
+                    tilemap_invalidate_all_pixels(namcos1_playfields[p].tilemap);
+            }
+        for (const Namcos1Playfield& pf : namcos1_playfields)
+            if (pf.tilemap) tilemap_paint_tiles(pf.tilemap);
+    }
 
     bitmap_paint_rect(bitmap, Machine->pens[BACKGROUND_COLOR], &Machine->drv->visible_area);
     gfxobj_list_draw(namcos1_objects);

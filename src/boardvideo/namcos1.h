@@ -8,6 +8,7 @@
 #include "core/gfxtypes.h"
 
 struct GraphicsObjectList;
+struct Tilemap;
 
 uint32_t namcos1_paletteram_r(uint32_t offset);
 void namcos1_paletteram_w(uint32_t offset, uint32_t data);
@@ -28,6 +29,7 @@ struct Namcos1Playfield {
     int32_t scroll_y = 0;
     int32_t width = 0;
     int32_t height = 0;
+    Tilemap* tilemap = nullptr;  // tilemap mode
     int32_t color_bank = 0;
 };
 extern Namcos1Playfield namcos1_playfields[6];

@@ -2,6 +2,11 @@
 // colour cache (raw colours, colours through the gamma table, RGB565 values),
 // the dirty-line maps, and the per-frame blit of the screen bitmap into the
 // device frame buffer through the RGB565 table.
+//
+// The screen bitmap has the machine's colour depth. At depth 8 a pixel is one
+// of 256 pens; at depth 16 it is one of 65,536 pens with a colour cache of
+// its own (no gamma or brightness at that depth), so palettes that change
+// at run time work the same way at both depths.
 #include "ceshell/display.h"
 
 #include <algorithm>
@@ -46,6 +51,9 @@ struct DisplayState {
     uint8_t adjusted[256][4] = {};
     uint8_t gamma_table[256] = {};
     uint16_t rgb565[256] = {};
+    // Depth 16: the colour of every pen and its RGB565 value.
+    std::vector<uint8_t> raw16;
+    std::vector<uint16_t> rgb565_16;
 };
 
 DisplayState display;
@@ -72,6 +80,10 @@ constexpr int32_t FIXED_BUFFER_X_PITCH = -320;
 constexpr int32_t FIXED_BUFFER_Y_PITCH = 1;
 // Every bitmap keeps this many pixels of margin on each side.
 constexpr int32_t BITMAP_MARGIN = 8;
+// Pens of a 16-bit screen; the last one is the interface's white, which no
+// palette reaches (they use at most 65,534 pens).
+constexpr uint32_t PENS16 = 65536;
+constexpr uint16_t UI_WHITE_PEN16 = 0xFFFF;
 
 void build_gamma_table() {
     for (int i = 0; i < 256; i++) {
@@ -106,6 +118,28 @@ void reapply_palette() {
     display.palette_dirty = 1;
 }
 
+void set_pen16(uint32_t pen, uint8_t r, uint8_t g, uint8_t b) {
+    uint8_t* c = &display.raw16[3 * pen];
+    c[0] = r;
+    c[1] = g;
+    c[2] = b;
+    display.rgb565_16[pen] = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// Sets the depth; a 16-bit screen gets its pen tables, all black but the
+// interface's white.
+void use_depth(int32_t depth) {
+    display.depth = depth;
+    if (depth == 16) {
+        display.raw16.assign(3 * PENS16, 0);
+        display.rgb565_16.assign(PENS16, 0);
+        set_pen16(UI_WHITE_PEN16, 255, 255, 255);
+    } else {
+        display.raw16 = {};
+        display.rgb565_16 = {};
+    }
+}
+
 uint8_t black_pen() {
     for (int i = 0; i < 256; i++)
         if (display.raw[i][0] == 0 && display.raw[i][1] == 0 && display.raw[i][2] == 0) return static_cast<uint8_t>(i);
@@ -132,7 +166,7 @@ int32_t display_start(const PortOptions* options) {
         display.brightness = options->brightness < 0 ? 0 : options->brightness;
         display.device_type = options->device_type;
     }
-    display.depth = display.options_depth;
+    use_depth(display.options_depth);
     pacing_start(options);
     build_gamma_table();
     return 0;
@@ -203,13 +237,15 @@ void host_bitmap_clear(Bitmap* bitmap) {
 // The game display
 // ---------------------------------------------------------------------------
 
-Bitmap* host_display_create(int32_t width, int32_t height, int32_t, uint32_t video_attributes) {
+Bitmap* host_display_create(int32_t width, int32_t height, int32_t depth, uint32_t video_attributes) {
     const DeviceScreenInfo info = device_screen_info();
     display.device_bpp = info.bits_per_pixel;
     display.screen_width = info.width;
     display.screen_height = info.height;
     display.video_attributes = video_attributes;
-    display.depth = (display.options_depth == 16 && display.device_bpp >= 15 && (video_attributes & 0x8)) ? 16 : 8;
+    // The screen takes the machine's colour depth, so that the pixel
+    // functions chosen for that depth fit the bitmap they write.
+    use_depth(depth == 16 ? 16 : 8);
     if (display.dirty_line) {
         if (Machine->orientation & ORIENTATION_SWAP_XY)
             dirty_map_init(height, width, 1);
@@ -259,7 +295,7 @@ Bitmap* host_display_create(int32_t width, int32_t height, int32_t, uint32_t vid
 
 // Copies the screen bitmap into the frame buffer: the picture starts
 // PICTURE_TOP rows down at dest_column, every pen through the RGB565 table
-// (16-bit bitmaps hold 5-5-5 colours), rows stepped by the model's pitches.
+// of its depth, rows stepped by the model's pitches.
 // In dirty-line mode, for machines that report their drawing, only rows
 // marked in this or the previous shown frame are copied.
 static void blit_screen() {
@@ -283,10 +319,10 @@ static void blit_screen() {
         if (b->depth == 8) {
             const uint8_t* src = b->line[i] + offset;
             for (int32_t j = 0; j < columns; j++, d += xp) *d = display.rgb565[src[j]];
-        } else {
+        } else if (!display.rgb565_16.empty()) {
             const uint16_t* src = reinterpret_cast<const uint16_t*>(b->line[i]) + offset;
-            for (int32_t j = 0; j < columns; j++, d += xp)
-                *d = static_cast<uint16_t>(((src[j] & 0x7FE0) << 1) | (src[j] & 0x1F));
+            const uint16_t* table = display.rgb565_16.data();
+            for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
         }
     }
     if (!fixed) device_frame_buffer_end();
@@ -316,8 +352,15 @@ void host_display_close() {
 
 int32_t host_colors_allocate(uint32_t total_colors, const uint8_t* palette, uint16_t* pens, int32_t) {
     if (display.depth != 8) {
-        // 16-bit pens are the colours themselves (5-5-5).
-        for (uint32_t i = 0; i < total_colors; i++) pens[i] = static_cast<uint16_t>(i);
+        // Pen i shows colour i; the interface draws with pen 0 (black in
+        // every palette) and its own white pen.
+        if (display.raw16.empty() || total_colors > PENS16 - 1) return 1;
+        for (uint32_t i = 0; i < total_colors; i++) {
+            pens[i] = static_cast<uint16_t>(i);
+            set_pen16(i, palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+        }
+        display.ui_white_pen = UI_WHITE_PEN16;
+        set_ui_font_colors(0, UI_WHITE_PEN16);
         return 0;
     }
     const uint32_t n = std::min<uint32_t>(total_colors, 256);
@@ -354,6 +397,11 @@ int32_t host_colors_allocate(uint32_t total_colors, const uint8_t* palette, uint
 }
 
 void host_pen_modify(int32_t pen, uint8_t r, uint8_t g, uint8_t b) {
+    if (display.depth == 16) {
+        // Taken at once: the blit reads the table every frame.
+        if (pen >= 0 && pen < static_cast<int32_t>(UI_WHITE_PEN16) && !display.raw16.empty()) set_pen16(pen, r, g, b);
+        return;
+    }
     if (pen < 0 || pen > 255) return;
     const uint8_t* c = display.raw[pen];
     if (c[0] == r && c[1] == g && c[2] == b) return;
@@ -369,9 +417,15 @@ void host_pen_query(int32_t pen, uint8_t* r, uint8_t* g, uint8_t* b) {
         *b = display.raw[pen][2];
         return;
     }
-    *r = static_cast<uint8_t>((pen >> 7) & 0xF8);
-    *g = static_cast<uint8_t>((pen >> 2) & 0xF8);
-    *b = static_cast<uint8_t>((pen << 3) & 0xFF);
+    if (display.raw16.empty()) {
+        *r = *g = *b = 0;
+        return;
+    }
+    if (pen < 0 || pen >= static_cast<int32_t>(PENS16)) pen = 0;
+    const uint8_t* c = &display.raw16[3 * static_cast<size_t>(pen)];
+    *r = c[0];
+    *g = c[1];
+    *b = c[2];
 }
 
 void host_gamma_set(float gamma) {

@@ -127,12 +127,11 @@ int32_t emulate_game(int32_t game_index) {
         return 1;
     }
 
-    // Colour depth. The rule would give 16 when the options ask for it, or when
-    // they do not ask for 8 and the game prefers 16-bit colour. The display
-    // creates 8-bit screen bitmaps only and its blit converts 8-bit pens, so a
-    // 16-bit machine would draw past the rows it allocates: every game runs at
-    // depth 8 until the display has a 16-bit path.
-    Machine->color_depth = 8;
+    // Colour depth: 16 when the options ask for it, or when they do not ask
+    // for 8 and the game prefers 16-bit colour. The display makes the screen
+    // bitmap at this depth.
+    const int32_t wanted = core_options.color_depth_wanted;
+    Machine->color_depth = (wanted == 16 || (wanted != 8 && (game->flags & GAME_PREFERS_16BIT))) ? 16 : 8;
 
     Machine->sample_rate = core_options.sample_rate;
 

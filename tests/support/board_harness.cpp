@@ -179,6 +179,21 @@ void hooked_frame_shown(int width, int height, int depth, const uint8_t* const* 
     RunResult& r = *capture.result;
     r.pen_rgb.assign(256 * 3, 0);
     for (int p = 0; p < 256; p++) host_pen_query(p, &r.pen_rgb[3 * p], &r.pen_rgb[3 * p + 1], &r.pen_rgb[3 * p + 2]);
+    // A 16-bit screen's colours: those of the pens on it (looked at on every
+    // frame when memory is captured, else from the frame Escape is typed on).
+    if (depth == 16 && lines && (capture.options->capture_memory || headless_frame_count() >= capture.png_frame)) {
+        r.pen_colors16.assign(65536, 0xFF000000u);
+        for (int y = 0; y < height; y++) {
+            const uint16_t* row = reinterpret_cast<const uint16_t*>(lines[y]);
+            for (int x = 0; x < width; x++) {
+                uint32_t& c = r.pen_colors16[row[x]];
+                if (c != 0xFF000000u) continue;
+                uint8_t cr, cg, cb;
+                host_pen_query(row[x], &cr, &cg, &cb);
+                c = (uint32_t{cr} << 16) | (uint32_t{cg} << 8) | cb;
+            }
+        }
+    }
     snapshot_memory();
     if (headless_frame_count() == capture.png_frame && !capture.options->png_device_path.empty()) {
         if (HostFile* f = host_file_open_path(capture.options->png_device_path.c_str(), 1)) {
@@ -296,7 +311,10 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     current_frame = 0;
     capture = Capture{&r, &options, start + options.frames};
     StdoutCapture out;
-    r.result = LaunchGame(index, menu);
+    launch_prepare(index, menu);
+    core_options.color_depth_wanted = options.color_depth;
+    r.result = emulate_game(index);
+    core_options.color_depth_wanted = 0;
     r.output += out.finish();
     capture = Capture{};
 
@@ -308,6 +326,7 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     const HeadlessFrame& f = headless_last_frame();
     r.width = f.width;
     r.height = f.height;
+    r.depth = f.depth;
     r.pixels = f.pixels;
     r.orientation = Machine->orientation;
     r.frame_buffer = headless_frame_buffer();
@@ -334,23 +353,26 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
 uint32_t RunResult::pen(int x, int y) const {
     if (pixels.empty() || width <= 0 || height <= 0) return 0xFFFFFFFF;
     std::vector<uint8_t*> lines(static_cast<size_t>(height));
+    const size_t stride = static_cast<size_t>(width) * (depth == 16 ? 2 : 1);
+    if (pixels.size() < stride * static_cast<size_t>(height)) return 0xFFFFFFFF;
     for (int i = 0; i < height; i++)
-        lines[static_cast<size_t>(i)] = const_cast<uint8_t*>(pixels.data()) + static_cast<size_t>(i) * width;
+        lines[static_cast<size_t>(i)] = const_cast<uint8_t*>(pixels.data()) + static_cast<size_t>(i) * stride;
     Bitmap view;
     view.width = width;
     view.height = height;
-    view.depth = 8;
+    view.depth = depth == 16 ? 16 : 8;
     view.line = lines.data();
     // The stored picture of a game whose axes are swapped is height x width
     // in the game's coordinates.
     const int gw = (orientation & ORIENTATION_SWAP_XY) ? height : width;
     const int gh = (orientation & ORIENTATION_SWAP_XY) ? width : height;
     if (x < 0 || y < 0 || x >= gw || y >= gh) return 0xFFFFFFFF;
-    return pixel_read8_table[orientation & 7](&view, x, y);
+    return (view.depth == 16 ? pixel_read16_table : pixel_read8_table)[orientation & 7](&view, x, y);
 }
 
 uint32_t RunResult::rgb(int x, int y) const {
     uint32_t p = pen(x, y);
+    if (depth == 16) return p < pen_colors16.size() ? pen_colors16[p] : 0xFF000000;
     if (p > 255 || pen_rgb.size() < 768) return 0xFF000000;
     return (uint32_t{pen_rgb[3 * p]} << 16) | (uint32_t{pen_rgb[3 * p + 1]} << 8) | pen_rgb[3 * p + 2];
 }

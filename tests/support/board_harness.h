@@ -86,6 +86,9 @@ struct RunOptions {
     // Called after every device frame shown, while the game's screen exists.
     std::function<void()> on_frame;
     std::string fetch_device_path;  // when set, that device file's bytes after the run
+    // The colour depth the run's options ask for: 0 lets the game's flags
+    // decide (as the launcher leaves it), 8 or 16.
+    int color_depth = 0;
     std::vector<MemoryRange> capture_ranges;  // captured every frame, with capture_memory
 };
 
@@ -96,10 +99,13 @@ struct RunResult {
     int64_t start_frame = 0;    // device frames shown before the first emulated one
     // The last shown frame: the screen bitmap as stored, and the orientation
     // it was stored in.
-    int width = 0, height = 0;
+    int width = 0, height = 0, depth = 8;
     uint32_t orientation = 0;
-    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> pixels;   // rows of width * depth / 8 bytes
     std::vector<uint8_t> pen_rgb;  // 256 pens x (r, g, b) at the last frame
+    // Depth 16: the colour (0xRRGGBB) of every pen on the last frame's
+    // screen, 0xFF000000 for the pens not on it.
+    std::vector<uint32_t> pen_colors16;
     std::vector<uint16_t> frame_buffer;  // the device's 240 x 320 RGB565 buffer
     std::vector<uint8_t> memory;    // CPU 1's region at the end of the run
     std::vector<std::vector<uint8_t>> cpu_memory;  // every CPU's region (index = CPU number)

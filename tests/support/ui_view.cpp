@@ -105,7 +105,8 @@ std::vector<std::string> UiView::text_box_lines() const {
 int64_t UiView::white_count() const {
     int64_t n = 0;
     for (int y = 0; bitmap && y < bitmap->height; y++)
-        for (int x = 0; x < bitmap->width; x++) n += bitmap->line[y][x] == white;
+        for (int x = 0; x < bitmap->width; x++)
+            n += (bitmap->depth == 16 ? reinterpret_cast<const uint16_t*>(bitmap->line[y])[x] : bitmap->line[y][x]) == white;
     return n;
 }
 

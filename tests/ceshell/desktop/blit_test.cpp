@@ -1,6 +1,8 @@
 // The per-frame blit: the game's 8-bit screen bitmap through the RGB565 pen
 // table onto the device screen, 31 rows down, centred or cropped, in every
 // frame-buffer layout the device models have.
+#include <array>
+
 #include "ceshell/display.h"
 #include "desktop_fixture.h"
 
@@ -134,15 +136,31 @@ TEST_F(DesktopTest, DirtyLineModeCopiesEveryRowForMachinesThatDoNotMark) {
     EXPECT_EQ(screen_at(0, 31 + 3), display_rgb565_table()[50]);
 }
 
-TEST_F(DesktopTest, SixteenBitScreenShowsItsColoursDirectly) {
-    port_options_get()->depth = 16;
+// A 16-bit screen's pixels are pens too: each shows the colour allocated or
+// last modified for it, and the interface's white is a pen no palette uses.
+TEST_F(DesktopTest, SixteenBitScreenShowsThePensColours) {
     start();
-    Bitmap* b = host_display_create(240, 4, 16, 0x8);
+    Bitmap* b = host_display_create(240, 4, 16, 0);
     Machine->scrbitmap = b;
     ASSERT_EQ(b->depth, 16);
-    reinterpret_cast<uint16_t*>(b->line[0])[1] = 0x7C00 | 0x03E0;  // 5-5-5 yellow
+    const uint8_t rgb[3 * 3] = {0, 0, 0, 255, 255, 0, 8, 16, 32};
+    uint16_t pens[3];
+    ASSERT_EQ(host_colors_allocate(3, rgb, pens, 1), 0);
+    uint16_t* row = reinterpret_cast<uint16_t*>(b->line[0]);
+    row[1] = pens[1];
+    row[2] = pens[2];
+    row[3] = static_cast<uint16_t>(display_ui_white_pen());
     host_frame_update();
-    EXPECT_EQ(screen_at(1, 31), 0xF800 | 0x07C0);
+    EXPECT_EQ(screen_at(0, 31), 0);
+    EXPECT_EQ(screen_at(1, 31), 0xF800 | 0x07E0);
+    EXPECT_EQ(screen_at(2, 31), (1 << 11) | (4 << 5) | 4);
+    EXPECT_EQ(screen_at(3, 31), 0xFFFF);
+    host_pen_modify(pens[1], 0, 0, 255);
+    host_frame_update();
+    EXPECT_EQ(screen_at(1, 31), 0x001F);
+    uint8_t r, g, bl;
+    host_pen_query(pens[2], &r, &g, &bl);
+    EXPECT_EQ((std::array<int, 3>{r, g, bl}), (std::array<int, 3>{8, 16, 32}));
 }
 
 }  // namespace

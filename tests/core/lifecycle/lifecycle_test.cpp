@@ -227,14 +227,29 @@ TEST_F(Lifecycle, DisposableRegionIsFreedBeforeTheGameRunsButKeepsItsLength) {
     EXPECT_EQ(board.disposed_length_at_first_update, 0x100);
 }
 
-TEST_F(Lifecycle, SixteenBitGameRunsAtDepthEight) {
-    test_game.flags = GAME_PREFERS_16BIT;
-    script_startup();
-    headless_script_key(10, VK_ESC, true);
-    std::string out;
-    ASSERT_EQ(run(&out), 0);
-    EXPECT_EQ(Machine->color_depth, 8);
-    EXPECT_EQ(board.bitmap_depth, 8);
+// The colour depth follows the options and the game's preference, and the
+// screen bitmap the game draws into has that depth.
+TEST_F(Lifecycle, ColourDepthFollowsTheOptionsAndTheGamesPreference) {
+    struct Case {
+        uint32_t flags;
+        int32_t wanted;
+        int32_t depth;
+    };
+    const Case cases[] = {
+        {GAME_PREFERS_16BIT, 0, 16}, {0, 0, 8}, {GAME_PREFERS_16BIT, 8, 8}, {0, 16, 16}, {GAME_PREFERS_16BIT, 16, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags " << c.flags << " wanted " << c.wanted);
+        reset();
+        test_game.flags = c.flags;
+        core_options.color_depth_wanted = c.wanted;
+        script_startup();
+        headless_script_key(10, VK_ESC, true);
+        std::string out;
+        ASSERT_EQ(run(&out), 0);
+        EXPECT_EQ(Machine->color_depth, c.depth);
+        EXPECT_EQ(board.bitmap_depth, c.depth);
+    }
 }
 
 // The start-up screens: each needs its own acknowledgement; UI Cancel at

@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include "boardlogic/namcos1.h"
+#include "core/cpuintrf.h"
 #include "core/driver.h"
+#include "core/timer.h"
 #include "core/romload.h"
 #include "drivers/namcos1.h"
 #include "support/board_harness.h"
@@ -93,6 +95,75 @@ TEST_F(Namcos1Machine, SoundCpuSleepsInItsWaitLoopAndWakesOnTheYm2151Firq) {
     EXPECT_EQ(namcos1_sound_spin_pc, -1);
     EXPECT_NEAR(shared(without, S1_WAKEUPS), shared(without, S1_FIRQS), 1);
     EXPECT_EQ(shared(without, S1_FIRQS), firqs);
+}
+
+// The M6809 row with its execute wrapped: every slice the main CPU starts
+// (at what time) and how many slices the sound CPU runs.
+const CpuCoreOps* real_m6809 = nullptr;
+CpuCoreOps recording_m6809;
+std::vector<double> main_slice_starts;
+int sound_slices = 0;
+int32_t recording_execute(int32_t cycles) {
+    if (active_cpu_num() == 0) main_slice_starts.push_back(timer_current_time());
+    if (active_cpu_num() == 2) sound_slices++;
+    return real_m6809->execute(cycles);
+}
+
+class Namcos1Slices : public Namcos1Machine {
+protected:
+    void SetUp() override {
+        Namcos1Machine::SetUp();
+        real_m6809 = cpu_type_table[CPU_M6809];
+        recording_m6809 = *real_m6809;
+        recording_m6809.execute = recording_execute;
+        cpu_type_table[CPU_M6809] = &recording_m6809;
+        main_slice_starts.clear();
+        sound_slices = 0;
+    }
+    void TearDown() override {
+        cpu_type_table[CPU_M6809] = real_m6809;
+        Namcos1Machine::TearDown();
+    }
+};
+
+// Found, the wait loop keeps the sound CPU asleep between its interrupts: it
+// runs in a few of each frame's slices. Without it, it runs in every slice.
+TEST_F(Namcos1Slices, SoundCpuSleepsThroughMostSlicesOnlyWithTheWaitLoop) {
+    for (const bool wait_loop : {true, false}) {
+        SCOPED_TRACE(wait_loop ? "wait loop" : "no wait loop");
+        Namcos1Scene scene;
+        scene.wait_loop = wait_loop;
+        std::vector<int> at_frame;
+        RunOptions o;
+        o.frames = 30;
+        o.on_frame = [&at_frame] { at_frame.push_back(sound_slices); };
+        RunResult r = run("shadowld", scene, o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        ASSERT_GE(at_frame.size(), 30u);
+        const double per_frame = (at_frame[29] - at_frame[9]) / 20.0;
+        if (wait_loop)
+            EXPECT_LT(per_frame, 10) << per_frame;
+        else
+            EXPECT_GE(per_frame, 25) << per_frame;
+    }
+}
+
+// The machine asks for no slices; the game init's 1,500 Hz timer cuts every
+// frame into 25: the main CPU starts a slice at each of its expiries.
+TEST_F(Namcos1Slices, TimerCutsEveryFrameInto25Slices) {
+    EXPECT_EQ(machine_namcos1.cpu_slices_per_frame, 0);
+    RunOptions o;
+    o.frames = 10;
+    RunResult r = run("shadowld", Namcos1Scene{}, o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    // Frames 2 to 8: a slice starts within a few cycles after each 1/1500 s.
+    const double cycle = 1.0 / 1536000;
+    for (int j = 2 * 25; j <= 8 * 25; j++) {
+        const double t = j / 1500.0;
+        const bool found = std::any_of(main_slice_starts.begin(), main_slice_starts.end(),
+                                       [t, cycle](double s) { return s >= t - cycle && s < t + 20 * cycle; });
+        EXPECT_TRUE(found) << "no slice starts at " << j << "/1500 s";
+    }
 }
 
 TEST_F(Namcos1Machine, McuSeesInputsAndDipSwitches) {

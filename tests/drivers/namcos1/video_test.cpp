@@ -1,11 +1,17 @@
 // System 1 video probes on shadowld with synthetic graphics: playfield
 // scroll, the sprite cut-out, shadow sprites, playfield hiding and priority,
-// and one golden picture of a scene using all of them.
+// one golden picture of a scene using all of them, and the same scene drawn
+// through tilemaps (8-bit screen) and tile by tile (16-bit screen).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "boardlogic/namcos1.h"
+#include "boardvideo/namcos1.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
+#include "drivers/namcos1.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/namcos1_scenes.h"
@@ -13,6 +19,12 @@
 extern const GameEntry driver_shadowld;
 
 namespace {
+
+// shadowld without its wish for 16-bit colour: an 8-bit screen whose
+// dynamic palette gives pens only to the colours in use.
+const GameEntry s1_pens8 = {"namcos1", &driver_root, "s1pens8", "s1pens8", "2026", "test", &machine_namcos1,
+                            input_ports_namcos1, namcos1_init_game, rom_shadowld, 0};
+const GameEntry* const pens8_list[] = {&driver_shadowld, &s1_pens8, nullptr};
 
 using namespace vt;
 
@@ -88,6 +100,38 @@ TEST(Namcos1Video, ScrollB8PutsColumn0AtX8) {
     EXPECT_EQ(r.rgb(8, 8), BLACK);
 }
 
+// A colour changed while its tiles are already painted shows at once,
+// through the tilemaps' pens on 8-bit screens and the 16-bit pens.
+TEST(Namcos1Video, PaletteChangeReachesPaintedTiles) {
+    game_list = pens8_list;
+    struct Run {
+        const char* game;
+        int depth;
+    };
+    for (const Run run : {Run{"shadowld", 8}, Run{"s1pens8", 0}, Run{"shadowld", 16}}) {
+        SCOPED_TRACE(testing::Message() << run.game << " at " << run.depth);
+        Namcos1Scene s = base_scene();
+        tile(s, 0, 0, 1);
+        s.writes.push_back({0x17E, 0x1001, 0xB8});
+        RunOptions o;
+        o.frames = 8;
+        o.color_depth = run.depth;
+        o.on_frame = [] {
+            // Playfield colour 1 becomes green after the game's fourth frame.
+            if (current_frame_number() == 4) {
+                namcos1_paletteram_w(0x2000 + 1, 0x00);
+                namcos1_paletteram_w(0x2800 + 1, 0xFF);
+            }
+        };
+        RunResult r = run_game(run.game, namcos1_images(&driver_shadowld, s), o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(8, 0), GREEN);
+        EXPECT_EQ(r.rgb(15, 7), GREEN);
+        EXPECT_EQ(r.rgb(7, 0), BLACK);
+    }
+    game_list = program_game_list;
+}
+
 TEST(Namcos1Video, SpriteShowsItsCutOut) {
     Namcos1Scene s = base_scene();
     sprite(s, 0, 1, 1, 50, 100, 0x58, 0x02);  // width 8, left 24; height 8, top 0
@@ -146,6 +190,86 @@ TEST(Namcos1Video, GoldenPicture) {
     RunResult r = show(s, "\\namcos1.png");
     ASSERT_FALSE(r.png.empty()) << r.output;
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/namcos1_golden.png"), "");
+}
+
+// A scene with every playfield kind, partly transparent tiles, a colour
+// bank, priorities, scrolling and a shadow sprite, in colours every palette
+// shows exactly, gives the same colours at depth 8 (tilemaps; the colour
+// cube shadowld gets, and the dynamic pens of a game without the wish for
+// 16-bit colour) and at depth 16 (tile by tile), on a normal and on a
+// flipped screen.
+TEST(Namcos1Video, SameSceneGivesTheSameColoursAtBothDepths) {
+    game_list = pens8_list;
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "not flipped");
+        Namcos1Scene s = base_scene();
+        std::vector<uint8_t> pens(64), mask(64);
+        for (int i = 0; i < 64; i++) {
+            pens[static_cast<size_t>(i)] = static_cast<uint8_t>(2 + (i % 3));
+            mask[static_cast<size_t>(i)] = (i % 8 + i / 8) % 3 != 0;
+        }
+        s.tiles.push_back({3, pens});
+        s.masks.push_back({3, mask});
+        namcos1_set_colour(s.writes, 1, 2, 0xFF, 0xFF, 0);
+        namcos1_set_colour(s.writes, 1, 256 + 2, 0, 0, 0xFF);
+        namcos1_set_colour(s.writes, 1, 256 + 3, 0xFF, 0, 0xFF);
+        namcos1_set_colour(s.writes, 1, 256 + 4, 0, 0xFF, 0);
+        namcos1_set_colour(s.writes, 1, 4, 0xFF, 0xFF, 0xFF);
+        namcos1_set_colour(s.writes, 2, 2, 0, 0, 0);
+        namcos1_set_colour(s.writes, 2, 3, 0x24, 0x49, 0x55);
+        namcos1_set_colour(s.writes, 2, 4, 0x6D, 0x92, 0xAA);
+        // Tile codes below 256: only the entries' low bytes are written (the
+        // program's write list has room for some 850 writes).
+        auto low = [&s](uint16_t chip, int at, int code) {
+            s.writes.push_back({chip, static_cast<uint16_t>(at + 1), static_cast<uint8_t>(code)});
+        };
+        for (int row = 0; row < 64; row++)
+            for (int col = 0; col < 64; col++)
+                if ((row * 5 + col * 3) % 13 == 0) low(0x178, row * 128 + col * 2, 1);  // playfield 0
+        for (int row = 0; row < 64; row += 8)
+            for (int col = 0; col < 64; col += 2) low(0x179, row * 128 + col * 2, 3);  // playfield 1
+        for (int cell = 0; cell < 36 * 28; cell += 9) low(0x17B, 0x1010 + cell * 2, 3);  // playfield 4
+        for (auto [r, v] : {std::pair{0x01, 0x37}, std::pair{0x03, 0x1D}, std::pair{0x05, 0x05}, std::pair{0x07, 0x60},
+                            std::pair{0x11, 0x03}, std::pair{0x14, 0x05}, std::pair{0x19, 0x01}})
+            s.writes.push_back({0x17E, static_cast<uint16_t>(0x1000 + r), static_cast<uint8_t>(v)});
+        if (flipped) s.writes.push_back({0x17E, 0xFF6, 0x00});
+        sprite(s, 0, 1, 1, 40, 40, 0x80, 0x04);
+        sprite(s, 1, 2, 0x7F, 100, 60, 0x80, 0x84);  // shadow, priority 4: over playfield 1
+        sprite(s, 2, 1, 1, 200, 150, 0x20, 0x01);
+
+        // Depth 16 first, then the two 8-bit runs compared with it.
+        struct Run {
+            const char* game;
+            int depth;
+        };
+        const Run runs[] = {{"shadowld", 16}, {"shadowld", 8}, {"s1pens8", 0}};
+        RunResult at[3];
+        for (int k = 0; k < 3; k++) {
+            RunOptions o;
+            o.frames = 6;
+            o.color_depth = runs[k].depth;
+            at[k] = run_game(runs[k].game, namcos1_images(&driver_shadowld, s), o);
+            ASSERT_EQ(at[k].result, 0) << at[k].output;
+            EXPECT_EQ(at[k].depth, k == 0 ? 16 : 8);
+            EXPECT_EQ(namcos1_tilemap_flag, k == 0 ? 0 : 1);
+        }
+        std::set<uint32_t> colours;
+        for (int k = 1; k < 3; k++) {
+            SCOPED_TRACE(runs[k].game);
+            int differ = 0;
+            for (int y = 0; y < 224; y++)
+                for (int x = 0; x < 288; x++) {
+                    colours.insert(at[k].rgb(x, y));
+                    if (at[k].rgb(x, y) != at[0].rgb(x, y) && differ++ < 5)
+                        ADD_FAILURE() << "at (" << x << ", " << y << "): " << std::hex << at[k].rgb(x, y)
+                                      << " at depth 8, " << at[0].rgb(x, y) << " at depth 16";
+                }
+            EXPECT_EQ(differ, 0);
+            EXPECT_EQ(at[k].frame_buffer, at[0].frame_buffer);
+        }
+        EXPECT_GE(colours.size(), 8u);  // the scene shows its colours, not an empty screen
+    }
+    game_list = program_game_list;
 }
 
 }  // namespace

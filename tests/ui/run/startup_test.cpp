@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/host.h"
 #include "core/machine.h"
 #include "device/device_headless.h"
 #include "support/startup_keys.h"
@@ -225,6 +226,34 @@ TEST_F(StartupScreens, WarningsListTheProblemsAndTheWorkingRelatives) {
         EXPECT_EQ(r.output.find("key script"), std::string::npos) << r.output;
         EXPECT_EQ(lines, c.lines);
     }
+}
+
+// A game that prefers 16-bit colour runs on a 16-bit screen; the interface
+// draws its boxes and text there in black and white pens of its own.
+TEST_F(StartupScreens, WarningsShowOnASixteenBitScreen) {
+    entry("uib")->flags |= GAME_PREFERS_16BIT;
+    RunOptions o;
+    o.frames = 1;
+    std::vector<std::string> lines;
+    int depth = 0;
+    int64_t white_pixels = 0;
+    uint8_t white[3] = {}, black[3] = {1, 1, 1};
+    o.on_frame = [&] {
+        if (headless_frame_count() != 5) return;
+        const vt::UiView v = vt::UiView::current();
+        lines = v.text_box_lines();
+        depth = Machine->scrbitmap->depth;
+        white_pixels = v.white_count();
+        host_pen_query(static_cast<int32_t>(v.white), &white[0], &white[1], &white[2]);
+        host_pen_query(static_cast<int32_t>(v.black), &black[0], &black[1], &black[2]);
+    };
+    const RunResult r = run("uib", o);
+    EXPECT_EQ(r.output.find("key script"), std::string::npos) << r.output;
+    EXPECT_EQ(depth, 16);
+    EXPECT_EQ(lines, (std::vector<std::string>{"THIS GAME DOESN'T WORK PROPERLY", "", "Type OK to continue"}));
+    EXPECT_GT(white_pixels, 100);
+    EXPECT_EQ((std::vector<int>{white[0], white[1], white[2]}), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ((std::vector<int>{black[0], black[1], black[2]}), (std::vector<int>{0, 0, 0}));
 }
 
 // The clock as MHz from 1,000,000 Hz up, else as kHz; an audio CPU is

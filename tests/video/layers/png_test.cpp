@@ -169,8 +169,12 @@ TEST_F(PngTest, SixteenBitBitmapRoundTripsAsRgb) {
     o.depth = 16;
     display_start(&o);
     BitmapPtr b(host_bitmap_alloc(9, 4, 16));
+    std::vector<uint8_t> colours(3 * 0x4000);
+    for (size_t i = 0; i < colours.size(); i++) colours[i] = static_cast<uint8_t>(i * 7 + i / 5);
+    std::vector<uint16_t> pens(0x4000);
+    ASSERT_EQ(host_colors_allocate(0x4000, colours.data(), pens.data(), 1), 0);
     for (int y = 0; y < 4; y++)
-        for (int x = 0; x < 9; x++) bitmap_line16(b.get(), y)[x] = static_cast<uint16_t>(x * 0x0C63 + y * 0x1111);
+        for (int x = 0; x < 9; x++) bitmap_line16(b.get(), y)[x] = static_cast<uint16_t>((x * 0x0C63 + y * 0x1111) & 0x3FFF);
     ASSERT_EQ(write_bitmap(b.get()), 1);
     PngInfo p;
     ASSERT_EQ(read_back(p), 1);
