@@ -75,6 +75,21 @@ TEST(PaclandBoard, McuHeldInResetAndRestarted) {
     EXPECT_NEAR(r.cpu_mem(0, 0x6946), 20, 2);
 }
 
+// The MCU's wavetable voice 0 at frequency register 0x2AAA on a square wave
+// in the wave RAM: at 23,920 samples a second, 2^20 a cycle, 249.2 Hz.
+TEST(PaclandBoard, WavetableVoiceThroughTheMcuRegisters) {
+    Scene sc;
+    for (uint16_t i = 0; i < 16; i++)
+        sc.mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
+    sc.mcu_pokes.insert(sc.mcu_pokes.end(),
+                        {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
+    RunResult r = run_scene(sc, 30);
+    ASSERT_GT(r.pcm.size(), 5000u);
+    const double period = mean_period(r.pcm, 1000, 5000);
+    ASSERT_GT(period, 0);
+    EXPECT_NEAR(r.pcm_rate / period, 249.2, 5.0);
+}
+
 TEST(PaclandBoard, DipReadersSplitBothSwitchesByNibble) {
     struct Case {
         uint16_t a, b;
@@ -252,6 +267,15 @@ TEST(PaclandEntries, SetsWithoutRomListsRefuseWithAMessage) {
     }
 }
 
-TEST(PaclandEntries, InputListIsConsistent) { EXPECT_EQ(input_list_problem(input_ports_pacland), ""); }
+// Every entry's input list: no bit of a port used twice, every dip default
+// one of its settings.
+TEST(PaclandEntries, InputListsAreConsistent) {
+    for (const char* name : {"pacland", "pacland2", "pacland3", "paclandm"}) {
+        const int i = find_game(name);
+        ASSERT_GE(i, 0) << name;
+        ASSERT_NE(game_list[i]->input_ports, nullptr) << name;
+        EXPECT_EQ(input_list_problem(game_list[i]->input_ports), "") << name;
+    }
+}
 
 }  // namespace
