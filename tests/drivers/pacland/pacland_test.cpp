@@ -4,6 +4,7 @@
 // probes and a golden picture, the ROM checks and the refused entries.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ struct VideoCase {
     std::vector<Probe> probes;
 };
 
+void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
+
 Scene layers(int bank, Fill bg, Fill fg) {
     Scene s;
     s.bank = bank;
@@ -190,6 +193,16 @@ std::vector<VideoCase> video_cases() {
                       {104, 164, fg},                  // the priority tile covers the sprite
                       {144, 164, colour_rgb(245)},     // 240 and up stay on top
                       {104, 120, fg}}});
+    }
+    {
+        // A priority tile at column 2 of a scrolled row: 16 - 272 wraps to
+        // x 256, where it covers an ordinary sprite pen.
+        Scene s = layers(0, bg_plain, fg_clear);
+        s.pokes = std::vector<Poke>{{fg_entry(2, 20), 2}, {static_cast<uint16_t>(fg_entry(2, 20) + 1), 0x22},
+                                    {0x3801, 0x10}} +
+                  sprite(0, 3, 2, 248, 156);
+        v.push_back({"PriorityTilesFollowTheScrollAndWrap", s,
+                     {{258, 162, colour_rgb(fg_colour(1, 2))}, {252, 162, colour_rgb(40)}, {262, 170, colour_rgb(40)}}});
     }
     {
         Scene s = layers(0, {0x1000, 0, 0}, fg_clear);
