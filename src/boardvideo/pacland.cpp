@@ -23,7 +23,7 @@ Bitmap* bg_bitmap = nullptr;
 Bitmap* fg_bitmap = nullptr;
 int32_t fg_scroll = 0;
 int32_t bg_scroll = 0;
-int32_t palette_bank = -1;
+int32_t palette_bank = -1;  // none loaded yet
 
 constexpr ClipRect SPRITE_CLIP{24, 311, 40, 231};
 
@@ -164,12 +164,13 @@ void pacland_video_stop() {
     generic_vh_shutdown();
 }
 
-void pacland_scroll0_w(uint32_t offset, uint32_t data) { fg_scroll = static_cast<int32_t>((data & 0xFF) + 256 * (offset & 1)); }
-void pacland_scroll1_w(uint32_t offset, uint32_t data) { bg_scroll = static_cast<int32_t>((data & 0xFF) + 256 * (offset & 1)); }
-
-int32_t pacland_fg_scroll() { return fg_scroll; }
-int32_t pacland_bg_scroll() { return bg_scroll; }
-int32_t pacland_palette_bank() { return palette_bank; }
+// The byte written, plus 256 when written at the odd address.
+void pacland_scroll0_w(uint32_t offset, uint32_t data) {
+    fg_scroll = static_cast<int32_t>((data & 0xFF) + 256 * (offset & 1));
+}
+void pacland_scroll1_w(uint32_t offset, uint32_t data) {
+    bg_scroll = static_cast<int32_t>((data & 0xFF) + 256 * (offset & 1));
+}
 
 void pacland_video_update(Bitmap* bitmap, int32_t) {
     Bitmap* comp = video_temp_bitmap;

@@ -23,8 +23,3 @@ void pacland_scroll1_w(uint32_t offset, uint32_t data);  // background, 0x3A00-0
 // Loads palette bank 0-3 from the PROMs when it differs from the current
 // one, then sets colour 127 to (8, 8, 8) in every case.
 void pacland_palette_bank_set(int bank);
-
-// The scroll values and palette bank (-1: none loaded yet).
-int32_t pacland_fg_scroll();
-int32_t pacland_bg_scroll();
-int32_t pacland_palette_bank();

@@ -88,7 +88,8 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
             prom[0x400 + static_cast<size_t>(b * 256 + i)] = static_cast<uint8_t>(b);
         }
     for (int c = 0; c < 64; c++)
-        for (int p = 0; p < 16; p++) prom[0x800 + static_cast<size_t>(c * 16 + p)] = static_cast<uint8_t>(sprite_colour(c, p));
+        for (int p = 0; p < 16; p++)
+            prom[0x800 + static_cast<size_t>(c * 16 + p)] = static_cast<uint8_t>(sprite_colour(c, p));
     for (int a = 0; a < 256; a++)
         for (int p = 0; p < 4; p++) {
             prom[0xC00 + static_cast<size_t>(a * 4 + p)] = static_cast<uint8_t>(fg_colour(a, p));
@@ -163,7 +164,8 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
     }
     u.inh(m68::CLI);
     u.label("loop");
-    const uint16_t reads[5][2] = {{0xD003, 0x1141}, {0x0002, 0x1142}, {0xD000, 0x1143}, {0xD001, 0x1144}, {0xD002, 0x1145}};
+    const uint16_t reads[5][2] = {
+        {0xD003, 0x1141}, {0x0002, 0x1142}, {0xD000, 0x1143}, {0xD001, 0x1144}, {0xD002, 0x1145}};
     for (const auto& r : reads) {
         u.ext(m68::LDAA, r[0]);
         u.ext(m68::STAA, r[1]);

@@ -56,6 +56,10 @@ int sprite_colour(int c, int p);
 // Offsets in video RAM of a foreground and a background entry.
 inline uint16_t fg_entry(int col, int row) { return static_cast<uint16_t>(row * 128 + col * 2); }
 inline uint16_t bg_entry(int col, int row) { return static_cast<uint16_t>(0x1000 + row * 128 + col * 2); }
+// The two bytes of one entry.
+inline std::vector<Poke> tile(uint16_t entry, uint8_t code, uint8_t attr) {
+    return {{entry, code}, {static_cast<uint16_t>(entry + 1), attr}};
+}
 
 // The sprite RAM bytes of sprite n: code, colour code, screen position (x,
 // y of its bottom-left 16x16 cell's top-left corner), byte 0 of RAM 3 (flips,

@@ -140,7 +140,7 @@ std::vector<VideoCase> video_cases() {
     const Fill fg_clear{0x0000, 0, 0};   // foreground pen 0: transparent
     const uint32_t plain = colour_rgb(bg_colour(0, 1));
     // Background code 3 with colour code 15 is colour 127.
-    const std::vector<Poke> grey_tile = {{bg_entry(20, 10), 3}, {static_cast<uint16_t>(bg_entry(20, 10) + 1), 0x1E}};
+    const std::vector<Poke> grey_tile = tile(bg_entry(20, 10), 3, 0x1E);
     {
         Scene s = layers(-1, bg_plain, fg_clear);
         s.pokes = grey_tile;
@@ -159,9 +159,9 @@ std::vector<VideoCase> video_cases() {
         Scene s = layers(0, bg_plain, fg_clear);
         const uint8_t fg_attr = 2, bg_attr = 4;  // colour codes 1 and 2
         for (auto [c, r] : {std::pair{30, 2}, {30, 29}, {38, 10}})
-            s.pokes = s.pokes + std::vector<Poke>{{fg_entry(c, r), 2}, {static_cast<uint16_t>(fg_entry(c, r) + 1), fg_attr}};
+            s.pokes = s.pokes + tile(fg_entry(c, r), 2, fg_attr);
         for (auto [c, r] : {std::pair{20, 3}, {20, 12}})
-            s.pokes = s.pokes + std::vector<Poke>{{bg_entry(c, r), 3}, {static_cast<uint16_t>(bg_entry(c, r) + 1), bg_attr}};
+            s.pokes = s.pokes + tile(bg_entry(c, r), 3, bg_attr);
         s.pokes = s.pokes + std::vector<Poke>{{0x3801, 0x10}, {0x3A00, 0x40}};
         const uint32_t fg = colour_rgb(fg_colour(1, 2)), bg = colour_rgb(bg_colour(2, 3));
         v.push_back({"TopAndBottomBandsNeverScroll", s,
@@ -198,11 +198,11 @@ std::vector<VideoCase> video_cases() {
         // A priority tile at column 2 of a scrolled row: 16 - 272 wraps to
         // x 256, where it covers an ordinary sprite pen.
         Scene s = layers(0, bg_plain, fg_clear);
-        s.pokes = std::vector<Poke>{{fg_entry(2, 20), 2}, {static_cast<uint16_t>(fg_entry(2, 20) + 1), 0x22},
-                                    {0x3801, 0x10}} +
-                  sprite(0, 3, 2, 248, 156);
+        s.pokes = tile(fg_entry(2, 20), 2, 0x22) + std::vector<Poke>{{0x3801, 0x10}} + sprite(0, 3, 2, 248, 156);
         v.push_back({"PriorityTilesFollowTheScrollAndWrap", s,
-                     {{258, 162, colour_rgb(fg_colour(1, 2))}, {252, 162, colour_rgb(40)}, {262, 170, colour_rgb(40)}}});
+                     {{258, 162, colour_rgb(fg_colour(1, 2))},
+                      {252, 162, colour_rgb(40)},
+                      {262, 170, colour_rgb(40)}}});
     }
     {
         Scene s = layers(0, {0x1000, 0, 0}, fg_clear);
@@ -238,7 +238,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaclandVideo, ::testing::ValuesIn(video_cases())
 
 TEST(PaclandScreen, GoldenPicture) {
     Scene s;
-    s.fills = {{0x1000, 4, 6}, {0x0000, 0, 0}, {fg_entry(0, 8), 4, 8, 0x100}, {fg_entry(0, 10), 4, 0xC8, 0x100}, {fg_entry(0, 22), 1, 0x24, 0x100}};
+    s.fills = {{0x1000, 4, 6},
+               {0x0000, 0, 0},
+               {fg_entry(0, 8), 4, 8, 0x100},
+               {fg_entry(0, 10), 4, 0xC8, 0x100},  // flipped both ways
+               {fg_entry(0, 22), 1, 0x24, 0x100}};   // priority
     s.pokes = std::vector<Poke>{{0x3800, 0x25}, {0x3A00, 0x0B}} + sprite(0, 5, 1, 90, 120, 0x0C) +
               sprite(1, 2, 2, 160, 170) + sprite(2, 1, 2, 200, 64) + sprite(3, 3, 2, 230, 172, 0x04) +
               sprite(4, 6, 3, 40, 200, 0x80);
