@@ -158,7 +158,7 @@ std::vector<VideoCase> video_cases() {
         // Foreground scroll 272 (0x10 at 0x3801), background scroll 64.
         Scene s = layers(0, bg_plain, fg_clear);
         const uint8_t fg_attr = 2, bg_attr = 4;  // colour codes 1 and 2
-        for (auto [c, r] : {std::pair{30, 2}, {30, 29}, {38, 10}})
+        for (auto [c, r] : {std::pair{30, 2}, {30, 29}, {38, 4}, {38, 5}, {38, 10}, {38, 28}})
             s.pokes = s.pokes + tile(fg_entry(c, r), 2, fg_attr);
         for (auto [c, r] : {std::pair{20, 3}, {20, 12}})
             s.pokes = s.pokes + tile(bg_entry(c, r), 3, bg_attr);
@@ -167,6 +167,9 @@ std::vector<VideoCase> video_cases() {
         v.push_back({"TopAndBottomBandsNeverScroll", s,
                      {{242, 18, fg},     // row 2: x 240
                       {242, 234, fg},    // row 29
+                      {306, 34, fg},     // row 4: 304
+                      {34, 42, fg},      // row 5: 304 - 272
+                      {34, 226, fg},     // row 28
                       {34, 82, fg},      // row 10: 304 - 272
                       {306, 82, plain},
                       {164, 26, bg},     // row 3: 160 + 2
