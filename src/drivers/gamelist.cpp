@@ -174,6 +174,11 @@ extern const GameEntry driver_xevious;
 extern const GameEntry driver_xeviousa;
 extern const GameEntry driver_xevios;
 extern const GameEntry driver_sxevious;
+// Pac-Land
+extern const GameEntry driver_pacland;
+extern const GameEntry driver_pacland2;
+extern const GameEntry driver_pacland3;
+extern const GameEntry driver_paclandm;
 // Namco System 86
 extern const GameEntry driver_hopmappy;
 extern const GameEntry driver_skykiddx;
@@ -481,6 +486,11 @@ const GameEntry* const program_game_list[] = {
     &driver_xeviousa,
     &driver_xevios,
     &driver_sxevious,
+    // Pac-Land
+    &driver_pacland,
+    &driver_pacland2,
+    &driver_pacland3,
+    &driver_paclandm,
     // Namco System 86
     &driver_hopmappy,
     &driver_skykiddx,

@@ -77,6 +77,9 @@ RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& b
     // Bank markers: user region bank 5 and CPU 1 bank 1 at their first byte.
     if (img.count(MEMREGION_USER1)) img[MEMREGION_USER1][5 * 0x2000] = 0x5A;
     img[MEMREGION_CPU1][0x10000 + 0x2000] = 0xA5;
+    std::vector<uint8_t>& sub_rom = img[MEMREGION_CPU2];
+    for (size_t k = 0; k < 4 && 0x10000 + (k + 1) * 0x2000 <= sub_rom.size(); k++)
+        sub_rom[0x10000 + k * 0x2000] = static_cast<uint8_t>(0xC0 + k);
     if (!sc.voice_rom.empty()) img[MEMREGION_SOUND1] = sc.voice_rom;
 
     // Main CPU: fills, pokes, then a loop copying the MCU's reads (shared RAM
@@ -125,7 +128,7 @@ RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& b
     cpu1[0xFFFF] = 0x00;
 
     // Sub CPU: IRQs counted at its own RAM + 0x10 (16 bits), passes of its
-    // loop at + 0x12 (16 bits).
+    // loop at + 0x12 (16 bits), the first byte of its 0x6000 window at + 0x14.
     M6809Emitter sub(0x8000);
     const uint16_t own = bd.sub_ram;
     sub.lds_imm(static_cast<uint16_t>(own + 0x300));
@@ -135,6 +138,8 @@ RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& b
         sub.lda_imm(p.value);
         sub.sta_ext(p.address);
     }
+    sub.lda_ext(0x6000);
+    sub.sta_ext(static_cast<uint16_t>(own + 0x14));
     sub.ldd_ext(static_cast<uint16_t>(own + 0x12));
     sub.immediate16(0xC3, 1);
     sub.std_ext(static_cast<uint16_t>(own + 0x12));

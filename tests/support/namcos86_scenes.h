@@ -56,11 +56,12 @@ std::vector<uint8_t> pack_tiles(const std::vector<uint8_t>& u);
 // The regions of `game` with the scene's programs. Main CPU: IRQs counted at
 // 0x4400 (16 bits); the MCU's reads of input port 0 and dip read 0x30 at
 // 0x4402-0x4403 and the bank window's first byte at 0x4404; the MCU's IRQs at
-// 0x4202. Sub CPU: IRQs at own RAM + 0x10, loop passes at + 0x12 (16 bits).
+// 0x4202. Sub CPU: IRQs at own RAM + 0x10, loop passes at + 0x12 (16 bits),
+// the first byte of its 0x6000 window at + 0x14.
 // Tiles: code n (n < 8) solid pen n in both sets; in a 4,096-tile set 0 code
 // 2048 + 1 solid pen 3 and 2048 + 7 transparent. Sprites of set 0: code 4 + k
 // solid pen 1 + k. Bank markers: 0x5A at user region bank 5, 0xA5 at CPU 1
-// bank 1.
+// bank 1, 0xC0 + k at CPU 2 bank k.
 RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& bd = {});
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include "core/inptport.h"
 #include "core/romload.h"
 #include "core/machine.h"
+#include "core/memory.h"
 #include "core/samples.h"
 #include "drivers/namcos86.h"
 #include "support/board_harness.h"
@@ -247,6 +248,61 @@ TEST_P(Namcos86Video, Probes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Namcos86Video, ::testing::ValuesIn(video_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One marker tile in layer 0 and one in layer 3, the layers' x scroll
+// written every pass of the main loop, so that from the second frame the
+// scroll follows the flip. Unflipped, a tile at column c, row r shows at
+// x = 8c - (offset + x scroll - 16), y = 8r - (y scroll + 25). Flipped, the
+// map is mirrored on the screen and scrolled by v = 240 - offset - x scroll
+// and w = 7 - y scroll: x = 280 - ((8c - v) mod 512), y = 216 - ((8r - w) mod 256).
+TEST(Namcos86Screen, TileLayersUnderTheScreenFlip) {
+    struct Case {
+        uint8_t flip;
+        int x0, y0, x3, y3;  // top-left corners of the two markers
+    };
+    // Layer 0 (offset 36): column 30, row 10. Layer 3 (offset 35, x scroll
+    // 8): column 30, row 20.
+    const Case cases[] = {{0, 220, 55, 213, 135}, {1, 244, 143, 237, 63}};
+    for (const Case& c : cases) {
+        Scene sc;
+        sc.fills = clear_layers();
+        sc.pokes = {{0x0000 + 10 * 128 + 30 * 2, 1}, {0x0000 + 10 * 128 + 30 * 2 + 1, 1},
+                    {0x3000 + 20 * 128 + 30 * 2, 2}, {0x3000 + 20 * 128 + 30 * 2 + 1, 2}, {0x5FF6, c.flip}};
+        sc.loop_pokes = {{0x9001, 0}, {0x9405, 8}};
+        RunResult r = run_scene(sc, 6);
+        const Probe probes[] = {{c.x0, c.y0, tile_rgb(1, 1)},         {c.x0 + 7, c.y0 + 7, tile_rgb(1, 1)},
+                                {c.x0 - 1, c.y0, tile_rgb(0, 7)},     {c.x0 + 8, c.y0 + 7, tile_rgb(0, 7)},
+                                {c.x3, c.y3, tile_rgb(2, 2)},         {c.x3 + 7, c.y3 + 7, tile_rgb(2, 2)},
+                                {c.x3, c.y3 - 1, tile_rgb(0, 7)},     {c.x3 + 7, c.y3 + 8, tile_rgb(0, 7)}};
+        for (const Probe& p : probes)
+            EXPECT_EQ(r.rgb(p.x, p.y), p.rgb) << "flip " << int(c.flip) << " at " << p.x << "," << p.y << std::hex
+                                              << " got " << r.rgb(p.x, p.y);
+    }
+}
+
+// The sub CPU's 0xD803 picks the 8 KB of its region's banks seen at 0x6000
+// (value AND 3); before any write it sees the first.
+TEST(Namcos86Board, SubCpuBankSelect) {
+    struct Case {
+        int value;  // -1: no write
+        uint8_t marker;
+    };
+    for (const Case& c : {Case{-1, 0xC0}, Case{2, 0xC2}, Case{7, 0xC3}}) {
+        Scene sc;
+        if (c.value >= 0) sc.sub_loop_pokes = {{0xD803, static_cast<uint8_t>(c.value)}};
+        RunResult r = run_scene(sc, 4);
+        EXPECT_EQ(r.cpu_mem(1, 0x14), c.marker) << c.value;
+    }
+    // A region too short for the bank asked for leaves the bank alone.
+    ASSERT_EQ(memory_region_create(MEMREGION_CPU2, 0x14000), 0);
+    uint8_t* base = memory_region_base(MEMREGION_CPU2);
+    set_memory_bank(2, base + 0x10000);
+    namcos86_cpu1_bank_w(0, 1);
+    EXPECT_EQ(memory_bank_base[2], base + 0x12000);
+    namcos86_cpu1_bank_w(0, 2);
+    EXPECT_EQ(memory_bank_base[2], base + 0x12000);
+    memory_region_free_all();
+}
 
 TEST(Namcos86Screen, GoldenPicture) {
     Scene sc;
