@@ -74,7 +74,9 @@ TEST_F(I86Irq, StiTakesEffectAfterTheNextInstruction) {
 TEST_F(I86Irq, LevelStillAssertedAfterIretIsTakenAgain) {
     m.load({0xFB, 0x90, 0x90, 0x90});
     m.cpu->set_irq_line(0, 1);
-    m.run(200);
+    // STI and NOP (5), entry, NOP and IRET (56 + 3 + 44), then the second
+    // entry and the handler's NOP start before 150 cycles are spent.
+    m.run(150);
     EXPECT_EQ(m.reg(I86_REG_CS), 0x3000u) << "the line stays asserted: back in the handler";
     m.cpu->set_irq_line(0, 0);
     m.run(200);
