@@ -17,11 +17,13 @@ void BM_BaradukeFrames(benchmark::State& state) {
     vt::baraduke::Scene sc;
     sc.fills = {{0x3000, 0x1000, 1, 0x14}, {0x2000, 0x1000, 7, 0}, {0x2000 + 128 * 8, 128 * 6, 2, 0x0A},
                 {0x4800 + 32 * 4, 32 * 8, 1, 1}, {0x4C00 + 32 * 4, 32 * 8, 5, 6}};
+    // Eight sprite colours, so that the colours in use fit the 8-bit
+    // screen's dynamic pens as a game's do.
     for (int n = 0; n < 16; n++) {
         const uint16_t at = static_cast<uint16_t>(0x1800 + 16 * n);
         sc.pokes.push_back({static_cast<uint16_t>(at + 4), static_cast<uint8_t>(n & 1 ? 0x81 : 0x00)});
         sc.pokes.push_back({static_cast<uint16_t>(at + 5), 1});
-        sc.pokes.push_back({static_cast<uint16_t>(at + 6), static_cast<uint8_t>(2 * n)});
+        sc.pokes.push_back({static_cast<uint16_t>(at + 6), static_cast<uint8_t>(2 * (n & 7))});
         sc.pokes.push_back({static_cast<uint16_t>(at + 7), static_cast<uint8_t>(90 + 10 * n)});
         sc.pokes.push_back({static_cast<uint16_t>(at + 8), static_cast<uint8_t>(n & 2 ? 0x04 : 0x00)});
         sc.pokes.push_back({static_cast<uint16_t>(at + 9), static_cast<uint8_t>(60 + 8 * n)});

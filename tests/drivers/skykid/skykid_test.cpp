@@ -43,15 +43,22 @@ const GameEntry t_drgnbstr = {"skykid", &driver_root, "t_drgnbstr", "t_drgnbstr"
                               &machine_drgnbstr, input_ports_drgnbstr, nullptr, rom_t_drgnbstr,
                               GAME_NO_COCKTAIL_FLIP};
 
-// The program's list with the test entry added.
+// The program's list with the test entry added, for the whole test program.
+const GameEntry* const* test_list() {
+    static const std::vector<const GameEntry*> list = [] {
+        std::vector<const GameEntry*> l;
+        for (int i = 0; program_game_list[i]; i++) l.push_back(program_game_list[i]);
+        l.push_back(&t_drgnbstr);
+        l.push_back(nullptr);
+        return l;
+    }();
+    return list.data();
+}
+
 class SkykidTest : public ::testing::Test {
 protected:
-    std::vector<const GameEntry*> list_;
     void SetUp() override {
-        for (int i = 0; program_game_list[i]; i++) list_.push_back(program_game_list[i]);
-        list_.push_back(&t_drgnbstr);
-        list_.push_back(nullptr);
-        game_list = list_.data();
+        game_list = test_list();
         skykid_reset_for_tests();
     }
     void TearDown() override { game_list = program_game_list; }
@@ -291,11 +298,7 @@ class SkykidVideoCases : public ::testing::TestWithParam<VideoCase> {};
 
 TEST_P(SkykidVideoCases, Probes) {
     const VideoCase& c = GetParam();
-    std::vector<const GameEntry*> list;
-    for (int i = 0; program_game_list[i]; i++) list.push_back(program_game_list[i]);
-    list.push_back(&t_drgnbstr);
-    list.push_back(nullptr);
-    game_list = list.data();
+    game_list = test_list();
     Scene sc;
     sc.fills = plain_background();
     sc.pokes = c.pokes;
@@ -306,7 +309,6 @@ TEST_P(SkykidVideoCases, Probes) {
     for (const Probe& p : c.probes)
         EXPECT_EQ(r.rgb(p.x, p.y), p.rgb) << c.name << " at " << p.x << "," << p.y << std::hex << " got "
                                           << r.rgb(p.x, p.y) << " want " << p.rgb;
-    game_list = program_game_list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkykidVideoCases, ::testing::ValuesIn(video_cases()),
