@@ -111,6 +111,13 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
         m.sta_ext(0x7800);
     }
     m.label("done");
+    if (sc.restart_at) {
+        m.ldd_ext(0x5000);
+        m.immediate16(0x1083, static_cast<uint16_t>(sc.restart_at));  // CMPD
+        m.bne("done2");
+        m.sta_ext(0x8000);
+    }
+    m.label("done2");
     m.rti();
     for (size_t i = 0; i < m.image().size(); i++) cpu1[0x8000 + i] = m.image()[i];
     cpu1[0xFFF8] = static_cast<uint8_t>(m.address_of("irq") >> 8);

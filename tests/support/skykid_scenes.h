@@ -32,6 +32,7 @@ struct Scene {
     bool enable_irq = true;        // write 0x7000 before the loop
     int disable_at = 0;            // IRQ count at which the handler writes 0x7800 (0: never)
     int enable_at = 0;             // MCU IRQ count at which the main loop writes 0x7000 (0: never)
+    int restart_at = 0;            // IRQ count at which the handler writes 0x8000 (0: never)
     std::vector<Poke> mcu_pokes;   // written by the MCU before it takes interrupts
 };
 

@@ -126,13 +126,17 @@ TEST_F(SkykidTest, IrqGateStartsClosedAndSurvivesGames) {
     EXPECT_EQ(irqs(run("skykid", closed, 10)), 0);
 }
 
-// 0x8800 holds the MCU; 0x9800 selects the first 8 KB bank.
-TEST_F(SkykidTest, McuHaltAndFirstBank) {
+// 0x8800 holds the MCU; 0x8000 (written by the 10th IRQ) restarts it from
+// its reset vector. 0x9800 selects the first 8 KB bank.
+TEST_F(SkykidTest, McuHaltRestartAndFirstBank) {
     Scene sc;
     sc.pokes = {{0x8800, 0}, {0x9800, 0}};
-    RunResult r = run("skykid", sc, 10);
-    EXPECT_LE(mcu_irqs(r), 1);
-    EXPECT_EQ(r.cpu_mem(0, 0x5020), 0xB1);
+    RunResult halted = run("skykid", sc, 10);
+    EXPECT_LE(mcu_irqs(halted), 1);
+    EXPECT_EQ(halted.cpu_mem(0, 0x5020), 0xB1);
+    sc.restart_at = 10;
+    RunResult restarted = run("skykid", sc, 30);
+    EXPECT_NEAR(mcu_irqs(restarted), 20, 2);
 }
 
 // The MCU's wavetable voice 0 at frequency register 0x2AAA (24,000 Hz
