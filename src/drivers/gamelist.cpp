@@ -208,6 +208,11 @@ extern const GameEntry driver_gaplus;
 extern const GameEntry driver_gaplusa;
 extern const GameEntry driver_galaga3;
 extern const GameEntry driver_galaga3a;
+// Sky Kid and Baraduke boards
+extern const GameEntry driver_skykid;
+extern const GameEntry driver_drgnbstr;
+extern const GameEntry driver_baraduke;
+extern const GameEntry driver_metrocrs;
 // Nichibutsu and Tehkan Z80 boards
 extern const GameEntry driver_flyboy;
 extern const GameEntry driver_flyboyb;
@@ -520,6 +525,11 @@ const GameEntry* const program_game_list[] = {
     &driver_gaplusa,
     &driver_galaga3,
     &driver_galaga3a,
+    // Sky Kid and Baraduke boards
+    &driver_skykid,
+    &driver_drgnbstr,
+    &driver_baraduke,
+    &driver_metrocrs,
     // Nichibutsu and Tehkan Z80 boards
     &driver_flyboy,
     &driver_flyboyb,

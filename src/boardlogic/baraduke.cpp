@@ -1,0 +1,50 @@
+// Baraduke and Metro-Cross board logic (see baraduke.h).
+#include "boardlogic/baraduke.h"
+
+#include <cstring>
+
+#include "boardlogic/namco_mculink.h"
+#include "boardlogic/skykid.h"
+#include "core/host.h"
+#include "core/romload.h"
+
+uint8_t* baraduke_shared_ram = nullptr;
+
+namespace {
+int32_t counter = 0;
+}  // namespace
+
+// The main CPU's rows start 0x100 into the window, the MCU's 0x140.
+uint32_t baraduke_shared_ram_r(uint32_t offset) {
+    return baraduke_shared_ram && offset < 0x300 ? baraduke_shared_ram[0x100 + offset] : 0;
+}
+void baraduke_shared_ram_w(uint32_t offset, uint32_t data) {
+    if (baraduke_shared_ram && offset < 0x300) baraduke_shared_ram[0x100 + offset] = static_cast<uint8_t>(data);
+}
+uint32_t baraduke_mcu_shared_ram_r(uint32_t offset) { return namco_mculink_read(baraduke_shared_ram, offset); }
+void baraduke_mcu_shared_ram_w(uint32_t offset, uint32_t data) {
+    namco_mculink_write(baraduke_shared_ram, offset, data);
+}
+
+uint32_t baraduke_mcu_counter_r(uint32_t) {
+    const uint32_t v = static_cast<uint32_t>(counter >> 4) & 0xFF;
+    counter = static_cast<int32_t>((static_cast<uint32_t>(counter) + 1) & 0x7FFFFFFF);
+    return v;
+}
+
+// Dip switch A comes first in the chain, then B.
+uint32_t baraduke_input_r(uint32_t) { return namco_mcu_input_mux(namco_mcu_input_selected(), 0, 1); }
+void baraduke_input_select_w(uint32_t, uint32_t data) { namco_mcu_input_select(data); }
+
+void baraduke_led_w(uint32_t, uint32_t data) {
+    host_led_set(0, static_cast<int32_t>(data >> 3));
+    host_led_set(1, static_cast<int32_t>(data >> 4));
+}
+
+void metrocrs_init() {
+    uint8_t* rom = memory_region_base(MEMREGION_GFX2);
+    const int32_t length = memory_region_size(MEMREGION_GFX2);
+    if (rom && length > 0x8000) std::memset(rom + 0x8000, 0xFF, static_cast<size_t>(length - 0x8000));
+}
+
+void baraduke_reset_for_tests() { counter = 0; }
