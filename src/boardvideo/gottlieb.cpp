@@ -51,9 +51,9 @@ void decode_dirty_characters() {
     const GraphicsLayout* layout = Machine->drv->gfxdecodeinfo[0].layout;
     const int count = set->total_elements < 256 ? set->total_elements : 256;
     for (int i = 0; i < count; i++) {
-        const int32_t at = CHARACTER_BYTES * i;
-        if (!char_dirty[i] || at + CHARACTER_BYTES > gottlieb_charram_size) continue;
-        gfx_set_decode_element(Machine->gfx[0], i, gottlieb_charram + at, layout, CHARACTER_BYTES);
+        if (!char_dirty[i] || CHARACTER_BYTES * (i + 1) > gottlieb_charram_size) continue;
+        gfx_set_decode_element(Machine->gfx[0], i, gottlieb_charram, layout,
+                               static_cast<uint32_t>(gottlieb_charram_size));
     }
 }
 

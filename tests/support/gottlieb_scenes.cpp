@@ -17,7 +17,7 @@ uint8_t gottlieb_char_pen(int code, int x, int y) {
 }
 
 uint8_t gottlieb_sprite_pen(int code, int x, int y) {
-    switch (code) {
+    switch (code < 256 ? code & 0x7F : code) {
     case 1: return 5;
     case 2: return x == 0 && y == 0 ? 7 : y == 0 ? 9 : x == 0 ? 11 : 0;
     case 3: return x < 8 && y < 8 ? 12 : 0;
@@ -139,7 +139,8 @@ RegionImages gottlieb_images(const char* game, const GottliebScene& s) {
     for (size_t n = 0; n < s.sprites.size() && n < 62; n++) {
         sprites[4 * n] = s.sprites[n].y;
         sprites[4 * n + 1] = s.sprites[n].x;
-        sprites[4 * n + 2] = static_cast<uint8_t>(~s.sprites[n].code);
+        const uint8_t code = static_cast<uint8_t>(s.sprites[n].code | (map.video == 0x3000 ? 0x80 : 0));
+        sprites[4 * n + 2] = static_cast<uint8_t>(~code);
     }
     blocks.push_back({map.sprites, sprites});
     if (list[0].region == 0) {

@@ -21,7 +21,9 @@ namespace vt {
 // of that pen; 16 the marker (top-left pen 3, the rest of the top row pen 1,
 // the rest of the left column pen 2, else 0). Sprites: 1 solid pen 5; 2 the
 // marker (top-left 7, top row 9, left column 11, else 0); 3 pen 12 in its
-// top-left 8 x 8 quarter, else 0; 257 (the second bank) solid pen 10.
+// top-left 8 x 8 quarter, else 0; 257 (the second bank) solid pen 10. The
+// first bank repeats from 128 (Reactor's sprite ROMs fill only the upper half
+// of its set, so its scenes draw sprite n as 128 + n).
 uint8_t gottlieb_char_pen(int code, int x, int y);
 uint8_t gottlieb_sprite_pen(int code, int x, int y);
 
@@ -40,7 +42,7 @@ struct GottliebScene {
     std::vector<uint8_t> video;            // 1,024 cells; empty: the standard pattern
     std::vector<GottliebSprite> sprites;   // up to 62; the others at (0, 0), switched off
     std::vector<uint8_t> palette;          // 32 bytes; empty: the standard palette
-    int control = -1;                      // video control value written after the set-up; -1 none
+    int control = 0;                       // video control value written after the set-up; -1 none
     std::vector<std::pair<uint16_t, uint8_t>> pokes;  // after the set-up, in order
     std::vector<uint16_t> reads;           // copied by the NMI routine every frame
 };
