@@ -321,8 +321,9 @@ static ALWAYS_INLINE void CLK(int32_t n) { nec_icount -= n; }
 // ---------------------------------------------------------------------------
 // Interrupts.
 
+// Entry costs 63 cycles on the V-series rows and 56 on the 8086 row.
 static void nec_interrupt(int32_t vector, bool clear_mode) {
-    nec_icount -= 11;
+    nec_icount -= S.i86 ? 14 : 11;
     PUSH(compose(S) | 0xF000);
     nec_icount -= 10;
     S.IF = 0;
@@ -332,7 +333,7 @@ static void nec_interrupt(int32_t vector, bool clear_mode) {
     uint32_t v = uint32_t(vector) & 0xFF;
     uint32_t new_ip = RB(v * 4) | (RB(v * 4 + 1) << 8);
     uint32_t new_cs = RB(v * 4 + 2) | (RB(v * 4 + 3) << 8);
-    nec_icount -= 20;
+    nec_icount -= S.i86 ? 10 : 20;
     nec_icount -= 11;
     PUSH(S.sreg[NEC_CS]);
     nec_icount -= 11;
@@ -378,6 +379,19 @@ void nec_cpu_reset(const void*) {
 
 void nec_cpu_exit() {}
 
+// The instruction loop of one variant, until the counter is spent.
+template <bool I86>
+static void run_slice() {
+    while (nec_icount > 0) {
+        if (S.pending && !S.irq_block && ((S.pending & 2) || S.IF)) service_interrupt();
+        S.irq_block = 0;
+        S.prefix_flag = 0;
+        uint8_t trap = S.TF;
+        nec_op<I86>(FETCHOP());
+        if (trap && S.TF) nec_interrupt(1, false);
+    }
+}
+
 int32_t nec_cpu_execute(int32_t cycles) {
     nec_icount = cycles;
     if (cycles <= 0) return 0;
@@ -388,14 +402,8 @@ int32_t nec_cpu_execute(int32_t cycles) {
         nec_icount = 0;
         return cycles;
     }
-    while (nec_icount > 0) {
-        if (S.pending && !S.irq_block && ((S.pending & 2) || S.IF)) service_interrupt();
-        S.irq_block = 0;
-        S.prefix_flag = 0;
-        uint8_t trap = S.TF;
-        nec_op(FETCHOP());
-        if (trap && S.TF) nec_interrupt(1, false);
-    }
+    if (S.i86) run_slice<true>();
+    else run_slice<false>();
     return cycles - nec_icount;
 }
 

@@ -1,7 +1,14 @@
 // The instructions of the NEC V-series core: one switch over the 256 opcodes
 // (nec_op), the prefixes, the string instructions, the rotate and shift group
 // and the 0x0F group. Included by nec.cpp only.
+//
+// Everything that runs an opcode is compiled twice, once per variant: I86
+// false for the V-series rows, true for the 8086 row, which differs in some
+// forms and charges the 8088's published timings. CYC(v, i) picks the
+// variant's cycle count at compile time, so neither row pays for the other.
 #pragma once
+
+#define CYC(v30, i86) (I86 ? (i86) : (v30))
 
 // ---------------------------------------------------------------------------
 // ALU forms 00-3D.
@@ -15,9 +22,18 @@ constexpr uint8_t alu_cycles[8][4][2] = {
     {{2, 28}, {2, 45}, {2, 17}, {2, 25}}, {{2, 28}, {2, 45}, {2, 17}, {2, 25}},
     {{2, 28}, {2, 45}, {2, 17}, {2, 25}}, {{2, 17}, {2, 25}, {2, 17}, {2, 25}},
 };
+// The 8086 row: the same for every operation but CMP, which writes nothing.
+constexpr uint8_t i86_alu_cycles[8][4][2] = {
+    {{3, 16}, {3, 24}, {3, 9}, {3, 13}}, {{3, 16}, {3, 24}, {3, 9}, {3, 13}},
+    {{3, 16}, {3, 24}, {3, 9}, {3, 13}}, {{3, 16}, {3, 24}, {3, 9}, {3, 13}},
+    {{3, 16}, {3, 24}, {3, 9}, {3, 13}}, {{3, 16}, {3, 24}, {3, 9}, {3, 13}},
+    {{3, 16}, {3, 24}, {3, 9}, {3, 13}}, {{3, 9}, {3, 13}, {3, 9}, {3, 13}},
+};
 }  // namespace
 
+template <bool I86>
 static ALWAYS_INLINE void alu_op(uint32_t op) {
+    const auto& cycles = I86 ? i86_alu_cycles : alu_cycles;
     uint32_t kind = (op >> 3) & 7;
     switch (op & 7) {
     case 0: {
@@ -25,7 +41,7 @@ static ALWAYS_INLINE void alu_op(uint32_t op) {
         uint32_t x = get_rm8(m);
         uint32_t r = alu<0x80>(kind, x, R8((m >> 3) & 7));
         if (kind != 7) put_rm8(m, r);
-        CLK(m, alu_cycles[kind][0][0], alu_cycles[kind][0][1]);
+        CLK(m, cycles[kind][0][0], cycles[kind][0][1]);
         break;
     }
     case 1: {
@@ -33,7 +49,7 @@ static ALWAYS_INLINE void alu_op(uint32_t op) {
         uint32_t x = get_rm16(m);
         uint32_t r = alu<0x8000>(kind, x, S.regs[(m >> 3) & 7]);
         if (kind != 7) put_rm16(m, r);
-        CLK(m, alu_cycles[kind][1][0], alu_cycles[kind][1][1]);
+        CLK(m, cycles[kind][1][0], cycles[kind][1][1]);
         break;
     }
     case 2: {
@@ -42,7 +58,7 @@ static ALWAYS_INLINE void alu_op(uint32_t op) {
         uint8_t& d = R8((m >> 3) & 7);
         uint32_t r = alu<0x80>(kind, d, y);
         if (kind != 7) d = uint8_t(r);
-        CLK(m, alu_cycles[kind][2][0], alu_cycles[kind][2][1]);
+        CLK(m, cycles[kind][2][0], cycles[kind][2][1]);
         break;
     }
     case 3: {
@@ -51,7 +67,7 @@ static ALWAYS_INLINE void alu_op(uint32_t op) {
         uint16_t& d = S.regs[(m >> 3) & 7];
         uint32_t r = alu<0x8000>(kind, d, y);
         if (kind != 7) d = uint16_t(r);
-        CLK(m, alu_cycles[kind][3][0], alu_cycles[kind][3][1]);
+        CLK(m, cycles[kind][3][0], cycles[kind][3][1]);
         break;
     }
     case 4: {
@@ -76,97 +92,114 @@ static ALWAYS_INLINE void alu_op(uint32_t op) {
 
 static ALWAYS_INLINE uint32_t str_step(uint32_t size) { return S.DF ? uint32_t(-int32_t(size)) : size; }
 
+template <bool I86>
 static void i_movsb() {
     WBs(S.base[NEC_ES], IY, RBs(seg_ds(), IX));
     IX = uint16_t(IX + str_step(1));
     IY = uint16_t(IY + str_step(1));
-    CLK(32);
+    CLK(CYC(32, 18));
 }
+template <bool I86>
 static void i_movsw() {
     WWs(S.base[NEC_ES], IY, RWs(seg_ds(), IX));
     IX = uint16_t(IX + str_step(2));
     IY = uint16_t(IY + str_step(2));
-    CLK(66);
+    CLK(CYC(66, 26));
 }
+template <bool I86>
 static void i_cmpsb() {
     uint32_t dst = RBs(S.base[NEC_ES], IY);
     uint32_t src = RBs(seg_ds(), IX);
     op_sub<0x80>(src, dst, 0);
     IX = uint16_t(IX + str_step(1));
     IY = uint16_t(IY + str_step(1));
-    CLK(26);
+    CLK(CYC(26, 22));
 }
+template <bool I86>
 static void i_cmpsw() {
     uint32_t dst = RWs(S.base[NEC_ES], IY);
     uint32_t src = RWs(seg_ds(), IX);
     op_sub<0x8000>(src, dst, 0);
     IX = uint16_t(IX + str_step(2));
     IY = uint16_t(IY + str_step(2));
-    CLK(58);
+    CLK(CYC(58, 30));
 }
+template <bool I86>
 static void i_stosb() {
     WBs(S.base[NEC_ES], IY, AL);
     IY = uint16_t(IY + str_step(1));
-    CLK(12);
+    CLK(CYC(12, 11));
 }
+template <bool I86>
 static void i_stosw() {
     WWs(S.base[NEC_ES], IY, AW);
     IY = uint16_t(IY + str_step(2));
-    CLK(30);
+    CLK(CYC(30, 15));
 }
+template <bool I86>
 static void i_lodsb() {
     AL = uint8_t(RBs(seg_ds(), IX));
     IX = uint16_t(IX + str_step(1));
-    CLK(16);
+    CLK(CYC(16, 12));
 }
+template <bool I86>
 static void i_lodsw() {
     AW = uint16_t(RWs(seg_ds(), IX));
     IX = uint16_t(IX + str_step(2));
-    CLK(32);
+    CLK(CYC(32, 16));
 }
+template <bool I86>
 static void i_scasb() {
     op_sub<0x80>(AL, RBs(S.base[NEC_ES], IY), 0);
     IY = uint16_t(IY + str_step(1));
-    CLK(18);
+    CLK(CYC(18, 15));
 }
+template <bool I86>
 static void i_scasw() {
     op_sub<0x8000>(AW, RWs(S.base[NEC_ES], IY), 0);
     IY = uint16_t(IY + str_step(2));
-    CLK(34);
+    CLK(CYC(34, 19));
 }
+template <bool I86>
 static void i_insb() {
     WBs(S.base[NEC_ES], IY, io_port_read(DW) & 0xFF);
     IY = uint16_t(IY + str_step(1));
-    CLK(12);
+    CLK(CYC(12, 12));
 }
+template <bool I86>
 static void i_insw() {
     uint32_t lo = io_port_read(DW) & 0xFF;
     uint32_t hi = io_port_read((DW + 1) & 0xFFFF) & 0xFF;
     WWs(S.base[NEC_ES], IY, lo | (hi << 8));
     IY = uint16_t(IY + str_step(2));
-    CLK(22);
+    CLK(CYC(22, 19));
 }
+template <bool I86>
 static void i_outsb() {
     io_port_write(DW, RBs(seg_ds(), IX));
     IX = uint16_t(IX + str_step(1));
-    CLK(14);
+    CLK(CYC(14, 11));
 }
+template <bool I86>
 static void i_outsw() {
     uint32_t v = RWs(seg_ds(), IX);
     io_port_write(DW, v & 0xFF);
     io_port_write((DW + 1) & 0xFFFF, v >> 8);
     IX = uint16_t(IX + str_step(2));
-    CLK(20);
+    CLK(CYC(20, 17));
 }
 
+template <bool I86>
 static void nec_op(uint32_t op);
 
 // Set while a repeat prefix runs a non-string instruction on the 8086.
 static bool rep_idiv = false;
 
+
 // The repeat prefixes. mode: 0 REPNE (F2), 1 REP (F3), 2 REPNC (64), 3 REPC
 // (65). A segment override or LOCK between the prefix and the instruction
 // applies; of several repeat prefixes the last counts.
+template <bool I86>
 static void nec_rep(uint32_t mode) {
     uint32_t next = FETCHOP();
     for (int guard = 0; guard < 16; guard++) {
@@ -178,7 +211,7 @@ static void nec_rep(uint32_t mode) {
             CLK(2);
         } else if (next == 0xF2 || next == 0xF3) {
             mode = next & 1;
-        } else if ((next == 0x64 || next == 0x65) && !S.i86) {
+        } else if ((next == 0x64 || next == 0x65) && !I86) {
             mode = 2 + (next & 1);
         } else {
             break;
@@ -186,7 +219,7 @@ static void nec_rep(uint32_t mode) {
         next = FETCHOP();
     }
     if (next == 0x26 || next == 0x2E || next == 0x36 || next == 0x3E || next == 0xF0 || next == 0xF2 ||
-        next == 0xF3 || ((next == 0x64 || next == 0x65) && !S.i86)) {
+        next == 0xF3 || ((next == 0x64 || next == 0x65) && !I86)) {
         // A run of prefixes longer than any instruction ends the step; the
         // next step goes on with the bytes that follow.
         S.ip = (S.ip - 1) & 0xFFFF;
@@ -198,30 +231,33 @@ static void nec_rep(uint32_t mode) {
     void (*body)() = nullptr;
     int kind = 0;  // 1 moves and stores, 2 compares, 3 loads
     switch (next) {
-    case 0x6C: body = i_insb; kind = 1; break;
-    case 0x6D: body = i_insw; kind = 1; break;
-    case 0x6E: body = i_outsb; kind = 1; break;
-    case 0x6F: body = i_outsw; kind = 1; break;
-    case 0xA4: body = i_movsb; kind = 1; break;
-    case 0xA5: body = i_movsw; kind = 1; break;
-    case 0xAA: body = i_stosb; kind = 1; break;
-    case 0xAB: body = i_stosw; kind = 1; break;
-    case 0xA6: body = i_cmpsb; kind = 2; break;
-    case 0xA7: body = i_cmpsw; kind = 2; break;
-    case 0xAE: body = i_scasb; kind = 2; break;
-    case 0xAF: body = i_scasw; kind = 2; break;
-    case 0xAC: body = i_lodsb; kind = 3; break;
-    case 0xAD: body = i_lodsw; kind = 3; break;
+    case 0x6C: body = i_insb<I86>; kind = 1; break;
+    case 0x6D: body = i_insw<I86>; kind = 1; break;
+    case 0x6E: body = i_outsb<I86>; kind = 1; break;
+    case 0x6F: body = i_outsw<I86>; kind = 1; break;
+    case 0xA4: body = i_movsb<I86>; kind = 1; break;
+    case 0xA5: body = i_movsw<I86>; kind = 1; break;
+    case 0xAA: body = i_stosb<I86>; kind = 1; break;
+    case 0xAB: body = i_stosw<I86>; kind = 1; break;
+    case 0xA6: body = i_cmpsb<I86>; kind = 2; break;
+    case 0xA7: body = i_cmpsw<I86>; kind = 2; break;
+    case 0xAE: body = i_scasb<I86>; kind = 2; break;
+    case 0xAF: body = i_scasw<I86>; kind = 2; break;
+    case 0xAC: body = i_lodsb<I86>; kind = 3; break;
+    case 0xAD: body = i_lodsw<I86>; kind = 3; break;
     default:
         // The 8086 negates the quotient of IDIV after a repeat prefix.
-        rep_idiv = S.i86 && (next == 0xF6 || next == 0xF7);
-        nec_op(next);
+        rep_idiv = I86 && (next == 0xF6 || next == 0xF7);
+        nec_op<I86>(next);
         rep_idiv = false;
         return;
     }
+    // Moves, stores and port strings cost a cycle an element less than
+    // single ones; on the 8086 a repeated LODS costs one more.
     const uint32_t n = CW;
     uint32_t done = 0;
     if (kind == 1) CLK(9 - int32_t(n));
+    else if (I86 && kind == 3) CLK(9 + int32_t(n));
     else CLK(9);
     if (kind == 2) {
         if (carry_form) {
@@ -254,7 +290,7 @@ static void nec_rep(uint32_t mode) {
 // Rotates and shifts (reg field: ROL ROR RCL RCR SHL SHR SHL SAR). The count
 // is used as given: shifts past the operand's width leave 0 (or the sign).
 
-template <uint32_t W>
+template <bool I86, uint32_t W>
 static uint32_t rotate_shift(uint32_t kind, uint32_t v, uint32_t n) {
     constexpr uint32_t BITS = W == 0x80 ? 8 : 16;
     constexpr uint32_t MASK = W * 2 - 1;
@@ -292,7 +328,7 @@ static uint32_t rotate_shift(uint32_t kind, uint32_t v, uint32_t n) {
         return r;
     }
     case 6:
-        if (S.i86) {  // the 8086 sets the operand to all ones
+        if (I86) {  // the 8086 sets the operand to all ones
             S.carry_val = S.over_val = 0;
             S.aux_val = 0;
             r = MASK;
@@ -327,28 +363,56 @@ static uint32_t rotate_shift(uint32_t kind, uint32_t v, uint32_t n) {
     return r;
 }
 
-// count_from: 0 one, 1 CL, 2 an immediate after the operand.
+// The 8086 row's shift and rotate cycles, EA apart: by one (D0, D1) and by
+// CL (D2, D3, 4 a bit whatever the count) as the 8088's published timings
+// give them; by an immediate (C0, C1) a fixed cost for counts 0 and 1 and 4 a
+// bit from 2 on.
+template <bool WORD>
+static ALWAYS_INLINE int32_t i86_shift_cycles(uint32_t modrm, uint32_t count_from, uint32_t n) {
+    const bool mem = modrm < 0xC0;
+    const int32_t bits = 4 * int32_t(n);
+    if (count_from == 0) return mem ? (WORD ? 23 : 15) : 2;
+    if (count_from == 1) return (mem ? (WORD ? 28 : 20) : 8) + bits;
+    if (n == 0) return mem ? (WORD ? 18 : 14) : 8;
+    if (n == 1) return mem ? (WORD ? 23 : 15) : 2;
+    return (mem ? (WORD ? 29 : 21) : 8) + bits;
+}
+
+// count_from: 0 one, 1 CL, 2 an immediate after the operand. A count of 0
+// writes nothing back.
+template <bool I86>
 static void shift_group8(uint32_t count_from) {
     uint32_t m = FETCH();
     uint32_t v = get_rm8(m);
     uint32_t n = count_from == 0 ? 1 : count_from == 1 ? CL : FETCH();
+    if constexpr (I86) {
+        CLK(i86_shift_cycles<false>(m, count_from, n));
+        if (n) put_rm8(m, rotate_shift<I86, 0x80>((m >> 3) & 7, v, n));
+        return;
+    }
     if (n == 0) {
         CLK(m, 8, 14);
         return;
     }
-    put_rm8(m, rotate_shift<0x80>((m >> 3) & 7, v, n));
+    put_rm8(m, rotate_shift<I86, 0x80>((m >> 3) & 7, v, n));
     if (n == 1) CLK(m, 2, 29);
     else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + 32);
 }
+template <bool I86>
 static void shift_group16(uint32_t count_from) {
     uint32_t m = FETCH();
     uint32_t v = get_rm16(m);
     uint32_t n = count_from == 0 ? 1 : count_from == 1 ? CL : FETCH();
+    if constexpr (I86) {
+        CLK(i86_shift_cycles<true>(m, count_from, n));
+        if (n) put_rm16(m, rotate_shift<I86, 0x8000>((m >> 3) & 7, v, n));
+        return;
+    }
     if (n == 0) {
         CLK(m, 8, 18);
         return;
     }
-    put_rm16(m, rotate_shift<0x8000>((m >> 3) & 7, v, n));
+    put_rm16(m, rotate_shift<I86, 0x8000>((m >> 3) & 7, v, n));
     if (n == 1) CLK(m, 2, 45);
     else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + 48);
 }
@@ -356,6 +420,9 @@ static void shift_group16(uint32_t count_from) {
 // ---------------------------------------------------------------------------
 // Groups F6, F7, FE, FF.
 
+// A divide error charges the whole instruction on the 8086 before the entry;
+// the V-series rows charge only the operand read.
+template <bool I86>
 static void group_f6() {
     uint32_t m = FETCH();
     uint32_t v = get_rm8(m);
@@ -363,11 +430,11 @@ static void group_f6() {
     case 0:
     case 1:
         op_logic<0x80>(v & FETCH());
-        CLK(m, 4, 17);
+        CLK(m, CYC(4, 5), CYC(17, 11));
         break;
     case 2:
         put_rm8(m, ~v);
-        CLK(m, 2, 29);
+        CLK(m, CYC(2, 3), CYC(29, 16));
         break;
     case 3: {
         uint32_t r = (0 - v) & 0xFF;
@@ -376,7 +443,7 @@ static void group_f6() {
         S.aux_val = int32_t((r ^ v) & 0x10);
         szp8(r);
         put_rm8(m, r);
-        CLK(m, 2, 29);
+        CLK(m, CYC(2, 3), CYC(29, 16));
         break;
     }
     case 4: {
@@ -385,7 +452,7 @@ static void group_f6() {
         S.zero_val = int32_t(r);
         S.carry_val = S.over_val = (r & 0xFF00) != 0;
         AW = uint16_t(r);
-        CLK(m, 30, 42);
+        CLK(m, CYC(30, 77), CYC(42, 83));
         break;
     }
     case 5: {
@@ -394,11 +461,11 @@ static void group_f6() {
         S.zero_val = r;
         S.carry_val = S.over_val = r < -0x80 || r > 0x7F;
         AW = uint16_t(r);
-        CLK(m, 30, 45);
+        CLK(m, CYC(30, 80), CYC(45, 86));
         break;
     }
     case 6: {
-        CLK(m, 0, 6);
+        CLK(m, CYC(0, 90), CYC(6, 96));
         if (AH >= v) {
             op_sub<0x80>(AH, v, 0);  // the overflow test leaves its flags
             nec_interrupt(0, false);
@@ -407,11 +474,11 @@ static void group_f6() {
         uint32_t q = AW / v, rem = AW % v;
         AL = uint8_t(q);
         AH = uint8_t(rem);
-        CLK(m, 25, 35);
+        if constexpr (!I86) CLK(m, 25, 35);
         break;
     }
     default: {
-        CLK(m, 0, 6);
+        CLK(m, CYC(0, 106), CYC(6, 112));
         int32_t d = int8_t(v);
         int32_t x = int16_t(AW);
         if (d == 0) {
@@ -425,12 +492,13 @@ static void group_f6() {
         }
         AL = uint8_t(rep_idiv ? -q : q);
         AH = uint8_t(rem);
-        CLK(m, 43, 53);
+        if constexpr (!I86) CLK(m, 43, 53);
         break;
     }
     }
 }
 
+template <bool I86>
 static void group_f7() {
     uint32_t m = FETCH();
     uint32_t v = get_rm16(m);
@@ -438,11 +506,11 @@ static void group_f7() {
     case 0:
     case 1:
         op_logic<0x8000>(v & FETCHW());
-        CLK(m, 4, 25);
+        CLK(m, CYC(4, 5), CYC(25, 13));
         break;
     case 2:
         put_rm16(m, ~v & 0xFFFF);
-        CLK(m, 2, 45);
+        CLK(m, CYC(2, 3), CYC(45, 24));
         break;
     case 3: {
         uint32_t r = (0 - v) & 0xFFFF;
@@ -451,7 +519,7 @@ static void group_f7() {
         S.aux_val = int32_t((r ^ v) & 0x10);
         szp16(r);
         put_rm16(m, r);
-        CLK(m, 2, 45);
+        CLK(m, CYC(2, 3), CYC(45, 24));
         break;
     }
     case 4: {
@@ -461,7 +529,7 @@ static void group_f7() {
         S.carry_val = S.over_val = (r >> 16) != 0;
         AW = uint16_t(r);
         DW = uint16_t(r >> 16);
-        CLK(m, 30, 46);
+        CLK(m, CYC(30, 129), CYC(46, 139));
         break;
     }
     case 5: {
@@ -471,11 +539,11 @@ static void group_f7() {
         S.carry_val = S.over_val = r < -0x8000 || r > 0x7FFF;
         AW = uint16_t(r);
         DW = uint16_t(uint32_t(r) >> 16);
-        CLK(m, 184, 204);
+        CLK(m, CYC(184, 150), CYC(204, 160));
         break;
     }
     case 6: {
-        CLK(m, 0, 10);
+        CLK(m, CYC(0, 158), CYC(10, 168));
         uint32_t x = (uint32_t(DW) << 16) | AW;
         if (DW >= v) {
             op_sub<0x8000>(DW, v, 0);  // the overflow test leaves its flags
@@ -484,11 +552,11 @@ static void group_f7() {
         }
         AW = uint16_t(x / v);
         DW = uint16_t(x % v);
-        CLK(m, 25, 35);
+        if constexpr (!I86) CLK(m, 25, 35);
         break;
     }
     default: {
-        CLK(m, 0, 10);
+        CLK(m, CYC(0, 180), CYC(10, 190));
         int64_t x = int32_t((uint32_t(DW) << 16) | AW);
         int64_t d = int16_t(v);
         if (d == 0) {
@@ -502,17 +570,18 @@ static void group_f7() {
         }
         AW = uint16_t(rep_idiv ? -q : q);
         DW = uint16_t(rem);
-        CLK(m, 43, 53);
+        if constexpr (!I86) CLK(m, 43, 53);
         break;
     }
     }
 }
 
+template <bool I86>
 static void group_fe() {
     uint32_t m = FETCH();
     uint32_t v = get_rm8(m);
     put_rm8(m, ((m >> 3) & 7) == 0 ? op_inc<0x80>(v) : op_dec<0x80>(v));
-    CLK(m, 2, 29);
+    CLK(m, CYC(2, 3), CYC(29, 15));
 }
 
 // The segment word of a far pointer: two bytes on from the operand. A
@@ -520,10 +589,11 @@ static void group_fe() {
 // address computed serves.
 static ALWAYS_INLINE uint32_t second_word() { return RWs(ea_base, ea_off + 2); }
 
+template <bool I86>
 static void group_ff() {
     uint32_t m = FETCH();
     uint32_t reg = (m >> 3) & 7;
-    if (reg == 7 && !S.i86) {  // the 8086 runs it as PUSH (reg 6)
+    if (reg == 7 && !I86) {  // the 8086 runs it as PUSH (reg 6)
         CLK(2);  // no instruction; the displacement is not consumed
         return;
     }
@@ -531,17 +601,17 @@ static void group_ff() {
     switch (reg) {
     case 0:
         put_rm16(m, op_inc<0x8000>(v));
-        CLK(m, 2, 45);
+        CLK(m, 2, CYC(45, 23));
         break;
     case 1:
         put_rm16(m, op_dec<0x8000>(v));
-        CLK(m, 2, 45);
+        CLK(m, 2, CYC(45, 23));
         break;
     case 2:
         PUSH(S.ip);
         S.ip = v;
         change_pc();
-        CLK(m, 27, 41);
+        CLK(m, CYC(27, 20), CYC(41, 29));
         break;
     case 3: {
         uint32_t seg = second_word();
@@ -551,13 +621,13 @@ static void group_ff() {
         S.sreg[NEC_CS] = uint16_t(seg);
         S.base[NEC_CS] = seg << 4;
         change_pc();
-        CLK(m, 48, 68);
+        CLK(m, CYC(48, 43), CYC(68, 53));
         break;
     }
     case 4:
         S.ip = v;
         change_pc();
-        CLK(m, 13, 23);
+        CLK(m, CYC(13, 11), CYC(23, 22));
         break;
     case 5: {
         uint32_t seg = second_word();
@@ -565,12 +635,12 @@ static void group_ff() {
         S.sreg[NEC_CS] = uint16_t(seg);
         S.base[NEC_CS] = seg << 4;
         change_pc();
-        CLK(m, 25, 35);
+        CLK(m, CYC(25, 14), CYC(35, 32));
         break;
     }
     default:
         PUSH(m == 0xF4 || m == 0xFC ? uint32_t(SPR - 2) : v);  // SP itself: the value after the decrement
-        CLK(m, 15, 25);
+        CLK(m, 15, CYC(25, 24));
         break;
     }
 }
@@ -578,6 +648,7 @@ static void group_ff() {
 // ---------------------------------------------------------------------------
 // Adjusts.
 
+template <bool I86>
 static void i_daa() {
     uint32_t old_al = AL;
     bool old_cf = CF, old_af = AF;
@@ -588,8 +659,9 @@ static void i_daa() {
     S.aux_val = af;
     S.carry_val = cf;
     szp8(AL);
-    CLK(3);
+    CLK(CYC(3, 4));
 }
+template <bool I86>
 static void i_das() {
     uint32_t old_al = AL;
     bool old_cf = CF, old_af = AF;
@@ -600,8 +672,9 @@ static void i_das() {
     S.aux_val = af;
     S.carry_val = cf;
     szp8(AL);
-    CLK(7);
+    CLK(CYC(7, 4));
 }
+template <bool I86>
 static void i_aaa() {
     if ((AL & 0x0F) > 9 || AF) {
         AL = uint8_t(AL + 6);
@@ -611,8 +684,9 @@ static void i_aaa() {
         S.aux_val = S.carry_val = 0;
     }
     AL &= 0x0F;
-    CLK(3);
+    CLK(CYC(3, 8));
 }
+template <bool I86>
 static void i_aas() {
     if ((AL & 0x0F) > 9 || AF) {
         AL = uint8_t(AL - 6);
@@ -622,23 +696,24 @@ static void i_aas() {
         S.aux_val = S.carry_val = 0;
     }
     AL &= 0x0F;
-    CLK(3);
+    CLK(CYC(3, 8));
 }
 
 // ---------------------------------------------------------------------------
 // Stack frames.
 
+template <bool I86>
 static void i_enter() {
     uint32_t size = FETCHW();
     uint32_t level = FETCH();
-    CLK(23);
+    CLK(CYC(23, 22));
     PUSH(BP);
-    CLK(11);
+    CLK(CYC(11, 0));
     uint32_t frame = SPR;
     if (level) {
         uint32_t seg = S.prefix_flag ? S.prefix_base : S.base[NEC_SS];
         for (uint32_t i = 1; i < level; i++) {
-            CLK(71);
+            CLK(CYC(71, 59));
             PUSH(RWs(seg, BP - 2 * i));
         }
         PUSH(frame);
@@ -824,12 +899,13 @@ static void nec_extended_op() {
 // ---------------------------------------------------------------------------
 // Jumps.
 
+template <bool I86>
 static ALWAYS_INLINE void jump_short(bool taken) {
     int32_t d = int8_t(FETCH());
     if (taken) {
         S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
         change_pc();
-        CLK(14);
+        CLK(CYC(14, 16));
     } else {
         CLK(4);
     }
@@ -843,6 +919,7 @@ static ALWAYS_INLINE void load_sreg(uint32_t n, uint32_t v) {
 // ---------------------------------------------------------------------------
 // The opcodes.
 
+template <bool I86>
 static void nec_op(uint32_t op) {
     for (int prefixes = 0;; prefixes++) {
         switch (op) {
@@ -877,29 +954,29 @@ static void nec_op(uint32_t op) {
     case 0x28: case 0x29: case 0x2A: case 0x2B: case 0x2C: case 0x2D:
     case 0x30: case 0x31: case 0x32: case 0x33: case 0x34: case 0x35:
     case 0x38: case 0x39: case 0x3A: case 0x3B: case 0x3C: case 0x3D:
-        alu_op(op);
+        alu_op<I86>(op);
         break;
 
     case 0x06: PUSH(S.sreg[NEC_ES]); CLK(14); break;
     case 0x0E: PUSH(S.sreg[NEC_CS]); CLK(14); break;
-    case 0x16: PUSH(S.sreg[NEC_SS]); CLK(21); break;
-    case 0x1E: PUSH(S.sreg[NEC_DS]); CLK(21); break;
+    case 0x16: PUSH(S.sreg[NEC_SS]); CLK(CYC(21, 14)); break;
+    case 0x1E: PUSH(S.sreg[NEC_DS]); CLK(CYC(21, 14)); break;
     case 0x07: load_sreg(NEC_ES, POP()); CLK(12); break;
     case 0x17:
         load_sreg(NEC_SS, POP());
         S.irq_block = 1;
-        CLK(20);
+        CLK(CYC(20, 12));
         break;
-    case 0x1F: load_sreg(NEC_DS, POP()); CLK(20); break;
+    case 0x1F: load_sreg(NEC_DS, POP()); CLK(CYC(20, 12)); break;
     case 0x0F:
-        if (S.i86) nec_invalid_opcode(op);
+        if (I86) nec_invalid_opcode(op);
         else nec_extended_op();
         break;
 
-    case 0x27: i_daa(); break;
-    case 0x2F: i_das(); break;
-    case 0x37: i_aaa(); break;
-    case 0x3F: i_aas(); break;
+    case 0x27: i_daa<I86>(); break;
+    case 0x2F: i_das<I86>(); break;
+    case 0x37: i_aaa<I86>(); break;
+    case 0x3F: i_aas<I86>(); break;
 
     case 0x40: case 0x41: case 0x42: case 0x43: case 0x44: case 0x45: case 0x46: case 0x47:
         S.regs[op & 7] = uint16_t(op_inc<0x8000>(S.regs[op & 7]));
@@ -911,48 +988,48 @@ static void nec_op(uint32_t op) {
         break;
     case 0x50: case 0x51: case 0x52: case 0x53: case 0x55: case 0x56: case 0x57:
         PUSH(S.regs[op & 7]);
-        CLK(21);
+        CLK(CYC(21, 15));
         break;
     case 0x54:  // the value after the decrement
         SPR = uint16_t(SPR - 2);
         WWs(S.base[NEC_SS], SPR, SPR);
-        CLK(21);
+        CLK(CYC(21, 15));
         break;
     case 0x58: case 0x59: case 0x5A: case 0x5B: case 0x5C: case 0x5D: case 0x5E: case 0x5F: {
         uint32_t v = POP();
         S.regs[op & 7] = uint16_t(v);
-        CLK(20);
+        CLK(CYC(20, 12));
         break;
     }
 
     case 0x60: {
         uint32_t sp = SPR;
         PUSH(AW); PUSH(CW); PUSH(DW); PUSH(BW); PUSH(sp); PUSH(BP); PUSH(IX); PUSH(IY);
-        CLK(139);
+        CLK(CYC(139, 105));
         break;
     }
     case 0x61:
         IY = uint16_t(POP()); IX = uint16_t(POP()); BP = uint16_t(POP());
         SPR = uint16_t(SPR + 2);
         BW = uint16_t(POP()); DW = uint16_t(POP()); CW = uint16_t(POP()); AW = uint16_t(POP());
-        CLK(139);
+        CLK(CYC(139, 99));
         break;
     case 0x62: {  // BOUND
         uint32_t m = FETCH();
         uint32_t lo = get_rm16(m);
         uint32_t hi = second_word();
         int32_t v = int16_t(S.regs[(m >> 3) & 7]);
-        CLK(m, 30, 40);
+        CLK(m, CYC(30, 10), CYC(40, 20));
         if (v < int16_t(lo) || v > int16_t(hi)) nec_interrupt(5, false);
         break;
     }
     case 0x63: case 0x66: case 0x67: case 0xF1: nec_invalid_opcode(op); break;
     case 0x64:
     case 0x65:
-        if (S.i86) nec_invalid_opcode(op);
-        else nec_rep(op == 0x64 ? 2 : 3);
+        if (I86) nec_invalid_opcode(op);
+        else nec_rep<I86>(op == 0x64 ? 2 : 3);
         break;
-    case 0x68: PUSH(FETCHW()); CLK(23); break;
+    case 0x68: PUSH(FETCHW()); CLK(CYC(23, 14)); break;
     case 0x69:
     case 0x6B: {
         uint32_t m = FETCHOP();
@@ -961,32 +1038,32 @@ static void nec_op(uint32_t op) {
         int32_t r = x * y;
         S.carry_val = S.over_val = r < -0x8000 || r > 0x7FFF;
         S.regs[(m >> 3) & 7] = uint16_t(r);
-        if (op == 0x69) CLK(m, 38, 57);
-        else CLK(m, 31, 49);
+        if (op == 0x69) CLK(m, CYC(38, 150), CYC(57, 160));
+        else CLK(m, CYC(31, 150), CYC(49, 160));
         break;
     }
-    case 0x6A: PUSH(uint32_t(int32_t(int8_t(FETCH())))); CLK(18); break;
-    case 0x6C: i_insb(); break;
-    case 0x6D: i_insw(); break;
-    case 0x6E: i_outsb(); break;
-    case 0x6F: i_outsw(); break;
+    case 0x6A: PUSH(uint32_t(int32_t(int8_t(FETCH())))); CLK(CYC(18, 14)); break;
+    case 0x6C: i_insb<I86>(); break;
+    case 0x6D: i_insw<I86>(); break;
+    case 0x6E: i_outsb<I86>(); break;
+    case 0x6F: i_outsw<I86>(); break;
 
-    case 0x70: jump_short(OF); break;
-    case 0x71: jump_short(!OF); break;
-    case 0x72: jump_short(CF); break;
-    case 0x73: jump_short(!CF); break;
-    case 0x74: jump_short(ZF); break;
-    case 0x75: jump_short(!ZF); break;
-    case 0x76: jump_short(CF || ZF); break;
-    case 0x77: jump_short(!CF && !ZF); break;
-    case 0x78: jump_short(SF); break;
-    case 0x79: jump_short(!SF); break;
-    case 0x7A: jump_short(PF); break;
-    case 0x7B: jump_short(!PF); break;
-    case 0x7C: jump_short(SF != OF); break;
-    case 0x7D: jump_short(SF == OF); break;
-    case 0x7E: jump_short(ZF || SF != OF); break;
-    case 0x7F: jump_short(!ZF && SF == OF); break;
+    case 0x70: jump_short<I86>(OF); break;
+    case 0x71: jump_short<I86>(!OF); break;
+    case 0x72: jump_short<I86>(CF); break;
+    case 0x73: jump_short<I86>(!CF); break;
+    case 0x74: jump_short<I86>(ZF); break;
+    case 0x75: jump_short<I86>(!ZF); break;
+    case 0x76: jump_short<I86>(CF || ZF); break;
+    case 0x77: jump_short<I86>(!CF && !ZF); break;
+    case 0x78: jump_short<I86>(SF); break;
+    case 0x79: jump_short<I86>(!SF); break;
+    case 0x7A: jump_short<I86>(PF); break;
+    case 0x7B: jump_short<I86>(!PF); break;
+    case 0x7C: jump_short<I86>(SF != OF); break;
+    case 0x7D: jump_short<I86>(SF == OF); break;
+    case 0x7E: jump_short<I86>(ZF || SF != OF); break;
+    case 0x7F: jump_short<I86>(!ZF && SF == OF); break;
 
     case 0x80:
     case 0x82: {
@@ -995,7 +1072,7 @@ static void nec_op(uint32_t op) {
         uint32_t kind = (m >> 3) & 7;
         uint32_t r = alu<0x80>(kind, x, FETCH());
         if (kind != 7) put_rm8(m, r);
-        CLK(m, 4, kind == 7 ? 24 : 31);
+        CLK(m, 4, kind == 7 ? CYC(24, 10) : CYC(31, 17));
         break;
     }
     case 0x81:
@@ -1006,19 +1083,19 @@ static void nec_op(uint32_t op) {
         uint32_t y = op == 0x81 ? FETCHW() : uint32_t(int32_t(int8_t(FETCH()))) & 0xFFFF;
         uint32_t r = alu<0x8000>(kind, x, y);
         if (kind != 7) put_rm16(m, r);
-        CLK(m, 4, kind == 7 ? 36 : 47);
+        CLK(m, 4, kind == 7 ? CYC(36, 14) : CYC(47, 23));
         break;
     }
     case 0x84: {
         uint32_t m = FETCHOP();
         op_logic<0x80>(get_rm8(m) & R8((m >> 3) & 7));
-        CLK(m, 2, 16);
+        CLK(m, CYC(2, 3), CYC(16, 9));
         break;
     }
     case 0x85: {
         uint32_t m = FETCHOP();
         op_logic<0x8000>(get_rm16(m) & S.regs[(m >> 3) & 7]);
-        CLK(m, 2, 24);
+        CLK(m, CYC(2, 3), CYC(24, 13));
         break;
     }
     case 0x86: {
@@ -1028,7 +1105,7 @@ static void nec_op(uint32_t op) {
         uint32_t old = r;
         r = uint8_t(v);
         put_rm8(m, old);
-        CLK(m, 3, (ea_off & 1) ? 37 : 29);
+        CLK(m, CYC(3, 4), I86 ? 17 : (ea_off & 1) ? 37 : 29);
         break;
     }
     case 0x87: {
@@ -1038,44 +1115,44 @@ static void nec_op(uint32_t op) {
         uint32_t old = r;
         r = uint16_t(v);
         put_rm16(m, old);
-        CLK(m, 3, 45);
+        CLK(m, CYC(3, 4), CYC(45, 25));
         break;
     }
     case 0x88: {
         uint32_t m = FETCH();
         put_rm8_only(m, R8((m >> 3) & 7));
-        CLK(m, 2, 16);
+        CLK(m, 2, CYC(16, 9));
         break;
     }
     case 0x89: {
         uint32_t m = FETCH();
         put_rm16_only(m, S.regs[(m >> 3) & 7]);
-        CLK(m, 2, 24);
+        CLK(m, 2, CYC(24, 13));
         break;
     }
     case 0x8A: {
         uint32_t m = FETCH();
         R8((m >> 3) & 7) = uint8_t(get_rm8(m));
-        CLK(m, 2, 17);
+        CLK(m, 2, CYC(17, 8));
         break;
     }
     case 0x8B: {
         uint32_t m = FETCH();
         S.regs[(m >> 3) & 7] = uint16_t(get_rm16(m));
-        CLK(m, 2, 25);
+        CLK(m, 2, CYC(25, 12));
         break;
     }
     case 0x8C: {
         uint32_t m = FETCH();
         uint32_t reg = (m >> 3) & 7;
-        if (S.i86) {
+        if (I86) {
             reg &= 3;  // the 8086 decodes two bits
         } else if (reg > 3) {
             CLK(2);  // no such register; the displacement is not consumed
             break;
         }
         put_rm16_only(m, S.sreg[reg]);
-        CLK(m, 2, 23);
+        CLK(m, 2, CYC(23, 13));
         break;
     }
     case 0x8D: {
@@ -1083,18 +1160,18 @@ static void nec_op(uint32_t op) {
         if (m < 0xC0) {
             get_ea(m);
             S.regs[(m >> 3) & 7] = uint16_t(ea_off);
-        } else if (S.i86) {
+        } else if (I86) {
             logerror("PC=%06x : LEA with a register operand\n", unsigned((linear_pc() - 2) & AMASK));
         }
-        CLK(4);
+        CLK(CYC(4, 2));
         break;
     }
     case 0x8E: {
         uint32_t m = FETCH();
         uint32_t v = get_rm16(m);
         uint32_t reg = (m >> 3) & 7;
-        if (S.i86 && (reg == 4 || reg == 6 || reg == 7)) reg &= 3;  // the 8086 decodes two bits
-        CLK(m, 2, 23);
+        if (I86 && (reg == 4 || reg == 6 || reg == 7)) reg &= 3;  // the 8086 decodes two bits
+        CLK(m, 2, CYC(23, 12));
         // CS (1) and the numbers 4-7 name no register that can be loaded:
         // the operand is read and nothing changes.
         if (reg == NEC_ES || reg == NEC_SS || reg == NEC_DS) {
@@ -1107,11 +1184,11 @@ static void nec_op(uint32_t op) {
         uint32_t m = FETCH();
         uint32_t v = POP();
         put_rm16_only(m, v);
-        CLK(m, 31, 42);
+        CLK(m, CYC(31, 12), CYC(42, 25));
         break;
     }
 
-    case 0x90: CLK(2); break;
+    case 0x90: CLK(CYC(2, 3)); break;
     case 0x91: case 0x92: case 0x93: case 0x94: case 0x95: case 0x96: case 0x97: {
         uint16_t t = S.regs[op & 7];
         S.regs[op & 7] = AW;
@@ -1129,23 +1206,23 @@ static void nec_op(uint32_t op) {
         S.ip = ip;
         load_sreg(NEC_CS, cs);
         change_pc();
-        CLK(61);
+        CLK(CYC(61, 36));
         break;
     }
-    case 0x9B: CLK(7); break;
-    case 0x9C: PUSH(compose(S) | 0xF000); CLK(21); break;
-    case 0x9D: expand_flags(POP()); CLK(20); break;
-    case 0x9E: expand_flags((compose(S) & 0xFF00) | (AH & 0xD5)); CLK(3); break;
-    case 0x9F: AH = uint8_t(compose(S)); CLK(2); break;
+    case 0x9B: CLK(CYC(7, 4)); break;
+    case 0x9C: PUSH(compose(S) | 0xF000); CLK(CYC(21, 14)); break;
+    case 0x9D: expand_flags(POP()); CLK(CYC(20, 12)); break;
+    case 0x9E: expand_flags((compose(S) & 0xFF00) | (AH & 0xD5)); CLK(CYC(3, 4)); break;
+    case 0x9F: AH = uint8_t(compose(S)); CLK(CYC(2, 4)); break;
 
-    case 0xA0: AL = uint8_t(RBs(seg_ds(), FETCHW())); CLK(16); break;
-    case 0xA1: AW = uint16_t(RWs(seg_ds(), FETCHW())); CLK(26); break;
-    case 0xA2: WBs(seg_ds(), FETCHW(), AL); CLK(16); break;
-    case 0xA3: WWs(seg_ds(), FETCHW(), AW); CLK(27); break;
-    case 0xA4: i_movsb(); break;
-    case 0xA5: i_movsw(); break;
-    case 0xA6: i_cmpsb(); break;
-    case 0xA7: i_cmpsw(); break;
+    case 0xA0: AL = uint8_t(RBs(seg_ds(), FETCHW())); CLK(CYC(16, 10)); break;
+    case 0xA1: AW = uint16_t(RWs(seg_ds(), FETCHW())); CLK(CYC(26, 14)); break;
+    case 0xA2: WBs(seg_ds(), FETCHW(), AL); CLK(CYC(16, 10)); break;
+    case 0xA3: WWs(seg_ds(), FETCHW(), AW); CLK(CYC(27, 14)); break;
+    case 0xA4: i_movsb<I86>(); break;
+    case 0xA5: i_movsw<I86>(); break;
+    case 0xA6: i_cmpsb<I86>(); break;
+    case 0xA7: i_cmpsw<I86>(); break;
     case 0xA8: op_logic<0x80>(AL & FETCHOP()); CLK(4); break;
     case 0xA9: {
         uint32_t lo = FETCHOP();
@@ -1153,12 +1230,12 @@ static void nec_op(uint32_t op) {
         CLK(4);
         break;
     }
-    case 0xAA: i_stosb(); break;
-    case 0xAB: i_stosw(); break;
-    case 0xAC: i_lodsb(); break;
-    case 0xAD: i_lodsw(); break;
-    case 0xAE: i_scasb(); break;
-    case 0xAF: i_scasw(); break;
+    case 0xAA: i_stosb<I86>(); break;
+    case 0xAB: i_stosw<I86>(); break;
+    case 0xAC: i_lodsb<I86>(); break;
+    case 0xAD: i_lodsw<I86>(); break;
+    case 0xAE: i_scasb<I86>(); break;
+    case 0xAF: i_scasw<I86>(); break;
 
     case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB5: case 0xB6: case 0xB7:
         R8(op & 7) = uint8_t(FETCH());
@@ -1169,22 +1246,22 @@ static void nec_op(uint32_t op) {
         CLK(4);
         break;
 
-    case 0xC0: shift_group8(2); break;
-    case 0xC1: shift_group16(2); break;
-    case 0xD0: shift_group8(0); break;
-    case 0xD1: shift_group16(0); break;
-    case 0xD2: shift_group8(1); break;
-    case 0xD3: shift_group16(1); break;
+    case 0xC0: shift_group8<I86>(2); break;
+    case 0xC1: shift_group16<I86>(2); break;
+    case 0xD0: shift_group8<I86>(0); break;
+    case 0xD1: shift_group16<I86>(0); break;
+    case 0xD2: shift_group8<I86>(1); break;
+    case 0xD3: shift_group16<I86>(1); break;
 
     case 0xC2: {
         uint32_t n = FETCHW();
         S.ip = POP();
         SPR = uint16_t(SPR + n);
         change_pc();
-        CLK(32);
+        CLK(CYC(32, 24));
         break;
     }
-    case 0xC3: S.ip = POP(); change_pc(); CLK(27); break;
+    case 0xC3: S.ip = POP(); change_pc(); CLK(CYC(27, 20)); break;
     case 0xC4:
     case 0xC5: {
         uint32_t m = FETCH();
@@ -1192,28 +1269,28 @@ static void nec_op(uint32_t op) {
         uint32_t seg = second_word();
         S.regs[(m >> 3) & 7] = uint16_t(v);
         load_sreg(op == 0xC4 ? NEC_ES : NEC_DS, seg);
-        CLK(m, 32, 42);
+        CLK(m, CYC(32, 14), CYC(42, 24));
         break;
     }
     case 0xC6: {
         uint32_t m = FETCH();
         if (m < 0xC0) get_ea(m);
         put_rm8(m, FETCH());
-        CLK(m, 4, 18);
+        CLK(m, 4, CYC(18, 10));
         break;
     }
     case 0xC7: {
         uint32_t m = FETCH();
         if (m < 0xC0) get_ea(m);
         put_rm16(m, FETCHW());
-        CLK(m, 4, 26);
+        CLK(m, 4, CYC(26, 14));
         break;
     }
-    case 0xC8: i_enter(); break;
+    case 0xC8: i_enter<I86>(); break;
     case 0xC9:
         SPR = BP;
         BP = uint16_t(POP());
-        CLK(18);
+        CLK(CYC(18, 15));
         break;
     case 0xCA: {
         uint32_t n = FETCHW();
@@ -1221,28 +1298,28 @@ static void nec_op(uint32_t op) {
         load_sreg(NEC_CS, POP());
         SPR = uint16_t(SPR + n);
         change_pc();
-        CLK(45);
+        CLK(CYC(45, 33));
         break;
     }
     case 0xCB:
         S.ip = POP();
         load_sreg(NEC_CS, POP());
         change_pc();
-        CLK(48);
+        CLK(CYC(48, 34));
         break;
-    case 0xCC: CLK(38); nec_interrupt(3, false); break;
+    case 0xCC: CLK(CYC(38, 16)); nec_interrupt(3, false); break;
     case 0xCD: {
         uint32_t v = FETCH();
-        CLK(38);
+        CLK(CYC(38, 15));
         nec_interrupt(int32_t(v), false);
         break;
     }
     case 0xCE:
         if (OF) {
-            CLK(52);
+            CLK(CYC(52, 17));
             nec_interrupt(4, false);
         } else {
-            CLK(3);
+            CLK(CYC(3, 4));
         }
         break;
     case 0xCF:
@@ -1250,17 +1327,18 @@ static void nec_op(uint32_t op) {
         load_sreg(NEC_CS, POP());
         expand_flags(POP());
         change_pc();
-        CLK(72);
+        CLK(CYC(72, 44));
         break;
 
     case 0xD4: {
         uint32_t imm = FETCH();
         if (imm == 0) {
+            if constexpr (I86) CLK(83);  // the 8086 charges the instruction first
             nec_interrupt(0, false);
             break;
         }
         uint32_t a = AL;
-        if (S.i86) {  // the 8086 divides by the immediate
+        if (I86) {  // the 8086 divides by the immediate
             AH = uint8_t(a / imm);
             AL = uint8_t(a % imm);
             szp8(AL);
@@ -1276,7 +1354,7 @@ static void nec_op(uint32_t op) {
         break;
     }
     case 0xD5:
-        if (S.i86) {  // the 8086 multiplies by the immediate, an addition's flags
+        if (I86) {  // the 8086 multiplies by the immediate, an addition's flags
             uint32_t base = FETCH();
             AL = uint8_t(op_add<0x80>(AL, (AH * base) & 0xFF, 0));
             AH = 0;
@@ -1295,7 +1373,7 @@ static void nec_op(uint32_t op) {
         logerror("PC=%06x : SETALC\n", unsigned((linear_pc() - 1) & AMASK));
         CLK(3);
         break;
-    case 0xD7: AL = uint8_t(RBs(seg_ds(), BW + AL)); CLK(15); break;
+    case 0xD7: AL = uint8_t(RBs(seg_ds(), BW + AL)); CLK(CYC(15, 11)); break;
     case 0xD8: case 0xD9: case 0xDA: case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: {
         uint32_t m = FETCH();
         if (m < 0xC0) {
@@ -1312,7 +1390,7 @@ static void nec_op(uint32_t op) {
             int32_t d = int8_t(FETCH());
             S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
             change_pc();
-            CLK(14);
+            CLK(CYC(14, 19));
         } else {
             FETCH();
             CLK(5);
@@ -1324,10 +1402,10 @@ static void nec_op(uint32_t op) {
             int32_t d = int8_t(FETCH());
             S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
             change_pc();
-            CLK(14);
+            CLK(CYC(14, 18));
         } else {
             FETCH();
-            CLK(5);
+            CLK(CYC(5, 6));
         }
         break;
     case 0xE2:
@@ -1336,7 +1414,7 @@ static void nec_op(uint32_t op) {
             int32_t d = int8_t(FETCH());
             S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
             change_pc();
-            CLK(13);
+            CLK(CYC(13, 17));
         } else {
             FETCH();
             CLK(5);
@@ -1347,26 +1425,26 @@ static void nec_op(uint32_t op) {
             int32_t d = int8_t(FETCH());
             S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
             change_pc();
-            CLK(13);
+            CLK(CYC(13, 18));
         } else {
             FETCH();
-            CLK(5);
+            CLK(CYC(5, 6));
         }
         break;
-    case 0xE4: AL = uint8_t(io_port_read(FETCH())); CLK(9); break;
+    case 0xE4: AL = uint8_t(io_port_read(FETCH())); CLK(CYC(9, 10)); break;
     case 0xE5: {
         uint32_t p = FETCH();
         uint32_t lo = io_port_read(p) & 0xFF;
         AW = uint16_t(lo | ((io_port_read(p + 1) & 0xFF) << 8));
-        CLK(13);
+        CLK(CYC(13, 14));
         break;
     }
-    case 0xE6: io_port_write(FETCH(), AL); CLK(8); break;
+    case 0xE6: io_port_write(FETCH(), AL); CLK(CYC(8, 10)); break;
     case 0xE7: {
         uint32_t p = FETCH();
         io_port_write(p, AL);
         io_port_write(p + 1, AH);
-        CLK(12);
+        CLK(CYC(12, 14));
         break;
     }
     case 0xE8: {
@@ -1374,7 +1452,7 @@ static void nec_op(uint32_t op) {
         PUSH(S.ip);
         S.ip = (S.ip + d) & 0xFFFF;
         change_pc();
-        CLK(35);
+        CLK(CYC(35, 23));
         break;
     }
     case 0xE9: {
@@ -1390,14 +1468,14 @@ static void nec_op(uint32_t op) {
         S.ip = ip;
         load_sreg(NEC_CS, cs);
         change_pc();
-        CLK(27);
+        CLK(CYC(27, 15));
         break;
     }
     case 0xEB: {
         int32_t d = int8_t(FETCH());
         S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
         change_pc();
-        CLK(12);
+        CLK(CYC(12, 15));
         break;
     }
     case 0xEC: AL = uint8_t(io_port_read(DW)); CLK(8); break;
@@ -1414,27 +1492,29 @@ static void nec_op(uint32_t op) {
         CLK(12);
         break;
 
-    case 0xF2: nec_rep(0); break;
-    case 0xF3: nec_rep(1); break;
+    case 0xF2: nec_rep<I86>(0); break;
+    case 0xF3: nec_rep<I86>(1); break;
     case 0xF4:
         S.halted = 1;
         nec_icount = 0;
         break;
     case 0xF5: S.carry_val = !CF; CLK(2); break;
-    case 0xF6: group_f6(); break;
-    case 0xF7: group_f7(); break;
+    case 0xF6: group_f6<I86>(); break;
+    case 0xF7: group_f7<I86>(); break;
     case 0xF8: S.carry_val = 0; CLK(2); break;
     case 0xF9: S.carry_val = 1; CLK(2); break;
     case 0xFA: S.IF = 0; CLK(2); break;
     case 0xFB:
         set_if(1);
-        S.irq_block |= S.i86;  // the 8086 runs one more instruction first
+        S.irq_block |= uint8_t(I86);  // the 8086 runs one more instruction first
         CLK(2);
         break;
     case 0xFC: S.DF = 0; CLK(2); break;
     case 0xFD: S.DF = 1; CLK(2); break;
-    case 0xFE: group_fe(); break;
-    case 0xFF: group_ff(); break;
+    case 0xFE: group_fe<I86>(); break;
+    case 0xFF: group_ff<I86>(); break;
     default: break;  // the prefixes, handled above
     }
 }
+
+#undef CYC

@@ -1,9 +1,11 @@
 // The 8086 row's own behaviour beyond the single-step files: reset through
 // the default 16-bit address mask, the undefined opcodes, STI's delay, the
-// level-triggered IRQ and the info texts.
+// level-triggered IRQ, the info texts and the instruction timings.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cpu/i86/i86.h"
 #include "cpu/nec/nec_machine.h"
@@ -74,7 +76,9 @@ TEST_F(I86Irq, StiTakesEffectAfterTheNextInstruction) {
 TEST_F(I86Irq, LevelStillAssertedAfterIretIsTakenAgain) {
     m.load({0xFB, 0x90, 0x90, 0x90});
     m.cpu->set_irq_line(0, 1);
-    m.run(200);
+    // STI and NOP (5), entry, NOP and IRET (56 + 3 + 44), then the second
+    // entry and the handler's NOP start before 150 cycles are spent.
+    m.run(150);
     EXPECT_EQ(m.reg(I86_REG_CS), 0x3000u) << "the line stays asserted: back in the handler";
     m.cpu->set_irq_line(0, 0);
     m.run(200);
@@ -94,6 +98,84 @@ TEST(I86Info, TextsAndFlagsWord) {
     saved.flags = 0x1234;
     i86_cpu_info(&saved, CORE_TEXT_FLAGS);
     EXPECT_EQ(saved.flags, 0x1234);
+}
+
+// Cycles of single instructions (the 8088's published timings; EA is the
+// effective-address cost: 7 for [BX+SI], 5 for [BX], [SI] or [DI], 6 for
+// [d16], 9 for [DI+d8], 11 for [BX+SI+d8], 12 for [BX+DI+d16]).
+TEST(I86Cycles, InstructionTable) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> code;
+        std::vector<std::pair<int32_t, uint32_t>> regs;
+        int32_t cycles;
+    };
+    const Case cases[] = {
+        {"ADD AX,BX", {0x01, 0xD8}, {}, 3},
+        {"ADD [BX+SI],AX", {0x01, 0x00}, {}, 24 + 7},
+        {"ADD AX,[BX+SI+d8]", {0x03, 0x40, 0x10}, {}, 13 + 11},
+        {"CMP [BP+DI],AL", {0x38, 0x03}, {}, 9 + 7},
+        {"ADD CX,imm16", {0x81, 0xC1, 0x34, 0x12}, {}, 4},
+        {"ADD word [d16],imm16", {0x81, 0x06, 0x34, 0x12, 0x78, 0x56}, {}, 23 + 6},
+        {"CMP word [BX],sx-imm8", {0x83, 0x3F, 0x05}, {}, 14 + 5},
+        {"ADD byte [SI],imm8 (82)", {0x82, 0x04, 0x05}, {}, 17 + 5},
+        {"INC DX", {0x42}, {}, 2},
+        {"DEC word [DI]", {0xFF, 0x0D}, {}, 23 + 5},
+        {"TEST CX,imm16", {0xF7, 0xC1, 0x01, 0x00}, {}, 5},
+        {"MOV AX,[d16]", {0xA1, 0x34, 0x12}, {}, 14},
+        {"MOV [d16],AX", {0xA3, 0x34, 0x12}, {}, 14},
+        {"MOV byte [DI+d8],imm8", {0xC6, 0x45, 0x10, 0xAA}, {}, 10 + 9},
+        {"MOV [BX+DI+d16],CX", {0x89, 0x89, 0x34, 0x12}, {}, 13 + 12},
+        {"ES: MOV AL,[BX]", {0x26, 0x8A, 0x07}, {}, 2 + 8 + 5},
+        {"SHL AX,1", {0xD1, 0xE0}, {}, 2},
+        {"SHL AX,CL (CL 1)", {0xD3, 0xE0}, {{I86_REG_CX, 1}}, 8 + 4},
+        {"SHL AX,CL (CL 0)", {0xD3, 0xE0}, {{I86_REG_CX, 0}}, 8},
+        {"SHL byte [SI],1", {0xD0, 0x24}, {}, 15 + 5},
+        {"SHR word [SI],CL (CL 3)", {0xD3, 0x2C}, {{I86_REG_CX, 3}}, 28 + 5 + 12},
+        {"REP MOVSB x3", {0xF3, 0xA4}, {{I86_REG_CX, 3}}, 9 + 3 * 17},
+        {"REP MOVSW x3", {0xF3, 0xA5}, {{I86_REG_CX, 3}}, 9 + 3 * 25},
+        {"REP STOSW x4", {0xF3, 0xAB}, {{I86_REG_CX, 4}}, 9 + 4 * 14},
+        {"REP LODSB x2", {0xF3, 0xAC}, {{I86_REG_CX, 2}}, 9 + 2 * 13},
+        {"REPE CMPSW x2 (equal)", {0xF3, 0xA7}, {{I86_REG_CX, 2}}, 9 + 2 * 30},
+        {"REPE CMPSB x0", {0xF3, 0xA6}, {{I86_REG_CX, 0}}, 9},
+        {"SCASW", {0xAF}, {}, 19},
+        {"JZ taken", {0x74, 0x02}, {{I86_REG_FLAGS, 0x0040}}, 16},
+        {"JZ not taken", {0x74, 0x02}, {{I86_REG_FLAGS, 0x0000}}, 4},
+        {"LOOP taken", {0xE2, 0xFE}, {{I86_REG_CX, 2}}, 17},
+        {"LOOP not taken", {0xE2, 0xFE}, {{I86_REG_CX, 1}}, 5},
+        {"CALL rel16", {0xE8, 0x00, 0x00}, {}, 23},
+        {"RET", {0xC3}, {}, 20},
+        {"CALL word [BX]", {0xFF, 0x17}, {}, 29 + 5},
+        {"JMP word [BX]", {0xFF, 0x27}, {}, 22 + 5},
+        {"JMP far [BX]", {0xFF, 0x2F}, {}, 32 + 5},
+        {"PUSH AX", {0x50}, {}, 15},
+        {"POP AX", {0x58}, {}, 12},
+        {"MUL BL", {0xF6, 0xE3}, {}, 77},
+        {"MUL word [BX]", {0xF7, 0x27}, {}, 139 + 5},
+        {"IDIV CX", {0xF7, 0xF9}, {{I86_REG_AX, 100}, {I86_REG_CX, 3}}, 180},
+        {"DIV BL by 0, then interrupt 0", {0xF6, 0xF3}, {}, 90 + 56},
+        {"INT 21h", {0xCD, 0x21}, {}, 15 + 56},
+        {"IRET", {0xCF}, {}, 44},
+        {"AAM 10", {0xD4, 0x0A}, {}, 83},
+        {"AAD 10", {0xD5, 0x0A}, {}, 60},
+    };
+    for (const Case& c : cases) {
+        V30Machine m(CPU_I86);
+        const uint32_t mask = 0xFFFFF;
+        m.cpu->reset(&mask);
+        m.load({});
+        for (size_t i = 0; i < c.code.size(); i++) m.ram[0x10100 + i] = c.code[i];
+        for (const auto& [reg, value] : c.regs) m.set(reg, value);
+        EXPECT_EQ(m.step(), c.cycles) << c.name;
+    }
+}
+
+// The V30 row keeps its own timings.
+TEST(I86Cycles, V30RowUnchanged) {
+    V30Machine m(CPU_V30);
+    m.load({0xF3, 0xA5});  // REP MOVSW x3: 66 a word less 1
+    m.set(NEC_REG_CW, 3);
+    EXPECT_EQ(m.step(), 9 + 3 * 65);
 }
 
 }  // namespace
