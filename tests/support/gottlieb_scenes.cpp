@@ -110,12 +110,17 @@ void build_program(const GottliebMap& map, const GottliebScene& s, const std::ve
         for (size_t i = 0; i < data->size(); i++) rom[at + i] = (*data)[i];
 }
 
-// The sound CPUs (M6502s) loop on the spot; their interrupts return at once.
-void idle_sound_program(std::vector<uint8_t>& rom) {
+// The sound CPUs (M6502s) loop on the spot; their NMI returns at once. With
+// `echo` their IRQ copies the byte at `from` to `to`, else it returns too.
+void sound_program(std::vector<uint8_t>& rom, bool echo, uint16_t from, uint16_t to) {
     if (rom.size() < 0x10000) return;
-    const uint8_t loop[] = {0x4C, 0x00, 0xF0, 0x40};  // F000: JMP F000; F003: RTI
-    std::memcpy(&rom[0xF000], loop, sizeof loop);
-    const uint8_t vectors[] = {0x03, 0xF0, 0x00, 0xF0, 0x03, 0xF0};  // NMI, reset, IRQ
+    const uint8_t code[] = {
+        0x58, 0x4C, 0x01, 0xF0,  // F000: CLI; F001: JMP F001
+        0x40,                    // F004: RTI
+        0xAD, uint8_t(from), uint8_t(from >> 8), 0x8D, uint8_t(to), uint8_t(to >> 8), 0x40,  // F005: LDA, STA, RTI
+    };
+    std::memcpy(&rom[0xF000], code, sizeof code);
+    const uint8_t vectors[] = {0x04, 0xF0, 0x00, 0xF0, uint8_t(echo ? 0x05 : 0x04), 0xF0};  // NMI, reset, IRQ
     std::memcpy(&rom[0xFFFA], vectors, sizeof vectors);
 }
 
@@ -153,8 +158,12 @@ RegionImages gottlieb_images(const char* game, const GottliebScene& s) {
     }
     encode_graphics_set(images[MEMREGION_GFX2], list[1], gottlieb_sprite_pen);
     build_program(map, s, blocks, images[MEMREGION_CPU1]);
-    for (uint32_t r : {MEMREGION_CPU2, MEMREGION_CPU3})
-        if (images.count(r)) idle_sound_program(images[r]);
+    if (images.count(MEMREGION_CPU3)) {
+        sound_program(images[MEMREGION_CPU2], s.echo_commands, 0x8000, GOTTLIEB_SOUND_ECHO);
+        sound_program(images[MEMREGION_CPU3], s.echo_commands, 0xA800, GOTTLIEB_SOUND_ECHO);
+    } else if (images.count(MEMREGION_CPU2)) {
+        sound_program(images[MEMREGION_CPU2], s.echo_commands, 0x0200, 0x0200 + GOTTLIEB_SOUND1_ECHO_REGISTER);
+    }
     return images;
 }
 

@@ -3,7 +3,8 @@
 // and (on character-RAM boards) the characters from ROM tables, makes single
 // writes, writes the video control and halts. Its NMI routine counts frames,
 // copies chosen addresses into RAM, ANDs them into sticky copies and kicks the
-// watchdog. The sound CPUs get an idle loop.
+// watchdog. The sound CPUs get an idle loop, which can echo the commands
+// they are sent.
 //
 // Standard pattern: cell i shows character 1 + (column + 3 x row) % 15, a
 // solid character of that pen. The standard palette gives colour n the guns
@@ -45,7 +46,13 @@ struct GottliebScene {
     int control = 0;                       // video control value written after the set-up; -1 none
     std::vector<std::pair<uint16_t, uint8_t>> pokes;  // after the set-up, in order
     std::vector<uint16_t> reads;           // copied by the NMI routine every frame
+    // The sound CPUs' interrupt routines store what they read from the
+    // command latch: board 1 into I/O register 3 (the latch reads inverted
+    // there), board 2's two CPUs into their RAM at 0x0010.
+    bool echo_commands = false;
 };
+constexpr uint16_t GOTTLIEB_SOUND1_ECHO_REGISTER = 3;
+constexpr uint16_t GOTTLIEB_SOUND_ECHO = 0x0010;
 
 // Colour n of a palette (0xRRGGBB), from the 16/33/70/136 resistor weights.
 uint32_t gottlieb_colour(const std::vector<uint8_t>& palette, int n);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "boardlogic/gottlieb.h"
+#include "boardsound/gottlieb.h"
 #include "core/errorlog.h"
 #include "core/inptport.h"
 #include "core/romload.h"
@@ -142,6 +143,26 @@ TEST(GottliebMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
     RunResult reactor = run("reactor", writer, 3, o);
     EXPECT_TRUE(reactor.fetched.empty());
     std::filesystem::remove_all(root);
+}
+
+// The main CPU's command write reaches the sound board's CPUs: board 1 reads
+// it inverted from I/O register 0, board 2's two CPUs from their latches.
+TEST(GottliebMachine, SoundCommandsReachTheSoundBoards) {
+    GottliebScene s;
+    s.echo_commands = true;
+    s.pokes = {{0x5802, 0x52}};
+    gottlieb_sound_reset_state();
+    run("qbert", s);
+    EXPECT_EQ(gottlieb_sound_state().io_registers[GOTTLIEB_SOUND1_ECHO_REGISTER], 0xFF ^ 0x12);
+    for (const char* game : {"mach3", "3stooges"}) {
+        RunResult r = run(game, s);
+        EXPECT_EQ(r.cpu_mem(1, GOTTLIEB_SOUND_ECHO), 0x12) << game;
+        EXPECT_EQ(r.cpu_mem(2, GOTTLIEB_SOUND_ECHO), 0x12) << game;
+    }
+    s.pokes = {{0x7002, 0x52}};
+    gottlieb_sound_reset_state();
+    run("reactor", s);
+    EXPECT_EQ(gottlieb_sound_state().io_registers[GOTTLIEB_SOUND1_ECHO_REGISTER], 0xFF ^ 0x12);
 }
 
 // ---------------------------------------------------------------------------
