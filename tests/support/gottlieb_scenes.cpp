@@ -1,6 +1,7 @@
 #include "gottlieb_scenes.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/driver.h"
 #include "core/romload.h"
@@ -96,6 +97,13 @@ void build_program(const GottliebMap& map, const GottliebScene& s, const std::ve
         e.and_mem_al(gottlieb_sticky(s, i));
     }
     e.mov_mem_al(map.watchdog);
+    for (size_t i = 0; i < s.frame_pokes.size(); i++) {
+        const std::string skip = "skip" + std::to_string(i);
+        e.cmp_mem16(GOTTLIEB_COUNTER, s.frame_pokes[i].nmi);
+        e.jcc(I86Cond::NE, skip);
+        e.mov_mem8(s.frame_pokes[i].address, s.frame_pokes[i].value);
+        e.label(skip);
+    }
     e.pop(I86Reg16::AX);
     e.iret();
 

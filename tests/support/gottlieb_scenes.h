@@ -3,7 +3,7 @@
 // and (on character-RAM boards) the characters from ROM tables, makes single
 // writes, writes the video control and halts. Its NMI routine counts frames,
 // copies chosen addresses into RAM, ANDs them into sticky copies and kicks the
-// watchdog. The sound CPUs get an idle loop, which can echo the commands
+// watchdog, and can make writes at chosen NMI counts. The sound CPUs get an idle loop, which can echo the commands
 // they are sent.
 //
 // Standard pattern: cell i shows character 1 + (column + 3 x row) % 15, a
@@ -46,6 +46,12 @@ struct GottliebScene {
     int control = 0;                       // video control value written after the set-up; -1 none
     std::vector<std::pair<uint16_t, uint8_t>> pokes;  // after the set-up, in order
     std::vector<uint16_t> reads;           // copied by the NMI routine every frame
+    struct FramePoke {
+        uint16_t nmi;  // the NMI count at which it is written
+        uint16_t address;
+        uint8_t value;
+    };
+    std::vector<FramePoke> frame_pokes;    // written by the NMI routine
     // The sound CPUs' interrupt routines store what they read from the
     // command latch: board 1 into I/O register 3 (the latch reads inverted
     // there), board 2's two CPUs into their RAM at 0x0010.

@@ -58,6 +58,7 @@ public:
     void and_mem_al(uint16_t a) { modrm_mem(0x20, uint8_t(I86Reg8::AL), a); }
     void cmp_al(uint8_t v) { byte(0x3C), byte(v); }
     void cmp_mem8(uint16_t a, uint8_t v) { modrm_mem(0x80, 7, a), byte(v); }
+    void cmp_mem16(uint16_t a, uint16_t v) { modrm_mem(0x81, 7, a), word(v); }
     // Stack and flags.
     void push(I86Reg16 r) { byte(uint8_t(0x50 + uint8_t(r))); }
     void pop(I86Reg16 r) { byte(uint8_t(0x58 + uint8_t(r))); }

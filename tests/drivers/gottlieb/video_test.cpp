@@ -83,6 +83,29 @@ TEST(GottliebVideo, PaletteGunsAreTheWeightedSumsOfTheirBits) {
     EXPECT_EQ(colour(5), static_cast<uint32_t>((16 + 70) << 16 | (33 + 136) << 8 | (16 + 33)));  // r 5, g 10, b 3
 }
 
+// Changes after the layer has been drawn: a palette write (the cached cells
+// are redrawn in the new colour) and a character RAM write (the cells of that
+// character are redrawn from the new pixels).
+TEST(GottliebVideo, PaletteAndCharacterRamChangesRedrawTheCachedLayer) {
+    GottliebScene s;
+    s.frame_pokes = {{6, 0x5003, 0x0F}};  // colour 1: r 1 -> 15
+    RunResult r = run("qbert", s, 10);
+    std::vector<uint8_t> changed = PALETTE;
+    changed[3] = 0x0F;
+    EXPECT_NE(gottlieb_colour(changed, 1), colour(1));
+    EXPECT_EQ(r.rgb(3, 3), gottlieb_colour(changed, 1));  // cell 0: character 1
+    EXPECT_EQ(r.rgb(11, 3), colour(2));
+
+    GottliebScene k;
+    k.frame_pokes = {{8, 0x4020, 0x00}};  // character 1, row 0: pixels 0 and 1 to pen 0
+    RunResult c = run("krull", k, 12);
+    EXPECT_EQ(c.rgb(0, 0), colour(0));
+    EXPECT_EQ(c.rgb(1, 0), colour(0));
+    EXPECT_EQ(c.rgb(2, 0), colour(1));
+    EXPECT_EQ(c.rgb(0, 1), colour(1));
+    EXPECT_EQ(c.rgb(8, 0), colour(2));  // cell 1: character 2, untouched
+}
+
 // The marker sprite (top-left pen 7, top row 9, left column 11) at x - 4,
 // y - 13; flipped, at 237 - x, 241 - y and mirrored both ways.
 TEST(GottliebVideo, SpritesSitAtXMinus4YMinus13AndTurnWithTheFlips) {
