@@ -20,6 +20,7 @@
 #include "core/samples.h"
 #include "core/sndintrf.h"
 #include "core/stub_game.h"
+#include "core/timer.h"
 #include "support/board_harness.h"
 #include "support/m6502_emitter.h"
 
@@ -185,13 +186,12 @@ TEST(GottliebBoard1Handlers, IoRegistersAndRam) {
 }
 
 TEST(GottliebBoard1Handlers, SpeechWriteLogsThePhoneme) {
+    timer_system_init();
     errorlog_capture(true);
     errorlog_clear_captured();
     gottlieb_speech_w(0, 0x42);  // intonation 1 ^ 3, phoneme ~0x42 & 0x3F = 0x3D
     errorlog_capture(false);
-    const auto& lines = errorlog_captured();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "Votrax: intonation 2, phoneme 3d AW\n");
+    EXPECT_EQ(errorlog_captured(), std::vector<std::string>{"Votrax: intonation 2, phoneme 3d AW\n"});
     EXPECT_STREQ(speech_phoneme_name(0), "EH3");
     EXPECT_STREQ(speech_phoneme_name(63 + 64), "STOP");
 }

@@ -2,7 +2,8 @@
 // Everything else is the shared V-series core, which takes the 8086's
 // forms where the chips differ (AAM and AAD with any base, the
 // segment-register aliases of 8C and 8E, the all-ones shift form, the
-// negated IDIV quotient after a repeat prefix, 0x0F and 63-67 undefined).
+// negated IDIV quotient after a repeat prefix, 0x0F and 63-67 undefined)
+// and charges the 8088's published instruction timings.
 #include "cpu/i86/i86.h"
 
 #include <cstdio>

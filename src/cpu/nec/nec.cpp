@@ -1,7 +1,8 @@
 // NEC V-series CPU core: the V20 (row 13), V30 (row 14) and V33 (row 15) of
 // the CPU-type table, in their native, 8086-compatible mode. The 8086 row
 // (cpu/i86) runs on it too: the record's variant flag selects the 8086's
-// forms where the chips differ, and its address mask comes from its reset.
+// forms and timings where the chips differ (the instruction loop is compiled
+// once per variant), and its address mask comes from its reset.
 //
 // Covers the 8086 instruction set with the 80186-class additions (PUSH
 // immediate, PUSHA/POPA, IMUL by an immediate, BOUND, ENTER/LEAVE, shifts by

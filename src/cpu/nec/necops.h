@@ -506,7 +506,7 @@ static void group_f7() {
     case 0:
     case 1:
         op_logic<0x8000>(v & FETCHW());
-        CLK(m, CYC(4, 5), CYC(25, 13));
+        CLK(m, CYC(4, 5), CYC(25, 15));
         break;
     case 2:
         put_rm16(m, ~v & 0xFFFF);
@@ -601,11 +601,11 @@ static void group_ff() {
     switch (reg) {
     case 0:
         put_rm16(m, op_inc<0x8000>(v));
-        CLK(m, 2, CYC(45, 23));
+        CLK(m, CYC(2, 3), CYC(45, 23));
         break;
     case 1:
         put_rm16(m, op_dec<0x8000>(v));
-        CLK(m, 2, CYC(45, 23));
+        CLK(m, CYC(2, 3), CYC(45, 23));
         break;
     case 2:
         PUSH(S.ip);
@@ -1083,7 +1083,7 @@ static void nec_op(uint32_t op) {
         uint32_t y = op == 0x81 ? FETCHW() : uint32_t(int32_t(int8_t(FETCH()))) & 0xFFFF;
         uint32_t r = alu<0x8000>(kind, x, y);
         if (kind != 7) put_rm16(m, r);
-        CLK(m, 4, kind == 7 ? CYC(36, 14) : CYC(47, 23));
+        CLK(m, 4, kind == 7 ? CYC(36, 14) : CYC(47, 25));
         break;
     }
     case 0x84: {
@@ -1184,7 +1184,7 @@ static void nec_op(uint32_t op) {
         uint32_t m = FETCH();
         uint32_t v = POP();
         put_rm16_only(m, v);
-        CLK(m, CYC(31, 12), CYC(42, 25));
+        CLK(m, CYC(31, 14), CYC(42, 25));
         break;
     }
 
