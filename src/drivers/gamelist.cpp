@@ -153,6 +153,18 @@ extern const GameEntry driver_timeplt;
 extern const GameEntry driver_timepltc;
 extern const GameEntry driver_spaceplt;
 extern const GameEntry driver_psurge;
+// Gottlieb family
+extern const GameEntry driver_reactor;
+extern const GameEntry driver_mplanets;
+extern const GameEntry driver_qbert;
+extern const GameEntry driver_qbertjp;
+extern const GameEntry driver_sqbert;
+extern const GameEntry driver_qbertqub;
+extern const GameEntry driver_krull;
+extern const GameEntry driver_mach3;
+extern const GameEntry driver_usvsthem;
+extern const GameEntry driver_3stooges;
+extern const GameEntry driver_curvebal;
 
 // Namco three-Z80 boards
 extern const GameEntry driver_bosco;
@@ -471,6 +483,18 @@ const GameEntry* const program_game_list[] = {
     &driver_timepltc,
     &driver_spaceplt,
     &driver_psurge,
+    // Gottlieb family
+    &driver_reactor,
+    &driver_mplanets,
+    &driver_qbert,
+    &driver_qbertjp,
+    &driver_sqbert,
+    &driver_qbertqub,
+    &driver_krull,
+    &driver_mach3,
+    &driver_usvsthem,
+    &driver_3stooges,
+    &driver_curvebal,
     // Namco three-Z80 boards
     &driver_bosco,
     &driver_boscoo,
