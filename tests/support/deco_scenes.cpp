@@ -131,7 +131,7 @@ void place_data(std::vector<uint8_t>& rom, const DecoScene& sc) {
     put16(rom, CONTROL_IMAGE + 0x10, sc.scroll_x);
     put16(rom, CONTROL_IMAGE + 0x12, sc.scroll_y);
     rom[CONTROL_IMAGE + 0x20] = static_cast<uint8_t>((sc.flip ? 0x80 : 0) | (sc.row_scroll ? 0x04 : 0));
-    put16(rom, CONTROL_IMAGE + 0x40 + 2 * 3, 32);
+    put16(rom, CONTROL_IMAGE + 0x40 + 2 * 3, 496);
 }
 
 // The boards' layouts (bits; most significant plane first).

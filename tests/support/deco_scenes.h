@@ -51,7 +51,8 @@ struct DecoScene {
 // top-left 4 x 4, pen 6 elsewhere) at cell 0, 0x1000 (character 0: solid pen
 // 2) at cell 33 (column 1, row 1). Sprites: code 1 pen 7 with pen 8 in its
 // top-left quadrant, code 2 solid pen 9, codes 4 and 5 solid pens 10 and 11.
-// Row scroll adds 32 to row 3 (the marker's row).
+// Row scroll adds 496 to row 3 (the marker row): with the common 16 it
+// wraps the 512-pixel map back to 0.
 RegionImages deco_board_images(const DecoScene& scene);
 
 // The M6502 sound program image (0x10000 bytes, code from 0x8000).
