@@ -227,6 +227,124 @@ std::vector<uint8_t> deco_oki_samples(size_t size) {
     return rom;
 }
 
+namespace {
+
+void vectors(M6502Emitter& e, const char* irq2, const char* irq1, const char* timer, const char* nmi) {
+    e.org(0xFFF6);
+    e.word(e.address_of(irq2)), e.word(e.address_of(irq1)), e.word(e.address_of(timer));
+    e.word(e.address_of(nmi)), e.word(e.address_of("reset"));
+}
+
+// Counts a 16-bit value at `at`, acknowledges the timer and returns.
+void timer_routine(M6502Emitter& e, uint16_t at) {
+    e.label("timer");
+    e.pha();
+    e.inc_abs(at);
+    e.bne("timer_counted");
+    e.inc_abs(static_cast<uint16_t>(at + 1));
+    e.label("timer_counted");
+    e.sta_abs(0x1403);  // interrupt control offset 1: timer acknowledge
+    e.pla();
+    e.rti();
+}
+
+std::vector<uint8_t> h6280_main_program(uint8_t first, uint8_t second) {
+    M6502Emitter e(0xE000);
+    e.label("reset");
+    e.sei();
+    map(e, 0xF8, MMR1);  // RAM at 0x2000
+    e.ldx_imm(0xFF), e.txs();
+    map(e, 0xFF, MMR0);  // timer at 0x0C00, interrupt control at 0x1400
+    map(e, 0xF9, MMR2);  // the command writer at 0x4000
+    e.lda_imm(0x7F), e.sta_abs(0x0C00);
+    e.lda_imm(0x01), e.sta_abs(0x0C01);
+    e.cli();
+    e.label("loop");
+    e.jmp("loop");
+    e.label("irq1");
+    e.pha();
+    e.inc_abs(0x2000);
+    e.lda_abs(0x2000);
+    e.op8(0xC9, 3);  // CMP #3
+    e.bne("not3");
+    e.lda_imm(first), e.sta_abs(0x4000);
+    e.label("not3");
+    e.op8(0xC9, 10);
+    e.bne("not10");
+    e.lda_imm(second), e.sta_abs(0x4000);
+    e.label("not10");
+    e.pla();
+    e.rti();
+    timer_routine(e, 0x2002);
+    e.label("other");
+    e.rti();
+    vectors(e, "other", "irq1", "timer", "other");
+    std::vector<uint8_t> rom = e.image();
+    rom.resize(0x10000, 0);
+    return rom;
+}
+
+std::vector<uint8_t> h6280_sound_program() {
+    M6502Emitter e(0xE000);
+    e.label("reset");
+    e.sei();
+    map(e, 0xF8, MMR1);  // bank 8 RAM at 0x2000
+    e.ldx_imm(0xFF), e.txs();
+    map(e, 0xFF, MMR0);  // timer and interrupt control
+    map(e, 0x80, MMR2);  // YM2203 at 0x4000
+    map(e, 0x88, MMR3);  // YM2151 at 0x6000
+    map(e, 0x90, MMR4);  // OKIM6295 0 at 0x8000
+    map(e, 0x98, 0x20);  // OKIM6295 1 at 0xA000
+    map(e, 0xA0, 0x40);  // the sound latch at 0xC000
+    e.lda_imm(0x3F), e.sta_abs(0x0C00);
+    e.lda_imm(0x01), e.sta_abs(0x0C01);
+    // YM2151 timer A at 0: its interrupt every 64 x 1024 clocks.
+    const uint8_t opm[][2] = {{0x10, 0x00}, {0x11, 0x00}, {0x14, 0x15}};
+    for (const auto& r : opm) e.lda_imm(r[0]), e.sta_abs(0x6000), e.lda_imm(r[1]), e.sta_abs(0x6001);
+    e.cli();
+    e.label("loop");
+    e.lda_abs(0x8000), e.op16(0x0D, 0x2014), e.sta_abs(0x2014);
+    e.lda_abs(0xA000), e.op16(0x0D, 0x2015), e.sta_abs(0x2015);
+    e.jmp("loop");
+
+    e.label("irq1");
+    e.pha();
+    e.lda_abs(0xC000), e.sta_abs(0x2010);
+    e.inc_abs(0x2011);
+    e.lda_imm(0x00), e.sta_abs(0x4000), e.lda_abs(0x2010), e.sta_abs(0x4001);
+    const uint8_t tone[][2] = {{1, 0x00}, {7, 0x3E}, {8, 0x0F}};
+    for (const auto& r : tone) e.lda_imm(r[0]), e.sta_abs(0x4000), e.lda_imm(r[1]), e.sta_abs(0x4001);
+    e.lda_imm(0x81), e.sta_abs(0x8000), e.lda_imm(0x10), e.sta_abs(0x8000);
+    e.lda_imm(0x81), e.sta_abs(0xA000), e.lda_imm(0x10), e.sta_abs(0xA000);
+    e.pla();
+    e.rti();
+
+    e.label("irq2");
+    e.pha();
+    e.inc_abs(0x2012);
+    e.lda_imm(0x14), e.sta_abs(0x6000), e.lda_imm(0x15), e.sta_abs(0x6001);  // clear the flag, run on
+    e.pla();
+    e.rti();
+    timer_routine(e, 0x2000);
+    e.label("other");
+    e.rti();
+    vectors(e, "irq2", "irq1", "timer", "other");
+    std::vector<uint8_t> rom = e.image();
+    rom.resize(0x10000, 0);
+    return rom;
+}
+
+}  // namespace
+
+RegionImages deco_h6280_sound_images(uint8_t first, uint8_t second) {
+    RegionImages r;
+    r[MEMREGION_CPU1] = h6280_main_program(first, second);
+    r[MEMREGION_CPU2] = h6280_sound_program();
+    r[MEMREGION_SOUND1] = deco_oki_samples();
+    r[MEMREGION_SOUND2] = deco_oki_samples();
+    return r;
+}
+
 RegionImages deco_board_images(const DecoScene& sc) {
     RegionImages r;
     std::vector<uint8_t> cpu1 = main_program(sc);

@@ -60,6 +60,18 @@ std::vector<uint8_t> deco_m6502_sound_program();
 // An OKIM6295 sample ROM whose sample 1 lasts about 0.13 s at 7,759 Hz.
 std::vector<uint8_t> deco_oki_samples(size_t size = 0x10000);
 
+// The HuC6280 sound board's test machine: CPU 1 (a stand-in HuC6280 main
+// CPU at 0x000000-0x00FFFF, RAM at 0x1F0000, the command writer at
+// 0x1F2000) counts its IRQ1s at 0x1F0000, sends `first` at the third and
+// `second` at the tenth, and counts the interrupts of its own timer (reload
+// 0x7F, started at once) at 0x1F0002-0x1F0003. CPU 2 (the board's program)
+// runs its timer with reload 0x3F and counts its interrupts at
+// 0x1F0000-0x1F0001 of bank 8; on IRQ1 it keeps the command at 0x1F0010
+// (count at 0x1F0011), plays a YM2203 SSG tone of that period and sample 1 on
+// voice 0 of both OKIM6295s; it counts the YM2151 timer-A interrupts (IRQ2)
+// at 0x1F0012 and ORs both OKIM6295 statuses into 0x1F0014 and 0x1F0015.
+RegionImages deco_h6280_sound_images(uint8_t first, uint8_t second);
+
 // mean_period of the samples [first, last) with their mean removed (the SSG
 // part of the chips puts out a one-sided square wave).
 double centred_period(const std::vector<int16_t>& pcm, size_t first, size_t last);
