@@ -19,6 +19,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/video_services.h"
+#include "cpu/h6280/h6280.h"
 #include "video/generic.h"
 #include "video/gfxdecode.h"
 #include "video/paletteram.h"
@@ -77,6 +78,7 @@ const WriteRange triothep_writemem[] = {
     {0x130000, 0x1305FF, palette_ram_xbgr_w, &palette_ram},
     {0x1F0000, 0x1F3FFF, MAP_RAM, &actfancr_ram},
     {0x1FF000, 0x1FF001, triothep_control_select_w},
+    {0x1FF402, 0x1FF403, h6280_irq_control_w},
     {},
 };
 

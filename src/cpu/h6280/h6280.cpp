@@ -45,6 +45,11 @@
 
 int32_t h6280_cycles_left = 0;
 
+// Cycles the scheduler took back from the running slice (an interrupt line
+// change or a suspension ends the slice early): they never ran, so the timer
+// does not count them.
+static int32_t h6280_cycles_burned = 0;
+
 namespace {
 
 H6280Context M;
@@ -269,7 +274,8 @@ __attribute__((flatten)) void run_slice() {
             dispatch_after_set(opcode);
         else
             dispatch(opcode);
-        if (M.timer_status) timer_count(last - h6280_cycles_left);
+        if (M.timer_status) timer_count(last - h6280_cycles_left - h6280_cycles_burned);
+        h6280_cycles_burned = 0;
         // A branch or jump to itself ends the slice, or with the timer
         // running, runs on to the timer's expiry; the timer counts the
         // cycles skipped.
@@ -285,7 +291,14 @@ __attribute__((flatten)) void run_slice() {
 
 }  // namespace
 
+void h6280_cpu_burn(int32_t cycles) {
+    if (cycles <= 0) return;
+    h6280_cycles_left -= cycles;
+    h6280_cycles_burned += cycles;
+}
+
 int32_t h6280_cpu_execute(int32_t cycles) {
+    h6280_cycles_burned = 0;
     h6280_cycles_left = cycles - M.extra_cycles;
     M.extra_cycles = 0;
     map_fetch_pages();
@@ -438,7 +451,7 @@ const char* h6280_cpu_info(const void* context, int32_t query) {
 // The table row.
 
 const CpuCoreOps h6280_core_ops = {
-    CPU_H6280, h6280_cpu_reset, h6280_cpu_exit, h6280_cpu_execute, nullptr, h6280_cpu_get_context,
+    CPU_H6280, h6280_cpu_reset, h6280_cpu_exit, h6280_cpu_execute, h6280_cpu_burn, h6280_cpu_get_context,
     h6280_cpu_set_context, h6280_cpu_get_pc, h6280_cpu_set_pc, h6280_cpu_get_sp, h6280_cpu_set_sp,
     h6280_cpu_get_reg, h6280_cpu_set_reg, h6280_cpu_set_nmi_line, h6280_cpu_set_irq_line,
     h6280_cpu_set_irq_callback, nullptr, nullptr, nullptr, h6280_cpu_info, h6280_cpu_dasm,

@@ -73,6 +73,9 @@ extern const std::array<H6280Handler, 256> h6280_op_table;
 void h6280_cpu_reset(const void* param);
 void h6280_cpu_exit();
 int32_t h6280_cpu_execute(int32_t cycles);
+// Ends the running slice early by `cycles` the scheduler takes back; the
+// timer does not count them.
+void h6280_cpu_burn(int32_t cycles);
 uint32_t h6280_cpu_get_context(void* buffer);
 void h6280_cpu_set_context(const void* buffer);
 uint32_t h6280_cpu_get_pc();

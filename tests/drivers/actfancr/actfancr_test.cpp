@@ -6,12 +6,16 @@
 // the inputs, the idle read and the sound board's answer.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "boardlogic/actfancr.h"
 #include "boardvideo/actfancr.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/machine.h"
+#include "video/bitmap.h"
 #include "core/stub_game.h"
 #include "drivers/actfancr.h"
 #include "support/board_harness.h"
@@ -98,18 +102,23 @@ TEST_F(Actfancr, SoundBoardAnswersWithTheProgrammedTone) {
 }
 
 TEST_F(Actfancr, FlashingSpriteShowsOnEvenFramesOnly) {
-    // The picture of the last frame: frame numbers 19 and 20 (or 20 and 21)
-    // differ in parity, so exactly one of the two runs shows the sprite.
-    bool shown[2];
-    for (int i = 0; i < 2; i++) {
-        vt::RunResult r = run("actfancr", vt::DecoScene{}, 20 + i);
-        ASSERT_EQ(r.result, 0) << r.output;
-        shown[i] = r.rgb(44, 44) == deco_colour_rgb(512 + 16 + 9);
-        if (!shown[i]) {
-            EXPECT_EQ(r.rgb(44, 44), deco_colour_rgb(256 + 3));
-        }
+    // After each frame drawn: the frame number it was drawn at, and whether
+    // the flashing sprite's pixel differs from the playfield beside it.
+    std::map<int, bool> shown;
+    vt::RunOptions ro;
+    ro.frames = 12;
+    ro.on_frame = [&] {
+        if (!Machine->scrbitmap) return;
+        shown[current_frame_number()] =
+            pixel_read_current(Machine->scrbitmap, 44, 44) != pixel_read_current(Machine->scrbitmap, 100, 100);
+    };
+    vt::RunResult r = vt::run_game("actfancr", vt::deco_board_images(vt::DecoScene{}), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    ASSERT_GE(shown.size(), 8u);
+    for (const auto& [frame, on] : shown) {
+        if (frame < 2) continue;  // the scene is not in place yet
+        EXPECT_EQ(on, frame % 2 == 0) << "frame " << frame;
     }
-    EXPECT_NE(shown[0], shown[1]);
 }
 
 TEST_F(Actfancr, TrioThePunchSceneRowScrollAndSelector) {
