@@ -78,9 +78,12 @@ std::vector<uint8_t> main_program(const DecoScene& sc) {
     e.label("main");
     e.lda_abs(0x2026);  // the idle read: PC is 0xE29A when it happens
     e.sta_abs(0x2030);
+    e.lda_abs(0x2027), e.sta_abs(0x2031);
     e.inc_abs(0x2032);
     e.bne("main");
     e.inc_abs(0x2033);
+    e.bne("main");
+    e.inc_abs(0x2034);
     e.jmp("main");
 
     e.label("irq1");
@@ -89,6 +92,7 @@ std::vector<uint8_t> main_program(const DecoScene& sc) {
     e.bne("counted");
     e.inc_abs(0x2001);
     e.label("counted");
+    if (sc.release_idle) e.lda_imm(0x5A), e.sta_abs(0x2026), e.lda_imm(0xA5), e.sta_abs(0x2027);
     if (sc.trio) {
         for (uint8_t s = 0; s < 6; s++) e.lda_imm(s), e.sta_abs(0x5000), e.lda_abs(0x5000), e.sta_abs(0x2010 + s);
     } else {

@@ -6,7 +6,8 @@
 // text layer, sprite table and control registers from ROM banks 1-3 into the
 // board with TII, triggers the sprite buffer, sends the sound command, then
 // loops at 0xE297 reading 0x1F0026 (the idle read: the value it got goes to
-// 0x1F0030, the passes are counted at 0x1F0032-0x1F0033). IRQ1 counts frames
+// 0x1F0030, then 0x1F0027 is copied to 0x1F0031; the passes are counted at
+// 0x1F0032-0x1F0034, low byte first). IRQ1 counts frames
 // at 0x1F0000-0x1F0001 and copies the inputs to 0x1F0010: Act-Fancer ports
 // 0, 1, 3, 4 (0x130000-0x130003) then port 2 (0x140000); Trio The Punch the
 // selector values 0-5 (0x1FF000) in order.
@@ -38,6 +39,7 @@ struct DecoScene {
     bool row_scroll = false;      // Trio The Punch only
     uint16_t scroll_x = 16, scroll_y = 0;
     uint8_t sound_command = 0x40;
+    bool release_idle = false;    // IRQ1 puts 0x5A at 0x1F0026 and 0xA5 at 0x1F0027
     std::vector<DecoSprite> sprites = {
         {0x8000 | 100, 1, 0x2000 | 100},                 // code 1, colour 2 at (140, 140)
         {0x8000 | 0x0800 | 0x4000 | 60, 4, 0x3000 | 60},  // height 2, flip y: codes 5 then 4 at (180, 164..195)

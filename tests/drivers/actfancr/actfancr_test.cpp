@@ -82,6 +82,16 @@ TEST_F(Actfancr, IdleReadReturnsOneAndSleepsToTheNextInterrupt) {
     // One pass of the main loop per interrupt (the first pass may come
     // before the first interrupt).
     EXPECT_NEAR(word(r, 0x1F0032), r.frames_run, 1);
+    EXPECT_EQ(r.cpu_mem(0, 0x1F0034), 0);
+
+    // Once the byte is non-zero the read returns it and nobody sleeps.
+    vt::DecoScene sc;
+    sc.release_idle = true;
+    r = run("actfancr", sc, 20);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.cpu_mem(0, 0x1F0030), 0x5A);
+    EXPECT_EQ(r.cpu_mem(0, 0x1F0031), 0xA5);
+    EXPECT_GT(word(r, 0x1F0032) + 65536 * r.cpu_mem(0, 0x1F0034), 1000);  // the loop spins
 }
 
 TEST_F(Actfancr, SoundBoardAnswersWithTheProgrammedTone) {
