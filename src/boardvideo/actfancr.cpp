@@ -77,7 +77,7 @@ void mark_text_colours() {
     for (int c = 0; c < 16; c++) {
         if (!masks[c]) continue;
         for (int p = 0; p < 16 && 16 * c + p < total; p++) {
-            if (!(masks[c] & (1u << p))) continue;
+            if (p != 0 && !(masks[c] & (1u << p))) continue;
             colors_in_use[16 * c + p] |= p == 0 ? COLOR_USE_VISIBLE | COLOR_USE_CACHED | COLOR_USE_TRANSPARENT
                                                 : COLOR_USE_VISIBLE | COLOR_USE_CACHED;
         }

@@ -131,7 +131,7 @@ void deco_mark_sprite_colours(const GraphicsSet* gfx, const DecoSpriteGenerator&
             const int colour = first_colour + c * pens + p;
             if (colour < 0 || colour >= total) continue;
             if (p == 0) {
-                if (pen0_mark && (masks[c] & 1)) colors_in_use[colour] |= pen0_mark;
+                colors_in_use[colour] |= pen0_mark;
             } else if (masks[c] & (1u << p)) {
                 colors_in_use[colour] |= COLOR_USE_VISIBLE | COLOR_USE_CACHED;
             }

@@ -86,8 +86,8 @@ void deco_draw_sprites(Bitmap* bitmap, const GraphicsSet* gfx, const DecoSpriteG
 // Colour marking of a sprite table for a palette that changes at run time:
 // for every record (present ones only when `present_only`) the pen usage of
 // each of its cells' codes (taken modulo the set's element count) is added to
-// its colour code; then pens 1-15 of each colour code in use are marked used
-// and pen 0 gets `pen0_mark` (0: not marked). `first_colour` is the palette
+// its colour code; then the pens 1-15 present in a colour code in use are
+// marked used and its pen 0 gets `pen0_mark` (0: not marked). `first_colour` is the palette
 // index of the set's colour code 0.
 void deco_mark_sprite_colours(const GraphicsSet* gfx, const DecoSpriteGenerator& gen, const uint8_t* table,
                               size_t size, int first_colour, bool present_only, uint8_t pen0_mark);

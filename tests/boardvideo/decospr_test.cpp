@@ -229,7 +229,7 @@ protected:
 TEST_F(DecoColourMarks, EveryCellOfARecordMarksItsPensAndCodesWrap) {
     // Sprite pens: element e uses pens 15 and 1 + e mod 8. A record of
     // height 1 at code 0x402 (0x400 elements: element 2) in colour 3 marks
-    // the pens of elements 2 and 3; pen 0 is never used by these elements.
+    // the pens of elements 2 and 3.
     Table t;
     t.set(0, a_w0(0, 1), 0x402, a_w2(0, 3));
     deco_mark_sprite_colours(set.get(), deco_sprites_dec0, t.bytes.data(), t.bytes.size(), 16, true, 7);
@@ -238,7 +238,7 @@ TEST_F(DecoColourMarks, EveryCellOfARecordMarksItsPensAndCodesWrap) {
     EXPECT_EQ(colors_in_use[base + 4], 3);
     EXPECT_EQ(colors_in_use[base + 15], 3);
     EXPECT_EQ(colors_in_use[base + 5], 0);
-    EXPECT_EQ(colors_in_use[base + 0], 0);
+    EXPECT_EQ(colors_in_use[base + 0], 7);  // pen 0 of a colour in use: the family's mark
     EXPECT_EQ(colors_in_use[16 + 3], 0);  // colour 0 of the set is not in use
 }
 
