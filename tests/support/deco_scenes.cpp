@@ -73,10 +73,11 @@ std::vector<uint8_t> main_program(const DecoScene& sc) {
         map(e, 0xA0, MMR2);  // system port at 0x4000
     }
     e.cli();
-    if (e.pc() > 0xE297) throw std::logic_error("deco scene: set-up code too long");
-    e.org(0xE297);
+    const uint16_t loop = static_cast<uint16_t>(sc.idle_pc - 3);
+    if (e.pc() > loop) throw std::logic_error("deco scene: set-up code too long");
+    e.org(loop);
     e.label("main");
-    e.lda_abs(0x2026);  // the idle read: PC is 0xE29A when it happens
+    e.lda_abs(0x2026);  // the idle read: PC is idle_pc when it happens
     e.sta_abs(0x2030);
     e.lda_abs(0x2027), e.sta_abs(0x2031);
     e.inc_abs(0x2032);

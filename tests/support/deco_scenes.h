@@ -5,7 +5,7 @@
 // maps its RAM at 0x2000 with TAM, copies the scene's palette, playfield,
 // text layer, sprite table and control registers from ROM banks 1-3 into the
 // board with TII, triggers the sprite buffer, sends the sound command, then
-// loops at 0xE297 reading 0x1F0026 (the idle read: the value it got goes to
+// loops at idle_pc - 3 (0xE297) reading 0x1F0026 (the idle read: the value it got goes to
 // 0x1F0030, then 0x1F0027 is copied to 0x1F0031; the passes are counted at
 // 0x1F0032-0x1F0034, low byte first). IRQ1 counts frames
 // at 0x1F0000-0x1F0001 and copies the inputs to 0x1F0010: Act-Fancer ports
@@ -39,6 +39,7 @@ struct DecoScene {
     bool row_scroll = false;      // Trio The Punch only
     uint16_t scroll_x = 16, scroll_y = 0;
     uint8_t sound_command = 0x40;
+    uint16_t idle_pc = 0xE29A;    // the PC after the idle loop's read
     bool release_idle = false;    // IRQ1 puts 0x5A at 0x1F0026 and 0xA5 at 0x1F0027
     std::vector<DecoSprite> sprites = {
         {0x8000 | 100, 1, 0x2000 | 100},                 // code 1, colour 2 at (140, 140)

@@ -84,6 +84,18 @@ TEST_F(Actfancr, IdleReadReturnsOneAndSleepsToTheNextInterrupt) {
     EXPECT_NEAR(word(r, 0x1F0032), r.frames_run, 1);
     EXPECT_EQ(r.cpu_mem(0, 0x1F0034), 0);
 
+    // The Japanese set waits at another PC; the World set's PC does not
+    // put it to sleep.
+    vt::DecoScene japan;
+    japan.idle_pc = 0xE2B1;
+    r = run("actfancj", japan, 20);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.cpu_mem(0, 0x1F0030), 1);
+    EXPECT_NEAR(word(r, 0x1F0032), r.frames_run, 1);
+    r = run("actfancj", vt::DecoScene{}, 20);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.cpu_mem(0, 0x1F0030), 0);
+
     // Once the byte is non-zero the read returns it and nobody sleeps.
     vt::DecoScene sc;
     sc.release_idle = true;
