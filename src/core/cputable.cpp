@@ -126,7 +126,7 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t m65ce02_icount, m6509_icount, h6280_icount, t11_icount, s2650_icount, tms34010_icount,
+int32_t m65ce02_icount, m6509_icount, t11_icount, s2650_icount, tms34010_icount,
     tms9900_icount, tms9980_icount,
     tms9995_icount, z8000_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
 
@@ -164,7 +164,7 @@ const CpuCoreOps& row_8080 = i8080_core_ops;
 const CpuCoreOps& row_8085a = i8085a_core_ops;
 const CpuCoreOps row_m65ce02  = pending_row<7>(1, 0, &m65ce02_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_m6509    = pending_row<8>(1, 0, &m6509_icount, 1.0, 0, 1, 2, bus_a20, 0, 20, 0, 1, 3, 12, 8, 0);
-const CpuCoreOps row_h6280    = pending_row<11>(3, 0, &h6280_icount, 1.0, 0, -1, 1, bus_a21, 0, 21, 0, 1, 3, 13, 8, 0);
+const CpuCoreOps& row_h6280 = h6280_core_ops;
 const CpuCoreOps& row_i86 = i86_core_ops;
 const CpuCoreOps& row_v20 = v20_core_ops;
 const CpuCoreOps& row_v30 = v30_core_ops;

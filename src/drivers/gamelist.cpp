@@ -330,6 +330,11 @@ extern const GameEntry driver_warpwarr;
 extern const GameEntry driver_warpwar2;
 // Tank Battalion
 extern const GameEntry driver_tankbatt;
+// Act-Fancer board
+extern const GameEntry driver_actfancr;
+extern const GameEntry driver_actfanc1;
+extern const GameEntry driver_actfancj;
+extern const GameEntry driver_triothep;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -657,5 +662,10 @@ const GameEntry* const program_game_list[] = {
     &driver_warpwar2,
     // Tank Battalion
     &driver_tankbatt,
+    // Act-Fancer board
+    &driver_actfancr,
+    &driver_actfanc1,
+    &driver_actfancj,
+    &driver_triothep,
     nullptr,
 };

@@ -54,6 +54,10 @@ void M6502Emitter::jsr(const std::string& target) {
 
 void M6502Emitter::branch(uint8_t opcode, const std::string& target) {
     byte(opcode);
+    rel(target);
+}
+
+void M6502Emitter::rel(const std::string& target) {
     if (auto address = labels_.find_or_defer(target, {pc_, target, true})) byte(relative_offset(*address, pc_));
     else byte(0);
 }

@@ -77,6 +77,9 @@ public:
     void bcs(const std::string& target) { branch(0xB0, target); }
     void bpl(const std::string& target) { branch(0x10, target); }
     void bmi(const std::string& target) { branch(0x30, target); }
+    // A relative offset byte to `target` (counted from the byte after it),
+    // for instructions whose offset comes after other operands.
+    void rel(const std::string& target);
 
 private:
     void put(uint16_t address, uint8_t b);
