@@ -438,9 +438,6 @@ TEST_F(SetupMenu, RecordingKeysOfThisGame) {
     int32_t up_bit = -1;
     bool inverted = true;
     run_script("uip", s, s.at() + 2, [&](int f) {
-        // Unthrottled runs stand the device clock still; a recording ends
-        // when its keys pause, so time passes here as at full speed.
-        device_wait_until(device_counter_read() + HEADLESS_COUNTER_FREQUENCY / 60);
         InputPortEntry* up = live_entry(IPT_JOYSTICK_UP);
         if (f == recorded || f == appended || f == replaced || f == cancelled) keys[f] = describe(up->seq);
         if (f == held) up_bit = static_cast<int32_t>(read_input_port(0) & 0x01);
