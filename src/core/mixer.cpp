@@ -5,6 +5,7 @@
 // platform, which answers with the next frame's sample count.
 #include "core/mixer.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -86,12 +87,15 @@ int32_t mixing_volume(const MixerChannel& c) {
     return (c.volume * c.mixing_level * 256 * (1 << c.gain)) / 10000;
 }
 
-void compute_step(MixerChannel& c) {
+// The 16.16 source step per output sample for a source at `frequency`.
+int32_t step_for(int32_t frequency) {
     const int32_t rate = Machine->sample_rate;
-    const double step = rate > 0 ? c.frequency * 65536.0 / rate : 0.0;
+    const double step = rate > 0 ? frequency * 65536.0 / rate : 0.0;
     // A negative or absurd frequency must not wrap the 16.16 step.
-    c.step = step <= 0.0 ? 0 : step >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(step);
+    return step <= 0.0 ? 0 : step >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(step);
 }
+
+void compute_step(MixerChannel& c) { c.step = step_for(c.frequency); }
 
 // Adds one value into the rings chosen by the channel's pan.
 inline void ring_add(const MixerChannel& c, uint32_t d, int32_t value) {
@@ -349,9 +353,21 @@ uint32_t mixer_samples_needed(int32_t ch, int32_t frequency) {
     if (rate <= 0 || frequency <= 0 || ch < 0 || ch >= MIXER_MAX_CHANNELS) return 0;
     // A channel that is already ahead of the frame needs nothing; the count
     // must not wrap below zero.
-    const int64_t outputs = static_cast<int64_t>(samples_this_frame) - channels[ch].samples_done + 1;
-    if (outputs <= 0) return 0;
-    return static_cast<uint32_t>(outputs * frequency / rate);
+    const int64_t outputs = static_cast<int64_t>(samples_this_frame) - channels[ch].samples_done;
+    if (outputs + 1 <= 0) return 0;
+    const uint64_t by_rate = static_cast<uint64_t>(outputs + 1) * static_cast<uint64_t>(frequency) /
+                             static_cast<uint64_t>(rate);
+    // The feed resamples from the phase the last frame left and with the
+    // truncated step, so the plain rate ratio can fall a source sample or two
+    // short of the frame and leave silent outputs at its end. Ask at least for
+    // the samples that carry the feed past the frame's last output.
+    uint64_t by_step = 0;
+    if (outputs > 0) {
+        const uint64_t span = channels[ch].fraction + static_cast<uint64_t>(outputs) * step_for(frequency);
+        by_step = (span >> 16) + 1;
+    }
+    const uint64_t need = by_rate > by_step ? by_rate : by_step;
+    return need > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(need);
 }
 
 void mixer_update() {

@@ -24,6 +24,7 @@ struct HeadlessState {
     bool open = false;
     std::string temp_root;  // made by open, removed by close
     int64_t clock = 0;
+    int64_t last_shown_clock = 0;  // the clock when the last frame was shown
     int64_t frames = 0;
     std::vector<ScriptEvent> script;
     size_t script_next = 0;
@@ -151,6 +152,8 @@ void h_frame_shown(int width, int height, int depth, const uint8_t* const* lines
     }
     f.number = s.frames;
     s.frames++;
+    if (s.clock < s.last_shown_clock + HEADLESS_FRAME_TICKS) s.clock = s.last_shown_clock + HEADLESS_FRAME_TICKS;
+    s.last_shown_clock = s.clock;
     apply_script();
 }
 
@@ -243,6 +246,7 @@ const DeviceBackend* device_headless_backend() { return &headless_backend; }
 void headless_reset() {
     HeadlessState& s = st();
     s.clock = 0;
+    s.last_shown_clock = 0;
     s.frames = 0;
     s.script.clear();
     s.script_next = 0;

@@ -1,5 +1,6 @@
 // The headless device: no window, no sound card, no keyboard. Its clock is
-// virtual (it moves only when the shell waits on it), every shown frame and
+// virtual (it moves when the shell waits on it, and by a fixed moment for
+// every frame shown, see HEADLESS_FRAME_TICKS), every shown frame and
 // every queued sample is kept in memory, keys are pressed and released by a
 // script keyed on the number of frames shown, message boxes are logged and
 // answered from a preset answer, the registry lives in memory and the file
@@ -16,6 +17,12 @@ const DeviceBackend* device_headless_backend();
 
 // Counts per second of the virtual clock.
 constexpr int64_t HEADLESS_COUNTER_FREQUENCY = 1000000;
+// Showing a frame takes the device this long (1 ms): a shown frame finds the
+// clock at least this far past the previous one. A run that never waits (no
+// throttling) still sees time pass, one frame at a time, so timeouts counted
+// on the counter run out; a throttled run's waits are longer than this and
+// keep setting the pace alone.
+constexpr int64_t HEADLESS_FRAME_TICKS = HEADLESS_COUNTER_FREQUENCY / 1000;
 
 // Forgets the script, captures, messages, settings and the clock, and puts
 // back the plain device model (the file-system root is kept). Tests call it

@@ -82,7 +82,14 @@ int32_t input_page(InputList& list, int32_t state, InputCode cleared) {
         ui_draw_menu(list.items, list.subs, list.highlights, sel, UI_MENU_MARK_LEFT | UI_MENU_MARK_RIGHT);
         CodeSequence* seq = list.seqs[sel];
         int32_t r = input_seq_record_step(seq, record_mode);
-        if (r < 0) return state;
+        if (r < 0) {
+            // "UI Select" is an edge test, and the press that began the
+            // recording is the last one it saw: follow the key while the
+            // recording goes on, so that a press in the frame the recording
+            // ends counts in the menu's next frame.
+            pressed(IPT_UI_SELECT);
+            return state;
+        }
         if (r > 0 || seq->code[0] == KEY_SEQ_END) {
             input_seq_set_single(seq, cleared);
             r = 1;

@@ -20,7 +20,11 @@ protected:
     }
 };
 
-TEST_F(Headless, ClockMovesOnlyWhenWaitedOn) {
+void show_frame() { device_frame_shown(0, 0, 8, nullptr); }
+
+// The clock moves when waited on, and a shown frame takes the device's frame
+// time from the previous one unless a wait already took longer.
+TEST_F(Headless, ClockMovesWhenWaitedOnAndWithShownFrames) {
     EXPECT_EQ(device_counter_frequency(), HEADLESS_COUNTER_FREQUENCY);
     EXPECT_EQ(device_counter_read(), 0);
     EXPECT_EQ(device_counter_read(), 0);
@@ -28,9 +32,19 @@ TEST_F(Headless, ClockMovesOnlyWhenWaitedOn) {
     EXPECT_EQ(device_counter_read(), 16667);
     device_wait_until(100);  // a time already past returns at once
     EXPECT_EQ(device_counter_read(), 16667);
+    show_frame();
+    EXPECT_EQ(device_counter_read(), 16667);
+    show_frame();
+    show_frame();
+    EXPECT_EQ(device_counter_read(), 16667 + 2 * HEADLESS_FRAME_TICKS);
+    device_wait_until(device_counter_read() + 10);
+    show_frame();
+    EXPECT_EQ(device_counter_read(), 16667 + 3 * HEADLESS_FRAME_TICKS);
+    headless_reset();
+    EXPECT_EQ(device_counter_read(), 0);
+    show_frame();
+    EXPECT_EQ(device_counter_read(), HEADLESS_FRAME_TICKS);
 }
-
-void show_frame() { device_frame_shown(0, 0, 8, nullptr); }
 
 TEST_F(Headless, KeyScriptAppliesByFramesShown) {
     headless_script_key(2, 'O', true);

@@ -24,6 +24,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
+#include "core/timer.h"
 #include "device/device.h"
 #include "device/device_fs.h"
 #include "device/device_headless.h"
@@ -144,6 +145,7 @@ struct Capture {
     RunResult* result = nullptr;
     const RunOptions* options = nullptr;
     int64_t png_frame = -1;
+    int64_t first_game_frame = -1;  // the device frame count at the game's first frame
 };
 Capture capture;
 DeviceBackend wrapped;
@@ -174,7 +176,11 @@ void snapshot_memory() {
 
 void hooked_frame_shown(int width, int height, int depth, const uint8_t* const* lines) {
     device_headless_backend()->frame_shown(width, height, depth, lines);
-    if (!capture.result || !Machine->scrbitmap) return;
+    if (!capture.result) return;
+    // Emulated time starts at 0 with the machine and moves only once the
+    // CPU loop runs: the first frame shown after it moved is the game's.
+    if (capture.first_game_frame < 0 && timer_current_time() > 0.0) capture.first_game_frame = headless_frame_count();
+    if (!Machine->scrbitmap) return;
     if (capture.options->on_frame) capture.options->on_frame();
     RunResult& r = *capture.result;
     r.pen_rgb.assign(256 * 3, 0);
@@ -316,10 +322,14 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     r.result = emulate_game(index);
     core_options.color_depth_wanted = 0;
     r.output += out.finish();
+    const int64_t first_game_frame = capture.first_game_frame;
     capture = Capture{};
 
     r.frames_run = current_frame_number();
-    r.start_frame = headless_frame_count() - r.frames_run;
+    // Counted from the game's first shown frame, not back from the frame
+    // counter: a board that draws at the end of vblank ends the run in the
+    // update after its last vblank, which counts a frame without showing it.
+    r.start_frame = first_game_frame >= 0 ? first_game_frame - 1 : headless_frame_count() - r.frames_run;
     if (options.script_startup && r.result == 0 && r.start_frame != start)
         r.output += "start-up screens took " + std::to_string(r.start_frame) + " frames, not " + std::to_string(start) +
                     ": the key script is off\n";

@@ -40,7 +40,8 @@ TEST_F(Pacing, UnthrottledRunDoesNotWaitButStillMeasures) {
     port_options_get()->throttle = 0;
     start_game();
     for (int i = 0; i < 36; i++) frame();
-    EXPECT_EQ(headless_clock(), 0);
+    // Only the device's own time for showing each frame has passed.
+    EXPECT_EQ(headless_clock(), 36 * HEADLESS_FRAME_TICKS);
     cycles(3, 0.5);
     EXPECT_EQ(pacing_state().speed_percent, 50);
     EXPECT_EQ(pacing_state().frameskip_level, 0);  // no automatic adjustment

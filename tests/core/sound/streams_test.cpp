@@ -162,4 +162,39 @@ TEST_F(Streams, MultiChannelStreamIsGeneratedTogetherAndResampled) {
     for (size_t i = 0; i < pcm().size(); i++) ASSERT_EQ(pcm()[i], static_cast<int16_t>(2 * i + 1000 + i)) << i;
 }
 
+
+// A steady stream at a rate other than the output's: every output sample of
+// every frame carries the tone, with no gap where one frame meets the next.
+using StreamRates = SoundRig;
+
+TEST_F(StreamRates, SteadyToneHasNoGapAtFrameBoundaries) {
+    struct Case {
+        int32_t stream_rate, output_rate;
+    };
+    const Case cases[] = {{8000, 11025}, {8000, 44100}, {8000, 22050}, {22050, 11025}, {44100, 11025}, {11025, 11025}};
+    for (const Case& c : cases) {
+        host_shutdown();
+        headless_reset();
+        Machine->sample_rate = c.output_rate;
+        ASSERT_EQ(host_startup(), 0);
+        calls.clear();
+        counting = false;
+        constant = 1000;
+        pattern.clear();
+        start();
+        ASSERT_EQ(stream_init("tone", 100, c.stream_rate, 7, source), 0);
+        for (int f = 0; f < 120; f++) {
+            if (f % 3 == 1) {
+                advance_in_frame(f, 0.4);
+                stream_catch_up(0, 0);
+            }
+            end_frame(f);
+        }
+        ASSERT_GT(pcm().size(), 100u * static_cast<size_t>(c.output_rate) / 60);
+        for (size_t i = 0; i < pcm().size(); i++)
+            ASSERT_EQ(pcm()[i], 1000) << c.stream_rate << " Hz into " << c.output_rate << " Hz, sample " << i;
+        sound_system_stop();
+    }
+}
+
 }  // namespace

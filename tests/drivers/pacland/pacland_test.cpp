@@ -24,8 +24,13 @@ using namespace vt::pacland;
 
 RunResult run_scene(const Scene& sc, int frames, RunOptions ro = {}) {
     ro.frames = frames;
-    RunResult r = run_game("pacland", board_images(game_list[find_game("pacland")], sc), ro);
+    const GameEntry* game = game_list[find_game("pacland")];
+    RunResult r = run_game("pacland", board_images(game, sc), ro);
     EXPECT_EQ(r.result, 0) << r.output;
+    // The key script ends exactly with the start-up screens (the warnings
+    // included), so keys land on the frames the tests name.
+    EXPECT_EQ(r.start_frame, start_frames_for(game));
+    EXPECT_EQ(r.output.find("key script"), std::string::npos) << r.output;
     return r;
 }
 
@@ -47,8 +52,11 @@ TEST(PaclandBoard, InterruptsInputsBanksAndTheSharedWindow) {
     RunOptions ro;
     ro.keys = {{20, VK_COIN1, true}, {20, VK_RIGHT, true}};
     RunResult r = run_scene(sc, 30, ro);
-    EXPECT_NEAR(mem16(r, 0, 0x2000), 30, 1);
-    EXPECT_NEAR(r.cpu_mem(0, 0x6946), 30, 1);  // the MCU's, through the shared RAM
+    // The board draws at the end of vblank: the update that sees Escape
+    // comes after the 31st frame's interrupt, and that frame is counted.
+    EXPECT_EQ(r.frames_run, 31);
+    EXPECT_EQ(mem16(r, 0, 0x2000), 31);
+    EXPECT_EQ(r.cpu_mem(0, 0x6946), 31);  // the MCU's, through the shared RAM
     EXPECT_EQ(r.cpu_mem(0, 0x6940), 1);        // one boot
     // Coin 1 (port 3 bit 6) and player 1 right (port 4 bit 5, the MCU's
     // port 1), active low, read by the MCU and copied by the main CPU.
@@ -71,9 +79,9 @@ TEST(PaclandBoard, McuHeldInResetAndRestarted) {
     Scene sc;
     sc.timed = {{10, 0x8800, 0}, {20, 0x8000, 0}};
     RunResult r = run_scene(sc, 30);
-    EXPECT_NEAR(mem16(r, 0, 0x2000), 30, 1);
+    EXPECT_EQ(mem16(r, 0, 0x2000), 31);
     EXPECT_EQ(r.cpu_mem(0, 0x6940), 2);
-    EXPECT_NEAR(r.cpu_mem(0, 0x6946), 20, 2);
+    EXPECT_EQ(r.cpu_mem(0, 0x6946), 21);  // ten of the 31 interrupts come while it is held
 }
 
 // The MCU's wavetable voice 0 at frequency register 0x2AAA on a square wave

@@ -438,9 +438,6 @@ TEST_F(SetupMenu, RecordingKeysOfThisGame) {
     int32_t up_bit = -1;
     bool inverted = true;
     run_script("uip", s, s.at() + 2, [&](int f) {
-        // Unthrottled runs stand the device clock still; a recording ends
-        // when its keys pause, so time passes here as at full speed.
-        device_wait_until(device_counter_read() + HEADLESS_COUNTER_FREQUENCY / 60);
         InputPortEntry* up = live_entry(IPT_JOYSTICK_UP);
         if (f == recorded || f == appended || f == replaced || f == cancelled) keys[f] = describe(up->seq);
         if (f == held) up_bit = static_cast<int32_t>(read_input_port(0) & 0x01);
@@ -455,6 +452,29 @@ TEST_F(SetupMenu, RecordingKeysOfThisGame) {
                                                       KEY_SEQ_END, KEY_SEQ_END, KEY_SEQ_END, KEY_SEQ_END,
                                                       KEY_SEQ_END, KEY_SEQ_END, KEY_SEQ_END, KEY_SEQ_END}}));
     EXPECT_FALSE(inverted);
+}
+
+// "UI Select" (Enter) pressed in the frame a recording ends chooses the item
+// again in the menu; Enter recorded as the key and held past the end does not.
+TEST_F(SetupMenu, SelectRightAfterARecordingEnds) {
+    Script tapped;
+    tapped.tap(VK_TAB).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).tap('Z');
+    tapped.tap(VK_ENTER).tap('X').idle(1);  // Enter goes down as the recording of Z ends
+    Script held;
+    held.tap(VK_TAB).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).idle(1).hold(VK_ENTER).idle(4).release(VK_ENTER);
+    held.tap('X').idle(1);
+    for (const Script* s : {&tapped, &held}) {
+        ui_pages_reset();  // the menu's remembered position and record mode
+        std::string keys, enter;
+        run_script("uip", *s, s->at() + 2, [&](int f) {
+            if (f != s->at()) return;
+            keys = describe(live_entry(IPT_JOYSTICK_UP)->seq);
+            CodeSequence enter_only;
+            input_seq_set_single(&enter_only, KEYCODE_ENTER);
+            enter = describe(enter_only);
+        });
+        EXPECT_EQ(keys, s == &tapped ? "Z or X" : enter);
+    }
 }
 
 // "Input (general)": a cancelled recording leaves the type with no keys.
