@@ -20,8 +20,9 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
-#include "video/gfxdecode.h"
+#include "drivers/unknown_roms.h"
 #include "video/generic.h"
+#include "video/gfxdecode.h"
 
 void locomotn_coin_meter1_w(uint32_t, uint32_t data) { coin_meter_w(0, data & 1); }
 void locomotn_coin_meter2_w(uint32_t, uint32_t data) { coin_meter_w(1, data & 1); }
@@ -168,30 +169,7 @@ constexpr MachineDescription make_locomotn(const WriteRange* writemem, void (*up
     return m;
 }
 
-// The machine of entries whose ROM list is not known: no CPU, and a video
-// start that refuses the game with a message before anything runs.
-int32_t unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-void unknown_roms_draw(Bitmap*, int32_t) {}
-
-constexpr MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.frames_per_second = 60.0f;
-    m.screen_width = 36 * 8;
-    m.screen_height = 28 * 8;
-    m.visible_area = {0, 36 * 8 - 1, 0, 28 * 8 - 1};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-
-MachineDescription machine_locomotn_unknown_roms = make_unknown_roms_machine();
+MachineDescription machine_locomotn_unknown_roms = make_unknown_roms_machine(36 * 8, 28 * 8, {0, 36 * 8 - 1, 0, 28 * 8 - 1});
 
 using namespace port_templates;
 

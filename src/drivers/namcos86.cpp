@@ -21,6 +21,7 @@
 #include "core/samples.h"
 #include "core/sndintrf.h"
 #include "cpu/m6800/m6800.h"
+#include "drivers/unknown_roms.h"
 #include "soundchips/namco.h"
 #include "soundchips/ym2151.h"
 #include "video/gfxdecode.h"
@@ -236,30 +237,7 @@ MachineDescription make_machine(const ReadRange* sub_read, const WriteRange* sub
     return m;
 }
 
-// Entries whose ROM list is not known: no CPU, and a video start that
-// refuses the game with a message before anything runs.
-int32_t unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-void unknown_roms_draw(Bitmap*, int32_t) {}
-
-MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.frames_per_second = 60.0f;
-    m.screen_width = 288;
-    m.screen_height = 224;
-    m.visible_area = {0, 287, 0, 223};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-
-MachineDescription machine_namcos86_unknown_roms = make_unknown_roms_machine();
+MachineDescription machine_namcos86_unknown_roms = make_unknown_roms_machine(288, 224, {0, 287, 0, 223});
 
 }  // namespace
 

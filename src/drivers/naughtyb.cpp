@@ -18,6 +18,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/unknown_roms.h"
 #include "soundchips/tms36xx.h"
 #include "video/generic.h"
 #include "video/gfxdecode.h"
@@ -114,28 +115,7 @@ constexpr MachineDescription make_popflame() {
     return m;
 }
 
-int32_t unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-void unknown_roms_draw(Bitmap*, int32_t) {}
-
-constexpr MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.frames_per_second = 60.0f;
-    m.screen_width = 288;
-    m.screen_height = 224;
-    m.visible_area = {0, 287, 0, 223};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-
-MachineDescription machine_naughtyb_unknown_roms = make_unknown_roms_machine();
+MachineDescription machine_naughtyb_unknown_roms = make_unknown_roms_machine(288, 224, {0, 287, 0, 223});
 
 }  // namespace
 

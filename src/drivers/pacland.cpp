@@ -19,6 +19,7 @@
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "cpu/m6800/m6800.h"
+#include "drivers/unknown_roms.h"
 #include "soundchips/namco.h"
 #include "video/generic.h"
 #include "video/gfxdecode.h"
@@ -171,30 +172,7 @@ MachineDescription make_machine() {
     return m;
 }
 
-// Sets whose ROM list is not known: no CPU, and a video start that refuses
-// the game with a message before anything runs.
-int32_t unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-void unknown_roms_draw(Bitmap*, int32_t) {}
-
-MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.frames_per_second = 60.0f;
-    m.screen_width = 336;
-    m.screen_height = 256;
-    m.visible_area = {24, 311, 16, 239};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-
-MachineDescription machine_pacland_unknown_roms = make_unknown_roms_machine();
+MachineDescription machine_pacland_unknown_roms = make_unknown_roms_machine(336, 256, {24, 311, 16, 239});
 
 }  // namespace
 

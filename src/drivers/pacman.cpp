@@ -26,11 +26,12 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/unknown_roms.h"
 #include "soundchips/ay8910.h"
 #include "soundchips/namco.h"
 #include "soundchips/sn76496.h"
-#include "video/gfxdecode.h"
 #include "video/generic.h"
+#include "video/gfxdecode.h"
 
 namespace {
 
@@ -255,29 +256,6 @@ constexpr MachineDescription make_pengo_machine() {
     return m;
 }
 
-// The machine of entries whose ROM list is not known: no CPU, and a video
-// start that refuses the game with a message before anything runs.
-int32_t unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-void unknown_roms_draw(Bitmap*, int32_t) {}
-
-constexpr MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.frames_per_second = 60.0f;
-    m.screen_width = 36 * 8;
-    m.screen_height = 28 * 8;
-    m.visible_area = {0, 36 * 8 - 1, 0, 28 * 8 - 1};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-
 // Machine G: program bank and port reads of its own, no dirty lines.
 constexpr MachineDescription make_theglob_machine() {
     MachineDescription m = make_pacman_machine();
@@ -328,7 +306,7 @@ MachineDescription machine_alibaba = make_alibaba_machine();
 
 namespace {
 
-MachineDescription machine_unknown_roms = make_unknown_roms_machine();
+MachineDescription machine_unknown_roms = make_unknown_roms_machine(36 * 8, 28 * 8, {0, 36 * 8 - 1, 0, 28 * 8 - 1});
 
 // ---------------------------------------------------------------------------
 // Input ports

@@ -19,6 +19,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/unknown_roms.h"
 #include "soundchips/tms36xx.h"
 #include "video/gfxdecode.h"
 
@@ -110,30 +111,7 @@ constexpr MachineDescription make_pleiads() {
     return m;
 }
 
-// Entries whose ROM list is not known: a video start that refuses the game
-// with a message before anything runs.
-int32_t unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-void unknown_roms_draw(Bitmap*, int32_t) {}
-
-constexpr MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.frames_per_second = 60.0f;
-    m.screen_width = 256;
-    m.screen_height = 256;
-    m.visible_area = {0, 247, 0, 207};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-
-MachineDescription machine_phoenix_unknown_roms = make_unknown_roms_machine();
+MachineDescription machine_phoenix_unknown_roms = make_unknown_roms_machine(256, 256, {0, 247, 0, 207});
 
 }  // namespace
 

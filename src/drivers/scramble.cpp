@@ -542,14 +542,6 @@ constexpr MachineDescription make_hunchbks() {
 
 }  // namespace
 
-int32_t scramble_unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-
 MachineDescription machine_scramble = make_scramble();
 MachineDescription machine_theend = make_theend();
 MachineDescription machine_froggers = make_froggers();

@@ -7,6 +7,7 @@
 
 #include "core/driver.h"
 #include "core/inptport.h"
+#include "drivers/unknown_roms.h"
 
 struct GraphicsDecodeEntry;
 struct AY8910Config;
@@ -100,9 +101,8 @@ void amidar_coin_meter_1_w(uint32_t offset, uint32_t data);
 // Entries whose ROM list is not known carry their board's machine with this
 // video start, which refuses the game with a message, and no graphics to
 // decode (there are no graphics ROMs to decode them from).
-int32_t scramble_unknown_roms_video_start();
 constexpr MachineDescription without_roms(MachineDescription m) {
     m.gfxdecodeinfo = nullptr;
-    m.vh_start = scramble_unknown_roms_video_start;
+    m.vh_start = unknown_roms_video_start;
     return m;
 }

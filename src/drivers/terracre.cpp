@@ -19,11 +19,12 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/unknown_roms.h"
 #include "soundchips/ay8910.h"
 #include "soundchips/ym2203.h"
 #include "soundchips/ym3812.h"
-#include "video/gfxdecode.h"
 #include "video/generic.h"
+#include "video/gfxdecode.h"
 
 namespace {
 
@@ -165,27 +166,7 @@ constexpr MachineDescription make_terracre_ym2203() {
     return m;
 }
 
-// Entries whose ROM list is not known: no CPU, and a video start that
-// refuses the game with a message before anything runs.
-int32_t unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-void unknown_roms_draw(Bitmap*, int32_t) {}
-constexpr MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.screen_width = 256;
-    m.screen_height = 256;
-    m.visible_area = {0, 255, 16, 239};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-MachineDescription machine_terracre_unknown_roms = make_unknown_roms_machine();
+MachineDescription machine_terracre_unknown_roms = make_unknown_roms_machine(256, 256, {0, 255, 16, 239});
 
 }  // namespace
 

@@ -19,8 +19,9 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
-#include "video/gfxdecode.h"
+#include "drivers/unknown_roms.h"
 #include "video/generic.h"
+#include "video/gfxdecode.h"
 
 namespace {
 
@@ -149,27 +150,7 @@ constexpr MachineDescription make_wiping() {
     return m;
 }
 
-int32_t unknown_roms_video_start() {
-    char text[160];
-    std::snprintf(text, sizeof text, "The ROM list of \"%s\" is not known, so it cannot be run.\n",
-                  Machine->gamedrv && Machine->gamedrv->name ? Machine->gamedrv->name : "");
-    report_startup_error(text);
-    return 1;
-}
-void unknown_roms_draw(Bitmap*, int32_t) {}
-
-constexpr MachineDescription make_unknown_roms_machine() {
-    MachineDescription m;
-    m.screen_width = 288;
-    m.screen_height = 224;
-    m.visible_area = {0, 287, 0, 223};
-    m.total_colors = 2;
-    m.vh_start = unknown_roms_video_start;
-    m.vh_update = unknown_roms_draw;
-    return m;
-}
-
-MachineDescription machine_wiping_unknown_roms = make_unknown_roms_machine();
+MachineDescription machine_wiping_unknown_roms = make_unknown_roms_machine(288, 224, {0, 287, 0, 223});
 
 }  // namespace
 

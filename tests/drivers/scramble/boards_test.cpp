@@ -467,7 +467,7 @@ TEST(ScrambleFamilies, NamesParentsFlagsAndMachines) {
         if (g->rom) {
             EXPECT_EQ(g->drv, machines[i]) << g->name;
         } else {
-            EXPECT_EQ(a.vh_start, &scramble_unknown_roms_video_start) << g->name;
+            EXPECT_EQ(a.vh_start, &unknown_roms_video_start) << g->name;
         }
     }
     EXPECT_EQ(machine_hunchbks.cpu[0].cpu_type, CPU_S2650);
