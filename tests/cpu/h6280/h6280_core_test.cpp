@@ -311,12 +311,45 @@ TEST(H6280Core, AReloadZeroTimerFiresEvery1024CyclesUnderABranchToItself) {
     m.poke16(0x1FFFFA, TIMER_HANDLER);
     // Each interrupt: 7 entry, 7 INC, 5 STA, 7 RTI, then the branch; the
     // slice is cut at each expiry, not ended at the first branch. The
-    // timer counts from the start of the STA that starts it, 16 cycles in.
+    // timer counts from the end of the STA that starts it, 21 cycles in.
     int64_t used = m.run(1024 * 100 + 40);
     EXPECT_GE(used, 1024 * 100 + 40);
     EXPECT_EQ(m.ram[0x0010], 100);
     for (int i = 0; i < 50; i++) used += m.run(1024);
-    EXPECT_EQ(m.ram[0x0010], (used - 16) / 1024) << "slices of one period each";
+    EXPECT_EQ(m.ram[0x0010], (used - 21) / 1024) << "slices of one period each";
+}
+
+TEST(H6280Core, EveryKindOfJumpToItselfEndsTheSlice) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> code;  // at 0x0400
+    };
+    const Case cases[] = {
+        {"JMP abs", {0x4C, 0x00, 0x04}},
+        {"JMP (abs)", {0x6C, 0x00, 0x06}},
+        {"JMP (abs,X)", {0x7C, 0xFE, 0x05}},
+        {"BRA", {0x80, 0xFE}},
+        {"BNE taken", {0xD0, 0xFE}},
+        {"BBR0 taken", {0x0F, 0x10, 0xFD}},
+        {"RTS to itself", {0x60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        H6280Machine m;
+        m.poke16(0x0600, 0x0400);
+        m.poke16(0x01FE, 0x03FF);  // RTS: pulls 0x03FF, returns to 0x0400
+        m.set(H6280_S, 0xFD);
+        m.set(H6280_X, 2);
+        m.set(H6280_P, 0x04);
+        m.load(0x0400, c.code);
+        EXPECT_EQ(m.run(3000), 3000);
+        EXPECT_EQ(m.reg(H6280_PC), 0x0400u);
+    }
+    // A loop that passes its own address is not cut.
+    H6280Machine m;
+    m.load(0x0400, {0xE8, 0x80, 0xFD});  // INX; BRA to the INX
+    EXPECT_EQ(m.run(600), 600);
+    EXPECT_EQ(m.reg(H6280_X), 100u);
 }
 
 TEST(H6280Core, BranchToItselfEndsTheSliceWithTheTimerStopped) {
