@@ -62,6 +62,12 @@ const uint8_t* opcode_page[8];
 const uint8_t* operand_page[8];
 const uint8_t* read_page[8];
 uint8_t* write_page[8];
+// Pages whose whole bank is one memory bank (elements 1-16) with the plain
+// bank routine: the bank number and what turns a logical address into the
+// offset inside the bank; 0 when not. The bank's base is read at each
+// access, so bank switches during the slice take effect at once.
+uint8_t read_bank[8], write_bank[8];
+int32_t read_delta[8], write_delta[8];
 
 // The loop of a slice runs while the cycles left are above this; raising it
 // ends the loop after the current instruction without ending the slice.
@@ -86,12 +92,28 @@ ALWAYS_INLINE uint32_t phys(uint32_t logical) {
 // Zero page and stack live in the bank of MMU register 1: logical page 1.
 ALWAYS_INLINE uint32_t zpage(uint8_t z) { return 0x2000u | z; }
 
-// Data accesses by logical address.
+// Data accesses by logical address: plain memory of the region straight,
+// a memory bank through its base, anything else through the dispatch.
+__attribute__((noinline)) uint8_t read_other(uint32_t logical) {
+    uint32_t i = logical >> 13;
+    uint8_t bank = read_bank[i];
+    if (bank && memory_bank_base[bank]) return memory_bank_base[bank][int32_t(logical) + read_delta[i]];
+    return uint8_t(mem_read_byte_a21(phys(logical)));
+}
+__attribute__((noinline)) void write_other(uint32_t logical, uint8_t v) {
+    uint32_t i = logical >> 13;
+    uint8_t bank = write_bank[i];
+    if (bank && memory_bank_base[bank]) {
+        memory_bank_base[bank][int32_t(logical) + write_delta[i]] = v;
+        return;
+    }
+    mem_write_byte_a21(phys(logical), v);
+}
 ALWAYS_INLINE uint8_t RM(uint32_t logical) {
     if (logical > 0xFFFF) __builtin_unreachable();
     const uint8_t* page = read_page[logical >> 13];
     if (__builtin_expect(page != nullptr, 1)) return page[logical];
-    return uint8_t(mem_read_byte_a21(phys(logical)));
+    return read_other(logical);
 }
 ALWAYS_INLINE void WM(uint32_t logical, uint8_t v) {
     if (logical > 0xFFFF) __builtin_unreachable();
@@ -100,7 +122,7 @@ ALWAYS_INLINE void WM(uint32_t logical, uint8_t v) {
         page[logical] = v;
         return;
     }
-    mem_write_byte_a21(phys(logical), v);
+    write_other(logical, v);
 }
 
 // The byte at logical `pc` from a direct page, else through the dispatch.
@@ -128,7 +150,7 @@ ALWAYS_INLINE uint32_t ARG16() {
 ALWAYS_INLINE uint8_t RZ(uint32_t offset) {
     const uint8_t* page = read_page[1];
     if (__builtin_expect(page != nullptr, 1)) return page[0x2000 + offset];
-    return uint8_t(mem_read_byte_a21(phys(0x2000 + offset)));
+    return read_other(0x2000 + offset);
 }
 ALWAYS_INLINE void WZ(uint32_t offset, uint8_t v) {
     uint8_t* page = write_page[1];
@@ -136,7 +158,7 @@ ALWAYS_INLINE void WZ(uint32_t offset, uint8_t v) {
         page[0x2000 + offset] = v;
         return;
     }
-    mem_write_byte_a21(phys(0x2000 + offset), v);
+    write_other(0x2000 + offset, v);
 }
 
 // The stack: only the low byte of `sp` moves.
@@ -156,12 +178,13 @@ void read_vector(uint32_t offset) {
     landed();
 }
 
-// Whether all 32 blocks of a bank hold element `e` in a first-level table.
-bool bank_is(const uint8_t* table, uint8_t bank, uint8_t e) {
+// The element all 32 blocks of a bank hold in a first-level table, or
+// 0xFF when they differ.
+uint8_t bank_element(const uint8_t* table, uint8_t bank) {
     const uint8_t* blocks = table + (uint32_t(bank) << 5);
-    for (int k = 0; k < 32; k++)
-        if (blocks[k] != e) return false;
-    return true;
+    for (int k = 1; k < 32; k++)
+        if (blocks[k] != blocks[0]) return 0xFF;
+    return blocks[0];
 }
 
 template <class T>
@@ -172,6 +195,16 @@ T* page_pointer(T* base, uint32_t page) {
     return reinterpret_cast<T*>(reinterpret_cast<intptr_t>(base) + shift);
 }
 
+// The plain routines of banks 1-16.
+constexpr mem_read_handler bank_readers[MAX_BANKS + 1] = {
+    nullptr, read_bank_1_r, read_bank_2_r, read_bank_3_r, read_bank_4_r, read_bank_5_r, read_bank_6_r,
+    read_bank_7_r, read_bank_8_r, read_bank_9_r, read_bank_10_r, read_bank_11_r, read_bank_12_r,
+    read_bank_13_r, read_bank_14_r, read_bank_15_r, read_bank_16_r};
+constexpr mem_write_handler bank_writers[MAX_BANKS + 1] = {
+    nullptr, write_bank_1_w, write_bank_2_w, write_bank_3_w, write_bank_4_w, write_bank_5_w, write_bank_6_w,
+    write_bank_7_w, write_bank_8_w, write_bank_9_w, write_bank_10_w, write_bank_11_w, write_bank_12_w,
+    write_bank_13_w, write_bank_14_w, write_bank_15_w, write_bank_16_w};
+
 // Sets the page pointers of logical page i for the slice. Opcodes and
 // operands come from the bases when the page's bank lies wholly in the
 // memory element the last opcode-base update found (the CPU's region or one
@@ -179,14 +212,20 @@ T* page_pointer(T* base, uint32_t page) {
 void map_page(uint32_t i) {
     uint8_t e = cached_opcode_element;
     uint8_t bank = M.mmr[i];
-    bool code = e <= MAX_BANKS && memory_bank_base[e] && cpu_opcode_base && cpu_operand_base &&
-                bank_is(active_read_table, bank, e);
+    uint8_t re = bank_element(active_read_table, bank), we = bank_element(active_write_table, bank);
+    bool code = e <= MAX_BANKS && memory_bank_base[e] && cpu_opcode_base && cpu_operand_base && re == e;
     opcode_page[i] = code ? page_pointer<const uint8_t>(cpu_opcode_base, i) : nullptr;
     operand_page[i] = code ? page_pointer<const uint8_t>(cpu_operand_base, i) : nullptr;
     uint8_t* region = memory_bank_base[0];
-    read_page[i] = region && bank_is(active_read_table, bank, ELEMENT_RAM) ? page_pointer<const uint8_t>(region, i)
-                                                                           : nullptr;
-    write_page[i] = region && bank_is(active_write_table, bank, ELEMENT_RAM) ? page_pointer(region, i) : nullptr;
+    read_page[i] = region && re == ELEMENT_RAM ? page_pointer<const uint8_t>(region, i) : nullptr;
+    write_page[i] = region && we == ELEMENT_RAM ? page_pointer(region, i) : nullptr;
+    int32_t shift = int32_t(uint32_t(bank) << 13) - int32_t(i << 13);
+    bool rb = re >= ELEMENT_BANK1 && re <= MAX_BANKS && read_handler_slots[re].handler == bank_readers[re];
+    read_bank[i] = rb ? re : 0;
+    read_delta[i] = rb ? shift - int32_t(read_handler_slots[re].offset) : 0;
+    bool wb = we >= ELEMENT_BANK1 && we <= MAX_BANKS && write_handler_slots[we].handler == bank_writers[we];
+    write_bank[i] = wb ? we : 0;
+    write_delta[i] = wb ? shift - int32_t(write_handler_slots[we].offset) : 0;
 }
 
 void map_pages() {
@@ -194,7 +233,10 @@ void map_pages() {
 }
 
 void unmap_pages() {
-    for (uint32_t i = 0; i < 8; i++) opcode_page[i] = operand_page[i] = read_page[i] = write_page[i] = nullptr;
+    for (uint32_t i = 0; i < 8; i++) {
+        opcode_page[i] = operand_page[i] = read_page[i] = write_page[i] = nullptr;
+        read_bank[i] = write_bank[i] = 0;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -426,6 +426,13 @@ TEST(H6280Core, PagesOutsideTheRegionAreFetchedThroughTheDispatch) {
     vt::H6280Emitter code(0x4000);
     code.lda_imm(0x77);
     code.sta_abs(0x0010);
+    code.lda_imm(0xF8);
+    code.tam(0x02);          // the zero page in the bank too
+    code.lda_imm(0x66);
+    code.sta_zp(0x20);
+    code.inc_abs(0x2020);    // the same byte by absolute address
+    code.lda_abs(0x4020);    // and through page 2
+    code.sta_abs(0x0011);    // page 0: the region
     code.lda_imm(0xFF);
     code.tam(0x08);  // logical 0x6000: the I/O page's bank
     code.jmp("io");
@@ -440,6 +447,8 @@ TEST(H6280Core, PagesOutsideTheRegionAreFetchedThroughTheDispatch) {
     m.cpu->set_reg(H6280_X, 0);
     m.cpu->execute(200);
     EXPECT_EQ(m.ram[0x0010], 0x77) << "the bank's bytes ran";
+    EXPECT_EQ(bank_ram[0x20], 0x67) << "data in the bank";
+    EXPECT_EQ(m.ram[0x0011], 0x67);
     EXPECT_EQ(m.cpu->get_reg(H6280_X), 2u) << "the I/O page's bytes ran";
     EXPECT_EQ(m.cpu->get_pc(), 0x6002u);
     ASSERT_GE(io_log.size(), 4u);
