@@ -31,6 +31,7 @@
 #include "cpu/h6280/h6280.h"
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -56,62 +57,190 @@ H6280Context M;
 
 #define PCW M.pc.w.l
 
-// Logical pages fetched straight from the opcode and operand bases.
-bool page_direct[8];
+// Per logical page, during a slice: where its opcode and operand bytes are,
+// and where its data is when its whole bank is plain memory of the CPU's
+// region (element 0) in the read or the write table. Each is a host pointer
+// to index by the logical address (the memory's base plus the page's
+// physical start, minus its logical start), or null: then the access goes
+// through the dispatch. Outside execute all are null.
+const uint8_t* opcode_page[8];
+const uint8_t* operand_page[8];
+const uint8_t* read_page[8];
+uint8_t* write_page[8];
+// Pages whose whole bank is one memory bank (elements 1-16) with the plain
+// bank routine: the bank number and what turns a logical address into the
+// offset inside the bank; 0 when not. The bank's base is read at each
+// access, so bank switches during the slice take effect at once.
+uint8_t read_bank[8], write_bank[8];
+int32_t read_delta[8], write_delta[8];
+
+// The loop of a slice runs while the cycles left are above this; raising it
+// ends the loop after the current instruction without ending the slice.
+int32_t exit_limit = 0;
+ALWAYS_INLINE void leave_loop() { exit_limit = INT32_MAX; }
+
+// Set when an instruction has put PC back on its own address (a branch or
+// jump to itself): the loop is left and the slice cut.
+bool self_jump = false;
+// Every instruction that loads PC other than by stepping calls this.
+ALWAYS_INLINE void landed() {
+    if (__builtin_expect(PCW == M.prev_pc.w.l, 0)) {
+        self_jump = true;
+        leave_loop();
+    }
+}
 
 // The address mapping: logical page -> bank, low 13 bits through.
 ALWAYS_INLINE uint32_t phys(uint32_t logical) {
     return (uint32_t(M.mmr[(logical >> 13) & 7]) << 13) | (logical & 0x1FFF);
 }
-// Zero page and stack live in the bank of MMU register 1.
-ALWAYS_INLINE uint32_t zpage(uint8_t z) { return (uint32_t(M.mmr[1]) << 13) | z; }
+// Zero page and stack live in the bank of MMU register 1: logical page 1.
+ALWAYS_INLINE uint32_t zpage(uint8_t z) { return 0x2000u | z; }
 
-ALWAYS_INLINE uint8_t RP(uint32_t physical) { return uint8_t(mem_read_byte_a21(physical)); }
-ALWAYS_INLINE void WP(uint32_t physical, uint8_t v) { mem_write_byte_a21(physical, v); }
-ALWAYS_INLINE uint8_t RM(uint32_t logical) { return RP(phys(logical)); }
-ALWAYS_INLINE void WM(uint32_t logical, uint8_t v) { WP(phys(logical), v); }
-
-// The byte at logical `pc` from `base` when its page is direct, else through
-// the dispatch.
-ALWAYS_INLINE uint8_t fetch(const uint8_t* base, uint32_t pc) {
-    uint32_t page = pc >> 13;
-    uint32_t a = (uint32_t(M.mmr[page]) << 13) | (pc & 0x1FFF);
-    return page_direct[page] ? base[a] : RP(a);
+// Data accesses by logical address: plain memory of the region straight,
+// a memory bank through its base, anything else through the dispatch.
+__attribute__((noinline)) uint8_t read_other(uint32_t logical) {
+    uint32_t i = logical >> 13;
+    uint8_t bank = read_bank[i];
+    if (bank && memory_bank_base[bank]) return memory_bank_base[bank][int32_t(logical) + read_delta[i]];
+    return uint8_t(mem_read_byte_a21(phys(logical)));
 }
-ALWAYS_INLINE uint8_t ARG() { return fetch(cpu_operand_base, PCW++); }
+__attribute__((noinline)) void write_other(uint32_t logical, uint8_t v) {
+    uint32_t i = logical >> 13;
+    uint8_t bank = write_bank[i];
+    if (bank && memory_bank_base[bank]) {
+        memory_bank_base[bank][int32_t(logical) + write_delta[i]] = v;
+        return;
+    }
+    mem_write_byte_a21(phys(logical), v);
+}
+ALWAYS_INLINE uint8_t RM(uint32_t logical) {
+    if (logical > 0xFFFF) __builtin_unreachable();
+    const uint8_t* page = read_page[logical >> 13];
+    if (__builtin_expect(page != nullptr, 1)) return page[logical];
+    return read_other(logical);
+}
+ALWAYS_INLINE void WM(uint32_t logical, uint8_t v) {
+    if (logical > 0xFFFF) __builtin_unreachable();
+    uint8_t* page = write_page[logical >> 13];
+    if (__builtin_expect(page != nullptr, 1)) {
+        page[logical] = v;
+        return;
+    }
+    write_other(logical, v);
+}
+
+// The byte at logical `pc` from a direct page, else through the dispatch.
+ALWAYS_INLINE uint8_t fetch(const uint8_t* const* pages, uint32_t pc) {
+    if (pc > 0xFFFF) __builtin_unreachable();
+    const uint8_t* page = pages[pc >> 13];
+    if (__builtin_expect(page != nullptr, 1)) return page[pc];
+    return uint8_t(mem_read_byte_a21(phys(pc)));
+}
+ALWAYS_INLINE uint8_t ARG() { return fetch(operand_page, PCW++); }
+// Both bytes from one page when they lie in it.
 ALWAYS_INLINE uint32_t ARG16() {
+    uint32_t pc = PCW;
+    const uint8_t* page = operand_page[pc >> 13];
+    if (__builtin_expect(page != nullptr && (pc & 0x1FFF) != 0x1FFF, 1)) {
+        PCW = uint16_t(pc + 2);
+        return page[pc] | (uint32_t(page[pc + 1]) << 8);
+    }
     uint32_t lo = ARG();
     uint32_t hi = ARG();
     return lo | (hi << 8);
 }
 
+// Zero page and stack: offsets 0x000-0x1FF of logical page 1.
+ALWAYS_INLINE uint8_t RZ(uint32_t offset) {
+    const uint8_t* page = read_page[1];
+    if (__builtin_expect(page != nullptr, 1)) return page[0x2000 + offset];
+    return read_other(0x2000 + offset);
+}
+ALWAYS_INLINE void WZ(uint32_t offset, uint8_t v) {
+    uint8_t* page = write_page[1];
+    if (__builtin_expect(page != nullptr, 1)) {
+        page[0x2000 + offset] = v;
+        return;
+    }
+    write_other(0x2000 + offset, v);
+}
+
 // The stack: only the low byte of `sp` moves.
 ALWAYS_INLINE void push(uint8_t v) {
-    WP((uint32_t(M.mmr[1]) << 13) | M.sp.w.l, v);
+    WZ(0x100u | M.sp.b.l, v);
     M.sp.b.l--;
 }
 ALWAYS_INLINE uint8_t pull() {
     M.sp.b.l++;
-    return RP((uint32_t(M.mmr[1]) << 13) | M.sp.w.l);
+    return RZ(0x100u | M.sp.b.l);
 }
 
+// A vector in the bank of MMU register 7: logical page 7.
 void read_vector(uint32_t offset) {
-    uint32_t bank = uint32_t(M.mmr[7]) << 13;
-    M.pc.b.l = RP(bank | offset);
-    M.pc.b.h = RP(bank | (offset + 1));
+    M.pc.b.l = RM(0xE000u | (offset & 0x1FFF));
+    M.pc.b.h = RM(0xE000u | ((offset + 1) & 0x1FFF));
+    landed();
 }
 
-// Which logical pages the bases cover: the page's whole bank must be the
+// The element all 32 blocks of a bank hold in a first-level table, or
+// 0xFF when they differ.
+uint8_t bank_element(const uint8_t* table, uint8_t bank) {
+    const uint8_t* blocks = table + (uint32_t(bank) << 5);
+    for (int k = 1; k < 32; k++)
+        if (blocks[k] != blocks[0]) return 0xFF;
+    return blocks[0];
+}
+
+template <class T>
+T* page_pointer(T* base, uint32_t page) {
+    // base + physical start - logical start, as an address: the sum is only
+    // ever indexed with logical addresses of that page.
+    intptr_t shift = intptr_t(uint32_t(M.mmr[page]) << 13) - intptr_t(page << 13);
+    return reinterpret_cast<T*>(reinterpret_cast<intptr_t>(base) + shift);
+}
+
+// The plain routines of banks 1-16.
+constexpr mem_read_handler bank_readers[MAX_BANKS + 1] = {
+    nullptr, read_bank_1_r, read_bank_2_r, read_bank_3_r, read_bank_4_r, read_bank_5_r, read_bank_6_r,
+    read_bank_7_r, read_bank_8_r, read_bank_9_r, read_bank_10_r, read_bank_11_r, read_bank_12_r,
+    read_bank_13_r, read_bank_14_r, read_bank_15_r, read_bank_16_r};
+constexpr mem_write_handler bank_writers[MAX_BANKS + 1] = {
+    nullptr, write_bank_1_w, write_bank_2_w, write_bank_3_w, write_bank_4_w, write_bank_5_w, write_bank_6_w,
+    write_bank_7_w, write_bank_8_w, write_bank_9_w, write_bank_10_w, write_bank_11_w, write_bank_12_w,
+    write_bank_13_w, write_bank_14_w, write_bank_15_w, write_bank_16_w};
+
+// Sets the page pointers of logical page i for the slice. Opcodes and
+// operands come from the bases when the page's bank lies wholly in the
 // memory element the last opcode-base update found (the CPU's region or one
 // bank), so that base[physical address] is that memory's byte.
-void map_fetch_pages() {
+void map_page(uint32_t i) {
     uint8_t e = cached_opcode_element;
-    bool usable = e <= MAX_BANKS && memory_bank_base[e] && cpu_opcode_base && cpu_operand_base;
-    for (int i = 0; i < 8; i++) {
-        bool direct = usable;
-        const uint8_t* blocks = active_read_table + (uint32_t(M.mmr[i]) << 5);
-        for (int k = 0; direct && k < 32; k++) direct = blocks[k] == e;
-        page_direct[i] = direct;
+    uint8_t bank = M.mmr[i];
+    uint8_t re = bank_element(active_read_table, bank), we = bank_element(active_write_table, bank);
+    bool code = e <= MAX_BANKS && memory_bank_base[e] && cpu_opcode_base && cpu_operand_base && re == e;
+    opcode_page[i] = code ? page_pointer<const uint8_t>(cpu_opcode_base, i) : nullptr;
+    operand_page[i] = code ? page_pointer<const uint8_t>(cpu_operand_base, i) : nullptr;
+    uint8_t* region = memory_bank_base[0];
+    read_page[i] = region && re == ELEMENT_RAM ? page_pointer<const uint8_t>(region, i) : nullptr;
+    write_page[i] = region && we == ELEMENT_RAM ? page_pointer(region, i) : nullptr;
+    int32_t shift = int32_t(uint32_t(bank) << 13) - int32_t(i << 13);
+    bool rb = re >= ELEMENT_BANK1 && re <= MAX_BANKS && read_handler_slots[re].handler == bank_readers[re];
+    read_bank[i] = rb ? re : 0;
+    read_delta[i] = rb ? shift - int32_t(read_handler_slots[re].offset) : 0;
+    bool wb = we >= ELEMENT_BANK1 && we <= MAX_BANKS && write_handler_slots[we].handler == bank_writers[we];
+    write_bank[i] = wb ? we : 0;
+    write_delta[i] = wb ? shift - int32_t(write_handler_slots[we].offset) : 0;
+}
+
+void map_pages() {
+    for (uint32_t i = 0; i < 8; i++) map_page(i);
+}
+
+void unmap_pages() {
+    for (uint32_t i = 0; i < 8; i++) {
+        opcode_page[i] = operand_page[i] = read_page[i] = write_page[i] = nullptr;
+        read_bank[i] = write_bank[i] = 0;
     }
 }
 
@@ -226,7 +355,10 @@ void h6280_timer_control_w(uint32_t offset, uint32_t data) {
         M.timer_value = M.timer_load;
         break;
     case 1:
-        if ((data & 1) && !M.timer_status) M.timer_value = M.timer_load;
+        if ((data & 1) && !M.timer_status) {
+            M.timer_value = M.timer_load;
+            leave_loop();  // the slice goes on counting the timer
+        }
         M.timer_status = uint8_t(data & 1);
         break;
     default: break;
@@ -264,29 +396,70 @@ __attribute__((noinline)) void dispatch_after_set(uint8_t opcode) {
         h6280_op_table[opcode]();
 }
 
-__attribute__((flatten)) void run_slice() {
+// A branch or jump to itself ends the slice, or with the timer running,
+// runs on to the timer's expiry; the timer counts the cycles skipped.
+__attribute__((noinline)) void cut_slice() {
+    int32_t skip = h6280_cycles_left;
+    if (M.timer_status && M.timer_value > 0 && M.timer_value < skip) skip = M.timer_value;
+    h6280_cycles_left -= skip;
+    if (M.timer_status) timer_count(skip);
+}
+
+// The instruction after SET, with the loop's work after it: the timer
+// counts its cycles, and a branch or jump to itself cuts the slice.
+__attribute__((noinline)) void run_after_set() {
+    int32_t before = h6280_cycles_left;
+    h6280_cycles_burned = 0;
+    uint32_t at = PCW;
+    M.prev_pc.d = at;
+    uint8_t opcode = fetch(opcode_page, at);
+    PCW = uint16_t(at + 1);
+    dispatch_after_set(opcode);
+    if (M.timer_status) timer_count(before - h6280_cycles_left - h6280_cycles_burned);
+    h6280_cycles_burned = 0;
+}
+
+// The loop of a slice while no instruction follows SET, in two forms: with
+// the timer counting after every instruction, or (stopped at the start)
+// without. It runs until the slice is used up, or until an instruction
+// raises `exit_limit` (SET, a pull of P with T set, a start of the timer, a
+// jump to itself): the slice then goes on in the form that fits, or is cut.
+template <bool TIMER>
+__attribute__((flatten)) void run_loop() {
     int32_t last = h6280_cycles_left;
+    h6280_cycles_burned = 0;
     do {
-        M.prev_pc.d = M.pc.d;
-        uint8_t opcode = fetch(cpu_opcode_base, PCW);
-        PCW++;
-        if (__builtin_expect(M.p & H6280_T, 0))
-            dispatch_after_set(opcode);
-        else
-            dispatch(opcode);
-        if (M.timer_status) timer_count(last - h6280_cycles_left - h6280_cycles_burned);
-        h6280_cycles_burned = 0;
-        // A branch or jump to itself ends the slice, or with the timer
-        // running, runs on to the timer's expiry; the timer counts the
-        // cycles skipped.
-        if (PCW == M.prev_pc.w.l && h6280_cycles_left > 0) {
-            int32_t skip = h6280_cycles_left;
-            if (M.timer_status && M.timer_value > 0 && M.timer_value < skip) skip = M.timer_value;
-            h6280_cycles_left -= skip;
-            if (M.timer_status) timer_count(skip);
+        uint32_t at = PCW;
+        M.prev_pc.d = at;
+        uint8_t opcode = fetch(opcode_page, at);
+        PCW = uint16_t(at + 1);
+        dispatch(opcode);
+        if (TIMER) {
+            if (M.timer_status) timer_count(last - h6280_cycles_left - h6280_cycles_burned);
+            h6280_cycles_burned = 0;
+            last = h6280_cycles_left;
         }
-        last = h6280_cycles_left;
-    } while (h6280_cycles_left > 0);
+    } while (h6280_cycles_left > exit_limit);
+}
+
+void run_slice() {
+    bool first = true;
+    self_jump = false;
+    do {
+        exit_limit = 0;
+        if (M.p & H6280_T)
+            run_after_set();
+        else if (M.timer_status)
+            run_loop<true>();
+        else
+            run_loop<false>();
+        if (self_jump) {
+            self_jump = false;
+            if (PCW == M.prev_pc.w.l && h6280_cycles_left > 0) cut_slice();
+        }
+        first = false;
+    } while (h6280_cycles_left > 0 || first);
+    exit_limit = 0;
 }
 
 }  // namespace
@@ -301,8 +474,9 @@ int32_t h6280_cpu_execute(int32_t cycles) {
     h6280_cycles_burned = 0;
     h6280_cycles_left = cycles - M.extra_cycles;
     M.extra_cycles = 0;
-    map_fetch_pages();
+    map_pages();
     run_slice();
+    unmap_pages();
     h6280_cycles_left -= M.extra_cycles;
     M.extra_cycles = 0;
     return cycles - h6280_cycles_left;
@@ -398,7 +572,10 @@ void h6280_cpu_set_reg(int32_t regnum, uint32_t value) {
         M.irq_mask = uint8_t(value);
         if (!(M.p & H6280_I)) h6280_check_irq_lines();
         break;
-    case H6280_TIMER_STATE: M.timer_status = uint8_t(value); break;
+    case H6280_TIMER_STATE:
+        M.timer_status = uint8_t(value);
+        leave_loop();
+        break;
     case H6280_NMI_STATE: h6280_cpu_set_nmi_line(int32_t(value)); break;
     case H6280_IRQ1_STATE: h6280_cpu_set_irq_line(H6280_IRQ1_LINE, int32_t(value)); break;
     case H6280_IRQ2_STATE: h6280_cpu_set_irq_line(H6280_IRQ2_LINE, int32_t(value)); break;

@@ -43,8 +43,8 @@ struct H6280Context {
     H6280Word prev_pc;    // address of the opcode being executed
     H6280Word pc;
     H6280Word sp;         // 0x100 + S
-    H6280Word zp;         // zero-page scratch of the addressing modes
-    H6280Word ea;         // effective-address scratch
+    H6280Word zp;         // scratch of the addressing modes: the modes keep
+    H6280Word ea;         // their addresses in registers, these stay 0
     uint8_t a, x, y, p;
     uint8_t mmr[8];       // bank number of each logical 8 KiB page
     uint8_t irq_mask;     // bit 0 IRQ2, bit 1 IRQ1, bit 2 timer: 1 disables

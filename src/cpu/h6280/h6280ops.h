@@ -2,57 +2,32 @@
 // inside its anonymous namespace after the live context `M`, the address
 // mapping and the memory helpers. Each handler charges its cycles from the
 // cycle table before any access through the memory dispatch (taken branches,
-// BSR and the block transfers charge theirs as they go), forms its physical
-// address with the mode helpers and runs its operation through the flag
-// helpers.
+// BSR and the block transfers charge theirs as they go), forms its logical
+// address with the mode helpers (RM and WM map it through the MMU) and runs
+// its operation through the flag helpers.
 //
 // The modes make no dummy accesses. The T-mode forms of ADC, AND, EOR and
 // ORA (the instruction after SET) are the `top` handlers at the end.
 
 // ---------------------------------------------------------------------------
-// Addressing modes. Each returns the physical address of the operand and
-// leaves `zp` and `ea` as the mode forms them.
+// Addressing modes. Each returns the logical address of the operand (the
+// zero page is offsets 0x00-0xFF of logical page 1).
 
-ALWAYS_INLINE uint32_t ea_zp() {
-    M.zp.b.l = ARG();
-    return zpage(M.zp.b.l);
-}
-ALWAYS_INLINE uint32_t ea_zpx() {
-    M.zp.b.l = uint8_t(ARG() + M.x);
-    return zpage(M.zp.b.l);
-}
-ALWAYS_INLINE uint32_t ea_zpy() {
-    M.zp.b.l = uint8_t(ARG() + M.y);
-    return zpage(M.zp.b.l);
-}
-ALWAYS_INLINE uint32_t ea_abs() {
-    M.ea.d = ARG16();
-    return phys(M.ea.d);
-}
-ALWAYS_INLINE uint32_t ea_abs_indexed(uint8_t index) {
-    M.ea.d = (ARG16() + index) & 0xFFFF;
-    return phys(M.ea.d);
-}
+ALWAYS_INLINE uint32_t ea_zp() { return zpage(ARG()); }
+ALWAYS_INLINE uint32_t ea_zpx() { return zpage(uint8_t(ARG() + M.x)); }
+ALWAYS_INLINE uint32_t ea_zpy() { return zpage(uint8_t(ARG() + M.y)); }
+ALWAYS_INLINE uint32_t ea_abs() { return ARG16(); }
+ALWAYS_INLINE uint32_t ea_abs_indexed(uint8_t index) { return (ARG16() + index) & 0xFFFF; }
 // The pointer at zero-page offset z; its second byte wraps inside the zero
 // page.
 ALWAYS_INLINE uint32_t zp_pointer(uint8_t z) {
-    M.zp.b.l = z;
-    uint32_t lo = RP(zpage(z));
-    uint32_t hi = RP(zpage(uint8_t(z + 1)));
+    uint32_t lo = RZ(z);
+    uint32_t hi = RZ(uint8_t(z + 1));
     return lo | (hi << 8);
 }
-ALWAYS_INLINE uint32_t ea_izx() {
-    M.ea.d = zp_pointer(uint8_t(ARG() + M.x));
-    return phys(M.ea.d);
-}
-ALWAYS_INLINE uint32_t ea_izy() {
-    M.ea.d = (zp_pointer(ARG()) + M.y) & 0xFFFF;
-    return phys(M.ea.d);
-}
-ALWAYS_INLINE uint32_t ea_zpi() {
-    M.ea.d = zp_pointer(ARG());
-    return phys(M.ea.d);
-}
+ALWAYS_INLINE uint32_t ea_izx() { return zp_pointer(uint8_t(ARG() + M.x)); }
+ALWAYS_INLINE uint32_t ea_izy() { return (zp_pointer(ARG()) + M.y) & 0xFFFF; }
+ALWAYS_INLINE uint32_t ea_zpi() { return zp_pointer(ARG()); }
 
 // ---------------------------------------------------------------------------
 // Operations. The accumulator forms take the register they work on, which
@@ -176,6 +151,7 @@ ALWAYS_INLINE void branch(bool taken) {
     h6280_cycles_left -= h6280tab::BRANCH_TAKEN_EXTRA;
     int8_t offset = int8_t(ARG());
     PCW = uint16_t(PCW + offset);
+    landed();
 }
 
 // The diagnostic of an undefined opcode (the log is normally closed).
@@ -199,14 +175,14 @@ ALWAYS_INLINE void op() {
 // ADC, AND, EOR, ORA (on A), LDA, CMP, SBC in all their modes.
 #define READ_OPS(body, imm, zp, zpx, abs, abx, aby, izx, izy, zpi)         \
     OP(imm) { CHARGE(imm); body(ARG()); }                                   \
-    OP(zp) { CHARGE(zp); body(RP(ea_zp())); }                               \
-    OP(zpx) { CHARGE(zpx); body(RP(ea_zpx())); }                            \
-    OP(abs) { CHARGE(abs); body(RP(ea_abs())); }                            \
-    OP(abx) { CHARGE(abx); body(RP(ea_abs_indexed(M.x))); }                 \
-    OP(aby) { CHARGE(aby); body(RP(ea_abs_indexed(M.y))); }                 \
-    OP(izx) { CHARGE(izx); body(RP(ea_izx())); }                            \
-    OP(izy) { CHARGE(izy); body(RP(ea_izy())); }                            \
-    OP(zpi) { CHARGE(zpi); body(RP(ea_zpi())); }
+    OP(zp) { CHARGE(zp); body(RM(ea_zp())); }                               \
+    OP(zpx) { CHARGE(zpx); body(RM(ea_zpx())); }                            \
+    OP(abs) { CHARGE(abs); body(RM(ea_abs())); }                            \
+    OP(abx) { CHARGE(abx); body(RM(ea_abs_indexed(M.x))); }                 \
+    OP(aby) { CHARGE(aby); body(RM(ea_abs_indexed(M.y))); }                 \
+    OP(izx) { CHARGE(izx); body(RM(ea_izx())); }                            \
+    OP(izy) { CHARGE(izy); body(RM(ea_izy())); }                            \
+    OP(zpi) { CHARGE(zpi); body(RM(ea_zpi())); }
 
 ALWAYS_INLINE void a_ora(uint8_t v) { op_ora(M.a, v); }
 ALWAYS_INLINE void a_and(uint8_t v) { op_and(M.a, v); }
@@ -223,63 +199,63 @@ READ_OPS(a_cmp, 0xC9, 0xC5, 0xD5, 0xCD, 0xDD, 0xD9, 0xC1, 0xD1, 0xD2)
 READ_OPS(op_sbc, 0xE9, 0xE5, 0xF5, 0xED, 0xFD, 0xF9, 0xE1, 0xF1, 0xF2)
 
 OP(0xA2) { CHARGE(0xA2); op_ldx(ARG()); }
-OP(0xA6) { CHARGE(0xA6); op_ldx(RP(ea_zp())); }
-OP(0xB6) { CHARGE(0xB6); op_ldx(RP(ea_zpy())); }
-OP(0xAE) { CHARGE(0xAE); op_ldx(RP(ea_abs())); }
-OP(0xBE) { CHARGE(0xBE); op_ldx(RP(ea_abs_indexed(M.y))); }
+OP(0xA6) { CHARGE(0xA6); op_ldx(RM(ea_zp())); }
+OP(0xB6) { CHARGE(0xB6); op_ldx(RM(ea_zpy())); }
+OP(0xAE) { CHARGE(0xAE); op_ldx(RM(ea_abs())); }
+OP(0xBE) { CHARGE(0xBE); op_ldx(RM(ea_abs_indexed(M.y))); }
 
 OP(0xA0) { CHARGE(0xA0); op_ldy(ARG()); }
-OP(0xA4) { CHARGE(0xA4); op_ldy(RP(ea_zp())); }
-OP(0xB4) { CHARGE(0xB4); op_ldy(RP(ea_zpx())); }
-OP(0xAC) { CHARGE(0xAC); op_ldy(RP(ea_abs())); }
-OP(0xBC) { CHARGE(0xBC); op_ldy(RP(ea_abs_indexed(M.x))); }
+OP(0xA4) { CHARGE(0xA4); op_ldy(RM(ea_zp())); }
+OP(0xB4) { CHARGE(0xB4); op_ldy(RM(ea_zpx())); }
+OP(0xAC) { CHARGE(0xAC); op_ldy(RM(ea_abs())); }
+OP(0xBC) { CHARGE(0xBC); op_ldy(RM(ea_abs_indexed(M.x))); }
 
 OP(0xE0) { CHARGE(0xE0); op_cmp(M.x, ARG()); }
-OP(0xE4) { CHARGE(0xE4); op_cmp(M.x, RP(ea_zp())); }
-OP(0xEC) { CHARGE(0xEC); op_cmp(M.x, RP(ea_abs())); }
+OP(0xE4) { CHARGE(0xE4); op_cmp(M.x, RM(ea_zp())); }
+OP(0xEC) { CHARGE(0xEC); op_cmp(M.x, RM(ea_abs())); }
 OP(0xC0) { CHARGE(0xC0); op_cmp(M.y, ARG()); }
-OP(0xC4) { CHARGE(0xC4); op_cmp(M.y, RP(ea_zp())); }
-OP(0xCC) { CHARGE(0xCC); op_cmp(M.y, RP(ea_abs())); }
+OP(0xC4) { CHARGE(0xC4); op_cmp(M.y, RM(ea_zp())); }
+OP(0xCC) { CHARGE(0xCC); op_cmp(M.y, RM(ea_abs())); }
 
 OP(0x89) { CHARGE(0x89); op_bit(ARG()); }
-OP(0x24) { CHARGE(0x24); op_bit(RP(ea_zp())); }
-OP(0x34) { CHARGE(0x34); op_bit(RP(ea_zpx())); }
-OP(0x2C) { CHARGE(0x2C); op_bit(RP(ea_abs())); }
-OP(0x3C) { CHARGE(0x3C); op_bit(RP(ea_abs_indexed(M.x))); }
+OP(0x24) { CHARGE(0x24); op_bit(RM(ea_zp())); }
+OP(0x34) { CHARGE(0x34); op_bit(RM(ea_zpx())); }
+OP(0x2C) { CHARGE(0x2C); op_bit(RM(ea_abs())); }
+OP(0x3C) { CHARGE(0x3C); op_bit(RM(ea_abs_indexed(M.x))); }
 
 // TST #mask, then the address.
-OP(0x83) { CHARGE(0x83); uint8_t mask = ARG(); op_tst(mask, RP(ea_zp())); }
-OP(0xA3) { CHARGE(0xA3); uint8_t mask = ARG(); op_tst(mask, RP(ea_zpx())); }
-OP(0x93) { CHARGE(0x93); uint8_t mask = ARG(); op_tst(mask, RP(ea_abs())); }
-OP(0xB3) { CHARGE(0xB3); uint8_t mask = ARG(); op_tst(mask, RP(ea_abs_indexed(M.x))); }
+OP(0x83) { CHARGE(0x83); uint8_t mask = ARG(); op_tst(mask, RM(ea_zp())); }
+OP(0xA3) { CHARGE(0xA3); uint8_t mask = ARG(); op_tst(mask, RM(ea_zpx())); }
+OP(0x93) { CHARGE(0x93); uint8_t mask = ARG(); op_tst(mask, RM(ea_abs())); }
+OP(0xB3) { CHARGE(0xB3); uint8_t mask = ARG(); op_tst(mask, RM(ea_abs_indexed(M.x))); }
 
 // Stores: the target is written, never read first.
-OP(0x85) { CHARGE(0x85); WP(ea_zp(), M.a); }
-OP(0x95) { CHARGE(0x95); WP(ea_zpx(), M.a); }
-OP(0x8D) { CHARGE(0x8D); WP(ea_abs(), M.a); }
-OP(0x9D) { CHARGE(0x9D); WP(ea_abs_indexed(M.x), M.a); }
-OP(0x99) { CHARGE(0x99); WP(ea_abs_indexed(M.y), M.a); }
-OP(0x81) { CHARGE(0x81); WP(ea_izx(), M.a); }
-OP(0x91) { CHARGE(0x91); WP(ea_izy(), M.a); }
-OP(0x92) { CHARGE(0x92); WP(ea_zpi(), M.a); }
-OP(0x86) { CHARGE(0x86); WP(ea_zp(), M.x); }
-OP(0x96) { CHARGE(0x96); WP(ea_zpy(), M.x); }
-OP(0x8E) { CHARGE(0x8E); WP(ea_abs(), M.x); }
-OP(0x84) { CHARGE(0x84); WP(ea_zp(), M.y); }
-OP(0x94) { CHARGE(0x94); WP(ea_zpx(), M.y); }
-OP(0x8C) { CHARGE(0x8C); WP(ea_abs(), M.y); }
-OP(0x64) { CHARGE(0x64); WP(ea_zp(), 0); }
-OP(0x74) { CHARGE(0x74); WP(ea_zpx(), 0); }
-OP(0x9C) { CHARGE(0x9C); WP(ea_abs(), 0); }
-OP(0x9E) { CHARGE(0x9E); WP(ea_abs_indexed(M.x), 0); }
+OP(0x85) { CHARGE(0x85); WM(ea_zp(), M.a); }
+OP(0x95) { CHARGE(0x95); WM(ea_zpx(), M.a); }
+OP(0x8D) { CHARGE(0x8D); WM(ea_abs(), M.a); }
+OP(0x9D) { CHARGE(0x9D); WM(ea_abs_indexed(M.x), M.a); }
+OP(0x99) { CHARGE(0x99); WM(ea_abs_indexed(M.y), M.a); }
+OP(0x81) { CHARGE(0x81); WM(ea_izx(), M.a); }
+OP(0x91) { CHARGE(0x91); WM(ea_izy(), M.a); }
+OP(0x92) { CHARGE(0x92); WM(ea_zpi(), M.a); }
+OP(0x86) { CHARGE(0x86); WM(ea_zp(), M.x); }
+OP(0x96) { CHARGE(0x96); WM(ea_zpy(), M.x); }
+OP(0x8E) { CHARGE(0x8E); WM(ea_abs(), M.x); }
+OP(0x84) { CHARGE(0x84); WM(ea_zp(), M.y); }
+OP(0x94) { CHARGE(0x94); WM(ea_zpx(), M.y); }
+OP(0x8C) { CHARGE(0x8C); WM(ea_abs(), M.y); }
+OP(0x64) { CHARGE(0x64); WM(ea_zp(), 0); }
+OP(0x74) { CHARGE(0x74); WM(ea_zpx(), 0); }
+OP(0x9C) { CHARGE(0x9C); WM(ea_abs(), 0); }
+OP(0x9E) { CHARGE(0x9E); WM(ea_abs_indexed(M.x), 0); }
 
 // Read-modify-write: one read, one write of the result.
 #define RMW_OPS(name, acc, zp, zpx, abs, abx)                                        \
     OP(acc) { CHARGE(acc); M.a = name(M.a); }                                        \
-    OP(zp) { CHARGE(zp); uint32_t a = ea_zp(); WP(a, name(RP(a))); }                 \
-    OP(zpx) { CHARGE(zpx); uint32_t a = ea_zpx(); WP(a, name(RP(a))); }              \
-    OP(abs) { CHARGE(abs); uint32_t a = ea_abs(); WP(a, name(RP(a))); }              \
-    OP(abx) { CHARGE(abx); uint32_t a = ea_abs_indexed(M.x); WP(a, name(RP(a))); }
+    OP(zp) { CHARGE(zp); uint32_t a = ea_zp(); WM(a, name(RM(a))); }                 \
+    OP(zpx) { CHARGE(zpx); uint32_t a = ea_zpx(); WM(a, name(RM(a))); }              \
+    OP(abs) { CHARGE(abs); uint32_t a = ea_abs(); WM(a, name(RM(a))); }              \
+    OP(abx) { CHARGE(abx); uint32_t a = ea_abs_indexed(M.x); WM(a, name(RM(a))); }
 
 RMW_OPS(op_asl, 0x0A, 0x06, 0x16, 0x0E, 0x1E)
 RMW_OPS(op_rol, 0x2A, 0x26, 0x36, 0x2E, 0x3E)
@@ -290,14 +266,14 @@ RMW_OPS(op_dec, 0x3A, 0xC6, 0xD6, 0xCE, 0xDE)
 
 // TSB, TRB: flags as BIT, then the byte with A's bits set or cleared.
 ALWAYS_INLINE void op_tsb(uint32_t a) {
-    uint8_t v = RP(a);
+    uint8_t v = RM(a);
     op_bit(v);
-    WP(a, uint8_t(v | M.a));
+    WM(a, uint8_t(v | M.a));
 }
 ALWAYS_INLINE void op_trb(uint32_t a) {
-    uint8_t v = RP(a);
+    uint8_t v = RM(a);
     op_bit(v);
-    WP(a, uint8_t(v & ~M.a));
+    WM(a, uint8_t(v & ~M.a));
 }
 OP(0x04) { CHARGE(0x04); op_tsb(ea_zp()); }
 OP(0x0C) { CHARGE(0x0C); op_tsb(ea_abs()); }
@@ -311,14 +287,14 @@ ALWAYS_INLINE void op_rmb_smb() {
     constexpr uint8_t bit = uint8_t(1 << ((N >> 4) & 7));
     CHARGE(N);
     uint32_t a = ea_zp();
-    uint8_t v = RP(a);
-    WP(a, (N & 0x80) ? uint8_t(v | bit) : uint8_t(v & ~bit));
+    uint8_t v = RM(a);
+    WM(a, (N & 0x80) ? uint8_t(v | bit) : uint8_t(v & ~bit));
 }
 template <int N>
 ALWAYS_INLINE void op_bbr_bbs() {
     constexpr int bit = (N >> 4) & 7;
     CHARGE(N);
-    uint8_t v = RP(ea_zp());
+    uint8_t v = RM(ea_zp());
     branch(((v >> bit) & 1) == ((N & 0x80) ? 1 : 0));
 }
 #define BIT_OPS(n)                                         \
@@ -359,7 +335,11 @@ OP(0xD8) { CHARGE(0xD8); M.p &= ~H6280_D; }
 OP(0xF8) { CHARGE(0xF8); M.p |= H6280_D; }
 OP(0xB8) { CHARGE(0xB8); M.p &= ~H6280_V; }
 OP(0x78) { CHARGE(0x78); M.p |= H6280_I; }
-OP(0xF4) { CHARGE(0xF4); M.p |= H6280_T; }
+OP(0xF4) {
+    CHARGE(0xF4);
+    M.p |= H6280_T;
+    leave_loop();
+}
 // CLI: a pending interrupt is entered before the next instruction.
 OP(0x58) {
     CHARGE(0x58);
@@ -380,19 +360,23 @@ OP(0x7A) { CHARGE(0x7A); set_nz(M.y = pull()); }
 OP(0x28) {
     CHARGE(0x28);
     M.p = pull();
+    if (M.p & H6280_T) leave_loop();
     if (!(M.p & H6280_I)) h6280_check_irq_lines();
 }
 
 // Jumps, calls and returns.
-OP(0x4C) { CHARGE(0x4C); PCW = uint16_t(ARG16()); }
+OP(0x4C) {
+    CHARGE(0x4C);
+    PCW = uint16_t(ARG16());
+    landed();
+}
 // JMP (abs) and (abs,X): the pointer's second byte is read with only its
 // low byte stepped.
 ALWAYS_INLINE void jump_through(uint32_t pointer) {
-    M.ea.d = pointer;
-    uint32_t lo = RM(M.ea.d);
-    M.ea.b.l++;
-    uint32_t hi = RM(M.ea.d);
+    uint32_t lo = RM(pointer);
+    uint32_t hi = RM((pointer & 0xFF00) | ((pointer + 1) & 0x00FF));
     PCW = uint16_t(lo | (hi << 8));
+    landed();
 }
 OP(0x6C) { CHARGE(0x6C); jump_through(ARG16()); }
 OP(0x7C) { CHARGE(0x7C); jump_through((ARG16() + M.x) & 0xFFFF); }
@@ -404,6 +388,7 @@ OP(0x20) {
     push(M.pc.b.l);
     uint8_t hi = ARG();
     PCW = uint16_t(lo | (hi << 8));
+    landed();
 }
 // BSR pushes the address of its offset byte; its cycles come after the
 // pushes.
@@ -413,18 +398,22 @@ OP(0x44) {
     CHARGE(0x44);
     int8_t offset = int8_t(ARG());
     PCW = uint16_t(PCW + offset);
+    landed();
 }
 OP(0x60) {
     CHARGE(0x60);
     M.pc.b.l = pull();
     M.pc.b.h = pull();
     PCW++;
+    landed();
 }
 OP(0x40) {
     CHARGE(0x40);
     M.p = pull();
     M.pc.b.l = pull();
     M.pc.b.h = pull();
+    landed();
+    if (M.p & H6280_T) leave_loop();
     if (!(M.p & H6280_I)) h6280_check_irq_lines();
 }
 // BRK skips the byte after it, pushes P with B set, and goes through the
@@ -453,6 +442,7 @@ OP(0x80) {
     CHARGE(0x80);
     int8_t offset = int8_t(ARG());
     PCW = uint16_t(PCW + offset);
+    landed();
 }
 
 // The MMU transfers. TAM loads every MMU register whose operand bit is set
@@ -460,9 +450,12 @@ OP(0x80) {
 OP(0x53) {
     CHARGE(0x53);
     uint8_t bits = ARG();
-    for (int i = 0; i < 8; i++)
-        if (bits & (1 << i)) M.mmr[i] = M.a;
-    map_fetch_pages();
+    for (uint32_t i = 0; i < 8; i++) {
+        if (bits & (1 << i)) {
+            M.mmr[i] = M.a;
+            map_page(i);
+        }
+    }
 }
 OP(0x43) {
     CHARGE(0x43);
@@ -489,7 +482,6 @@ ALWAYS_INLINE void block_transfer(int n) {
     uint32_t src = bytes[0] | (bytes[1] << 8);
     uint32_t dst = bytes[2] | (bytes[3] << 8);
     uint32_t length = bytes[4] | (bytes[5] << 8);
-    M.ea.d = dst;
     for (uint32_t i = 0; i < length; i++) {
         uint32_t s = SRC_ALT ? ((src + (i & 1)) & 0xFFFF) : src;
         uint32_t d = DST_ALT ? ((dst + (i & 1)) & 0xFFFF) : dst;
@@ -514,9 +506,9 @@ OP(0xF3) { block_transfer<0, 1, true, false>(0xF3); }    // TAI
 template <void (*F)(uint8_t&, uint8_t)>
 ALWAYS_INLINE void on_zp_x(uint8_t v) {
     uint32_t a = zpage(M.x);
-    uint8_t t = RP(a);
+    uint8_t t = RM(a);
     F(t, v);
-    WP(a, t);
+    WM(a, t);
 }
 
 template <int N>
@@ -525,14 +517,14 @@ void top();
 #define TOP(n) template <> void top<n>()
 #define T_OPS(F, imm, zp, zpx, abs, abx, aby, izx, izy, zpi)                                \
     TOP(imm) { CHARGE(imm); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(ARG()); } \
-    TOP(zp) { CHARGE(zp); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RP(ea_zp())); }   \
-    TOP(zpx) { CHARGE(zpx); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RP(ea_zpx())); } \
-    TOP(abs) { CHARGE(abs); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RP(ea_abs())); } \
-    TOP(abx) { CHARGE(abx); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RP(ea_abs_indexed(M.x))); } \
-    TOP(aby) { CHARGE(aby); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RP(ea_abs_indexed(M.y))); } \
-    TOP(izx) { CHARGE(izx); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RP(ea_izx())); } \
-    TOP(izy) { CHARGE(izy); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RP(ea_izy())); } \
-    TOP(zpi) { CHARGE(zpi); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RP(ea_zpi())); }
+    TOP(zp) { CHARGE(zp); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RM(ea_zp())); }   \
+    TOP(zpx) { CHARGE(zpx); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RM(ea_zpx())); } \
+    TOP(abs) { CHARGE(abs); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RM(ea_abs())); } \
+    TOP(abx) { CHARGE(abx); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RM(ea_abs_indexed(M.x))); } \
+    TOP(aby) { CHARGE(aby); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RM(ea_abs_indexed(M.y))); } \
+    TOP(izx) { CHARGE(izx); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RM(ea_izx())); } \
+    TOP(izy) { CHARGE(izy); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RM(ea_izy())); } \
+    TOP(zpi) { CHARGE(zpi); h6280_cycles_left -= h6280tab::T_MODE_EXTRA; on_zp_x<F>(RM(ea_zpi())); }
 
 T_OPS(op_ora, 0x09, 0x05, 0x15, 0x0D, 0x1D, 0x19, 0x01, 0x11, 0x12)
 T_OPS(op_and, 0x29, 0x25, 0x35, 0x2D, 0x3D, 0x39, 0x21, 0x31, 0x32)

@@ -311,12 +311,45 @@ TEST(H6280Core, AReloadZeroTimerFiresEvery1024CyclesUnderABranchToItself) {
     m.poke16(0x1FFFFA, TIMER_HANDLER);
     // Each interrupt: 7 entry, 7 INC, 5 STA, 7 RTI, then the branch; the
     // slice is cut at each expiry, not ended at the first branch. The
-    // timer counts from the start of the STA that starts it, 16 cycles in.
+    // timer counts from the end of the STA that starts it, 21 cycles in.
     int64_t used = m.run(1024 * 100 + 40);
     EXPECT_GE(used, 1024 * 100 + 40);
     EXPECT_EQ(m.ram[0x0010], 100);
     for (int i = 0; i < 50; i++) used += m.run(1024);
-    EXPECT_EQ(m.ram[0x0010], (used - 16) / 1024) << "slices of one period each";
+    EXPECT_EQ(m.ram[0x0010], (used - 21) / 1024) << "slices of one period each";
+}
+
+TEST(H6280Core, EveryKindOfJumpToItselfEndsTheSlice) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> code;  // at 0x0400
+    };
+    const Case cases[] = {
+        {"JMP abs", {0x4C, 0x00, 0x04}},
+        {"JMP (abs)", {0x6C, 0x00, 0x06}},
+        {"JMP (abs,X)", {0x7C, 0xFE, 0x05}},
+        {"BRA", {0x80, 0xFE}},
+        {"BNE taken", {0xD0, 0xFE}},
+        {"BBR0 taken", {0x0F, 0x10, 0xFD}},
+        {"RTS to itself", {0x60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        H6280Machine m;
+        m.poke16(0x0600, 0x0400);
+        m.poke16(0x01FE, 0x03FF);  // RTS: pulls 0x03FF, returns to 0x0400
+        m.set(H6280_S, 0xFD);
+        m.set(H6280_X, 2);
+        m.set(H6280_P, 0x04);
+        m.load(0x0400, c.code);
+        EXPECT_EQ(m.run(3000), 3000);
+        EXPECT_EQ(m.reg(H6280_PC), 0x0400u);
+    }
+    // A loop that passes its own address is not cut.
+    H6280Machine m;
+    m.load(0x0400, {0xE8, 0x80, 0xFD});  // INX; BRA to the INX
+    EXPECT_EQ(m.run(600), 600);
+    EXPECT_EQ(m.reg(H6280_X), 100u);
 }
 
 TEST(H6280Core, BranchToItselfEndsTheSliceWithTheTimerStopped) {
@@ -393,6 +426,13 @@ TEST(H6280Core, PagesOutsideTheRegionAreFetchedThroughTheDispatch) {
     vt::H6280Emitter code(0x4000);
     code.lda_imm(0x77);
     code.sta_abs(0x0010);
+    code.lda_imm(0xF8);
+    code.tam(0x02);          // the zero page in the bank too
+    code.lda_imm(0x66);
+    code.sta_zp(0x20);
+    code.inc_abs(0x2020);    // the same byte by absolute address
+    code.lda_abs(0x4020);    // and through page 2
+    code.sta_abs(0x0011);    // page 0: the region
     code.lda_imm(0xFF);
     code.tam(0x08);  // logical 0x6000: the I/O page's bank
     code.jmp("io");
@@ -407,6 +447,8 @@ TEST(H6280Core, PagesOutsideTheRegionAreFetchedThroughTheDispatch) {
     m.cpu->set_reg(H6280_X, 0);
     m.cpu->execute(200);
     EXPECT_EQ(m.ram[0x0010], 0x77) << "the bank's bytes ran";
+    EXPECT_EQ(bank_ram[0x20], 0x67) << "data in the bank";
+    EXPECT_EQ(m.ram[0x0011], 0x67);
     EXPECT_EQ(m.cpu->get_reg(H6280_X), 2u) << "the I/O page's bytes ran";
     EXPECT_EQ(m.cpu->get_pc(), 0x6002u);
     ASSERT_GE(io_log.size(), 4u);

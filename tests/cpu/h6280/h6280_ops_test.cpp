@@ -183,6 +183,8 @@ const OpCase op_cases[] = {
      {{A, 0x02}}, {{0x10, 0x20}}, 6, 3},
     {"SET SET ORA", {0xF4, 0xF4, 0x09, 0x01}, {{X, 0x10}, {A, 0x00}, {P, 0}}, {{0x10, 0x20}},
      {{A, 0x00}, {P, 0}}, {{0x10, 0x21}}, 9, 3},
+    {"PLP of P with T: the next ADC works on zp,X", {0x28, 0x69, 0x01}, {{S, 0xF0}, {X, 0x10}, {A, 0x05}},
+     {{0x1F1, 0x24}, {0x10, 0x41}}, {{A, 0x05}, {P, 0x04}}, {{0x10, 0x42}}, 9, 2},
     {"SET CMP: no T form", {0xF4, 0xC9, 0x01}, {{X, 0x10}, {A, 0x01}, {P, 0}}, {{0x10, 0x20}},
      {{P, 0x03}}, {{0x10, 0x20}}, 4, 2},
     // BIT and TST: N and V from the memory byte.
@@ -244,6 +246,23 @@ const OpCase op_cases[] = {
      {}, {{0x700, 0xA}, {0x701, 0xB}, {0x702, 0xA}, {0x703, 0xB}, {0x704, 0}}, 41},
 };
 // clang-format on
+
+// T set by the last instruction of one slice applies to the first of the
+// next.
+TEST(H6280Ops, TModeCrossesASliceBoundary) {
+    H6280Machine m;
+    m.set(H6280_X, 0x10);
+    m.set(H6280_A, 0x0F);
+    m.poke(0x0010, {0xF0});
+    m.load(0x0400, {0xF4, 0x09, 0x01, 0x09, 0x02});  // SET; ORA #1; ORA #2
+    EXPECT_EQ(m.run(1), 2);
+    EXPECT_EQ(m.reg(H6280_P) & H6280_T, H6280_T);
+    EXPECT_EQ(m.run(1), 5);
+    EXPECT_EQ(m.ram[0x0010], 0xF1);
+    EXPECT_EQ(m.reg(H6280_A), 0x0Fu);
+    EXPECT_EQ(m.run(1), 2);
+    EXPECT_EQ(m.reg(H6280_A), 0x0Fu | 0x02);
+}
 
 TEST(H6280Ops, SingleInstructions) {
     H6280Machine m;
