@@ -10,6 +10,7 @@
 #include "boardlogic/baraduke.h"
 #include "boardlogic/namco_mculink.h"
 #include "boardvideo/baraduke.h"
+#include "boardvideo/namco_layouts.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
@@ -82,60 +83,17 @@ const PortWriteRange mcu_writeport[] = {
     {M6803_PORT1, M6803_PORT1, baraduke_input_select_w}, {M6803_PORT2, M6803_PORT2, baraduke_led_w}, {}};
 
 // Text: 2-bit 8x8 characters, the right nibble pair first.
-constexpr GraphicsLayout text_layout() {
-    GraphicsLayout l{};
-    l.width = 8;
-    l.height = 8;
-    l.total = 512;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    for (int i = 0; i < 4; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(64 + i);
-        l.xoffset[4 + i] = static_cast<uint32_t>(i);
-    }
-    for (int i = 0; i < 8; i++) l.yoffset[i] = static_cast<uint32_t>(8 * i);
-    l.charincrement = 128;
-    return l;
-}
+constexpr GraphicsLayout text = namco_layout(8, 8, 512, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8, 128);
 // Tiles: 3-bit 8x8, the high plane from the third tile ROM (one nibble a set).
 constexpr GraphicsLayout tile_layout(uint32_t p0, uint32_t p1, uint32_t p2) {
-    GraphicsLayout l{};
-    l.width = 8;
-    l.height = 8;
-    l.total = 512;
-    l.planes = 3;
-    l.planeoffset[0] = p0;
-    l.planeoffset[1] = p1;
-    l.planeoffset[2] = p2;
-    for (int i = 0; i < 4; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(i);
-        l.xoffset[4 + i] = static_cast<uint32_t>(8 + i);
-    }
-    for (int i = 0; i < 8; i++) l.yoffset[i] = static_cast<uint32_t>(16 * i);
-    l.charincrement = 128;
-    return l;
+    const uint32_t planes[3] = {p0, p1, p2};
+    return namco_layout(8, 8, 512, 3, planes, NAMCO_PAIR_X8, NAMCO_ROWS16, 128);
 }
-// Sprites: 4-bit 16x16, one nibble a pixel.
-constexpr GraphicsLayout sprite_layout() {
-    GraphicsLayout l{};
-    l.width = 16;
-    l.height = 16;
-    l.total = 512;
-    l.planes = 4;
-    for (int i = 0; i < 4; i++) l.planeoffset[i] = static_cast<uint32_t>(i);
-    for (int i = 0; i < 16; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(4 * i);
-        l.yoffset[i] = static_cast<uint32_t>(64 * i);
-    }
-    l.charincrement = 1024;
-    return l;
-}
-
-constexpr GraphicsLayout text = text_layout();
 constexpr GraphicsLayout tiles1 = tile_layout(262144, 0, 4), tiles2 = tile_layout(262148, 65536, 65540),
                          tiles3 = tile_layout(327680, 131072, 131076), tiles4 = tile_layout(327684, 196608, 196612);
-constexpr GraphicsLayout sprites = sprite_layout();
+// Sprites: 4-bit 16x16, one nibble a pixel.
+constexpr GraphicsLayout sprites =
+    namco_layout(16, 16, 512, 4, NAMCO_NIBBLE_PLANES, NAMCO_NIBBLE_X16, NAMCO_NIBBLE_Y16, 1024);
 
 const GraphicsDecodeEntry gfxdecode[] = {
     {MEMREGION_GFX1, 0, &text, 0, 512},   {MEMREGION_GFX2, 0, &tiles1, 0, 256}, {MEMREGION_GFX2, 0, &tiles2, 0, 256},

@@ -9,6 +9,7 @@
 
 #include "boardlogic/namco_mculink.h"
 #include "boardlogic/namcos86.h"
+#include "boardvideo/namco_layouts.h"
 #include "boardvideo/namcos86.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
@@ -150,35 +151,12 @@ const PortWriteRange mcu_writeport[] = {
 
 // Graphics: 3-bit tiles with planes at 2/3, 1/3 and 0 of the region; 4-bit
 // 16x16 sprites, set 2 + k starting k set sizes into the sprite region.
+constexpr uint32_t tile_planes[3] = {gfx_fraction(2, 3), gfx_fraction(1, 3), 0};
 constexpr GraphicsLayout tile_layout(uint32_t total) {
-    GraphicsLayout l{};
-    l.width = 8;
-    l.height = 8;
-    l.total = total;
-    l.planes = 3;
-    l.planeoffset[0] = gfx_fraction(2, 3);
-    l.planeoffset[1] = gfx_fraction(1, 3);
-    l.planeoffset[2] = 0;
-    for (int i = 0; i < 8; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(i);
-        l.yoffset[i] = static_cast<uint32_t>(8 * i);
-    }
-    l.charincrement = 64;
-    return l;
+    return namco_layout(8, 8, total, 3, tile_planes, NAMCO_BITS_X8, NAMCO_ROWS8, 64);
 }
 constexpr GraphicsLayout sprite_layout(uint32_t total) {
-    GraphicsLayout l{};
-    l.width = 16;
-    l.height = 16;
-    l.total = total;
-    l.planes = 4;
-    for (int i = 0; i < 4; i++) l.planeoffset[i] = static_cast<uint32_t>(i);
-    for (int i = 0; i < 16; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(4 * i);
-        l.yoffset[i] = static_cast<uint32_t>(64 * i);
-    }
-    l.charincrement = 1024;
-    return l;
+    return namco_layout(16, 16, total, 4, NAMCO_NIBBLE_PLANES, NAMCO_NIBBLE_X16, NAMCO_NIBBLE_Y16, 1024);
 }
 
 constexpr GraphicsLayout tiles1024 = tile_layout(1024), tiles2048 = tile_layout(2048), tiles4096 = tile_layout(4096);

@@ -9,6 +9,7 @@
 
 #include "boardlogic/namco_mculink.h"
 #include "boardlogic/pacland.h"
+#include "boardvideo/namco_layouts.h"
 #include "boardvideo/pacland.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
@@ -96,47 +97,13 @@ const PortWriteRange mcu_writeport[] = {
 
 // 8x8 tiles of 2 bits per pixel, the left half of each row in the second
 // 8 bytes.
-constexpr GraphicsLayout tile_layout() {
-    GraphicsLayout l{};
-    l.width = 8;
-    l.height = 8;
-    l.total = 512;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    for (int i = 0; i < 4; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(64 + i);
-        l.xoffset[4 + i] = static_cast<uint32_t>(i);
-    }
-    for (int i = 0; i < 8; i++) l.yoffset[i] = static_cast<uint32_t>(8 * i);
-    l.charincrement = 128;
-    return l;
-}
+constexpr GraphicsLayout tiles = namco_layout(8, 8, 512, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8, 128);
 
 // 16x16 sprites of 4 bits per pixel, planes 2-3 in the second half of the
 // region.
-constexpr GraphicsLayout sprite_layout() {
-    GraphicsLayout l{};
-    l.width = 16;
-    l.height = 16;
-    l.total = 256;
-    l.planes = 4;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    l.planeoffset[2] = 131072;
-    l.planeoffset[3] = 131076;
-    for (int q = 0; q < 4; q++)
-        for (int i = 0; i < 4; i++) l.xoffset[4 * q + i] = static_cast<uint32_t>(64 * q + i);
-    for (int i = 0; i < 8; i++) {
-        l.yoffset[i] = static_cast<uint32_t>(8 * i);
-        l.yoffset[8 + i] = static_cast<uint32_t>(256 + 8 * i);
-    }
-    l.charincrement = 512;
-    return l;
-}
-
-constexpr GraphicsLayout tiles = tile_layout();
-constexpr GraphicsLayout sprites = sprite_layout();
+constexpr uint32_t sprite_planes[4] = {0, 4, 131072, 131076};
+constexpr GraphicsLayout sprites =
+    namco_layout(16, 16, 256, 4, sprite_planes, NAMCO_SPRITE_X16, NAMCO_ROWS8, 512);
 
 const GraphicsDecodeEntry gfx_decode[] = {
     {MEMREGION_GFX1, 0, &tiles, 0, 256},

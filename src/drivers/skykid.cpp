@@ -9,6 +9,7 @@
 
 #include "boardlogic/namco_mculink.h"
 #include "boardlogic/skykid.h"
+#include "boardvideo/namco_layouts.h"
 #include "boardvideo/skykid.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
@@ -85,64 +86,14 @@ const PortWriteRange mcu_writeport[] = {
     {M6803_PORT1, M6803_PORT1, skykid_input_select_w}, {M6803_PORT2, M6803_PORT2, skykid_led_w}, {}};
 
 // Text: 2-bit 8x8 characters, the right nibble pair first.
-constexpr GraphicsLayout text_layout() {
-    GraphicsLayout l{};
-    l.width = 8;
-    l.height = 8;
-    l.total = 512;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    for (int i = 0; i < 4; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(64 + i);
-        l.xoffset[4 + i] = static_cast<uint32_t>(i);
-    }
-    for (int i = 0; i < 8; i++) l.yoffset[i] = static_cast<uint32_t>(8 * i);
-    l.charincrement = 128;
-    return l;
-}
+constexpr GraphicsLayout text = namco_layout(8, 8, 512, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8, 128);
 // Background: 2-bit 8x8 tiles, two bytes a row.
-constexpr GraphicsLayout tile_layout() {
-    GraphicsLayout l{};
-    l.width = 8;
-    l.height = 8;
-    l.total = 512;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 4;
-    for (int i = 0; i < 4; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(i);
-        l.xoffset[4 + i] = static_cast<uint32_t>(8 + i);
-    }
-    for (int i = 0; i < 8; i++) l.yoffset[i] = static_cast<uint32_t>(16 * i);
-    l.charincrement = 128;
-    return l;
-}
+constexpr GraphicsLayout tiles = namco_layout(8, 8, 512, 2, NAMCO_PLANES_0_4, NAMCO_PAIR_X8, NAMCO_ROWS16, 128);
 // Sprites: 3-bit 16x16, the first plane from the shared third ROM.
 constexpr GraphicsLayout sprite_layout(uint32_t p0, uint32_t p1, uint32_t p2) {
-    GraphicsLayout l{};
-    l.width = 16;
-    l.height = 16;
-    l.total = 128;
-    l.planes = 3;
-    l.planeoffset[0] = p0;
-    l.planeoffset[1] = p1;
-    l.planeoffset[2] = p2;
-    for (int i = 0; i < 4; i++) {
-        l.xoffset[i] = static_cast<uint32_t>(i);
-        l.xoffset[4 + i] = static_cast<uint32_t>(64 + i);
-        l.xoffset[8 + i] = static_cast<uint32_t>(128 + i);
-        l.xoffset[12 + i] = static_cast<uint32_t>(192 + i);
-    }
-    for (int i = 0; i < 8; i++) {
-        l.yoffset[i] = static_cast<uint32_t>(8 * i);
-        l.yoffset[8 + i] = static_cast<uint32_t>(256 + 8 * i);
-    }
-    l.charincrement = 512;
-    return l;
+    const uint32_t planes[3] = {p0, p1, p2};
+    return namco_layout(16, 16, 128, 3, planes, NAMCO_SPRITE_X16, NAMCO_ROWS8, 512);
 }
-
-constexpr GraphicsLayout text = text_layout(), tiles = tile_layout();
 constexpr GraphicsLayout sprites0 = sprite_layout(131076, 0, 4), sprites1 = sprite_layout(131072, 65536, 65540),
                          sprites2 = sprite_layout(262144, 196608, 196612);
 
