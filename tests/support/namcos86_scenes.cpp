@@ -4,26 +4,21 @@
 
 #include "core/driver.h"
 #include "core/romload.h"
-#include "m6800_emitter.h"
-#include "m6809_emitter.h"
+#include "namco_mcu_scenes.h"
 
 namespace vt {
 
-
+using namespace namco_mcu;
 
 // Colour i of the synthetic palette: red bits 0-3, green bits 4-6, blue full
 // when bit 8 is set (256 distinct colours, so the 8-bit screen keeps them all).
 uint32_t colour_rgb(int i) {
-    auto level = [](int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); };
-    return static_cast<uint32_t>(level(i & 15) << 16 | level((i >> 4) & 7) << 8 | ((i >> 8) & 1 ? 255 : 0));
+    return static_cast<uint32_t>(colour_level(i & 15) << 16 | colour_level((i >> 4) & 7) << 8 |
+                                 ((i >> 8) & 1 ? 255 : 0));
 }
 // Tile colour code a, pen p; sprite colour code c, pen p.
 uint32_t tile_rgb(int a, int p) { return colour_rgb((a * 8 + p) & 0x7F); }
 uint32_t sprite_rgb(int c, int p) { return colour_rgb(256 + ((c * 16 + p) & 0x7F)); }
-
-
-
-
 
 // Packs an unpacked tile image (planes at 0, S/2 and S) into the ROM form
 // the game init unpacks.
@@ -89,24 +84,13 @@ RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& b
     m.lds_imm(0x5000);
     int n = 0;
     for (const Fill& f : sc.fills) {
-        const std::string l = "fill" + std::to_string(n++);
-        m.ldx_imm(f.base);
-        m.ldd_imm(static_cast<uint16_t>(f.code << 8 | f.attr));
-        m.label(l);
-        m.indexed(0xED, M6809Indexed::inc2(M6809Index::X));  // STD ,X++
-        m.immediate16(0x8C, static_cast<uint16_t>(f.base + f.length));  // CMPX
-        m.bne(l);
+        emit_word_fill(m, "fill" + std::to_string(n++), f.base, f.length,
+                       static_cast<uint16_t>(f.code << 8 | f.attr));
     }
-    for (const Poke& p : sc.pokes) {
-        m.lda_imm(p.value);
-        m.sta_ext(p.address);
-    }
+    emit_pokes(m, sc.pokes);
     m.andcc(0xEF);
     m.label("loop");
-    for (const Poke& p : sc.loop_pokes) {
-        m.lda_imm(p.value);
-        m.sta_ext(p.address);
-    }
+    emit_pokes(m, sc.loop_pokes);
     m.lda_ext(0x4200);
     m.sta_ext(0x4402);
     m.lda_ext(0x4201);
@@ -115,17 +99,10 @@ RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& b
     m.sta_ext(0x4404);
     m.bra("loop");
     m.label("irq");
-    m.ldd_ext(0x4400);
-    m.immediate16(0xC3, 1);  // ADDD #1
-    m.std_ext(0x4400);
+    emit_count16(m, 0x4400);
     m.sta_ext(0x8400);
     m.rti();
-    std::vector<uint8_t>& cpu1 = img[MEMREGION_CPU1];
-    for (size_t i = 0; i < m.image().size(); i++) cpu1[0x8000 + i] = m.image()[i];
-    cpu1[0xFFF8] = static_cast<uint8_t>(m.address_of("irq") >> 8);
-    cpu1[0xFFF9] = static_cast<uint8_t>(m.address_of("irq"));
-    cpu1[0xFFFE] = 0x80;
-    cpu1[0xFFFF] = 0x00;
+    install(img[MEMREGION_CPU1], m, 0x8000);
 
     // Sub CPU: IRQs counted at its own RAM + 0x10 (16 bits), passes of its
     // loop at + 0x12 (16 bits), the first byte of its 0x6000 window at + 0x14.
@@ -134,38 +111,23 @@ RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& b
     sub.lds_imm(static_cast<uint16_t>(own + 0x300));
     sub.andcc(0xEF);
     sub.label("loop");
-    for (const Poke& p : sc.sub_loop_pokes) {
-        sub.lda_imm(p.value);
-        sub.sta_ext(p.address);
-    }
+    emit_pokes(sub, sc.sub_loop_pokes);
     sub.lda_ext(0x6000);
     sub.sta_ext(static_cast<uint16_t>(own + 0x14));
-    sub.ldd_ext(static_cast<uint16_t>(own + 0x12));
-    sub.immediate16(0xC3, 1);
-    sub.std_ext(static_cast<uint16_t>(own + 0x12));
+    emit_count16(sub, static_cast<uint16_t>(own + 0x12));
     sub.bra("loop");
     sub.label("irq");
-    sub.ldd_ext(static_cast<uint16_t>(own + 0x10));
-    sub.immediate16(0xC3, 1);
-    sub.std_ext(static_cast<uint16_t>(own + 0x10));
+    emit_count16(sub, static_cast<uint16_t>(own + 0x10));
     if (sc.sub_reenables && bd.sub_enable) sub.sta_ext(bd.sub_enable);
     sub.rti();
-    std::vector<uint8_t>& cpu2 = img[MEMREGION_CPU2];
-    for (size_t i = 0; i < sub.image().size(); i++) cpu2[0x8000 + i] = sub.image()[i];
-    cpu2[0xFFF8] = static_cast<uint8_t>(sub.address_of("irq") >> 8);
-    cpu2[0xFFF9] = static_cast<uint8_t>(sub.address_of("irq"));
-    cpu2[0xFFFE] = 0x80;
-    cpu2[0xFFFF] = 0x00;
+    install(img[MEMREGION_CPU2], sub, 0x8000);
 
     // MCU at 0xF000: input port 0 and dip read 0x30 into shared RAM, IRQs
     // counted at 0x1202 (the main CPU's 0x4202).
     M6800Emitter u(0xF000);
     u.imm16(m68::LDS, 0x00FF);
     u.ext(m68::CLR, 0x1202);
-    for (const Poke& p : sc.mcu_pokes) {
-        u.imm(m68::LDAA, p.value);
-        u.ext(m68::STAA, p.address);
-    }
+    emit_pokes(u, sc.mcu_pokes);
     u.inh(m68::CLI);
     u.label("loop");
     u.ext(m68::LDAA, static_cast<uint16_t>(bd.mcu_base + 0x20));
@@ -173,17 +135,9 @@ RegionImages board_images(const GameEntry* game, const Scene& sc, const Board& b
     u.ext(m68::LDAA, static_cast<uint16_t>(bd.mcu_base + 0x30));
     u.ext(m68::STAA, 0x1201);
     u.branch(m68::BRA, "loop");
-    u.label("irq");
-    u.ext(m68::INC, 0x1202);
-    u.inh(m68::RTI);
-    std::vector<uint8_t>& cpu3 = img[MEMREGION_CPU3];
-    for (size_t i = 0; i < u.image().size(); i++) cpu3[0xF000 + i] = u.image()[i];
-    cpu3[0xFFF8] = static_cast<uint8_t>(u.address_of("irq") >> 8);
-    cpu3[0xFFF9] = static_cast<uint8_t>(u.address_of("irq"));
-    cpu3[0xFFFE] = 0xF0;
-    cpu3[0xFFFF] = 0x00;
+    emit_irq_count(u, 0x1202);
+    install(img[MEMREGION_CPU3], u, 0xF000);
     return img;
 }
-
 
 }  // namespace vt

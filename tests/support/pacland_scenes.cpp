@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/romload.h"
-#include "m6800_emitter.h"
-#include "m6809_emitter.h"
+#include "namco_mcu_scenes.h"
 
 namespace vt::pacland {
 
+using namespace namco_mcu;
+
 namespace {
-int level(int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); }
 // Neighbouring colours differ strongly in red.
 int red_nibble(int i) { return (i * 7) & 15; }
 int green_nibble(int i) { return i >= 0xC0 && i < 0xF0 ? (i >> 4) - 12 : i >> 4; }
@@ -38,7 +38,8 @@ void solid_sprite(std::vector<uint8_t>& rom, int code, int pen) {
 
 uint32_t colour_rgb(int i, int bank) {
     if (i == 127) return 0x080808;
-    return static_cast<uint32_t>(level(red_nibble(i)) << 16 | level(green_nibble(i)) << 8 | level(bank));
+    return static_cast<uint32_t>(colour_level(red_nibble(i)) << 16 | colour_level(green_nibble(i)) << 8 |
+                                 colour_level(bank));
 }
 
 int fg_colour(int a, int p) { return p == 0 ? 127 : 0x80 + ((a * 4 + p) & 0x3F); }
@@ -108,24 +109,13 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
     }
     int n = 0;
     for (const Fill& f : sc.fills) {
-        const std::string l = "fill" + std::to_string(n++);
-        m.ldx_imm(f.base);
-        m.ldd_imm(static_cast<uint16_t>(f.code << 8 | f.attr));
-        m.label(l);
-        m.indexed(0xED, M6809Indexed::inc2(M6809Index::X));           // STD ,X++
-        m.immediate16(0x8C, static_cast<uint16_t>(f.base + f.length));  // CMPX
-        m.bne(l);
+        emit_word_fill(m, "fill" + std::to_string(n++), f.base, f.length,
+                       static_cast<uint16_t>(f.code << 8 | f.attr));
     }
-    for (const Poke& p : sc.pokes) {
-        m.lda_imm(p.value);
-        m.sta_ext(p.address);
-    }
+    emit_pokes(m, sc.pokes);
     m.andcc(0xEF);
     m.label("loop");
-    for (const Poke& p : sc.loop_pokes) {
-        m.lda_imm(p.value);
-        m.sta_ext(p.address);
-    }
+    emit_pokes(m, sc.loop_pokes);
     for (uint16_t k = 1; k <= 5; k++) {
         m.lda_ext(static_cast<uint16_t>(0x6940 + k));
         m.sta_ext(static_cast<uint16_t>(0x2010 + k));
@@ -134,9 +124,7 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
     m.sta_ext(0x2016);
     m.bra("loop");
     m.label("irq");
-    m.ldd_ext(0x2000);
-    m.immediate16(0xC3, 1);  // ADDD #1
-    m.std_ext(0x2000);
+    emit_count16(m, 0x2000);
     n = 0;
     for (const TimedPoke& t : sc.timed) {
         const std::string l = "timed" + std::to_string(n++);
@@ -148,20 +136,13 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
         m.label(l);
     }
     m.rti();
-    for (size_t i = 0; i < m.image().size(); i++) cpu1[0x8000 + i] = m.image()[i];
-    cpu1[0xFFF8] = static_cast<uint8_t>(m.address_of("irq") >> 8);
-    cpu1[0xFFF9] = static_cast<uint8_t>(m.address_of("irq"));
-    cpu1[0xFFFE] = 0x80;
-    cpu1[0xFFFF] = 0x00;
+    install(cpu1, m, 0x8000);
 
     // MCU at 0xF000.
     M6800Emitter u(0xF000);
     u.imm16(m68::LDS, 0x00FF);
     u.ext(m68::INC, 0x1140);
-    for (const Poke& p : sc.mcu_pokes) {
-        u.imm(m68::LDAA, p.value);
-        u.ext(m68::STAA, p.address);
-    }
+    emit_pokes(u, sc.mcu_pokes);
     u.inh(m68::CLI);
     u.label("loop");
     const uint16_t reads[5][2] = {
@@ -171,15 +152,8 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
         u.ext(m68::STAA, r[1]);
     }
     u.branch(m68::BRA, "loop");
-    u.label("irq");
-    u.ext(m68::INC, 0x1146);
-    u.inh(m68::RTI);
-    std::vector<uint8_t>& cpu2 = img[MEMREGION_CPU2];
-    for (size_t i = 0; i < u.image().size(); i++) cpu2[0xF000 + i] = u.image()[i];
-    cpu2[0xFFF8] = static_cast<uint8_t>(u.address_of("irq") >> 8);
-    cpu2[0xFFF9] = static_cast<uint8_t>(u.address_of("irq"));
-    cpu2[0xFFFE] = 0xF0;
-    cpu2[0xFFFF] = 0x00;
+    emit_irq_count(u, 0x1146);
+    install(img[MEMREGION_CPU2], u, 0xF000);
     return img;
 }
 

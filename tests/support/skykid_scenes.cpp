@@ -4,14 +4,14 @@
 
 #include "core/driver.h"
 #include "core/romload.h"
-#include "m6800_emitter.h"
-#include "m6809_emitter.h"
+#include "namco_mcu_scenes.h"
 
 namespace vt::skykid {
 
+using namespace namco_mcu;
+
 uint32_t colour_rgb(int i) {
-    auto level = [](int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); };
-    return static_cast<uint32_t>(level(i & 15) << 16 | level((i >> 4) & 15) << 8);
+    return static_cast<uint32_t>(colour_level(i & 15) << 16 | colour_level((i >> 4) & 15) << 8);
 }
 uint32_t text_rgb(int c, int p) { return colour_rgb((4 * c + p) & 0xFF); }
 uint32_t tile_rgb(int c, int p) { return colour_rgb((4 * c + p) & 0xFF); }
@@ -19,25 +19,12 @@ uint32_t sprite_rgb(int c, int p) { return colour_rgb(((8 * c + p) & 0x7F) | 0x8
 
 namespace {
 
-// A solid 2-bit 8x8 element (characters and background tiles alike): each
-// byte holds four pixels of plane 0 in its high nibble, plane 1 in its low.
-void solid_2bit(std::vector<uint8_t>& rom, int code, int pen) {
-    for (int i = 0; i < 16; i++)
-        rom[static_cast<size_t>(code * 16 + i)] = static_cast<uint8_t>((pen & 2 ? 0xF0 : 0) | (pen & 1 ? 0x0F : 0));
-}
-
 // A solid 3-bit sprite of set `set` (0-2 for graphics sets 2-4). Plane 0 is
 // the pen's high bit.
 void solid_sprite(std::vector<uint8_t>& rom, int set, int code, int pen) {
     static constexpr uint32_t plane0_bits[3] = {131076, 131072, 262144};
     static constexpr uint32_t plane12_bytes[3] = {0x0000, 0x2000, 0x6000};
-    for (int i = 0; i < 64; i++) {
-        const size_t at = plane12_bytes[set] + static_cast<size_t>(code * 64 + i);
-        rom[at] = static_cast<uint8_t>((pen & 2 ? 0xF0 : 0) | (pen & 1 ? 0x0F : 0));
-        const size_t p0 = plane0_bits[set] / 8 + static_cast<size_t>(code * 64 + i);
-        const uint8_t nibble = plane0_bits[set] % 8 ? 0x0F : 0xF0;
-        rom[p0] = static_cast<uint8_t>(pen & 4 ? rom[p0] | nibble : rom[p0] & ~nibble);
-    }
+    solid_3bit(rom, plane12_bytes[set], plane0_bits[set], 64, code, pen);
 }
 
 }  // namespace
@@ -77,17 +64,11 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
         m.immediate16(0x8C, static_cast<uint16_t>(f.base + f.length));  // CMPX
         m.bne(l);
     }
-    for (const Poke& p : sc.pokes) {
-        m.lda_imm(p.value);
-        m.sta_ext(p.address);
-    }
+    emit_pokes(m, sc.pokes);
     if (sc.enable_irq) m.sta_ext(0x7000);
     m.andcc(0xEF);
     m.label("loop");
-    for (const Poke& p : sc.loop_pokes) {
-        m.lda_imm(p.value);
-        m.sta_ext(p.address);
-    }
+    emit_pokes(m, sc.loop_pokes);
     for (uint16_t s = 0; s < 8; s++) {
         m.lda_ext(static_cast<uint16_t>(0x6940 + s));
         m.sta_ext(static_cast<uint16_t>(0x5010 + s));
@@ -102,9 +83,7 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
     }
     m.bra("loop");
     m.label("irq");
-    m.ldd_ext(0x5000);
-    m.immediate16(0xC3, 1);  // ADDD #1
-    m.std_ext(0x5000);
+    emit_count16(m, 0x5000);
     if (sc.disable_at) {
         m.immediate16(0x1083, static_cast<uint16_t>(sc.disable_at));  // CMPD
         m.bne("done");
@@ -119,43 +98,20 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
     }
     m.label("done2");
     m.rti();
-    for (size_t i = 0; i < m.image().size(); i++) cpu1[0x8000 + i] = m.image()[i];
-    cpu1[0xFFF8] = static_cast<uint8_t>(m.address_of("irq") >> 8);
-    cpu1[0xFFF9] = static_cast<uint8_t>(m.address_of("irq"));
-    cpu1[0xFFFE] = 0x80;
-    cpu1[0xFFFF] = 0x00;
+    install(cpu1, m, 0x8000);
 
     // MCU: every pass reads selects 0-7 through port 1 (output to write the
     // select, input to read) into the shared RAM at 0x1140.
     M6800Emitter u(0xF000);
     u.imm16(m68::LDS, 0x00FF);
     u.ext(m68::CLR, 0x1160);
-    for (const Poke& p : sc.mcu_pokes) {
-        u.imm(m68::LDAA, p.value);
-        u.ext(m68::STAA, p.address);
-    }
+    emit_pokes(u, sc.mcu_pokes);
     u.inh(m68::CLI);
     u.label("loop");
-    for (uint16_t s = 0; s < 8; s++) {
-        u.imm(m68::LDAA, 0xFF);
-        u.ext(m68::STAA, 0x0000);  // DDR1: output
-        u.imm(m68::LDAA, static_cast<uint8_t>(0x60 + s));
-        u.ext(m68::STAA, 0x0002);
-        u.inh(m68::CLRA);
-        u.ext(m68::STAA, 0x0000);  // DDR1: input
-        u.ext(m68::LDAA, 0x0002);
-        u.ext(m68::STAA, static_cast<uint16_t>(0x1140 + s));
-    }
+    emit_select_reads(u, 0x1140);
     u.jmp("loop");
-    u.label("irq");
-    u.ext(m68::INC, 0x1160);
-    u.inh(m68::RTI);
-    std::vector<uint8_t>& cpu2 = img[MEMREGION_CPU2];
-    for (size_t i = 0; i < u.image().size(); i++) cpu2[0xF000 + i] = u.image()[i];
-    cpu2[0xFFF8] = static_cast<uint8_t>(u.address_of("irq") >> 8);
-    cpu2[0xFFF9] = static_cast<uint8_t>(u.address_of("irq"));
-    cpu2[0xFFFE] = 0xF0;
-    cpu2[0xFFFF] = 0x00;
+    emit_irq_count(u, 0x1160);
+    install(img[MEMREGION_CPU2], u, 0xF000);
     return img;
 }
 
