@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "board_harness.h"
+#include "namco_mcu_scenes.h"
 
 struct GameEntry;
 
 namespace vt::baraduke {
 
-struct Poke {
-    uint16_t address;
-    uint8_t value;
-};
+using Poke = namco_mcu::Poke;
 
 // Bytes [base, base + length) of the main CPU filled with the byte pair
 // (first, second): a layer's code and attribute, or a byte twice.

@@ -256,6 +256,18 @@ bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as
     return true;
 }
 
+std::string refusal_problem(const char* short_name) {
+    const int i = find_game(short_name);
+    if (i < 0) return "not listed";
+    if (game_list[i]->rom) return "has a ROM list";
+    RunOptions ro;
+    ro.frames = 2;
+    const RunResult r = run_game(short_name, {}, ro);
+    if (r.result == 0) return "started";
+    if (r.output.find("cannot be run") == std::string::npos) return "no refusal message in: " + r.output;
+    return "";
+}
+
 int64_t start_frames_for(const GameEntry* game) {
     return startup_frame_count(true, game && (game->flags & GAME_WARNING_MASK));
 }

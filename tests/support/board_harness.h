@@ -143,6 +143,10 @@ struct RunResult {
 // with the scripted keys, then presses Escape.
 RunResult run_game(const char* short_name, const RegionImages& regions, const RunOptions& options);
 
+// "" when `short_name` is listed without a ROM list and starting it fails
+// with the message that it cannot be run; otherwise what is wrong.
+std::string refusal_problem(const char* short_name);
+
 // The device frames shown before a game's first emulated frame with the key
 // script run_game uses (on a first run, without a settings file).
 int64_t start_frames_for(const GameEntry* game);

@@ -51,4 +51,10 @@ void emit_irq_count(M6800Emitter& u, uint16_t counter) {
     u.inh(m68::RTI);
 }
 
+double voice_pitch(const RunResult& r) {
+    if (r.pcm.size() <= 5000) return 0;
+    const double period = mean_period(r.pcm, 1000, 5000);
+    return period > 0 ? r.pcm_rate / period : 0;
+}
+
 }  // namespace vt::namco_mcu

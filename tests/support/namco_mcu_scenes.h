@@ -1,17 +1,28 @@
 // What the synthetic scenes of the Namco M6809 boards with an HD63701 MCU
 // (Pac-Land, Sky Kid, Baraduke, System 86) build alike: the colour levels of
-// their palettes, solid graphics elements, and the common pieces of their
-// CPUs' programs.
+// their palettes, solid graphics elements, the common pieces of their CPUs'
+// programs, and the MCU's wavetable test tone.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "board_harness.h"
 #include "m6800_emitter.h"
 #include "m6809_emitter.h"
 
 namespace vt::namco_mcu {
+
+struct Poke {
+    uint16_t address;
+    uint8_t value;
+};
+
+inline std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 // A 4-bit colour value through the boards' resistor weights.
 inline int colour_level(int v) {
@@ -69,5 +80,19 @@ void install(std::vector<uint8_t>& rom, const Emitter& e, uint16_t origin) {
     rom[0xFFFE] = static_cast<uint8_t>(origin >> 8);
     rom[0xFFFF] = static_cast<uint8_t>(origin);
 }
+
+// The MCU's writes that play wavetable voice 0 at frequency register 0x2AAA
+// on a square wave (8 samples 0xFF, 8 samples 0) in the wave RAM's first 16
+// bytes: 2^20 samples a cycle, so 250 Hz at 24,000 samples a second.
+template <class P>
+void add_square_voice(std::vector<P>& mcu_pokes) {
+    for (uint16_t i = 0; i < 16; i++)
+        mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
+    mcu_pokes.insert(mcu_pokes.end(), {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
+}
+
+// The pitch in Hz of the tone over captured samples 1,000-5,000; 0 when
+// 5,000 samples or fewer were captured or no period was found.
+double voice_pitch(const RunResult& r);
 
 }  // namespace vt::namco_mcu

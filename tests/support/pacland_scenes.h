@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "board_harness.h"
+#include "namco_mcu_scenes.h"
 
 struct GameEntry;
 
 namespace vt::pacland {
 
-struct Poke {
-    uint16_t address;
-    uint8_t value;
-};
+using Poke = namco_mcu::Poke;
 
 // Written by the main CPU's IRQ handler when its frame count reaches `frame`.
 struct TimedPoke {

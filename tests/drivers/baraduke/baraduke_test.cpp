@@ -70,11 +70,6 @@ RunResult run(const char* name, const Scene& sc, int frames, RunOptions ro = {})
 int irqs(const RunResult& r) { return r.cpu_mem(0, 0x0100) << 8 | r.cpu_mem(0, 0x0101); }
 int mcu_irqs(const RunResult& r) { return r.cpu_mem(0, 0x4160); }
 
-std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // ---------------------------------------------------------------------------
 // Board logic
 
@@ -117,15 +112,8 @@ TEST(BaradukeBoard, McuCounterSurvivesGames) {
 // square wave in its own wave RAM rows.
 TEST(BaradukeBoard, McuWavetableVoiceHasItsRegisterPitch) {
     Scene sc;
-    for (uint16_t i = 0; i < 16; i++)
-        sc.mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
-    sc.mcu_pokes.insert(sc.mcu_pokes.end(),
-                        {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
-    RunResult r = run("baraduke", sc, 30);
-    ASSERT_GT(r.pcm.size(), 5000u);
-    const double period = mean_period(r.pcm, 1000, 5000);
-    ASSERT_GT(period, 0);
-    EXPECT_NEAR(r.pcm_rate / period, 250.0, 5.0);
+    namco_mcu::add_square_voice(sc.mcu_pokes);
+    EXPECT_NEAR(namco_mcu::voice_pitch(run("baraduke", sc, 30)), 250.0, 5.0);
 }
 
 // The chain: dip A bits 0-7, dip B bits 0-7, port 2 bits 0-3, five bits a
@@ -285,16 +273,7 @@ TEST(BaradukeRoms, WrongCrcAndMissingFile) {
     EXPECT_EQ(missing.frames_run, 0);
 }
 
-TEST(BaradukeEntries, MetroCrossIsListedAndRefused) {
-    const int i = find_game("metrocrs");
-    ASSERT_GE(i, 0);
-    EXPECT_EQ(game_list[i]->rom, nullptr);
-    RunOptions ro;
-    ro.frames = 2;
-    RunResult r = run_game("metrocrs", {}, ro);
-    EXPECT_NE(r.result, 0);
-    EXPECT_NE(r.output.find("cannot be run"), std::string::npos) << r.output;
-}
+TEST(BaradukeEntries, MetroCrossIsListedAndRefused) { EXPECT_EQ(refusal_problem("metrocrs"), ""); }
 
 TEST(BaradukeEntries, InputListsAreConsistent) {
     for (const InputPortTemplate* list : {input_ports_baraduke, input_ports_metrocrs})

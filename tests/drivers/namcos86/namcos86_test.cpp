@@ -17,6 +17,7 @@
 #include "drivers/namcos86.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/namco_mcu_scenes.h"
 #include "support/namcos86_scenes.h"
 
 namespace {
@@ -129,13 +130,8 @@ TEST(Namcos86Voices, SelectAndPlayReachThePcm) {
 // samples, 2^20 a cycle: 250 Hz) on a square wave in the wave RAM.
 TEST(Namcos86Voices, WavetableVoiceHasItsRegisterPitch) {
     Scene sc;
-    for (uint16_t i = 0; i < 16; i++) sc.mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
-    sc.mcu_pokes.insert(sc.mcu_pokes.end(), {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
-    RunResult r = run_scene(sc, 30);
-    ASSERT_GT(r.pcm.size(), 5000u);
-    const double period = mean_period(r.pcm, 1000, 5000);
-    ASSERT_GT(period, 0);
-    EXPECT_NEAR(r.pcm_rate / period, 250.0, 5.0);
+    namco_mcu::add_square_voice(sc.mcu_pokes);
+    EXPECT_NEAR(namco_mcu::voice_pitch(run_scene(sc, 30)), 250.0, 5.0);
 }
 
 // A YM2151 note keyed on through the MCU's I/O base sounds; without the key
@@ -525,16 +521,8 @@ TEST(Namcos86Roms, WrongCrcAndMissingFile) {
 }
 
 TEST(Namcos86Entries, SevenWithoutRomListsRefuseWithAMessage) {
-    for (const char* name : {"hopmappy", "skykiddx", "skykiddo", "roishtar", "genpeitd", "rthundro", "wndrmomo"}) {
-        const int i = find_game(name);
-        ASSERT_GE(i, 0) << name;
-        EXPECT_EQ(game_list[i]->rom, nullptr) << name;
-        RunOptions ro;
-        ro.frames = 2;
-        RunResult r = run_game(name, {}, ro);
-        EXPECT_NE(r.result, 0) << name;
-        EXPECT_NE(r.output.find("cannot be run"), std::string::npos) << name << ": " << r.output;
-    }
+    for (const char* name : {"hopmappy", "skykiddx", "skykiddo", "roishtar", "genpeitd", "rthundro", "wndrmomo"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 // Every input list: no bit of a port used twice, every dip default one of

@@ -36,11 +36,6 @@ RunResult run_scene(const Scene& sc, int frames, RunOptions ro = {}) {
 
 int mem16(const RunResult& r, size_t cpu, uint32_t a) { return r.cpu_mem(cpu, a) << 8 | r.cpu_mem(cpu, a + 1); }
 
-std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // ---------------------------------------------------------------------------
 // Board logic
 
@@ -88,15 +83,8 @@ TEST(PaclandBoard, McuHeldInResetAndRestarted) {
 // in the wave RAM: at 23,920 samples a second, 2^20 a cycle, 249.2 Hz.
 TEST(PaclandBoard, WavetableVoiceThroughTheMcuRegisters) {
     Scene sc;
-    for (uint16_t i = 0; i < 16; i++)
-        sc.mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
-    sc.mcu_pokes.insert(sc.mcu_pokes.end(),
-                        {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
-    RunResult r = run_scene(sc, 30);
-    ASSERT_GT(r.pcm.size(), 5000u);
-    const double period = mean_period(r.pcm, 1000, 5000);
-    ASSERT_GT(period, 0);
-    EXPECT_NEAR(r.pcm_rate / period, 249.2, 5.0);
+    namco_mcu::add_square_voice(sc.mcu_pokes);
+    EXPECT_NEAR(namco_mcu::voice_pitch(run_scene(sc, 30)), 249.2, 5.0);
 }
 
 TEST(PaclandBoard, DipReadersSplitBothSwitchesByNibble) {
@@ -283,15 +271,10 @@ TEST(PaclandRoms, WrongCrcAndMissingFile) {
 
 TEST(PaclandEntries, SetsWithoutRomListsRefuseWithAMessage) {
     for (const char* name : {"pacland2", "pacland3", "paclandm"}) {
+        EXPECT_EQ(refusal_problem(name), "") << name;
         const int i = find_game(name);
         ASSERT_GE(i, 0) << name;
-        EXPECT_EQ(game_list[i]->rom, nullptr) << name;
         EXPECT_STREQ(game_list[i]->clone_of->name, "pacland");
-        RunOptions ro;
-        ro.frames = 2;
-        RunResult r = run_game(name, {}, ro);
-        EXPECT_NE(r.result, 0) << name;
-        EXPECT_NE(r.output.find("cannot be run"), std::string::npos) << name << ": " << r.output;
     }
 }
 

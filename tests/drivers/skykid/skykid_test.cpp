@@ -74,11 +74,6 @@ protected:
 int irqs(const RunResult& r) { return r.cpu_mem(0, 0x5000) << 8 | r.cpu_mem(0, 0x5001); }
 int mcu_irqs(const RunResult& r) { return r.cpu_mem(0, 0x6960); }
 
-std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // ---------------------------------------------------------------------------
 // Board logic
 
@@ -144,15 +139,8 @@ TEST_F(SkykidTest, McuHaltRestartAndFirstBank) {
 // RAM, which the main CPU's row hands to the sound.
 TEST_F(SkykidTest, McuWavetableVoiceHasItsRegisterPitch) {
     Scene sc;
-    for (uint16_t i = 0; i < 16; i++)
-        sc.mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
-    sc.mcu_pokes.insert(sc.mcu_pokes.end(),
-                        {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
-    RunResult r = run("skykid", sc, 30);
-    ASSERT_GT(r.pcm.size(), 5000u);
-    const double period = mean_period(r.pcm, 1000, 5000);
-    ASSERT_GT(period, 0);
-    EXPECT_NEAR(r.pcm_rate / period, 250.0, 5.0);
+    namco_mcu::add_square_voice(sc.mcu_pokes);
+    EXPECT_NEAR(namco_mcu::voice_pitch(run("skykid", sc, 30)), 250.0, 5.0);
 }
 
 // The chain: dip B bits 0-7, dip A bits 0-7, port 2 bits 0-3, five bits a
@@ -351,16 +339,7 @@ TEST_F(SkykidTest, WrongCrcAndMissingFile) {
     EXPECT_EQ(missing.frames_run, 0);
 }
 
-TEST(SkykidEntries, DragonBusterIsListedAndRefused) {
-    const int i = find_game("drgnbstr");
-    ASSERT_GE(i, 0);
-    EXPECT_EQ(game_list[i]->rom, nullptr);
-    RunOptions ro;
-    ro.frames = 2;
-    RunResult r = run_game("drgnbstr", {}, ro);
-    EXPECT_NE(r.result, 0);
-    EXPECT_NE(r.output.find("cannot be run"), std::string::npos) << r.output;
-}
+TEST(SkykidEntries, DragonBusterIsListedAndRefused) { EXPECT_EQ(refusal_problem("drgnbstr"), ""); }
 
 TEST(SkykidEntries, InputListsAreConsistent) {
     for (const InputPortTemplate* list : {input_ports_skykid, input_ports_drgnbstr})
