@@ -45,10 +45,6 @@ const RomModule roms[] = {
     ROM_LIST_END(),
 };
 
-int32_t vh_start() { return 0; }
-void vh_stop() {}
-void vh_update(Bitmap*, int32_t) {}
-
 MachineDescription machine;
 GameEntry game;
 const GameEntry* list[] = {&game, nullptr};
@@ -119,9 +115,7 @@ protected:
         machine.cpu[1].read_map = sub_read;
         machine.cpu[1].write_map = sub_write;
         machine.init_machine = init_machine;
-        machine.vh_start = vh_start;
-        machine.vh_stop = vh_stop;
-        machine.vh_update = vh_update;
+        stub_blank_video(machine);
         game = stub_game_entry("tait8741_machine_test", "t8741", "8741 Test", &machine, roms);
         game_list = list;
     }

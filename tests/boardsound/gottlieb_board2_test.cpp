@@ -40,10 +40,6 @@ const RomModule roms[] = {
     ROM_LIST_END(),
 };
 
-int32_t vh_start() { return 0; }
-void vh_stop() {}
-void vh_update(Bitmap*, int32_t) {}
-
 MachineDescription machine;
 GameEntry game;
 const GameEntry* list[] = {&game, nullptr};
@@ -153,10 +149,8 @@ protected:
         machine = stub_machine(CPU_M6502, main_read, main_write);
         machine.cpu[1] = gottlieb_sound2_dac_cpu;
         machine.cpu[2] = gottlieb_sound2_psg_cpu;
-        for (int i = 0; gottlieb_sound2_sound[i].sound_type; i++) machine.sound[i] = gottlieb_sound2_sound[i];
-        machine.vh_start = vh_start;
-        machine.vh_stop = vh_stop;
-        machine.vh_update = vh_update;
+        stub_sound_slots(machine, gottlieb_sound2_sound);
+        stub_blank_video(machine);
         game = stub_game_entry("gottlieb_board2_test", "gsnd2", "Sound Board 2", &machine, roms);
         game_list = list;
     }

@@ -39,10 +39,6 @@ const RomModule roms[] = {
     ROM_LIST_END(),
 };
 
-int32_t vh_start() { return 0; }
-void vh_stop() {}
-void vh_update(Bitmap*, int32_t) {}
-
 MachineDescription machine;
 GameEntry game;
 const GameEntry* list[] = {&game, nullptr};
@@ -135,9 +131,7 @@ protected:
         machine.cpu[1] = machine.cpu[0];
         machine.cpu[1].read_map = sound_read;
         machine.cpu[1].write_map = sound_write;
-        machine.vh_start = vh_start;
-        machine.vh_stop = vh_stop;
-        machine.vh_update = vh_update;
+        stub_blank_video(machine);
         game = stub_game_entry("rastan_machine_test", "rastlink", "Link Test", &machine, roms);
         game_list = list;
     }

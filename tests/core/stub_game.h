@@ -40,6 +40,19 @@ inline MachineDescription stub_machine(int row, const ReadRange* read_map, const
     return d;
 }
 
+// A screen that is never drawn: start, stop and update do nothing.
+inline void stub_blank_video(MachineDescription& d) {
+    d.vh_start = [] { return int32_t{0}; };
+    d.vh_stop = [] {};
+    d.vh_update = [](Bitmap*, int32_t) {};
+}
+
+// The sound slots of a list ended by a zero type (at most MAX_SOUND), from
+// the machine's first.
+inline void stub_sound_slots(MachineDescription& d, const SoundSlot* slots) {
+    for (int i = 0; i < MAX_SOUND && slots[i].sound_type; i++) d.sound[i] = slots[i];
+}
+
 // A fresh game entry (a clone of the root) for the machine and ROM list.
 inline GameEntry stub_game_entry(const char* source_file, const char* name, const char* description,
                                  MachineDescription* drv, const RomModule* rom) {

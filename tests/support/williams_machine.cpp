@@ -11,6 +11,7 @@
 #include "core/driver.h"
 #include "core/memory.h"
 #include "core/romload.h"
+#include "../core/stub_game.h"  // relative: chipwav builds this file without tests/ on its path
 #include "m6809_emitter.h"
 #include "z80_emitter.h"
 
@@ -82,49 +83,17 @@ std::vector<uint8_t> main_program(const WilliamsCommand (&commands)[N], std::ini
     return z.image();
 }
 
-int32_t no_vh_start() { return 0; }
-void no_vh_stop() {}
-void no_vh_update(Bitmap*, int32_t) {}
-
-void copy_sound_slots(MachineDescription& d, const SoundSlot* slots) {
-    for (int i = 0; i < MAX_SOUND && slots[i].sound_type; i++) d.sound[i] = slots[i];
-}
-
 MachineDescription base_machine(const WriteRange* main_write, const CpuSlot& sound_cpu, const SoundSlot* sound,
                                 void (*init)()) {
-    MachineDescription d{};
-    d.cpu[0].cpu_type = CPU_Z80;
+    MachineDescription d = stub_machine(CPU_Z80, main_read, main_write);
     d.cpu[0].clock = 3000000;
-    d.cpu[0].read_map = main_read;
-    d.cpu[0].write_map = main_write;
     d.cpu[0].vblank_interrupt = interrupt_gen_irq;
     d.cpu[0].vblank_interrupts_per_frame = 1;
     d.cpu[1] = sound_cpu;
-    d.frames_per_second = 60.0f;
-    d.vblank_duration = 2500;
     d.init_machine = init;
-    d.screen_width = 64;
-    d.screen_height = 48;
-    d.visible_area = {0, 63, 0, 47};
-    d.total_colors = 2;
-    d.vh_start = no_vh_start;
-    d.vh_stop = no_vh_stop;
-    d.vh_update = no_vh_update;
-    copy_sound_slots(d, sound);
+    stub_blank_video(d);
+    stub_sound_slots(d, sound);
     return d;
-}
-
-GameEntry entry(const char* name, const char* description, MachineDescription* drv, const RomModule* rom) {
-    GameEntry g{};
-    g.source_file = "williams_machine";
-    g.clone_of = &driver_root;
-    g.name = name;
-    g.description = description;
-    g.year = "2026";
-    g.manufacturer = "Test";
-    g.drv = drv;
-    g.rom = rom;
-    return g;
 }
 
 // ---- CVSD board ----
@@ -143,7 +112,8 @@ const RomModule cvsd_roms[] = {
 };
 
 MachineDescription cvsd_machine = base_machine(cvsd_main_write, williams_cvsd_cpu, williams_cvsd_sound, cvsd_init);
-GameEntry cvsd_game = entry("wmscvsd", "Williams CVSD Board Test", &cvsd_machine, cvsd_roms);
+GameEntry cvsd_game =
+    stub_game_entry("williams_machine", "wmscvsd", "Williams CVSD Board Test", &cvsd_machine, cvsd_roms);
 
 void ym2151(M6809Emitter& p, uint8_t reg, uint8_t data) {
     p.lda_imm(reg);
@@ -224,7 +194,8 @@ const RomModule adpcm_roms[] = {
 
 MachineDescription adpcm_machine =
     base_machine(adpcm_main_write, williams_adpcm_cpu, williams_adpcm_sound, adpcm_init);
-GameEntry adpcm_game = entry("wmsadpcm", "Williams ADPCM Board Test", &adpcm_machine, adpcm_roms);
+GameEntry adpcm_game =
+    stub_game_entry("williams_machine", "wmsadpcm", "Williams ADPCM Board Test", &adpcm_machine, adpcm_roms);
 
 M6809Emitter adpcm_program() {
     M6809Emitter p(ADPCM_VECTOR);
@@ -262,7 +233,8 @@ MachineDescription narc_machine = [] {
     d.cpu[2] = williams_narc_slave_cpu;
     return d;
 }();
-GameEntry narc_game = entry("wmsnarc", "Williams Two-CPU Board Test", &narc_machine, narc_roms);
+GameEntry narc_game =
+    stub_game_entry("williams_machine", "wmsnarc", "Williams Two-CPU Board Test", &narc_machine, narc_roms);
 
 // Sleeps with `unmask` cleared in CC; the handler at 0xE000 reads `port`
 // and passes the byte on to `out`, then counts itself at 0x0300 or stores
