@@ -21,19 +21,17 @@
 #include "core/sndintrf.h"
 #include "core/stub_game.h"
 #include "core/timer.h"
+#include "gottlieb_rig.h"
 #include "support/board_harness.h"
 #include "support/m6502_emitter.h"
 
 namespace {
 
+using namespace gottlieb_rig;
 using vt::M6502Emitter;
 
 // Board RAM (the sound CPU's zero page, kept in its region).
 constexpr uint8_t IRQ_COUNT = 0x10, LAST_COMMAND = 0x11, NMI_LOOPS = 0x20, NMI_COUNT = 0x21;
-
-const ReadRange main_read[] = {{0x0000, 0x0FFF, MAP_RAM}, {0xE000, 0xFFFF, MAP_ROM}, {}};
-const WriteRange main_write[] = {{0x0000, 0x0FFF, MAP_RAM}, {0x5802, 0x5802, gottlieb_sound_command_w},
-                                 {0xE000, 0xFFFF, MAP_ROM}, {}};
 
 const RomModule roms[] = {
     ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("main.bin", 0xE000, 0x2000, 0),
@@ -44,18 +42,6 @@ const RomModule roms[] = {
 MachineDescription machine;
 GameEntry game;
 const GameEntry* list[] = {&game, nullptr};
-
-void put(vt::RegionImages& regions, uint32_t region, const M6502Emitter& e) {
-    std::copy(e.image().begin(), e.image().end(), regions[region].begin() + e.origin());
-}
-void vectors(vt::RegionImages& regions, uint32_t region, uint16_t nmi, uint16_t reset, uint16_t irq) {
-    std::vector<uint8_t>& r = regions[region];
-    const uint16_t v[3] = {nmi, reset, irq};
-    for (int i = 0; i < 3; i++) {
-        r[0xFFFA + 2 * i] = uint8_t(v[i]);
-        r[0xFFFB + 2 * i] = uint8_t(v[i] >> 8);
-    }
-}
 
 // About `frames` sixtieths of a second at 1 MHz.
 void delay(M6502Emitter& e, const std::string& name, uint8_t frames) {

@@ -16,6 +16,7 @@
 #include "core/romload.h"
 #include "core/sound/sound_rig.h"
 #include "core/stub_game.h"
+#include "gottlieb_rig.h"
 #include "soundchips/ay8910.h"
 #include "soundchips/ym2151.h"
 #include "support/board_harness.h"
@@ -23,15 +24,12 @@
 
 namespace {
 
+using namespace gottlieb_rig;
 using vt::M6502Emitter;
 
 // RAM of either sound CPU.
 constexpr uint8_t NMI_LOW = 0x10, NMI_HIGH = 0x11, SPEECH_STATUS = 0x12, COMMAND = 0x30, IRQ_COUNT = 0x31;
 constexpr uint8_t RELOAD = 0xF6;  // 976.5625 / 10 Hz
-
-const ReadRange main_read[] = {{0x0000, 0x0FFF, MAP_RAM}, {0xE000, 0xFFFF, MAP_ROM}, {}};
-const WriteRange main_write[] = {{0x0000, 0x0FFF, MAP_RAM}, {0x5802, 0x5802, gottlieb_sound_command_w},
-                                 {0xE000, 0xFFFF, MAP_ROM}, {}};
 
 const RomModule roms[] = {
     ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("main.bin", 0xE000, 0x2000, 0),
@@ -43,18 +41,6 @@ const RomModule roms[] = {
 MachineDescription machine;
 GameEntry game;
 const GameEntry* list[] = {&game, nullptr};
-
-void put(vt::RegionImages& regions, uint32_t region, const M6502Emitter& e) {
-    std::copy(e.image().begin(), e.image().end(), regions[region].begin() + e.origin());
-}
-void vectors(vt::RegionImages& regions, uint32_t region, uint16_t nmi, uint16_t reset, uint16_t irq) {
-    std::vector<uint8_t>& r = regions[region];
-    const uint16_t v[3] = {nmi, reset, irq};
-    for (int i = 0; i < 3; i++) {
-        r[0xFFFA + 2 * i] = uint8_t(v[i]);
-        r[0xFFFB + 2 * i] = uint8_t(v[i]>> 8);
-    }
-}
 
 // IRQ routine: the command latch at `port` into COMMAND, counted.
 void irq_routine(M6502Emitter& e, uint16_t port) {
