@@ -55,20 +55,10 @@ struct Player {
 
     explicit Player(int32_t timer_a) {
         for (size_t i = 0; i < region.size(); i++) region[i] = static_cast<uint8_t>(i * 37 + (i >> 7));
-        s = WilliamsAccelState{};
+        vt::williams_accel_bare_state();
         s.kind = WILLIAMS_CVSD;
-        s.cpu = -1;
-        s.dac_stream = s.cvsd_stream = -1;
         s.region = region.data();
         s.region_size = static_cast<int32_t>(region.size());
-        s.timer_base = 64.0 / 3579580.0;
-        s.timer_period[0] = s.timer_period[1] = s.timer_period[2] = 1.0;
-        s.current_register = 0x13;
-        s.active_timer = 2;
-        s.adjusted_divisor = 256;
-        s.dac_fraction = s.cvsd_fraction = 0x10000;
-        s.cvsd_filter = 0.0416;
-        s.cvsd_shiftreg = 0xAA;
         williams_ym2151_w(0, 0x10);
         williams_ym2151_w(1, static_cast<uint32_t>(timer_a >> 2));
         williams_ym2151_w(0, 0x11);
@@ -83,7 +73,20 @@ struct Player {
     }
 };
 
-void report(benchmark::State& state, int64_t seconds) {
+// Renders a second at a time through `update`, calling `restart` first
+// whenever the player's state byte says its sample ended (bit 7); reports the
+// seconds rendered as "realtime".
+template <class Restart>
+void render_seconds(benchmark::State& state, const uint8_t& player_state,
+                    void (*update)(int32_t, int16_t*, int32_t), Restart restart) {
+    std::vector<int16_t> out(RATE);
+    int64_t seconds = 0;
+    for (auto _ : state) {
+        if (player_state & 0x80) restart();
+        update(0, out.data(), RATE);
+        benchmark::DoNotOptimize(out.data());
+        seconds++;
+    }
     state.counters["realtime"] = benchmark::Counter(static_cast<double>(seconds), benchmark::Counter::kIsRate);
 }
 
@@ -99,19 +102,11 @@ void BM_WilliamsDacStream(benchmark::State& state) {
     s.dac_bytes_per_tick = 2;
     p.ram[0x31] = 0x40;
     williams_dac_step_update(0);
-    std::vector<int16_t> out(RATE);
-    int64_t seconds = 0;
-    for (auto _ : state) {
-        if (p.ram[0x2C] & 0x80) {
-            p.ram[0x2C] = 0x04;  // chip 0, bank 1
-            Player::put(&p.ram[0x40], 0x8000);
-            Player::put(&p.ram[0x34], 0xFFFF);
-        }
-        williams_dac_stream_update(0, out.data(), RATE);
-        benchmark::DoNotOptimize(out.data());
-        seconds++;
-    }
-    report(state, seconds);
+    render_seconds(state, p.ram[0x2C], williams_dac_stream_update, [&p] {
+        p.ram[0x2C] = 0x04;  // chip 0, bank 1
+        Player::put(&p.ram[0x40], 0x8000);
+        Player::put(&p.ram[0x34], 0xFFFF);
+    });
 }
 BENCHMARK(BM_WilliamsDacStream)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -127,20 +122,12 @@ void BM_WilliamsCvsdStream(benchmark::State& state) {
     s.cvsd_bits_per_tick = 1;
     p.ram[0x3F] = 0xFF;
     williams_cvsd_step_update(0);
-    std::vector<int16_t> out(RATE);
-    int64_t seconds = 0;
-    for (auto _ : state) {
-        if (p.ram[0x3F] & 0x80) {
-            p.ram[0x3F] = 0;
-            p.ram[0x2B] = 0x04;  // chip 0, bank 1
-            Player::put(&p.ram[0x41], 0x8000);
-            Player::put(&p.ram[0x43], 0xFFFF);
-        }
-        williams_cvsd_stream_update(0, out.data(), RATE);
-        benchmark::DoNotOptimize(out.data());
-        seconds++;
-    }
-    report(state, seconds);
+    render_seconds(state, p.ram[0x3F], williams_cvsd_stream_update, [&p] {
+        p.ram[0x3F] = 0;
+        p.ram[0x2B] = 0x04;  // chip 0, bank 1
+        Player::put(&p.ram[0x41], 0x8000);
+        Player::put(&p.ram[0x43], 0xFFFF);
+    });
 }
 BENCHMARK(BM_WilliamsCvsdStream)->Unit(benchmark::kMillisecond)->UseRealTime();
 

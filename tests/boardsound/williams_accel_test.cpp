@@ -9,6 +9,7 @@
 #include "boardsound/williams.h"
 #include "core/machine.h"
 #include "soundchips/hc55516.h"
+#include "support/williams_machine.h"
 
 namespace {
 
@@ -18,20 +19,7 @@ protected:
     std::vector<uint8_t> region;
     WilliamsAccelState& s = williams_accel_state();
 
-    void SetUp() override {
-        s = WilliamsAccelState{};
-        s.cpu = -1;
-        s.dac_stream = s.cvsd_stream = -1;
-        // What a reset leaves, without its timers.
-        s.timer_base = 64.0 / 3579580.0;
-        s.timer_period[0] = s.timer_period[1] = s.timer_period[2] = 1.0;
-        s.current_register = 0x13;
-        s.active_timer = 2;
-        s.adjusted_divisor = 256;
-        s.dac_fraction = s.cvsd_fraction = 0x10000;
-        s.cvsd_filter = 0.0416;
-        s.cvsd_shiftreg = 0xAA;
-    }
+    void SetUp() override { vt::williams_accel_bare_state(); }
     void use_region(size_t size) {
         region.assign(size, 0);
         s.region = region.data();

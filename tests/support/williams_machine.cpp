@@ -330,4 +330,19 @@ RegionImages williams_narc_images() {
     return r;
 }
 
+void williams_accel_bare_state() {
+    WilliamsAccelState& s = williams_accel_state();
+    s = WilliamsAccelState{};
+    s.cpu = -1;
+    s.dac_stream = s.cvsd_stream = -1;
+    s.timer_base = 64.0 / 3579580.0;
+    s.timer_period[0] = s.timer_period[1] = s.timer_period[2] = 1.0;
+    s.current_register = 0x13;
+    s.active_timer = 2;
+    s.adjusted_divisor = 256;
+    s.dac_fraction = s.cvsd_fraction = 0x10000;
+    s.cvsd_filter = 0.0416;
+    s.cvsd_shiftreg = 0xAA;
+}
+
 }  // namespace vt

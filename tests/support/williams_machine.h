@@ -76,4 +76,9 @@ constexpr uint16_t NARC_SLAVE_FIRQS = 0x0300;     // the slave's FIRQ handler co
 
 RegionImages williams_narc_images();
 
+// ---- The accelerators alone ----
+// Their state as a reset leaves it, without its timers, a sound CPU or
+// streams: the players keep their addresses in the caller's RAM.
+void williams_accel_bare_state();
+
 }  // namespace vt
