@@ -1,5 +1,6 @@
 #include "boardvideo/baraduke.h"
 
+#include "boardvideo/namco_cells.h"
 #include "boardvideo/skykid.h"
 #include "core/machine.h"
 #include "video/drawgfx.h"
@@ -106,11 +107,10 @@ void mark_colours() {
 // Red from the second PROM's low nibble, green and blue from the first's.
 void baraduke_palette_setup(uint8_t* palette, uint16_t*, const uint8_t* prom) {
     if (!prom) return;
-    auto level = [](int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); };
     for (int i = 0; i < 2048; i++) {
-        palette[3 * i] = static_cast<uint8_t>(level(prom[0x800 + i] & 0x0F));
-        palette[3 * i + 1] = static_cast<uint8_t>(level(prom[i] & 0x0F));
-        palette[3 * i + 2] = static_cast<uint8_t>(level(prom[i] >> 4));
+        palette[3 * i] = namco_level4(prom[0x800 + i] & 0x0F);
+        palette[3 * i + 1] = namco_level4(prom[i] & 0x0F);
+        palette[3 * i + 2] = namco_level4(prom[i] >> 4);
     }
 }
 

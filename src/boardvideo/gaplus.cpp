@@ -4,7 +4,6 @@
 
 #include "boardlogic/gaplus.h"
 #include "boardvideo/namco_cells.h"
-#include "boardvideo/phozon.h"
 #include "boardvideo/superpac.h"
 #include "core/machine.h"
 #include "video/bitmap.h"

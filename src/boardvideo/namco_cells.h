@@ -1,6 +1,6 @@
-// Pieces shared by the Namco character boards: the 36 x 28 cell placement of
-// a 32 x 32 video RAM, the 32 x 32 sprite built from four 16 x 16 pieces, the
-// resistor-weighted colour PROM and the star generator.
+// Pieces shared by the Namco boards: the 36 x 28 cell placement of a 32 x 32
+// video RAM, the 32 x 32 sprite built from four 16 x 16 pieces, the
+// resistor-weighted colour PROMs and the star generator.
 #pragma once
 #include <cstdint>
 
@@ -33,6 +33,21 @@ constexpr NamcoPieces namco_32x32_pieces(int b, bool flipx, bool flipy) {
 }
 constexpr int NAMCO_PIECE_DX[4] = {0, 16, 0, 16};
 constexpr int NAMCO_PIECE_DY[4] = {0, 0, -16, -16};
+
+// A 4-bit colour value (bits 0-3 of v) through the weights 14, 31, 67, 143.
+constexpr uint8_t namco_level4(int v) {
+    return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
+}
+
+// Colours 0..count-1 from three 4-bit PROMs 256 bytes apart: red from the
+// first, green from the second, blue from the third.
+inline void namco_rgb_prom_colours(uint8_t* palette, const uint8_t* prom, int count) {
+    for (int i = 0; i < count; i++) {
+        palette[3 * i + 0] = namco_level4(prom[i]);
+        palette[3 * i + 1] = namco_level4(prom[0x100 + i]);
+        palette[3 * i + 2] = namco_level4(prom[0x200 + i]);
+    }
+}
 
 // Colours 0..count-1 from PROM bytes count-1 down to 0: red on bits 0-2
 // (0x21, 0x47, 0x97), green on bits 3-5, blue on bits 6-7 (0x47, 0x97).

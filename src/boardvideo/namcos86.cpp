@@ -1,5 +1,6 @@
 #include "boardvideo/namcos86.h"
 
+#include "boardvideo/namco_cells.h"
 #include "core/machine.h"
 #include "core/romload.h"
 #include "video/bitmap.h"
@@ -117,11 +118,10 @@ void draw_sprites(Bitmap* bitmap, int priority) {
 
 void namcos86_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    auto level = [](int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); };
     for (int i = 0; i < 512; i++) {
-        palette[3 * i] = static_cast<uint8_t>(level(prom[i] & 0x0F));
-        palette[3 * i + 1] = static_cast<uint8_t>(level(prom[i] >> 4));
-        palette[3 * i + 2] = static_cast<uint8_t>(level(prom[0x200 + i] & 0x0F));
+        palette[3 * i] = namco_level4(prom[i] & 0x0F);
+        palette[3 * i + 1] = namco_level4(prom[i] >> 4);
+        palette[3 * i + 2] = namco_level4(prom[0x200 + i] & 0x0F);
     }
     for (int k = 0; k < 2048; k++) colortable[k] = prom[0x400 + k];
     for (int k = 0; k < 2048; k++) colortable[2048 + k] = static_cast<uint16_t>(256 + prom[0xC00 + k]);

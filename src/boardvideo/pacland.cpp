@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "boardvideo/namco_cells.h"
 #include "core/driver.h"
 #include "core/host.h"
 #include "core/machine.h"
@@ -26,8 +27,6 @@ int32_t bg_scroll = 0;
 int32_t palette_bank = -1;  // none loaded yet
 
 constexpr ClipRect SPRITE_CLIP{24, 311, 40, 231};
-
-int level(int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); }
 
 uint32_t tile_code(const uint8_t* e) { return e[0] | (e[1] & 1u) << 8; }
 
@@ -136,8 +135,7 @@ void pacland_palette_bank_set(int bank) {
         palette_bank = bank;
         for (int i = 0; i < 256; i++) {
             const uint8_t r = prom[bank * 256 + i], s = prom[0x400 + bank * 256 + i];
-            palette_change_color(i, static_cast<uint8_t>(level(r & 0x0F)), static_cast<uint8_t>(level(r >> 4)),
-                                 static_cast<uint8_t>(level(s & 0x0F)));
+            palette_change_color(i, namco_level4(r & 0x0F), namco_level4(r >> 4), namco_level4(s & 0x0F));
         }
     }
     palette_change_color(static_cast<int>(HOLE_COLOUR), 8, 8, 8);

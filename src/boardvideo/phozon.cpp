@@ -22,17 +22,6 @@ void sprite8(Bitmap* b, int code, int colour, int fx, int fy, int x, int y) {
 }
 }  // namespace
 
-void namco_rgb_prom_colours(uint8_t* palette, const uint8_t* prom, int count) {
-    auto level = [](uint8_t v) {
-        return static_cast<uint8_t>(0x0E * (v & 1) + 0x1F * ((v >> 1) & 1) + 0x43 * ((v >> 2) & 1) +
-                                    0x8F * ((v >> 3) & 1));
-    };
-    for (int i = 0; i < count; i++) {
-        palette[3 * i + 0] = level(prom[i]);
-        palette[3 * i + 1] = level(prom[0x100 + i]);
-        palette[3 * i + 2] = level(prom[0x200 + i]);
-    }
-}
 
 void phozon_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;

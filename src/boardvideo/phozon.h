@@ -5,9 +5,6 @@
 
 #include "core/gfxtypes.h"
 
-// Colours from three 4-bit PROMs with the 0x0E, 0x1F, 0x43, 0x8F weights.
-void namco_rgb_prom_colours(uint8_t* palette, const uint8_t* prom, int count);
-
 void phozon_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom);
 int32_t phozon_video_start();
 void phozon_video_update(Bitmap* bitmap, int32_t full_refresh);

@@ -107,12 +107,7 @@ bool skykid_text_position(int entry, int* x, int* y) {
 // Four 4-bit PROM fields weighted 14, 31, 67, 143.
 void skykid_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    auto level = [](int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); };
-    for (int i = 0; i < 256; i++) {
-        palette[3 * i] = static_cast<uint8_t>(level(prom[i] & 0x0F));
-        palette[3 * i + 1] = static_cast<uint8_t>(level(prom[0x100 + i] & 0x0F));
-        palette[3 * i + 2] = static_cast<uint8_t>(level(prom[0x200 + i] & 0x0F));
-    }
+    namco_rgb_prom_colours(palette, prom, 256);
     for (int k = 0; k < 256; k++) colortable[k] = static_cast<uint16_t>(k);
     for (int k = 0; k < 512; k++) colortable[256 + k] = prom[0x300 + k];
     for (int k = 0; k < 512; k++) colortable[768 + k] = prom[0x500 + k];

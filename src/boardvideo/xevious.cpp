@@ -1,6 +1,7 @@
 #include "boardvideo/xevious.h"
 
 #include "boardlogic/xevious.h"
+#include "boardvideo/namco_cells.h"
 #include "core/errorlog.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
@@ -55,15 +56,7 @@ void store(uint8_t* ram, Tilemap* map, uint32_t offset, uint32_t data) {
 
 void xevious_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    auto gun = [](uint8_t v) {
-        return static_cast<uint8_t>(0x0E * (v & 1) + 0x1F * ((v >> 1) & 1) + 0x43 * ((v >> 2) & 1) +
-                                    0x8F * ((v >> 3) & 1));
-    };
-    for (int i = 0; i < 128; i++) {
-        palette[3 * i + 0] = gun(prom[i]);
-        palette[3 * i + 1] = gun(prom[0x100 + i]);
-        palette[3 * i + 2] = gun(prom[0x200 + i]);
-    }
+    namco_rgb_prom_colours(palette, prom, 128);
     palette[3 * 128] = palette[3 * 128 + 1] = palette[3 * 128 + 2] = 0;
     for (int j = 0; j < 512; j++)
         colortable[j] = static_cast<uint16_t>(((prom[0x500 + j] & 0x0F) << 4) | (prom[0x300 + j] & 0x0F));
