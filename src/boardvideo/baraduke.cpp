@@ -55,14 +55,7 @@ void draw_sprites(Bitmap* bitmap, int priority) {
     for (int r = 0; r < 0x7F0; r += 16) {
         const uint8_t* b = s + r;
         if ((b[4] & 1) != priority) continue;
-        const int wide = b[4] >> 7, tall = (b[8] >> 2) & 1;
-        const int fx = (b[4] >> 5) & 1, fy = b[8] & 1;
-        int code = b[5] * 4;
-        if (!wide && (b[4] & 0x10)) code += 1;
-        if (!tall && (b[8] & 0x10)) code += 2;
-        int sx = (b[6] & 1) * 256 + b[7];
-        if (sx >= 481) sx -= 512;
-        if (!wide && fx) sx -= 16;
+        const auto [wide, tall, fx, fy, code, sx] = namco_sprite_record(b);
         int sy = -b[9];
         if (!tall) {
             sy += 16;

@@ -34,6 +34,25 @@ constexpr NamcoPieces namco_32x32_pieces(int b, bool flipx, bool flipy) {
 constexpr int NAMCO_PIECE_DX[4] = {0, 16, 0, 16};
 constexpr int NAMCO_PIECE_DY[4] = {0, 0, -16, -16};
 
+// Bytes 4-9 of a 16-byte sprite record of the Namco M6809 boards: wide and
+// tall (two 16 x 16 pieces across, down), the flips, the code of the first
+// piece (a half-size sprite picks its piece by bits 4 of bytes 4 and 8), and
+// x from 9 bits before the board's own offsets.
+struct NamcoSpriteRecord {
+    int wide, tall, fx, fy, code, sx;
+};
+constexpr NamcoSpriteRecord namco_sprite_record(const uint8_t* b) {
+    const int wide = b[4] >> 7, tall = (b[8] >> 2) & 1;
+    const int fx = (b[4] >> 5) & 1, fy = b[8] & 1;
+    int code = b[5] * 4;
+    if (!wide && (b[4] & 0x10)) code += 1;
+    if (!tall && (b[8] & 0x10)) code += 2;
+    int sx = (b[6] & 1) * 256 + b[7];
+    if (sx >= 481) sx -= 512;
+    if (!wide && fx) sx -= 16;
+    return {wide, tall, fx, fy, code, sx};
+}
+
 // A 4-bit colour value (bits 0-3 of v) through the weights 14, 31, 67, 143.
 constexpr uint8_t namco_level4(int v) {
     return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
