@@ -7,6 +7,7 @@
 #include "../tests/support/baraduke_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6809_emitter.cpp"
+#include "../tests/support/namco_mcu_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "core/driver.h"
 

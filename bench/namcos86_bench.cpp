@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/namco_mcu_scenes.cpp"
 #include "../tests/support/namcos86_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/m6809_emitter.cpp"
