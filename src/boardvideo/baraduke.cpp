@@ -95,6 +95,26 @@ void mark_colours() {
     }
 }
 
+// The layer `back` at the back, the priority 0 sprites, the other layer, the
+// priority 1 sprites, the text; with `dynamic_palette` the colours in use
+// are marked first.
+void draw_screen(Bitmap* bitmap, int back, bool dynamic_palette) {
+    tilemap_fetch_tiles(layer_map[0]);
+    tilemap_fetch_tiles(layer_map[1]);
+    if (dynamic_palette) {
+        palette_reset_used_colors();
+        mark_colours();
+    }
+    if (palette_apply_changes()) tilemap_invalidate_all_pixels(nullptr);
+    tilemap_paint_tiles(layer_map[0]);
+    tilemap_paint_tiles(layer_map[1]);
+    tilemap_copy_to_bitmap(bitmap, layer_map[back], TILEMAP_IGNORE_TRANSPARENCY);
+    draw_sprites(bitmap, 0);
+    tilemap_copy_to_bitmap(bitmap, layer_map[1 - back], 0);
+    draw_sprites(bitmap, 1);
+    draw_text(bitmap);
+}
+
 }  // namespace
 
 // Red from the second PROM's low nibble, green and blue from the first's.
@@ -127,31 +147,7 @@ void baraduke_scroll0_w(uint32_t offset, uint32_t data) { scroll_w(0, offset, da
 void baraduke_scroll1_w(uint32_t offset, uint32_t data) { scroll_w(1, offset, data); }
 
 // Layer 1 at the back.
-void baraduke_video_update(Bitmap* bitmap, int32_t) {
-    tilemap_fetch_tiles(layer_map[0]);
-    tilemap_fetch_tiles(layer_map[1]);
-    palette_reset_used_colors();
-    mark_colours();
-    if (palette_apply_changes()) tilemap_invalidate_all_pixels(nullptr);
-    tilemap_paint_tiles(layer_map[0]);
-    tilemap_paint_tiles(layer_map[1]);
-    tilemap_copy_to_bitmap(bitmap, layer_map[1], TILEMAP_IGNORE_TRANSPARENCY);
-    draw_sprites(bitmap, 0);
-    tilemap_copy_to_bitmap(bitmap, layer_map[0], 0);
-    draw_sprites(bitmap, 1);
-    draw_text(bitmap);
-}
+void baraduke_video_update(Bitmap* bitmap, int32_t) { draw_screen(bitmap, 1, true); }
 
 // Layer 0 at the back; the palette is static.
-void metrocrs_video_update(Bitmap* bitmap, int32_t) {
-    tilemap_fetch_tiles(layer_map[0]);
-    tilemap_fetch_tiles(layer_map[1]);
-    if (palette_apply_changes()) tilemap_invalidate_all_pixels(nullptr);
-    tilemap_paint_tiles(layer_map[0]);
-    tilemap_paint_tiles(layer_map[1]);
-    tilemap_copy_to_bitmap(bitmap, layer_map[0], TILEMAP_IGNORE_TRANSPARENCY);
-    draw_sprites(bitmap, 0);
-    tilemap_copy_to_bitmap(bitmap, layer_map[1], 0);
-    draw_sprites(bitmap, 1);
-    draw_text(bitmap);
-}
+void metrocrs_video_update(Bitmap* bitmap, int32_t) { draw_screen(bitmap, 0, false); }
