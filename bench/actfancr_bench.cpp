@@ -6,6 +6,8 @@
 // throttling off, sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/deco_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
@@ -16,19 +18,7 @@ namespace {
 void BM_ActfancrFrames(benchmark::State& state) {
     const int frames = static_cast<int>(state.range(0));
     const vt::RegionImages images = vt::deco_board_images(vt::DecoScene{});
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("actfancr", images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += frames;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, "actfancr", images, frames);
 }
 BENCHMARK(BM_ActfancrFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,6 +4,8 @@
 // through the launcher, sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/baraduke_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6809_emitter.cpp"
@@ -30,23 +32,9 @@ void BM_BaradukeFrames(benchmark::State& state) {
         sc.pokes.push_back({static_cast<uint16_t>(at + 9), static_cast<uint8_t>(60 + 8 * n)});
     }
     sc.loop_pokes = {{0xB001, 1}, {0xB006, 2}};
-    for (uint16_t i = 0; i < 16; i++)
-        sc.mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
-    sc.mcu_pokes.insert(sc.mcu_pokes.end(), {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
+    vt::namco_mcu::add_square_voice(sc.mcu_pokes);
     const vt::RegionImages images = vt::baraduke::board_images(game_list[vt::find_game("baraduke")], sc);
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("baraduke", images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += frames;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, "baraduke", images, frames);
 }
 BENCHMARK(BM_BaradukeFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

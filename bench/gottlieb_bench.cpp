@@ -4,6 +4,8 @@
 // throttling off and sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/gottlieb_scenes.cpp"
 #include "../tests/support/i86_emitter.cpp"
@@ -21,19 +23,7 @@ void BM_QbertFrames(benchmark::State& state) {
                                  static_cast<uint8_t>(1 + i % 3)});
     scene.reads = {0x5800, 0x5801, 0x5804};
     const vt::RegionImages images = vt::gottlieb_images("qbert", scene);
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("qbert", images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += frames;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, "qbert", images, frames);
 }
 BENCHMARK(BM_QbertFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,6 +4,8 @@
 // frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/namco3z80_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -17,19 +19,7 @@ void run_board(benchmark::State& state, const char* game) {
     scene.game = game;
     scene.stop_frame = 0;  // the NMI stream runs all the time
     const vt::RegionImages images = vt::namco3_images(scene);
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game(game, images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += frames;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, game, images, frames);
 }
 
 void BM_BoscoFrames(benchmark::State& state) { run_board(state, "bosco"); }

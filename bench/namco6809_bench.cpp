@@ -4,6 +4,8 @@
 // throttling off, sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/namco6809_scenes.cpp"
@@ -41,19 +43,7 @@ vt::Namco6809Scene scene_for(const std::string& game) {
 void run_board(benchmark::State& state, const char* game) {
     const int frames = static_cast<int>(state.range(0));
     const vt::RegionImages images = vt::namco6809_images(game, scene_for(game));
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game(game, images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += frames;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, game, images, frames);
 }
 
 void BM_SuperpacFrames(benchmark::State& state) { run_board(state, "superpac"); }

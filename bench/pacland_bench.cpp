@@ -4,6 +4,8 @@
 // the launcher, sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/namco_mcu_scenes.cpp"
@@ -24,24 +26,9 @@ void BM_PaclandFrames(benchmark::State& state) {
         sc.pokes.insert(sc.pokes.end(), s.begin(), s.end());
     }
     sc.loop_pokes = {{0x3800, 0x25}, {0x3A00, 0x0B}};
-    for (uint16_t i = 0; i < 16; i++)
-        sc.mcu_pokes.push_back({static_cast<uint16_t>(0x1000 + i), i < 8 ? uint8_t(0xFF) : uint8_t(0)});
-    sc.mcu_pokes.insert(sc.mcu_pokes.end(),
-                        {{0x1101, 0x00}, {0x1102, 0x2A}, {0x1103, 0xAA}, {0x1104, 0x0F}, {0x1100, 0x0F}});
+    vt::namco_mcu::add_square_voice(sc.mcu_pokes);
     const vt::RegionImages images = board_images(game_list[vt::find_game("pacland")], sc);
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("pacland", images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += frames;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, "pacland", images, frames);
 }
 BENCHMARK(BM_PaclandFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

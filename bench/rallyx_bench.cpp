@@ -5,6 +5,8 @@
 // and radar dots, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/rallyx_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -35,19 +37,7 @@ vt::RallyxScene busy_scene(vt::RallyxBoard board) {
 
 void run_frames(benchmark::State& state, const char* game, const vt::RegionImages& images) {
     const int frames = static_cast<int>(state.range(0));
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game(game, images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += frames;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, game, images, frames);
 }
 
 void BM_RallyxFrames(benchmark::State& state) {

@@ -5,6 +5,8 @@
 // reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/timeplt_scenes.cpp"
@@ -21,19 +23,7 @@ void BM_TimepltFrames(benchmark::State& state) {
                                  static_cast<uint8_t>(0x80 | i), static_cast<uint8_t>(30 + 8 * i)});
     const vt::RegionImages images = vt::timeplt_images(game_list[vt::find_game("timeplt")], scene,
                                                        vt::timeplt_sound_program(0x100, 0x8FFF));
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("timeplt", images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += frames;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, "timeplt", images, frames);
 }
 BENCHMARK(BM_TimepltFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
