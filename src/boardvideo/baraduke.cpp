@@ -34,13 +34,7 @@ void tile_info_cb(int col, int row) {
 }
 
 void scroll_w(int layer, uint32_t offset, uint32_t data) {
-    switch (offset) {
-        case 0: xscroll[layer] = (xscroll[layer] & 0xFF) | static_cast<int>((data & 0xFF) << 8); break;
-        case 1: xscroll[layer] = (xscroll[layer] & 0xFF00) | static_cast<int>(data & 0xFF); break;
-        case 2: yscroll[layer] = static_cast<int>(data & 0xFF); break;
-        default: return;
-    }
-    if (!layer_map[layer]) return;
+    if (!namco_scroll_latch(xscroll[layer], yscroll[layer], offset, data) || !layer_map[layer]) return;
     tilemap_change_scrollx(layer_map[layer], 0, X_OFFSET[layer] + xscroll[layer]);
     tilemap_change_scrolly(layer_map[layer], 0, yscroll[layer] + 25);
 }

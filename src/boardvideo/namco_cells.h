@@ -53,6 +53,17 @@ constexpr NamcoSpriteRecord namco_sprite_record(const uint8_t* b) {
     return {wide, tall, fx, fy, code, sx};
 }
 
+// A layer's scroll registers on the Namco M6809 boards: offset 0 the high
+// byte of x, 1 its low byte, 2 y. False (nothing changed) for other offsets.
+inline bool namco_scroll_latch(int& x, int& y, uint32_t offset, uint32_t data) {
+    switch (offset) {
+        case 0: x = (x & 0xFF) | static_cast<int>((data & 0xFF) << 8); return true;
+        case 1: x = (x & 0xFF00) | static_cast<int>(data & 0xFF); return true;
+        case 2: y = static_cast<int>(data & 0xFF); return true;
+        default: return false;
+    }
+}
+
 // A 4-bit colour value (bits 0-3 of v) through the weights 14, 31, 67, 143.
 constexpr uint8_t namco_level4(int v) {
     return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));

@@ -57,13 +57,7 @@ void set_context(int layer) {
 }
 
 void scroll_w(int layer, uint32_t offset, uint32_t data) {
-    switch (offset) {
-        case 0: xscroll[layer] = (xscroll[layer] & 0xFF) | static_cast<int>((data & 0xFF) << 8); break;
-        case 1: xscroll[layer] = (xscroll[layer] & 0xFF00) | static_cast<int>(data & 0xFF); break;
-        case 2: yscroll[layer] = static_cast<int>(data & 0xFF); break;
-        default: return;
-    }
-    if (!layer_map[layer]) return;
+    if (!namco_scroll_latch(xscroll[layer], yscroll[layer], offset, data) || !layer_map[layer]) return;
     const int x = flipped ? 256 - X_OFFSET[layer] - xscroll[layer] : X_OFFSET[layer] + xscroll[layer];
     const int y = flipped ? -yscroll[layer] - 9 : yscroll[layer] + 9;
     tilemap_change_scrollx(layer_map[layer], 0, x - 16);
