@@ -5,7 +5,6 @@
 
 #include "boardlogic/namco_mculink.h"
 #include "boardlogic/skykid.h"
-#include "core/host.h"
 #include "core/romload.h"
 
 uint8_t* baraduke_shared_ram = nullptr;
@@ -15,11 +14,9 @@ int32_t counter = 0;
 }  // namespace
 
 // The main CPU's rows start 0x100 into the window, the MCU's 0x140.
-uint32_t baraduke_shared_ram_r(uint32_t offset) {
-    return baraduke_shared_ram && offset < 0x300 ? baraduke_shared_ram[0x100 + offset] : 0;
-}
+uint32_t baraduke_shared_ram_r(uint32_t offset) { return namco_mculink_main_read(baraduke_shared_ram, offset); }
 void baraduke_shared_ram_w(uint32_t offset, uint32_t data) {
-    if (baraduke_shared_ram && offset < 0x300) baraduke_shared_ram[0x100 + offset] = static_cast<uint8_t>(data);
+    namco_mculink_main_write(baraduke_shared_ram, offset, data);
 }
 uint32_t baraduke_mcu_shared_ram_r(uint32_t offset) { return namco_mculink_read(baraduke_shared_ram, offset); }
 void baraduke_mcu_shared_ram_w(uint32_t offset, uint32_t data) {
@@ -36,10 +33,7 @@ uint32_t baraduke_mcu_counter_r(uint32_t) {
 uint32_t baraduke_input_r(uint32_t) { return namco_mcu_input_mux(namco_mcu_input_selected(), 0, 1); }
 void baraduke_input_select_w(uint32_t, uint32_t data) { namco_mcu_input_select(data); }
 
-void baraduke_led_w(uint32_t, uint32_t data) {
-    host_led_set(0, static_cast<int32_t>(data >> 3));
-    host_led_set(1, static_cast<int32_t>(data >> 4));
-}
+void baraduke_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }
 
 void metrocrs_init() {
     uint8_t* rom = memory_region_base(MEMREGION_GFX2);

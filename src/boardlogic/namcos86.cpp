@@ -10,7 +10,6 @@
 #include "boardvideo/namcos86.h"
 #include "core/cpuint.h"
 #include "core/errorlog.h"
-#include "core/host.h"
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/memory.h"
@@ -143,10 +142,7 @@ void namcos86_coin_w(uint32_t, uint32_t data) {
     coin_meter_w(1, ~data & 4);
 }
 
-void namcos86_led_w(uint32_t, uint32_t data) {
-    host_led_set(0, static_cast<int32_t>(data >> 3));
-    host_led_set(1, static_cast<int32_t>(data >> 4));
-}
+void namcos86_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }
 
 // The voice ROM: offset tables at the start of every 64 KB bank, then the
 // sample data (0xFF ends a sample; 0 n repeats the previous value n + 1

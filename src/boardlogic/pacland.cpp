@@ -4,7 +4,6 @@
 #include "boardlogic/namco_mculink.h"
 #include "boardvideo/pacland.h"
 #include "core/cpuint.h"
-#include "core/host.h"
 #include "core/inptport.h"
 #include "core/memory.h"
 #include "core/romload.h"
@@ -46,7 +45,4 @@ void pacland_coin_w(uint32_t, uint32_t data) {
     coin_meter_w(1, ~data & 4);
 }
 
-void pacland_led_w(uint32_t, uint32_t data) {
-    host_led_set(0, static_cast<int32_t>(data >> 3));
-    host_led_set(1, static_cast<int32_t>(data >> 4));
-}
+void pacland_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }

@@ -3,7 +3,6 @@
 
 #include "boardlogic/namco_mculink.h"
 #include "core/cpuint.h"
-#include "core/host.h"
 #include "core/inptport.h"
 #include "core/memory.h"
 #include "core/romload.h"
@@ -40,12 +39,8 @@ void skykid_bank_w(uint32_t offset, uint32_t) {
 }
 
 // The main CPU's rows start 0x100 into the window, the MCU's 0x140.
-uint32_t skykid_shared_ram_r(uint32_t offset) {
-    return skykid_shared_ram && offset < 0x300 ? skykid_shared_ram[0x100 + offset] : 0;
-}
-void skykid_shared_ram_w(uint32_t offset, uint32_t data) {
-    if (skykid_shared_ram && offset < 0x300) skykid_shared_ram[0x100 + offset] = static_cast<uint8_t>(data);
-}
+uint32_t skykid_shared_ram_r(uint32_t offset) { return namco_mculink_main_read(skykid_shared_ram, offset); }
+void skykid_shared_ram_w(uint32_t offset, uint32_t data) { namco_mculink_main_write(skykid_shared_ram, offset, data); }
 uint32_t skykid_mcu_shared_ram_r(uint32_t offset) { return namco_mculink_read(skykid_shared_ram, offset); }
 void skykid_mcu_shared_ram_w(uint32_t offset, uint32_t data) {
     namco_mculink_write(skykid_shared_ram, offset, data);
@@ -75,10 +70,7 @@ int namco_mcu_input_selected() { return input_select; }
 uint32_t skykid_input_r(uint32_t) { return namco_mcu_input_mux(input_select, 1, 0); }
 void skykid_input_select_w(uint32_t, uint32_t data) { namco_mcu_input_select(data); }
 
-void skykid_led_w(uint32_t, uint32_t data) {
-    host_led_set(0, static_cast<int32_t>(data >> 3));
-    host_led_set(1, static_cast<int32_t>(data >> 4));
-}
+void skykid_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }
 
 void skykid_reset_for_tests() {
     irq_disabled = 1;
