@@ -8,6 +8,7 @@
 
 #include "boardvideo/decospr.h"
 #include "core/cpuexec.h"
+#include "video/core/paletteram_fixture.h"
 #include "video/core/video_fixture.h"
 #include "video/paletteram.h"
 
@@ -253,26 +254,8 @@ TEST_F(DecoColourMarks, PenZeroGetsTheFamilysMarkAndAbsentRecordsCountWhenAsked)
     EXPECT_EQ(colors_in_use[33], 3);
 }
 
-class SplitPalette : public VideoTest {
-protected:
-    alignas(2) uint8_t rg[64] = {};
-    alignas(2) uint8_t b[64] = {};
-    void SetUp() override {
-        VideoTest::SetUp();
-        drv.total_colors = 32;
-        drv.video_attributes = VIDEO_MODIFIES_PALETTE;
-        ASSERT_EQ(palette_alloc_tables(), 0);
-        ASSERT_EQ(palette_setup_pens(), 0);
-        std::fill(colors_in_use_previous, colors_in_use_previous + 32, 0);
-        palette_ram = rg;
-        palette_ram_upper = b;
-    }
-    void TearDown() override {
-        palette_ram = palette_ram_upper = nullptr;
-        VideoTest::TearDown();
-    }
-    std::array<uint8_t, 3> colour(int c) const { return {palette_rgb[3 * c], palette_rgb[3 * c + 1], palette_rgb[3 * c + 2]}; }
-};
+// The split red-green and blue RAMs of the sprite boards.
+using SplitPalette = PaletteRamTest;
 
 TEST_F(SplitPalette, KeepMaskWritesChangeOneGunAndRecomputeAtOnce) {
     split_palette_rg_w(6, 0x3344);  // colour 3: red 0x44, green 0x33
@@ -284,9 +267,9 @@ TEST_F(SplitPalette, KeepMaskWritesChangeOneGunAndRecomputeAtOnce) {
     EXPECT_EQ(colour(3), (std::array<uint8_t, 3>{0xFF, 0x11, 0x55}));
     // Offsets past the machine's colours are not stored.
     uint8_t before[64];
-    std::memcpy(before, rg, sizeof rg);
+    std::memcpy(before, ram, sizeof ram);
     split_palette_rg_w(64, 0x1234);
-    EXPECT_EQ(std::memcmp(before, rg, sizeof rg), 0);
+    EXPECT_EQ(std::memcmp(before, ram, sizeof ram), 0);
 }
 
 }  // namespace

@@ -2,35 +2,13 @@
 // split RAMs and the readers.
 #include <array>
 
+#include "paletteram_fixture.h"
 #include "video/paletteram.h"
-#include "video_fixture.h"
 
 namespace {
 
 using Handler = void (*)(uint32_t, uint32_t);
 using Rgb = std::array<uint8_t, 3>;
-
-class PaletteRamTest : public VideoTest {
-protected:
-    uint8_t ram[64] = {};
-    uint8_t upper[64] = {};
-    void SetUp() override {
-        VideoTest::SetUp();
-        drv.total_colors = 32;
-        drv.video_attributes = VIDEO_MODIFIES_PALETTE;
-        ASSERT_EQ(palette_alloc_tables(), 0);
-        ASSERT_EQ(palette_setup_pens(), 0);
-        // Nothing drawn yet, so changes land in the palette at once.
-        std::fill(colors_in_use_previous, colors_in_use_previous + 32, 0);
-        palette_ram = ram;
-        palette_ram_upper = upper;
-    }
-    void TearDown() override {
-        palette_ram = palette_ram_upper = nullptr;
-        VideoTest::TearDown();
-    }
-    Rgb colour(int c) const { return {palette_rgb[3 * c], palette_rgb[3 * c + 1], palette_rgb[3 * c + 2]}; }
-};
 
 TEST_F(PaletteRamTest, EachLayoutDecodesItsColour) {
     struct Write {
