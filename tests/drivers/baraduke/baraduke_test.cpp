@@ -18,6 +18,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -162,11 +163,6 @@ std::vector<Poke> text(int r, int c, uint8_t code, uint8_t colour) {
     return {{static_cast<uint16_t>(0x4800 + i), code}, {static_cast<uint16_t>(0x4C00 + i), colour}};
 }
 
-struct Probe {
-    int x, y;
-    uint32_t rgb;
-};
-
 struct VideoCase {
     const char* name;
     const char* game;
@@ -232,9 +228,7 @@ TEST_P(BaradukeVideo, Probes) {
     sc.fills = c.fills;
     sc.pokes = c.pokes;
     RunResult r = run(c.game, sc, 8);
-    for (const Probe& p : c.probes)
-        EXPECT_EQ(r.rgb(p.x, p.y), p.rgb) << c.name << " at " << p.x << "," << p.y << std::hex << " got "
-                                          << r.rgb(p.x, p.y) << " want " << p.rgb;
+    expect_probes(r, c.probes, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BaradukeVideo, ::testing::ValuesIn(video_cases()),

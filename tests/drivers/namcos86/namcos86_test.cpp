@@ -19,6 +19,7 @@
 #include "support/golden.h"
 #include "support/namco_mcu_scenes.h"
 #include "support/namcos86_scenes.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -179,11 +180,6 @@ std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
     return a;
 }
 
-struct Probe {
-    int x, y;
-    uint32_t rgb;
-};
-
 struct VideoCase {
     const char* name;
     std::vector<Fill> fills;
@@ -237,9 +233,7 @@ TEST_P(Namcos86Video, Probes) {
     sc.fills = c.fills;
     sc.pokes = c.pokes;
     RunResult r = run_scene(sc, 8);
-    for (const Probe& p : c.probes)
-        EXPECT_EQ(r.rgb(p.x, p.y), p.rgb) << c.name << " at " << p.x << "," << p.y << std::hex << " got "
-                                          << r.rgb(p.x, p.y) << " want " << p.rgb;
+    expect_probes(r, c.probes, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Namcos86Video, ::testing::ValuesIn(video_cases()),
@@ -266,13 +260,11 @@ TEST(Namcos86Screen, TileLayersUnderTheScreenFlip) {
                     {0x3000 + 20 * 128 + 30 * 2, 2}, {0x3000 + 20 * 128 + 30 * 2 + 1, 2}, {0x5FF6, c.flip}};
         sc.loop_pokes = {{0x9001, 0}, {0x9405, 8}};
         RunResult r = run_scene(sc, 6);
-        const Probe probes[] = {{c.x0, c.y0, tile_rgb(1, 1)},         {c.x0 + 7, c.y0 + 7, tile_rgb(1, 1)},
-                                {c.x0 - 1, c.y0, tile_rgb(0, 7)},     {c.x0 + 8, c.y0 + 7, tile_rgb(0, 7)},
-                                {c.x3, c.y3, tile_rgb(2, 2)},         {c.x3 + 7, c.y3 + 7, tile_rgb(2, 2)},
-                                {c.x3, c.y3 - 1, tile_rgb(0, 7)},     {c.x3 + 7, c.y3 + 8, tile_rgb(0, 7)}};
-        for (const Probe& p : probes)
-            EXPECT_EQ(r.rgb(p.x, p.y), p.rgb) << "flip " << int(c.flip) << " at " << p.x << "," << p.y << std::hex
-                                              << " got " << r.rgb(p.x, p.y);
+        const std::vector<Probe> probes = {
+            {c.x0, c.y0, tile_rgb(1, 1)},     {c.x0 + 7, c.y0 + 7, tile_rgb(1, 1)}, {c.x0 - 1, c.y0, tile_rgb(0, 7)},
+            {c.x0 + 8, c.y0 + 7, tile_rgb(0, 7)}, {c.x3, c.y3, tile_rgb(2, 2)},     {c.x3 + 7, c.y3 + 7, tile_rgb(2, 2)},
+            {c.x3, c.y3 - 1, tile_rgb(0, 7)}, {c.x3 + 7, c.y3 + 8, tile_rgb(0, 7)}};
+        expect_probes(r, probes, "flip " + std::to_string(int(c.flip)));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/pacland_scenes.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -109,11 +110,6 @@ TEST(PaclandBoard, DipReadersSplitBothSwitchesByNibble) {
 
 // ---------------------------------------------------------------------------
 // Video
-
-struct Probe {
-    int x, y;
-    uint32_t rgb;
-};
 
 struct VideoCase {
     const char* name;
@@ -227,9 +223,7 @@ class PaclandVideo : public ::testing::TestWithParam<VideoCase> {};
 TEST_P(PaclandVideo, Probes) {
     const VideoCase& c = GetParam();
     RunResult r = run_scene(c.scene, 8);
-    for (const Probe& p : c.probes)
-        EXPECT_EQ(r.rgb(p.x, p.y), p.rgb) << c.name << " at " << p.x << "," << p.y << std::hex << " got "
-                                          << r.rgb(p.x, p.y) << " want " << p.rgb;
+    expect_probes(r, c.probes, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaclandVideo, ::testing::ValuesIn(video_cases()),

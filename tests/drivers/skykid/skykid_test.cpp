@@ -16,6 +16,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/probes.h"
 #include "support/skykid_scenes.h"
 
 namespace {
@@ -223,11 +224,6 @@ std::vector<Poke> text(int r, int c, uint8_t code, uint8_t colour) {
     return {{static_cast<uint16_t>(0x4000 + i), code}, {static_cast<uint16_t>(0x4400 + i), colour}};
 }
 
-struct Probe {
-    int x, y;
-    uint32_t rgb;
-};
-
 struct VideoCase {
     const char* name;
     const char* game;
@@ -298,9 +294,7 @@ TEST_P(SkykidVideoCases, Probes) {
     ro.frames = 6;
     RunResult r = run_game(c.game, board_images(game_list[find_game(c.game)], sc), ro);
     ASSERT_EQ(r.result, 0) << r.output;
-    for (const Probe& p : c.probes)
-        EXPECT_EQ(r.rgb(p.x, p.y), p.rgb) << c.name << " at " << p.x << "," << p.y << std::hex << " got "
-                                          << r.rgb(p.x, p.y) << " want " << p.rgb;
+    expect_probes(r, c.probes, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkykidVideoCases, ::testing::ValuesIn(video_cases()),
