@@ -19,6 +19,7 @@ struct Poke {
     uint8_t value;
 };
 
+// Pokes joined, in order.
 inline std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -81,9 +82,9 @@ void install(std::vector<uint8_t>& rom, const Emitter& e, uint16_t origin) {
     rom[0xFFFF] = static_cast<uint8_t>(origin);
 }
 
-// The MCU's writes that play wavetable voice 0 at frequency register 0x2AAA
-// on a square wave (8 samples 0xFF, 8 samples 0) in the wave RAM's first 16
-// bytes: 2^20 samples a cycle, so 250 Hz at 24,000 samples a second.
+// The MCU's writes that play wavetable voice 0 on a square wave (8 samples
+// 0xFF, 8 samples 0) in the wave RAM's first 16 bytes, at frequency 0x2AAA
+// in 2^20ths of the sample rate: 250 Hz at 24,000 samples a second.
 template <class P>
 void add_square_voice(std::vector<P>& mcu_pokes) {
     for (uint16_t i = 0; i < 16; i++)
