@@ -256,6 +256,19 @@ bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as
     return true;
 }
 
+std::string missing_file_problem(const char* short_name, const RegionImages& regions, const char* omitted) {
+    RunOptions ro;
+    ro.omit_files = {omitted};
+    ro.frames = 2;
+    const RunResult r = run_game(short_name, regions, ro);
+    if (r.result == 0) return "started";
+    if (r.frames_run != 0) return "ran " + std::to_string(r.frames_run) + " frames";
+    char line[64];
+    std::snprintf(line, sizeof line, "%-12s NOT FOUND\n", omitted);
+    if (r.output.find(line) == std::string::npos) return "no \"" + std::string(line) + "\" in: " + r.output;
+    return "";
+}
+
 std::string refusal_problem(const char* short_name) {
     const int i = find_game(short_name);
     if (i < 0) return "not listed";

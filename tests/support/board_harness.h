@@ -143,6 +143,11 @@ struct RunResult {
 // with the scripted keys, then presses Escape.
 RunResult run_game(const char* short_name, const RegionImages& regions, const RunOptions& options);
 
+// "" when starting `short_name` on `regions` with the file `omitted` left
+// out fails before its first frame, the file reported "NOT FOUND" on its
+// line of the check; otherwise what is wrong.
+std::string missing_file_problem(const char* short_name, const RegionImages& regions, const char* omitted);
+
 // "" when `short_name` is listed without a ROM list and starting it fails
 // with the message that it cannot be run; otherwise what is wrong.
 std::string refusal_problem(const char* short_name);

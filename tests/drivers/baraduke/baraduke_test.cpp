@@ -257,14 +257,7 @@ TEST(BaradukeRoms, WrongCrcAndMissingFile) {
     EXPECT_NE(bad.output.find(std::string("prg1.9c") + std::string(5, ' ') + " WRONG CRC (expected: ea2ea790 found: "),
               std::string::npos)
         << bad.output;
-    RunOptions ro;
-    ro.omit_files = {"ch4.4m"};
-    ro.frames = 2;
-    RunResult missing = run_game("baraduke", board_images(game_list[find_game("baraduke")], sc), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find(std::string("ch4.4m") + std::string(6, ' ') + " NOT FOUND\n"), std::string::npos)
-        << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("baraduke", board_images(game_list[find_game("baraduke")], sc), "ch4.4m"), "");
 }
 
 TEST(BaradukeEntries, MetroCrossIsListedAndRefused) { EXPECT_EQ(refusal_problem("metrocrs"), ""); }

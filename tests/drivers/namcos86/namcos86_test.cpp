@@ -502,14 +502,7 @@ TEST(Namcos86Roms, WrongCrcAndMissingFile) {
     EXPECT_NE(bad.output.find(std::string("rt3-1b.9c") + std::string(3, ' ') + " WRONG CRC (expected: 7d252a1b found: "),
               std::string::npos)
         << bad.output;
-    RunOptions ro;
-    ro.omit_files = {"rt1-21.f3"};
-    ro.frames = 2;
-    RunResult missing = run_game("rthunder", board_images(game_list[find_game("rthunder")], sc), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find(std::string("rt1-21.f3") + std::string(3, ' ') + " NOT FOUND\n"), std::string::npos)
-        << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("rthunder", board_images(game_list[find_game("rthunder")], sc), "rt1-21.f3"), "");
 }
 
 TEST(Namcos86Entries, SevenWithoutRomListsRefuseWithAMessage) {

@@ -254,13 +254,7 @@ TEST(PaclandRoms, WrongCrcAndMissingFile) {
     RunResult bad = run_scene(sc, 2);
     EXPECT_NE(bad.output.find("pl5_01b.bin  WRONG CRC (expected: b0ea7631 found: "), std::string::npos)
         << bad.output;
-    RunOptions ro;
-    ro.omit_files = {"pl1-mcu.bin"};
-    ro.frames = 2;
-    RunResult missing = run_game("pacland", board_images(game_list[find_game("pacland")], sc), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find("pl1-mcu.bin  NOT FOUND\n"), std::string::npos) << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("pacland", board_images(game_list[find_game("pacland")], sc), "pl1-mcu.bin"), "");
 }
 
 TEST(PaclandEntries, SetsWithoutRomListsRefuseWithAMessage) {

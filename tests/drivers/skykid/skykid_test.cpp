@@ -323,14 +323,7 @@ TEST_F(SkykidTest, WrongCrcAndMissingFile) {
     EXPECT_NE(bad.output.find(std::string("sk2-6c.bin") + std::string(2, ' ') + " WRONG CRC (expected: ea8a5822 found: "),
               std::string::npos)
         << bad.output;
-    RunOptions ro;
-    ro.omit_files = {"sk-6n.bin"};
-    ro.frames = 2;
-    RunResult missing = run_game("skykid", board_images(game_list[find_game("skykid")], sc), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find(std::string("sk-6n.bin") + std::string(3, ' ') + " NOT FOUND\n"), std::string::npos)
-        << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("skykid", board_images(game_list[find_game("skykid")], sc), "sk-6n.bin"), "");
 }
 
 TEST(SkykidEntries, DragonBusterIsListedAndRefused) { EXPECT_EQ(refusal_problem("drgnbstr"), ""); }
