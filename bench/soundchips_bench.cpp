@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tools/src/chipwav_cases.h"
+#include "../tools/src/chipwav_machine_sources.h"
 
 namespace {
 

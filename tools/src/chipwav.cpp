@@ -10,13 +10,7 @@
 
 #include "chipwav_cases.h"
 
-// The test machines' sources: the harness that runs them through the
-// launcher and the programs' emitters, shared with the tests.
-#include "../../tests/support/board_harness.cpp"
-#include "../../tests/support/m6809_emitter.cpp"
-#include "../../tests/support/startup_keys.cpp"
-#include "../../tests/support/williams_machine.cpp"
-#include "../../tests/support/z80_emitter.cpp"
+#include "chipwav_machine_sources.h"
 
 int main(int argc, char** argv) {
     const std::vector<chipwav::Case> cases = chipwav::all_cases();
