@@ -187,6 +187,11 @@ protected:
         SoundRig::SetUp();
         gottlieb_sound_reset_state();
     }
+    // Every test here starts the chips; the next test starts them afresh.
+    void TearDown() override {
+        sound_system_stop();
+        SoundRig::TearDown();
+    }
 };
 
 TEST_F(GottliebBoard2Handlers, FallingStrobeWritesTheLatchToTheChipAndPort) {
