@@ -375,6 +375,14 @@ InputPortEntry* input_ports_build(const InputPortTemplate* templates) {
 }
 
 void input_port_list_free(InputPortEntry* list) {
+    if (!list) return;
+    // The analog ports found by the last update point into the live list:
+    // forget them, so that a port read after the game ends reads the port
+    // values instead of freed entries.
+    const InputPortEntry* end = list;
+    while (end->type != IPT_LIST_END) ++end;
+    for (InputPortEntry*& a : port_analog)
+        if (a >= list && a <= end) a = nullptr;
     delete[] list;
 }
 

@@ -193,6 +193,24 @@ TEST_F(Ports, DialKeepsCountingAndWrapsThroughItsMask) {
     EXPECT_GE(wraps, 1);
 }
 
+// Once the game's lists are freed, a port read gives the port's value and
+// touches nothing of the old lists (the sanitizer build checks the latter).
+TEST_F(Ports, ReadsAfterTheListsAreFreedUseThePortValue) {
+    const InputPortTemplate dial[] = {
+        port_start,
+        {0x0F, 0x00, IPT_DIAL, IP_NAME_DEFAULT},
+        {0x00, 0x0F, IPT_KEYS_FOLLOW | ipf_sensitivity(50) | ipf_key_step(6), nullptr},
+        list_end,
+    };
+    use_ports(dial);
+    frame();
+    input_port_list_free(Machine->input_ports);
+    input_port_list_free(Machine->input_ports_default);
+    Machine->input_ports = Machine->input_ports_default = nullptr;
+    input_port_set_value(0, 0x5A);
+    EXPECT_EQ(read_input_port(0), 0x5Au);
+}
+
 TEST_F(Ports, PedalRisesWhileHeldAndAutoReleases) {
     const InputPortTemplate pedal[] = {
         port_start,
