@@ -26,6 +26,8 @@ void menu_vh_update(Bitmap* bitmap, int32_t) {
 }  // namespace
 
 void UiGames::SetUp() {
+    // A message left by an earlier test's game would carry into this one.
+    ui_frame_state_reset();
     saved_list_ = game_list;
     const int index = vt::find_game("pacman");
     ASSERT_GE(index, 0);
