@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "core/sndintrf.h"
 #include "core/streams.h"
+#include "soundchips/lpc.h"
 #include "soundchips/resampler.h"
 
 namespace {
@@ -187,22 +188,6 @@ int32_t parse_frame(bool remove) {
     return 1;
 }
 
-int32_t saturate(int64_t v) {
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
-}
-
-// One lattice step: products / 32768 truncated toward zero.
-int32_t lattice(int32_t excitation) {
-    int32_t* u = chip.u;
-    int32_t* x = chip.x;
-    const int32_t* k = chip.current.k;
-    u[10] = excitation;
-    for (int32_t i = 9; i >= 0; i--) u[i] = saturate(static_cast<int64_t>(u[i + 1]) - static_cast<int64_t>(k[i]) * x[i] / 32768);
-    for (int32_t i = 9; i >= 1; i--) x[i] = saturate(static_cast<int64_t>(x[i - 1]) + static_cast<int64_t>(k[i - 1]) * u[i - 1] / 32768);
-    x[0] = u[0];
-    return u[0];
-}
-
 void fill_zero(int16_t* buffer, int32_t from, int32_t n) {
     for (int32_t i = from; i < n; i++) buffer[i] = 0;
 }
@@ -313,7 +298,7 @@ void TMS5220_process(int16_t* buffer, int32_t n) {
             } else {
                 excitation = chip.pitch_count < 41 ? CHIRP[chip.pitch_count] * cur.energy / 256 : 0;
             }
-            buffer[i++] = TMS5220_clip(lattice(excitation));
+            buffer[i++] = TMS5220_clip(lpc_lattice(chip.u, chip.x, chip.current.k, excitation));
             chip.sample_count = (chip.sample_count + 1) % 200;
             chip.pitch_count = cur.pitch > 0 ? (chip.pitch_count + 1) % cur.pitch : 0;
             chip.interp_count = (chip.interp_count + 1) % 25;

@@ -24,6 +24,7 @@
 #include "core/samples.h"
 #include "core/sndintrf.h"
 #include "core/streams.h"
+#include "soundchips/lpc.h"
 
 namespace {
 
@@ -113,21 +114,6 @@ int32_t get_frame() {
     return 8;
 }
 
-int32_t saturate(int64_t v) {
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
-}
-
-int32_t lattice(int32_t excitation) {
-    int32_t* u = chip.u;
-    int32_t* x = chip.x;
-    const int32_t* k = chip.current.k;
-    u[10] = excitation;
-    for (int32_t i = 9; i >= 0; i--) u[i] = saturate(static_cast<int64_t>(u[i + 1]) - static_cast<int64_t>(k[i]) * x[i] / 32768);
-    for (int32_t i = 9; i >= 1; i--) x[i] = saturate(static_cast<int64_t>(x[i - 1]) + static_cast<int64_t>(k[i - 1]) * u[i - 1] / 32768);
-    x[0] = u[0];
-    return u[0];
-}
-
 }  // namespace
 
 void VLM5030_stream_update(int32_t, int16_t* buffer, int32_t length) {
@@ -170,7 +156,7 @@ void VLM5030_stream_update(int32_t, int16_t* buffer, int32_t length) {
             } else {
                 excitation = (vorn_rand() % 10) * cur.energy / 10;
             }
-            const int32_t u0 = lattice(excitation);
+            const int32_t u0 = lpc_lattice(chip.u, chip.x, chip.current.k, excitation);
             buffer[i++] = u0 >= 512 ? static_cast<int16_t>(0x7F00) : u0 < -512 ? static_cast<int16_t>(-32768)
                                                                                 : static_cast<int16_t>(u0 * 64);
             chip.sample_count--;
