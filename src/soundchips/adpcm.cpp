@@ -112,12 +112,7 @@ void decode(int32_t param, int16_t* buffer, int32_t n) {
             }
             const int32_t byte = v.region[at];
             const int32_t code = (sample & 1) ? (byte & 0x0F) : (byte >> 4);
-            signal += diff_table[step * 16 + code];
-            if (signal > 2047) signal = 2047;
-            if (signal < -2048) signal = -2048;
-            step += oki_adpcm_index_shift[code & 7];
-            if (step > 48) step = 48;
-            if (step < 0) step = 0;
+            oki_adpcm_decode(diff_table, code, signal, step);
             buffer[i] = static_cast<int16_t>((signal * volume) >> 4);
             if (++sample > count) {
                 v.playing = 0;

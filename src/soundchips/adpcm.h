@@ -18,6 +18,17 @@ constexpr int OKI_ADPCM_STEPS = 49;
 void oki_adpcm_build_table(int32_t diff[OKI_ADPCM_STEPS * 16]);
 // Step-index change by (code AND 7).
 extern const int32_t oki_adpcm_index_shift[8];
+// Decodes one 4-bit code with a table built by oki_adpcm_build_table: the
+// level moves by the code's change and is held to 12 bits, then the step
+// index moves and is held to 0..48.
+inline void oki_adpcm_decode(const int32_t* diff, int32_t code, int32_t& signal, int32_t& step) {
+    signal += diff[step * 16 + code];
+    if (signal > 2047) signal = 2047;
+    if (signal < -2048) signal = -2048;
+    step += oki_adpcm_index_shift[code & 7];
+    if (step > OKI_ADPCM_STEPS - 1) step = OKI_ADPCM_STEPS - 1;
+    if (step < 0) step = 0;
+}
 
 // One sample of a board's sample list.
 struct ADPCMsample {

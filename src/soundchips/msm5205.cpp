@@ -56,18 +56,12 @@ void MSM5205_clock(int32_t chip) {
     if (chip < 0 || chip >= num_chips) return;
     if (config.vclk_callback[chip]) config.vclk_callback[chip](chip);
     Chip& c = chips[chip];
-    int32_t signal;
+    int32_t signal = 0;
     if (c.reset) {
         c.step = 0;
-        signal = 0;
     } else {
-        const int32_t v = c.data & 15;
-        signal = c.signal + diff_table[c.step * 16 + v];
-        if (signal > 2047) signal = 2047;
-        if (signal < -2048) signal = -2048;
-        c.step += oki_adpcm_index_shift[v & 7];
-        if (c.step > 48) c.step = 48;
-        if (c.step < 0) c.step = 0;
+        signal = c.signal;
+        oki_adpcm_decode(diff_table, c.data & 15, signal, c.step);
     }
     if (signal != c.signal) {
         stream_catch_up(c.channel, 0);
