@@ -27,7 +27,8 @@ WilliamsAccelState st{};
 int32_t board_pia = 0;
 
 constexpr double YM2151_CLOCK = 3579580.0;
-constexpr double CVSD_FILTER_MIN = 0.0416;
+// The CVSD decoder as a reset or a finished sample leaves it.
+constexpr CvsdDecoder CVSD_RESET{0xAA, 0.0416, 0.0};
 constexpr double NEVER = 1e30;
 constexpr int32_t TIMER_NONE = 2;
 
@@ -297,17 +298,7 @@ void williams_dac_stream_update(int32_t, int16_t* buffer, int32_t length) {
     set_player_address(st.dac_address, uint32_t(p - base));
 }
 
-int16_t williams_cvsd_decode_bit(int32_t bit) {
-    CvsdDecoder d;
-    d.shiftreg = st.cvsd_shiftreg;
-    d.filter = st.cvsd_filter;
-    d.integrator = st.cvsd_integrator;
-    const int16_t out = hc55516_edge_step(d, bit ? 1 : 0);
-    st.cvsd_shiftreg = d.shiftreg;
-    st.cvsd_filter = d.filter;
-    st.cvsd_integrator = d.integrator;
-    return out;
-}
+int16_t williams_cvsd_decode_bit(int32_t bit) { return hc55516_edge_step(st.cvsd, bit ? 1 : 0); }
 
 void williams_cvsd_stream_update(int32_t, int16_t* buffer, int32_t length) {
     if (length <= 0) return;
@@ -326,9 +317,7 @@ void williams_cvsd_stream_update(int32_t, int16_t* buffer, int32_t length) {
             if (bitpos == 0) {
                 if (p >= end) {
                     st.cvsd_fraction = 0x10000;
-                    st.cvsd_integrator = 0;
-                    st.cvsd_filter = CVSD_FILTER_MIN;
-                    st.cvsd_shiftreg = 0xAA;
+                    st.cvsd = CVSD_RESET;
                     std::memset(buffer + i, 0, sizeof(int16_t) * size_t(length - i));
                     set_player_address(st.cvsd_address, uint32_t(p - base));
                     st.cvsd_state[0] = 0xFF;
@@ -377,9 +366,7 @@ void williams_sound_state_reset(int32_t first) {
     st.cvsd_step = 0;
     st.cvsd_fraction = 0x10000;
     st.cvsd_sample = 0;
-    st.cvsd_integrator = 0;
-    st.cvsd_filter = CVSD_FILTER_MIN;
-    st.cvsd_shiftreg = 0xAA;
+    st.cvsd = CVSD_RESET;
 
     st.dac_step = 0;
     st.dac_fraction = 0x10000;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/driver.h"
+#include "soundchips/hc55516.h"
 
 struct TimerEntry;
 struct CustomConfig;
@@ -68,9 +69,7 @@ struct WilliamsAccelState {
     uint32_t cvsd_fraction;
     int16_t cvsd_sample;
     int32_t cvsd_stream;
-    uint8_t cvsd_shiftreg;
-    double cvsd_integrator;
-    double cvsd_filter;
+    CvsdDecoder cvsd;
 };
 WilliamsAccelState& williams_accel_state();
 

@@ -238,8 +238,8 @@ TEST_F(WilliamsAccel, CvsdPlayerTakesBitsFromBitZeroUp) {
     EXPECT_EQ(more[0], hc55516_edge_step(ref, 1));
     EXPECT_EQ(more[8], 0);
     EXPECT_EQ(ram[0x3F], 0xFF);
-    EXPECT_EQ(s.cvsd_integrator, 0.0);
-    EXPECT_EQ(s.cvsd_filter, 0.0416);
+    EXPECT_EQ(s.cvsd.integrator, 0.0);
+    EXPECT_EQ(s.cvsd.filter, 0.0416);
     EXPECT_EQ(s.cvsd_fraction, 0x10000u);
 }
 

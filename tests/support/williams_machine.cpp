@@ -341,8 +341,8 @@ void williams_accel_bare_state() {
     s.active_timer = 2;
     s.adjusted_divisor = 256;
     s.dac_fraction = s.cvsd_fraction = 0x10000;
-    s.cvsd_filter = 0.0416;
-    s.cvsd_shiftreg = 0xAA;
+    s.cvsd.filter = 0.0416;
+    s.cvsd.shiftreg = 0xAA;
 }
 
 }  // namespace vt
