@@ -34,11 +34,7 @@ const int32_t oki_adpcm_index_shift[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 void oki_adpcm_build_table(int32_t diff[OKI_ADPCM_STEPS * 16]) {
     for (int32_t n = 0; n < OKI_ADPCM_STEPS; n++) {
         const int32_t step = static_cast<int32_t>(std::floor(16.0 * std::pow(1.1, static_cast<double>(n))));
-        for (int32_t v = 0; v < 16; v++) {
-            const int32_t magnitude = ((v >> 2) & 1) * step + ((v >> 1) & 1) * (step / 2) + (v & 1) * (step / 4) +
-                                      step / 8;
-            diff[n * 16 + v] = (v & 8) ? -magnitude : magnitude;
-        }
+        for (int32_t v = 0; v < 16; v++) diff[n * 16 + v] = adpcm_code_change(step, v);
     }
 }
 

@@ -15,6 +15,13 @@ constexpr int MAX_OKIM6295_VOICES = 4;
 // floor(16 x 1.1^n) for n = 0..48; entry 16n + v is the signed change code v
 // makes at step index n.
 constexpr int OKI_ADPCM_STEPS = 49;
+// The signed change a 4-bit code makes at a step size: bits 2-0 add the step,
+// half and a quarter of it to an eighth of it; bit 3 is the sign.
+inline int32_t adpcm_code_change(int32_t step, int32_t code) {
+    const int32_t magnitude =
+        ((code >> 2) & 1) * step + ((code >> 1) & 1) * (step / 2) + (code & 1) * (step / 4) + step / 8;
+    return (code & 8) ? -magnitude : magnitude;
+}
 void oki_adpcm_build_table(int32_t diff[OKI_ADPCM_STEPS * 16]);
 // Step-index change by (code AND 7).
 extern const int32_t oki_adpcm_index_shift[8];

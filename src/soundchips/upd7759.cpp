@@ -26,6 +26,7 @@
 #include "core/romload.h"
 #include "core/streams.h"
 #include "core/timer.h"
+#include "soundchips/adpcm.h"
 
 namespace {
 
@@ -65,10 +66,7 @@ int32_t diff_table[STEPS * 16];
 void build_tables() {
     for (int32_t n = 0; n < STEPS; n++) {
         const int32_t step = 6 * (n + 1) * (n + 1);
-        for (int32_t v = 0; v < 16; v++) {
-            const int32_t m = ((v >> 2) & 1) * step + ((v >> 1) & 1) * (step / 2) + (v & 1) * (step / 4) + step / 8;
-            diff_table[n * 16 + v] = (v & 8) ? -m : m;
-        }
+        for (int32_t v = 0; v < 16; v++) diff_table[n * 16 + v] = adpcm_code_change(step, v);
     }
 }
 
