@@ -26,18 +26,12 @@ constexpr int32_t OSC_B_DISCHARGE[4] = {31520923, 656685, 312088, 212979};
 
 // Units moved for a counter that has just fallen to or below 0; puts the
 // counter back above 0.
-inline int32_t underflow_units(int32_t& counter, int32_t sr) {
-    const int32_t n = (-counter) / sr + 1;
-    counter += n * sr;
-    return n;
-}
-
 void osc_b_step(int32_t sr) {
     if (st.osc_b_output) {
         if (st.osc_b_level > 10922) {
             st.osc_b_counter -= OSC_B_DISCHARGE[st.capacitor];
             if (st.osc_b_counter <= 0) {
-                st.osc_b_level -= underflow_units(st.osc_b_counter, sr);
+                st.osc_b_level -= phoenix_underflow_units(st.osc_b_counter, sr);
                 if (st.osc_b_level < 10923) {
                     st.osc_b_level = 10922;
                     st.osc_b_output = 0;
@@ -47,7 +41,7 @@ void osc_b_step(int32_t sr) {
     } else if (st.osc_b_level < 21844) {
         st.osc_b_counter -= OSC_B_CHARGE[st.capacitor];
         if (st.osc_b_counter <= 0) {
-            st.osc_b_level += underflow_units(st.osc_b_counter, sr);
+            st.osc_b_level += phoenix_underflow_units(st.osc_b_counter, sr);
             if (st.osc_b_level >= 21844) {
                 st.osc_b_level = 21844;
                 st.osc_b_output = 1;
@@ -61,7 +55,7 @@ void osc_a_step(int32_t sr) {
         if (st.osc_a_level > 0) {
             st.osc_a_counter -= 5529;
             if (st.osc_a_counter <= 0) {
-                st.osc_a_level -= underflow_units(st.osc_a_counter, sr);
+                st.osc_a_level -= phoenix_underflow_units(st.osc_a_counter, sr);
                 if (st.osc_a_level < 10923) {
                     st.osc_a_level = 10922;
                     st.osc_a_output = 0;
@@ -71,7 +65,7 @@ void osc_a_step(int32_t sr) {
     } else if (st.osc_a_level < 32767) {
         st.osc_a_counter -= 2764;
         if (st.osc_a_counter <= 0) {
-            st.osc_a_level += underflow_units(st.osc_a_counter, sr);
+            st.osc_a_level += phoenix_underflow_units(st.osc_a_counter, sr);
             if (st.osc_a_level >= 21844) {
                 st.osc_a_level = 21844;
                 st.osc_a_output = 1;
@@ -135,12 +129,12 @@ int32_t tone2_freq(int32_t sr) {
         // climb without end, so it stops at one unit's worth.
         st.tone2_counter = static_cast<int32_t>(std::min<double>(c, sr));
         if (st.tone2_counter <= 0)
-            st.tone2_level = std::max(16645, st.tone2_level - underflow_units(st.tone2_counter, sr));
+            st.tone2_level = std::max(16645, st.tone2_level - phoenix_underflow_units(st.tone2_counter, sr));
     } else {
         const double c = st.tone2_counter - (433308.0 - 12.0 * st.tone2_level) / 0.68 / 5.0;
         st.tone2_counter = static_cast<int32_t>(std::min<double>(c, sr));
         if (st.tone2_counter <= 0)
-            st.tone2_level = std::min(36109, st.tone2_level + underflow_units(st.tone2_counter, sr));
+            st.tone2_level = std::min(36109, st.tone2_level + phoenix_underflow_units(st.tone2_counter, sr));
     }
     return static_cast<int32_t>(static_cast<int64_t>(st.tone2_level) * 10212 / 32768);
 }
@@ -150,12 +144,12 @@ int32_t noise_env1_step(int32_t sr) {
         if (st.env1_level > 0) {
             st.env1_counter -= static_cast<int32_t>(st.env1_level / 0.136);
             if (st.env1_counter <= 0)
-                st.env1_level = std::max(0, st.env1_level - underflow_units(st.env1_counter, sr));
+                st.env1_level = std::max(0, st.env1_level - phoenix_underflow_units(st.env1_counter, sr));
         }
     } else if (st.env1_level < 32767) {
         st.env1_counter -= static_cast<int32_t>((32767 - st.env1_level) / 0.009044);
         if (st.env1_counter <= 0)
-            st.env1_level = std::min(32767, st.env1_level + underflow_units(st.env1_counter, sr));
+            st.env1_level = std::min(32767, st.env1_level + phoenix_underflow_units(st.env1_counter, sr));
     }
     return 32767 - st.env1_level;
 }
@@ -165,12 +159,12 @@ int32_t noise_env2_step(int32_t sr) {
         if (st.env2_level < 32767) {
             st.env2_counter -= static_cast<int32_t>((32767 - st.env2_level) / 0.009044);
             if (st.env2_counter <= 0)
-                st.env2_level = std::min(32767, st.env2_level + underflow_units(st.env2_counter, sr));
+                st.env2_level = std::min(32767, st.env2_level + phoenix_underflow_units(st.env2_counter, sr));
         }
     } else if (st.env2_level > 0) {
         st.env2_counter -= static_cast<int32_t>(st.env2_level / 0.3196);
         if (st.env2_counter <= 0)
-            st.env2_level = std::max(0, st.env2_level - underflow_units(st.env2_counter, sr));
+            st.env2_level = std::max(0, st.env2_level - phoenix_underflow_units(st.env2_counter, sr));
     }
     return st.env2_level;
 }
@@ -231,13 +225,8 @@ void phoenix_sound_render(int32_t, int16_t* buffer, int32_t length) {
 
         const int32_t lo = std::min(e1, e2), hi = std::max(e1, e2);
         const int32_t m = lo + (hi - lo) / 2;
-        st.noise_counter -= m * 6325 / 32768 + 588;
-        if (st.noise_counter <= 0) {
-            const int32_t n = underflow_units(st.noise_counter, sr);
-            st.noise_position = (st.noise_position + n) & 0x3FFFF;
-            st.noise_bit = static_cast<int32_t>(
-                (noise_table[static_cast<size_t>(st.noise_position >> 5)] >> (st.noise_position & 31)) & 1);
-        }
+        phoenix_noise_step(noise_table, st.noise_counter, st.noise_position, st.noise_bit, m * 6325 / 32768 + 588,
+                           sr);
         st.filtered_counter -= 400;
         if (st.filtered_counter <= 0) {
             st.filtered_bit = st.noise_bit;

@@ -4,7 +4,9 @@
 // divider) and a shift-register noise under two capacitor envelopes, mixed
 // into one mono stream. Control B also picks the melody chip's tune.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct SoundSlot;
 struct CustomConfig;
@@ -44,5 +46,23 @@ int32_t phoenix_noise_bit(int32_t k);
 // The 18-bit shift-register sequence both discrete boards play as noise:
 // 8,192 words, bit k of word i being output bit 32i + k. False when the
 // table cannot be allocated.
-#include <vector>
 bool phoenix_build_noise_table(std::vector<uint32_t>& table);
+
+// Both boards' counters lose a rate per sample and regain the sample rate sr
+// for every whole unit their level moves. Called on a counter at or below 0:
+// returns the units it moved and leaves the counter above 0.
+inline int32_t phoenix_underflow_units(int32_t& counter, int32_t sr) {
+    const int32_t n = (-counter) / sr + 1;
+    counter += n * sr;
+    return n;
+}
+
+// One sample of the noise clocked at `rate`: on an underflow the position
+// moves on by the units and the bit is read from the table.
+inline void phoenix_noise_step(const std::vector<uint32_t>& table, int32_t& counter, int32_t& position,
+                               int32_t& bit, int32_t rate, int32_t sr) {
+    counter -= rate;
+    if (counter > 0) return;
+    position = (position + phoenix_underflow_units(counter, sr)) & 0x3FFFF;
+    bit = static_cast<int32_t>((table[static_cast<std::size_t>(position >> 5)] >> (position & 31)) & 1);
+}

@@ -32,17 +32,11 @@ constexpr PleiadsParams NAUGHTYB = {3.3, 2.2, 0.000726, 0.1, 0.1, 0.5, 0.2, 0.00
 constexpr PleiadsParams POPFLAME = {3.3, 2.2, 0.000726, 0.02, 0.02, 0.000242, 0.00022, 0.22, 0.1,
                                     1309, 1108, 1315, 33, 47, 20, 20, 713};
 
-inline int32_t underflow_units(int32_t& counter, int32_t sr) {
-    const int32_t n = (-counter) / sr + 1;
-    counter += n * sr;
-    return n;
-}
-
 // Charges toward 32,767 with the given time; the counter regains n x sr.
 void charge(PleiadsEnv& e, double time, int32_t sr) {
     if (e.level >= 32767) return;
     e.counter -= static_cast<int32_t>((32767 - e.level) / time);
-    if (e.counter <= 0) e.level = std::min(32767, e.level + underflow_units(e.counter, sr));
+    if (e.counter <= 0) e.level = std::min(32767, e.level + phoenix_underflow_units(e.counter, sr));
 }
 
 // Discharges toward floor; `once`: the counter regains sr once per underflow.
@@ -59,7 +53,7 @@ void discharge(PleiadsEnv& e, double time, int32_t floor, bool once, int32_t sr)
 // Flips an oscillator's output by the parity of the units it has moved.
 inline void oscillate(int32_t& counter, int32_t& output, int32_t rate, int32_t sr) {
     counter -= rate;
-    if (counter <= 0) output ^= underflow_units(counter, sr) & 1;
+    if (counter <= 0) output ^= phoenix_underflow_units(counter, sr) & 1;
 }
 
 int32_t start_variant(const PleiadsParams& p, const char* name) {
@@ -145,12 +139,8 @@ void pleiads_sound_render(int32_t, int16_t* buffer, int32_t length) {
         else if (st.noise_bit)
             discharge(st.a6, 0.1, 0, false, sr);
 
-        st.noise_counter -= (st.latch_a & 0x10) ? (2 * p.fn) / 3 : p.fn / 3;
-        if (st.noise_counter <= 0) {
-            st.noise_position = (st.noise_position + underflow_units(st.noise_counter, sr)) & 0x3FFFF;
-            st.noise_bit = static_cast<int32_t>(
-                (noise_table[static_cast<size_t>(st.noise_position >> 5)] >> (st.noise_position & 31)) & 1);
-        }
+        phoenix_noise_step(noise_table, st.noise_counter, st.noise_position, st.noise_bit,
+                           (st.latch_a & 0x10) ? (2 * p.fn) / 3 : p.fn / 3, sr);
         int32_t tn = st.a6.level + ((st.latch_a & 0x80) ? 32767 : 0);
         if (!st.noise_bit) tn = -tn;
 
