@@ -397,12 +397,11 @@ int32_t N2A03_sound_start(const SoundSlot* slot) {
     playback_rate = int32_t(float(samples_per_frame) * fps);
     chip_count = cfg->count;
     cycles_per_sample = playback_rate > 0 ? float(CPU_CLOCK / playback_rate) : 0.0f;
-    buffer_bytes = samples_per_frame;
+    buffer_bytes = 2 * samples_per_frame;  // one frame of 16-bit samples
 
     N2A03_sound_build_noise_table(noise_table, 13, NOISE_TABLE_SIZE);
     N2A03_sound_build_length_table(length_samples, length_frames, samples_per_frame);
     N2A03_sound_build_sync_tables(samples_per_frame);
-    buffer_bytes += samples_per_frame;
 
     for (int32_t i = 0; i < chip_count; i++) {
         N2A03SoundChip& c = chips[i];
