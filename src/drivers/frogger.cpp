@@ -21,8 +21,6 @@
 #include "video/gfxdecode.h"
 #include "video/generic.h"
 
-void frogger_coin_meter_w(uint32_t, uint32_t data) { coin_meter_w(1, data); }
-
 namespace {
 
 const ReadRange frogger_readmem[] = {
@@ -45,7 +43,7 @@ const WriteRange frogger_writemem[] = {
     {0xB808, 0xB808, irq_enable_latch_w},
     {0xB80C, 0xB80C, frogger_flip_screen_w},
     {0xB818, 0xB818, coin_meter_w},
-    {0xB81C, 0xB81C, frogger_coin_meter_w},
+    {0xB81C, 0xB81C, scramble_coin_meter_1_w},
     {0xD000, 0xD000, write_sound_latch1_w},
     {0xD002, 0xD002, frogger_sound_irq_w},
     {},
