@@ -160,7 +160,8 @@ constexpr uint32_t B1 = IPT_BUTTON1, UNK = IPT_UNKNOWN;
     lo(0x04, UNK), lo(0x08, B1 | P2), lo(0x10, RT | (f) | P2), lo(0x20, LT | (f) | P2), lo(0x40, IPT_START2),  \
         lo(0x80, IPT_START1)
 #define AMIDAR_LIVES                                                                                          \
-    label(0x03, 0x03, "Lives"), choice(0x03, "3"), choice(0x02, "4"), choice(0x01, "5"), cheat_choice(0x00, "255")
+    label(0x03, 0x03, "Lives"), choice(0x03, "3"), choice(0x02, "4"), choice(0x01, "5"),                      \
+        choice(0x00, "255", IPF_CHEAT_ONLY)
 #define AMIDAR_BONUS(a, b) label(0x04, 0x00, "Bonus Life"), choice(0x00, a), choice(0x04, b)
 #define AMIDAR_IN2_TAIL                                                                                       \
     SP_CABINET(0x08, 0x00, 0x00, 0x08), lo(0x10, UP | W4 | P2), label(0x20, 0x00, "Unknown"), choice(0x00, "On"), \
@@ -217,7 +218,8 @@ const InputPortTemplate input_ports_amidaro[] = {
 const InputPortTemplate input_ports_turtles[] = {
     AMIDAR_IN0(0),
     PORT_START,
-    label(0x03, 0x01, "Lives"), choice(0x00, "2"), choice(0x01, "3"), choice(0x02, "4"), cheat_choice(0x03, "126"),
+    label(0x03, 0x01, "Lives"), choice(0x00, "2"), choice(0x01, "3"), choice(0x02, "4"),
+    choice(0x03, "126", IPF_CHEAT_ONLY),
     AMIDAR_IN1_BITS(0),
     PORT_START, lo(0x01, DN), TURTLES_COINAGE, TURTLES_IN2(0),
     LIST_END,
@@ -235,7 +237,8 @@ const InputPortTemplate input_ports_600[] = {
 const InputPortTemplate input_ports_turpin[] = {
     AMIDAR_IN0(W4),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "2"), choice(0x01, "4"), choice(0x02, "6"), cheat_choice(0x03, "126"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "2"), choice(0x01, "4"), choice(0x02, "6"),
+    choice(0x03, "126", IPF_CHEAT_ONLY),
     AMIDAR_IN1_BITS(W4),
     PORT_START, lo(0x01, DN | W4),
     label(0x06, 0x00, "Coinage"), choice(0x06, "4 Coins/1 Credit"), choice(0x02, "2 Coins/1 Credit"),

@@ -645,9 +645,6 @@ using namespace port_templates;
 
 namespace {
 constexpr uint32_t P2 = IPF_PLAYER2;
-constexpr InputPortTemplate cheat_choice(uint16_t value, const char* name) {
-    return {0, value, IPT_DIP_CHOICE | IPF_CHEAT_ONLY, name};
-}
 }  // namespace
 
 #define DIP_OFF_ON(mask, name) label(mask, 0, name), choice(0, "Off"), choice(mask, "On")
@@ -816,7 +813,8 @@ const InputPortTemplate input_ports_scramblb[] = {
     PORT_START,
     label(0x03, 0x00, "Coinage"), choice(0x00, "1 Coin/1 Credit"), choice(0x01, "1 Coin/2 Credits"),
     choice(0x02, "1 Coin/3 Credits"), choice(0x03, "1 Coin/4 Credits"),
-    label(0x0C, 0x00, "Lives"), choice(0x00, "3"), choice(0x04, "4"), choice(0x08, "5"), cheat_choice(0x0C, "255"),
+    label(0x0C, 0x00, "Lives"), choice(0x00, "3"), choice(0x04, "4"), choice(0x08, "5"),
+    choice(0x0C, "255", IPF_CHEAT_ONLY),
     DIP_UNKNOWN(0x10), DIP_UNKNOWN(0x20), DIP_UNKNOWN(0x40), DIP_UNKNOWN(0x80),
     LIST_END,
 };
@@ -833,7 +831,8 @@ const InputPortTemplate input_ports_jumpbug[] = {
     label(0x40, 0x00, "Difficulty ?"), choice(0x00, "Hard?"), choice(0x40, "Easy?"),
     bit(0x80, 0, IPT_JOYSTICK_DOWN | P2),
     PORT_START,
-    label(0x03, 0x01, "Lives"), choice(0x01, "3"), choice(0x02, "4"), choice(0x03, "5"), cheat_choice(0x00, "Infinite"),
+    label(0x03, 0x01, "Lives"), choice(0x01, "3"), choice(0x02, "4"), choice(0x03, "5"),
+    choice(0x00, "Infinite", IPF_CHEAT_ONLY),
     label(0x0C, 0x00, "Coinage"), choice(0x04, "2/1 2/1"), choice(0x08, "2/1 1/3"), choice(0x00, "1/1 1/1"),
     choice(0x0C, "1/1 1/6"),
     label(0x10, 0x00, "Unknown"), choice(0x10, "Off"), choice(0x00, "On"),

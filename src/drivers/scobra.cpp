@@ -456,7 +456,8 @@ const InputPortTemplate input_ports_stratgyx[] = {
     lo(0x01, UNK), lo(0x02, B2), lo(0x04, IPT_COIN1), lo(0x08, B1), lo(0x10, RT), lo(0x20, LT), lo(0x40, IPT_COIN3),
     lo(0x80, IPT_COIN2),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"), cheat_choice(0x03, "99"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"),
+    choice(0x03, "99", IPF_CHEAT_ONLY),
     OFF_ON(0x04, 0x00, 0x00, 0x04), OFF_ON(0x08, 0x00, 0x00, 0x08), lo(0x10, UP), OFF_ON(0x20, 0x00, 0x00, 0x20),
     lo(0x40, IPT_START2), lo(0x80, IPT_START1),
     PORT_START,
@@ -589,7 +590,7 @@ const InputPortTemplate input_ports_minefld[] = {
 
 #define LOSTTOMB_LIVES                                                                                        \
     label(0x03, 0x01, "Lives"), choice(0x01, "3"), choice(0x02, "5"), choice(0x03, "Free Play"),             \
-        cheat_choice(0x00, "Invulnerability")
+        choice(0x00, "Invulnerability", IPF_CHEAT_ONLY)
 #define LOSTTOMB_IN2                                                                                          \
     PORT_START, OFF_ON(0x01, 0x00, 0x01, 0x00), label(0x06, 0x02, "Coinage"), choice(0x02, "1 Coin/1 Credit"), \
         choice(0x00, "A 1/2 B 2/1"), choice(0x04, "A 1/3 B 3/1"), choice(0x06, "A 1/4 B 4/1"),                 \
