@@ -13,6 +13,7 @@
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "drivers/scramble.h"
+#include "drivers/scramble_layouts.h"
 #include "drivers/scramble_ports.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
@@ -82,27 +83,10 @@ const PortWriteRange amidar_sound_writeport[] = {
     {},
 };
 
-constexpr GraphicsLayout make_layout(bool sprite) {
-    GraphicsLayout l;
-    l.width = sprite ? 16 : 8;
-    l.height = sprite ? 16 : 8;
-    l.total = sprite ? 64 : 256;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 16384;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.yoffset[i] = 8 * i;
-        if (sprite) {
-            l.xoffset[8 + i] = 64 + i;
-            l.yoffset[8 + i] = 128 + 8 * i;
-        }
-    }
-    l.charincrement = sprite ? 256 : 64;
-    return l;
-}
-constexpr GraphicsLayout charlayout = make_layout(false);
-constexpr GraphicsLayout spritelayout = make_layout(true);
+using namespace scramble_layouts;
+
+constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 0, 16384);
+constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 0, 16384);
 
 const GraphicsDecodeEntry amidar_gfxdecodeinfo[] = {
     {static_cast<int>(MEMREGION_GFX1), 0, &charlayout, 0, 8},

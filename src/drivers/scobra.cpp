@@ -20,6 +20,7 @@
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "drivers/scramble.h"
+#include "drivers/scramble_layouts.h"
 #include "drivers/scramble_ports.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
@@ -202,60 +203,15 @@ const PortWriteRange hustlerb_sound_writeport[] = {
 // ---------------------------------------------------------------------------
 // Graphics
 
-constexpr GraphicsLayout make_layout(bool sprite, uint32_t total, uint32_t plane1) {
-    GraphicsLayout l;
-    l.width = sprite ? 16 : 8;
-    l.height = sprite ? 16 : 8;
-    l.total = total;
-    l.planes = 2;
-    l.planeoffset[1] = plane1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.yoffset[i] = 8 * i;
-        if (sprite) {
-            l.xoffset[8 + i] = 64 + i;
-            l.yoffset[8 + i] = 128 + 8 * i;
-        }
-    }
-    l.charincrement = sprite ? 256 : 64;
-    return l;
-}
-
-constexpr GraphicsLayout make_bullet_layout(bool armorcar) {
-    GraphicsLayout l;
-    l.width = 7;
-    l.height = 1;
-    l.total = 1;
-    l.planes = 1;
-    l.planeoffset[0] = armorcar ? 0 : 1088;
-    for (int i = 0; i < 7; i++) l.xoffset[i] = armorcar ? (i < 4 ? 2 : 0) : (i == 0 ? 3 : 0);
-    l.yoffset[0] = 8;
-    l.charincrement = 8;
-    return l;
-}
-
-constexpr GraphicsLayout make_gradient_layout() {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = 32;
-    l.planes = 7;
-    for (uint32_t p = 0; p < 7; p++) l.planeoffset[p] = p + 1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = 64 * i;
-        l.yoffset[i] = 8 * i;
-    }
-    l.charincrement = 512;
-    return l;
-}
+using namespace scramble_layouts;
 
 constexpr int GFX = static_cast<int>(MEMREGION_GFX1);
-constexpr GraphicsLayout charlayout = make_layout(false, 256, 16384);
-constexpr GraphicsLayout spritelayout = make_layout(true, 64, 16384);
-constexpr GraphicsLayout calipso_charlayout = make_layout(false, 1024, 65536);
-constexpr GraphicsLayout calipso_spritelayout = make_layout(true, 256, 65536);
-constexpr GraphicsLayout scobra_bulletlayout = make_bullet_layout(false);
-constexpr GraphicsLayout armorcar_bulletlayout = make_bullet_layout(true);
+constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 0, 16384);
+constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 0, 16384);
+constexpr GraphicsLayout calipso_charlayout = make_char_layout(1024, 2, 0, 65536);
+constexpr GraphicsLayout calipso_spritelayout = make_sprite_layout(256, 2, 0, 65536);
+constexpr GraphicsLayout scobra_bulletlayout = make_bullet_layout(false, 1088, 8);
+constexpr GraphicsLayout armorcar_bulletlayout = make_bullet_layout(true, 0, 8);
 constexpr GraphicsLayout gradientlayout = make_gradient_layout();
 
 const GraphicsDecodeEntry scobra_gfxdecodeinfo[] = {

@@ -25,6 +25,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/scramble_layouts.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
@@ -317,76 +318,18 @@ const WriteRange hunchbks_writemem[] = {
 // ---------------------------------------------------------------------------
 // Graphics
 
-constexpr GraphicsLayout make_char_layout(uint32_t total, uint32_t planes, uint32_t plane1, uint32_t plane2 = 0) {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = total;
-    l.planes = static_cast<uint16_t>(planes);
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = plane1;
-    l.planeoffset[2] = plane2;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.yoffset[i] = 8 * i;
-    }
-    l.charincrement = 64;
-    return l;
-}
-
-constexpr GraphicsLayout make_sprite_layout(uint32_t total, uint32_t planes, uint32_t plane1, uint32_t plane2 = 0) {
-    GraphicsLayout l = make_char_layout(total, planes, plane1, plane2);
-    l.width = 16;
-    l.height = 16;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.xoffset[8 + i] = 64 + i;
-        l.yoffset[i] = 8 * i;
-        l.yoffset[8 + i] = 128 + 8 * i;
-    }
-    l.charincrement = 256;
-    return l;
-}
-
-// 7 x 1 bullet: x offsets a, then b for the rest (theend: 2, 2, 2, 2, 0 ...).
-constexpr GraphicsLayout make_bullet_layout(bool theend_shape, uint32_t plane, uint32_t y) {
-    GraphicsLayout l;
-    l.width = 7;
-    l.height = 1;
-    l.total = 1;
-    l.planes = 1;
-    l.planeoffset[0] = plane;
-    for (int i = 0; i < 7; i++) l.xoffset[i] = theend_shape ? (i < 4 ? 2 : 0) : (i == 0 ? 3 : 0);
-    l.yoffset[0] = y;
-    l.charincrement = 8;
-    return l;
-}
-
-constexpr GraphicsLayout make_gradient_layout() {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = 32;
-    l.planes = 7;
-    for (uint32_t p = 0; p < 7; p++) l.planeoffset[p] = p + 1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = 64 * i;
-        l.yoffset[i] = 8 * i;
-    }
-    l.charincrement = 512;
-    return l;
-}
+using namespace scramble_layouts;
 
 constexpr int GFX = static_cast<int>(MEMREGION_GFX1);
 
-constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 16384);
-constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 16384);
-constexpr GraphicsLayout mariner_charlayout = make_char_layout(512, 2, 32768);
-constexpr GraphicsLayout mariner_spritelayout = make_sprite_layout(128, 2, 32768);
-constexpr GraphicsLayout devilfsh_charlayout = make_char_layout(256, 2, 32768);
-constexpr GraphicsLayout devilfsh_spritelayout = make_sprite_layout(64, 2, 32768);
-constexpr GraphicsLayout newsin7_charlayout = make_char_layout(256, 3, 32768, 65536);
-constexpr GraphicsLayout newsin7_spritelayout = make_sprite_layout(64, 3, 32768, 65536);
+constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 0, 16384);
+constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 0, 16384);
+constexpr GraphicsLayout mariner_charlayout = make_char_layout(512, 2, 0, 32768);
+constexpr GraphicsLayout mariner_spritelayout = make_sprite_layout(128, 2, 0, 32768);
+constexpr GraphicsLayout devilfsh_charlayout = make_char_layout(256, 2, 0, 32768);
+constexpr GraphicsLayout devilfsh_spritelayout = make_sprite_layout(64, 2, 0, 32768);
+constexpr GraphicsLayout newsin7_charlayout = make_char_layout(256, 3, 0, 32768, 65536);
+constexpr GraphicsLayout newsin7_spritelayout = make_sprite_layout(64, 3, 0, 32768, 65536);
 constexpr GraphicsLayout scramble_bulletlayout = make_bullet_layout(false, 0, 0);
 constexpr GraphicsLayout theend_bulletlayout = make_bullet_layout(true, 0, 0);
 constexpr GraphicsLayout gradientlayout = make_gradient_layout();
