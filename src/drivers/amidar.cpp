@@ -12,8 +12,8 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/galaxian_layouts.h"
 #include "drivers/scramble.h"
-#include "drivers/scramble_layouts.h"
 #include "drivers/scramble_ports.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
@@ -83,7 +83,7 @@ const PortWriteRange amidar_sound_writeport[] = {
     {},
 };
 
-using namespace scramble_layouts;
+using namespace galaxian_layouts;
 
 constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 0, 16384);
 constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 0, 16384);

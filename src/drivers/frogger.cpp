@@ -15,8 +15,8 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/galaxian_layouts.h"
 #include "drivers/scramble.h"
-#include "drivers/scramble_layouts.h"
 #include "drivers/scramble_ports.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
@@ -94,7 +94,7 @@ const PortWriteRange frogger_sound_writeport[] = {
     {},
 };
 
-using namespace scramble_layouts;
+using namespace galaxian_layouts;
 
 // Plane 0 is the upper half of the region.
 constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 16384, 0);

@@ -19,8 +19,8 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/galaxian_layouts.h"
 #include "drivers/scramble.h"
-#include "drivers/scramble_layouts.h"
 #include "drivers/scramble_ports.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
@@ -203,7 +203,7 @@ const PortWriteRange hustlerb_sound_writeport[] = {
 // ---------------------------------------------------------------------------
 // Graphics
 
-using namespace scramble_layouts;
+using namespace galaxian_layouts;
 
 constexpr int GFX = static_cast<int>(MEMREGION_GFX1);
 constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 0, 16384);

@@ -25,7 +25,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
-#include "drivers/scramble_layouts.h"
+#include "drivers/galaxian_layouts.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
@@ -318,7 +318,7 @@ const WriteRange hunchbks_writemem[] = {
 // ---------------------------------------------------------------------------
 // Graphics
 
-using namespace scramble_layouts;
+using namespace galaxian_layouts;
 
 constexpr int GFX = static_cast<int>(MEMREGION_GFX1);
 

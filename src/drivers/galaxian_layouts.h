@@ -1,12 +1,13 @@
-// Graphics-layout builders shared by the Scramble-class board files
-// (internal): 8 x 8 characters and 16 x 16 sprites of one byte a row, the
-// 7 x 1 bullet and the colour strip of the star gradient.
+// Graphics-layout builders shared by the board files of the Galaxian video
+// (the Galaxian and Scramble-class files, internal): 8 x 8 characters and
+// 16 x 16 sprites of one byte a row, the 7 x 1 bullet and the colour strip of
+// the star gradient.
 #pragma once
 #include <cstdint>
 
 #include "video/gfxdecode.h"
 
-namespace scramble_layouts {
+namespace galaxian_layouts {
 
 // Plane offsets in bits, plane 0 first.
 constexpr GraphicsLayout make_char_layout(uint32_t total, uint16_t planes, uint32_t plane0, uint32_t plane1,
@@ -70,4 +71,4 @@ constexpr GraphicsLayout make_gradient_layout() {
     return l;
 }
 
-}  // namespace scramble_layouts
+}  // namespace galaxian_layouts
