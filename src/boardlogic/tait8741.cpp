@@ -6,6 +6,8 @@
 // port-multiplexer mode. The controllers' own code is not emulated.
 #include "boardlogic/tait8741.h"
 
+#include <cstring>
+
 #include "core/errorlog.h"
 #include "core/timer.h"
 
@@ -26,27 +28,23 @@ void to_host(Tait8741Chip& c, uint8_t v) {
     c.status |= 0x01;
 }
 
-void tait8741_serial_receive(int32_t n, const uint8_t* block) {
-    for (int i = 0; i < 8; i++) tait8741_chips[n].rx_buffer[i] = block[i];
-}
+bool has_partner(const Tait8741Chip& c) { return c.partner >= 0 && c.partner < configured(); }
 
 void tait8741_serial_transmit(int32_t n) {
     if (n < 0 || n >= configured()) return;
     Tait8741Chip& c = tait8741_chips[n];
     if (c.mode == TAIT8741_MASTER) c.transfer_done = 1;
     c.tx_index = 1;
-    if (c.partner >= 0 && c.partner < configured()) {
+    if (has_partner(c)) {
         Tait8741Chip& p = tait8741_chips[c.partner];
-        tait8741_serial_receive(c.partner, c.tx_buffer);
+        std::memcpy(p.rx_buffer, c.tx_buffer, sizeof p.rx_buffer);
         if (p.mode == TAIT8741_SLAVE) p.transfer_done = 1;
     }
 }
 
-bool has_partner(const Tait8741Chip& c) { return c.partner >= 0 && c.partner < configured(); }
-
 void tait8741_update(int32_t n) {
     Tait8741Chip& c = tait8741_chips[n];
-    while (c.phase == 1) {
+    if (c.phase == 1) {
         if (!c.transfer_done) return;
         c.phase = 0;
         c.status &= ~0x04;

@@ -20,7 +20,9 @@ constexpr InputPortTemplate bit(uint16_t mask, uint16_t def, uint32_t type, cons
 constexpr InputPortTemplate label(uint16_t mask, uint16_t def, const char* name, uint32_t flags = 0) {
     return {mask, def, IPT_DIP_LABEL | flags, name};
 }
-constexpr InputPortTemplate choice(uint16_t value, const char* name) { return {0, value, IPT_DIP_CHOICE, name}; }
+constexpr InputPortTemplate choice(uint16_t value, const char* name, uint32_t flags = 0) {
+    return {0, value, IPT_DIP_CHOICE | flags, name};
+}
 constexpr InputPortTemplate keys(InputCode a, InputCode b = KEY_SEQ_END) {
     return {static_cast<uint16_t>(a), static_cast<uint16_t>(b), IPT_KEYS_FOLLOW, nullptr};
 }

@@ -12,6 +12,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/galaxian_layouts.h"
 #include "drivers/scramble.h"
 #include "drivers/scramble_ports.h"
 #include "soundchips/ay8910.h"
@@ -82,27 +83,10 @@ const PortWriteRange amidar_sound_writeport[] = {
     {},
 };
 
-constexpr GraphicsLayout make_layout(bool sprite) {
-    GraphicsLayout l;
-    l.width = sprite ? 16 : 8;
-    l.height = sprite ? 16 : 8;
-    l.total = sprite ? 64 : 256;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = 16384;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.yoffset[i] = 8 * i;
-        if (sprite) {
-            l.xoffset[8 + i] = 64 + i;
-            l.yoffset[8 + i] = 128 + 8 * i;
-        }
-    }
-    l.charincrement = sprite ? 256 : 64;
-    return l;
-}
-constexpr GraphicsLayout charlayout = make_layout(false);
-constexpr GraphicsLayout spritelayout = make_layout(true);
+using namespace galaxian_layouts;
+
+constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 0, 16384);
+constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 0, 16384);
 
 const GraphicsDecodeEntry amidar_gfxdecodeinfo[] = {
     {static_cast<int>(MEMREGION_GFX1), 0, &charlayout, 0, 8},
@@ -160,7 +144,8 @@ constexpr uint32_t B1 = IPT_BUTTON1, UNK = IPT_UNKNOWN;
     lo(0x04, UNK), lo(0x08, B1 | P2), lo(0x10, RT | (f) | P2), lo(0x20, LT | (f) | P2), lo(0x40, IPT_START2),  \
         lo(0x80, IPT_START1)
 #define AMIDAR_LIVES                                                                                          \
-    label(0x03, 0x03, "Lives"), choice(0x03, "3"), choice(0x02, "4"), choice(0x01, "5"), cheat_choice(0x00, "255")
+    label(0x03, 0x03, "Lives"), choice(0x03, "3"), choice(0x02, "4"), choice(0x01, "5"),                      \
+        choice(0x00, "255", IPF_CHEAT_ONLY)
 #define AMIDAR_BONUS(a, b) label(0x04, 0x00, "Bonus Life"), choice(0x00, a), choice(0x04, b)
 #define AMIDAR_IN2_TAIL                                                                                       \
     SP_CABINET(0x08, 0x00, 0x00, 0x08), lo(0x10, UP | W4 | P2), label(0x20, 0x00, "Unknown"), choice(0x00, "On"), \
@@ -217,7 +202,8 @@ const InputPortTemplate input_ports_amidaro[] = {
 const InputPortTemplate input_ports_turtles[] = {
     AMIDAR_IN0(0),
     PORT_START,
-    label(0x03, 0x01, "Lives"), choice(0x00, "2"), choice(0x01, "3"), choice(0x02, "4"), cheat_choice(0x03, "126"),
+    label(0x03, 0x01, "Lives"), choice(0x00, "2"), choice(0x01, "3"), choice(0x02, "4"),
+    choice(0x03, "126", IPF_CHEAT_ONLY),
     AMIDAR_IN1_BITS(0),
     PORT_START, lo(0x01, DN), TURTLES_COINAGE, TURTLES_IN2(0),
     LIST_END,
@@ -235,7 +221,8 @@ const InputPortTemplate input_ports_600[] = {
 const InputPortTemplate input_ports_turpin[] = {
     AMIDAR_IN0(W4),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "2"), choice(0x01, "4"), choice(0x02, "6"), cheat_choice(0x03, "126"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "2"), choice(0x01, "4"), choice(0x02, "6"),
+    choice(0x03, "126", IPF_CHEAT_ONLY),
     AMIDAR_IN1_BITS(W4),
     PORT_START, lo(0x01, DN | W4),
     label(0x06, 0x00, "Coinage"), choice(0x06, "4 Coins/1 Credit"), choice(0x02, "2 Coins/1 Credit"),

@@ -235,9 +235,6 @@ using namespace port_templates;
 
 namespace {
 constexpr uint32_t P2 = IPF_PLAYER2;
-constexpr InputPortTemplate cheat_label(uint16_t mask, uint16_t def, const char* name) {
-    return {mask, def, IPT_DIP_LABEL | IPF_CHEAT_ONLY, name};
-}
 }  // namespace
 
 #define DIP_UNKNOWN_OFF(mask) label(mask, mask, "Unknown"), choice(mask, "Off"), choice(0, "On")
@@ -326,7 +323,7 @@ const InputPortTemplate input_ports_cclimbr2[] = {
     label(0x40, 0x40, "Difficulty"), choice(0x40, "Easy"), choice(0x00, "Hard"),
     PORT_START, COIN_A, TERRAF_COIN_B,
     label(0x10, 0x10, "Continue Play"), choice(0x10, "3"), choice(0x00, "0"),
-    cheat_label(0x40, 0x40, "Invulnerability"), choice(0x40, "Off"), choice(0x00, "On"),
+    label(0x40, 0x40, "Invulnerability", IPF_CHEAT_ONLY), choice(0x40, "Off"), choice(0x00, "On"),
     LIST_END,
 };
 

@@ -352,9 +352,6 @@ using namespace port_templates;
 
 namespace {
 constexpr uint32_t P2 = IPF_PLAYER2;
-constexpr InputPortTemplate cheat_choice(uint16_t value, const char* name) {
-    return {0, value, IPT_DIP_CHOICE | IPF_CHEAT_ONLY, name};
-}
 }  // namespace
 
 #define CABINET(mask, upright, cocktail) \
@@ -469,7 +466,7 @@ const InputPortTemplate input_ports_swimmer[] = {
     SWIMMER_STICK(P2, 0),
     PORT_START,
     label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"),
-    cheat_choice(0x03, "Infinite"),
+    choice(0x03, "Infinite", IPF_CHEAT_ONLY),
     label(0x0C, 0x00, "Bonus Life"), choice(0x00, "10000"), choice(0x04, "20000"), choice(0x08, "30000"),
     choice(0x0C, "None"),
     SWIMMER_COINS,
@@ -490,7 +487,7 @@ const InputPortTemplate input_ports_guzzler[] = {
     SWIMMER_STICK(P2, WAY4),
     PORT_START,
     label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"),
-    cheat_choice(0x03, "64"),
+    choice(0x03, "64", IPF_CHEAT_ONLY),
     label(0x0C, 0x00, "Bonus Life"), choice(0x04, "20000 50000"), choice(0x00, "30000 100000"),
     choice(0x08, "30000"), choice(0x0C, "None"),
     SWIMMER_COINS,

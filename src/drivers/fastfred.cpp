@@ -213,9 +213,6 @@ using namespace port_templates;
 
 namespace {
 constexpr uint32_t P2 = IPF_PLAYER2;
-constexpr InputPortTemplate cheat_choice(uint16_t value, const char* name) {
-    return {0, value, IPT_DIP_CHOICE | IPF_CHEAT_ONLY, name};
-}
 }  // namespace
 
 #define CABINET label(0x80, 0x00, "Cabinet"), choice(0x00, "Upright"), choice(0x80, "Cocktail")
@@ -229,7 +226,7 @@ constexpr InputPortTemplate cheat_choice(uint16_t value, const char* name) {
 #define FLYBOY_DIPS(bit6_name, bit6_flags)                                                                    \
     PORT_START, label(0x03, 0x00, "Coin A"), COIN_CHOICES(0), label(0x0C, 0x00, "Coin B"), COIN_CHOICES(2),   \
         label(0x30, 0x00, "Lives"), choice(0x00, "3"), choice(0x10, "5"), choice(0x20, "7"),                 \
-        cheat_choice(0x30, "255"), label(0x40, 0x00, bit6_name, bit6_flags), choice(0x00, "Off"),            \
+        choice(0x30, "255", IPF_CHEAT_ONLY), label(0x40, 0x00, bit6_name, bit6_flags), choice(0x00, "Off"),            \
         choice(0x40, "On"), CABINET
 
 const InputPortTemplate input_ports_fastfred[] = {

@@ -15,13 +15,12 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/galaxian_layouts.h"
 #include "drivers/scramble.h"
 #include "drivers/scramble_ports.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
-
-void frogger_coin_meter_w(uint32_t, uint32_t data) { coin_meter_w(1, data); }
 
 namespace {
 
@@ -45,7 +44,7 @@ const WriteRange frogger_writemem[] = {
     {0xB808, 0xB808, irq_enable_latch_w},
     {0xB80C, 0xB80C, frogger_flip_screen_w},
     {0xB818, 0xB818, coin_meter_w},
-    {0xB81C, 0xB81C, frogger_coin_meter_w},
+    {0xB81C, 0xB81C, scramble_coin_meter_1_w},
     {0xD000, 0xD000, write_sound_latch1_w},
     {0xD002, 0xD002, frogger_sound_irq_w},
     {},
@@ -95,27 +94,11 @@ const PortWriteRange frogger_sound_writeport[] = {
     {},
 };
 
-constexpr GraphicsLayout make_layout(bool sprite) {
-    GraphicsLayout l;
-    l.width = sprite ? 16 : 8;
-    l.height = sprite ? 16 : 8;
-    l.total = sprite ? 64 : 256;
-    l.planes = 2;
-    l.planeoffset[0] = 16384;  // plane 0 is the upper half of the region
-    l.planeoffset[1] = 0;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.yoffset[i] = 8 * i;
-        if (sprite) {
-            l.xoffset[8 + i] = 64 + i;
-            l.yoffset[8 + i] = 128 + 8 * i;
-        }
-    }
-    l.charincrement = sprite ? 256 : 64;
-    return l;
-}
-constexpr GraphicsLayout charlayout = make_layout(false);
-constexpr GraphicsLayout spritelayout = make_layout(true);
+using namespace galaxian_layouts;
+
+// Plane 0 is the upper half of the region.
+constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 16384, 0);
+constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 16384, 0);
 
 const GraphicsDecodeEntry frogger_gfxdecodeinfo[] = {
     {static_cast<int>(MEMREGION_GFX1), 0, &charlayout, 0, 16},
@@ -179,7 +162,8 @@ const InputPortTemplate input_ports_frogger[] = {
     lo(0x01, UP | W4), lo(0x02, IPT_UNKNOWN), lo(0x04, IPT_COIN3), lo(0x08, IPT_UNKNOWN), lo(0x10, RT | W4),
     lo(0x20, LT | W4), lo(0x40, IPT_COIN2), lo(0x80, IPT_COIN1),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "5"), choice(0x02, "7"), cheat_choice(0x03, "256"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "5"), choice(0x02, "7"),
+    choice(0x03, "256", IPF_CHEAT_ONLY),
     lo(0x04, IPT_UNKNOWN), lo(0x08, IPT_UNKNOWN), lo(0x10, RT | W4 | P2), lo(0x20, LT | W4 | P2),
     lo(0x40, IPT_START2), lo(0x80, IPT_START1),
     PORT_START,
@@ -199,7 +183,8 @@ const InputPortTemplate input_ports_froggrmc[] = {
     PORT_START,
     bit(0x01, 0, IPT_START1), bit(0x02, 0, IPT_START2), bit(0x04, 0, LT | P2), bit(0x08, 0, RT | P2),
     bit(0x10, 0, UP | P2), bit(0x20, 0, DN | P2),
-    label(0xC0, 0xC0, "Lives"), choice(0xC0, "3"), choice(0x80, "5"), choice(0x40, "7"), cheat_choice(0x00, "256"),
+    label(0xC0, 0xC0, "Lives"), choice(0xC0, "3"), choice(0x80, "5"), choice(0x40, "7"),
+    choice(0x00, "256", IPF_CHEAT_ONLY),
     PORT_START,
     label(0x01, 0x01, "Cabinet"), choice(0x01, "Upright"), choice(0x00, "Cocktail"),
     label(0x06, 0x06, "Coinage"), choice(0x02, "A 2/1 B 2/1 C 2/1"), choice(0x04, "A 2/1 B 1/3 C 2/1"),

@@ -28,6 +28,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/galaxian_layouts.h"
 #include "drivers/unknown_roms.h"
 #include "soundchips/ay8910.h"
 #include "video/generic.h"
@@ -369,72 +370,26 @@ const PortWriteRange kingball_sound_writeport[] = {
 // ---------------------------------------------------------------------------
 // Graphics
 
-constexpr GraphicsLayout make_char_layout(uint32_t total, uint32_t plane1) {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = total;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = plane1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.yoffset[i] = 8 * i;
-    }
-    l.charincrement = 64;
-    return l;
-}
+using namespace galaxian_layouts;
 
-constexpr GraphicsLayout make_sprite_layout(uint32_t total, uint32_t plane1) {
+// 3 x 1 bullet, every pixel from bit 2.
+constexpr GraphicsLayout make_galaxian_bullet_layout() {
     GraphicsLayout l;
-    l.width = 16;
-    l.height = 16;
-    l.total = total;
-    l.planes = 2;
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = plane1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.xoffset[8 + i] = 64 + i;
-        l.yoffset[i] = 8 * i;
-        l.yoffset[8 + i] = 128 + 8 * i;
-    }
-    l.charincrement = 256;
-    return l;
-}
-
-constexpr GraphicsLayout make_bullet_layout(uint16_t width) {
-    GraphicsLayout l;
-    l.width = width;
+    l.width = 3;
     l.height = 1;
     l.total = 1;
     l.planes = 1;
-    for (int i = 0; i < width; i++) l.xoffset[i] = width == 3 ? 2 : (i == 0 ? 3 : 0);
+    for (int i = 0; i < 3; i++) l.xoffset[i] = 2;
     l.charincrement = 8;
     return l;
 }
 
-constexpr GraphicsLayout make_gradient_layout() {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = 32;
-    l.planes = 7;
-    for (uint32_t p = 0; p < 7; p++) l.planeoffset[p] = p + 1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = 64 * i;
-        l.yoffset[i] = 8 * i;
-    }
-    l.charincrement = 512;
-    return l;
-}
-
-constexpr GraphicsLayout galaxian_charlayout = make_char_layout(gfx_fraction(1, 2), gfx_fraction(1, 2));
-constexpr GraphicsLayout galaxian_spritelayout = make_sprite_layout(gfx_fraction(1, 2), gfx_fraction(1, 2));
-constexpr GraphicsLayout pacmanbl_charlayout = make_char_layout(256, 16384);
-constexpr GraphicsLayout pacmanbl_spritelayout = make_sprite_layout(64, 16384);
-constexpr GraphicsLayout galaxian_bulletlayout = make_bullet_layout(3);
-constexpr GraphicsLayout scramble_bulletlayout = make_bullet_layout(7);
+constexpr GraphicsLayout galaxian_charlayout = make_char_layout(gfx_fraction(1, 2), 2, 0, gfx_fraction(1, 2));
+constexpr GraphicsLayout galaxian_spritelayout = make_sprite_layout(gfx_fraction(1, 2), 2, 0, gfx_fraction(1, 2));
+constexpr GraphicsLayout pacmanbl_charlayout = make_char_layout(256, 2, 0, 16384);
+constexpr GraphicsLayout pacmanbl_spritelayout = make_sprite_layout(64, 2, 0, 16384);
+constexpr GraphicsLayout galaxian_bulletlayout = make_galaxian_bullet_layout();
+constexpr GraphicsLayout scramble_bulletlayout = make_bullet_layout(false, 0, 0);
 constexpr GraphicsLayout galaxian_gradientlayout = make_gradient_layout();
 
 const GraphicsDecodeEntry galaxian_gfxdecodeinfo[] = {
@@ -645,9 +600,6 @@ using namespace port_templates;
 
 namespace {
 constexpr uint32_t P2 = IPF_PLAYER2;
-constexpr InputPortTemplate cheat_choice(uint16_t value, const char* name) {
-    return {0, value, IPT_DIP_CHOICE | IPF_CHEAT_ONLY, name};
-}
 }  // namespace
 
 #define DIP_OFF_ON(mask, name) label(mask, 0, name), choice(0, "Off"), choice(mask, "On")
@@ -816,7 +768,8 @@ const InputPortTemplate input_ports_scramblb[] = {
     PORT_START,
     label(0x03, 0x00, "Coinage"), choice(0x00, "1 Coin/1 Credit"), choice(0x01, "1 Coin/2 Credits"),
     choice(0x02, "1 Coin/3 Credits"), choice(0x03, "1 Coin/4 Credits"),
-    label(0x0C, 0x00, "Lives"), choice(0x00, "3"), choice(0x04, "4"), choice(0x08, "5"), cheat_choice(0x0C, "255"),
+    label(0x0C, 0x00, "Lives"), choice(0x00, "3"), choice(0x04, "4"), choice(0x08, "5"),
+    choice(0x0C, "255", IPF_CHEAT_ONLY),
     DIP_UNKNOWN(0x10), DIP_UNKNOWN(0x20), DIP_UNKNOWN(0x40), DIP_UNKNOWN(0x80),
     LIST_END,
 };
@@ -833,7 +786,8 @@ const InputPortTemplate input_ports_jumpbug[] = {
     label(0x40, 0x00, "Difficulty ?"), choice(0x00, "Hard?"), choice(0x40, "Easy?"),
     bit(0x80, 0, IPT_JOYSTICK_DOWN | P2),
     PORT_START,
-    label(0x03, 0x01, "Lives"), choice(0x01, "3"), choice(0x02, "4"), choice(0x03, "5"), cheat_choice(0x00, "Infinite"),
+    label(0x03, 0x01, "Lives"), choice(0x01, "3"), choice(0x02, "4"), choice(0x03, "5"),
+    choice(0x00, "Infinite", IPF_CHEAT_ONLY),
     label(0x0C, 0x00, "Coinage"), choice(0x04, "2/1 2/1"), choice(0x08, "2/1 1/3"), choice(0x00, "1/1 1/1"),
     choice(0x0C, "1/1 1/6"),
     label(0x10, 0x00, "Unknown"), choice(0x10, "Off"), choice(0x00, "On"),

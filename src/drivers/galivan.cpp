@@ -189,13 +189,10 @@ using namespace port_templates;
 
 namespace {
 constexpr uint32_t P2 = IPF_PLAYER2;
-constexpr InputPortTemplate cheat_label(uint16_t mask, uint16_t def, const char* name) {
-    return {mask, def, IPT_DIP_LABEL | IPF_CHEAT_ONLY, name};
-}
 }  // namespace
 
 #define DIP_UNKNOWN_OFF(mask) label(mask, mask, "Unknown"), choice(mask, "Off"), choice(0, "On")
-#define CHEAT_OFF_ON(mask, name) cheat_label(mask, mask, name), choice(mask, "Off"), choice(0, "On")
+#define CHEAT_OFF_ON(mask, name) label(mask, mask, name, IPF_CHEAT_ONLY), choice(mask, "Off"), choice(0, "On")
 #define JOY(pl) \
     bit(0x01, 0x01, IPT_JOYSTICK_UP | (pl)), bit(0x02, 0x02, IPT_JOYSTICK_DOWN | (pl)), \
         bit(0x04, 0x04, IPT_JOYSTICK_LEFT | (pl)), bit(0x08, 0x08, IPT_JOYSTICK_RIGHT | (pl))

@@ -173,9 +173,6 @@ MachineDescription machine_locomotn_unknown_roms = make_unknown_roms_machine(36 
 
 using namespace port_templates;
 
-constexpr InputPortTemplate cheat_choice(uint16_t value, const char* name) {
-    return {0, value, IPT_DIP_CHOICE | IPF_CHEAT_ONLY, name};
-}
 
 #define DIP_UNKNOWN(mask) label(mask, mask, "Unknown"), choice(mask, "Off"), choice(0x00, "On")
 
@@ -221,7 +218,7 @@ const InputPortTemplate input_ports_locomotn[] = {
     choice(0x30, "3"),
     choice(0x20, "4"),
     choice(0x10, "5"),
-    cheat_choice(0x00, "255"),
+    choice(0x00, "255", IPF_CHEAT_ONLY),
     DIP_UNKNOWN(0x40),
     bit(0x80, 0x80, IPT_JOYSTICK_DOWN | WAY4),
 

@@ -19,6 +19,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/galaxian_layouts.h"
 #include "drivers/scramble.h"
 #include "drivers/scramble_ports.h"
 #include "soundchips/ay8910.h"
@@ -202,60 +203,15 @@ const PortWriteRange hustlerb_sound_writeport[] = {
 // ---------------------------------------------------------------------------
 // Graphics
 
-constexpr GraphicsLayout make_layout(bool sprite, uint32_t total, uint32_t plane1) {
-    GraphicsLayout l;
-    l.width = sprite ? 16 : 8;
-    l.height = sprite ? 16 : 8;
-    l.total = total;
-    l.planes = 2;
-    l.planeoffset[1] = plane1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.yoffset[i] = 8 * i;
-        if (sprite) {
-            l.xoffset[8 + i] = 64 + i;
-            l.yoffset[8 + i] = 128 + 8 * i;
-        }
-    }
-    l.charincrement = sprite ? 256 : 64;
-    return l;
-}
-
-constexpr GraphicsLayout make_bullet_layout(bool armorcar) {
-    GraphicsLayout l;
-    l.width = 7;
-    l.height = 1;
-    l.total = 1;
-    l.planes = 1;
-    l.planeoffset[0] = armorcar ? 0 : 1088;
-    for (int i = 0; i < 7; i++) l.xoffset[i] = armorcar ? (i < 4 ? 2 : 0) : (i == 0 ? 3 : 0);
-    l.yoffset[0] = 8;
-    l.charincrement = 8;
-    return l;
-}
-
-constexpr GraphicsLayout make_gradient_layout() {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = 32;
-    l.planes = 7;
-    for (uint32_t p = 0; p < 7; p++) l.planeoffset[p] = p + 1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = 64 * i;
-        l.yoffset[i] = 8 * i;
-    }
-    l.charincrement = 512;
-    return l;
-}
+using namespace galaxian_layouts;
 
 constexpr int GFX = static_cast<int>(MEMREGION_GFX1);
-constexpr GraphicsLayout charlayout = make_layout(false, 256, 16384);
-constexpr GraphicsLayout spritelayout = make_layout(true, 64, 16384);
-constexpr GraphicsLayout calipso_charlayout = make_layout(false, 1024, 65536);
-constexpr GraphicsLayout calipso_spritelayout = make_layout(true, 256, 65536);
-constexpr GraphicsLayout scobra_bulletlayout = make_bullet_layout(false);
-constexpr GraphicsLayout armorcar_bulletlayout = make_bullet_layout(true);
+constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 0, 16384);
+constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 0, 16384);
+constexpr GraphicsLayout calipso_charlayout = make_char_layout(1024, 2, 0, 65536);
+constexpr GraphicsLayout calipso_spritelayout = make_sprite_layout(256, 2, 0, 65536);
+constexpr GraphicsLayout scobra_bulletlayout = make_bullet_layout(false, 1088, 8);
+constexpr GraphicsLayout armorcar_bulletlayout = make_bullet_layout(true, 0, 8);
 constexpr GraphicsLayout gradientlayout = make_gradient_layout();
 
 const GraphicsDecodeEntry scobra_gfxdecodeinfo[] = {
@@ -456,7 +412,8 @@ const InputPortTemplate input_ports_stratgyx[] = {
     lo(0x01, UNK), lo(0x02, B2), lo(0x04, IPT_COIN1), lo(0x08, B1), lo(0x10, RT), lo(0x20, LT), lo(0x40, IPT_COIN3),
     lo(0x80, IPT_COIN2),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"), cheat_choice(0x03, "99"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"),
+    choice(0x03, "99", IPF_CHEAT_ONLY),
     OFF_ON(0x04, 0x00, 0x00, 0x04), OFF_ON(0x08, 0x00, 0x00, 0x08), lo(0x10, UP), OFF_ON(0x20, 0x00, 0x00, 0x20),
     lo(0x40, IPT_START2), lo(0x80, IPT_START1),
     PORT_START,
@@ -589,7 +546,7 @@ const InputPortTemplate input_ports_minefld[] = {
 
 #define LOSTTOMB_LIVES                                                                                        \
     label(0x03, 0x01, "Lives"), choice(0x01, "3"), choice(0x02, "5"), choice(0x03, "Free Play"),             \
-        cheat_choice(0x00, "Invulnerability")
+        choice(0x00, "Invulnerability", IPF_CHEAT_ONLY)
 #define LOSTTOMB_IN2                                                                                          \
     PORT_START, OFF_ON(0x01, 0x00, 0x01, 0x00), label(0x06, 0x02, "Coinage"), choice(0x02, "1 Coin/1 Credit"), \
         choice(0x00, "A 1/2 B 2/1"), choice(0x04, "A 1/3 B 3/1"), choice(0x06, "A 1/4 B 4/1"),                 \

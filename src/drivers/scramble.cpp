@@ -25,6 +25,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/galaxian_layouts.h"
 #include "soundchips/ay8910.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
@@ -317,76 +318,18 @@ const WriteRange hunchbks_writemem[] = {
 // ---------------------------------------------------------------------------
 // Graphics
 
-constexpr GraphicsLayout make_char_layout(uint32_t total, uint32_t planes, uint32_t plane1, uint32_t plane2 = 0) {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = total;
-    l.planes = static_cast<uint16_t>(planes);
-    l.planeoffset[0] = 0;
-    l.planeoffset[1] = plane1;
-    l.planeoffset[2] = plane2;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.yoffset[i] = 8 * i;
-    }
-    l.charincrement = 64;
-    return l;
-}
-
-constexpr GraphicsLayout make_sprite_layout(uint32_t total, uint32_t planes, uint32_t plane1, uint32_t plane2 = 0) {
-    GraphicsLayout l = make_char_layout(total, planes, plane1, plane2);
-    l.width = 16;
-    l.height = 16;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = i;
-        l.xoffset[8 + i] = 64 + i;
-        l.yoffset[i] = 8 * i;
-        l.yoffset[8 + i] = 128 + 8 * i;
-    }
-    l.charincrement = 256;
-    return l;
-}
-
-// 7 x 1 bullet: x offsets a, then b for the rest (theend: 2, 2, 2, 2, 0 ...).
-constexpr GraphicsLayout make_bullet_layout(bool theend_shape, uint32_t plane, uint32_t y) {
-    GraphicsLayout l;
-    l.width = 7;
-    l.height = 1;
-    l.total = 1;
-    l.planes = 1;
-    l.planeoffset[0] = plane;
-    for (int i = 0; i < 7; i++) l.xoffset[i] = theend_shape ? (i < 4 ? 2 : 0) : (i == 0 ? 3 : 0);
-    l.yoffset[0] = y;
-    l.charincrement = 8;
-    return l;
-}
-
-constexpr GraphicsLayout make_gradient_layout() {
-    GraphicsLayout l;
-    l.width = 8;
-    l.height = 8;
-    l.total = 32;
-    l.planes = 7;
-    for (uint32_t p = 0; p < 7; p++) l.planeoffset[p] = p + 1;
-    for (uint32_t i = 0; i < 8; i++) {
-        l.xoffset[i] = 64 * i;
-        l.yoffset[i] = 8 * i;
-    }
-    l.charincrement = 512;
-    return l;
-}
+using namespace galaxian_layouts;
 
 constexpr int GFX = static_cast<int>(MEMREGION_GFX1);
 
-constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 16384);
-constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 16384);
-constexpr GraphicsLayout mariner_charlayout = make_char_layout(512, 2, 32768);
-constexpr GraphicsLayout mariner_spritelayout = make_sprite_layout(128, 2, 32768);
-constexpr GraphicsLayout devilfsh_charlayout = make_char_layout(256, 2, 32768);
-constexpr GraphicsLayout devilfsh_spritelayout = make_sprite_layout(64, 2, 32768);
-constexpr GraphicsLayout newsin7_charlayout = make_char_layout(256, 3, 32768, 65536);
-constexpr GraphicsLayout newsin7_spritelayout = make_sprite_layout(64, 3, 32768, 65536);
+constexpr GraphicsLayout charlayout = make_char_layout(256, 2, 0, 16384);
+constexpr GraphicsLayout spritelayout = make_sprite_layout(64, 2, 0, 16384);
+constexpr GraphicsLayout mariner_charlayout = make_char_layout(512, 2, 0, 32768);
+constexpr GraphicsLayout mariner_spritelayout = make_sprite_layout(128, 2, 0, 32768);
+constexpr GraphicsLayout devilfsh_charlayout = make_char_layout(256, 2, 0, 32768);
+constexpr GraphicsLayout devilfsh_spritelayout = make_sprite_layout(64, 2, 0, 32768);
+constexpr GraphicsLayout newsin7_charlayout = make_char_layout(256, 3, 0, 32768, 65536);
+constexpr GraphicsLayout newsin7_spritelayout = make_sprite_layout(64, 3, 0, 32768, 65536);
 constexpr GraphicsLayout scramble_bulletlayout = make_bullet_layout(false, 0, 0);
 constexpr GraphicsLayout theend_bulletlayout = make_bullet_layout(true, 0, 0);
 constexpr GraphicsLayout gradientlayout = make_gradient_layout();
@@ -600,7 +543,8 @@ constexpr uint32_t B1 = IPT_BUTTON1, B2 = IPT_BUTTON2, UNK = IPT_UNKNOWN;
 const InputPortTemplate input_ports_scramble[] = {
     SC_IN0(0, B2, IPT_COIN3),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"), cheat_choice(0x03, "255"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"),
+    choice(0x03, "255", IPF_CHEAT_ONLY),
     SC_IN1_CONTROLS(0, B2 | P2),
     PORT_START,
     lo(0x01, DN),
@@ -627,7 +571,8 @@ const InputPortTemplate input_ports_atlantis[] = {
 const InputPortTemplate input_ports_theend[] = {
     SC_IN0(0, B2, IPT_COIN3),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"), cheat_choice(0x03, "256"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"),
+    choice(0x03, "256", IPF_CHEAT_ONLY),
     SC_IN1_CONTROLS(0, B2 | P2),
     PORT_START,
     lo(0x01, DN),
@@ -643,7 +588,8 @@ const InputPortTemplate input_ports_froggers[] = {
     lo(0x01, UP | W4), lo(0x02, UNK), lo(0x04, IPT_COIN3), lo(0x08, UNK), lo(0x10, RT | W4), lo(0x20, LT | W4),
     lo(0x40, IPT_COIN2), lo(0x80, IPT_COIN1),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "5"), choice(0x02, "7"), cheat_choice(0x03, "256"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "5"), choice(0x02, "7"),
+    choice(0x03, "256", IPF_CHEAT_ONLY),
     lo(0x04, UNK), lo(0x08, UNK), lo(0x10, RT | W4 | P2), lo(0x20, LT | W4 | P2), lo(0x40, IPT_START2),
     lo(0x80, IPT_START1),
     PORT_START,
@@ -660,7 +606,8 @@ const InputPortTemplate input_ports_froggers[] = {
 const InputPortTemplate input_ports_amidars[] = {
     SC_IN0(W4, UNK, IPT_COIN3),
     PORT_START,
-    label(0x03, 0x02, "Lives"), choice(0x03, "2"), choice(0x02, "3"), choice(0x01, "4"), cheat_choice(0x00, "256"),
+    label(0x03, 0x02, "Lives"), choice(0x03, "2"), choice(0x02, "3"), choice(0x01, "4"),
+    choice(0x00, "256", IPF_CHEAT_ONLY),
     SC_IN1_CONTROLS(W4, B2 | P2),
     PORT_START,
     lo(0x01, DN | W4),
@@ -677,7 +624,8 @@ const InputPortTemplate input_ports_amidars[] = {
 const InputPortTemplate input_ports_triplep[] = {
     SC_IN0(W4, UNK, IPT_COIN3),
     PORT_START,
-    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"), cheat_choice(0x03, "256"),
+    label(0x03, 0x00, "Lives"), choice(0x00, "3"), choice(0x01, "4"), choice(0x02, "5"),
+    choice(0x03, "256", IPF_CHEAT_ONLY),
     SC_IN1_CONTROLS(W4, UNK),
     PORT_START,
     lo(0x01, DN | W4),
@@ -725,7 +673,7 @@ const InputPortTemplate input_ports_mars[] = {
     lo(0x01, LD),
     SP_OFF_ON(0x02, 0x00, 0x02, 0x00, "Unknown"),
     SP_OFF_ON(0x04, 0x00, 0x04, 0x00, "Unknown"),
-    label(0x08, 0x08, "Lives"), choice(0x08, "3"), cheat_choice(0x00, "255"),
+    label(0x08, 0x08, "Lives"), choice(0x08, "3"), choice(0x00, "255", IPF_CHEAT_ONLY),
     lo(0x10, LU | P2), lo(0x20, RD), lo(0x40, LD | P2), lo(0x80, RU),
     PORT_START,
     lo(0x01, UNK), lo(0x02, UNK), lo(0x04, UNK), lo(0x08, UNK), lo(0x10, UNK), lo(0x20, RD | P2), lo(0x40, UNK),

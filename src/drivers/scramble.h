@@ -94,7 +94,6 @@ void scramble_coin_meter_2_w(uint32_t offset, uint32_t data);
 void stratgyx_coin_meter_w(uint32_t offset, uint32_t data);
 uint32_t hunchbks_mirror_1000_r(uint32_t offset);
 void hunchbks_mirror_1000_w(uint32_t offset, uint32_t data);
-void frogger_coin_meter_w(uint32_t offset, uint32_t data);
 void amidar_coin_meter_0_w(uint32_t offset, uint32_t data);
 void amidar_coin_meter_1_w(uint32_t offset, uint32_t data);
 

@@ -7,9 +7,6 @@ using namespace port_templates;
 constexpr uint32_t P2 = IPF_PLAYER2;
 // A bit that reads 0 while pressed.
 constexpr InputPortTemplate lo(uint16_t mask, uint32_t type) { return bit(mask, mask, type); }
-constexpr InputPortTemplate cheat_choice(uint16_t value, const char* name) {
-    return {0, value, IPT_DIP_CHOICE | IPF_CHEAT_ONLY, name};
-}
 }  // namespace scramble_ports
 
 #define SP_OFF_ON(mask, def, off, on, name) label(mask, def, name), choice(off, "Off"), choice(on, "On")

@@ -180,9 +180,6 @@ using namespace port_templates;
 
 namespace {
 constexpr uint32_t P2 = IPF_PLAYER2;
-constexpr InputPortTemplate cheat_label(uint16_t mask, uint16_t def, const char* name) {
-    return {mask, def, IPT_DIP_LABEL | IPF_CHEAT_ONLY, name};
-}
 }  // namespace
 
 #define DIP_UNKNOWN_OFF(mask) label(mask, mask, "Unknown"), choice(mask, "Off"), choice(0, "On")
@@ -217,7 +214,7 @@ const InputPortTemplate input_ports_terracre[] = {
     choice(0x0C, "1 Coin/3 Credits"), choice(0x08, "1 Coin/6 Credits"),
     label(0x10, 0x10, "Difficulty"), choice(0x10, "Easy"), choice(0x00, "Hard"),
     DIP_UNKNOWN_OFF(0x20),
-    cheat_label(0x40, 0x40, "Invulnerability"), choice(0x40, "Off"), choice(0x00, "On"),
+    label(0x40, 0x40, "Invulnerability", IPF_CHEAT_ONLY), choice(0x40, "Off"), choice(0x00, "On"),
     DIP_UNKNOWN_OFF(0x80),
     LIST_END,
 };

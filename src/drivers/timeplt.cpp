@@ -102,9 +102,6 @@ constexpr MachineDescription make_timeplt() {
 
 using namespace port_templates;
 
-constexpr InputPortTemplate cheat_choice(uint16_t value, const char* name) {
-    return {0, value, IPT_DIP_CHOICE | IPF_CHEAT_ONLY, name};
-}
 
 #define DIP_UNKNOWN(mask) label(mask, mask, "Unknown"), choice(mask, "Off"), choice(0x00, "On")
 
@@ -147,7 +144,7 @@ const InputPortTemplate input_ports_timeplt[] = {
     choice(0x03, "3"),
     choice(0x02, "4"),
     choice(0x01, "5"),
-    cheat_choice(0x00, "255"),
+    choice(0x00, "255", IPF_CHEAT_ONLY),
     label(0x04, 0x00, "Cabinet"),
     choice(0x00, "Upright"),
     choice(0x04, "Cocktail"),
