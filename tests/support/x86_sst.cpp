@@ -81,4 +81,32 @@ std::string stem_of(const std::string& path) {
     return base.substr(0, base.size() - std::string(".json.gz").size());
 }
 
+std::vector<std::string> run_files(const std::string& dir, std::span<const SkippedFile> skipped) {
+    std::vector<std::string> out;
+    for (const std::string& path : sst::list_files(dir)) {
+        const std::string stem = stem_of(path);
+        bool skip = false;
+        for (const SkippedFile& s : skipped) skip = skip || stem == s.stem;
+        if (!skip) out.push_back(stem);
+    }
+    return out;
+}
+
+const sst::FlagMasks& masks(const std::string& dir) {
+    static sst::FlagMasks m;
+    static std::string read_from;  // the folder `m` was read from
+    if (read_from != dir) {
+        std::string error;
+        if (sst::read_flag_masks(dir + "metadata.json", m, error)) read_from = dir;
+    }
+    return m;
+}
+
+std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
+    std::string s = info.param;
+    for (char& ch : s)
+        if (ch == '.') ch = '_';
+    return s;
+}
+
 }  // namespace x86sst

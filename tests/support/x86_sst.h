@@ -2,7 +2,11 @@
 // share: they run on one instruction core with one register record, so the
 // staged 8086 files load and read back the same way on both.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <span>
 #include <string>
+#include <vector>
 
 #include "support/sst_runner.h"
 
@@ -23,5 +27,17 @@ void read(sst::Fixture& fx, const sst::Case& c, sst::RegList& out);
 
 // The staged file's stem ("F6.7") of a path.
 std::string stem_of(const std::string& path);
+
+// A staged file a row does not run, with the reason.
+struct SkippedFile {
+    const char* stem;
+    const char* reason;
+};
+// The stems of the staged files in `dir`, less the skipped ones.
+std::vector<std::string> run_files(const std::string& dir, std::span<const SkippedFile> skipped);
+// The masks of undefined flags from the metadata in `dir`, read once.
+const sst::FlagMasks& masks(const std::string& dir);
+// A test's name from its file's stem ("F6.7" gives "F6_7").
+std::string test_name(const ::testing::TestParamInfo<std::string>& info);
 
 }  // namespace x86sst
