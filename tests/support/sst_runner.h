@@ -29,6 +29,8 @@
 // A truncated or corrupt file, or a malformed test, gives an error naming the
 // file and the test; nothing here crashes on bad data.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -193,5 +195,14 @@ std::string format(const FileReport& report);
 
 // Files of a folder ending in `suffix`, sorted by name.
 std::vector<std::string> list_files(const std::string& folder, std::string_view suffix = ".json.gz");
+
+// A test's name from its file's stem ("F6.7" gives "F6_7").
+template <class Param>
+std::string file_test_name(const ::testing::TestParamInfo<Param>& info) {
+    std::string s = info.param;
+    for (char& ch : s)
+        if (ch == '.') ch = '_';
+    return s;
+}
 
 }  // namespace sst

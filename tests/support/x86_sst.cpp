@@ -102,11 +102,4 @@ const sst::FlagMasks& masks(const std::string& dir) {
     return m;
 }
 
-std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
-    std::string s = info.param;
-    for (char& ch : s)
-        if (ch == '.') ch = '_';
-    return s;
-}
-
 }  // namespace x86sst

@@ -2,8 +2,6 @@
 // share: they run on one instruction core with one register record, so the
 // staged 8086 files load and read back the same way on both.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <span>
 #include <string>
 #include <vector>
@@ -37,7 +35,5 @@ struct SkippedFile {
 std::vector<std::string> run_files(const std::string& dir, std::span<const SkippedFile> skipped);
 // The masks of undefined flags from the metadata in `dir`, read once.
 const sst::FlagMasks& masks(const std::string& dir);
-// A test's name from its file's stem ("F6.7" gives "F6_7").
-std::string test_name(const ::testing::TestParamInfo<std::string>& info);
 
 }  // namespace x86sst

@@ -54,7 +54,7 @@ TEST_P(I86SingleStep, EveryTestMatches) {
     std::printf("%s\n", sst::format(r).c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, I86SingleStep, ::testing::ValuesIn(run_files()), x86sst::test_name);
+INSTANTIATE_TEST_SUITE_P(Files, I86SingleStep, ::testing::ValuesIn(run_files()), sst::file_test_name<std::string>);
 
 // 321 staged files, 20 skipped whole.
 TEST(I86SingleStepSet, SkipListMatchesTheStagedFiles) {

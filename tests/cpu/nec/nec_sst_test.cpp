@@ -82,7 +82,7 @@ TEST_P(V30SingleStep, EveryTestTheChipsShareMatches) {
     std::printf("%s\n", sst::format(r).c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, V30SingleStep, ::testing::ValuesIn(run_files()), x86sst::test_name);
+INSTANTIATE_TEST_SUITE_P(Files, V30SingleStep, ::testing::ValuesIn(run_files()), sst::file_test_name<std::string>);
 
 // The staged set and the skip list agree: 321 files, 27 skipped whole, and
 // the metadata is readable.
