@@ -193,6 +193,10 @@ FileReport run_file(Fixture& fixture, const Adapter& adapter, const std::string&
 // One line of counts, then the diffs.
 std::string format(const FileReport& report);
 
+// A staged file's name without its folder and its ".json.gz" or ".json"
+// ("F6.7" of ".../F6.7.json.gz").
+std::string stem_of(const std::string& path);
+
 // Files of a folder ending in `suffix`, sorted by name.
 std::vector<std::string> list_files(const std::string& folder, std::string_view suffix = ".json.gz");
 

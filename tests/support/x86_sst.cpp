@@ -76,15 +76,10 @@ Decoded decode(const sst::Case& c) {
     return d;
 }
 
-std::string stem_of(const std::string& path) {
-    std::string base = path.substr(path.find_last_of('/') + 1);
-    return base.substr(0, base.size() - std::string(".json.gz").size());
-}
-
 std::vector<std::string> run_files(const std::string& dir, std::span<const SkippedFile> skipped) {
     std::vector<std::string> out;
     for (const std::string& path : sst::list_files(dir)) {
-        const std::string stem = stem_of(path);
+        const std::string stem = sst::stem_of(path);
         bool skip = false;
         for (const SkippedFile& s : skipped) skip = skip || stem == s.stem;
         if (!skip) out.push_back(stem);

@@ -23,9 +23,6 @@ bool load(sst::Fixture& fx, const sst::Case& c, std::string& error);
 int64_t step(sst::Fixture& fx, const sst::Case& c);
 void read(sst::Fixture& fx, const sst::Case& c, sst::RegList& out);
 
-// The staged file's stem ("F6.7") of a path.
-std::string stem_of(const std::string& path);
-
 // A staged file a row does not run, with the reason.
 struct SkippedFile {
     const char* stem;
