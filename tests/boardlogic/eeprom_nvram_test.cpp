@@ -89,17 +89,15 @@ const RomModule roms[] = {
 
 MachineDescription machine;
 GameEntry game;
-const GameEntry* list[] = {&game, nullptr};
 
 class EepromNvram : public ::testing::Test {
 protected:
-    const GameEntry* const* saved_list = nullptr;
+    StubGameList listed{&game};
     const CpuCoreOps* saved_row = nullptr;
     std::filesystem::path root;
 
     void SetUp() override {
         saved_row = cpu_type_table[CPU_Z80];
-        saved_list = game_list;
         install_stub_core(stub_ops, CPU_Z80, stub_execute, &stub_icount);
         machine = stub_machine(CPU_Z80, read_map, write_map);
         machine.vh_start = test_vh_start;
@@ -107,13 +105,11 @@ protected:
         machine.vh_update = test_vh_update;
         machine.nvram_handler = test_nvram;
         game = stub_game_entry("eeprom_nvram_test", "eeptest", "EEPROM Test", &machine, roms);
-        game_list = list;
         root = std::filesystem::temp_directory_path() / ("eeprom_nvram_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }
     void TearDown() override {
-        game_list = saved_list;
         cpu_type_table[CPU_Z80] = saved_row;
         std::filesystem::remove_all(root);
     }

@@ -47,7 +47,6 @@ const RomModule roms[] = {
 
 MachineDescription machine;
 GameEntry game;
-const GameEntry* list[] = {&game, nullptr};
 
 void store(vt::Z80Emitter& e, uint16_t address, uint8_t value) {
     e.ld_a_n(value);
@@ -106,10 +105,9 @@ std::vector<uint8_t> program(bool master) {
 
 class Tait8741Machine : public ::testing::Test {
 protected:
-    const GameEntry* const* saved_list = nullptr;
+    StubGameList listed{&game};
     void SetUp() override {
         calls = 0;
-        saved_list = game_list;
         machine = stub_machine(CPU_Z80, main_read, main_write);
         machine.cpu[1] = machine.cpu[0];
         machine.cpu[1].read_map = sub_read;
@@ -117,9 +115,7 @@ protected:
         machine.init_machine = init_machine;
         stub_blank_video(machine);
         game = stub_game_entry("tait8741_machine_test", "t8741", "8741 Test", &machine, roms);
-        game_list = list;
     }
-    void TearDown() override { game_list = saved_list; }
 };
 
 TEST_F(Tait8741Machine, MasterAndSlavePassBlocksBetweenTheCpus) {

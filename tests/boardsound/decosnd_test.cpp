@@ -75,8 +75,7 @@ TEST(DecoM6502SoundBoard, CommandGetsAToneAVoiceAndTimerInterrupts) {
     for (const Case& c : {Case{"actfancr", &deco_m6502_board_actfancr}, Case{"dec0", &deco_m6502_board_dec0}}) {
         MachineDescription drv = board_machine(*c.board);
         GameEntry game = stub_game_entry("decosnd", "decosnd", "Data East Sound Test", &drv, rom_decosnd);
-        const GameEntry* list[] = {&game, nullptr};
-        game_list = list;
+        StubGameList listed(&game);
         vt::RegionImages regions;
         regions[MEMREGION_CPU1] = main_program();
         regions[MEMREGION_CPU2] = vt::deco_m6502_sound_program();
@@ -84,7 +83,6 @@ TEST(DecoM6502SoundBoard, CommandGetsAToneAVoiceAndTimerInterrupts) {
         vt::RunOptions ro;
         ro.frames = 40;
         vt::RunResult r = vt::run_game("decosnd", regions, ro);
-        game_list = program_game_list;
         ASSERT_EQ(r.result, 0) << c.name << ": " << r.output;
 
         EXPECT_EQ(r.cpu_mem(1, 0x0200), 0x40) << c.name;  // the command, once
@@ -134,13 +132,11 @@ TEST(DecoH6280SoundBoard, CommandsChipsAndTimersOfTwoHuC6280s) {
     drv.vh_update = [](Bitmap*, int32_t) {};
     deco_install_sound_board(drv, deco_h6280_board);
     GameEntry game = stub_game_entry("decosnd", "decoh628", "Data East HuC6280 Sound Test", &drv, rom_decoh6280);
-    const GameEntry* list[] = {&game, nullptr};
-    game_list = list;
+    StubGameList listed(&game);
     vt::RunOptions ro;
     ro.frames = 60;
     ro.capture_ranges = {{0, 0x1F0000, 0x1F001F}, {1, 0x1F0000, 0x1F001F}};
     vt::RunResult r = vt::run_game("decoh628", vt::deco_h6280_sound_images(0xC0, 0xA0), ro);
-    game_list = program_game_list;
     ASSERT_EQ(r.result, 0) << r.output;
 
     const double seconds = r.frames_run / 60.0;

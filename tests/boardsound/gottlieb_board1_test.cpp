@@ -41,7 +41,6 @@ const RomModule roms[] = {
 
 MachineDescription machine;
 GameEntry game;
-const GameEntry* list[] = {&game, nullptr};
 
 // About `frames` sixtieths of a second at 1 MHz.
 void delay(M6502Emitter& e, const std::string& name, uint8_t frames) {
@@ -100,18 +99,15 @@ M6502Emitter sound_program() {
 
 class GottliebBoard1 : public ::testing::Test {
 protected:
-    const GameEntry* const* saved_list = nullptr;
+    StubGameList listed{&game};
     void SetUp() override {
         gottlieb_sound_reset_state();
-        saved_list = game_list;
         machine = stub_machine(CPU_M6502, main_read, main_write);
         machine.cpu[1] = gottlieb_sound_cpu;
         stub_sound_slots(machine, gottlieb_sound_sound);
         stub_blank_video(machine);
         game = stub_game_entry("gottlieb_board1_test", "gsnd1", "Sound Board 1", &machine, roms);
-        game_list = list;
     }
-    void TearDown() override { game_list = saved_list; }
 };
 
 TEST_F(GottliebBoard1, CommandsReachTheDacAndTheSpeechWriteIsAcknowledged) {

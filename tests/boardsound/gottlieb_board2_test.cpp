@@ -40,7 +40,6 @@ const RomModule roms[] = {
 
 MachineDescription machine;
 GameEntry game;
-const GameEntry* list[] = {&game, nullptr};
 
 // IRQ routine: the command latch at `port` into COMMAND, counted.
 void irq_routine(M6502Emitter& e, uint16_t port) {
@@ -128,19 +127,16 @@ M6502Emitter psg_program() {
 
 class GottliebBoard2 : public ::testing::Test {
 protected:
-    const GameEntry* const* saved_list = nullptr;
+    StubGameList listed{&game};
     void SetUp() override {
         gottlieb_sound_reset_state();
-        saved_list = game_list;
         machine = stub_machine(CPU_M6502, main_read, main_write);
         machine.cpu[1] = gottlieb_sound2_dac_cpu;
         machine.cpu[2] = gottlieb_sound2_psg_cpu;
         stub_sound_slots(machine, gottlieb_sound2_sound);
         stub_blank_video(machine);
         game = stub_game_entry("gottlieb_board2_test", "gsnd2", "Sound Board 2", &machine, roms);
-        game_list = list;
     }
-    void TearDown() override { game_list = saved_list; }
 };
 
 TEST_F(GottliebBoard2, ToneNmiTimerDacCpuNmiAndCommand) {

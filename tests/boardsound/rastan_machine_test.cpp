@@ -41,7 +41,6 @@ const RomModule roms[] = {
 
 MachineDescription machine;
 GameEntry game;
-const GameEntry* list[] = {&game, nullptr};
 
 void store(vt::Z80Emitter& e, uint16_t address, uint8_t value) {
     e.ld_a_n(value);
@@ -123,19 +122,16 @@ std::vector<uint8_t> sound_program() {
 
 class RastanMachine : public ::testing::Test {
 protected:
-    const GameEntry* const* saved_list = nullptr;
+    StubGameList listed{&game};
     void SetUp() override {
         rastan_link_reset_for_test();
-        saved_list = game_list;
         machine = stub_machine(CPU_Z80, main_read, main_write);
         machine.cpu[1] = machine.cpu[0];
         machine.cpu[1].read_map = sound_read;
         machine.cpu[1].write_map = sound_write;
         stub_blank_video(machine);
         game = stub_game_entry("rastan_machine_test", "rastlink", "Link Test", &machine, roms);
-        game_list = list;
     }
-    void TearDown() override { game_list = saved_list; }
 };
 
 TEST_F(RastanMachine, CommandReplyStatusPollsAndResetHold) {

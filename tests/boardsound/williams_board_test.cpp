@@ -197,10 +197,6 @@ TEST_F(WilliamsCvsdBoard, UnknownProgramGetsNoWatchesAndNoCut) {
     EXPECT_EQ(counter_value(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // The ADPCM and two-CPU boards: programs in the fixed ROM, which the set-ups
 // copy from the upper half of the last bank.
 void init_adpcm() { williams_adpcm_board_setup(0); }

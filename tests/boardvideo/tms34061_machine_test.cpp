@@ -49,7 +49,6 @@ const RomModule roms[] = {
 
 MachineDescription machine;
 GameEntry game;
-const GameEntry* list[] = {&game, nullptr};
 
 std::vector<uint8_t> program(bool configure, bool enable) {
     vt::Z80Emitter e(0);
@@ -84,19 +83,16 @@ std::vector<uint8_t> program(bool configure, bool enable) {
 
 class Tms34061Machine : public ::testing::Test {
 protected:
-    const GameEntry* const* saved_list = nullptr;
+    StubGameList listed{&game};
     void SetUp() override {
         lines.clear();
-        saved_list = game_list;
         machine = stub_machine(CPU_Z80, read_map, write_map);
         machine.cpu[1] = machine.cpu[0];
         machine.vh_start = vh_start;
         machine.vh_stop = vh_stop;
         machine.vh_update = vh_update;
         game = stub_game_entry("tms34061_machine_test", "tmstest", "TMS34061 Test", &machine, roms);
-        game_list = list;
     }
-    void TearDown() override { game_list = saved_list; }
 
     vt::RunResult run(bool enable) {
         vt::RegionImages regions = vt::blank_regions(&game);

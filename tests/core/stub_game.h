@@ -67,3 +67,17 @@ inline GameEntry stub_game_entry(const char* source_file, const char* name, cons
     g.rom = rom;
     return g;
 }
+
+// While it lives, the game list holds `game` alone; the list it found comes
+// back when it goes.
+class StubGameList {
+public:
+    explicit StubGameList(const GameEntry* game) : entries_{game, nullptr}, saved_(game_list) { game_list = entries_; }
+    ~StubGameList() { game_list = saved_; }
+    StubGameList(const StubGameList&) = delete;
+    StubGameList& operator=(const StubGameList&) = delete;
+
+private:
+    const GameEntry* entries_[2];
+    const GameEntry* const* saved_;
+};

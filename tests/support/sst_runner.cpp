@@ -264,16 +264,6 @@ bool read_case(const json& t, Layout layout, uint32_t flags_mask, Case& c, std::
     return true;
 }
 
-std::string stem_of(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    for (const char* ext : {".json.gz", ".json"}) {
-        size_t n = std::strlen(ext);
-        if (base.size() > n && base.compare(base.size() - n, n, ext) == 0) return base.substr(0, base.size() - n);
-    }
-    return base;
-}
-
 int hex_value(std::string_view s) {
     if (s.size() != 2) return -1;
     int v = 0;
@@ -382,6 +372,16 @@ bool read_file(const std::string& path, Layout layout, const FlagMasks* masks, s
         out.push_back(std::move(c));
     }
     return true;
+}
+
+std::string stem_of(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (const char* ext : {".json.gz", ".json"}) {
+        size_t n = std::strlen(ext);
+        if (base.size() > n && base.compare(base.size() - n, n, ext) == 0) return base.substr(0, base.size() - n);
+    }
+    return base;
 }
 
 std::vector<std::string> list_files(const std::string& folder, std::string_view suffix) {

@@ -29,6 +29,8 @@
 // A truncated or corrupt file, or a malformed test, gives an error naming the
 // file and the test; nothing here crashes on bad data.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -191,7 +193,20 @@ FileReport run_file(Fixture& fixture, const Adapter& adapter, const std::string&
 // One line of counts, then the diffs.
 std::string format(const FileReport& report);
 
+// A staged file's name without its folder and its ".json.gz" or ".json"
+// ("F6.7" of ".../F6.7.json.gz").
+std::string stem_of(const std::string& path);
+
 // Files of a folder ending in `suffix`, sorted by name.
 std::vector<std::string> list_files(const std::string& folder, std::string_view suffix = ".json.gz");
+
+// A test's name from its file's stem ("F6.7" gives "F6_7").
+template <class Param>
+std::string file_test_name(const ::testing::TestParamInfo<Param>& info) {
+    std::string s = info.param;
+    for (char& ch : s)
+        if (ch == '.') ch = '_';
+    return s;
+}
 
 }  // namespace sst

@@ -76,9 +76,25 @@ Decoded decode(const sst::Case& c) {
     return d;
 }
 
-std::string stem_of(const std::string& path) {
-    std::string base = path.substr(path.find_last_of('/') + 1);
-    return base.substr(0, base.size() - std::string(".json.gz").size());
+std::vector<std::string> run_files(const std::string& dir, std::span<const SkippedFile> skipped) {
+    std::vector<std::string> out;
+    for (const std::string& path : sst::list_files(dir)) {
+        const std::string stem = sst::stem_of(path);
+        bool skip = false;
+        for (const SkippedFile& s : skipped) skip = skip || stem == s.stem;
+        if (!skip) out.push_back(stem);
+    }
+    return out;
+}
+
+const sst::FlagMasks& masks(const std::string& dir) {
+    static sst::FlagMasks m;
+    static std::string read_from;  // the folder `m` was read from
+    if (read_from != dir) {
+        std::string error;
+        if (sst::read_flag_masks(dir + "metadata.json", m, error)) read_from = dir;
+    }
+    return m;
 }
 
 }  // namespace x86sst

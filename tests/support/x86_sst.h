@@ -2,7 +2,9 @@
 // share: they run on one instruction core with one register record, so the
 // staged 8086 files load and read back the same way on both.
 #pragma once
+#include <span>
 #include <string>
+#include <vector>
 
 #include "support/sst_runner.h"
 
@@ -21,7 +23,14 @@ bool load(sst::Fixture& fx, const sst::Case& c, std::string& error);
 int64_t step(sst::Fixture& fx, const sst::Case& c);
 void read(sst::Fixture& fx, const sst::Case& c, sst::RegList& out);
 
-// The staged file's stem ("F6.7") of a path.
-std::string stem_of(const std::string& path);
+// A staged file a row does not run, with the reason.
+struct SkippedFile {
+    const char* stem;
+    const char* reason;
+};
+// The stems of the staged files in `dir`, less the skipped ones.
+std::vector<std::string> run_files(const std::string& dir, std::span<const SkippedFile> skipped);
+// The masks of undefined flags from the metadata in `dir`, read once.
+const sst::FlagMasks& masks(const std::string& dir);
 
 }  // namespace x86sst

@@ -1,25 +1,23 @@
 // chipwav: every case renders through the sound framework into a WAV file
 // whose pitch is the one its register script asks for.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "chipwav_run.h"
 #include "support/board_harness.h"
 
 namespace {
 
+using chipwavtest::run_tool;
+using chipwavtest::tool_path;
 namespace fs = std::filesystem;
-
-fs::path tool_path() { return fs::read_symlink("/proc/self/exe").parent_path() / "chipwav"; }
 
 uint32_t le(const std::vector<uint8_t>& b, size_t at, int bytes) {
     uint32_t v = 0;
@@ -34,26 +32,17 @@ struct Wav {
 
 class ChipWavTool : public ::testing::Test {
 protected:
-    fs::path dir;
+    chipwavtest::TempDir temp{"chipwav_test"};
+    const fs::path& dir = temp.path;
 
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(tool_path())) << tool_path() << " is built with the project";
-        dir = fs::temp_directory_path() / ("chipwav_test_" + std::to_string(getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_TRUE(fs::exists(tool_path())) << tool_path() << " is built with the project"; }
 
-    int run(const std::string& args) {
-        const std::string cmd = tool_path().string() + " " + args + " >/dev/null 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    static int run(const std::string& args) { return run_tool(args); }
 
     Wav render(const std::string& name, const std::string& rate = "") {
         const fs::path out = dir / (name + ".wav");
         EXPECT_EQ(run(name + " " + out.string() + (rate.empty() ? "" : " " + rate)), 0);
-        std::ifstream f(out, std::ios::binary);
-        const std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> b = chipwavtest::read_file(out);
         Wav w;
         if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" || le(b, 22, 2) != 1 ||
             le(b, 34, 2) != 16 || le(b, 40, 4) != b.size() - 44) {

@@ -3,29 +3,22 @@
 // measured, and the WAV image is checked.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "../../tools/src/chipwav_cases.h"
+#include "chipwav_run.h"
 #include "support/board_harness.h"
 
 namespace {
 
+// A case rendered in the test program, at its length.
 std::vector<int16_t> run(const char* name, int32_t rate) {
     const std::vector<chipwav::Case> cases = chipwav::all_cases();
     const chipwav::Case* c = chipwav::find_case(cases, name);
-    EXPECT_NE(c, nullptr) << name;
-    if (!c) return {};
-    std::string error;
-    std::vector<int16_t> pcm = chipwav::render(*c, rate, error);
-    EXPECT_EQ(error, "");
-    EXPECT_EQ(pcm.size(), static_cast<size_t>(c->seconds * rate + 0.5)) << name;
+    std::vector<int16_t> pcm = chipwavtest::render_case(name, rate);
+    if (c) {
+        EXPECT_EQ(pcm.size(), static_cast<size_t>(c->seconds * rate + 0.5)) << name;
+    }
     return pcm;
 }
 
@@ -44,23 +37,17 @@ TEST(ChipWav, Ym2203HeldNoteIsA4) {
 
 // The tool itself (built beside the test programs) writes the WAV file.
 TEST(ChipWav, ToolWritesTheHeldNoteAsWav) {
-    namespace fs = std::filesystem;
-    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "chipwav";
-    ASSERT_TRUE(fs::exists(tool)) << tool;
-    const fs::path dir = fs::temp_directory_path() / ("chipwav_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path out = dir / "note.wav";
-    const std::string cmd = tool.string() + " ym2203_note " + out.string() + " > /dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::ifstream f(out, std::ios::binary);
-    const std::vector<uint8_t> wav((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    fs::remove_all(dir);
+    ASSERT_TRUE(std::filesystem::exists(chipwavtest::tool_path())) << chipwavtest::tool_path();
+    const chipwavtest::TempDir dir("chipwav_test");
+    const std::string out = (dir.path / "note.wav").string();
+    ASSERT_EQ(chipwavtest::run_tool("ym2203_note " + out), 0);
+    const std::vector<uint8_t> wav = chipwavtest::read_file(out);
     ASSERT_EQ(wav.size(), 44u + 2u * 44100u);
     std::vector<int16_t> pcm(44100);
     std::memcpy(pcm.data(), wav.data() + 44, 2 * pcm.size());
     EXPECT_NEAR(hz(pcm, 0.1, 1.0, 44100), 439.99, 0.2);
     // A case that does not exist is refused.
-    EXPECT_NE(std::system((tool.string() + " no_such_case " + out.string() + " 2> /dev/null").c_str()), 0);
+    EXPECT_NE(chipwavtest::run_tool("no_such_case " + out), 0);
 }
 
 TEST(ChipWav, Ym2203ScaleWithFeedbackPlaysEachNote) {

@@ -3,31 +3,17 @@
 // default keeps the pitch; the tool writes the same sound as a WAV file.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "../../tools/src/chipwav_cases.h"
+#include "chipwav_run.h"
 
 namespace {
 
-std::vector<int16_t> render(const char* name, int32_t rate) {
-    const std::vector<chipwav::Case> cases = chipwav::all_cases();
-    const chipwav::Case* c = chipwav::find_case(cases, name);
-    EXPECT_NE(c, nullptr) << name;
-    if (!c) return {};
-    std::string error;
-    std::vector<int16_t> pcm = chipwav::render(*c, rate, error);
-    EXPECT_EQ(error, "") << name;
-    return pcm;
-}
+using chipwavtest::render_case;
 
 // Cycles per second: rising crossings of the middle level.
 double pitch(const std::vector<int16_t>& pcm, int32_t rate) {
@@ -59,7 +45,7 @@ TEST(ChipwavTones, EveryCaseHasItsLengthAndPitch) {
     const std::vector<chipwav::Case> cases = chipwav::all_cases();
     for (const Expect& e : expected) {
         SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(e.rate));
-        const std::vector<int16_t> pcm = render(e.name, e.rate);
+        const std::vector<int16_t> pcm = render_case(e.name, e.rate);
         EXPECT_EQ(int32_t(pcm.size()), e.samples);
         const chipwav::Case* c = chipwav::find_case(cases, e.name);
         ASSERT_NE(c, nullptr);
@@ -72,7 +58,7 @@ TEST(ChipwavTones, EveryCaseHasItsLengthAndPitch) {
 
 // Phoenix tune 3: its last note (step 90, 18.9 s) dies away 1.05 s later.
 TEST(ChipwavTones, PhoenixTuneEndsAfterItsLastStep) {
-    const std::vector<int16_t> tune = render("tms36xx-phoenix3", 44100);
+    const std::vector<int16_t> tune = render_case("tms36xx-phoenix3", 44100);
     ASSERT_EQ(tune.size(), 21u * 44100u);
     size_t last = 0;
     for (size_t i = 0; i < tune.size(); i++)
@@ -82,18 +68,12 @@ TEST(ChipwavTones, PhoenixTuneEndsAfterItsLastStep) {
 
 // The tool (built beside the test programs) at a rate of its argument.
 TEST(ChipwavTones, ToolWritesTheToneAtAnotherRate) {
-    namespace fs = std::filesystem;
-    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "chipwav";
-    ASSERT_TRUE(fs::exists(tool)) << tool;
-    const fs::path dir = fs::temp_directory_path() / ("chipwav_tones_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path out = dir / "pokey.wav";
-    ASSERT_EQ(std::system((tool.string() + " pokey-tone " + out.string() + " 22050 > /dev/null").c_str()), 0);
-    std::ifstream f(out, std::ios::binary);
-    const std::vector<uint8_t> wav((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_NE(std::system((tool.string() + " no-such-case " + (dir / "x.wav").string() + " 2> /dev/null").c_str()),
-              0);
-    fs::remove_all(dir);
+    ASSERT_TRUE(std::filesystem::exists(chipwavtest::tool_path())) << chipwavtest::tool_path();
+    const chipwavtest::TempDir dir("chipwav_tones");
+    const std::filesystem::path out = dir.path / "pokey.wav";
+    ASSERT_EQ(chipwavtest::run_tool("pokey-tone " + out.string() + " 22050"), 0);
+    const std::vector<uint8_t> wav = chipwavtest::read_file(out);
+    EXPECT_NE(chipwavtest::run_tool("no-such-case " + (dir.path / "x.wav").string()), 0);
     ASSERT_EQ(wav.size(), 44u + 2u * 22050u);
     auto u32 = [&](size_t o) { return wav[o] | wav[o + 1] << 8 | wav[o + 2] << 16 | uint32_t{wav[o + 3]} << 24; };
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");

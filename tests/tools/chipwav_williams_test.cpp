@@ -2,17 +2,12 @@
 // as a WAV file, and what is heard in it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numeric>
 
-#include "../../tools/src/chipwav_cases.h"
+#include "chipwav_run.h"
 #include "support/board_harness.h"
 #include "support/williams_machine.h"
 
@@ -23,18 +18,13 @@ uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
 }
 
 TEST(ChipwavWilliams, ToolRecordsTheCvsdMachineAndItsRampIsHeard) {
-    namespace fs = std::filesystem;
-    const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "chipwav";
-    ASSERT_TRUE(fs::exists(tool)) << tool;
-    const fs::path dir = fs::temp_directory_path() / ("chipwav_wms_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path out = dir / "cvsd.wav";
+    ASSERT_TRUE(std::filesystem::exists(chipwavtest::tool_path())) << chipwavtest::tool_path();
+    const chipwavtest::TempDir dir("chipwav_wms");
+    const std::string out = (dir.path / "cvsd.wav").string();
     // The machine runs at the launcher's rate only.
-    EXPECT_NE(std::system((tool.string() + " williams-cvsd " + out.string() + " 44100 2> /dev/null").c_str()), 0);
-    ASSERT_EQ(std::system((tool.string() + " williams-cvsd " + out.string() + " > /dev/null").c_str()), 0);
-    std::ifstream f(out, std::ios::binary);
-    const std::vector<uint8_t> wav((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    fs::remove_all(dir);
+    EXPECT_NE(chipwavtest::run_tool("williams-cvsd " + out + " 44100"), 0);
+    ASSERT_EQ(chipwavtest::run_tool("williams-cvsd " + out), 0);
+    const std::vector<uint8_t> wav = chipwavtest::read_file(out);
     ASSERT_GT(wav.size(), 44u);
     EXPECT_EQ(le32(wav, 24), 11025u);
     ASSERT_EQ(le32(wav, 40), wav.size() - 44);

@@ -482,10 +482,6 @@ TEST_F(FileLayerTest, SamplesOpenAsPlainFiles) {
     host_file_close(h);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FileLayerTest, FilesOpenByTheirDevicePath) {
     put(PROGRAM + "HiScore.dat", bytes_of("pacman:\n"));
     HostFile* h = host_file_open_path("\\program files\\vornce3\\hiscore.dat", 0);
@@ -504,10 +500,6 @@ TEST_F(FileLayerTest, FilesOpenByTheirDevicePath) {
     host_file_close(h);
     EXPECT_EQ(read_device("\\New Folder\\out.dat"), bytes_of("abc"));
 }
-
-}  // namespace
-
-namespace {
 
 // A save that cannot reach the disk keeps the old file, leaves no temporary
 // file behind, and is reported: to the caller (no handle, or a failed
@@ -568,10 +560,6 @@ TEST_F(FileLayerTest, FailedSavesKeepTheOldFileAndAreReported) {
     EXPECT_EQ(host_file_close(w), 1);
     EXPECT_TRUE(file_save_failures().empty());
 }
-
-}  // namespace
-
-namespace {
 
 // With a load limit, a ROM is made no longer than the limit, however far its
 // data goes: a small archive entry that inflates to 64 MiB makes 4 KiB + 1

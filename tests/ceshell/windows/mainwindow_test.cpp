@@ -339,10 +339,6 @@ TEST_F(MainWindow, QuitDuringAGameEndsTheProgramWithoutTheList) {
     EXPECT_EQ(std::count(shown.begin(), shown.end(), COLOR_BACKGROUND), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // One session through the program's loop, by keys alone: options, the
 // information pages and boxes, a game launched and ended, the key window,
 // Ctrl+Q; then the next start.

@@ -311,10 +311,6 @@ TEST(CoinCounters, CountRisingEdgesAndLockSlots) {
     EXPECT_EQ(coin_lockout[3], 0u);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(RomPrintouts, ListSumsContinuationsAndNoticeNamesTheMissingImages) {
     const RomModule list[] = {
         ROM_REGION(0x10000, MEMREGION_CPU1),
@@ -337,10 +333,6 @@ TEST(RomPrintouts, ListSumsContinuationsAndNoticeNamesTheMissingImages) {
     EXPECT_GT(std::count(notice.begin(), notice.end(), '\n'), 2);
     EXPECT_NE(notice.find("ROM"), std::string::npos);
 }
-
-}  // namespace
-
-namespace {
 
 // A truncated archive: one line for it, and its ROMs are unreadable, not missing.
 TEST_F(RomLoad, TruncatedZipIsOneLineAndItsRomsAreUnreadable) {
@@ -366,10 +358,6 @@ TEST_F(RomLoad, TruncatedZipIsOneLineAndItsRomsAreUnreadable) {
     EXPECT_NE(printed.find("a.bin        NOT READABLE (its zip file is corrupt)"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << printed;
 }
-
-}  // namespace
-
-namespace {
 
 // A file far longer than its ROM: read to its length and one byte more, and
 // reported as the wrong length.

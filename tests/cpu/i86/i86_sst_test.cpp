@@ -22,10 +22,7 @@ const std::string data_dir = std::string(VORN_TESTDATA_DIR) + "/i8086/v1/";
 const sst::Adapter adapter = {"I86",   CPU_I86, x86sst::load, x86sst::step, x86sst::read,
                               nullptr, nullptr, nullptr,      false,        false};
 
-struct SkippedFile {
-    const char* stem;
-    const char* reason;
-};
+using x86sst::SkippedFile;
 constexpr const char* ALIAS_JCC = "80186 instruction on this row; the 8086 runs an alias of a conditional jump";
 constexpr const char* UNDEF_JCC = "undefined on this row; the 8086 runs an alias of a conditional jump";
 const SkippedFile skipped_files[] = {
@@ -39,28 +36,7 @@ const SkippedFile skipped_files[] = {
     {"C9", "80186 LEAVE on this row; the 8086 runs an alias of RETF"},
 };
 
-bool file_skipped(const std::string& stem) {
-    for (const SkippedFile& s : skipped_files)
-        if (stem == s.stem) return true;
-    return false;
-}
-
-std::vector<std::string> run_files() {
-    std::vector<std::string> out;
-    for (const std::string& path : sst::list_files(data_dir))
-        if (!file_skipped(x86sst::stem_of(path))) out.push_back(x86sst::stem_of(path));
-    return out;
-}
-
-const sst::FlagMasks& masks() {
-    static sst::FlagMasks m;
-    static bool loaded = false;
-    if (!loaded) {
-        std::string error;
-        loaded = sst::read_flag_masks(data_dir + "metadata.json", m, error);
-    }
-    return m;
-}
+std::vector<std::string> run_files() { return x86sst::run_files(data_dir, skipped_files); }
 
 class I86SingleStep : public ::testing::TestWithParam<std::string> {};
 
@@ -70,22 +46,15 @@ TEST_P(I86SingleStep, EveryTestMatches) {
     ASSERT_TRUE(fx.start(CPU_I86, error)) << error;
     const uint32_t mask = 0xFFFFF;
     fx.cpu->reset(&mask);
-    sst::FileReport r =
-        sst::run_file(fx, adapter, data_dir + GetParam() + ".json.gz", sst::Layout::I8086, &masks(), {}, 8);
+    sst::FileReport r = sst::run_file(fx, adapter, data_dir + GetParam() + ".json.gz", sst::Layout::I8086,
+                                      &x86sst::masks(data_dir), {}, 8);
     EXPECT_TRUE(r.ok()) << sst::format(r);
     EXPECT_EQ(r.run, 200) << sst::format(r);
     RecordProperty("run", r.run);
     std::printf("%s\n", sst::format(r).c_str());
 }
 
-std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
-    std::string s = info.param;
-    for (char& ch : s)
-        if (ch == '.') ch = '_';
-    return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, I86SingleStep, ::testing::ValuesIn(run_files()), test_name);
+INSTANTIATE_TEST_SUITE_P(Files, I86SingleStep, ::testing::ValuesIn(run_files()), sst::file_test_name<std::string>);
 
 // 321 staged files, 20 skipped whole.
 TEST(I86SingleStepSet, SkipListMatchesTheStagedFiles) {

@@ -11,6 +11,7 @@
 
 #include "core/errorlog.h"
 #include "m6502_machine.h"
+#include "support/op_case.h"
 
 using m6502test::M6502Machine;
 
@@ -244,15 +245,7 @@ TEST(M6502Ops, CasesFromTheChip) {
     for (const OpCase& c : op_cases) {
         SCOPED_TRACE(c.name);
         M6502Machine m;
-        m.poke(c.org, c.code);
-        for (auto [a, v] : c.mem_in) m.ram[a] = v;
-        m.cpu->set_pc(c.org);
-        for (auto [r, v] : c.in) m.set(r, v);
-        int32_t cycles = 0;
-        for (int i = 0; i < c.steps; i++) cycles += m.step();
-        EXPECT_EQ(cycles, c.cycles);
-        for (auto [r, v] : c.out) EXPECT_EQ(m.reg(r), v) << "register " << r;
-        for (auto [a, v] : c.mem_out) EXPECT_EQ(m.ram[a], v) << "address " << a;
+        vt::run_op_case(m, c, c.org, c.cycles);
     }
 }
 

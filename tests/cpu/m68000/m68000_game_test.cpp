@@ -73,15 +73,12 @@ TEST(M68000Game, SixtyFramesOnTheIllegalInstructionTableStopCleanly) {
     drv.cpu[0].vblank_interrupts_per_frame = 1;
     drv.vh_update = game_vh_update;
     GameEntry game = stub_game_entry("m68000_game_test", "m68ktest", "68000 Test", &drv, game_roms);
-    const GameEntry* list[] = {&game, nullptr};
-    const GameEntry* const* saved_list = game_list;
-    game_list = list;
+    StubGameList listed(&game);
 
     vt::RunOptions options;
     options.frames = 60;
     options.capture_memory = false;
     vt::RunResult r = vt::run_game("m68ktest", {{MEMREGION_CPU1, program_image()}}, options);
-    game_list = saved_list;
 
     EXPECT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.frames_run, 60);
@@ -132,14 +129,11 @@ TEST(M68000Game, EmitterProgramLeavesItsChecksumAfterAKnownCycleCount) {
     drv.cpu[0].clock = 8000000;
     drv.vh_update = game_vh_update;
     GameEntry game = stub_game_entry("m68000_game_test", "m68ksum", "68000 Checksum", &drv, game_roms);
-    const GameEntry* list[] = {&game, nullptr};
-    const GameEntry* const* saved_list = game_list;
-    game_list = list;
+    StubGameList listed(&game);
     done_cycles = -1;
     vt::RunOptions options;
     options.frames = 2;
     vt::RunResult r = vt::run_game("m68ksum", {{MEMREGION_CPU1, rom}}, options);
-    game_list = saved_list;
 
     ASSERT_EQ(r.result, 0) << r.output;
     // The words sum to 0x0D00 with the counts folded in; not below 0x0800,
@@ -181,13 +175,10 @@ TEST(M68000Game, LevelOneRoutineCountsOneInterruptPerFrame) {
     drv.cpu[0].vblank_interrupts_per_frame = 1;
     drv.vh_update = game_vh_update;
     GameEntry game = stub_game_entry("m68000_game_test", "m68kirq1", "68000 Level 1", &drv, game_roms);
-    const GameEntry* list[] = {&game, nullptr};
-    const GameEntry* const* saved_list = game_list;
-    game_list = list;
+    StubGameList listed(&game);
     vt::RunOptions options;
     options.frames = 30;
     vt::RunResult r = vt::run_game("m68kirq1", {{MEMREGION_CPU1, rom}}, options);
-    game_list = saved_list;
 
     ASSERT_EQ(r.result, 0) << r.output;
     ASSERT_EQ(r.frames_run, 30);

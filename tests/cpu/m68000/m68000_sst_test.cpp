@@ -165,13 +165,6 @@ const char* const files[] = {
 };
 static_assert(sizeof(files) / sizeof(files[0]) == 65 + 59);
 
-std::string test_name(const ::testing::TestParamInfo<const char*>& info) {
-    std::string s = info.param;
-    for (char& ch : s)
-        if (ch == '.') ch = '_';
-    return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, M68000Sst, ::testing::ValuesIn(files), test_name);
+INSTANTIATE_TEST_SUITE_P(Files, M68000Sst, ::testing::ValuesIn(files), sst::file_test_name<const char*>);
 
 }  // namespace

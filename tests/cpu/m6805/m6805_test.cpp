@@ -11,6 +11,7 @@
 #include "cpu/m6805/m6805.h"
 #include "cpu/m6805/m6805tables.h"
 #include "m6805_machine.h"
+#include "support/op_case.h"
 
 using m6805test::Access;
 using m6805test::M6805Machine;
@@ -147,15 +148,7 @@ TEST(M6805Ops, ResultsFlagsAndCycles) {
     for (const OpCase& t : op_cases) {
         SCOPED_TRACE(t.name);
         M6805Machine m;
-        for (auto [a, v] : t.mem_in) m.ram[a] = v;
-        m.load(0x100, {});
-        for (size_t i = 0; i < t.code.size(); i++) m.ram[0x100 + i] = t.code[i];
-        for (auto [r, v] : t.in) m.set(r, v);
-        int32_t cycles = 0;
-        for (int i = 0; i < t.steps; i++) cycles += m.step();
-        EXPECT_EQ(cycles, t.cycles);
-        for (auto [r, v] : t.out) EXPECT_EQ(m.reg(r), v) << "register " << r;
-        for (auto [a, v] : t.mem_out) EXPECT_EQ(m.ram[a], v) << "address " << a;
+        vt::run_op_case(m, t, 0x100, t.cycles);
     }
 }
 

@@ -34,10 +34,7 @@ const char* skip(const sst::Case& c) {
 const sst::Adapter adapter = {"V30", CPU_V30, x86sst::load, x86sst::step, x86sst::read, nullptr, nullptr, skip, false, false};
 
 // Whole files not run, each with its reason.
-struct SkippedFile {
-    const char* stem;
-    const char* reason;
-};
+using x86sst::SkippedFile;
 const SkippedFile skipped_files[] = {
     {"60", "80186-class PUSHA; the 8086 runs an alias of a conditional jump"},
     {"61", "80186-class POPA; the 8086 runs an alias of a conditional jump"},
@@ -68,30 +65,7 @@ const SkippedFile skipped_files[] = {
     {"FF.7", "undefined encoding the 8086 happens to execute"},
 };
 
-using x86sst::stem_of;
-
-bool file_skipped(const std::string& stem) {
-    for (const SkippedFile& s : skipped_files)
-        if (stem == s.stem) return true;
-    return false;
-}
-
-std::vector<std::string> run_files() {
-    std::vector<std::string> out;
-    for (const std::string& path : sst::list_files(data_dir))
-        if (!file_skipped(stem_of(path))) out.push_back(stem_of(path));
-    return out;
-}
-
-const sst::FlagMasks& masks() {
-    static sst::FlagMasks m;
-    static bool loaded = false;
-    if (!loaded) {
-        std::string error;
-        loaded = sst::read_flag_masks(data_dir + "metadata.json", m, error);
-    }
-    return m;
-}
+std::vector<std::string> run_files() { return x86sst::run_files(data_dir, skipped_files); }
 
 class V30SingleStep : public ::testing::TestWithParam<std::string> {};
 
@@ -99,8 +73,8 @@ TEST_P(V30SingleStep, EveryTestTheChipsShareMatches) {
     sst::Fixture fx;
     std::string error;
     ASSERT_TRUE(fx.start(CPU_V30, error)) << error;
-    sst::FileReport r =
-        sst::run_file(fx, adapter, data_dir + GetParam() + ".json.gz", sst::Layout::I8086, &masks(), {}, 8);
+    sst::FileReport r = sst::run_file(fx, adapter, data_dir + GetParam() + ".json.gz", sst::Layout::I8086,
+                                      &x86sst::masks(data_dir), {}, 8);
     EXPECT_TRUE(r.ok()) << sst::format(r);
     EXPECT_EQ(r.run + r.skipped, 200) << sst::format(r);
     RecordProperty("run", r.run);
@@ -108,14 +82,7 @@ TEST_P(V30SingleStep, EveryTestTheChipsShareMatches) {
     std::printf("%s\n", sst::format(r).c_str());
 }
 
-std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
-    std::string s = info.param;
-    for (char& ch : s)
-        if (ch == '.') ch = '_';
-    return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, V30SingleStep, ::testing::ValuesIn(run_files()), test_name);
+INSTANTIATE_TEST_SUITE_P(Files, V30SingleStep, ::testing::ValuesIn(run_files()), sst::file_test_name<std::string>);
 
 // The staged set and the skip list agree: 321 files, 27 skipped whole, and
 // the metadata is readable.
