@@ -35,7 +35,7 @@ using namespace i8085tab;
 
 namespace {
 I8085Context I;
-// The taken-branch extras of the running type (set by reset and context loads).
+// The taken-branch extras of the running type (set at the start of each slice).
 const TakenExtra* taken = &taken_8080;
 const uint8_t* cycles_of_type(const I8085Context& c) { return c.cputype ? cycles_8085.data() : cycles_8080.data(); }
 }  // namespace
@@ -283,7 +283,6 @@ static void reset_as(int32_t type) {
     std::memset(&I, 0, sizeof(I));
     I.cputype = type;
     rF = ONEF;
-    taken = type ? &taken_8085 : &taken_8080;
     if (active_read_table) change_pc();
 }
 
@@ -299,7 +298,6 @@ uint32_t i8085_cpu_get_context(void* buffer) {
 void i8085_cpu_set_context(const void* buffer) {
     if (!buffer) return;
     std::memcpy(&I, buffer, sizeof(I));
-    taken = I.cputype ? &taken_8085 : &taken_8080;
     if (active_read_table) change_pc();
 }
 
