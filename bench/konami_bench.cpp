@@ -10,17 +10,8 @@
 // then divide the instructions counted by INSTRUCTIONS. (Name the function
 // exactly: a pattern would also match the compiler's split-off parts of it,
 // and entering one of those toggles the collection off.)
-#include <benchmark/benchmark.h>
+#include "bench_cpu.h"
 
-#include <chrono>
-#include <cstdio>
-#include <string>
-
-#include "core/cpuintrf.h"
-#include "core/driver.h"
-#include "core/machine.h"
-#include "core/memory.h"
-#include "core/romload.h"
 #include "cpu/konami/konami.h"
 
 // The emitter and the program, shared with the tests.
@@ -30,7 +21,6 @@
 namespace {
 
 constexpr int PASSES = 100;
-constexpr int RUNS = 5;
 // Instructions and cycles of the whole run (counted once by single-stepping;
 // `--calibrate` counts them again).
 constexpr uint64_t INSTRUCTIONS = 18554007;
@@ -46,14 +36,7 @@ const CpuCoreOps* setup() {
     static bool ready = false;
     if (!ready) {
         program = vt::build_konami_check_program(PASSES);
-        machine.cpu[0].cpu_type = CPU_KONAMI;
-        machine.cpu[0].clock = 3000000;
-        machine.cpu[0].read_map = ram_read;
-        machine.cpu[0].write_map = ram_write;
-        Machine->drv = &machine;
-        if (memory_region_create(0, 0x10000) != 0) return nullptr;
-        Machine->memory_region_type[0] = MEMREGION_CPU1;
-        if (!memory_system_init()) return nullptr;
+        if (!benchcpu::start_machine(machine, {CPU_KONAMI, 3000000, ram_read, ram_write, 0x10000})) return nullptr;
         ready = true;
     }
     vt::load_konami_check_program(program, memory_region_base(0));
@@ -84,11 +67,10 @@ void BM_konami(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
         uint64_t cycles = 0;
-        while (cpu->get_pc() != program.done) cycles += uint64_t(cpu->execute(100000));
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best_seconds) best_seconds = s;
+        benchcpu::keep_best(best_seconds, benchcpu::timed([&] {
+            while (cpu->get_pc() != program.done) cycles += uint64_t(cpu->execute(100000));
+        }));
         // The last slice ends on the branch to itself, which counts the rest
         // of its budget as used.
         if (cycles < CYCLES || cycles > CYCLES + 100000 + 3) state.SkipWithError("the run took other cycles than calibrated");
@@ -99,21 +81,12 @@ void BM_konami(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; i++) {
-        if (std::string(argv[i]) == "--calibrate") {
-            calibrate();
-            return 0;
-        }
+    if (benchcpu::wants_calibrate(argc, argv)) {
+        calibrate();
+        return 0;
     }
-    for (int run = 0; run < RUNS; run++) {
-        benchmark::RegisterBenchmark(("konami/" + std::to_string(run)).c_str(), BM_konami)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (best_seconds < 1e29)
-        std::printf("best konami: %.1f M instructions/s\n", double(INSTRUCTIONS) / best_seconds / 1e6);
+    benchcpu::register_runs("konami", BM_konami);
+    benchcpu::run_benchmarks(argc, argv);
+    benchcpu::print_best("konami", INSTRUCTIONS, best_seconds);
     return 0;
 }

@@ -35,7 +35,7 @@ using namespace i8085tab;
 
 namespace {
 I8085Context I;
-// The taken-branch extras of the running type (set by reset and context loads).
+// The taken-branch extras of the running type (set at the start of each slice).
 const TakenExtra* taken = &taken_8080;
 const uint8_t* cycles_of_type(const I8085Context& c) { return c.cputype ? cycles_8085.data() : cycles_8080.data(); }
 }  // namespace
@@ -283,7 +283,6 @@ static void reset_as(int32_t type) {
     std::memset(&I, 0, sizeof(I));
     I.cputype = type;
     rF = ONEF;
-    taken = type ? &taken_8085 : &taken_8080;
     if (active_read_table) change_pc();
 }
 
@@ -299,7 +298,6 @@ uint32_t i8085_cpu_get_context(void* buffer) {
 void i8085_cpu_set_context(const void* buffer) {
     if (!buffer) return;
     std::memcpy(&I, buffer, sizeof(I));
-    taken = I.cputype ? &taken_8085 : &taken_8080;
     if (active_read_table) change_pc();
 }
 
@@ -419,18 +417,14 @@ void i8085_cpu_state_save(StateFile* file) {
 void i8080_cpu_state_save(StateFile* file) {
     state_fields(file, "i8080", false, state_write_UINT8, state_write_INT8, state_write_UINT16, state_write_UINT32);
 }
-void i8085_cpu_state_load(StateFile* file) {
-    state_fields(file, "i8085", true, state_load_UINT8, state_load_INT8, state_load_UINT16, state_load_UINT32);
+static void state_load(StateFile* file, const char* section, bool is_8085) {
+    state_fields(file, section, is_8085, state_load_UINT8, state_load_INT8, state_load_UINT16, state_load_UINT32);
     I.ireq &= 0x1F;
     update_irq();
     if (active_read_table) change_pc();
 }
-void i8080_cpu_state_load(StateFile* file) {
-    state_fields(file, "i8080", false, state_load_UINT8, state_load_INT8, state_load_UINT16, state_load_UINT32);
-    I.ireq &= 0x1F;
-    update_irq();
-    if (active_read_table) change_pc();
-}
+void i8085_cpu_state_load(StateFile* file) { state_load(file, "i8085", true); }
+void i8080_cpu_state_load(StateFile* file) { state_load(file, "i8080", false); }
 
 // ---------------------------------------------------------------------------
 // Describe.
@@ -484,24 +478,20 @@ const char* i8080_cpu_info(const void* context, int32_t query) { return info(con
 // ---------------------------------------------------------------------------
 // The table rows.
 
-const CpuCoreOps i8080_core_ops = {
-    CPU_8080, i8080_cpu_reset, i8085_cpu_exit, i8085_cpu_execute, nullptr,
-    i8085_cpu_get_context, i8085_cpu_set_context, i8085_cpu_get_pc, i8085_cpu_set_pc,
-    i8085_cpu_get_sp, i8085_cpu_set_sp, i8085_cpu_get_reg, i8085_cpu_set_reg,
-    i8085_cpu_set_nmi_line, i8080_cpu_set_irq_line, i8085_cpu_set_irq_callback,
-    nullptr, nullptr, nullptr, i8080_cpu_info, i8085_cpu_dasm,
-    4, 255, &i8085_ICount, 1.0, 0, 255, 1,
-    mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
-    0, 16, 0, 1, 3, 12, 4, 0,
-};
+namespace {
+constexpr CpuCoreOps i8085_row(uint32_t type, void (*reset)(const void*), void (*set_irq_line)(int32_t, int32_t),
+                               const char* (*describe)(const void*, int32_t)) {
+    return CpuCoreOps{
+        type, reset, i8085_cpu_exit, i8085_cpu_execute, nullptr,
+        i8085_cpu_get_context, i8085_cpu_set_context, i8085_cpu_get_pc, i8085_cpu_set_pc,
+        i8085_cpu_get_sp, i8085_cpu_set_sp, i8085_cpu_get_reg, i8085_cpu_set_reg,
+        i8085_cpu_set_nmi_line, set_irq_line, i8085_cpu_set_irq_callback,
+        nullptr, nullptr, nullptr, describe, i8085_cpu_dasm,
+        4, 255, &i8085_ICount, 1.0, 0, 255, 1,
+        mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
+        0, 16, 0, 1, 3, 12, 4, 0};
+}
+}  // namespace
 
-const CpuCoreOps i8085a_core_ops = {
-    CPU_8085A, i8085_cpu_reset, i8085_cpu_exit, i8085_cpu_execute, nullptr,
-    i8085_cpu_get_context, i8085_cpu_set_context, i8085_cpu_get_pc, i8085_cpu_set_pc,
-    i8085_cpu_get_sp, i8085_cpu_set_sp, i8085_cpu_get_reg, i8085_cpu_set_reg,
-    i8085_cpu_set_nmi_line, i8085_cpu_set_irq_line, i8085_cpu_set_irq_callback,
-    nullptr, nullptr, nullptr, i8085_cpu_info, i8085_cpu_dasm,
-    4, 255, &i8085_ICount, 1.0, 0, 255, 1,
-    mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
-    0, 16, 0, 1, 3, 12, 4, 0,
-};
+const CpuCoreOps i8080_core_ops = i8085_row(CPU_8080, i8080_cpu_reset, i8080_cpu_set_irq_line, i8080_cpu_info);
+const CpuCoreOps i8085a_core_ops = i8085_row(CPU_8085A, i8085_cpu_reset, i8085_cpu_set_irq_line, i8085_cpu_info);

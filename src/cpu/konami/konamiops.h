@@ -527,8 +527,7 @@ static void op_lbsr() {
     change_pc();
 }
 static void op_dbnzb() {
-    B = uint8_t(B - 1);
-    CC = uint8_t((CC & ~(KONAMI_CC_N | KONAMI_CC_Z | KONAMI_CC_V)) | konami_dec_flags[B]);
+    B = alu::unary8<Unary::DEC>(CC, B);
     op_branch<0x63>();  // BNE
 }
 static void op_dbnzx() {

@@ -709,15 +709,13 @@ const char* m6800_cpu_info(const void* context, int32_t query) {
     }
 }
 
-// The other types answer their name and the two layouts themselves.
+// The other types answer their name and the M6800's two layouts themselves.
 template <const char* NAME>
 static const char* typed_info(const void* context, int32_t query) {
-    static const char reg_layout[] = {1, 2, 6, 3, 4, 5, char(0xFF), 7, 8, 9, 0};
-    static const char win_layout[] = {27, 0, 53, 4, 0, 0, 26, 22, 27, 5, 53, 8, 27, 14, 53, 8, 0, 23, 80, 1};
     switch (query) {
     case CORE_TEXT_NAME: return NAME;
-    case CORE_TEXT_REG_LAYOUT: return reg_layout;
-    case CORE_TEXT_WIN_LAYOUT: return win_layout;
+    case CORE_TEXT_REG_LAYOUT: return register_layout;
+    case CORE_TEXT_WIN_LAYOUT: return window_layout;
     default: return m6800_cpu_info(context, query);
     }
 }

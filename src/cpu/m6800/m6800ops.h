@@ -389,7 +389,7 @@ static M6800_INLINE void exec(uint32_t op) {
         break;
     }
     case 0x1A:  // SLP
-        M6800.wait_state |= 0x10;
+        M6800.wait_state |= WAIT_SLP;
         m6800_eat_cycles();
         break;
     case 0x1B: rA = add8(rA, rB, 0); break;                 // ABA
@@ -421,10 +421,10 @@ static M6800_INLINE void exec(uint32_t op) {
         break;
     }
     case 0x3E:  // WAI
-        M6800.wait_state |= 0x08;
+        M6800.wait_state |= WAIT_WAI;
         push_registers();
         m6800_check_irq_lines();
-        if (M6800.wait_state & 0x08) m6800_eat_cycles();
+        if (M6800.wait_state & WAIT_WAI) m6800_eat_cycles();
         break;
     default:  // 0x3F SWI
         push_registers();

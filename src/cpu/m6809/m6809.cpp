@@ -380,10 +380,6 @@ const char m6809_reg_layout[] = {M6809_PC, M6809_S, M6809_CC, M6809_A, M6809_B, 
                                  M6809_Y, M6809_U, M6809_DP, M6809_NMI_STATE, M6809_IRQ_STATE,
                                  M6809_FIRQ_STATE, 0};
 const char m6809_win_layout[] = {27, 0, 53, 4, 0, 0, 26, 22, 27, 5, 53, 8, 27, 14, 53, 8, 0, 23, 80, 1};
-const char hd6309_reg_layout[] = {M6809_PC, M6809_S, M6809_CC, M6809_A, M6809_B, M6809_X, -1,
-                                  M6809_Y, M6809_U, M6809_DP, M6809_NMI_STATE, M6809_IRQ_STATE,
-                                  M6809_FIRQ_STATE, 0};
-const char hd6309_win_layout[] = {27, 0, 53, 4, 0, 0, 26, 22, 27, 5, 53, 8, 27, 14, 53, 8, 0, 23, 80, 1};
 
 char info_ring[16][48];
 int info_index = 0;
@@ -419,14 +415,14 @@ const char* m6809_cpu_info(const void* context, int32_t query) {
     }
 }
 
-// The HD6309 answers its own name and layouts; everything else, the source
-// file included (so an M6809 and an HD6309 of one machine swap the one
-// register record), comes from the M6809.
+// The HD6309 answers its own name and the M6809's layouts itself; everything
+// else, the source file included (so an M6809 and an HD6309 of one machine
+// swap the one register record), comes from the M6809.
 const char* hd6309_cpu_info(const void* context, int32_t query) {
     switch (query) {
     case CORE_TEXT_NAME: return "HD6309";
-    case CORE_TEXT_REG_LAYOUT: return hd6309_reg_layout;
-    case CORE_TEXT_WIN_LAYOUT: return hd6309_win_layout;
+    case CORE_TEXT_REG_LAYOUT: return m6809_reg_layout;
+    case CORE_TEXT_WIN_LAYOUT: return m6809_win_layout;
     default: return m6809_cpu_info(context, query);
     }
 }
@@ -434,86 +430,20 @@ const char* hd6309_cpu_info(const void* context, int32_t query) {
 // ---------------------------------------------------------------------------
 // The table rows. The HD6309 row runs the M6809 operations themselves.
 
-const CpuCoreOps m6809_core_ops = {
-    CPU_M6809,
-    m6809_cpu_reset,
-    m6809_cpu_exit,
-    m6809_cpu_execute,
-    nullptr,
-    m6809_cpu_get_context,
-    m6809_cpu_set_context,
-    m6809_cpu_get_pc,
-    m6809_cpu_set_pc,
-    m6809_cpu_get_sp,
-    m6809_cpu_set_sp,
-    m6809_cpu_get_reg,
-    m6809_cpu_set_reg,
-    m6809_cpu_set_nmi_line,
-    m6809_cpu_set_irq_line,
-    m6809_cpu_set_irq_callback,
-    nullptr,
-    nullptr,
-    nullptr,
-    m6809_cpu_info,
-    m6809_cpu_dasm,
-    2,
-    0,
-    &m6809_cycles_left,
-    1.0,
-    0,
-    1,
-    4,
-    mem_read_byte_a16,
-    mem_write_byte_a16,
-    opcode_base_update_a16,
-    0,
-    16,
-    1,
-    1,
-    4,
-    12,
-    4,
-    0,
-};
+namespace {
+constexpr CpuCoreOps m6809_row(uint32_t type, const char* (*info)(const void*, int32_t),
+                               int32_t (*dasm)(char*, uint32_t)) {
+    return CpuCoreOps{
+        type, m6809_cpu_reset, m6809_cpu_exit, m6809_cpu_execute, nullptr,
+        m6809_cpu_get_context, m6809_cpu_set_context, m6809_cpu_get_pc, m6809_cpu_set_pc,
+        m6809_cpu_get_sp, m6809_cpu_set_sp, m6809_cpu_get_reg, m6809_cpu_set_reg,
+        m6809_cpu_set_nmi_line, m6809_cpu_set_irq_line, m6809_cpu_set_irq_callback,
+        nullptr, nullptr, nullptr, info, dasm,
+        2, 0, &m6809_cycles_left, 1.0, 0, 1, 4,
+        mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
+        0, 16, 1, 1, 4, 12, 4, 0};
+}
+}  // namespace
 
-const CpuCoreOps hd6309_core_ops = {
-    CPU_HD6309,
-    m6809_cpu_reset,
-    m6809_cpu_exit,
-    m6809_cpu_execute,
-    nullptr,
-    m6809_cpu_get_context,
-    m6809_cpu_set_context,
-    m6809_cpu_get_pc,
-    m6809_cpu_set_pc,
-    m6809_cpu_get_sp,
-    m6809_cpu_set_sp,
-    m6809_cpu_get_reg,
-    m6809_cpu_set_reg,
-    m6809_cpu_set_nmi_line,
-    m6809_cpu_set_irq_line,
-    m6809_cpu_set_irq_callback,
-    nullptr,
-    nullptr,
-    nullptr,
-    hd6309_cpu_info,
-    hd6309_cpu_dasm,
-    2,
-    0,
-    &m6809_cycles_left,
-    1.0,
-    0,
-    1,
-    4,
-    mem_read_byte_a16,
-    mem_write_byte_a16,
-    opcode_base_update_a16,
-    0,
-    16,
-    1,
-    1,
-    4,
-    12,
-    4,
-    0,
-};
+const CpuCoreOps m6809_core_ops = m6809_row(CPU_M6809, m6809_cpu_info, m6809_cpu_dasm);
+const CpuCoreOps hd6309_core_ops = m6809_row(CPU_HD6309, hd6309_cpu_info, hd6309_cpu_dasm);

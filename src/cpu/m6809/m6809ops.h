@@ -141,6 +141,12 @@ static ALWAYS_INLINE uint32_t operand16() {
         return RM16(m6809_ea);
     }
 }
+// 16-bit loads: N and Z of the value, V = 0.
+template <int MODE>
+static ALWAYS_INLINE void load16(uint16_t& reg) {
+    reg = uint16_t(operand16<MODE>());
+    set_nz16_v0(reg);
+}
 // Stores: flags first, then the write, high byte first. The immediate forms
 // write over their own operand bytes and step PC past them.
 // The register is read after the address is formed, so STX ,X++ stores the
@@ -332,8 +338,7 @@ static ALWAYS_INLINE void compare16(const uint16_t& reg) {
 }
 template <int MODE>
 static ALWAYS_INLINE void load_s() {
-    M6809.s = uint16_t(operand16<MODE>());
-    set_nz16_v0(M6809.s);
+    load16<MODE>(M6809.s);
     M6809.wait_state |= M6809_NMI_ARMED;
 }
 
@@ -361,10 +366,10 @@ static void m6809_page2_dispatch() {
     case 0x9C: compare16<1>(M6809.y); break;
     case 0xAC: compare16<2>(M6809.y); break;
     case 0xBC: compare16<3>(M6809.y); break;
-    case 0x8E: M6809.y = uint16_t(operand16<0>()); set_nz16_v0(M6809.y); break;
-    case 0x9E: M6809.y = uint16_t(operand16<1>()); set_nz16_v0(M6809.y); break;
-    case 0xAE: M6809.y = uint16_t(operand16<2>()); set_nz16_v0(M6809.y); break;
-    case 0xBE: M6809.y = uint16_t(operand16<3>()); set_nz16_v0(M6809.y); break;
+    case 0x8E: load16<0>(M6809.y); break;
+    case 0x9E: load16<1>(M6809.y); break;
+    case 0xAE: load16<2>(M6809.y); break;
+    case 0xBE: load16<3>(M6809.y); break;
     case 0x8F: store16<0>(M6809.y); break;
     case 0x9F: store16<1>(M6809.y); break;
     case 0xAF: store16<2>(M6809.y); break;
@@ -504,7 +509,7 @@ static ALWAYS_INLINE void exec_page1() {
         else if constexpr (LO == 0xA) { r |= uint8_t(operand8<MODE>()); set_nz8_v0(r); }
         else if constexpr (LO == 0xB) { uint32_t m = operand8<MODE>(); r = add8(r, m, 0); }
         else if constexpr (LO == 0xC) {
-            if constexpr (ROW_B) { D = uint16_t(operand16<MODE>()); set_nz16_v0(D); }
+            if constexpr (ROW_B) load16<MODE>(D);
             else compare16<MODE>(M6809.x);
         } else if constexpr (LO == 0xD) {
             if constexpr (ROW_B) store16<MODE>(D);
@@ -520,9 +525,7 @@ static ALWAYS_INLINE void exec_page1() {
                 change_pc();
             }
         } else if constexpr (LO == 0xE) {
-            uint16_t& w = ROW_B ? M6809.u : M6809.x;
-            w = uint16_t(operand16<MODE>());
-            set_nz16_v0(w);
+            load16<MODE>(ROW_B ? M6809.u : M6809.x);
         } else {
             static_assert(LO == 0xF);
             store16<MODE>(ROW_B ? M6809.u : M6809.x);
