@@ -1,7 +1,5 @@
 #include "boardvideo/amidar.h"
 
-#include <cstring>
-
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
@@ -19,10 +17,6 @@ void set_colour(uint8_t* palette, int i, int r, int g, int b) {
     palette[3 * i + 0] = static_cast<uint8_t>(r);
     palette[3 * i + 1] = static_cast<uint8_t>(g);
     palette[3 * i + 2] = static_cast<uint8_t>(b);
-}
-
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
 }
 
 const ClipRect sprite_clip = {17, 255, 16, 239};
@@ -95,7 +89,7 @@ void amidar_flip_x_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (v != amidar_flip_x) {
         amidar_flip_x = v;
-        mark_all_dirty();
+        generic_mark_all_dirty();
     }
 }
 
@@ -103,6 +97,6 @@ void amidar_flip_y_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (v != amidar_flip_y) {
         amidar_flip_y = v;
-        mark_all_dirty();
+        generic_mark_all_dirty();
     }
 }

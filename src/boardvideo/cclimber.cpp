@@ -35,10 +35,6 @@ constexpr int BIGSPRITE_DIRTY_SIZE = 512;
 int32_t last_bigsprite_colour = -1;
 int32_t swimmer_last_bigsprite_colour = -1;
 
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 int bit(uint8_t v, int n) { return (v >> n) & 1; }
 
 // The resistor weights of the Crazy Climber PROM byte: red and green on three
@@ -181,7 +177,7 @@ void cclimber_flip_w(uint32_t offset, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (flip == v) return;
     flip = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 // One colour byte serves a pair of rows: it is kept for both.
@@ -211,14 +207,14 @@ void swimmer_palette_bank_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (swimmer_palette_bank == v) return;
     swimmer_palette_bank = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void swimmer_side_panel_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 0xFF);
     if (swimmer_side_panel == v) return;
     swimmer_side_panel = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void cclimber_draw_screen(Bitmap* bitmap, int32_t) {
@@ -255,7 +251,7 @@ void cclimber_draw_screen(Bitmap* bitmap, int32_t) {
 void swimmer_draw_screen(Bitmap* bitmap, int32_t) {
     if (!video_temp_bitmap || !videoram || !colorram || !video_dirty_cells) return;
     if (palette_apply_changes()) {
-        mark_all_dirty();
+        generic_mark_all_dirty();
         if (cclimber_bigsprite_dirty) std::memset(cclimber_bigsprite_dirty, 1, BIGSPRITE_DIRTY_SIZE);
     }
     for (int32_t offs = videoram_size - 1; offs >= 0; offs--) {

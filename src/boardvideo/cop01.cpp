@@ -1,8 +1,6 @@
 // Cop 01 video: see the header.
 #include "boardvideo/cop01.h"
 
-#include <cstring>
-
 #include "core/driver.h"
 #include "core/errorlog.h"
 #include "core/host.h"
@@ -60,8 +58,7 @@ void cop01_gfxbank_w(uint32_t, uint32_t data) {
     coin_meter_w(0, data & 1);
     coin_meter_w(1, data & 2);
     const int32_t flip = static_cast<int32_t>(data & 4);
-    if (flip != cop01_flipscreen && video_dirty_cells && videoram_size > 0)
-        std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    if (flip != cop01_flipscreen) generic_mark_all_dirty();
     cop01_flipscreen = flip;
     cop01_spritebank = static_cast<int32_t>((data >> 4) & 3);
     cop01_gfxbank = static_cast<int32_t>(data & 0xFF);

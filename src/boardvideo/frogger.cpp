@@ -1,7 +1,5 @@
 #include "boardvideo/frogger.h"
 
-#include <cstring>
-
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/copyscroll.h"
@@ -18,10 +16,6 @@ void set_colour(uint8_t* palette, int i, int r, int g, int b) {
     palette[3 * i + 0] = static_cast<uint8_t>(r);
     palette[3 * i + 1] = static_cast<uint8_t>(g);
     palette[3 * i + 2] = static_cast<uint8_t>(b);
-}
-
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
 }
 
 int swap_nibbles(int v) { return ((v << 4) & 0xF0) | ((v >> 4) & 0x0F); }
@@ -106,6 +100,6 @@ void frogger_flip_screen_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (v != frogger_flip_screen) {
         frogger_flip_screen = v;
-        mark_all_dirty();
+        generic_mark_all_dirty();
     }
 }

@@ -67,10 +67,6 @@ constexpr int GRADIENT_COLOURS = 96;
 constexpr int BULLET_ENTRIES = 32;
 constexpr int GRADIENT_ENTRIES = 36;
 
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 int32_t total_colours() { return Machine->drv ? Machine->drv->total_colors : 0; }
 
 void set_colour(uint8_t* palette, int i, int r, int g, int b) {
@@ -385,14 +381,14 @@ void galaxian_flip_x_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (galaxian_flip_x == v) return;
     galaxian_flip_x = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void galaxian_flip_y_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (galaxian_flip_y == v) return;
     galaxian_flip_y = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void galaxian_flip_xy_w(uint32_t offset, uint32_t data) {
@@ -409,7 +405,7 @@ void galaxian_gradient_enable_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 0xFF);
     if (galaxian_gradient_enable == v) return;
     galaxian_gradient_enable = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void mooncrst_gfx_extend_w(uint32_t offset, uint32_t data) {
@@ -430,14 +426,14 @@ void pisces_gfx_bank_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (galaxian_pisces_gfx_bank == v) return;
     galaxian_pisces_gfx_bank = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void jumpbug_gfx_bank_w(uint32_t offset, uint32_t data) {
     if (offset > 4) return;
     if (galaxian_jumpbug_gfx_bank[offset] == static_cast<uint8_t>(data)) return;
     galaxian_jumpbug_gfx_bank[offset] = static_cast<uint8_t>(data);
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 // ---------------------------------------------------------------------------

@@ -69,7 +69,7 @@ void gaplus_starfield_advance() {
 
 void gaplus_flip_w(uint32_t data) {
     gaplus_flip = static_cast<int32_t>(data & 0xFF);
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
 }
 
 void gaplus_starfield_control_w(uint32_t offset, uint32_t data) {

@@ -19,10 +19,6 @@ int32_t mappy_flip = 0, mappy_scroll = 0, mappy_display_mode = 0;
 namespace {
 Bitmap* playfield = nullptr;
 
-void mark_all() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 // Cells exchanged in the fixed columns: mode 2 on the right, mode 1 on the left.
 int exchanged(int offs, int mode) {
     static constexpr int right[4][2] = {{1936, 1920}, {1937, 1921}, {1968, 1952}, {1969, 1953}};
@@ -101,7 +97,7 @@ void mappy_flip_w(uint32_t, uint32_t data) {
     const int32_t v = data & 1;
     if (v == mappy_flip) return;
     mappy_flip = v;
-    mark_all();
+    generic_mark_all_dirty();
 }
 void mappy_video_reset_kept_state() { mappy_flip = mappy_scroll = mappy_display_mode = 0; }
 

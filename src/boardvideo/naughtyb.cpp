@@ -31,7 +31,7 @@ void videoreg_common(uint32_t offset, uint32_t data, int char_bank_shift) {
     videoreg = static_cast<int32_t>(data & 0xFF);
     naughtyb_palette_bank = static_cast<int32_t>((data >> 1) & 3);
     naughtyb_char_bank = static_cast<int32_t>((data >> char_bank_shift) & 1);
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
 }
 
 }  // namespace

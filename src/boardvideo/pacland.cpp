@@ -1,8 +1,6 @@
 // Pac-Land video (see pacland.h).
 #include "boardvideo/pacland.h"
 
-#include <cstring>
-
 #include "boardvideo/namco_cells.h"
 #include "core/driver.h"
 #include "core/host.h"
@@ -100,10 +98,6 @@ void draw_priority_tiles(Bitmap* bitmap) {
     }
 }
 
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 }  // namespace
 
 // The colour table; the colours themselves come from the palette bank the
@@ -177,7 +171,7 @@ void pacland_video_update(Bitmap* bitmap, int32_t) {
     const uint32_t hole_pen = Machine->pens[HOLE_COLOUR];
     int scroll[BANDS];
 
-    if (palette_apply_changes()) mark_all_dirty();
+    if (palette_apply_changes()) generic_mark_all_dirty();
 
     update_layer(1);
     band_scrolls(scroll, 2, 2 - bg_scroll);

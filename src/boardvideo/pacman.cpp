@@ -8,7 +8,6 @@
 // the sprites are drawn over it, highest entry first so entry 0 is in front.
 #include "boardvideo/pacman.h"
 
-#include <cstring>
 
 #include "core/driver.h"
 #include "core/machine.h"
@@ -36,10 +35,6 @@ void decode_colours(uint8_t* palette, const uint8_t* prom, int count) {
         *palette++ = gun3((b >> 3) & 1, (b >> 4) & 1, (b >> 5) & 1);
         *palette++ = gun2((b >> 6) & 1, (b >> 7) & 1);
     }
-}
-
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
 }
 
 }  // namespace
@@ -81,14 +76,14 @@ void pacman_flip_screen_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (pacman_flip_screen == v) return;
     pacman_flip_screen = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void pengo_gfx_bank_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (pacman_gfx_bank == v) return;
     pacman_gfx_bank = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void pacman_draw_screen(Bitmap* bitmap, int32_t) {

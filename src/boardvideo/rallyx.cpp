@@ -149,7 +149,7 @@ void locomotn_dots(Bitmap* bitmap, const ClipRect& clip) {
 
 void mark_everything_dirty() {
     if (videoram_size <= 0) return;
-    if (video_dirty_cells) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
     if (rallyx_field_dirty) std::memset(rallyx_field_dirty, 1, static_cast<size_t>(videoram_size));
 }
 

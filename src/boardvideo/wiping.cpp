@@ -1,8 +1,6 @@
 // Wiping video: see the header.
 #include "boardvideo/wiping.h"
 
-#include <cstring>
-
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
@@ -64,7 +62,7 @@ void wiping_flip_screen_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (wiping_flip_screen == v) return;
     wiping_flip_screen = v;
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
 }
 
 void wiping_draw_screen(Bitmap* bitmap, int32_t) {

@@ -58,6 +58,10 @@ void generic_vh_shutdown_temp_bitmap() {
     video_temp_bitmap = nullptr;
 }
 
+void generic_mark_all_dirty() {
+    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+}
+
 void generic_temp_bitmap_refresh(Bitmap* bitmap, int32_t full_refresh) {
     if (!full_refresh || !video_temp_bitmap) return;
     bitmap_blit(bitmap, video_temp_bitmap, 0, 0, 0, 0, &Machine->drv->visible_area, TRANSPARENCY_OPAQUE, 0);

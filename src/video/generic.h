@@ -23,6 +23,9 @@ int32_t generic_vh_start_temp_bitmap();
 void generic_vh_shutdown();
 void generic_vh_shutdown_temp_bitmap();
 
+// Marks every video RAM cell for redrawing (nothing before the flags exist).
+void generic_mark_all_dirty();
+
 // Video update of bitmapped boards: copies the temporary bitmap on a full
 // refresh only.
 void generic_temp_bitmap_refresh(Bitmap* bitmap, int32_t full_refresh);
