@@ -1,6 +1,7 @@
 // Wiping video: see the header.
 #include "boardvideo/wiping.h"
 
+#include "boardvideo/namco_cells.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
@@ -16,32 +17,12 @@ uint8_t gun3(uint8_t v, int first) {
                                 0x97 * ((v >> (first + 2)) & 1));
 }
 
-// Screen column and row of a video RAM offset; false for the cells that fall
-// outside the 36 x 28 screen.
-bool cell_position(int32_t offs, int& col, int& row) {
-    const int mx = offs & 31, my = offs >> 5;
-    if (my < 2) {
-        col = my + 34;
-        row = mx - 2;
-    } else if (my >= 30) {
-        col = my - 30;
-        row = mx - 2;
-    } else {
-        col = mx + 2;
-        row = my - 2;
-    }
-    if (wiping_flip_screen) {
-        col = 35 - col;
-        row = 27 - row;
-    }
-    return row >= 0 && row < 28;
-}
-
 void draw_cell(Bitmap* dest, int32_t offs) {
-    int col, row;
-    if (!cell_position(offs, col, row)) return;
+    // Cells outside the 36 x 28 screen are not drawn.
+    const NamcoCell c = namco_36x28_cell(offs, wiping_flip_screen != 0);
+    if (c.row < 0 || c.row >= 28) return;
     drawgfx(dest, Machine->gfx[0], videoram[offs], colorram[offs] & 0x3Fu, wiping_flip_screen, wiping_flip_screen,
-            8 * col, 8 * row, &Machine->drv->visible_area, TRANSPARENCY_OPAQUE, 0);
+            8 * c.col, 8 * c.row, &Machine->drv->visible_area, TRANSPARENCY_OPAQUE, 0);
 }
 
 }  // namespace
