@@ -5,19 +5,13 @@
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* amidar_attributesram = nullptr;
 int32_t amidar_flip_x = 0;
 int32_t amidar_flip_y = 0;
 
 namespace {
-
-void set_colour(uint8_t* palette, int i, int r, int g, int b) {
-    if (i < 0 || !Machine->drv || i >= Machine->drv->total_colors) return;
-    palette[3 * i + 0] = static_cast<uint8_t>(r);
-    palette[3 * i + 1] = static_cast<uint8_t>(g);
-    palette[3 * i + 2] = static_cast<uint8_t>(b);
-}
 
 const ClipRect sprite_clip = {17, 255, 16, 239};
 const ClipRect sprite_clip_flipped = {0, 238, 16, 239};
@@ -26,12 +20,8 @@ const ClipRect sprite_clip_flipped = {0, 238, 16, 239};
 
 void amidar_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
     if (color_prom) {
-        for (int i = 0; i < 32; i++) {
-            const uint8_t b = color_prom[i];
-            auto bit = [b](int n) { return (b >> n) & 1; };
-            set_colour(palette, i, 0x21 * bit(0) + 0x47 * bit(1) + 0x97 * bit(2),
-                       0x21 * bit(3) + 0x47 * bit(4) + 0x97 * bit(5), 0x4F * bit(6) + 0xA8 * bit(7));
-        }
+        const int total = Machine->drv ? Machine->drv->total_colors : 0;
+        for (int i = 0; i < 32 && i < total; i++) prom_colour_332(palette + 3 * i, color_prom[i], 0x4F, 0xA8);
     }
     if (!colortable) return;
     const int len = Machine->drv ? Machine->drv->color_table_len : 0;

@@ -8,6 +8,7 @@
 #include "video/drawgfx.h"
 #include "video/generic.h"
 #include "video/palette.h"
+#include "video/prom_colours.h"
 
 int32_t fastfred_flip_x = 0;
 int32_t fastfred_flip_y = 0;
@@ -22,10 +23,6 @@ int32_t prom_colours = 0;
 
 constexpr ClipRect sprite_clip = {16, 255, 16, 239};
 constexpr ClipRect sprite_clip_flipped = {0, 239, 16, 239};
-
-uint8_t gun(uint8_t v) {
-    return static_cast<uint8_t>(0x0E * (v & 1) + 0x1F * ((v >> 1) & 1) + 0x43 * ((v >> 2) & 1) + 0x8F * ((v >> 3) & 1));
-}
 
 // Stores bit 0 and repaints unless the byte written equals the stored bit.
 void set_bank_bit(int32_t& bank, uint32_t data) {
@@ -42,7 +39,8 @@ uint32_t colour_bank() { return static_cast<uint32_t>(fastfred_colorbank[1] << 4
 uint32_t fastfred_prom_color(int32_t i) {
     if (!prom_base || i < 0 || i >= prom_colours) return 0;
     const int32_t n = prom_colours;
-    return static_cast<uint32_t>(gun(prom_base[i]) << 16 | gun(prom_base[i + n]) << 8 | gun(prom_base[i + 2 * n]));
+    return static_cast<uint32_t>(prom_level4(prom_base[i]) << 16 | prom_level4(prom_base[i + n]) << 8 |
+                                 prom_level4(prom_base[i + 2 * n]));
 }
 
 void fastfred_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {

@@ -5,6 +5,7 @@
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* frogger_attributesram = nullptr;
 int32_t frogger_flip_screen = 0;
@@ -71,12 +72,8 @@ void draw(Bitmap* bitmap, bool swapped) {
 
 void frogger_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
     if (color_prom) {
-        for (int i = 0; i < 32; i++) {
-            const uint8_t b = color_prom[i];
-            auto bit = [b](int n) { return (b >> n) & 1; };
-            set_colour(palette, i, 0x21 * bit(0) + 0x47 * bit(1) + 0x97 * bit(2),
-                       0x21 * bit(3) + 0x47 * bit(4) + 0x97 * bit(5), 0x47 * bit(6) + 0x97 * bit(7));
-        }
+        const int total = Machine->drv ? Machine->drv->total_colors : 0;
+        for (int i = 0; i < 32 && i < total; i++) prom_colour_332(palette + 3 * i, color_prom[i]);
     }
     set_colour(palette, 4, 0, 0, 0x47);  // the river blue
     if (!colortable) return;

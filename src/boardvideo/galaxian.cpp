@@ -24,6 +24,7 @@
 #include "video/drawgfx.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* galaxian_attributesram = nullptr;
 uint8_t* galaxian_bulletsram = nullptr;
@@ -266,12 +267,7 @@ void galaxian_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t
     galaxian_color_mask = pens == 4 ? 7 : 3;
 
     if (color_prom) {
-        for (int i = 0; i < 32 && i < total; i++) {
-            const uint8_t b = color_prom[i];
-            auto bit = [b](int n) { return (b >> n) & 1; };
-            set_colour(palette, i, 0x21 * bit(0) + 0x47 * bit(1) + 0x97 * bit(2),
-                       0x21 * bit(3) + 0x47 * bit(4) + 0x97 * bit(5), 0x4F * bit(6) + 0xA8 * bit(7));
-        }
+        for (int i = 0; i < 32 && i < total; i++) prom_colour_332(palette + 3 * i, color_prom[i], 0x4F, 0xA8);
     }
     static constexpr uint8_t levels[4] = {0x00, 0x88, 0xCC, 0xFF};
     for (int j = 0; j < 64; j++)

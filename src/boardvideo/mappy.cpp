@@ -11,6 +11,7 @@
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* mappy_spriteram2 = nullptr;
 uint8_t* mappy_spriteram3 = nullptr;
@@ -65,7 +66,7 @@ MappyCell mappy_cell(int offs, int display_mode, bool flip, bool exchanges) {
 
 void mappy_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    namco_in_order_prom_colours(palette, prom, 32);
+    prom_colours_332(palette, prom, 32);
     for (int i = 0; i < 256; i++) colortable[i] = static_cast<uint16_t>((prom[0x20 + (i ^ 3)] & 0x0F) + 0x10);
     const int len = Machine->drv->color_table_len;
     for (int i = 256; i < len; i++) colortable[i] = static_cast<uint16_t>(prom[0x20 + i] & 0x0F);

@@ -129,7 +129,7 @@ void pacland_palette_bank_set(int bank) {
         palette_bank = bank;
         for (int i = 0; i < 256; i++) {
             const uint8_t r = prom[bank * 256 + i], s = prom[0x400 + bank * 256 + i];
-            palette_change_color(i, namco_level4(r & 0x0F), namco_level4(r >> 4), namco_level4(s & 0x0F));
+            palette_change_color(i, prom_level4(r & 0x0F), prom_level4(r >> 4), prom_level4(s & 0x0F));
         }
     }
     palette_change_color(static_cast<int>(HOLE_COLOUR), 8, 8, 8);

@@ -7,15 +7,11 @@
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 int32_t wiping_flip_screen = 0;
 
 namespace {
-
-uint8_t gun3(uint8_t v, int first) {
-    return static_cast<uint8_t>(0x21 * ((v >> first) & 1) + 0x47 * ((v >> (first + 1)) & 1) +
-                                0x97 * ((v >> (first + 2)) & 1));
-}
 
 void draw_cell(Bitmap* dest, int32_t offs) {
     // Cells outside the 36 x 28 screen are not drawn.
@@ -28,12 +24,7 @@ void draw_cell(Bitmap* dest, int32_t offs) {
 }  // namespace
 
 void wiping_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
-    for (int i = 0; i < 32; i++) {
-        const uint8_t v = color_prom[i];
-        palette[3 * i] = gun3(v, 0);
-        palette[3 * i + 1] = gun3(v, 3);
-        palette[3 * i + 2] = static_cast<uint8_t>(0x47 * ((v >> 6) & 1) + 0x97 * ((v >> 7) & 1));
-    }
+    prom_colours_332(palette, color_prom, 32);
     const uint8_t* lookup = color_prom + 0x20;
     for (int i = 0; i < 256; i++) colortable[i ^ 3] = lookup[i] & 0x0F;
     for (int j = 0; j < 256; j++) colortable[256 + (j ^ 3)] = static_cast<uint16_t>((lookup[256 + j] & 0x0F) | 0x10);

@@ -56,7 +56,7 @@ void store(uint8_t* ram, Tilemap* map, uint32_t offset, uint32_t data) {
 
 void xevious_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    namco_rgb_prom_colours(palette, prom, 128);
+    prom_rgb4_colours(palette, prom, 128);
     palette[3 * 128] = palette[3 * 128 + 1] = palette[3 * 128 + 2] = 0;
     for (int j = 0; j < 512; j++)
         colortable[j] = static_cast<uint16_t>(((prom[0x500 + j] & 0x0F) << 4) | (prom[0x300 + j] & 0x0F));
