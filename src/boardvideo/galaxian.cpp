@@ -15,6 +15,7 @@
 
 #include <cstring>
 
+#include "boardvideo/namco_cells.h"
 #include "core/cpuint.h"
 #include "core/driver.h"
 #include "core/machine.h"
@@ -238,13 +239,10 @@ void galaxian_init_stars() {
     uint32_t g = 0;
     for (int y = 255; y >= 0; y--)
         for (int x = 511; x >= 0; x--) {
-            g <<= 1;
-            if (((g >> 17) & 1) == ((g >> 5) & 1)) g |= 1;
-            if (!(g & 0x10000) && (g & 0xFF) == 0xFF) {
-                const int32_t colour = static_cast<int32_t>(~(g >> 8) & 0x3F);
-                if (colour && galaxian_total_stars < GALAXIAN_MAX_STARS)
-                    galaxian_stars[galaxian_total_stars++] = {x, y, colour};
-            }
+            g = namco_star_step(g);
+            const int32_t colour = namco_star_colour(g);
+            if (colour && galaxian_total_stars < GALAXIAN_MAX_STARS)
+                galaxian_stars[galaxian_total_stars++] = {x, y, colour};
         }
 }
 
