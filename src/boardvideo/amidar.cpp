@@ -1,5 +1,6 @@
 #include "boardvideo/amidar.h"
 
+#include "boardvideo/galaxian.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
@@ -68,11 +69,7 @@ void amidar_draw_screen(Bitmap* bitmap, int32_t) {
 }
 
 void amidar_attributes_w(uint32_t offset, uint32_t data) {
-    if (!amidar_attributesram || offset >= 64) return;
-    if ((offset & 1) && amidar_attributesram[offset] != data && video_dirty_cells) {
-        for (int32_t i = static_cast<int32_t>(offset / 2); i < videoram_size; i += 32) video_dirty_cells[i] = 1;
-    }
-    amidar_attributesram[offset] = static_cast<uint8_t>(data);
+    galaxian_column_attr_store(amidar_attributesram, offset, data);
 }
 
 void amidar_flip_x_w(uint32_t, uint32_t data) {

@@ -1,5 +1,6 @@
 #include "boardvideo/frogger.h"
 
+#include "boardvideo/galaxian.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/copyscroll.h"
@@ -86,11 +87,7 @@ void frogger_draw_screen(Bitmap* bitmap, int32_t) { draw(bitmap, true); }
 void froggrmc_draw_screen(Bitmap* bitmap, int32_t) { draw(bitmap, false); }
 
 void frogger_attributes_w(uint32_t offset, uint32_t data) {
-    if (!frogger_attributesram || offset >= 64) return;
-    if ((offset & 1) && frogger_attributesram[offset] != data && video_dirty_cells) {
-        for (int32_t i = static_cast<int32_t>(offset / 2); i < videoram_size; i += 32) video_dirty_cells[i] = 1;
-    }
-    frogger_attributesram[offset] = static_cast<uint8_t>(data);
+    galaxian_column_attr_store(frogger_attributesram, offset, data);
 }
 
 void frogger_flip_screen_w(uint32_t, uint32_t data) {

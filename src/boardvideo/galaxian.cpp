@@ -363,12 +363,16 @@ int32_t mariner_video_start() {
 // ---------------------------------------------------------------------------
 // Handlers
 
-void galaxian_column_attr_w(uint32_t offset, uint32_t data) {
-    if (!galaxian_attributesram || offset >= 64) return;
-    if ((offset & 1) && galaxian_attributesram[offset] != data && video_dirty_cells) {
+void galaxian_column_attr_store(uint8_t* ram, uint32_t offset, uint32_t data) {
+    if (!ram || offset >= 64) return;
+    if ((offset & 1) && ram[offset] != data && video_dirty_cells) {
         for (int32_t i = static_cast<int32_t>(offset / 2); i < videoram_size; i += 32) video_dirty_cells[i] = 1;
     }
-    galaxian_attributesram[offset] = static_cast<uint8_t>(data);
+    ram[offset] = static_cast<uint8_t>(data);
+}
+
+void galaxian_column_attr_w(uint32_t offset, uint32_t data) {
+    galaxian_column_attr_store(galaxian_attributesram, offset, data);
 }
 
 void galaxian_flip_x_w(uint32_t, uint32_t data) {
