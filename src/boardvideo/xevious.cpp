@@ -22,11 +22,7 @@ Tilemap* xevious_bg_tilemap = nullptr;
 namespace {
 
 void set_tile(const GraphicsSet* gfx, uint32_t code, uint32_t colour, uint8_t flags) {
-    code %= static_cast<uint32_t>(gfx->total_elements);
-    colour %= static_cast<uint32_t>(gfx->total_colors);
-    tile_info.pen_data = gfx->gfxdata + code * static_cast<uint32_t>(gfx->char_modulo);
-    tile_info.pal_data = gfx->colortable + colour * static_cast<uint32_t>(gfx->color_granularity);
-    tile_info.pen_usage = gfx->pen_usage ? gfx->pen_usage[code] : 0;
+    tile_info_set(gfx, code, colour);
     tile_info.flags = flags;
 }
 
