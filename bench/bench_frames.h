@@ -11,22 +11,30 @@
 
 namespace benchframes {
 
-// Runs `game` on `images` for `frames` frames each iteration, memory not
-// captured; a run that fails or stops short ends the benchmark with an error.
-inline void run_frames(benchmark::State& state, const char* game, const vt::RegionImages& images, int frames) {
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
+// Runs `game` on `images` with `options` (options.frames frames) each
+// iteration; a run that fails or ends more than `slack` frames short ends the
+// benchmark with an error. Counts the frames the runs reached.
+inline void run_frames(benchmark::State& state, const char* game, const vt::RegionImages& images,
+                       const vt::RunOptions& options, int slack = 0) {
     int64_t total = 0;
     for (auto _ : state) {
         vt::RunResult r = vt::run_game(game, images, options);
-        if (r.result != 0 || r.frames_run < frames) {
+        if (r.result != 0 || r.frames_run < options.frames - slack) {
             state.SkipWithError("the run did not complete");
             break;
         }
-        total += frames;
+        total += r.frames_run;
     }
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+}
+
+// The same for `frames` frames, memory not captured.
+inline void run_frames(benchmark::State& state, const char* game, const vt::RegionImages& images, int frames,
+                       int slack = 0) {
+    vt::RunOptions options;
+    options.frames = frames;
+    options.capture_memory = false;
+    run_frames(state, game, images, options, slack);
 }
 
 }  // namespace benchframes

@@ -4,6 +4,8 @@
 // off, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/i8080_emitter.cpp"
 #include "../tests/support/i8080_scenes.cpp"
@@ -58,20 +60,7 @@ vt::RegionImages images_for(const std::string& game) {
 
 void BM_DiscreteBoardFrames(benchmark::State& state, const char* game) {
     const int frames = static_cast<int>(state.range(0));
-    const vt::RegionImages images = images_for(game);
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game(game, images, options);
-        if (r.result != 0 || r.frames_run < frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += r.frames_run;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, game, images_for(game), frames);
 }
 
 BENCHMARK_CAPTURE(BM_DiscreteBoardFrames, phoenix, "phoenix")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();

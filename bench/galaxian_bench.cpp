@@ -4,6 +4,8 @@
 // frame), reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/galaxian_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -27,19 +29,7 @@ void BM_GalaxianFrames(benchmark::State& state) {
         if ((o & 31) % 2) scene.video[static_cast<size_t>(o)] = vt::galaxian_scene_tile(o & 31, o >> 5);
     const int index = vt::find_game("galaxian");
     const vt::RegionImages images = vt::galaxian_images(game_list[index], scene);
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("galaxian", images, options);
-        if (r.result != 0 || r.frames_run != frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += r.frames_run;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, "galaxian", images, frames);
 }
 BENCHMARK(BM_GalaxianFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

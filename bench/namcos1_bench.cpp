@@ -6,6 +6,8 @@
 // choice, playfields drawn tile by tile) and on an 8-bit one (tilemaps).
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/namcos1_scenes.cpp"
@@ -45,16 +47,7 @@ void BM_Namcos1Frames(benchmark::State& state) {
     options.frames = frames;
     options.capture_memory = false;
     options.color_depth = static_cast<int>(state.range(1));
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("shadowld", images, options);
-        if (r.result != 0 || r.frames_run != frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += r.frames_run;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, "shadowld", images, options);
 }
 BENCHMARK(BM_Namcos1Frames)->Args({3000, 16})->Args({3000, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 

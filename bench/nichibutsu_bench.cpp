@@ -7,6 +7,8 @@
 // second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m68000_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -153,22 +155,9 @@ vt::RegionImages terraf_images() {
 }
 
 void run_frames(benchmark::State& state, const char* name, const vt::RegionImages& images) {
-    const int frames = static_cast<int>(state.range(0));
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game(name, images, options);
-        // Files with other CRCs bring up one more start-up screen, which can
-        // shift the key script by a frame.
-        if (r.result != 0 || r.frames_run < frames - 2) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += r.frames_run;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    // Files with other CRCs bring up one more start-up screen, which can
+    // shift the key script by a frame.
+    benchframes::run_frames(state, name, images, static_cast<int>(state.range(0)), 2);
 }
 
 void BM_GalivanFrames(benchmark::State& state) { run_frames(state, "galivan", galivan_images()); }

@@ -3,6 +3,8 @@
 // emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 // The board test harness and the Pac-Man scene, shared with the tests.
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -18,19 +20,7 @@ void BM_PacmanFrames(benchmark::State& state) {
     for (int i = 0; i < 8; i++) scene.sprites[i] = {1, static_cast<uint8_t>(i + 1), (i & 1) != 0, (i & 2) != 0,
                                                      static_cast<uint8_t>(40 + 24 * i), static_cast<uint8_t>(60 + 16 * i)};
     const vt::RegionImages images = vt::pacman_images(scene);
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("pacman", images, options);
-        if (r.result != 0 || r.frames_run != frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += r.frames_run;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    benchframes::run_frames(state, "pacman", images, frames);
 }
 BENCHMARK(BM_PacmanFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

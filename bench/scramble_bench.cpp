@@ -5,6 +5,8 @@
 // launcher with sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/galaxian_scenes.cpp"
 #include "../tests/support/scramble_scenes.cpp"
@@ -44,20 +46,8 @@ void BM_ScrambleBoardFrames(benchmark::State& state) {
     sound.filter_offset = 0x555;
     const vt::RegionImages images =
         vt::galaxian_images(game_list[vt::find_game(b.name)], scene, vt::build_scramble_sound_program(sound));
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game(b.name, images, options);
-        if (r.result != 0 || r.frames_run != frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += r.frames_run;
-    }
+    benchframes::run_frames(state, b.name, images, frames);
     state.SetLabel(b.name);
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ScrambleBoardFrames)
     ->Args({0, 3000})

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "bench_frames.h"
+
 #include "boardsound/williams.h"
 #include "core/driver.h"
 
@@ -24,22 +26,10 @@ namespace {
 void BM_WilliamsCvsdMachineFrames(benchmark::State& state) {
     const int frames = static_cast<int>(state.range(0));
     const vt::RegionImages images = vt::williams_cvsd_images();
-    vt::RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
     const GameEntry* const* saved = game_list;
     game_list = vt::williams_test_games;
-    int64_t total = 0;
-    for (auto _ : state) {
-        vt::RunResult r = vt::run_game("wmscvsd", images, options);
-        if (r.result != 0 || r.frames_run != frames) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += r.frames_run;
-    }
+    benchframes::run_frames(state, "wmscvsd", images, frames);
     game_list = saved;
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WilliamsCvsdMachineFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,6 +5,8 @@
 // throttling off and sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
+#include "bench_frames.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -133,22 +135,9 @@ RegionImages cop01_images() {
 }
 
 void run_frames(benchmark::State& state, const char* name, const RegionImages& images) {
-    const int frames = static_cast<int>(state.range(0));
-    RunOptions options;
-    options.frames = frames;
-    options.capture_memory = false;
-    int64_t total = 0;
-    for (auto _ : state) {
-        RunResult r = run_game(name, images, options);
-        // The ROM report's warnings (no checksums known) lengthen the
-        // start-up screens by a frame, so the run may end a frame early.
-        if (r.result != 0 || r.frames_run < frames - 1) {
-            state.SkipWithError("the run did not complete");
-            break;
-        }
-        total += r.frames_run;
-    }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+    // The ROM report's warnings (no checksums known) lengthen the
+    // start-up screens by a frame, so the run may end a frame early.
+    benchframes::run_frames(state, name, images, static_cast<int>(state.range(0)), 1);
 }
 
 void BM_FastfredFrames(benchmark::State& state) { run_frames(state, "fastfred", fastfred_images()); }

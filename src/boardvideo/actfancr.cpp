@@ -44,11 +44,7 @@ void tile_from_word(uint16_t w) {
         tile_info = TileInfo{};
         return;
     }
-    const uint32_t code = (w & 0x0FFFu) % static_cast<uint32_t>(g->total_elements);
-    const uint32_t colour = (w >> 12) % static_cast<uint32_t>(g->total_colors);
-    tile_info.pen_data = g->gfxdata + static_cast<size_t>(code) * g->char_modulo;
-    tile_info.pal_data = g->colortable + static_cast<size_t>(colour) * g->color_granularity;
-    tile_info.pen_usage = g->pen_usage ? g->pen_usage[code] : 0;
+    tile_info_set(g, w & 0x0FFFu, static_cast<uint32_t>(w >> 12));
 }
 
 uint16_t scroll_x() { return static_cast<uint16_t>(actfancr_pf1_control[0x10] | actfancr_pf1_control[0x11] << 8); }

@@ -1,29 +1,18 @@
 #include "boardvideo/amidar.h"
 
-#include <cstring>
-
+#include "boardvideo/galaxian.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* amidar_attributesram = nullptr;
 int32_t amidar_flip_x = 0;
 int32_t amidar_flip_y = 0;
 
 namespace {
-
-void set_colour(uint8_t* palette, int i, int r, int g, int b) {
-    if (i < 0 || !Machine->drv || i >= Machine->drv->total_colors) return;
-    palette[3 * i + 0] = static_cast<uint8_t>(r);
-    palette[3 * i + 1] = static_cast<uint8_t>(g);
-    palette[3 * i + 2] = static_cast<uint8_t>(b);
-}
-
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
 
 const ClipRect sprite_clip = {17, 255, 16, 239};
 const ClipRect sprite_clip_flipped = {0, 238, 16, 239};
@@ -32,12 +21,8 @@ const ClipRect sprite_clip_flipped = {0, 238, 16, 239};
 
 void amidar_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
     if (color_prom) {
-        for (int i = 0; i < 32; i++) {
-            const uint8_t b = color_prom[i];
-            auto bit = [b](int n) { return (b >> n) & 1; };
-            set_colour(palette, i, 0x21 * bit(0) + 0x47 * bit(1) + 0x97 * bit(2),
-                       0x21 * bit(3) + 0x47 * bit(4) + 0x97 * bit(5), 0x4F * bit(6) + 0xA8 * bit(7));
-        }
+        const int total = Machine->drv ? Machine->drv->total_colors : 0;
+        for (int i = 0; i < 32 && i < total; i++) prom_colour_332(palette + 3 * i, color_prom[i], 0x4F, 0xA8);
     }
     if (!colortable) return;
     const int len = Machine->drv ? Machine->drv->color_table_len : 0;
@@ -84,18 +69,14 @@ void amidar_draw_screen(Bitmap* bitmap, int32_t) {
 }
 
 void amidar_attributes_w(uint32_t offset, uint32_t data) {
-    if (!amidar_attributesram || offset >= 64) return;
-    if ((offset & 1) && amidar_attributesram[offset] != data && video_dirty_cells) {
-        for (int32_t i = static_cast<int32_t>(offset / 2); i < videoram_size; i += 32) video_dirty_cells[i] = 1;
-    }
-    amidar_attributesram[offset] = static_cast<uint8_t>(data);
+    galaxian_column_attr_store(amidar_attributesram, offset, data);
 }
 
 void amidar_flip_x_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (v != amidar_flip_x) {
         amidar_flip_x = v;
-        mark_all_dirty();
+        generic_mark_all_dirty();
     }
 }
 
@@ -103,6 +84,6 @@ void amidar_flip_y_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (v != amidar_flip_y) {
         amidar_flip_y = v;
-        mark_all_dirty();
+        generic_mark_all_dirty();
     }
 }

@@ -55,11 +55,7 @@ bool put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
 void keep_mask(uint16_t& reg, uint32_t data) { reg = static_cast<uint16_t>((reg & (data >> 16)) | (data & 0xFFFF)); }
 
 void set_tile(const GraphicsSet* g, uint32_t code, uint32_t colour) {
-    code %= static_cast<uint32_t>(g->total_elements);
-    colour %= static_cast<uint32_t>(g->total_colors);
-    tile_info.pen_data = g->gfxdata + static_cast<size_t>(code) * g->char_modulo;
-    tile_info.pal_data = g->colortable + static_cast<size_t>(colour) * g->color_granularity;
-    tile_info.pen_usage = g->pen_usage ? g->pen_usage[code] : 0;
+    tile_info_set(g, code, colour);
     tile_info.flags = 0;
     tile_info.priority = 0;
 }

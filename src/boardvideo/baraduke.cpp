@@ -115,9 +115,9 @@ void draw_screen(Bitmap* bitmap, int back, bool dynamic_palette) {
 void baraduke_palette_setup(uint8_t* palette, uint16_t*, const uint8_t* prom) {
     if (!prom) return;
     for (int i = 0; i < 2048; i++) {
-        palette[3 * i] = namco_level4(prom[0x800 + i] & 0x0F);
-        palette[3 * i + 1] = namco_level4(prom[i] & 0x0F);
-        palette[3 * i + 2] = namco_level4(prom[i] >> 4);
+        palette[3 * i] = prom_level4(prom[0x800 + i] & 0x0F);
+        palette[3 * i + 1] = prom_level4(prom[i] & 0x0F);
+        palette[3 * i + 2] = prom_level4(prom[i] >> 4);
     }
 }
 

@@ -34,7 +34,7 @@ int star_count = 0;
 
 void mark_all() {
     if (videoram_size <= 0) return;
-    if (video_dirty_cells) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
     if (playfield_dirty) std::memset(playfield_dirty, 1, static_cast<size_t>(videoram_size));
 }
 

@@ -12,6 +12,7 @@
 #include "video/drawgfx.h"
 #include "video/palette.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* cclimber_column_scroll = nullptr;
 uint8_t* cclimber_bigsprite_videoram = nullptr;
@@ -35,23 +36,7 @@ constexpr int BIGSPRITE_DIRTY_SIZE = 512;
 int32_t last_bigsprite_colour = -1;
 int32_t swimmer_last_bigsprite_colour = -1;
 
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 int bit(uint8_t v, int n) { return (v >> n) & 1; }
-
-// The resistor weights of the Crazy Climber PROM byte: red and green on three
-// bits, blue on two.
-void cclimber_colour(uint8_t v, uint8_t* rgb) {
-    rgb[0] = static_cast<uint8_t>(0x21 * bit(v, 0) + 0x47 * bit(v, 1) + 0x97 * bit(v, 2));
-    rgb[1] = static_cast<uint8_t>(0x21 * bit(v, 3) + 0x47 * bit(v, 4) + 0x97 * bit(v, 5));
-    rgb[2] = static_cast<uint8_t>(0x47 * bit(v, 6) + 0x97 * bit(v, 7));
-}
-
-uint8_t four_bit_gun(uint8_t v) {
-    return static_cast<uint8_t>(0x0E * bit(v, 0) + 0x1F * bit(v, 1) + 0x43 * bit(v, 2) + 0x8F * bit(v, 3));
-}
 
 void cclimber_colortable(uint16_t* colortable) {
     for (int i = 0; i < 64; i++) colortable[i] = static_cast<uint16_t>((i & 3) ? i : 0);
@@ -113,18 +98,18 @@ void draw_sprite(Bitmap* bitmap, const GraphicsSet* set, uint32_t code, uint32_t
 }  // namespace
 
 void cclimber_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
-    for (int i = 0; i < 96; i++) cclimber_colour(color_prom[i], palette + 3 * i);
+    for (int i = 0; i < 96; i++) prom_colour_332(palette + 3 * i, color_prom[i]);
     cclimber_colortable(colortable);
     cclimber_bigsprite_transparent = 0;
 }
 
 void yamato_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
     for (int i = 0; i < 64; i++) {
-        palette[3 * i] = four_bit_gun(color_prom[i] & 0x0F);
-        palette[3 * i + 1] = four_bit_gun(color_prom[i] >> 4);
-        palette[3 * i + 2] = four_bit_gun(color_prom[64 + i] & 0x0F);
+        palette[3 * i] = prom_level4(color_prom[i] & 0x0F);
+        palette[3 * i + 1] = prom_level4(color_prom[i] >> 4);
+        palette[3 * i + 2] = prom_level4(color_prom[64 + i] & 0x0F);
     }
-    for (int i = 64; i < 96; i++) cclimber_colour(color_prom[64 + i], palette + 3 * i);
+    for (int i = 64; i < 96; i++) prom_colour_332(palette + 3 * i, color_prom[64 + i]);
     cclimber_colortable(colortable);
     cclimber_bigsprite_transparent = 0;
 }
@@ -181,7 +166,7 @@ void cclimber_flip_w(uint32_t offset, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (flip == v) return;
     flip = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 // One colour byte serves a pair of rows: it is kept for both.
@@ -211,14 +196,14 @@ void swimmer_palette_bank_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (swimmer_palette_bank == v) return;
     swimmer_palette_bank = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void swimmer_side_panel_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 0xFF);
     if (swimmer_side_panel == v) return;
     swimmer_side_panel = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void cclimber_draw_screen(Bitmap* bitmap, int32_t) {
@@ -255,7 +240,7 @@ void cclimber_draw_screen(Bitmap* bitmap, int32_t) {
 void swimmer_draw_screen(Bitmap* bitmap, int32_t) {
     if (!video_temp_bitmap || !videoram || !colorram || !video_dirty_cells) return;
     if (palette_apply_changes()) {
-        mark_all_dirty();
+        generic_mark_all_dirty();
         if (cclimber_bigsprite_dirty) std::memset(cclimber_bigsprite_dirty, 1, BIGSPRITE_DIRTY_SIZE);
     }
     for (int32_t offs = videoram_size - 1; offs >= 0; offs--) {

@@ -1,8 +1,6 @@
 // Cop 01 video: see the header.
 #include "boardvideo/cop01.h"
 
-#include <cstring>
-
 #include "core/driver.h"
 #include "core/errorlog.h"
 #include "core/host.h"
@@ -11,6 +9,7 @@
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* cop01_charram = nullptr;
 int32_t cop01_charram_size = 0;
@@ -23,18 +22,10 @@ namespace {
 
 Bitmap* background = nullptr;
 
-uint8_t gun(uint8_t v) {
-    return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
-}
-
 }  // namespace
 
 void cop01_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
-    for (int i = 0; i < 256; i++) {
-        palette[3 * i] = gun(color_prom[i] & 0x0F);
-        palette[3 * i + 1] = gun(color_prom[0x100 + i] & 0x0F);
-        palette[3 * i + 2] = gun(color_prom[0x200 + i] & 0x0F);
-    }
+    prom_rgb4_colours(palette, color_prom, 256);
     for (int i = 0; i < 256; i++) colortable[i] = color_prom[0x300 + i] & 0x0F;
     for (int j = 0; j < 64; j++) colortable[256 + j] = static_cast<uint16_t>(192 + j);
     for (int k = 0; k < 256; k++) colortable[320 + k] = static_cast<uint16_t>((color_prom[0x400 + k] & 0x0F) | 0x80);
@@ -60,8 +51,7 @@ void cop01_gfxbank_w(uint32_t, uint32_t data) {
     coin_meter_w(0, data & 1);
     coin_meter_w(1, data & 2);
     const int32_t flip = static_cast<int32_t>(data & 4);
-    if (flip != cop01_flipscreen && video_dirty_cells && videoram_size > 0)
-        std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    if (flip != cop01_flipscreen) generic_mark_all_dirty();
     cop01_flipscreen = flip;
     cop01_spritebank = static_cast<int32_t>((data >> 4) & 3);
     cop01_gfxbank = static_cast<int32_t>(data & 0xFF);

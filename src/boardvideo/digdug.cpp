@@ -1,7 +1,5 @@
 #include "boardvideo/digdug.h"
 
-#include <cstring>
-
 #include "boardlogic/digdug.h"
 #include "boardvideo/namco_cells.h"
 #include "core/machine.h"
@@ -17,10 +15,6 @@ int32_t digdug_map_select = 0, digdug_colour_bank = 0, digdug_background_off = 0
 
 namespace {
 int32_t last_map = -1, last_bank = -1;
-
-void mark_all() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
 
 void set_bit(int32_t& v, int n, uint32_t b) { v = (v & ~(1 << n)) | static_cast<int32_t>((b & 1) << n); }
 }  // namespace
@@ -62,7 +56,7 @@ void digdug_flip_w(uint32_t, uint32_t data) {
     const int32_t v = data & 1;
     if (v == digdug_flip_screen) return;
     digdug_flip_screen = v;
-    mark_all();
+    generic_mark_all_dirty();
 }
 
 void digdug_video_reset_kept_state() {
@@ -89,7 +83,7 @@ void digdug_video_update(Bitmap* bitmap, int32_t) {
             bank_now = digdug_colour_bank;
         }
     }
-    if (map_now != last_map || bank_now != last_bank) mark_all();
+    if (map_now != last_map || bank_now != last_bank) generic_mark_all_dirty();
     last_map = map_now;
     last_bank = bank_now;
 

@@ -1,8 +1,6 @@
 // Fast Freddie video: see the header.
 #include "boardvideo/fastfred.h"
 
-#include <cstring>
-
 #include "boardvideo/galaxian.h"
 #include "core/driver.h"
 #include "core/machine.h"
@@ -10,6 +8,7 @@
 #include "video/drawgfx.h"
 #include "video/generic.h"
 #include "video/palette.h"
+#include "video/prom_colours.h"
 
 int32_t fastfred_flip_x = 0;
 int32_t fastfred_flip_y = 0;
@@ -25,20 +24,12 @@ int32_t prom_colours = 0;
 constexpr ClipRect sprite_clip = {16, 255, 16, 239};
 constexpr ClipRect sprite_clip_flipped = {0, 239, 16, 239};
 
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
-uint8_t gun(uint8_t v) {
-    return static_cast<uint8_t>(0x0E * (v & 1) + 0x1F * ((v >> 1) & 1) + 0x43 * ((v >> 2) & 1) + 0x8F * ((v >> 3) & 1));
-}
-
 // Stores bit 0 and repaints unless the byte written equals the stored bit.
 void set_bank_bit(int32_t& bank, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     const bool same = static_cast<int32_t>(data & 0xFF) == bank;
     bank = v;
-    if (!same) mark_all_dirty();
+    if (!same) generic_mark_all_dirty();
 }
 
 uint32_t colour_bank() { return static_cast<uint32_t>(fastfred_colorbank[1] << 4 | fastfred_colorbank[0] << 3); }
@@ -48,7 +39,8 @@ uint32_t colour_bank() { return static_cast<uint32_t>(fastfred_colorbank[1] << 4
 uint32_t fastfred_prom_color(int32_t i) {
     if (!prom_base || i < 0 || i >= prom_colours) return 0;
     const int32_t n = prom_colours;
-    return static_cast<uint32_t>(gun(prom_base[i]) << 16 | gun(prom_base[i + n]) << 8 | gun(prom_base[i + 2 * n]));
+    return static_cast<uint32_t>(prom_level4(prom_base[i]) << 16 | prom_level4(prom_base[i + n]) << 8 |
+                                 prom_level4(prom_base[i + 2 * n]));
 }
 
 void fastfred_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
@@ -84,14 +76,14 @@ void fastfred_flip_x_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (fastfred_flip_x == v) return;
     fastfred_flip_x = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void fastfred_flip_y_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (fastfred_flip_y == v) return;
     fastfred_flip_y = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void fastfred_background_color_w(uint32_t, uint32_t data) {
@@ -102,7 +94,7 @@ void fastfred_background_color_w(uint32_t, uint32_t data) {
 void fastfred_draw_screen(Bitmap* bitmap, int32_t) {
     const uint8_t* attr = galaxian_attributesram;
     if (!video_temp_bitmap || !videoram || !attr || !video_dirty_cells) return;
-    if (palette_apply_changes()) mark_all_dirty();
+    if (palette_apply_changes()) generic_mark_all_dirty();
 
     const GraphicsSet* chars = Machine->gfx[0];
     for (int32_t offs = videoram_size - 1; offs >= 0; offs--) {

@@ -1,12 +1,12 @@
 #include "boardvideo/frogger.h"
 
-#include <cstring>
-
+#include "boardvideo/galaxian.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* frogger_attributesram = nullptr;
 int32_t frogger_flip_screen = 0;
@@ -18,10 +18,6 @@ void set_colour(uint8_t* palette, int i, int r, int g, int b) {
     palette[3 * i + 0] = static_cast<uint8_t>(r);
     palette[3 * i + 1] = static_cast<uint8_t>(g);
     palette[3 * i + 2] = static_cast<uint8_t>(b);
-}
-
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
 }
 
 int swap_nibbles(int v) { return ((v << 4) & 0xF0) | ((v >> 4) & 0x0F); }
@@ -77,12 +73,8 @@ void draw(Bitmap* bitmap, bool swapped) {
 
 void frogger_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
     if (color_prom) {
-        for (int i = 0; i < 32; i++) {
-            const uint8_t b = color_prom[i];
-            auto bit = [b](int n) { return (b >> n) & 1; };
-            set_colour(palette, i, 0x21 * bit(0) + 0x47 * bit(1) + 0x97 * bit(2),
-                       0x21 * bit(3) + 0x47 * bit(4) + 0x97 * bit(5), 0x47 * bit(6) + 0x97 * bit(7));
-        }
+        const int total = Machine->drv ? Machine->drv->total_colors : 0;
+        for (int i = 0; i < 32 && i < total; i++) prom_colour_332(palette + 3 * i, color_prom[i]);
     }
     set_colour(palette, 4, 0, 0, 0x47);  // the river blue
     if (!colortable) return;
@@ -95,17 +87,13 @@ void frogger_draw_screen(Bitmap* bitmap, int32_t) { draw(bitmap, true); }
 void froggrmc_draw_screen(Bitmap* bitmap, int32_t) { draw(bitmap, false); }
 
 void frogger_attributes_w(uint32_t offset, uint32_t data) {
-    if (!frogger_attributesram || offset >= 64) return;
-    if ((offset & 1) && frogger_attributesram[offset] != data && video_dirty_cells) {
-        for (int32_t i = static_cast<int32_t>(offset / 2); i < videoram_size; i += 32) video_dirty_cells[i] = 1;
-    }
-    frogger_attributesram[offset] = static_cast<uint8_t>(data);
+    galaxian_column_attr_store(frogger_attributesram, offset, data);
 }
 
 void frogger_flip_screen_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (v != frogger_flip_screen) {
         frogger_flip_screen = v;
-        mark_all_dirty();
+        generic_mark_all_dirty();
     }
 }

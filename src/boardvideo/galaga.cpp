@@ -1,7 +1,5 @@
 #include "boardvideo/galaga.h"
 
-#include <cstring>
-
 #include "boardlogic/galaga.h"
 #include "boardvideo/namco_cells.h"
 #include "core/machine.h"
@@ -50,7 +48,7 @@ void galaga_flip_w(uint32_t, uint32_t data) {
     const int32_t v = data & 1;
     if (v == galaga_flip_screen) return;
     galaga_flip_screen = v;
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
 }
 
 void galaga_stars_scroll() {

@@ -15,6 +15,7 @@
 
 #include <cstring>
 
+#include "boardvideo/namco_cells.h"
 #include "core/cpuint.h"
 #include "core/driver.h"
 #include "core/machine.h"
@@ -24,6 +25,7 @@
 #include "video/drawgfx.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* galaxian_attributesram = nullptr;
 uint8_t* galaxian_bulletsram = nullptr;
@@ -66,10 +68,6 @@ constexpr int STAR_COLOURS = 32;
 constexpr int GRADIENT_COLOURS = 96;
 constexpr int BULLET_ENTRIES = 32;
 constexpr int GRADIENT_ENTRIES = 36;
-
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
 
 int32_t total_colours() { return Machine->drv ? Machine->drv->total_colors : 0; }
 
@@ -241,13 +239,10 @@ void galaxian_init_stars() {
     uint32_t g = 0;
     for (int y = 255; y >= 0; y--)
         for (int x = 511; x >= 0; x--) {
-            g <<= 1;
-            if (((g >> 17) & 1) == ((g >> 5) & 1)) g |= 1;
-            if (!(g & 0x10000) && (g & 0xFF) == 0xFF) {
-                const int32_t colour = static_cast<int32_t>(~(g >> 8) & 0x3F);
-                if (colour && galaxian_total_stars < GALAXIAN_MAX_STARS)
-                    galaxian_stars[galaxian_total_stars++] = {x, y, colour};
-            }
+            g = namco_star_step(g);
+            const int32_t colour = namco_star_colour(g);
+            if (colour && galaxian_total_stars < GALAXIAN_MAX_STARS)
+                galaxian_stars[galaxian_total_stars++] = {x, y, colour};
         }
 }
 
@@ -270,12 +265,7 @@ void galaxian_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t
     galaxian_color_mask = pens == 4 ? 7 : 3;
 
     if (color_prom) {
-        for (int i = 0; i < 32 && i < total; i++) {
-            const uint8_t b = color_prom[i];
-            auto bit = [b](int n) { return (b >> n) & 1; };
-            set_colour(palette, i, 0x21 * bit(0) + 0x47 * bit(1) + 0x97 * bit(2),
-                       0x21 * bit(3) + 0x47 * bit(4) + 0x97 * bit(5), 0x4F * bit(6) + 0xA8 * bit(7));
-        }
+        for (int i = 0; i < 32 && i < total; i++) prom_colour_332(palette + 3 * i, color_prom[i], 0x4F, 0xA8);
     }
     static constexpr uint8_t levels[4] = {0x00, 0x88, 0xCC, 0xFF};
     for (int j = 0; j < 64; j++)
@@ -373,26 +363,30 @@ int32_t mariner_video_start() {
 // ---------------------------------------------------------------------------
 // Handlers
 
-void galaxian_column_attr_w(uint32_t offset, uint32_t data) {
-    if (!galaxian_attributesram || offset >= 64) return;
-    if ((offset & 1) && galaxian_attributesram[offset] != data && video_dirty_cells) {
+void galaxian_column_attr_store(uint8_t* ram, uint32_t offset, uint32_t data) {
+    if (!ram || offset >= 64) return;
+    if ((offset & 1) && ram[offset] != data && video_dirty_cells) {
         for (int32_t i = static_cast<int32_t>(offset / 2); i < videoram_size; i += 32) video_dirty_cells[i] = 1;
     }
-    galaxian_attributesram[offset] = static_cast<uint8_t>(data);
+    ram[offset] = static_cast<uint8_t>(data);
+}
+
+void galaxian_column_attr_w(uint32_t offset, uint32_t data) {
+    galaxian_column_attr_store(galaxian_attributesram, offset, data);
 }
 
 void galaxian_flip_x_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (galaxian_flip_x == v) return;
     galaxian_flip_x = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void galaxian_flip_y_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (galaxian_flip_y == v) return;
     galaxian_flip_y = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void galaxian_flip_xy_w(uint32_t offset, uint32_t data) {
@@ -409,7 +403,7 @@ void galaxian_gradient_enable_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 0xFF);
     if (galaxian_gradient_enable == v) return;
     galaxian_gradient_enable = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void mooncrst_gfx_extend_w(uint32_t offset, uint32_t data) {
@@ -430,14 +424,14 @@ void pisces_gfx_bank_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (galaxian_pisces_gfx_bank == v) return;
     galaxian_pisces_gfx_bank = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void jumpbug_gfx_bank_w(uint32_t offset, uint32_t data) {
     if (offset > 4) return;
     if (galaxian_jumpbug_gfx_bank[offset] == static_cast<uint8_t>(data)) return;
     galaxian_jumpbug_gfx_bank[offset] = static_cast<uint8_t>(data);
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 // ---------------------------------------------------------------------------

@@ -79,6 +79,9 @@ void galaxian_draw_screen(Bitmap* bitmap, int32_t full_refresh);
 
 // Handlers.
 void galaxian_column_attr_w(uint32_t offset, uint32_t data);
+// The same store into any 64-byte column attributes RAM: per column the
+// scroll, then the colour; a changed colour redraws the column's cells.
+void galaxian_column_attr_store(uint8_t* ram, uint32_t offset, uint32_t data);
 void galaxian_flip_x_w(uint32_t offset, uint32_t data);
 void galaxian_flip_y_w(uint32_t offset, uint32_t data);
 void galaxian_flip_xy_w(uint32_t offset, uint32_t data);

@@ -29,11 +29,7 @@ const uint8_t* sprite_bank_prom = nullptr;
 bool ninjemak_layout = false;
 
 void set_tile(const GraphicsSet* g, uint32_t code, uint32_t colour, uint8_t priority) {
-    code %= static_cast<uint32_t>(g->total_elements);
-    colour %= static_cast<uint32_t>(g->total_colors);
-    tile_info.pen_data = g->gfxdata + static_cast<size_t>(code) * g->char_modulo;
-    tile_info.pal_data = g->colortable + static_cast<size_t>(colour) * g->color_granularity;
-    tile_info.pen_usage = g->pen_usage ? g->pen_usage[code] : 0;
+    tile_info_set(g, code, colour);
     tile_info.flags = 0;
     tile_info.priority = priority;
 }

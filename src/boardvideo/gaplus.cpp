@@ -69,7 +69,7 @@ void gaplus_starfield_advance() {
 
 void gaplus_flip_w(uint32_t data) {
     gaplus_flip = static_cast<int32_t>(data & 0xFF);
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
 }
 
 void gaplus_starfield_control_w(uint32_t offset, uint32_t data) {
@@ -78,7 +78,7 @@ void gaplus_starfield_control_w(uint32_t offset, uint32_t data) {
 
 void gaplus_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    namco_rgb_prom_colours(palette, prom, 256);
+    prom_rgb4_colours(palette, prom, 256);
     for (int i = 0; i < 256; i++) colortable[i] = static_cast<uint16_t>((prom[0x300 + i] & 0x0F) | 0xF0);
     for (int j = 0; j < 512; j++)
         colortable[256 + j] = static_cast<uint16_t>(((prom[0x600 + j] & 0x0F) << 4) | (prom[0x400 + j] & 0x0F));

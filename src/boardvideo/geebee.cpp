@@ -96,10 +96,6 @@ void geebee_video_stop() {
     generic_vh_shutdown();
 }
 
-void geebee_mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 void geebee_mark_dirty(int x, int y) {
     if (!video_dirty_cells || videoram_size <= 0) return;
     const int mask = videoram_size - 1;
@@ -118,7 +114,7 @@ void geebee_mark_dirty(int x, int y) {
 
 void geebee_screen_refresh(Bitmap* bitmap, int32_t full_refresh) {
     if (!video_dirty_cells || !videoram) return;
-    if (full_refresh) geebee_mark_all_dirty();
+    if (full_refresh) generic_mark_all_dirty();
     const ClipRect& visible = Machine->drv->visible_area;
     for (int i = 0; i < videoram_size; i++) {
         if (!video_dirty_cells[i]) continue;

@@ -21,5 +21,3 @@ void geebee_video_stop();
 void geebee_overlay_fill(int x1, int x2, int y1, int y2, int value);
 void geebee_mark_dirty(int x, int y);
 void geebee_screen_refresh(Bitmap* bitmap, int32_t full_refresh);
-// Sets every cell dirty (the inverse latch changed).
-void geebee_mark_all_dirty();

@@ -34,10 +34,6 @@ namespace {
 
 constexpr int CHARACTER_BYTES = 32;
 
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 // Boards with character RAM decode set 0 from the 8086's own memory; the
 // others have their characters in ROM, which RAM writes never replace.
 bool ram_characters() {
@@ -116,7 +112,7 @@ void gottlieb_vh_stop() {
 }
 
 void gottlieb_vh_update(Bitmap* bitmap, int32_t) {
-    if (palette_apply_changes()) mark_all_dirty();
+    if (palette_apply_changes()) generic_mark_all_dirty();
     decode_dirty_characters();
     draw_characters();
     if (char_dirty) std::memset(char_dirty, 0, 256);
@@ -144,7 +140,7 @@ void gottlieb_video_control_w(uint32_t, uint32_t data) {
     background_priority = static_cast<int32_t>(data & 1);
     const int32_t new_flip_x = static_cast<int32_t>((data >> 1) & 1);
     const int32_t new_flip_y = static_cast<int32_t>((data >> 2) & 1);
-    if (new_flip_x != flip_x || new_flip_y != flip_y) mark_all_dirty();
+    if (new_flip_x != flip_x || new_flip_y != flip_y) generic_mark_all_dirty();
     flip_x = new_flip_x;
     flip_y = new_flip_y;
     sprite_bank = static_cast<int32_t>((data >> 4) & 1);

@@ -7,6 +7,7 @@
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 namespace {
 uint8_t* sprite2 = nullptr;
@@ -15,7 +16,7 @@ uint8_t* sprite3 = nullptr;
 
 void grobda_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    namco_in_order_prom_colours(palette, prom, 32);
+    prom_colours_332(palette, prom, 32);
     for (int j = 0; j < 256; j++) colortable[j] = static_cast<uint16_t>(31 - (prom[0x20 + j] & 0x0F));
     for (int j = 0; j < 256; j++) colortable[256 + j] = static_cast<uint16_t>(prom[0x120 + j] & 0x0F);
 }

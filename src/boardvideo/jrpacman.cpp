@@ -17,6 +17,7 @@
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* jrpacman_palettebank = nullptr;
 uint8_t* jrpacman_colortablebank = nullptr;
@@ -30,9 +31,6 @@ uint8_t* jrpacman_dirty_cells = nullptr;
 Bitmap* jrpacman_playfield = nullptr;
 
 namespace {
-
-uint8_t gun3(int b0, int b1, int b2) { return static_cast<uint8_t>(0x21 * b0 + 0x47 * b1 + 0x97 * b2); }
-uint8_t gun2(int b0, int b1) { return static_cast<uint8_t>(0x47 * b0 + 0x97 * b1); }
 
 void mark_all_dirty() {
     if (jrpacman_dirty_cells && videoram_size > 0)
@@ -51,11 +49,10 @@ void bank_latch_w(uint8_t* latch, uint32_t data) {
 void jrpacman_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
     if (!color_prom) return;
     for (int i = 0; i < 32; i++) {
+        // Two 4-bit PROMs make one colour byte, the second giving bits 4-7.
         const uint8_t a = color_prom[i];
         const uint8_t b = color_prom[0x20 + i];
-        *palette++ = gun3((a >> 0) & 1, (a >> 1) & 1, (a >> 2) & 1);
-        *palette++ = gun3((a >> 3) & 1, (b >> 0) & 1, (b >> 1) & 1);
-        *palette++ = gun2((b >> 2) & 1, (b >> 3) & 1);
+        prom_colour_332(palette + 3 * i, static_cast<uint8_t>((a & 0x0F) | (b << 4)));
     }
     // The second half of the colour table uses colours 16-31; 0 stays black.
     const uint8_t* lookup = color_prom + 0x40;

@@ -11,6 +11,7 @@
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* mappy_spriteram2 = nullptr;
 uint8_t* mappy_spriteram3 = nullptr;
@@ -18,10 +19,6 @@ int32_t mappy_flip = 0, mappy_scroll = 0, mappy_display_mode = 0;
 
 namespace {
 Bitmap* playfield = nullptr;
-
-void mark_all() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
 
 // Cells exchanged in the fixed columns: mode 2 on the right, mode 1 on the left.
 int exchanged(int offs, int mode) {
@@ -69,7 +66,7 @@ MappyCell mappy_cell(int offs, int display_mode, bool flip, bool exchanges) {
 
 void mappy_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    namco_in_order_prom_colours(palette, prom, 32);
+    prom_colours_332(palette, prom, 32);
     for (int i = 0; i < 256; i++) colortable[i] = static_cast<uint16_t>((prom[0x20 + (i ^ 3)] & 0x0F) + 0x10);
     const int len = Machine->drv->color_table_len;
     for (int i = 256; i < len; i++) colortable[i] = static_cast<uint16_t>(prom[0x20 + i] & 0x0F);
@@ -101,7 +98,7 @@ void mappy_flip_w(uint32_t, uint32_t data) {
     const int32_t v = data & 1;
     if (v == mappy_flip) return;
     mappy_flip = v;
-    mark_all();
+    generic_mark_all_dirty();
 }
 void mappy_video_reset_kept_state() { mappy_flip = mappy_scroll = mappy_display_mode = 0; }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "video/prom_colours.h"
+
 // Screen cell (column 0-35, row 0-27) of video RAM offset 0-1023: rows 0-1 of
 // the RAM become columns 34-35, rows 30-31 columns 0-1, the rest column
 // mx + 2, row my - 2. Flip screen turns the screen round.
@@ -64,31 +66,10 @@ inline bool namco_scroll_latch(int& x, int& y, uint32_t offset, uint32_t data) {
     }
 }
 
-// A 4-bit colour value (bits 0-3 of v) through the weights 14, 31, 67, 143.
-constexpr uint8_t namco_level4(int v) {
-    return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
-}
-
-// Colours 0..count-1 from three 4-bit PROMs 256 bytes apart: red from the
-// first, green from the second, blue from the third.
-inline void namco_rgb_prom_colours(uint8_t* palette, const uint8_t* prom, int count) {
-    for (int i = 0; i < count; i++) {
-        palette[3 * i + 0] = namco_level4(prom[i]);
-        palette[3 * i + 1] = namco_level4(prom[0x100 + i]);
-        palette[3 * i + 2] = namco_level4(prom[0x200 + i]);
-    }
-}
-
 // Colours 0..count-1 from PROM bytes count-1 down to 0: red on bits 0-2
 // (0x21, 0x47, 0x97), green on bits 3-5, blue on bits 6-7 (0x47, 0x97).
 inline void namco_reversed_prom_colours(uint8_t* palette, const uint8_t* prom, int count) {
-    for (int i = 0; i < count; i++) {
-        const uint8_t b = prom[count - 1 - i];
-        auto bit = [b](int n) { return (b >> n) & 1; };
-        palette[3 * i + 0] = static_cast<uint8_t>(0x21 * bit(0) + 0x47 * bit(1) + 0x97 * bit(2));
-        palette[3 * i + 1] = static_cast<uint8_t>(0x21 * bit(3) + 0x47 * bit(4) + 0x97 * bit(5));
-        palette[3 * i + 2] = static_cast<uint8_t>(0x47 * bit(6) + 0x97 * bit(7));
-    }
+    for (int i = 0; i < count; i++) prom_colour_332(palette + 3 * i, prom[count - 1 - i]);
 }
 
 // The 64 star colours: red, green and blue from index bits 0-1, 2-3 and 4-5.

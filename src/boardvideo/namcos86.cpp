@@ -106,9 +106,9 @@ void draw_sprites(Bitmap* bitmap, int priority) {
 void namcos86_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
     for (int i = 0; i < 512; i++) {
-        palette[3 * i] = namco_level4(prom[i] & 0x0F);
-        palette[3 * i + 1] = namco_level4(prom[i] >> 4);
-        palette[3 * i + 2] = namco_level4(prom[0x200 + i] & 0x0F);
+        palette[3 * i] = prom_level4(prom[i] & 0x0F);
+        palette[3 * i + 1] = prom_level4(prom[i] >> 4);
+        palette[3 * i + 2] = prom_level4(prom[0x200 + i] & 0x0F);
     }
     for (int k = 0; k < 2048; k++) colortable[k] = prom[0x400 + k];
     for (int k = 0; k < 2048; k++) colortable[2048 + k] = static_cast<uint16_t>(256 + prom[0xC00 + k]);

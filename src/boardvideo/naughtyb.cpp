@@ -1,11 +1,7 @@
 // Naughty Boy and Pop Flamer video.
 #include "boardvideo/naughtyb.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "boardsound/pleiads.h"
-#include "core/host.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
 #include "video/copyscroll.h"
@@ -31,7 +27,7 @@ void videoreg_common(uint32_t offset, uint32_t data, int char_bank_shift) {
     videoreg = static_cast<int32_t>(data & 0xFF);
     naughtyb_palette_bank = static_cast<int32_t>((data >> 1) & 3);
     naughtyb_char_bank = static_cast<int32_t>((data >> char_bank_shift) & 1);
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
 }
 
 }  // namespace
@@ -56,28 +52,10 @@ int32_t naughtyb_video_start() {
     naughtyb_palette_bank = 0;
     naughtyb_char_bank = 0;
     videoreg = 0;
-    video_dirty_cells = nullptr;
-    video_temp_bitmap = nullptr;
-    if (videoram_size <= 0) return 1;
-    video_dirty_cells = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(videoram_size)));
-    if (!video_dirty_cells) return 1;
-    std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-    const int depth = Machine->scrbitmap ? Machine->scrbitmap->depth : Machine->color_depth;
-    video_temp_bitmap = host_bitmap_alloc(CELL_BITMAP_WIDTH, CELL_BITMAP_HEIGHT, depth);
-    if (!video_temp_bitmap) {
-        std::free(video_dirty_cells);
-        video_dirty_cells = nullptr;
-        return 1;
-    }
-    return 0;
+    return generic_vh_start_sized(CELL_BITMAP_WIDTH, CELL_BITMAP_HEIGHT);
 }
 
-void naughtyb_video_stop() {
-    host_bitmap_free(video_temp_bitmap);
-    video_temp_bitmap = nullptr;
-    std::free(video_dirty_cells);
-    video_dirty_cells = nullptr;
-}
+void naughtyb_video_stop() { generic_vh_shutdown(); }
 
 void naughtyb_bgram_w(uint32_t offset, uint32_t data) {
     if (!naughtyb_bgram || offset >= 0x800) return;

@@ -1,8 +1,6 @@
 // Pac-Land video (see pacland.h).
 #include "boardvideo/pacland.h"
 
-#include <cstring>
-
 #include "boardvideo/namco_cells.h"
 #include "core/driver.h"
 #include "core/host.h"
@@ -100,10 +98,6 @@ void draw_priority_tiles(Bitmap* bitmap) {
     }
 }
 
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 }  // namespace
 
 // The colour table; the colours themselves come from the palette bank the
@@ -135,7 +129,7 @@ void pacland_palette_bank_set(int bank) {
         palette_bank = bank;
         for (int i = 0; i < 256; i++) {
             const uint8_t r = prom[bank * 256 + i], s = prom[0x400 + bank * 256 + i];
-            palette_change_color(i, namco_level4(r & 0x0F), namco_level4(r >> 4), namco_level4(s & 0x0F));
+            palette_change_color(i, prom_level4(r & 0x0F), prom_level4(r >> 4), prom_level4(s & 0x0F));
         }
     }
     palette_change_color(static_cast<int>(HOLE_COLOUR), 8, 8, 8);
@@ -177,7 +171,7 @@ void pacland_video_update(Bitmap* bitmap, int32_t) {
     const uint32_t hole_pen = Machine->pens[HOLE_COLOUR];
     int scroll[BANDS];
 
-    if (palette_apply_changes()) mark_all_dirty();
+    if (palette_apply_changes()) generic_mark_all_dirty();
 
     update_layer(1);
     band_scrolls(scroll, 2, 2 - bg_scroll);

@@ -8,13 +8,12 @@
 // the sprites are drawn over it, highest entry first so entry 0 is in front.
 #include "boardvideo/pacman.h"
 
-#include <cstring>
-
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 int32_t pacman_gfx_bank = 0;
 int32_t pacman_flip_screen = 0;
@@ -25,28 +24,11 @@ namespace {
 // Sprites never reach the outer 16 pixels at either side of the screen.
 constexpr ClipRect sprite_clip = {16, 271, 0, 223};
 
-// One gun from three weighted bits (the 1 kOhm / 470 Ohm / 220 Ohm ladder).
-uint8_t gun3(int b0, int b1, int b2) { return static_cast<uint8_t>(0x21 * b0 + 0x47 * b1 + 0x97 * b2); }
-uint8_t gun2(int b0, int b1) { return static_cast<uint8_t>(0x47 * b0 + 0x97 * b1); }
-
-void decode_colours(uint8_t* palette, const uint8_t* prom, int count) {
-    for (int i = 0; i < count; i++) {
-        const uint8_t b = prom[i];
-        *palette++ = gun3((b >> 0) & 1, (b >> 1) & 1, (b >> 2) & 1);
-        *palette++ = gun3((b >> 3) & 1, (b >> 4) & 1, (b >> 5) & 1);
-        *palette++ = gun2((b >> 6) & 1, (b >> 7) & 1);
-    }
-}
-
-void mark_all_dirty() {
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
-}
-
 }  // namespace
 
 void pacman_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
     if (!color_prom) return;
-    decode_colours(palette, color_prom, 16);
+    prom_colours_332(palette, color_prom, 16);
     // The lookup PROM follows the 32-byte colour PROM; characters and sprites
     // share its first 128 entries (32 colour codes of 4 pens).
     const uint8_t* lookup = color_prom + 0x20;
@@ -55,7 +37,7 @@ void pacman_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* 
 
 void pengo_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
     if (!color_prom) return;
-    decode_colours(palette, color_prom, 32);
+    prom_colours_332(palette, color_prom, 32);
     const uint8_t* lookup = color_prom + 0x20;
     for (int i = 0; i < 32 * 4; i++) colortable[i] = static_cast<uint16_t>(lookup[i] & 0x0F);
     // Bank 1 uses colours 16-31, except that 0 stays the transparent black.
@@ -81,14 +63,14 @@ void pacman_flip_screen_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (pacman_flip_screen == v) return;
     pacman_flip_screen = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void pengo_gfx_bank_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (pacman_gfx_bank == v) return;
     pacman_gfx_bank = v;
-    mark_all_dirty();
+    generic_mark_all_dirty();
 }
 
 void pacman_draw_screen(Bitmap* bitmap, int32_t) {

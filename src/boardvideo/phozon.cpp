@@ -25,7 +25,7 @@ void sprite8(Bitmap* b, int code, int colour, int fx, int fy, int x, int y) {
 
 void phozon_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    namco_rgb_prom_colours(palette, prom, 256);
+    prom_rgb4_colours(palette, prom, 256);
     for (int j = 0; j < 256; j++) colortable[j] = static_cast<uint16_t>(prom[0x300 + j] & 0x0F);
     for (int j = 0; j < 256; j++) colortable[256 + j] = static_cast<uint16_t>((prom[0x400 + j] & 0x0F) | 0x10);
 }

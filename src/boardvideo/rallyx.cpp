@@ -20,6 +20,7 @@
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* rallyx_field_videoram = nullptr;
 uint8_t* rallyx_field_colorram = nullptr;
@@ -149,20 +150,13 @@ void locomotn_dots(Bitmap* bitmap, const ClipRect& clip) {
 
 void mark_everything_dirty() {
     if (videoram_size <= 0) return;
-    if (video_dirty_cells) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
     if (rallyx_field_dirty) std::memset(rallyx_field_dirty, 1, static_cast<size_t>(videoram_size));
 }
 
-uint8_t weighted(int b0, int b1, int b2) { return static_cast<uint8_t>(0x21 * b0 + 0x47 * b1 + 0x97 * b2); }
-
 void prom_palette(uint8_t* palette, uint16_t* colortable, const uint8_t* prom, int blue_low, int blue_high) {
     if (!prom) return;
-    for (int i = 0; i < 32; i++) {
-        const uint8_t b = prom[i];
-        *palette++ = weighted(b & 1, (b >> 1) & 1, (b >> 2) & 1);
-        *palette++ = weighted((b >> 3) & 1, (b >> 4) & 1, (b >> 5) & 1);
-        *palette++ = static_cast<uint8_t>(blue_low * ((b >> 6) & 1) + blue_high * ((b >> 7) & 1));
-    }
+    prom_colours_332(palette, prom, 32, blue_low, blue_high);
     // Tiles and sprites: 64 colour codes of 4 pens; the dots: colours 16-19.
     for (int j = 0; j < 256; j++) colortable[j] = prom[32 + j] & 0x0F;
     for (int j = 0; j < 4; j++) colortable[256 + j] = static_cast<uint16_t>(16 + j);

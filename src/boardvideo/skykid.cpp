@@ -107,7 +107,7 @@ bool skykid_text_position(int entry, int* x, int* y) {
 // Four 4-bit PROM fields weighted 14, 31, 67, 143.
 void skykid_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    namco_rgb_prom_colours(palette, prom, 256);
+    prom_rgb4_colours(palette, prom, 256);
     for (int k = 0; k < 256; k++) colortable[k] = static_cast<uint16_t>(k);
     for (int k = 0; k < 512; k++) colortable[256 + k] = prom[0x300 + k];
     for (int k = 0; k < 512; k++) colortable[768 + k] = prom[0x500 + k];

@@ -9,16 +9,6 @@
 uint8_t* superpac_spriteram2 = nullptr;
 uint8_t* superpac_spriteram3 = nullptr;
 
-void namco_in_order_prom_colours(uint8_t* palette, const uint8_t* prom, int count) {
-    for (int i = 0; i < count; i++) {
-        const uint8_t b = prom[i];
-        auto bit = [b](int n) { return (b >> n) & 1; };
-        palette[3 * i + 0] = static_cast<uint8_t>(0x21 * bit(0) + 0x47 * bit(1) + 0x97 * bit(2));
-        palette[3 * i + 1] = static_cast<uint8_t>(0x21 * bit(3) + 0x47 * bit(4) + 0x97 * bit(5));
-        palette[3 * i + 2] = static_cast<uint8_t>(0x47 * bit(6) + 0x97 * bit(7));
-    }
-}
-
 void superpac_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
     namco_reversed_prom_colours(palette, prom, 32);

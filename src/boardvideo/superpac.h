@@ -22,7 +22,3 @@ struct NamcoSpritePieces {
     int dy[4];
 };
 NamcoSpritePieces namco_doubled_sprite(int code, int size, bool flipx, bool flipy);
-
-// Colours 0..count-1 from PROM bytes 0..count-1 with the weights of the
-// reversed form.
-void namco_in_order_prom_colours(uint8_t* palette, const uint8_t* prom, int count);

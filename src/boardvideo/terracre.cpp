@@ -14,6 +14,7 @@
 #include "video/drawgfx.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 uint8_t* terracre_bgram = nullptr;
 int32_t terracre_bgram_size = 0;
@@ -29,19 +30,11 @@ uint16_t host_word(const uint8_t* base, uint32_t offset) {
     std::memcpy(&w, base + (offset & ~1u), 2);
     return w;
 }
-
-uint8_t prom_level(uint8_t v) {
-    return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
-}
 }  // namespace
 
 void nichibutsu_prom_palette(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom, int text_entries,
                              int bg_start, int sprite_start, const uint8_t** bank_prom) {
-    for (int i = 0; i < 256; i++) {
-        palette[3 * i] = prom_level(color_prom[i]);
-        palette[3 * i + 1] = prom_level(color_prom[0x100 + i]);
-        palette[3 * i + 2] = prom_level(color_prom[0x200 + i]);
-    }
+    prom_rgb4_colours(palette, color_prom, 256);
     for (int j = 0; j < text_entries; j++) colortable[j] = static_cast<uint16_t>(j);
     for (int i = 0; i < 256; i++) {
         const int pen = i & 15;

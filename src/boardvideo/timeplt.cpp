@@ -54,13 +54,7 @@ void timeplt_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t
 void timeplt_tile_info(int col, int row) {
     const int i = row * 32 + col;
     const uint8_t a = timeplt_colorram[i];
-    const GraphicsSet* gfx = Machine->gfx[0];
-    const uint32_t code = static_cast<uint32_t>(timeplt_videoram[i] + ((a & 0x20) << 3)) %
-                          static_cast<uint32_t>(gfx->total_elements);
-    const uint32_t colour = (a & 0x1Fu) % static_cast<uint32_t>(gfx->total_colors);
-    tile_info.pen_data = gfx->gfxdata + code * static_cast<uint32_t>(gfx->char_modulo);
-    tile_info.pal_data = gfx->colortable + colour * static_cast<uint32_t>(gfx->color_granularity);
-    tile_info.pen_usage = gfx->pen_usage ? gfx->pen_usage[code] : 0;
+    tile_info_set(Machine->gfx[0], static_cast<uint32_t>(timeplt_videoram[i] + ((a & 0x20) << 3)), a & 0x1Fu);
     tile_info.flags = static_cast<uint8_t>((a & 0xC0) >> 6);
     tile_info.priority = static_cast<uint8_t>((a & 0x10) >> 4);
 }

@@ -1,60 +1,30 @@
 // Wiping video: see the header.
 #include "boardvideo/wiping.h"
 
-#include <cstring>
-
+#include "boardvideo/namco_cells.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/prom_colours.h"
 
 int32_t wiping_flip_screen = 0;
 
 namespace {
 
-uint8_t gun3(uint8_t v, int first) {
-    return static_cast<uint8_t>(0x21 * ((v >> first) & 1) + 0x47 * ((v >> (first + 1)) & 1) +
-                                0x97 * ((v >> (first + 2)) & 1));
-}
-
-// Screen column and row of a video RAM offset; false for the cells that fall
-// outside the 36 x 28 screen.
-bool cell_position(int32_t offs, int& col, int& row) {
-    const int mx = offs & 31, my = offs >> 5;
-    if (my < 2) {
-        col = my + 34;
-        row = mx - 2;
-    } else if (my >= 30) {
-        col = my - 30;
-        row = mx - 2;
-    } else {
-        col = mx + 2;
-        row = my - 2;
-    }
-    if (wiping_flip_screen) {
-        col = 35 - col;
-        row = 27 - row;
-    }
-    return row >= 0 && row < 28;
-}
-
 void draw_cell(Bitmap* dest, int32_t offs) {
-    int col, row;
-    if (!cell_position(offs, col, row)) return;
+    // Cells outside the 36 x 28 screen are not drawn.
+    const NamcoCell c = namco_36x28_cell(offs, wiping_flip_screen != 0);
+    if (c.row < 0 || c.row >= 28) return;
     drawgfx(dest, Machine->gfx[0], videoram[offs], colorram[offs] & 0x3Fu, wiping_flip_screen, wiping_flip_screen,
-            8 * col, 8 * row, &Machine->drv->visible_area, TRANSPARENCY_OPAQUE, 0);
+            8 * c.col, 8 * c.row, &Machine->drv->visible_area, TRANSPARENCY_OPAQUE, 0);
 }
 
 }  // namespace
 
 void wiping_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
-    for (int i = 0; i < 32; i++) {
-        const uint8_t v = color_prom[i];
-        palette[3 * i] = gun3(v, 0);
-        palette[3 * i + 1] = gun3(v, 3);
-        palette[3 * i + 2] = static_cast<uint8_t>(0x47 * ((v >> 6) & 1) + 0x97 * ((v >> 7) & 1));
-    }
+    prom_colours_332(palette, color_prom, 32);
     const uint8_t* lookup = color_prom + 0x20;
     for (int i = 0; i < 256; i++) colortable[i ^ 3] = lookup[i] & 0x0F;
     for (int j = 0; j < 256; j++) colortable[256 + (j ^ 3)] = static_cast<uint16_t>((lookup[256 + j] & 0x0F) | 0x10);
@@ -64,7 +34,7 @@ void wiping_flip_screen_w(uint32_t, uint32_t data) {
     const int32_t v = static_cast<int32_t>(data & 1);
     if (wiping_flip_screen == v) return;
     wiping_flip_screen = v;
-    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
+    generic_mark_all_dirty();
 }
 
 void wiping_draw_screen(Bitmap* bitmap, int32_t) {

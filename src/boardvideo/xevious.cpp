@@ -22,11 +22,7 @@ Tilemap* xevious_bg_tilemap = nullptr;
 namespace {
 
 void set_tile(const GraphicsSet* gfx, uint32_t code, uint32_t colour, uint8_t flags) {
-    code %= static_cast<uint32_t>(gfx->total_elements);
-    colour %= static_cast<uint32_t>(gfx->total_colors);
-    tile_info.pen_data = gfx->gfxdata + code * static_cast<uint32_t>(gfx->char_modulo);
-    tile_info.pal_data = gfx->colortable + colour * static_cast<uint32_t>(gfx->color_granularity);
-    tile_info.pen_usage = gfx->pen_usage ? gfx->pen_usage[code] : 0;
+    tile_info_set(gfx, code, colour);
     tile_info.flags = flags;
 }
 
@@ -56,7 +52,7 @@ void store(uint8_t* ram, Tilemap* map, uint32_t offset, uint32_t data) {
 
 void xevious_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom) {
     if (!prom) return;
-    namco_rgb_prom_colours(palette, prom, 128);
+    prom_rgb4_colours(palette, prom, 128);
     palette[3 * 128] = palette[3 * 128 + 1] = palette[3 * 128 + 2] = 0;
     for (int j = 0; j < 512; j++)
         colortable[j] = static_cast<uint16_t>(((prom[0x500 + j] & 0x0F) << 4) | (prom[0x300 + j] & 0x0F));

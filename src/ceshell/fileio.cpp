@@ -261,10 +261,7 @@ bool open_artwork(HostFile* h, const char* game, const char* name, int32_t write
 // Snapshots: "<name>.png" in their folder beside the program, written only.
 bool open_snapshot(HostFile* h, const char* name, int32_t write) {
     if (!write || !file_name_is_plain(name)) return false;
-    ensure_folders();
-    device_fs_make_folder(snapshot_folder);
-    const std::string host = device_fs_host_path(snapshot_folder + "\\" + name + ".png");
-    return !host.empty() && open_for_writing(h, host);
+    return open_in_folder(h, file_snapshot_folder(), std::string(name) + ".png", 1);
 }
 
 // A new handle in the lowest empty slot; it joins the table only once its

@@ -391,7 +391,6 @@ int zip_inflate_entry(FILE* file, uint32_t compressed_size, uint8_t* buffer, uin
     return inflate_into(file, compressed_size, buffer, uncompressed_size, false);
 }
 
-
 namespace {
 
 // The checks an entry must pass before its data is touched (or a buffer of
@@ -429,47 +428,36 @@ int check_entry(ZipArchive* a, const ZipDirectoryEntry* e) {
     return result;
 }
 
-}  // namespace
-
-int zip_extract_entry(ZipArchive* a, const ZipDirectoryEntry* e, uint8_t* buffer) {
+// Extracts the entry's first `size` bytes (at most its uncompressed size;
+// all of it when equal).
+int extract_into(ZipArchive* a, const ZipDirectoryEntry* e, uint8_t* buffer, uint32_t size) {
     int r = check_entry(a, e);
     if (r != ZIP_OK) return r;
     if (!zip_reacquire_file(a)) return ZIP_ERROR_FILE;
     r = zip_locate_entry_data(a, e);
     if (r != ZIP_OK) return r;
     if (e->compression_method == 0) {
-        if (zip_copy_stored_entry(a->file, e->compressed_size, buffer) != ZIP_OK) {
+        if (zip_copy_stored_entry(a->file, size, buffer) != ZIP_OK) {
             report(ERR_READ_DATA, a->path);
             return ZIP_ERROR_FILE;
         }
         return ZIP_OK;
     }
-    if (zip_inflate_entry(a->file, e->compressed_size, buffer, e->uncompressed_size) != 0) {
+    if (inflate_into(a->file, e->compressed_size, buffer, size, size < e->uncompressed_size) != 0) {
         report(ERR_INFLATING, a->path);
         return ZIP_ERROR_CORRUPT;
     }
     return ZIP_OK;
 }
 
+}  // namespace
+
+int zip_extract_entry(ZipArchive* a, const ZipDirectoryEntry* e, uint8_t* buffer) {
+    return extract_into(a, e, buffer, e->uncompressed_size);
+}
+
 int zip_extract_entry_prefix(ZipArchive* a, const ZipDirectoryEntry* e, uint8_t* buffer, uint32_t max) {
-    if (max >= e->uncompressed_size) return zip_extract_entry(a, e, buffer);
-    int r = check_entry(a, e);
-    if (r != ZIP_OK) return r;
-    if (!zip_reacquire_file(a)) return ZIP_ERROR_FILE;
-    r = zip_locate_entry_data(a, e);
-    if (r != ZIP_OK) return r;
-    if (e->compression_method == 0) {
-        if (zip_copy_stored_entry(a->file, max, buffer) != ZIP_OK) {
-            report(ERR_READ_DATA, a->path);
-            return ZIP_ERROR_FILE;
-        }
-        return ZIP_OK;
-    }
-    if (inflate_into(a->file, e->compressed_size, buffer, max, true) != 0) {
-        report(ERR_INFLATING, a->path);
-        return ZIP_ERROR_CORRUPT;
-    }
-    return ZIP_OK;
+    return extract_into(a, e, buffer, max < e->uncompressed_size ? max : e->uncompressed_size);
 }
 
 ZipArchive* zip_cache_open(const char* path) {

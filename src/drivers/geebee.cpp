@@ -100,7 +100,7 @@ void out7_w(uint32_t offset, uint32_t data) {
         default:
             if (geebee_inv != bit) {
                 geebee_inv = bit;
-                geebee_mark_all_dirty();
+                generic_mark_all_dirty();
             }
             break;
     }

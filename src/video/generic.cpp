@@ -23,13 +23,21 @@ uint8_t* spriteram2_buffered = nullptr;
 uint8_t* video_dirty_cells = nullptr;
 Bitmap* video_temp_bitmap = nullptr;
 
-int32_t generic_vh_start_temp_bitmap() {
+namespace {
+int32_t alloc_temp_bitmap(int width, int height) {
     const int depth = Machine->scrbitmap ? Machine->scrbitmap->depth : Machine->color_depth;
-    video_temp_bitmap = host_bitmap_alloc(Machine->drv->screen_width, Machine->drv->screen_height, depth);
+    video_temp_bitmap = host_bitmap_alloc(width, height, depth);
     return video_temp_bitmap ? 0 : 1;
 }
+}  // namespace
 
-int32_t generic_vh_start() {
+int32_t generic_vh_start_temp_bitmap() {
+    return alloc_temp_bitmap(Machine->drv->screen_width, Machine->drv->screen_height);
+}
+
+int32_t generic_vh_start() { return generic_vh_start_sized(Machine->drv->screen_width, Machine->drv->screen_height); }
+
+int32_t generic_vh_start_sized(int width, int height) {
     video_dirty_cells = nullptr;
     video_temp_bitmap = nullptr;
     if (videoram_size <= 0) {
@@ -39,7 +47,7 @@ int32_t generic_vh_start() {
     video_dirty_cells = static_cast<uint8_t*>(std::malloc(videoram_size));
     if (!video_dirty_cells) return 1;
     std::memset(video_dirty_cells, 1, videoram_size);
-    if (generic_vh_start_temp_bitmap() != 0) {
+    if (alloc_temp_bitmap(width, height) != 0) {
         std::free(video_dirty_cells);
         video_dirty_cells = nullptr;
         return 1;
@@ -56,6 +64,10 @@ void generic_vh_shutdown() {
 void generic_vh_shutdown_temp_bitmap() {
     host_bitmap_free(video_temp_bitmap);
     video_temp_bitmap = nullptr;
+}
+
+void generic_mark_all_dirty() {
+    if (video_dirty_cells && videoram_size > 0) std::memset(video_dirty_cells, 1, static_cast<size_t>(videoram_size));
 }
 
 void generic_temp_bitmap_refresh(Bitmap* bitmap, int32_t full_refresh) {

@@ -19,9 +19,14 @@ extern Bitmap* video_temp_bitmap;    // off-screen picture of the game's screen 
 
 // Video start and stop entries (0 ok, 1 failure).
 int32_t generic_vh_start();
+// The same with a temporary bitmap of the given size.
+int32_t generic_vh_start_sized(int width, int height);
 int32_t generic_vh_start_temp_bitmap();
 void generic_vh_shutdown();
 void generic_vh_shutdown_temp_bitmap();
+
+// Marks every video RAM cell for redrawing (nothing before the flags exist).
+void generic_mark_all_dirty();
 
 // Video update of bitmapped boards: copies the temporary bitmap on a full
 // refresh only.

@@ -10,9 +10,18 @@
 #include "core/errorlog.h"
 #include "core/host.h"
 #include "core/machine.h"
+#include "video/gfxdecode.h"
 #include "video/palette.h"
 
 TileInfo tile_info;
+
+void tile_info_set(const GraphicsSet* gfx, uint32_t code, uint32_t colour) {
+    code %= static_cast<uint32_t>(gfx->total_elements);
+    colour %= static_cast<uint32_t>(gfx->total_colors);
+    tile_info.pen_data = gfx->gfxdata + static_cast<size_t>(code) * gfx->char_modulo;
+    tile_info.pal_data = gfx->colortable + static_cast<size_t>(colour) * gfx->color_granularity;
+    tile_info.pen_usage = gfx->pen_usage ? gfx->pen_usage[code] : 0;
+}
 
 namespace {
 

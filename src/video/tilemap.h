@@ -55,6 +55,13 @@ struct TileInfo {
 };
 extern TileInfo tile_info;
 
+struct GraphicsSet;
+
+// Fills tile_info's pens, colours and pen usage with element `code` of `gfx`
+// in colour `colour`, both reduced modulo the set's counts; the other fields
+// are left as they are.
+void tile_info_set(const GraphicsSet* gfx, uint32_t code, uint32_t colour);
+
 struct Tilemap;
 using TileInfoCallback = void (*)(int col, int row);
 using TilemapDrawFn = void (*)(int x, int y);
