@@ -238,12 +238,14 @@ bool open_in_folder(HostFile* h, const std::string& folder, const std::string& n
 // Non-volatile RAM: "<game>.nv" in the nvram folder beside the program.
 bool open_nvram(HostFile* h, const char* game, int32_t write) {
     if (!file_name_is_plain(game)) return false;
+    ensure_folders();  // the path below is built from the program folder
     return open_in_folder(h, program_folder + "nvram", std::string(game) + ".nv", write);
 }
 
 // Memory cards: "<file>" in the memcard folder beside the program.
 bool open_memcard(HostFile* h, const char* name, int32_t write) {
     if (!file_name_is_plain(name)) return false;
+    ensure_folders();
     return open_in_folder(h, program_folder + "memcard", name, write);
 }
 
