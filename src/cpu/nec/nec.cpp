@@ -46,10 +46,9 @@ namespace {
 
 NecContext& S = nec_state;
 
-// The last effective address: offset in its segment, segment base, linear.
+// The last effective address: offset in its segment, segment base.
 uint32_t ea_off = 0;
 uint32_t ea_base = 0;
-uint32_t ea = 0;
 
 
 }  // namespace
@@ -283,7 +282,6 @@ static ALWAYS_INLINE void get_ea(uint32_t modrm) {
     else if (mod == 2) off += FETCHOPW();
     ea_off = off & 0xFFFF;
     ea_base = S.prefix_flag ? S.prefix_base : S.base[seg];
-    ea = (ea_base + ea_off) & AMASK;
     nec_icount -= nectab::ea_cycles[mod][rm];
 }
 

@@ -875,7 +875,7 @@ static void nec_extended_op() {
             if (code & 8) FETCH();
             nec_icount = noted - 33;
             logerror("PC=%06x : %s ModRM=%04x  Byte=%04x\n", unsigned((pc0 + 1) & AMASK),
-                     (code & 2) ? "EXT" : "INS", unsigned(ea), unsigned(b));
+                     (code & 2) ? "EXT" : "INS", unsigned((ea_base + ea_off) & AMASK), unsigned(b));
         }
         break;
     }
