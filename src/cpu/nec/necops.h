@@ -88,105 +88,88 @@ static ALWAYS_INLINE void alu_op(uint32_t op) {
 }
 
 // ---------------------------------------------------------------------------
-// String instructions, one element each.
+// String instructions, one element each: a byte (WORD false) or a word.
+// Moves the index register by the element's size, down when DF is set.
 
-static ALWAYS_INLINE uint32_t str_step(uint32_t size) { return S.DF ? uint32_t(-int32_t(size)) : size; }
+// Port accesses: a word is two byte accesses, the low port first.
+static ALWAYS_INLINE uint32_t port_in_word(uint32_t port) {
+    uint32_t lo = io_port_read(port) & 0xFF;
+    return lo | ((io_port_read((port + 1) & 0xFFFF) & 0xFF) << 8);
+}
+static ALWAYS_INLINE void port_out_word(uint32_t port, uint32_t v) {
+    io_port_write(port, v & 0xFF);
+    io_port_write((port + 1) & 0xFFFF, v >> 8);
+}
 
-template <bool I86>
-static void i_movsb() {
-    WBs(S.base[NEC_ES], IY, RBs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(1));
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(32, 18));
+template <bool WORD>
+static ALWAYS_INLINE void str_advance(uint16_t& index) {
+    constexpr uint32_t size = WORD ? 2 : 1;
+    index = uint16_t(index + (S.DF ? uint32_t(-int32_t(size)) : size));
 }
-template <bool I86>
-static void i_movsw() {
-    WWs(S.base[NEC_ES], IY, RWs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(2));
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(66, 26));
+template <bool WORD>
+static ALWAYS_INLINE uint32_t str_read(uint32_t base, uint32_t off) {
+    return WORD ? RWs(base, off) : RBs(base, off);
 }
-template <bool I86>
-static void i_cmpsb() {
-    uint32_t dst = RBs(S.base[NEC_ES], IY);
-    uint32_t src = RBs(seg_ds(), IX);
-    op_sub<0x80>(src, dst, 0);
-    IX = uint16_t(IX + str_step(1));
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(26, 22));
+template <bool WORD>
+static ALWAYS_INLINE void str_write(uint32_t base, uint32_t off, uint32_t v) {
+    if constexpr (WORD) WWs(base, off, v);
+    else WBs(base, off, v);
 }
-template <bool I86>
-static void i_cmpsw() {
-    uint32_t dst = RWs(S.base[NEC_ES], IY);
-    uint32_t src = RWs(seg_ds(), IX);
-    op_sub<0x8000>(src, dst, 0);
-    IX = uint16_t(IX + str_step(2));
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(58, 30));
+// The accumulator of the element's size.
+template <bool WORD>
+static ALWAYS_INLINE uint32_t str_acc() {
+    return WORD ? AW : AL;
 }
-template <bool I86>
-static void i_stosb() {
-    WBs(S.base[NEC_ES], IY, AL);
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(12, 11));
+
+template <bool I86, bool WORD>
+static void i_movs() {
+    str_write<WORD>(S.base[NEC_ES], IY, str_read<WORD>(seg_ds(), IX));
+    str_advance<WORD>(IX);
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(66, 26) : CYC(32, 18));
 }
-template <bool I86>
-static void i_stosw() {
-    WWs(S.base[NEC_ES], IY, AW);
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(30, 15));
+template <bool I86, bool WORD>
+static void i_cmps() {
+    uint32_t dst = str_read<WORD>(S.base[NEC_ES], IY);
+    uint32_t src = str_read<WORD>(seg_ds(), IX);
+    op_sub<WORD ? 0x8000 : 0x80>(src, dst, 0);
+    str_advance<WORD>(IX);
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(58, 30) : CYC(26, 22));
 }
-template <bool I86>
-static void i_lodsb() {
-    AL = uint8_t(RBs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(1));
-    CLK(CYC(16, 12));
+template <bool I86, bool WORD>
+static void i_stos() {
+    str_write<WORD>(S.base[NEC_ES], IY, str_acc<WORD>());
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(30, 15) : CYC(12, 11));
 }
-template <bool I86>
-static void i_lodsw() {
-    AW = uint16_t(RWs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(2));
-    CLK(CYC(32, 16));
+template <bool I86, bool WORD>
+static void i_lods() {
+    uint32_t v = str_read<WORD>(seg_ds(), IX);
+    if constexpr (WORD) AW = uint16_t(v);
+    else AL = uint8_t(v);
+    str_advance<WORD>(IX);
+    CLK(WORD ? CYC(32, 16) : CYC(16, 12));
 }
-template <bool I86>
-static void i_scasb() {
-    op_sub<0x80>(AL, RBs(S.base[NEC_ES], IY), 0);
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(18, 15));
+template <bool I86, bool WORD>
+static void i_scas() {
+    op_sub<WORD ? 0x8000 : 0x80>(str_acc<WORD>(), str_read<WORD>(S.base[NEC_ES], IY), 0);
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(34, 19) : CYC(18, 15));
 }
-template <bool I86>
-static void i_scasw() {
-    op_sub<0x8000>(AW, RWs(S.base[NEC_ES], IY), 0);
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(34, 19));
+template <bool I86, bool WORD>
+static void i_ins() {
+    str_write<WORD>(S.base[NEC_ES], IY, WORD ? port_in_word(DW) : io_port_read(DW) & 0xFF);
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(22, 19) : CYC(12, 12));
 }
-template <bool I86>
-static void i_insb() {
-    WBs(S.base[NEC_ES], IY, io_port_read(DW) & 0xFF);
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(12, 12));
-}
-template <bool I86>
-static void i_insw() {
-    uint32_t lo = io_port_read(DW) & 0xFF;
-    uint32_t hi = io_port_read((DW + 1) & 0xFFFF) & 0xFF;
-    WWs(S.base[NEC_ES], IY, lo | (hi << 8));
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(22, 19));
-}
-template <bool I86>
-static void i_outsb() {
-    io_port_write(DW, RBs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(1));
-    CLK(CYC(14, 11));
-}
-template <bool I86>
-static void i_outsw() {
-    uint32_t v = RWs(seg_ds(), IX);
-    io_port_write(DW, v & 0xFF);
-    io_port_write((DW + 1) & 0xFFFF, v >> 8);
-    IX = uint16_t(IX + str_step(2));
-    CLK(CYC(20, 17));
+template <bool I86, bool WORD>
+static void i_outs() {
+    uint32_t v = str_read<WORD>(seg_ds(), IX);
+    if constexpr (WORD) port_out_word(DW, v);
+    else io_port_write(DW, v);
+    str_advance<WORD>(IX);
+    CLK(WORD ? CYC(20, 17) : CYC(14, 11));
 }
 
 template <bool I86>
@@ -231,20 +214,20 @@ static void nec_rep(uint32_t mode) {
     void (*body)() = nullptr;
     int kind = 0;  // 1 moves and stores, 2 compares, 3 loads
     switch (next) {
-    case 0x6C: body = i_insb<I86>; kind = 1; break;
-    case 0x6D: body = i_insw<I86>; kind = 1; break;
-    case 0x6E: body = i_outsb<I86>; kind = 1; break;
-    case 0x6F: body = i_outsw<I86>; kind = 1; break;
-    case 0xA4: body = i_movsb<I86>; kind = 1; break;
-    case 0xA5: body = i_movsw<I86>; kind = 1; break;
-    case 0xAA: body = i_stosb<I86>; kind = 1; break;
-    case 0xAB: body = i_stosw<I86>; kind = 1; break;
-    case 0xA6: body = i_cmpsb<I86>; kind = 2; break;
-    case 0xA7: body = i_cmpsw<I86>; kind = 2; break;
-    case 0xAE: body = i_scasb<I86>; kind = 2; break;
-    case 0xAF: body = i_scasw<I86>; kind = 2; break;
-    case 0xAC: body = i_lodsb<I86>; kind = 3; break;
-    case 0xAD: body = i_lodsw<I86>; kind = 3; break;
+    case 0x6C: body = i_ins<I86, false>; kind = 1; break;
+    case 0x6D: body = i_ins<I86, true>; kind = 1; break;
+    case 0x6E: body = i_outs<I86, false>; kind = 1; break;
+    case 0x6F: body = i_outs<I86, true>; kind = 1; break;
+    case 0xA4: body = i_movs<I86, false>; kind = 1; break;
+    case 0xA5: body = i_movs<I86, true>; kind = 1; break;
+    case 0xAA: body = i_stos<I86, false>; kind = 1; break;
+    case 0xAB: body = i_stos<I86, true>; kind = 1; break;
+    case 0xA6: body = i_cmps<I86, false>; kind = 2; break;
+    case 0xA7: body = i_cmps<I86, true>; kind = 2; break;
+    case 0xAE: body = i_scas<I86, false>; kind = 2; break;
+    case 0xAF: body = i_scas<I86, true>; kind = 2; break;
+    case 0xAC: body = i_lods<I86, false>; kind = 3; break;
+    case 0xAD: body = i_lods<I86, true>; kind = 3; break;
     default:
         // The 8086 negates the quotient of IDIV after a repeat prefix.
         rep_idiv = I86 && (next == 0xF6 || next == 0xF7);
@@ -1043,10 +1026,10 @@ static void nec_op(uint32_t op) {
         break;
     }
     case 0x6A: PUSH(uint32_t(int32_t(int8_t(FETCH())))); CLK(CYC(18, 14)); break;
-    case 0x6C: i_insb<I86>(); break;
-    case 0x6D: i_insw<I86>(); break;
-    case 0x6E: i_outsb<I86>(); break;
-    case 0x6F: i_outsw<I86>(); break;
+    case 0x6C: i_ins<I86, false>(); break;
+    case 0x6D: i_ins<I86, true>(); break;
+    case 0x6E: i_outs<I86, false>(); break;
+    case 0x6F: i_outs<I86, true>(); break;
 
     case 0x70: jump_short<I86>(OF); break;
     case 0x71: jump_short<I86>(!OF); break;
@@ -1219,10 +1202,10 @@ static void nec_op(uint32_t op) {
     case 0xA1: AW = uint16_t(RWs(seg_ds(), FETCHW())); CLK(CYC(26, 14)); break;
     case 0xA2: WBs(seg_ds(), FETCHW(), AL); CLK(CYC(16, 10)); break;
     case 0xA3: WWs(seg_ds(), FETCHW(), AW); CLK(CYC(27, 14)); break;
-    case 0xA4: i_movsb<I86>(); break;
-    case 0xA5: i_movsw<I86>(); break;
-    case 0xA6: i_cmpsb<I86>(); break;
-    case 0xA7: i_cmpsw<I86>(); break;
+    case 0xA4: i_movs<I86, false>(); break;
+    case 0xA5: i_movs<I86, true>(); break;
+    case 0xA6: i_cmps<I86, false>(); break;
+    case 0xA7: i_cmps<I86, true>(); break;
     case 0xA8: op_logic<0x80>(AL & FETCHOP()); CLK(4); break;
     case 0xA9: {
         uint32_t lo = FETCHOP();
@@ -1230,12 +1213,12 @@ static void nec_op(uint32_t op) {
         CLK(4);
         break;
     }
-    case 0xAA: i_stosb<I86>(); break;
-    case 0xAB: i_stosw<I86>(); break;
-    case 0xAC: i_lodsb<I86>(); break;
-    case 0xAD: i_lodsw<I86>(); break;
-    case 0xAE: i_scasb<I86>(); break;
-    case 0xAF: i_scasw<I86>(); break;
+    case 0xAA: i_stos<I86, false>(); break;
+    case 0xAB: i_stos<I86, true>(); break;
+    case 0xAC: i_lods<I86, false>(); break;
+    case 0xAD: i_lods<I86, true>(); break;
+    case 0xAE: i_scas<I86, false>(); break;
+    case 0xAF: i_scas<I86, true>(); break;
 
     case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB5: case 0xB6: case 0xB7:
         R8(op & 7) = uint8_t(FETCH());
@@ -1432,21 +1415,9 @@ static void nec_op(uint32_t op) {
         }
         break;
     case 0xE4: AL = uint8_t(io_port_read(FETCH())); CLK(CYC(9, 10)); break;
-    case 0xE5: {
-        uint32_t p = FETCH();
-        uint32_t lo = io_port_read(p) & 0xFF;
-        AW = uint16_t(lo | ((io_port_read(p + 1) & 0xFF) << 8));
-        CLK(CYC(13, 14));
-        break;
-    }
+    case 0xE5: AW = uint16_t(port_in_word(FETCH())); CLK(CYC(13, 14)); break;
     case 0xE6: io_port_write(FETCH(), AL); CLK(CYC(8, 10)); break;
-    case 0xE7: {
-        uint32_t p = FETCH();
-        io_port_write(p, AL);
-        io_port_write(p + 1, AH);
-        CLK(CYC(12, 14));
-        break;
-    }
+    case 0xE7: port_out_word(FETCH(), AW); CLK(CYC(12, 14)); break;
     case 0xE8: {
         uint32_t d = FETCHW();
         PUSH(S.ip);
@@ -1479,18 +1450,9 @@ static void nec_op(uint32_t op) {
         break;
     }
     case 0xEC: AL = uint8_t(io_port_read(DW)); CLK(8); break;
-    case 0xED: {
-        uint32_t lo = io_port_read(DW) & 0xFF;
-        AW = uint16_t(lo | ((io_port_read((DW + 1) & 0xFFFF) & 0xFF) << 8));
-        CLK(12);
-        break;
-    }
+    case 0xED: AW = uint16_t(port_in_word(DW)); CLK(12); break;
     case 0xEE: io_port_write(DW, AL); CLK(8); break;
-    case 0xEF:
-        io_port_write(DW, AL);
-        io_port_write((DW + 1) & 0xFFFF, AH);
-        CLK(12);
-        break;
+    case 0xEF: port_out_word(DW, AW); CLK(12); break;
 
     case 0xF2: nec_rep<I86>(0); break;
     case 0xF3: nec_rep<I86>(1); break;
