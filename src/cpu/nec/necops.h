@@ -363,41 +363,23 @@ static ALWAYS_INLINE int32_t i86_shift_cycles(uint32_t modrm, uint32_t count_fro
 
 // count_from: 0 one, 1 CL, 2 an immediate after the operand. A count of 0
 // writes nothing back.
-template <bool I86>
-static void shift_group8(uint32_t count_from) {
+template <bool I86, bool WORD>
+static void shift_group(uint32_t count_from) {
     uint32_t m = FETCH();
-    uint32_t v = get_rm8(m);
+    uint32_t v = get_rm<WORD>(m);
     uint32_t n = count_from == 0 ? 1 : count_from == 1 ? CL : FETCH();
     if constexpr (I86) {
-        CLK(i86_shift_cycles<false>(m, count_from, n));
-        if (n) put_rm8(m, rotate_shift<I86, 0x80>((m >> 3) & 7, v, n));
+        CLK(i86_shift_cycles<WORD>(m, count_from, n));
+        if (n) put_rm<WORD>(m, rotate_shift<I86, WORD ? 0x8000 : 0x80>((m >> 3) & 7, v, n));
         return;
     }
     if (n == 0) {
-        CLK(m, 8, 14);
+        CLK(m, 8, WORD ? 18 : 14);
         return;
     }
-    put_rm8(m, rotate_shift<I86, 0x80>((m >> 3) & 7, v, n));
-    if (n == 1) CLK(m, 2, 29);
-    else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + 32);
-}
-template <bool I86>
-static void shift_group16(uint32_t count_from) {
-    uint32_t m = FETCH();
-    uint32_t v = get_rm16(m);
-    uint32_t n = count_from == 0 ? 1 : count_from == 1 ? CL : FETCH();
-    if constexpr (I86) {
-        CLK(i86_shift_cycles<true>(m, count_from, n));
-        if (n) put_rm16(m, rotate_shift<I86, 0x8000>((m >> 3) & 7, v, n));
-        return;
-    }
-    if (n == 0) {
-        CLK(m, 8, 18);
-        return;
-    }
-    put_rm16(m, rotate_shift<I86, 0x8000>((m >> 3) & 7, v, n));
-    if (n == 1) CLK(m, 2, 45);
-    else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + 48);
+    put_rm<WORD>(m, rotate_shift<I86, WORD ? 0x8000 : 0x80>((m >> 3) & 7, v, n));
+    if (n == 1) CLK(m, 2, WORD ? 45 : 29);
+    else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + (WORD ? 48 : 32));
 }
 
 // ---------------------------------------------------------------------------
@@ -1229,12 +1211,12 @@ static void nec_op(uint32_t op) {
         CLK(4);
         break;
 
-    case 0xC0: shift_group8<I86>(2); break;
-    case 0xC1: shift_group16<I86>(2); break;
-    case 0xD0: shift_group8<I86>(0); break;
-    case 0xD1: shift_group16<I86>(0); break;
-    case 0xD2: shift_group8<I86>(1); break;
-    case 0xD3: shift_group16<I86>(1); break;
+    case 0xC0: shift_group<I86, false>(2); break;
+    case 0xC1: shift_group<I86, true>(2); break;
+    case 0xD0: shift_group<I86, false>(0); break;
+    case 0xD1: shift_group<I86, true>(0); break;
+    case 0xD2: shift_group<I86, false>(1); break;
+    case 0xD3: shift_group<I86, true>(1); break;
 
     case 0xC2: {
         uint32_t n = FETCHW();
