@@ -864,16 +864,21 @@ static void nec_extended_op() {
 // ---------------------------------------------------------------------------
 // Jumps.
 
-template <bool I86>
-static ALWAYS_INLINE void jump_short(bool taken) {
+// A jump by the signed displacement byte that follows, if taken; the byte
+// is read either way.
+static ALWAYS_INLINE void branch_short(bool taken, int32_t taken_cycles, int32_t other_cycles) {
     int32_t d = int8_t(FETCH());
     if (taken) {
         S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
         change_pc();
-        CLK(CYC(14, 16));
+        CLK(taken_cycles);
     } else {
-        CLK(4);
+        CLK(other_cycles);
     }
+}
+template <bool I86>
+static ALWAYS_INLINE void jump_short(bool taken) {
+    branch_short(taken, CYC(14, 16), 4);
 }
 
 static ALWAYS_INLINE void load_sreg(uint32_t n, uint32_t v) {
@@ -1351,51 +1356,17 @@ static void nec_op(uint32_t op) {
 
     case 0xE0:
         CW = uint16_t(CW - 1);
-        if (CW != 0 && !ZF) {
-            int32_t d = int8_t(FETCH());
-            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-            change_pc();
-            CLK(CYC(14, 19));
-        } else {
-            FETCH();
-            CLK(5);
-        }
+        branch_short(CW != 0 && !ZF, CYC(14, 19), 5);
         break;
     case 0xE1:
         CW = uint16_t(CW - 1);
-        if (CW != 0 && ZF) {
-            int32_t d = int8_t(FETCH());
-            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-            change_pc();
-            CLK(CYC(14, 18));
-        } else {
-            FETCH();
-            CLK(CYC(5, 6));
-        }
+        branch_short(CW != 0 && ZF, CYC(14, 18), CYC(5, 6));
         break;
     case 0xE2:
         CW = uint16_t(CW - 1);
-        if (CW != 0) {
-            int32_t d = int8_t(FETCH());
-            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-            change_pc();
-            CLK(CYC(13, 17));
-        } else {
-            FETCH();
-            CLK(5);
-        }
+        branch_short(CW != 0, CYC(13, 17), 5);
         break;
-    case 0xE3:
-        if (CW == 0) {
-            int32_t d = int8_t(FETCH());
-            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-            change_pc();
-            CLK(CYC(13, 18));
-        } else {
-            FETCH();
-            CLK(CYC(5, 6));
-        }
-        break;
+    case 0xE3: branch_short(CW == 0, CYC(13, 18), CYC(5, 6)); break;
     case 0xE4: AL = uint8_t(io_port_read(FETCH())); CLK(CYC(9, 10)); break;
     case 0xE5: AW = uint16_t(port_in_word(FETCH())); CLK(CYC(13, 14)); break;
     case 0xE6: io_port_write(FETCH(), AL); CLK(CYC(8, 10)); break;
@@ -1424,13 +1395,7 @@ static void nec_op(uint32_t op) {
         CLK(CYC(27, 15));
         break;
     }
-    case 0xEB: {
-        int32_t d = int8_t(FETCH());
-        S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-        change_pc();
-        CLK(CYC(12, 15));
-        break;
-    }
+    case 0xEB: branch_short(true, CYC(12, 15), 0); break;
     case 0xEC: AL = uint8_t(io_port_read(DW)); CLK(8); break;
     case 0xED: AW = uint16_t(port_in_word(DW)); CLK(12); break;
     case 0xEE: io_port_write(DW, AL); CLK(8); break;
