@@ -613,49 +613,30 @@ static void group_ff() {
 // ---------------------------------------------------------------------------
 // Adjusts.
 
-template <bool I86>
-static void i_daa() {
+// DAA and DAS (SUB true): the decimal adjust after an addition or a
+// subtraction, on AL.
+template <bool I86, bool SUB>
+static void i_decimal_adjust() {
+    const uint32_t step = SUB ? uint32_t(-1) : 1;
     uint32_t old_al = AL;
     bool old_cf = CF, old_af = AF;
     bool af = (AL & 0x0F) > 9 || old_af;
-    if (af) AL = uint8_t(AL + 6);
+    if (af) AL = uint8_t(AL + 6 * step);
     bool cf = old_cf || old_al > (old_af ? 0x9F : 0x99);
-    if (cf) AL = uint8_t(AL + 0x60);
+    if (cf) AL = uint8_t(AL + 0x60 * step);
     S.aux_val = af;
     S.carry_val = cf;
     szp8(AL);
-    CLK(CYC(3, 4));
+    CLK(SUB ? CYC(7, 4) : CYC(3, 4));
 }
-template <bool I86>
-static void i_das() {
-    uint32_t old_al = AL;
-    bool old_cf = CF, old_af = AF;
-    bool af = (AL & 0x0F) > 9 || old_af;
-    if (af) AL = uint8_t(AL - 6);
-    bool cf = old_cf || old_al > (old_af ? 0x9F : 0x99);
-    if (cf) AL = uint8_t(AL - 0x60);
-    S.aux_val = af;
-    S.carry_val = cf;
-    szp8(AL);
-    CLK(CYC(7, 4));
-}
-template <bool I86>
-static void i_aaa() {
+// AAA and AAS (SUB true): the ASCII adjust after an addition or a
+// subtraction, on AL and AH.
+template <bool I86, bool SUB>
+static void i_ascii_adjust() {
+    const uint32_t step = SUB ? uint32_t(-1) : 1;
     if ((AL & 0x0F) > 9 || AF) {
-        AL = uint8_t(AL + 6);
-        AH = uint8_t(AH + 1);
-        S.aux_val = S.carry_val = 1;
-    } else {
-        S.aux_val = S.carry_val = 0;
-    }
-    AL &= 0x0F;
-    CLK(CYC(3, 8));
-}
-template <bool I86>
-static void i_aas() {
-    if ((AL & 0x0F) > 9 || AF) {
-        AL = uint8_t(AL - 6);
-        AH = uint8_t(AH - 1);
+        AL = uint8_t(AL + 6 * step);
+        AH = uint8_t(AH + step);
         S.aux_val = S.carry_val = 1;
     } else {
         S.aux_val = S.carry_val = 0;
@@ -943,10 +924,10 @@ static void nec_op(uint32_t op) {
         else nec_extended_op();
         break;
 
-    case 0x27: i_daa<I86>(); break;
-    case 0x2F: i_das<I86>(); break;
-    case 0x37: i_aaa<I86>(); break;
-    case 0x3F: i_aas<I86>(); break;
+    case 0x27: i_decimal_adjust<I86, false>(); break;
+    case 0x2F: i_decimal_adjust<I86, true>(); break;
+    case 0x37: i_ascii_adjust<I86, false>(); break;
+    case 0x3F: i_ascii_adjust<I86, true>(); break;
 
     case 0x40: case 0x41: case 0x42: case 0x43: case 0x44: case 0x45: case 0x46: case 0x47:
         S.regs[op & 7] = uint16_t(op_inc<0x8000>(S.regs[op & 7]));
