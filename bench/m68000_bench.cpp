@@ -11,10 +11,11 @@
 //
 // For host instructions per emulated instruction, run one case under
 // callgrind, collecting inside the execute operation:
-//   valgrind --tool=callgrind --toggle-collect=m68000_core_execute
+//   valgrind --tool=callgrind '--toggle-collect=m68000_cpu_execute(int)'
 //     bench_m68000_bench --benchmark_filter=program/0
 // (or program2/0) and divide the instructions counted by the emulated instructions the run
-// prints.
+// prints. (Name the row's function exactly: the core's own execute is partly
+// split off by the compiler, and a bare name matches no symbol.)
 #include "bench_cpu.h"
 
 #include "../tests/support/m68000_emitter.cpp"
