@@ -75,14 +75,13 @@ void BM_floor(benchmark::State& state) {
     // Passes of 400,000 words from 0x400, well inside the RAM.
     constexpr int32_t PASS = 400000;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
         uint64_t done = 0;
-        while (done < INSTRUCTIONS) {
-            cpu->set_pc(0x400);
-            done += uint64_t(cpu->execute(4 * PASS)) / 4;
-        }
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best[0]) best[0] = s;
+        benchcpu::keep_best(best[0], benchcpu::timed([&] {
+            while (done < INSTRUCTIONS) {
+                cpu->set_pc(0x400);
+                done += uint64_t(cpu->execute(4 * PASS)) / 4;
+            }
+        }));
         counted[0] = done;
     }
     m68000_opcode_table[NOP4_WORD] = saved;
