@@ -672,8 +672,6 @@ static void i_enter() {
 // ---------------------------------------------------------------------------
 // The 0x0F group.
 
-static ALWAYS_INLINE uint32_t bit_mask(uint32_t n) { return 1u << n; }
-
 // The bit instructions 0x10-0x1F.
 static void bit_op(uint32_t code) {
     static const uint8_t reg_cycles[16] = {3, 3, 5, 5, 4, 4, 4, 4, 4, 4, 6, 6, 5, 5, 5, 5};
@@ -685,7 +683,7 @@ static void bit_op(uint32_t code) {
     uint32_t v = word ? get_rm16(m) : get_rm8(m);
     if (m < 0xC0) CLK(word ? 10 : 6);
     uint32_t n = (code & 8) ? FETCH() : CL;
-    uint32_t bit = bit_mask(n & (word ? 15 : 7));
+    uint32_t bit = 1u << (n & (word ? 15 : 7));
     if (m >= 0xC0) CLK(reg_cycles[code & 15]);
     else nec_icount = noted - mem_first[code & 15];
     if (what == 0) {
