@@ -5,7 +5,7 @@
 //
 // For a host-instruction count per emulated instruction, run under callgrind
 // and collect inside the execute operation:
-//   valgrind --tool=callgrind --toggle-collect=h6280_cpu_execute
+//   valgrind --tool=callgrind '--toggle-collect=h6280_cpu_execute(int)'
 //     bench_h6280_bench --benchmark_filter=h6280/0
 // then divide the instructions counted by the run's instruction count,
 // which the program's builder gives (printed by `--calibrate`).

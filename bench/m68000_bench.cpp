@@ -11,10 +11,11 @@
 //
 // For host instructions per emulated instruction, run one case under
 // callgrind, collecting inside the execute operation:
-//   valgrind --tool=callgrind --toggle-collect=m68000_core_execute
+//   valgrind --tool=callgrind '--toggle-collect=m68000_cpu_execute(int)'
 //     bench_m68000_bench --benchmark_filter=program/0
 // (or program2/0) and divide the instructions counted by the emulated instructions the run
-// prints.
+// prints. (Name the row's function exactly: the core's own execute is partly
+// split off by the compiler, and a bare name matches no symbol.)
 #include "bench_cpu.h"
 
 #include "../tests/support/m68000_emitter.cpp"
@@ -74,14 +75,13 @@ void BM_floor(benchmark::State& state) {
     // Passes of 400,000 words from 0x400, well inside the RAM.
     constexpr int32_t PASS = 400000;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
         uint64_t done = 0;
-        while (done < INSTRUCTIONS) {
-            cpu->set_pc(0x400);
-            done += uint64_t(cpu->execute(4 * PASS)) / 4;
-        }
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (s < best[0]) best[0] = s;
+        benchcpu::keep_best(best[0], benchcpu::timed([&] {
+            while (done < INSTRUCTIONS) {
+                cpu->set_pc(0x400);
+                done += uint64_t(cpu->execute(4 * PASS)) / 4;
+            }
+        }));
         counted[0] = done;
     }
     m68000_opcode_table[NOP4_WORD] = saved;

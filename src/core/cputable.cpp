@@ -3,7 +3,7 @@
 // with its own type number, name, bus, geometry, IRQ lines, vector, codes,
 // clock scale and cycle counter; until its core is part of the build, a row's
 // operations are those of the dummy CPU, with a describe of its own that gives
-// the row's name. The Z80 and 6502-family rows live beside their cores.
+// the row's name. The rows of the cores in the build live beside their cores.
 #include <cstdio>
 #include <cstring>
 
@@ -160,34 +160,8 @@ constexpr CpuCoreOps pending_row(uint32_t irq_lines, int32_t default_vector, int
 }
 
 // clang-format off
-const CpuCoreOps& row_8080 = i8080_core_ops;
-const CpuCoreOps& row_8085a = i8085a_core_ops;
 const CpuCoreOps row_m65ce02  = pending_row<7>(1, 0, &m65ce02_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_m6509    = pending_row<8>(1, 0, &m6509_icount, 1.0, 0, 1, 2, bus_a20, 0, 20, 0, 1, 3, 12, 8, 0);
-const CpuCoreOps& row_h6280 = h6280_core_ops;
-const CpuCoreOps& row_i86 = i86_core_ops;
-const CpuCoreOps& row_v20 = v20_core_ops;
-const CpuCoreOps& row_v30 = v30_core_ops;
-const CpuCoreOps& row_v33 = v33_core_ops;
-const CpuCoreOps& row_i8035 = i8035_core_ops;
-const CpuCoreOps& row_i8039 = i8039_core_ops;
-const CpuCoreOps& row_i8048 = i8048_core_ops;
-const CpuCoreOps& row_n7751 = n7751_core_ops;
-const CpuCoreOps& row_m6800    = m6800_core_ops;
-const CpuCoreOps& row_m6801    = m6801_core_ops;
-const CpuCoreOps& row_m6802    = m6802_core_ops;
-const CpuCoreOps& row_m6803    = m6803_core_ops;
-const CpuCoreOps& row_m6808    = m6808_core_ops;
-const CpuCoreOps& row_hd63701  = hd63701_core_ops;
-const CpuCoreOps& row_m6805    = m6805_core_ops;
-const CpuCoreOps& row_m68705   = m68705_core_ops;
-const CpuCoreOps& row_hd63705  = hd63705_core_ops;
-const CpuCoreOps& row_hd6309  = hd6309_core_ops;
-const CpuCoreOps& row_m6809   = m6809_core_ops;
-const CpuCoreOps& row_konami  = konami_core_ops;
-const CpuCoreOps& row_m68000 = m68000_core_ops;
-const CpuCoreOps& row_m68010 = m68010_core_ops;
-const CpuCoreOps& row_m68020 = m68020_core_ops;
 const CpuCoreOps row_t11      = pending_row<35>(4, 0, &t11_icount, 1.0, -1, -1, -1, bus_a16le, 0, 16, 0, 2, 6, 12, 3, 1);
 const CpuCoreOps row_s2650    = pending_row<36>(2, 0, &s2650_icount, 1.0, 0, -1, -1, bus_a16, 0, 15, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_tms34010 = pending_row<37>(2, 0, &tms34010_icount, 1.0, 0, 2, -1, bus_a29le, 3, 29, 0, 2, 10, 19, 8, 2);
@@ -211,11 +185,11 @@ const CpuCoreOps dummy_core_ops = {
     mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16, 0, 16, 0, 1, 1, 12, 4, 0};
 
 const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT] = {
-    &dummy_core_ops, &z80_core_ops, &row_8080, &row_8085a, &m6502_core_ops, &m65c02_core_ops,
-    &m65sc02_core_ops, &row_m65ce02, &row_m6509, &m6510_core_ops, &n2a03_core_ops, &row_h6280, &row_i86,
-    &row_v20, &row_v30, &row_v33, &row_i8035, &row_i8039, &row_i8048, &row_n7751, &row_m6800,
-    &row_m6801, &row_m6802, &row_m6803, &row_m6808, &row_hd63701, &row_m6805, &row_m68705,
-    &row_hd63705, &row_hd6309, &row_m6809, &row_konami, &row_m68000, &row_m68010, &row_m68020,
-    &row_t11, &row_s2650, &row_tms34010, &row_tms9900, &row_tms9980, &row_tms9995, &row_z8000,
-    &row_tms32010, &row_ccpu, &row_pdp1, &row_adsp2100,
+    &dummy_core_ops, &z80_core_ops, &i8080_core_ops, &i8085a_core_ops, &m6502_core_ops, &m65c02_core_ops,
+    &m65sc02_core_ops, &row_m65ce02, &row_m6509, &m6510_core_ops, &n2a03_core_ops, &h6280_core_ops, &i86_core_ops,
+    &v20_core_ops, &v30_core_ops, &v33_core_ops, &i8035_core_ops, &i8039_core_ops, &i8048_core_ops, &n7751_core_ops,
+    &m6800_core_ops, &m6801_core_ops, &m6802_core_ops, &m6803_core_ops, &m6808_core_ops, &hd63701_core_ops,
+    &m6805_core_ops, &m68705_core_ops, &hd63705_core_ops, &hd6309_core_ops, &m6809_core_ops, &konami_core_ops,
+    &m68000_core_ops, &m68010_core_ops, &m68020_core_ops, &row_t11, &row_s2650, &row_tms34010, &row_tms9900,
+    &row_tms9980, &row_tms9995, &row_z8000, &row_tms32010, &row_ccpu, &row_pdp1, &row_adsp2100,
 };

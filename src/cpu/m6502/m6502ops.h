@@ -93,17 +93,21 @@ __attribute__((noinline)) void op_adc_decimal(uint8_t v) {
     M.p = p;
 }
 
-ALWAYS_INLINE void op_adc(uint8_t v) {
-    if (M.p & M6502_D) {
-        op_adc_decimal(v);
-        return;
-    }
+// Binary ADC; the N2A03 uses it whatever D holds.
+ALWAYS_INLINE void op_adc_binary(uint8_t v) {
     uint32_t s = M.a + v + (M.p & M6502_C);
     uint8_t p = M.p & ~(M6502_V | M6502_C);
     if (~(M.a ^ v) & (M.a ^ s) & 0x80) p |= M6502_V;
     if (s > 0xFF) p |= M6502_C;
     M.p = p;
     set_nz(M.a = uint8_t(s));
+}
+ALWAYS_INLINE void op_adc(uint8_t v) {
+    if (M.p & M6502_D) {
+        op_adc_decimal(v);
+        return;
+    }
+    op_adc_binary(v);
 }
 
 // Decimal SBC: A from the digit-wise difference, every flag from the binary

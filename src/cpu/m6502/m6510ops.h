@@ -186,15 +186,8 @@ using M6510OwnSlots = std::integer_sequence<int,
     0xC2, 0xC3, 0xC7, 0xCB, 0xCF, 0xD3, 0xD4, 0xD7, 0xDA, 0xDB, 0xDC, 0xDF,
     0xE2, 0xE3, 0xE7, 0xEB, 0xEF, 0xF3, 0xF4, 0xF7, 0xFA, 0xFB, 0xFC, 0xFF>;
 
-// The N2A03: ADC and SBC in binary whatever D holds.
-ALWAYS_INLINE void op_adc_binary(uint8_t v) {
-    uint32_t s = M.a + v + (M.p & M6502_C);
-    uint8_t p = M.p & ~(M6502_V | M6502_C);
-    if (~(M.a ^ v) & (M.a ^ s) & 0x80) p |= M6502_V;
-    if (s > 0xFF) p |= M6502_C;
-    M.p = p;
-    set_nz(M.a = uint8_t(s));
-}
+// The N2A03: ADC and SBC in binary whatever D holds (op_adc_binary is the
+// M6502's binary ADC).
 ALWAYS_INLINE void op_sbc_binary(uint8_t v) {
     int d = M.a - v - ((M.p & M6502_C) ? 0 : 1);
     uint8_t p = M.p & ~(M6502_V | M6502_C);

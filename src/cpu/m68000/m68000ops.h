@@ -354,10 +354,9 @@ void op_to_dn() {
     charge(SZ == 4 ? 6 + ea_time(SZ, M) + (reg_or_imm && OP != CMP ? 2 : 0) : 4 + ea_time(SZ, M));
 }
 
-// Dn op <ea> -> <ea>; EOR Dn,Dn here too.
+// <ea> op src -> <ea>, for a data register or a memory destination.
 template <int OP, int SZ, int M>
-void op_from_dn() {
-    uint32_t src = REG_D[op_reg_hi()] & mask_of<SZ>;
+ALWAYS_INLINE void binary_to_ea(uint32_t src) {
     if constexpr (M == DN) {
         uint32_t r = op_reg();
         write_dn<SZ>(r, binary<OP, SZ>(src, REG_D[r] & mask_of<SZ>));
@@ -367,6 +366,12 @@ void op_from_dn() {
         write_mem<SZ>(a, binary<OP, SZ>(src, read_mem<SZ>(a)));
         charge((SZ == 4 ? 12 : 8) + ea_time(SZ, M));
     }
+}
+
+// Dn op <ea> -> <ea>; EOR Dn,Dn here too.
+template <int OP, int SZ, int M>
+void op_from_dn() {
+    binary_to_ea<OP, SZ, M>(REG_D[op_reg_hi()] & mask_of<SZ>);
 }
 
 // ADDA, SUBA, CMPA: the source sign-extended to 32 bits.
@@ -418,14 +423,8 @@ void op_quick() {
         uint32_t& an = REG_A[op_reg()];
         an = OP == ADD ? an + src : an - src;
         charge(SZ == 4 ? 6 : 8);  // the long form: 6 as measured, not the table's 8
-    } else if constexpr (M == DN) {
-        uint32_t r = op_reg();
-        write_dn<SZ>(r, binary<OP, SZ>(src, REG_D[r] & mask_of<SZ>));
-        charge(SZ == 4 ? 8 : 4);
     } else {
-        uint32_t a = ea_address<SZ, M>(op_reg());
-        write_mem<SZ>(a, binary<OP, SZ>(src, read_mem<SZ>(a)));
-        charge((SZ == 4 ? 12 : 8) + ea_time(SZ, M));
+        binary_to_ea<OP, SZ, M>(src);
     }
 }
 

@@ -46,10 +46,9 @@ namespace {
 
 NecContext& S = nec_state;
 
-// The last effective address: offset in its segment, segment base, linear.
+// The last effective address: offset in its segment, segment base.
 uint32_t ea_off = 0;
 uint32_t ea_base = 0;
-uint32_t ea = 0;
 
 
 }  // namespace
@@ -283,7 +282,6 @@ static ALWAYS_INLINE void get_ea(uint32_t modrm) {
     else if (mod == 2) off += FETCHOPW();
     ea_off = off & 0xFFFF;
     ea_base = S.prefix_flag ? S.prefix_base : S.base[seg];
-    ea = (ea_base + ea_off) & AMASK;
     nec_icount -= nectab::ea_cycles[mod][rm];
 }
 
@@ -315,6 +313,16 @@ static ALWAYS_INLINE void put_rm8_only(uint32_t modrm, uint32_t v) {
 static ALWAYS_INLINE void put_rm16_only(uint32_t modrm, uint32_t v) {
     if (modrm < 0xC0) get_ea(modrm);
     put_rm16(modrm, v);
+}
+// The same by operand size: a byte (WORD false) or a word.
+template <bool WORD>
+static ALWAYS_INLINE uint32_t get_rm(uint32_t modrm) {
+    return WORD ? get_rm16(modrm) : get_rm8(modrm);
+}
+template <bool WORD>
+static ALWAYS_INLINE void put_rm(uint32_t modrm, uint32_t v) {
+    if constexpr (WORD) put_rm16(modrm, v);
+    else put_rm8(modrm, v);
 }
 static ALWAYS_INLINE void CLK(uint32_t modrm, int32_t reg, int32_t mem) { nec_icount -= modrm >= 0xC0 ? reg : mem; }
 static ALWAYS_INLINE void CLK(int32_t n) { nec_icount -= n; }

@@ -88,105 +88,88 @@ static ALWAYS_INLINE void alu_op(uint32_t op) {
 }
 
 // ---------------------------------------------------------------------------
-// String instructions, one element each.
+// String instructions, one element each: a byte (WORD false) or a word.
+// Moves the index register by the element's size, down when DF is set.
 
-static ALWAYS_INLINE uint32_t str_step(uint32_t size) { return S.DF ? uint32_t(-int32_t(size)) : size; }
+// Port accesses: a word is two byte accesses, the low port first.
+static ALWAYS_INLINE uint32_t port_in_word(uint32_t port) {
+    uint32_t lo = io_port_read(port) & 0xFF;
+    return lo | ((io_port_read((port + 1) & 0xFFFF) & 0xFF) << 8);
+}
+static ALWAYS_INLINE void port_out_word(uint32_t port, uint32_t v) {
+    io_port_write(port, v & 0xFF);
+    io_port_write((port + 1) & 0xFFFF, v >> 8);
+}
 
-template <bool I86>
-static void i_movsb() {
-    WBs(S.base[NEC_ES], IY, RBs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(1));
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(32, 18));
+template <bool WORD>
+static ALWAYS_INLINE void str_advance(uint16_t& index) {
+    constexpr uint32_t size = WORD ? 2 : 1;
+    index = uint16_t(index + (S.DF ? uint32_t(-int32_t(size)) : size));
 }
-template <bool I86>
-static void i_movsw() {
-    WWs(S.base[NEC_ES], IY, RWs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(2));
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(66, 26));
+template <bool WORD>
+static ALWAYS_INLINE uint32_t str_read(uint32_t base, uint32_t off) {
+    return WORD ? RWs(base, off) : RBs(base, off);
 }
-template <bool I86>
-static void i_cmpsb() {
-    uint32_t dst = RBs(S.base[NEC_ES], IY);
-    uint32_t src = RBs(seg_ds(), IX);
-    op_sub<0x80>(src, dst, 0);
-    IX = uint16_t(IX + str_step(1));
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(26, 22));
+template <bool WORD>
+static ALWAYS_INLINE void str_write(uint32_t base, uint32_t off, uint32_t v) {
+    if constexpr (WORD) WWs(base, off, v);
+    else WBs(base, off, v);
 }
-template <bool I86>
-static void i_cmpsw() {
-    uint32_t dst = RWs(S.base[NEC_ES], IY);
-    uint32_t src = RWs(seg_ds(), IX);
-    op_sub<0x8000>(src, dst, 0);
-    IX = uint16_t(IX + str_step(2));
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(58, 30));
+// The accumulator of the element's size.
+template <bool WORD>
+static ALWAYS_INLINE uint32_t str_acc() {
+    return WORD ? AW : AL;
 }
-template <bool I86>
-static void i_stosb() {
-    WBs(S.base[NEC_ES], IY, AL);
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(12, 11));
+
+template <bool I86, bool WORD>
+static void i_movs() {
+    str_write<WORD>(S.base[NEC_ES], IY, str_read<WORD>(seg_ds(), IX));
+    str_advance<WORD>(IX);
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(66, 26) : CYC(32, 18));
 }
-template <bool I86>
-static void i_stosw() {
-    WWs(S.base[NEC_ES], IY, AW);
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(30, 15));
+template <bool I86, bool WORD>
+static void i_cmps() {
+    uint32_t dst = str_read<WORD>(S.base[NEC_ES], IY);
+    uint32_t src = str_read<WORD>(seg_ds(), IX);
+    op_sub<WORD ? 0x8000 : 0x80>(src, dst, 0);
+    str_advance<WORD>(IX);
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(58, 30) : CYC(26, 22));
 }
-template <bool I86>
-static void i_lodsb() {
-    AL = uint8_t(RBs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(1));
-    CLK(CYC(16, 12));
+template <bool I86, bool WORD>
+static void i_stos() {
+    str_write<WORD>(S.base[NEC_ES], IY, str_acc<WORD>());
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(30, 15) : CYC(12, 11));
 }
-template <bool I86>
-static void i_lodsw() {
-    AW = uint16_t(RWs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(2));
-    CLK(CYC(32, 16));
+template <bool I86, bool WORD>
+static void i_lods() {
+    uint32_t v = str_read<WORD>(seg_ds(), IX);
+    if constexpr (WORD) AW = uint16_t(v);
+    else AL = uint8_t(v);
+    str_advance<WORD>(IX);
+    CLK(WORD ? CYC(32, 16) : CYC(16, 12));
 }
-template <bool I86>
-static void i_scasb() {
-    op_sub<0x80>(AL, RBs(S.base[NEC_ES], IY), 0);
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(18, 15));
+template <bool I86, bool WORD>
+static void i_scas() {
+    op_sub<WORD ? 0x8000 : 0x80>(str_acc<WORD>(), str_read<WORD>(S.base[NEC_ES], IY), 0);
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(34, 19) : CYC(18, 15));
 }
-template <bool I86>
-static void i_scasw() {
-    op_sub<0x8000>(AW, RWs(S.base[NEC_ES], IY), 0);
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(34, 19));
+template <bool I86, bool WORD>
+static void i_ins() {
+    str_write<WORD>(S.base[NEC_ES], IY, WORD ? port_in_word(DW) : io_port_read(DW) & 0xFF);
+    str_advance<WORD>(IY);
+    CLK(WORD ? CYC(22, 19) : CYC(12, 12));
 }
-template <bool I86>
-static void i_insb() {
-    WBs(S.base[NEC_ES], IY, io_port_read(DW) & 0xFF);
-    IY = uint16_t(IY + str_step(1));
-    CLK(CYC(12, 12));
-}
-template <bool I86>
-static void i_insw() {
-    uint32_t lo = io_port_read(DW) & 0xFF;
-    uint32_t hi = io_port_read((DW + 1) & 0xFFFF) & 0xFF;
-    WWs(S.base[NEC_ES], IY, lo | (hi << 8));
-    IY = uint16_t(IY + str_step(2));
-    CLK(CYC(22, 19));
-}
-template <bool I86>
-static void i_outsb() {
-    io_port_write(DW, RBs(seg_ds(), IX));
-    IX = uint16_t(IX + str_step(1));
-    CLK(CYC(14, 11));
-}
-template <bool I86>
-static void i_outsw() {
-    uint32_t v = RWs(seg_ds(), IX);
-    io_port_write(DW, v & 0xFF);
-    io_port_write((DW + 1) & 0xFFFF, v >> 8);
-    IX = uint16_t(IX + str_step(2));
-    CLK(CYC(20, 17));
+template <bool I86, bool WORD>
+static void i_outs() {
+    uint32_t v = str_read<WORD>(seg_ds(), IX);
+    if constexpr (WORD) port_out_word(DW, v);
+    else io_port_write(DW, v);
+    str_advance<WORD>(IX);
+    CLK(WORD ? CYC(20, 17) : CYC(14, 11));
 }
 
 template <bool I86>
@@ -231,20 +214,20 @@ static void nec_rep(uint32_t mode) {
     void (*body)() = nullptr;
     int kind = 0;  // 1 moves and stores, 2 compares, 3 loads
     switch (next) {
-    case 0x6C: body = i_insb<I86>; kind = 1; break;
-    case 0x6D: body = i_insw<I86>; kind = 1; break;
-    case 0x6E: body = i_outsb<I86>; kind = 1; break;
-    case 0x6F: body = i_outsw<I86>; kind = 1; break;
-    case 0xA4: body = i_movsb<I86>; kind = 1; break;
-    case 0xA5: body = i_movsw<I86>; kind = 1; break;
-    case 0xAA: body = i_stosb<I86>; kind = 1; break;
-    case 0xAB: body = i_stosw<I86>; kind = 1; break;
-    case 0xA6: body = i_cmpsb<I86>; kind = 2; break;
-    case 0xA7: body = i_cmpsw<I86>; kind = 2; break;
-    case 0xAE: body = i_scasb<I86>; kind = 2; break;
-    case 0xAF: body = i_scasw<I86>; kind = 2; break;
-    case 0xAC: body = i_lodsb<I86>; kind = 3; break;
-    case 0xAD: body = i_lodsw<I86>; kind = 3; break;
+    case 0x6C: body = i_ins<I86, false>; kind = 1; break;
+    case 0x6D: body = i_ins<I86, true>; kind = 1; break;
+    case 0x6E: body = i_outs<I86, false>; kind = 1; break;
+    case 0x6F: body = i_outs<I86, true>; kind = 1; break;
+    case 0xA4: body = i_movs<I86, false>; kind = 1; break;
+    case 0xA5: body = i_movs<I86, true>; kind = 1; break;
+    case 0xAA: body = i_stos<I86, false>; kind = 1; break;
+    case 0xAB: body = i_stos<I86, true>; kind = 1; break;
+    case 0xA6: body = i_cmps<I86, false>; kind = 2; break;
+    case 0xA7: body = i_cmps<I86, true>; kind = 2; break;
+    case 0xAE: body = i_scas<I86, false>; kind = 2; break;
+    case 0xAF: body = i_scas<I86, true>; kind = 2; break;
+    case 0xAC: body = i_lods<I86, false>; kind = 3; break;
+    case 0xAD: body = i_lods<I86, true>; kind = 3; break;
     default:
         // The 8086 negates the quotient of IDIV after a repeat prefix.
         rep_idiv = I86 && (next == 0xF6 || next == 0xF7);
@@ -380,41 +363,23 @@ static ALWAYS_INLINE int32_t i86_shift_cycles(uint32_t modrm, uint32_t count_fro
 
 // count_from: 0 one, 1 CL, 2 an immediate after the operand. A count of 0
 // writes nothing back.
-template <bool I86>
-static void shift_group8(uint32_t count_from) {
+template <bool I86, bool WORD>
+static void shift_group(uint32_t count_from) {
     uint32_t m = FETCH();
-    uint32_t v = get_rm8(m);
+    uint32_t v = get_rm<WORD>(m);
     uint32_t n = count_from == 0 ? 1 : count_from == 1 ? CL : FETCH();
     if constexpr (I86) {
-        CLK(i86_shift_cycles<false>(m, count_from, n));
-        if (n) put_rm8(m, rotate_shift<I86, 0x80>((m >> 3) & 7, v, n));
+        CLK(i86_shift_cycles<WORD>(m, count_from, n));
+        if (n) put_rm<WORD>(m, rotate_shift<I86, WORD ? 0x8000 : 0x80>((m >> 3) & 7, v, n));
         return;
     }
     if (n == 0) {
-        CLK(m, 8, 14);
+        CLK(m, 8, WORD ? 18 : 14);
         return;
     }
-    put_rm8(m, rotate_shift<I86, 0x80>((m >> 3) & 7, v, n));
-    if (n == 1) CLK(m, 2, 29);
-    else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + 32);
-}
-template <bool I86>
-static void shift_group16(uint32_t count_from) {
-    uint32_t m = FETCH();
-    uint32_t v = get_rm16(m);
-    uint32_t n = count_from == 0 ? 1 : count_from == 1 ? CL : FETCH();
-    if constexpr (I86) {
-        CLK(i86_shift_cycles<true>(m, count_from, n));
-        if (n) put_rm16(m, rotate_shift<I86, 0x8000>((m >> 3) & 7, v, n));
-        return;
-    }
-    if (n == 0) {
-        CLK(m, 8, 18);
-        return;
-    }
-    put_rm16(m, rotate_shift<I86, 0x8000>((m >> 3) & 7, v, n));
-    if (n == 1) CLK(m, 2, 45);
-    else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + 48);
+    put_rm<WORD>(m, rotate_shift<I86, WORD ? 0x8000 : 0x80>((m >> 3) & 7, v, n));
+    if (n == 1) CLK(m, 2, WORD ? 45 : 29);
+    else CLK(m, 4 * int32_t(n) + 7, 4 * int32_t(n) + (WORD ? 48 : 32));
 }
 
 // ---------------------------------------------------------------------------
@@ -648,49 +613,30 @@ static void group_ff() {
 // ---------------------------------------------------------------------------
 // Adjusts.
 
-template <bool I86>
-static void i_daa() {
+// DAA and DAS (SUB true): the decimal adjust after an addition or a
+// subtraction, on AL.
+template <bool I86, bool SUB>
+static void i_decimal_adjust() {
+    const uint32_t step = SUB ? uint32_t(-1) : 1;
     uint32_t old_al = AL;
     bool old_cf = CF, old_af = AF;
     bool af = (AL & 0x0F) > 9 || old_af;
-    if (af) AL = uint8_t(AL + 6);
+    if (af) AL = uint8_t(AL + 6 * step);
     bool cf = old_cf || old_al > (old_af ? 0x9F : 0x99);
-    if (cf) AL = uint8_t(AL + 0x60);
+    if (cf) AL = uint8_t(AL + 0x60 * step);
     S.aux_val = af;
     S.carry_val = cf;
     szp8(AL);
-    CLK(CYC(3, 4));
+    CLK(SUB ? CYC(7, 4) : CYC(3, 4));
 }
-template <bool I86>
-static void i_das() {
-    uint32_t old_al = AL;
-    bool old_cf = CF, old_af = AF;
-    bool af = (AL & 0x0F) > 9 || old_af;
-    if (af) AL = uint8_t(AL - 6);
-    bool cf = old_cf || old_al > (old_af ? 0x9F : 0x99);
-    if (cf) AL = uint8_t(AL - 0x60);
-    S.aux_val = af;
-    S.carry_val = cf;
-    szp8(AL);
-    CLK(CYC(7, 4));
-}
-template <bool I86>
-static void i_aaa() {
+// AAA and AAS (SUB true): the ASCII adjust after an addition or a
+// subtraction, on AL and AH.
+template <bool I86, bool SUB>
+static void i_ascii_adjust() {
+    const uint32_t step = SUB ? uint32_t(-1) : 1;
     if ((AL & 0x0F) > 9 || AF) {
-        AL = uint8_t(AL + 6);
-        AH = uint8_t(AH + 1);
-        S.aux_val = S.carry_val = 1;
-    } else {
-        S.aux_val = S.carry_val = 0;
-    }
-    AL &= 0x0F;
-    CLK(CYC(3, 8));
-}
-template <bool I86>
-static void i_aas() {
-    if ((AL & 0x0F) > 9 || AF) {
-        AL = uint8_t(AL - 6);
-        AH = uint8_t(AH - 1);
+        AL = uint8_t(AL + 6 * step);
+        AH = uint8_t(AH + step);
         S.aux_val = S.carry_val = 1;
     } else {
         S.aux_val = S.carry_val = 0;
@@ -726,8 +672,6 @@ static void i_enter() {
 // ---------------------------------------------------------------------------
 // The 0x0F group.
 
-static ALWAYS_INLINE uint32_t bit_mask(uint32_t n) { return 1u << n; }
-
 // The bit instructions 0x10-0x1F.
 static void bit_op(uint32_t code) {
     static const uint8_t reg_cycles[16] = {3, 3, 5, 5, 4, 4, 4, 4, 4, 4, 6, 6, 5, 5, 5, 5};
@@ -739,7 +683,7 @@ static void bit_op(uint32_t code) {
     uint32_t v = word ? get_rm16(m) : get_rm8(m);
     if (m < 0xC0) CLK(word ? 10 : 6);
     uint32_t n = (code & 8) ? FETCH() : CL;
-    uint32_t bit = bit_mask(n & (word ? 15 : 7));
+    uint32_t bit = 1u << (n & (word ? 15 : 7));
     if (m >= 0xC0) CLK(reg_cycles[code & 15]);
     else nec_icount = noted - mem_first[code & 15];
     if (what == 0) {
@@ -875,7 +819,7 @@ static void nec_extended_op() {
             if (code & 8) FETCH();
             nec_icount = noted - 33;
             logerror("PC=%06x : %s ModRM=%04x  Byte=%04x\n", unsigned((pc0 + 1) & AMASK),
-                     (code & 2) ? "EXT" : "INS", unsigned(ea), unsigned(b));
+                     (code & 2) ? "EXT" : "INS", unsigned((ea_base + ea_off) & AMASK), unsigned(b));
         }
         break;
     }
@@ -899,16 +843,21 @@ static void nec_extended_op() {
 // ---------------------------------------------------------------------------
 // Jumps.
 
-template <bool I86>
-static ALWAYS_INLINE void jump_short(bool taken) {
+// A jump by the signed displacement byte that follows, if taken; the byte
+// is read either way.
+static ALWAYS_INLINE void branch_short(bool taken, int32_t taken_cycles, int32_t other_cycles) {
     int32_t d = int8_t(FETCH());
     if (taken) {
         S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
         change_pc();
-        CLK(CYC(14, 16));
+        CLK(taken_cycles);
     } else {
-        CLK(4);
+        CLK(other_cycles);
     }
+}
+template <bool I86>
+static ALWAYS_INLINE void jump_short(bool taken) {
+    branch_short(taken, CYC(14, 16), 4);
 }
 
 static ALWAYS_INLINE void load_sreg(uint32_t n, uint32_t v) {
@@ -973,10 +922,10 @@ static void nec_op(uint32_t op) {
         else nec_extended_op();
         break;
 
-    case 0x27: i_daa<I86>(); break;
-    case 0x2F: i_das<I86>(); break;
-    case 0x37: i_aaa<I86>(); break;
-    case 0x3F: i_aas<I86>(); break;
+    case 0x27: i_decimal_adjust<I86, false>(); break;
+    case 0x2F: i_decimal_adjust<I86, true>(); break;
+    case 0x37: i_ascii_adjust<I86, false>(); break;
+    case 0x3F: i_ascii_adjust<I86, true>(); break;
 
     case 0x40: case 0x41: case 0x42: case 0x43: case 0x44: case 0x45: case 0x46: case 0x47:
         S.regs[op & 7] = uint16_t(op_inc<0x8000>(S.regs[op & 7]));
@@ -1043,10 +992,10 @@ static void nec_op(uint32_t op) {
         break;
     }
     case 0x6A: PUSH(uint32_t(int32_t(int8_t(FETCH())))); CLK(CYC(18, 14)); break;
-    case 0x6C: i_insb<I86>(); break;
-    case 0x6D: i_insw<I86>(); break;
-    case 0x6E: i_outsb<I86>(); break;
-    case 0x6F: i_outsw<I86>(); break;
+    case 0x6C: i_ins<I86, false>(); break;
+    case 0x6D: i_ins<I86, true>(); break;
+    case 0x6E: i_outs<I86, false>(); break;
+    case 0x6F: i_outs<I86, true>(); break;
 
     case 0x70: jump_short<I86>(OF); break;
     case 0x71: jump_short<I86>(!OF); break;
@@ -1219,10 +1168,10 @@ static void nec_op(uint32_t op) {
     case 0xA1: AW = uint16_t(RWs(seg_ds(), FETCHW())); CLK(CYC(26, 14)); break;
     case 0xA2: WBs(seg_ds(), FETCHW(), AL); CLK(CYC(16, 10)); break;
     case 0xA3: WWs(seg_ds(), FETCHW(), AW); CLK(CYC(27, 14)); break;
-    case 0xA4: i_movsb<I86>(); break;
-    case 0xA5: i_movsw<I86>(); break;
-    case 0xA6: i_cmpsb<I86>(); break;
-    case 0xA7: i_cmpsw<I86>(); break;
+    case 0xA4: i_movs<I86, false>(); break;
+    case 0xA5: i_movs<I86, true>(); break;
+    case 0xA6: i_cmps<I86, false>(); break;
+    case 0xA7: i_cmps<I86, true>(); break;
     case 0xA8: op_logic<0x80>(AL & FETCHOP()); CLK(4); break;
     case 0xA9: {
         uint32_t lo = FETCHOP();
@@ -1230,12 +1179,12 @@ static void nec_op(uint32_t op) {
         CLK(4);
         break;
     }
-    case 0xAA: i_stosb<I86>(); break;
-    case 0xAB: i_stosw<I86>(); break;
-    case 0xAC: i_lodsb<I86>(); break;
-    case 0xAD: i_lodsw<I86>(); break;
-    case 0xAE: i_scasb<I86>(); break;
-    case 0xAF: i_scasw<I86>(); break;
+    case 0xAA: i_stos<I86, false>(); break;
+    case 0xAB: i_stos<I86, true>(); break;
+    case 0xAC: i_lods<I86, false>(); break;
+    case 0xAD: i_lods<I86, true>(); break;
+    case 0xAE: i_scas<I86, false>(); break;
+    case 0xAF: i_scas<I86, true>(); break;
 
     case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB5: case 0xB6: case 0xB7:
         R8(op & 7) = uint8_t(FETCH());
@@ -1246,12 +1195,12 @@ static void nec_op(uint32_t op) {
         CLK(4);
         break;
 
-    case 0xC0: shift_group8<I86>(2); break;
-    case 0xC1: shift_group16<I86>(2); break;
-    case 0xD0: shift_group8<I86>(0); break;
-    case 0xD1: shift_group16<I86>(0); break;
-    case 0xD2: shift_group8<I86>(1); break;
-    case 0xD3: shift_group16<I86>(1); break;
+    case 0xC0: shift_group<I86, false>(2); break;
+    case 0xC1: shift_group<I86, true>(2); break;
+    case 0xD0: shift_group<I86, false>(0); break;
+    case 0xD1: shift_group<I86, true>(0); break;
+    case 0xD2: shift_group<I86, false>(1); break;
+    case 0xD3: shift_group<I86, true>(1); break;
 
     case 0xC2: {
         uint32_t n = FETCHW();
@@ -1386,67 +1335,21 @@ static void nec_op(uint32_t op) {
 
     case 0xE0:
         CW = uint16_t(CW - 1);
-        if (CW != 0 && !ZF) {
-            int32_t d = int8_t(FETCH());
-            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-            change_pc();
-            CLK(CYC(14, 19));
-        } else {
-            FETCH();
-            CLK(5);
-        }
+        branch_short(CW != 0 && !ZF, CYC(14, 19), 5);
         break;
     case 0xE1:
         CW = uint16_t(CW - 1);
-        if (CW != 0 && ZF) {
-            int32_t d = int8_t(FETCH());
-            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-            change_pc();
-            CLK(CYC(14, 18));
-        } else {
-            FETCH();
-            CLK(CYC(5, 6));
-        }
+        branch_short(CW != 0 && ZF, CYC(14, 18), CYC(5, 6));
         break;
     case 0xE2:
         CW = uint16_t(CW - 1);
-        if (CW != 0) {
-            int32_t d = int8_t(FETCH());
-            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-            change_pc();
-            CLK(CYC(13, 17));
-        } else {
-            FETCH();
-            CLK(5);
-        }
+        branch_short(CW != 0, CYC(13, 17), 5);
         break;
-    case 0xE3:
-        if (CW == 0) {
-            int32_t d = int8_t(FETCH());
-            S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-            change_pc();
-            CLK(CYC(13, 18));
-        } else {
-            FETCH();
-            CLK(CYC(5, 6));
-        }
-        break;
+    case 0xE3: branch_short(CW == 0, CYC(13, 18), CYC(5, 6)); break;
     case 0xE4: AL = uint8_t(io_port_read(FETCH())); CLK(CYC(9, 10)); break;
-    case 0xE5: {
-        uint32_t p = FETCH();
-        uint32_t lo = io_port_read(p) & 0xFF;
-        AW = uint16_t(lo | ((io_port_read(p + 1) & 0xFF) << 8));
-        CLK(CYC(13, 14));
-        break;
-    }
+    case 0xE5: AW = uint16_t(port_in_word(FETCH())); CLK(CYC(13, 14)); break;
     case 0xE6: io_port_write(FETCH(), AL); CLK(CYC(8, 10)); break;
-    case 0xE7: {
-        uint32_t p = FETCH();
-        io_port_write(p, AL);
-        io_port_write(p + 1, AH);
-        CLK(CYC(12, 14));
-        break;
-    }
+    case 0xE7: port_out_word(FETCH(), AW); CLK(CYC(12, 14)); break;
     case 0xE8: {
         uint32_t d = FETCHW();
         PUSH(S.ip);
@@ -1471,26 +1374,11 @@ static void nec_op(uint32_t op) {
         CLK(CYC(27, 15));
         break;
     }
-    case 0xEB: {
-        int32_t d = int8_t(FETCH());
-        S.ip = (S.ip + uint32_t(d)) & 0xFFFF;
-        change_pc();
-        CLK(CYC(12, 15));
-        break;
-    }
+    case 0xEB: branch_short(true, CYC(12, 15), 0); break;
     case 0xEC: AL = uint8_t(io_port_read(DW)); CLK(8); break;
-    case 0xED: {
-        uint32_t lo = io_port_read(DW) & 0xFF;
-        AW = uint16_t(lo | ((io_port_read((DW + 1) & 0xFFFF) & 0xFF) << 8));
-        CLK(12);
-        break;
-    }
+    case 0xED: AW = uint16_t(port_in_word(DW)); CLK(12); break;
     case 0xEE: io_port_write(DW, AL); CLK(8); break;
-    case 0xEF:
-        io_port_write(DW, AL);
-        io_port_write((DW + 1) & 0xFFFF, AH);
-        CLK(12);
-        break;
+    case 0xEF: port_out_word(DW, AW); CLK(12); break;
 
     case 0xF2: nec_rep<I86>(0); break;
     case 0xF3: nec_rep<I86>(1); break;

@@ -396,6 +396,20 @@ static ALWAYS_INLINE void block_repeat(Step step, Done done, Repeat repeat) {
     }
 }
 
+// CPIR, CPDR: until BC is 0 or A matches.
+template <int D>
+static ALWAYS_INLINE void block_cp_repeat() {
+    uint8_t r = 0;
+    block_repeat([&r] { r = block_cp(D); }, [&r] { return zBC == 0 || r == 0; }, repeat_flags);
+}
+// INIR, INDR, OTIR, OTDR: until B is 0; the repeat step's flags follow the
+// byte moved.
+template <uint8_t (*Step)(int), int D>
+static ALWAYS_INLINE void block_io_repeat() {
+    uint8_t t = 0;
+    block_repeat([&t] { t = Step(D); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
+}
+
 // IN r,(C): S, Z and P/V from the byte, H and N clear, C kept.
 static ALWAYS_INLINE uint8_t in_c() {
     zWZ = uint16_t(zBC + 1);
@@ -506,36 +520,12 @@ static void exec_ed(uint8_t op) {
     case 0xAB: block_out(-1); break;
     case 0xB0: block_repeat([] { block_ld(1); }, [] { return zBC == 0; }, repeat_flags); break;
     case 0xB8: block_repeat([] { block_ld(-1); }, [] { return zBC == 0; }, repeat_flags); break;
-    case 0xB1: {
-        uint8_t r = 0;
-        block_repeat([&r] { r = block_cp(1); }, [&r] { return zBC == 0 || r == 0; }, repeat_flags);
-        break;
-    }
-    case 0xB9: {
-        uint8_t r = 0;
-        block_repeat([&r] { r = block_cp(-1); }, [&r] { return zBC == 0 || r == 0; }, repeat_flags);
-        break;
-    }
-    case 0xB2: {
-        uint8_t t = 0;
-        block_repeat([&t] { t = block_in(1); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
-        break;
-    }
-    case 0xBA: {
-        uint8_t t = 0;
-        block_repeat([&t] { t = block_in(-1); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
-        break;
-    }
-    case 0xB3: {
-        uint8_t t = 0;
-        block_repeat([&t] { t = block_out(1); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
-        break;
-    }
-    case 0xBB: {
-        uint8_t t = 0;
-        block_repeat([&t] { t = block_out(-1); }, [] { return zB == 0; }, [&t] { repeat_io_flags(t); });
-        break;
-    }
+    case 0xB1: block_cp_repeat<1>(); break;
+    case 0xB9: block_cp_repeat<-1>(); break;
+    case 0xB2: block_io_repeat<block_in, 1>(); break;
+    case 0xBA: block_io_repeat<block_in, -1>(); break;
+    case 0xB3: block_io_repeat<block_out, 1>(); break;
+    case 0xBB: block_io_repeat<block_out, -1>(); break;
     default: ed_undefined(op); break;
     }
 }
