@@ -7,6 +7,7 @@
 // the main CPU's memory and names its own shared-RAM handlers; the MCU's rows
 // are these.
 #include "core/host.h"
+#include "core/romload.h"
 #include "soundchips/namco.h"
 
 // Read rows of the MCU's 0x1000-0x13FF. `regs_r` is NAMCOS1_sound_registers_r
@@ -40,7 +41,16 @@ inline void namco_mculink_main_write(uint8_t* ram, uint32_t offset, uint32_t dat
 }
 
 // The MCU's port 2 on every one of these boards: bits 3 and 4 light the LEDs.
-inline void namco_mcu_leds(uint32_t data) {
+inline void namco_mcu_led_w(uint32_t, uint32_t data) {
     host_led_set(0, static_cast<int32_t>(data >> 3));
     host_led_set(1, static_cast<int32_t>(data >> 4));
+}
+
+// The MCU's port 1 on the System 86 and Pac-Land boards: bit 0 locks both
+// coin slots, bits 1 and 2 (active low) drive the two coin meters.
+inline void namco_mcu_coin_w(uint32_t, uint32_t data) {
+    coin_slot_lock_w(0, data & 1);
+    coin_slot_lock_w(1, data & 1);
+    coin_meter_w(0, ~data & 2);
+    coin_meter_w(1, ~data & 4);
 }

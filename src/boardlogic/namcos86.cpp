@@ -135,15 +135,6 @@ uint32_t dsw_bits(int first) {
 uint32_t namcos86_dsw0_r(uint32_t) { return dsw_bits(0); }
 uint32_t namcos86_dsw1_r(uint32_t) { return dsw_bits(1); }
 
-void namcos86_coin_w(uint32_t, uint32_t data) {
-    coin_slot_lock_w(0, data & 1);
-    coin_slot_lock_w(1, data & 1);
-    coin_meter_w(0, ~data & 2);
-    coin_meter_w(1, ~data & 4);
-}
-
-void namcos86_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }
-
 // The voice ROM: offset tables at the start of every 64 KB bank, then the
 // sample data (0xFF ends a sample; 0 n repeats the previous value n + 1
 // times). Everything is bounded by the region.

@@ -37,12 +37,3 @@ uint32_t pacland_dsw_low_r(uint32_t) {
     const uint32_t a = read_input_port(0), b = read_input_port(1);
     return ~(((a << 4) & 0xFF) | (b & 0x0F)) & 0xFF;
 }
-
-void pacland_coin_w(uint32_t, uint32_t data) {
-    coin_slot_lock_w(0, data & 1);
-    coin_slot_lock_w(1, data & 1);
-    coin_meter_w(0, ~data & 2);
-    coin_meter_w(1, ~data & 4);
-}
-
-void pacland_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }

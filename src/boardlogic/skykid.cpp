@@ -70,8 +70,6 @@ int namco_mcu_input_selected() { return input_select; }
 uint32_t skykid_input_r(uint32_t) { return namco_mcu_input_mux(input_select, 1, 0); }
 void skykid_input_select_w(uint32_t, uint32_t data) { namco_mcu_input_select(data); }
 
-void skykid_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }
-
 void skykid_reset_for_tests() {
     irq_disabled = 1;
     input_select = 0;

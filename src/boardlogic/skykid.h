@@ -22,7 +22,6 @@ void skykid_mcu_shared_ram_w(uint32_t offset, uint32_t data);
 // MCU port 1: the select latch (values 0x60-0x6F) and the multiplexed read.
 void skykid_input_select_w(uint32_t offset, uint32_t data);
 uint32_t skykid_input_r(uint32_t offset);
-void skykid_led_w(uint32_t offset, uint32_t data);
 
 // The multiplexer shared with the Baraduke board. Selects 0-3 read a chain
 // of the two dip switches' bits 0-7 (input port `first` then `second`) and

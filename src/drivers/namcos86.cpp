@@ -147,7 +147,7 @@ MCU_MAPS(wndrmomo, 0x3800, 0x4000, 0xC000, 0xC800)
 
 const PortReadRange mcu_readport[] = {{M6803_PORT1, M6803_PORT1, read_input_port_4_r}, {}};
 const PortWriteRange mcu_writeport[] = {
-    {M6803_PORT1, M6803_PORT1, namcos86_coin_w}, {M6803_PORT2, M6803_PORT2, namcos86_led_w}, {}};
+    {M6803_PORT1, M6803_PORT1, namco_mcu_coin_w}, {M6803_PORT2, M6803_PORT2, namco_mcu_led_w}, {}};
 
 // Graphics: 3-bit tiles with planes at 2/3, 1/3 and 0 of the region; 4-bit
 // 16x16 sprites, set 2 + k starting k set sizes into the sprite region.

@@ -93,7 +93,7 @@ const WriteRange mcu_writemem[] = {
 
 const PortReadRange mcu_readport[] = {{M6803_PORT1, M6803_PORT1, read_input_port_4_r}, {}};
 const PortWriteRange mcu_writeport[] = {
-    {M6803_PORT1, M6803_PORT1, pacland_coin_w}, {M6803_PORT2, M6803_PORT2, pacland_led_w}, {}};
+    {M6803_PORT1, M6803_PORT1, namco_mcu_coin_w}, {M6803_PORT2, M6803_PORT2, namco_mcu_led_w}, {}};
 
 // 8x8 tiles of 2 bits per pixel, the left half of each row in the second
 // 8 bytes.
