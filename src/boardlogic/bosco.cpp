@@ -71,8 +71,6 @@ int32_t score_points(uint32_t code) {
     }
 }
 
-uint32_t pc_of_writer() { return active_cpu >= 0 ? active_cpu_pc() : 0; }
-
 uint32_t two_digits(int32_t hi, int32_t lo) { return static_cast<uint32_t>((hi % 10) * 16 + lo % 10); }
 
 uint32_t credits_read() {
@@ -152,20 +150,9 @@ void bosco_shared_ram_w(uint32_t offset, uint32_t data) {
     if (bosco_sharedram) bosco_sharedram[offset] = static_cast<uint8_t>(data);
 }
 
-uint32_t bosco_dip_switch_r(uint32_t offset) {
-    const uint32_t n = offset & 7;
-    return ((read_input_port(0) >> n) & 1) | (((read_input_port(1) >> n) & 1) << 1);
-}
-
 void bosco_cpu0_irq_enable_w(uint32_t, uint32_t data) { bosco_cpu0_irq_enabled = data & 1; }
 void bosco_cpu1_irq_enable_w(uint32_t, uint32_t data) { bosco_cpu1_irq_enabled = data & 1; }
 void bosco_cpu2_nmi_enable_w(uint32_t, uint32_t data) { bosco_cpu2_nmi_enabled = !(data & 1); }
-
-void bosco_sub_cpus_reset_w(uint32_t, uint32_t data) {
-    const int32_t state = (data & 1) ? LINE_CLEAR : LINE_ASSERT;
-    drive_reset_line(1, state);
-    drive_reset_line(2, state);
-}
 
 int32_t bosco_cpu0_interrupt() {
     bosco_stars_scroll();
@@ -182,7 +169,7 @@ uint32_t bosco_io_chip2_command_r(uint32_t) { return static_cast<uint32_t>(bosco
 
 void bosco_io_chip1_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
-    if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 1 command %02x\n", pc_of_writer(), data);
+    if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 1 command %02x\n", namco_io_writer_pc(), data);
     switch (data) {
         case 0x61:
         case 0xA1: bosco_chip1_mode = 1; break;
@@ -199,7 +186,7 @@ void bosco_io_chip1_command_w(uint32_t, uint32_t data) {
 
 void bosco_io_chip2_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
-    if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 2 command %02x\n", pc_of_writer(), data);
+    if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 2 command %02x\n", namco_io_writer_pc(), data);
     namco_io_command_w(bosco_chip2, data, bosco_io_chip2_nmi);
 }
 
@@ -222,7 +209,7 @@ uint32_t bosco_io_chip1_data_r(uint32_t offset) {
 void bosco_io_chip1_data_w(uint32_t offset, uint32_t data) {
     offset &= 0x0F;
     data &= 0xFF;
-    logerror("%04x: custom IO 1 offset %02x data %02x\n", pc_of_writer(), offset, data);
+    logerror("%04x: custom IO 1 offset %02x data %02x\n", namco_io_writer_pc(), offset, data);
     namco_io_data_store(bosco_chip1, offset, data);
     switch (bosco_chip1.command) {
         case 0x48:
@@ -255,7 +242,7 @@ uint32_t bosco_io_chip2_data_r(uint32_t offset) {
 void bosco_io_chip2_data_w(uint32_t offset, uint32_t data) {
     offset &= 0x0F;
     data &= 0xFF;
-    logerror("%04x: custom IO 2 offset %02x data %02x\n", pc_of_writer(), offset, data);
+    logerror("%04x: custom IO 2 offset %02x data %02x\n", namco_io_writer_pc(), offset, data);
     namco_io_data_store(bosco_chip2, offset, data);
     if (bosco_chip2.command != 0x82 || offset != 2) return;
     struct Phrase {
@@ -271,7 +258,7 @@ void bosco_machine_start() {
     bosco_scores.high = 20000;
     namco_io_machine_start(bosco_chip1);
     namco_io_machine_start(bosco_chip2);
-    bosco_sub_cpus_reset_w(0, 0);
+    namco3z80_sub_cpus_reset_w(0, 0);
     if (uint8_t* cpu0 = memory_region_base(0x81); cpu0 && memory_region_size(0x81) > 0x8C01) {
         cpu0[0x8C00] = 1;
         cpu0[0x8C01] = 1;

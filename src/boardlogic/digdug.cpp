@@ -14,8 +14,6 @@ NamcoCoinSlot digdug_coin_slot[2];
 uint8_t digdug_cpu0_irq_enabled = 0, digdug_cpu1_irq_enabled = 0, digdug_cpu2_nmi_enabled = 0;
 
 namespace {
-uint32_t writer_pc() { return active_cpu >= 0 ? active_cpu_pc() : 0; }
-
 // Four-way code of the active-low bits up, right, down, left (in that order of priority).
 uint32_t direction4(uint32_t port) {
     if (!(port & 1)) return 0;
@@ -53,12 +51,6 @@ void digdug_cpu0_irq_enable_w(uint32_t, uint32_t data) { digdug_cpu0_irq_enabled
 void digdug_cpu1_irq_enable_w(uint32_t, uint32_t data) { digdug_cpu1_irq_enabled = data & 1; }
 void digdug_cpu2_nmi_enable_w(uint32_t, uint32_t data) { digdug_cpu2_nmi_enabled = !(data & 1); }
 
-void digdug_sub_cpus_reset_w(uint32_t, uint32_t data) {
-    const int32_t state = (data & 1) ? LINE_CLEAR : LINE_ASSERT;
-    drive_reset_line(1, state);
-    drive_reset_line(2, state);
-}
-
 int32_t digdug_cpu0_interrupt() { return digdug_cpu0_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t digdug_cpu1_interrupt() { return digdug_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t digdug_cpu2_interrupt() { return digdug_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
@@ -69,7 +61,7 @@ uint32_t digdug_io_command_r(uint32_t) { return static_cast<uint32_t>(digdug_chi
 
 void digdug_io_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
-    if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", writer_pc(), data);
+    if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", namco_io_writer_pc(), data);
     switch (data) {
         case 0xA1: digdug_chip_mode = 1; break;
         case 0xB1: digdug_credits = 0; break;
@@ -101,7 +93,7 @@ uint32_t digdug_io_data_r(uint32_t offset) {
 void digdug_io_data_w(uint32_t offset, uint32_t data) {
     offset &= 0x0F;
     data &= 0xFF;
-    logerror("%04x: custom IO offset %02x data %02x\n", writer_pc(), offset, data);
+    logerror("%04x: custom IO offset %02x data %02x\n", namco_io_writer_pc(), offset, data);
     namco_io_data_store(digdug_chip, offset, data);
     if (digdug_chip.command == 0xC1 && offset == 8) {
         const uint8_t* d = digdug_chip.data;
@@ -116,7 +108,7 @@ void digdug_machine_start() {
     digdug_credits = 0;
     namco_io_machine_start(digdug_chip);
     digdug_cpu0_irq_enabled = digdug_cpu1_irq_enabled = digdug_cpu2_nmi_enabled = 0;
-    digdug_sub_cpus_reset_w(0, 0);
+    namco3z80_sub_cpus_reset_w(0, 0);
 }
 
 void digdug_reset_kept_state() {

@@ -16,7 +16,6 @@ extern uint8_t galaga_cpu0_irq_enabled, galaga_cpu1_irq_enabled, galaga_cpu2_nmi
 
 uint32_t galaga_shared_ram_r(uint32_t offset);
 void galaga_shared_ram_w(uint32_t offset, uint32_t data);
-uint32_t galaga_dip_switch_r(uint32_t offset);
 void galaga_cpu0_irq_enable_w(uint32_t offset, uint32_t data);
 void galaga_cpu1_irq_enable_w(uint32_t offset, uint32_t data);
 void galaga_cpu2_nmi_enable_w(uint32_t offset, uint32_t data);

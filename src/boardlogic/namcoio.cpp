@@ -2,6 +2,7 @@
 
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
+#include "core/inptport.h"
 
 namespace {
 void stop_stream(NamcoIoChip& chip) {
@@ -28,6 +29,19 @@ void namco_io_new_run(NamcoIoChip& chip) { chip.nmi_timer = nullptr; }
 void namco_io_raise_nmi(int32_t cpu) {
     if (cpu < 0 || cpu >= MAX_CPU_RUN) return;
     raise_cpu_interrupt(cpu, cpu_run_state[cpu].ops->nmi_int_code);
+}
+
+uint32_t namco_io_writer_pc() { return active_cpu >= 0 ? active_cpu_pc() : 0; }
+
+uint32_t namco3z80_dip_switch_r(uint32_t offset) {
+    const uint32_t n = offset & 7;
+    return ((read_input_port(0) >> n) & 1) | (((read_input_port(1) >> n) & 1) << 1);
+}
+
+void namco3z80_sub_cpus_reset_w(uint32_t, uint32_t data) {
+    const int32_t state = (data & 1) ? LINE_CLEAR : LINE_ASSERT;
+    drive_reset_line(1, state);
+    drive_reset_line(2, state);
 }
 
 int32_t namco_io_count_coin(NamcoCoinSlot& slot, int32_t credits, bool coin_low) {

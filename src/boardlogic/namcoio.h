@@ -34,6 +34,15 @@ void namco_io_new_run(NamcoIoChip& chip);
 
 // Raises the NMI of a CPU (the timer callbacks of the boards).
 void namco_io_raise_nmi(int32_t cpu);
+// PC of the CPU writing to the chip, for the boards' log lines (0 outside a CPU).
+uint32_t namco_io_writer_pc();
+
+// Board pieces beside the chip that several of these boards wire alike.
+// 0x6800-0x6807: bit 0 is bit n of dip switch A (input port 0), bit 1 bit n
+// of dip switch B (port 1), n = offset.
+uint32_t namco3z80_dip_switch_r(uint32_t offset);
+// 0x6823: bit 0 set releases the reset line of CPUs 1 and 2, clear holds it.
+void namco3z80_sub_cpus_reset_w(uint32_t offset, uint32_t data);
 
 // Two BCD digits of 0-99.
 constexpr uint32_t namco_io_bcd(int32_t v) {

@@ -33,7 +33,7 @@ const WriteRange digdug_writemem_cpu0[] = {
     {0x6820, 0x6820, digdug_cpu0_irq_enable_w},
     {0x6821, 0x6821, digdug_cpu1_irq_enable_w},
     {0x6822, 0x6822, digdug_cpu2_nmi_enable_w},
-    {0x6823, 0x6823, digdug_sub_cpus_reset_w},
+    {0x6823, 0x6823, namco3z80_sub_cpus_reset_w},
     {0xA007, 0xA007, digdug_flip_w},
     {0x6825, 0x6827, MAP_NOP},
     {0x6830, 0x6830, watchdog_kick_w},
