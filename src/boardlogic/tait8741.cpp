@@ -21,6 +21,8 @@ uint8_t port_value(const Tait8741Chip& c, uint32_t port) {
     return c.port_handler ? static_cast<uint8_t>(c.port_handler(port)) : 0;
 }
 
+bool has_partner(const Tait8741Chip& c) { return c.partner >= 0 && c.partner < configured(); }
+
 void to_host(Tait8741Chip& c, uint8_t v) {
     c.to_host = v;
     c.status |= 0x01;
@@ -35,18 +37,16 @@ void tait8741_serial_transmit(int32_t n) {
     Tait8741Chip& c = tait8741_chips[n];
     if (c.mode == TAIT8741_MASTER) c.transfer_done = 1;
     c.tx_index = 1;
-    if (c.partner >= 0 && c.partner < configured()) {
+    if (has_partner(c)) {
         Tait8741Chip& p = tait8741_chips[c.partner];
         tait8741_serial_receive(c.partner, c.tx_buffer);
         if (p.mode == TAIT8741_SLAVE) p.transfer_done = 1;
     }
 }
 
-bool has_partner(const Tait8741Chip& c) { return c.partner >= 0 && c.partner < configured(); }
-
 void tait8741_update(int32_t n) {
     Tait8741Chip& c = tait8741_chips[n];
-    while (c.phase == 1) {
+    if (c.phase == 1) {
         if (!c.transfer_done) return;
         c.phase = 0;
         c.status &= ~0x04;
