@@ -31,7 +31,6 @@ uint32_t baraduke_mcu_counter_r(uint32_t) {
 
 // Dip switch A comes first in the chain, then B.
 uint32_t baraduke_input_r(uint32_t) { return namco_mcu_input_mux(namco_mcu_input_selected(), 0, 1); }
-void baraduke_input_select_w(uint32_t, uint32_t data) { namco_mcu_input_select(data); }
 
 void metrocrs_init() {
     uint8_t* rom = memory_region_base(MEMREGION_GFX2);

@@ -17,7 +17,6 @@ void baraduke_mcu_shared_ram_w(uint32_t offset, uint32_t data);
 uint32_t baraduke_mcu_counter_r(uint32_t offset);
 
 uint32_t baraduke_input_r(uint32_t offset);
-void baraduke_input_select_w(uint32_t offset, uint32_t data);
 
 // The tile region from 0x8000 on reads as all ones (no third tile ROM).
 void metrocrs_init();

@@ -61,14 +61,13 @@ uint32_t namco_mcu_input_mux(int select, int first, int second) {
     return ~v & 0xFF;
 }
 
-void namco_mcu_input_select(uint32_t data) {
+void namco_mcu_input_select_w(uint32_t, uint32_t data) {
     if ((data & 0xF0) == 0x60) input_select = static_cast<int>(data & 7);
 }
 int namco_mcu_input_selected() { return input_select; }
 
 // Dip switch B comes first in the chain, then A.
 uint32_t skykid_input_r(uint32_t) { return namco_mcu_input_mux(input_select, 1, 0); }
-void skykid_input_select_w(uint32_t, uint32_t data) { namco_mcu_input_select(data); }
 
 void skykid_reset_for_tests() {
     irq_disabled = 1;

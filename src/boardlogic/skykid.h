@@ -19,8 +19,7 @@ void skykid_shared_ram_w(uint32_t offset, uint32_t data);
 uint32_t skykid_mcu_shared_ram_r(uint32_t offset);
 void skykid_mcu_shared_ram_w(uint32_t offset, uint32_t data);
 
-// MCU port 1: the select latch (values 0x60-0x6F) and the multiplexed read.
-void skykid_input_select_w(uint32_t offset, uint32_t data);
+// MCU port 1: the multiplexed read (the select latch is namco_mcu_input_select_w).
 uint32_t skykid_input_r(uint32_t offset);
 
 // The multiplexer shared with the Baraduke board. Selects 0-3 read a chain
@@ -28,9 +27,9 @@ uint32_t skykid_input_r(uint32_t offset);
 // bits 0-3 of port 2, five bits at a time, the first bit of a group in bit
 // 4, inverted; 4 reads NOT port 3, 5 NOT port 5, 6 NOT port 4, 7 0xFF.
 uint32_t namco_mcu_input_mux(int select, int first, int second);
-// The select latch: a value 0x60-0x6F sets it to value AND 7; others are
-// ignored.
-void namco_mcu_input_select(uint32_t data);
+// The select latch, written on MCU port 1: a value 0x60-0x6F sets it to
+// value AND 7; others are ignored.
+void namco_mcu_input_select_w(uint32_t offset, uint32_t data);
 int namco_mcu_input_selected();
 
 // The interrupt gate starts closed and, like the board's latch, is not

@@ -83,7 +83,7 @@ const WriteRange mcu_writemem[] = {
 
 const PortReadRange mcu_readport[] = {{M6803_PORT1, M6803_PORT1, skykid_input_r}, {}};
 const PortWriteRange mcu_writeport[] = {
-    {M6803_PORT1, M6803_PORT1, skykid_input_select_w}, {M6803_PORT2, M6803_PORT2, namco_mcu_led_w}, {}};
+    {M6803_PORT1, M6803_PORT1, namco_mcu_input_select_w}, {M6803_PORT2, M6803_PORT2, namco_mcu_led_w}, {}};
 
 // Text: 2-bit 8x8 characters, the right nibble pair first.
 constexpr GraphicsLayout text = namco_layout(8, 8, 512, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8, 128);
