@@ -26,14 +26,8 @@ uint32_t direction4(uint32_t port) {
 uint32_t credits_read() {
     const uint32_t port = read_input_port(4);
     if (digdug_chip_mode) return port;
-    int32_t value = 2;  // free play
-    if (digdug_coin_slot[0].coins_per_credit > 0) {
-        digdug_credits = namco_io_count_coin(digdug_coin_slot[0], digdug_credits, !(port & 0x01));
-        value = namco_io_count_coin(digdug_coin_slot[1], digdug_credits, !(port & 0x02));
-    }
-    value = namco_io_take_starts(value, !(port & 0x10), !(port & 0x20));
-    digdug_credits = value;
-    return namco_io_bcd(value);
+    const bool coin[2] = {!(port & 0x01), !(port & 0x02)};
+    return namco_io_credits_read(digdug_credits, digdug_coin_slot, 2, coin, !(port & 0x10), !(port & 0x20));
 }
 }  // namespace
 

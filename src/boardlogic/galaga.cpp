@@ -20,14 +20,8 @@ namespace {
 uint32_t credits_read() {
     const uint32_t port = read_input_port(4);
     if (galaga_chip_mode) return port;
-    int32_t value = 2;  // free play
-    if (galaga_coinage.coins_per_credit >= 1) {
-        galaga_credits = namco_io_count_coin(galaga_coinage, galaga_credits, (port & 0x70) != 0x70);
-        value = galaga_credits;
-    }
-    value = namco_io_take_starts(value, !(port & 0x04), !(port & 0x08));
-    galaga_credits = value;
-    return namco_io_bcd(value);
+    const bool coin[1] = {(port & 0x70) != 0x70};  // any of the three coin bits
+    return namco_io_credits_read(galaga_credits, &galaga_coinage, 1, coin, !(port & 0x04), !(port & 0x08));
 }
 }  // namespace
 

@@ -59,3 +59,14 @@ int32_t namco_io_take_starts(int32_t credits, bool start1_low, bool start2_low) 
     if (start2_low && credits >= 2) credits -= 2;
     return credits;
 }
+
+uint32_t namco_io_credits_read(int32_t& credits, NamcoCoinSlot* slots, int32_t count, const bool* coin_low,
+                               bool start1_low, bool start2_low) {
+    int32_t value = 2;  // free play
+    if (slots[0].coins_per_credit > 0) {
+        for (int32_t i = 0; i < count; i++) credits = namco_io_count_coin(slots[i], credits, coin_low[i]);
+        value = credits;
+    }
+    credits = namco_io_take_starts(value, start1_low, start2_low);
+    return namco_io_bcd(credits);
+}

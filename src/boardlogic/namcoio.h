@@ -65,3 +65,10 @@ int32_t namco_io_count_coin(NamcoCoinSlot& slot, int32_t credits, bool coin_low)
 // Start 1 (active low) takes 1 when credits >= 1, then start 2 takes 2 when
 // credits >= 2; returns what remains.
 int32_t namco_io_take_starts(int32_t credits, bool start1_low, bool start2_low);
+// The credit-mode reply of the boards with programmable coinage: slot i
+// counts a coin when coin_low[i], the starts take their credits, and the
+// reply is the credits in BCD. While slot 0 has no coinage (0 coins per
+// credit) the board is on free play: it shows 2 credits less what a start
+// takes.
+uint32_t namco_io_credits_read(int32_t& credits, NamcoCoinSlot* slots, int32_t count, const bool* coin_low,
+                               bool start1_low, bool start2_low);

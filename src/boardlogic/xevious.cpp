@@ -24,15 +24,8 @@ constexpr uint8_t D[16] = {5, 5, 5, 5, 7, 6, 7, 6, 3, 3, 4, 4, 1, 2, 0, 8};
 uint32_t credits_read() {
     const uint32_t port = read_input_port(4);
     if (xevious_chip_mode) return port;
-    int32_t value = 2;  // free play
-    if (xevious_coin_slot[0].coins_per_credit > 0) {
-        xevious_credits = namco_io_count_coin(xevious_coin_slot[0], xevious_credits, !(port & 0x10));
-        value = namco_io_count_coin(xevious_coin_slot[1], xevious_credits, !(port & 0x20));
-        value = namco_io_count_coin(xevious_coin_slot[2], value, !(port & 0x40));
-    }
-    value = namco_io_take_starts(value, !(port & 0x04), !(port & 0x08));
-    xevious_credits = value;
-    return namco_io_bcd(value);
+    const bool coin[3] = {!(port & 0x10), !(port & 0x20), !(port & 0x40)};
+    return namco_io_credits_read(xevious_credits, xevious_coin_slot, 3, coin, !(port & 0x04), !(port & 0x08));
 }
 
 bool registers_are(const uint8_t (&want)[7]) {
