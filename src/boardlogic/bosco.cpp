@@ -161,9 +161,6 @@ int32_t bosco_cpu0_interrupt() {
 int32_t bosco_cpu1_interrupt() { return bosco_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t bosco_cpu2_interrupt() { return bosco_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
 
-void bosco_io_chip1_nmi(int32_t) { namco_io_raise_nmi(0); }
-void bosco_io_chip2_nmi(int32_t) { namco_io_raise_nmi(1); }
-
 uint32_t bosco_io_chip1_command_r(uint32_t) { return static_cast<uint32_t>(bosco_chip1.command); }
 uint32_t bosco_io_chip2_command_r(uint32_t) { return static_cast<uint32_t>(bosco_chip2.command); }
 
@@ -181,13 +178,13 @@ void bosco_io_chip1_command_w(uint32_t, uint32_t data) {
             break;
         default: break;
     }
-    namco_io_command_w(bosco_chip1, data, bosco_io_chip1_nmi);
+    namco_io_command_w(bosco_chip1, data, 0);
 }
 
 void bosco_io_chip2_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
     if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 2 command %02x\n", namco_io_writer_pc(), data);
-    namco_io_command_w(bosco_chip2, data, bosco_io_chip2_nmi);
+    namco_io_command_w(bosco_chip2, data, 1);
 }
 
 uint32_t bosco_io_chip1_data_r(uint32_t offset) {

@@ -43,8 +43,6 @@ uint32_t bosco_io_chip2_command_r(uint32_t offset);
 void bosco_io_chip2_command_w(uint32_t offset, uint32_t data);
 uint32_t bosco_io_chip2_data_r(uint32_t offset);
 void bosco_io_chip2_data_w(uint32_t offset, uint32_t data);
-void bosco_io_chip1_nmi(int32_t param);
-void bosco_io_chip2_nmi(int32_t param);
 
 void bosco_machine_start();
 // Clears what the board keeps across resets (interrupt enables, chip 1's

@@ -49,8 +49,6 @@ int32_t digdug_cpu0_interrupt() { return digdug_cpu0_irq_enabled ? interrupt_gen
 int32_t digdug_cpu1_interrupt() { return digdug_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t digdug_cpu2_interrupt() { return digdug_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
 
-void digdug_io_nmi(int32_t) { namco_io_raise_nmi(0); }
-
 uint32_t digdug_io_command_r(uint32_t) { return static_cast<uint32_t>(digdug_chip.command); }
 
 void digdug_io_command_w(uint32_t, uint32_t data) {
@@ -63,7 +61,7 @@ void digdug_io_command_w(uint32_t, uint32_t data) {
         case 0xE1: digdug_chip_mode = 0; break;
         default: break;
     }
-    namco_io_command_w(digdug_chip, data, digdug_io_nmi);
+    namco_io_command_w(digdug_chip, data, 0);
 }
 
 uint32_t digdug_io_data_r(uint32_t offset) {

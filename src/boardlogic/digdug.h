@@ -27,7 +27,6 @@ uint32_t digdug_io_command_r(uint32_t offset);
 void digdug_io_command_w(uint32_t offset, uint32_t data);
 uint32_t digdug_io_data_r(uint32_t offset);
 void digdug_io_data_w(uint32_t offset, uint32_t data);
-void digdug_io_nmi(int32_t param);
 
 void digdug_machine_start();
 void digdug_reset_kept_state();

@@ -52,8 +52,6 @@ int32_t galaga_cpu0_interrupt() {
 int32_t galaga_cpu1_interrupt() { return galaga_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t galaga_cpu2_interrupt() { return galaga_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
 
-void galaga_io_nmi(int32_t) { namco_io_raise_nmi(0); }
-
 uint32_t galaga_io_command_r(uint32_t) { return static_cast<uint32_t>(galaga_chip.command); }
 
 void galaga_io_command_w(uint32_t, uint32_t data) {
@@ -64,7 +62,7 @@ void galaga_io_command_w(uint32_t, uint32_t data) {
         galaga_credits = 0;
         galaga_chip_mode = 0;
     }
-    namco_io_command_w(galaga_chip, data, galaga_io_nmi);
+    namco_io_command_w(galaga_chip, data, 0);
 }
 
 uint32_t galaga_io_data_r(uint32_t offset) {

@@ -28,7 +28,6 @@ uint32_t galaga_io_command_r(uint32_t offset);
 void galaga_io_command_w(uint32_t offset, uint32_t data);
 uint32_t galaga_io_data_r(uint32_t offset);
 void galaga_io_data_w(uint32_t offset, uint32_t data);
-void galaga_io_nmi(int32_t param);
 
 void galaga_machine_start();
 void galaga_reset_kept_state();

@@ -11,11 +11,11 @@ void stop_stream(NamcoIoChip& chip) {
 }
 }  // namespace
 
-void namco_io_command_w(NamcoIoChip& chip, uint32_t command, TimerCallback nmi) {
+void namco_io_command_w(NamcoIoChip& chip, uint32_t command, int32_t nmi_cpu) {
     chip.command = static_cast<int32_t>(command & 0xFF);
     stop_stream(chip);
     if (chip.command == static_cast<int32_t>(NAMCO_IO_STOP)) return;
-    chip.nmi_timer = timer_arm_repeating(NAMCO_IO_NMI_PERIOD, 0, nmi);
+    chip.nmi_timer = timer_arm_repeating(NAMCO_IO_NMI_PERIOD, nmi_cpu, namco_io_raise_nmi);
 }
 
 void namco_io_data_store(NamcoIoChip& chip, uint32_t offset, uint32_t data) {

@@ -19,9 +19,10 @@ constexpr double NAMCO_IO_NMI_PERIOD = TIME_IN_USEC(50);
 constexpr uint32_t NAMCO_IO_STOP = 0x10;
 
 // Command write: stores the command; 0x10 stops the stream, any other command
-// (after the board has applied its own side effects) starts a new one. One
-// stream per chip: a stream that is still running is released first.
-void namco_io_command_w(NamcoIoChip& chip, uint32_t command, TimerCallback nmi);
+// (after the board has applied its own side effects) starts a new one, whose
+// NMIs go to CPU `nmi_cpu`. One stream per chip: a stream that is still
+// running is released first.
+void namco_io_command_w(NamcoIoChip& chip, uint32_t command, int32_t nmi_cpu);
 // Data write: stores the byte at offset (0-15).
 void namco_io_data_store(NamcoIoChip& chip, uint32_t offset, uint32_t data);
 
@@ -32,7 +33,7 @@ void namco_io_machine_start(NamcoIoChip& chip);
 // previous run names nothing any more and is only forgotten.
 void namco_io_new_run(NamcoIoChip& chip);
 
-// Raises the NMI of a CPU (the timer callbacks of the boards).
+// Raises the NMI of a CPU (the stream's timer callback).
 void namco_io_raise_nmi(int32_t cpu);
 // PC of the CPU writing to the chip, for the boards' log lines (0 outside a CPU).
 uint32_t namco_io_writer_pc();

@@ -54,14 +54,12 @@ int32_t xevious_cpu0_interrupt() { return xevious_cpu0_irq_enabled ? interrupt_g
 int32_t xevious_cpu1_interrupt() { return xevious_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t xevious_cpu2_interrupt() { return xevious_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
 
-void xevious_io_nmi(int32_t) { namco_io_raise_nmi(0); }
-
 uint32_t xevious_io_command_r(uint32_t) { return static_cast<uint32_t>(xevious_chip.command); }
 
 void xevious_io_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
     if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", namco_io_writer_pc(), data);
-    namco_io_command_w(xevious_chip, data, xevious_io_nmi);
+    namco_io_command_w(xevious_chip, data, 0);
 }
 
 uint32_t xevious_io_data_r(uint32_t offset) {

@@ -29,7 +29,6 @@ uint32_t xevious_io_command_r(uint32_t offset);
 void xevious_io_command_w(uint32_t offset, uint32_t data);
 uint32_t xevious_io_data_r(uint32_t offset);
 void xevious_io_data_w(uint32_t offset, uint32_t data);
-void xevious_io_nmi(int32_t param);
 
 void xevious_map_latch_w(uint32_t offset, uint32_t data);
 uint32_t xevious_map_r(uint32_t offset);
