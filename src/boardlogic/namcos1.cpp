@@ -226,8 +226,6 @@ void namcos1_mcu_c000_w(uint32_t, uint32_t data) {
     write_bank_3_w(0, data & 0xFF);
 }
 
-void namcos1_mcu_port1_w(uint32_t, uint32_t) {}
-
 void namcos1_dac0_w(uint32_t, uint32_t data) {
     namcos1_dac_sample[0] = static_cast<int32_t>(data & 0xFF) - 128;
     update_dac();
