@@ -51,6 +51,12 @@ void voice_play(int voice) {
         sample_start(voice, voice_sample[voice], 0);
 }
 
+// Points `bank` at the 8 KB at `at` of `region`, when the region holds them.
+void bank_8k(int32_t bank, uint32_t region, int32_t at) {
+    uint8_t* base = memory_region_base(region);
+    if (base && at + 0x2000 <= memory_region_size(region)) set_memory_bank(bank, base + at);
+}
+
 // Unpacks a tile region so that its three planes lie at 0, S/2 and S.
 void unpack_tiles(uint32_t region) {
     uint8_t* rom = memory_region_base(region);
@@ -84,34 +90,26 @@ void namcos86_cpu0_irq_enable_w(uint32_t, uint32_t) { irq_allowed[0] = 1; }
 void namcos86_cpu1_irq_enable_w(uint32_t, uint32_t) { irq_allowed[1] = 1; }
 
 void namcos86_machine_init() {
-    uint8_t* cpu1 = memory_region_base(MEMREGION_CPU1);
-    if (cpu1 && memory_region_size(MEMREGION_CPU1) >= 0x12000) set_memory_bank(1, cpu1 + 0x10000);
+    bank_8k(1, MEMREGION_CPU1, 0x10000);
     // The sub CPU's bank starts at its first bank rather than unset.
-    uint8_t* cpu2 = memory_region_base(MEMREGION_CPU2);
-    if (cpu2 && memory_region_size(MEMREGION_CPU2) >= 0x12000) set_memory_bank(2, cpu2 + 0x10000);
+    bank_8k(2, MEMREGION_CPU2, 0x10000);
+    uint8_t* cpu1 = memory_region_base(MEMREGION_CPU1);
     namcos86_shared_ram = cpu1 ? cpu1 + 0x4000 : nullptr;
     irq_allowed[0] = irq_allowed[1] = 1;
     voice_sample[0] = voice_sample[1] = -1;
 }
 
 void namcos86_rom_bank_w(uint32_t, uint32_t data) {
-    uint8_t* user = memory_region_base(MEMREGION_USER1);
-    if (!user) return;
-    const int32_t at = static_cast<int32_t>(data & 0x1F) * 0x2000;
-    if (at + 0x2000 <= memory_region_size(MEMREGION_USER1)) set_memory_bank(1, user + at);
+    bank_8k(1, MEMREGION_USER1, static_cast<int32_t>(data & 0x1F) * 0x2000);
 }
 
 void namcos86_cpu0_bank_w(uint32_t, uint32_t data) {
     if (memory_region_base(MEMREGION_USER1)) return;
-    uint8_t* cpu1 = memory_region_base(MEMREGION_CPU1);
-    const int32_t at = 0x10000 + static_cast<int32_t>(data & 3) * 0x2000;
-    if (cpu1 && at + 0x2000 <= memory_region_size(MEMREGION_CPU1)) set_memory_bank(1, cpu1 + at);
+    bank_8k(1, MEMREGION_CPU1, 0x10000 + static_cast<int32_t>(data & 3) * 0x2000);
 }
 
 void namcos86_cpu1_bank_w(uint32_t, uint32_t data) {
-    uint8_t* cpu2 = memory_region_base(MEMREGION_CPU2);
-    const int32_t at = 0x10000 + static_cast<int32_t>(data & 3) * 0x2000;
-    if (cpu2 && at + 0x2000 <= memory_region_size(MEMREGION_CPU2)) set_memory_bank(2, cpu2 + at);
+    bank_8k(2, MEMREGION_CPU2, 0x10000 + static_cast<int32_t>(data & 3) * 0x2000);
 }
 
 uint32_t namcos86_shared_ram_r(uint32_t offset) {
