@@ -615,9 +615,7 @@ const NamcoModeChips NAMCO_MODE_GALAGA3 = {{galaga3_io1_r, galaga3_io2_r, galaga
 uint32_t namco_mode_board_read(NamcoModeReader reader, NamcoModeState& st, const uint8_t* regs,
                                uint32_t offset) {
     if (!reader || !regs) return 0;
-    NamcoModeRegs r;
     NamcoModePorts p;
-    for (int n = 0; n < 16; ++n) r[n] = regs[n];
     for (int n = 0; n < NAMCO_MODE_PORTS; ++n) p[n] = static_cast<uint8_t>(read_input_port(n));
-    return reader(st, r, p, offset & 0x0F) & 0xFF;
+    return reader(st, *reinterpret_cast<const NamcoModeRegs*>(regs), p, offset & 0x0F) & 0xFF;
 }
