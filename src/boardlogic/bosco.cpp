@@ -267,8 +267,6 @@ void bosco_reset_kept_state() {
     bosco_chip1_mode = 0;
     bosco_credits = 0;
     bosco_scores = BoscoScores{};
-    namco_io_new_run(bosco_chip1);
-    namco_io_new_run(bosco_chip2);
     bosco_chip1 = NamcoIoChip{};
     bosco_chip2 = NamcoIoChip{};
 }
