@@ -26,7 +26,7 @@ const ReadRange bosco_readmem_cpu0[] = {
     {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x7000, 0x700F, bosco_io_chip1_data_r},
     {0x7100, 0x7100, bosco_io_chip1_command_r},
-    {0x7800, 0x97FF, bosco_shared_ram_r},
+    {0x7800, 0x97FF, MAP_RAM},  // the shared RAM is CPU 0's own
     {},
 };
 

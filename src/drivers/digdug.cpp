@@ -24,7 +24,7 @@ const ReadRange digdug_readmem_cpu0[] = {
     {0x0000, 0x3FFF, MAP_ROM},
     {0x7000, 0x700F, digdug_io_data_r},
     {0x7100, 0x7100, digdug_io_command_r},
-    {0x8000, 0x9FFF, digdug_shared_ram_r},
+    {0x8000, 0x9FFF, MAP_RAM},  // the shared RAM is CPU 0's own
     {},
 };
 

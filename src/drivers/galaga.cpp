@@ -21,7 +21,7 @@
 namespace {
 
 const ReadRange galaga_readmem_cpu0[] = {
-    {0x8000, 0x9FFF, galaga_shared_ram_r},
+    {0x8000, 0x9FFF, MAP_RAM},  // the shared RAM is CPU 0's own
     {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x7000, 0x700F, galaga_io_data_r},
     {0x7100, 0x7100, galaga_io_command_r},

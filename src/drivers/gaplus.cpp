@@ -25,7 +25,7 @@ namespace {
 #define GAPLUS_READMEM(name, c1, c2, c3)                                                               \
     const ReadRange name[] = {                                                                         \
         {0x0000, 0x03FF, generic_videoram_r}, {0x0400, 0x07FF, generic_colorram_r},                    \
-        {0x0800, 0x1FFF, gaplus_shared_ram1_r}, {0x6040, 0x63FF, gaplus_shared_ram2_r},                \
+        {0x0800, 0x1FFF, MAP_RAM}, {0x6040, 0x63FF, MAP_RAM}, /* CPU 0's own shared blocks */          \
         {0x6800, 0x680F, c1}, {0x6810, 0x681F, c2}, {0x6820, 0x682F, c3}, {0x7820, 0x782F, MAP_RAM},    \
         {0x7C00, 0x7C01, MAP_NOP}, {0xA000, 0xFFFF, MAP_ROM}, {},                                      \
     };

@@ -25,7 +25,7 @@ const ReadRange xevious_readmem_cpu0[] = {
     {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x7000, 0x700F, xevious_io_data_r},
     {0x7100, 0x7100, xevious_io_command_r},
-    {0x7800, 0xCFFF, xevious_shared_ram_r},
+    {0x7800, 0xCFFF, MAP_RAM},  // the shared RAM is CPU 0's own
     {0xF000, 0xFFFF, xevious_map_r},
     {},
 };
