@@ -43,7 +43,7 @@ const WriteRange bosco_writemem_cpu0[] = {
     {0x8400, 0x87FF, bosco_playfield_videoram_w, &bosco_videoram2},
     {0x8800, 0x8BFF, generic_colorram_w, &colorram},
     {0x8C00, 0x8FFF, bosco_playfield_colorram_w, &bosco_colorram2},
-    {0x7800, 0x97FF, bosco_shared_ram_w, &bosco_sharedram},
+    {0x7800, 0x97FF, MAP_RAM, &bosco_sharedram},
     {0x83D4, 0x83DF, MAP_RAM, &spriteram, &spriteram_size},
     {0x8BD4, 0x8BDF, MAP_RAM, &bosco_spriteram2},
     {0x83F4, 0x83FF, MAP_RAM, &bosco_radarx, &bosco_radar_count},

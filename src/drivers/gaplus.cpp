@@ -38,7 +38,7 @@ const WriteRange gaplus_writemem_cpu0[] = {
     {0x0000, 0x03FF, generic_videoram_w, &videoram, &videoram_size},
     {0x0400, 0x07FF, generic_colorram_w, &colorram},
     {0x0800, 0x1FFF, gaplus_shared_ram1_w, &gaplus_sharedram1},
-    {0x6040, 0x63FF, gaplus_shared_ram2_w, &gaplus_sharedram2},
+    {0x6040, 0x63FF, MAP_RAM, &gaplus_sharedram2},
     {0x6800, 0x680F, MAP_RAM, &gaplus_customio[0]},
     {0x6810, 0x681F, MAP_RAM, &gaplus_customio[1]},
     {0x6820, 0x682F, gaplus_io3_w, &gaplus_customio[2]},

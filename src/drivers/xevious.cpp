@@ -39,7 +39,7 @@ const WriteRange xevious_writemem_cpu0[] = {
     {0x6830, 0x683F, MAP_NOP},
     {0x7000, 0x700F, xevious_io_data_w},
     {0x7100, 0x7100, xevious_io_command_w},
-    {0x7800, 0xAFFF, xevious_shared_ram_w, &xevious_sharedram},
+    {0x7800, 0xAFFF, MAP_RAM, &xevious_sharedram},
     {0xB000, 0xB7FF, xevious_fg_colorram_w, &xevious_fg_colorram},
     {0xB800, 0xBFFF, xevious_bg_colorram_w, &xevious_bg_colorram},
     {0xC000, 0xC7FF, xevious_fg_videoram_w, &xevious_fg_videoram},
