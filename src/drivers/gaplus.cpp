@@ -24,8 +24,8 @@ namespace {
 
 #define GAPLUS_READMEM(name, c1, c2, c3)                                                               \
     const ReadRange name[] = {                                                                         \
-        {0x0000, 0x03FF, generic_videoram_r}, {0x0400, 0x07FF, generic_colorram_r},                    \
-        {0x0800, 0x1FFF, MAP_RAM}, {0x6040, 0x63FF, MAP_RAM}, /* CPU 0's own shared blocks */          \
+        /* video, colour and both shared blocks: CPU 0's own RAM */                                    \
+        {0x0000, 0x1FFF, MAP_RAM}, {0x6040, 0x63FF, MAP_RAM},                                          \
         {0x6800, 0x680F, c1}, {0x6810, 0x681F, c2}, {0x6820, 0x682F, c3}, {0x7820, 0x782F, MAP_RAM},    \
         {0x7C00, 0x7C01, MAP_NOP}, {0xA000, 0xFFFF, MAP_ROM}, {},                                      \
     };

@@ -22,9 +22,7 @@
 namespace {
 
 const ReadRange phozon_readmem_cpu0[] = {
-    {0x0000, 0x03FF, generic_videoram_r},
-    {0x0400, 0x07FF, generic_colorram_r},
-    {0x0800, 0x1FFF, MAP_RAM},  // both shared blocks are CPU 0's own
+    {0x0000, 0x1FFF, MAP_RAM},  // video, colour and both shared blocks: CPU 0's own RAM
     {0x4040, 0x43FF, MAP_RAM},
     {0x4800, 0x480F, phozon_chip1_r},
     {0x4810, 0x481F, phozon_chip2_r},
