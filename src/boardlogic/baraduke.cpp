@@ -13,11 +13,7 @@ namespace {
 int32_t counter = 0;
 }  // namespace
 
-// The main CPU's rows start 0x100 into the window, the MCU's 0x140.
-uint32_t baraduke_shared_ram_r(uint32_t offset) { return namco_mculink_main_read(baraduke_shared_ram, offset); }
-void baraduke_shared_ram_w(uint32_t offset, uint32_t data) {
-    namco_mculink_main_write(baraduke_shared_ram, offset, data);
-}
+// The MCU's rows start 0x140 into the window (the main CPU reads it as RAM).
 uint32_t baraduke_mcu_shared_ram_r(uint32_t offset) { return namco_mculink_read(baraduke_shared_ram, offset); }
 void baraduke_mcu_shared_ram_w(uint32_t offset, uint32_t data) {
     namco_mculink_write(baraduke_shared_ram, offset, data);

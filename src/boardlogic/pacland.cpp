@@ -10,8 +10,8 @@
 
 uint8_t* pacland_shared_ram = nullptr;
 
-// Both CPUs' rows start at the window's byte 0x140 (main CPU 0x6940, MCU
-// 0x1140), so one handler serves them.
+// The MCU's rows start at the window's byte 0x140 (the main CPU maps its
+// side as RAM).
 uint32_t pacland_shared_ram_r(uint32_t offset) { return namco_mculink_read(pacland_shared_ram, offset); }
 void pacland_shared_ram_w(uint32_t offset, uint32_t data) { namco_mculink_write(pacland_shared_ram, offset, data); }
 

@@ -38,9 +38,7 @@ void skykid_bank_w(uint32_t offset, uint32_t) {
     if (rom && at + 0x2000 <= memory_region_size(MEMREGION_CPU1)) set_memory_bank(1, rom + at);
 }
 
-// The main CPU's rows start 0x100 into the window, the MCU's 0x140.
-uint32_t skykid_shared_ram_r(uint32_t offset) { return namco_mculink_main_read(skykid_shared_ram, offset); }
-void skykid_shared_ram_w(uint32_t offset, uint32_t data) { namco_mculink_main_write(skykid_shared_ram, offset, data); }
+// The MCU's rows start 0x140 into the window (the main CPU reads it as RAM).
 uint32_t skykid_mcu_shared_ram_r(uint32_t offset) { return namco_mculink_read(skykid_shared_ram, offset); }
 void skykid_mcu_shared_ram_w(uint32_t offset, uint32_t data) {
     namco_mculink_write(skykid_shared_ram, offset, data);

@@ -13,9 +13,7 @@ void skykid_irq_ctrl_w(uint32_t offset, uint32_t data);  // 0x7000 enables, 0x78
 void skykid_mcu_halt_w(uint32_t offset, uint32_t data);  // 0x8000 restarts the MCU, 0x8800 halts it
 void skykid_bank_w(uint32_t offset, uint32_t data);      // 0x9000 second 8 KB, 0x9800 first
 
-// Main CPU 0x6900-0x6BFF and MCU 0x1140-0x13FF.
-uint32_t skykid_shared_ram_r(uint32_t offset);
-void skykid_shared_ram_w(uint32_t offset, uint32_t data);
+// MCU 0x1140-0x13FF (the main CPU maps its side as RAM).
 uint32_t skykid_mcu_shared_ram_r(uint32_t offset);
 void skykid_mcu_shared_ram_w(uint32_t offset, uint32_t data);
 

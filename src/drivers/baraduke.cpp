@@ -32,7 +32,7 @@ const ReadRange main_readmem[] = {
     {0x1800, 0x1FFF, MAP_RAM},
     {0x2000, 0x3FFF, baraduke_videoram_r},
     {0x4000, 0x40FF, NAMCOS1_wave_ram_r},
-    {0x4100, 0x43FF, baraduke_shared_ram_r},
+    {0x4100, 0x43FF, MAP_RAM},  // the MCU link is the main CPU's own RAM
     {0x4800, 0x4FFF, MAP_RAM},
     {0x6000, 0xFFFF, MAP_ROM},
     {},
@@ -43,7 +43,7 @@ const WriteRange main_writemem[] = {
     {0x1800, 0x1FFF, MAP_RAM, &baraduke_spriteram},
     {0x2000, 0x3FFF, baraduke_videoram_w, &baraduke_videoram},
     {0x4000, 0x40FF, NAMCOS1_wave_ram_w},
-    {0x4100, 0x43FF, baraduke_shared_ram_w},
+    {0x4100, 0x43FF, MAP_RAM},
     // Never reached (the rows above take the addresses); it hands over the
     // start of the 1 KB window as the shared-RAM pointer.
     {0x4000, 0x43FF, MAP_RAM, &baraduke_shared_ram},

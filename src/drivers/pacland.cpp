@@ -37,8 +37,7 @@ const ReadRange main_readmem[] = {
     {0x2000, 0x37FF, MAP_RAM},
     {0x4000, 0x5FFF, MAP_BANK1},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_r},
-    {0x6900, 0x693F, MAP_RAM},
-    {0x6940, 0x6BFF, pacland_shared_ram_r},
+    {0x6900, 0x6BFF, MAP_RAM},  // the MCU link is the main CPU's own RAM
     {0x7800, 0x7800, MAP_NOP},
     {0x8000, 0xFFFF, MAP_ROM},
     {},
@@ -53,8 +52,7 @@ const WriteRange main_writemem[] = {
     {0x3C00, 0x3C00, pacland_bank_w},
     {0x4000, 0x5FFF, MAP_ROM},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_w},
-    {0x6900, 0x693F, MAP_RAM},
-    {0x6940, 0x6BFF, pacland_shared_ram_w},
+    {0x6900, 0x6BFF, MAP_RAM},
     {0x6800, 0x6BFF, MAP_RAM, &pacland_shared_ram},  // the window's base only
     {0x7000, 0x7000, MAP_NOP},
     {0x7800, 0x7800, MAP_NOP},

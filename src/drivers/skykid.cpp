@@ -32,7 +32,7 @@ const ReadRange main_readmem[] = {
     {0x4000, 0x47FF, MAP_RAM},
     {0x4800, 0x5FFF, MAP_RAM},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_r},
-    {0x6900, 0x6BFF, skykid_shared_ram_r},
+    {0x6900, 0x6BFF, MAP_RAM},  // the MCU link is the main CPU's own RAM
     {0x7800, 0x7800, watchdog_kick_r},
     {0x8000, 0xFFFF, MAP_ROM},
     {},
@@ -46,7 +46,7 @@ const WriteRange main_writemem[] = {
     {0x6000, 0x60FF, skykid_scroll_y_w},
     {0x6200, 0x63FF, skykid_scroll_x_w},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_w, &namco_wave_ram_base},
-    {0x6900, 0x6BFF, skykid_shared_ram_w},
+    {0x6900, 0x6BFF, MAP_RAM},
     // Never reached (the rows above take the addresses); it hands over the
     // start of the 1 KB window as the shared-RAM pointer.
     {0x6800, 0x6BFF, MAP_RAM, &skykid_shared_ram},
