@@ -33,8 +33,7 @@ namespace {
 // MCU sees (the main CPU reads its own RAM there); the rest is in the main
 // CPU's memory.
 const ReadRange main_readmem[] = {
-    {0x0000, 0x1FFF, generic_videoram_r},
-    {0x2000, 0x37FF, MAP_RAM},
+    {0x0000, 0x37FF, MAP_RAM},
     {0x4000, 0x5FFF, MAP_BANK1},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_r},
     {0x6900, 0x6BFF, MAP_RAM},  // the MCU link is the main CPU's own RAM
