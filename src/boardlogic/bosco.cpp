@@ -1,7 +1,7 @@
 #include "boardlogic/bosco.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <memory>
+#include <new>
 
 #include "boardvideo/bosco.h"
 #include "core/cpuint.h"
@@ -27,7 +27,7 @@ BoscoScores bosco_scores{};
 
 namespace {
 
-int8_t* speech = nullptr;
+std::unique_ptr<int8_t[]> speech;
 int32_t speech_length = 0;
 int32_t speech_channel = -1;
 
@@ -279,8 +279,7 @@ int32_t bosco_speech_start(const SoundSlot*) {
     if (speech_channel >= 0) mixer_channel_name_set(speech_channel, "Samples");
     const uint8_t* rom = memory_region_base(0x93);
     const int32_t n = rom ? memory_region_size(0x93) : 0;
-    std::free(speech);
-    speech = static_cast<int8_t*>(std::malloc(static_cast<size_t>(2 * n) + 1));
+    speech.reset(new (std::nothrow) int8_t[static_cast<size_t>(2 * n) + 1]);
     if (!speech) {
         speech_length = 0;
         return 1;
@@ -294,8 +293,7 @@ int32_t bosco_speech_start(const SoundSlot*) {
 }
 
 void bosco_speech_stop() {
-    std::free(speech);
-    speech = nullptr;
+    speech.reset();
     speech_length = 0;
 }
 
@@ -304,8 +302,8 @@ void bosco_speech_play(int32_t start, int32_t length) {
     // A phrase never reaches past the speech ROM.
     if (start < 0 || start >= speech_length) return;
     if (length > speech_length - start) length = speech_length - start;
-    mixer_channel_play_8bit(speech_channel, speech + start, length, 4000, 0);
+    mixer_channel_play_8bit(speech_channel, speech.get() + start, length, 4000, 0);
 }
 
-const int8_t* bosco_speech_samples() { return speech; }
+const int8_t* bosco_speech_samples() { return speech.get(); }
 int32_t bosco_speech_length() { return speech_length; }
