@@ -40,15 +40,10 @@ uint32_t actfancr_system_r(uint32_t) { return read_input_port(2) & 0xFF; }
 
 void triothep_control_select_w(uint32_t, uint32_t data) { triothep_control_select = data & 0xFF; }
 
+// Selects 0-3 are Act-Fancer's four control bytes, 4 its system byte.
 uint32_t triothep_control_r(uint32_t) {
-    switch (triothep_control_select) {
-        case 0: return read_input_port(0) & 0xFF;
-        case 1: return read_input_port(1) & 0xFF;
-        case 2: return read_input_port(3) & 0xFF;
-        case 3: return read_input_port(4) & 0xFF;
-        case 4: return read_input_port(2) & 0xFF;
-        default: return 0xFF;
-    }
+    if (triothep_control_select == 4) return actfancr_system_r(0);
+    return actfancr_controls_r(triothep_control_select);
 }
 
 // IRQ1 of the HuC6280 every frame, whatever the interrupt enable holds.

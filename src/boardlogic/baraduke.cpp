@@ -13,11 +13,7 @@ namespace {
 int32_t counter = 0;
 }  // namespace
 
-// The main CPU's rows start 0x100 into the window, the MCU's 0x140.
-uint32_t baraduke_shared_ram_r(uint32_t offset) { return namco_mculink_main_read(baraduke_shared_ram, offset); }
-void baraduke_shared_ram_w(uint32_t offset, uint32_t data) {
-    namco_mculink_main_write(baraduke_shared_ram, offset, data);
-}
+// The MCU's rows start 0x140 into the window (the main CPU reads it as RAM).
 uint32_t baraduke_mcu_shared_ram_r(uint32_t offset) { return namco_mculink_read(baraduke_shared_ram, offset); }
 void baraduke_mcu_shared_ram_w(uint32_t offset, uint32_t data) {
     namco_mculink_write(baraduke_shared_ram, offset, data);
@@ -31,9 +27,6 @@ uint32_t baraduke_mcu_counter_r(uint32_t) {
 
 // Dip switch A comes first in the chain, then B.
 uint32_t baraduke_input_r(uint32_t) { return namco_mcu_input_mux(namco_mcu_input_selected(), 0, 1); }
-void baraduke_input_select_w(uint32_t, uint32_t data) { namco_mcu_input_select(data); }
-
-void baraduke_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }
 
 void metrocrs_init() {
     uint8_t* rom = memory_region_base(MEMREGION_GFX2);

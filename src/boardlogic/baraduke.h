@@ -7,9 +7,7 @@
 // The main CPU's 0x4000-0x43FF: wave RAM, then the shared RAM.
 extern uint8_t* baraduke_shared_ram;
 
-// Main CPU 0x4100-0x43FF and MCU 0x1140-0x13FF.
-uint32_t baraduke_shared_ram_r(uint32_t offset);
-void baraduke_shared_ram_w(uint32_t offset, uint32_t data);
+// MCU 0x1140-0x13FF (the main CPU maps its side as RAM).
 uint32_t baraduke_mcu_shared_ram_r(uint32_t offset);
 void baraduke_mcu_shared_ram_w(uint32_t offset, uint32_t data);
 
@@ -17,8 +15,6 @@ void baraduke_mcu_shared_ram_w(uint32_t offset, uint32_t data);
 uint32_t baraduke_mcu_counter_r(uint32_t offset);
 
 uint32_t baraduke_input_r(uint32_t offset);
-void baraduke_input_select_w(uint32_t offset, uint32_t data);
-void baraduke_led_w(uint32_t offset, uint32_t data);
 
 // The tile region from 0x8000 on reads as all ones (no third tile ROM).
 void metrocrs_init();

@@ -1,7 +1,7 @@
 #include "boardlogic/bosco.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <memory>
+#include <new>
 
 #include "boardvideo/bosco.h"
 #include "core/cpuint.h"
@@ -27,7 +27,7 @@ BoscoScores bosco_scores{};
 
 namespace {
 
-int8_t* speech = nullptr;
+std::unique_ptr<int8_t[]> speech;
 int32_t speech_length = 0;
 int32_t speech_channel = -1;
 
@@ -70,8 +70,6 @@ int32_t score_points(uint32_t code) {
         default: return -1;
     }
 }
-
-uint32_t pc_of_writer() { return active_cpu >= 0 ? active_cpu_pc() : 0; }
 
 uint32_t two_digits(int32_t hi, int32_t lo) { return static_cast<uint32_t>((hi % 10) * 16 + lo % 10); }
 
@@ -152,20 +150,9 @@ void bosco_shared_ram_w(uint32_t offset, uint32_t data) {
     if (bosco_sharedram) bosco_sharedram[offset] = static_cast<uint8_t>(data);
 }
 
-uint32_t bosco_dip_switch_r(uint32_t offset) {
-    const uint32_t n = offset & 7;
-    return ((read_input_port(0) >> n) & 1) | (((read_input_port(1) >> n) & 1) << 1);
-}
-
 void bosco_cpu0_irq_enable_w(uint32_t, uint32_t data) { bosco_cpu0_irq_enabled = data & 1; }
 void bosco_cpu1_irq_enable_w(uint32_t, uint32_t data) { bosco_cpu1_irq_enabled = data & 1; }
 void bosco_cpu2_nmi_enable_w(uint32_t, uint32_t data) { bosco_cpu2_nmi_enabled = !(data & 1); }
-
-void bosco_sub_cpus_reset_w(uint32_t, uint32_t data) {
-    const int32_t state = (data & 1) ? LINE_CLEAR : LINE_ASSERT;
-    drive_reset_line(1, state);
-    drive_reset_line(2, state);
-}
 
 int32_t bosco_cpu0_interrupt() {
     bosco_stars_scroll();
@@ -174,15 +161,12 @@ int32_t bosco_cpu0_interrupt() {
 int32_t bosco_cpu1_interrupt() { return bosco_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t bosco_cpu2_interrupt() { return bosco_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
 
-void bosco_io_chip1_nmi(int32_t) { namco_io_raise_nmi(0); }
-void bosco_io_chip2_nmi(int32_t) { namco_io_raise_nmi(1); }
-
 uint32_t bosco_io_chip1_command_r(uint32_t) { return static_cast<uint32_t>(bosco_chip1.command); }
 uint32_t bosco_io_chip2_command_r(uint32_t) { return static_cast<uint32_t>(bosco_chip2.command); }
 
 void bosco_io_chip1_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
-    if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 1 command %02x\n", pc_of_writer(), data);
+    if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 1 command %02x\n", namco_io_writer_pc(), data);
     switch (data) {
         case 0x61:
         case 0xA1: bosco_chip1_mode = 1; break;
@@ -194,13 +178,13 @@ void bosco_io_chip1_command_w(uint32_t, uint32_t data) {
             break;
         default: break;
     }
-    namco_io_command_w(bosco_chip1, data, bosco_io_chip1_nmi);
+    namco_io_command_w(bosco_chip1, data, 0);
 }
 
 void bosco_io_chip2_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
-    if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 2 command %02x\n", pc_of_writer(), data);
-    namco_io_command_w(bosco_chip2, data, bosco_io_chip2_nmi);
+    if (data != NAMCO_IO_STOP) logerror("%04x: custom IO 2 command %02x\n", namco_io_writer_pc(), data);
+    namco_io_command_w(bosco_chip2, data, 1);
 }
 
 uint32_t bosco_io_chip1_data_r(uint32_t offset) {
@@ -222,7 +206,7 @@ uint32_t bosco_io_chip1_data_r(uint32_t offset) {
 void bosco_io_chip1_data_w(uint32_t offset, uint32_t data) {
     offset &= 0x0F;
     data &= 0xFF;
-    logerror("%04x: custom IO 1 offset %02x data %02x\n", pc_of_writer(), offset, data);
+    logerror("%04x: custom IO 1 offset %02x data %02x\n", namco_io_writer_pc(), offset, data);
     namco_io_data_store(bosco_chip1, offset, data);
     switch (bosco_chip1.command) {
         case 0x48:
@@ -255,7 +239,7 @@ uint32_t bosco_io_chip2_data_r(uint32_t offset) {
 void bosco_io_chip2_data_w(uint32_t offset, uint32_t data) {
     offset &= 0x0F;
     data &= 0xFF;
-    logerror("%04x: custom IO 2 offset %02x data %02x\n", pc_of_writer(), offset, data);
+    logerror("%04x: custom IO 2 offset %02x data %02x\n", namco_io_writer_pc(), offset, data);
     namco_io_data_store(bosco_chip2, offset, data);
     if (bosco_chip2.command != 0x82 || offset != 2) return;
     struct Phrase {
@@ -271,7 +255,7 @@ void bosco_machine_start() {
     bosco_scores.high = 20000;
     namco_io_machine_start(bosco_chip1);
     namco_io_machine_start(bosco_chip2);
-    bosco_sub_cpus_reset_w(0, 0);
+    namco3z80_sub_cpus_reset_w(0, 0);
     if (uint8_t* cpu0 = memory_region_base(0x81); cpu0 && memory_region_size(0x81) > 0x8C01) {
         cpu0[0x8C00] = 1;
         cpu0[0x8C01] = 1;
@@ -283,8 +267,6 @@ void bosco_reset_kept_state() {
     bosco_chip1_mode = 0;
     bosco_credits = 0;
     bosco_scores = BoscoScores{};
-    namco_io_new_run(bosco_chip1);
-    namco_io_new_run(bosco_chip2);
     bosco_chip1 = NamcoIoChip{};
     bosco_chip2 = NamcoIoChip{};
 }
@@ -297,8 +279,7 @@ int32_t bosco_speech_start(const SoundSlot*) {
     if (speech_channel >= 0) mixer_channel_name_set(speech_channel, "Samples");
     const uint8_t* rom = memory_region_base(0x93);
     const int32_t n = rom ? memory_region_size(0x93) : 0;
-    std::free(speech);
-    speech = static_cast<int8_t*>(std::malloc(static_cast<size_t>(2 * n) + 1));
+    speech.reset(new (std::nothrow) int8_t[static_cast<size_t>(2 * n) + 1]);
     if (!speech) {
         speech_length = 0;
         return 1;
@@ -312,8 +293,7 @@ int32_t bosco_speech_start(const SoundSlot*) {
 }
 
 void bosco_speech_stop() {
-    std::free(speech);
-    speech = nullptr;
+    speech.reset();
     speech_length = 0;
 }
 
@@ -322,8 +302,8 @@ void bosco_speech_play(int32_t start, int32_t length) {
     // A phrase never reaches past the speech ROM.
     if (start < 0 || start >= speech_length) return;
     if (length > speech_length - start) length = speech_length - start;
-    mixer_channel_play_8bit(speech_channel, speech + start, length, 4000, 0);
+    mixer_channel_play_8bit(speech_channel, speech.get() + start, length, 4000, 0);
 }
 
-const int8_t* bosco_speech_samples() { return speech; }
+const int8_t* bosco_speech_samples() { return speech.get(); }
 int32_t bosco_speech_length() { return speech_length; }

@@ -1,7 +1,7 @@
-// Board logic of the Bosconian board: three Z80s sharing CPU 0's RAM, the
-// dip-switch reader, interrupt enables, the reset line of CPUs 1 and 2, two
-// custom I/O chips (chip 1 on CPU 0: coins, controls, score bookkeeping and
-// sound effects; chip 2 on CPU 1: speech) and the speech player.
+// Board logic of the Bosconian board: three Z80s sharing CPU 0's RAM,
+// interrupt enables, two custom I/O chips (chip 1 on CPU 0: coins, controls,
+// score bookkeeping and sound effects; chip 2 on CPU 1: speech) and the
+// speech player. The dip-switch reader and the sub-CPU reset are namcoio's.
 #pragma once
 #include <cstdint>
 
@@ -28,11 +28,9 @@ extern BoscoScores bosco_scores;
 
 uint32_t bosco_shared_ram_r(uint32_t offset);
 void bosco_shared_ram_w(uint32_t offset, uint32_t data);
-uint32_t bosco_dip_switch_r(uint32_t offset);
 void bosco_cpu0_irq_enable_w(uint32_t offset, uint32_t data);
 void bosco_cpu1_irq_enable_w(uint32_t offset, uint32_t data);
 void bosco_cpu2_nmi_enable_w(uint32_t offset, uint32_t data);
-void bosco_sub_cpus_reset_w(uint32_t offset, uint32_t data);
 int32_t bosco_cpu0_interrupt();
 int32_t bosco_cpu1_interrupt();
 int32_t bosco_cpu2_interrupt();
@@ -45,8 +43,6 @@ uint32_t bosco_io_chip2_command_r(uint32_t offset);
 void bosco_io_chip2_command_w(uint32_t offset, uint32_t data);
 uint32_t bosco_io_chip2_data_r(uint32_t offset);
 void bosco_io_chip2_data_w(uint32_t offset, uint32_t data);
-void bosco_io_chip1_nmi(int32_t param);
-void bosco_io_chip2_nmi(int32_t param);
 
 void bosco_machine_start();
 // Clears what the board keeps across resets (interrupt enables, chip 1's

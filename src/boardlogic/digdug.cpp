@@ -14,8 +14,6 @@ NamcoCoinSlot digdug_coin_slot[2];
 uint8_t digdug_cpu0_irq_enabled = 0, digdug_cpu1_irq_enabled = 0, digdug_cpu2_nmi_enabled = 0;
 
 namespace {
-uint32_t writer_pc() { return active_cpu >= 0 ? active_cpu_pc() : 0; }
-
 // Four-way code of the active-low bits up, right, down, left (in that order of priority).
 uint32_t direction4(uint32_t port) {
     if (!(port & 1)) return 0;
@@ -28,14 +26,8 @@ uint32_t direction4(uint32_t port) {
 uint32_t credits_read() {
     const uint32_t port = read_input_port(4);
     if (digdug_chip_mode) return port;
-    int32_t value = 2;  // free play
-    if (digdug_coin_slot[0].coins_per_credit > 0) {
-        digdug_credits = namco_io_count_coin(digdug_coin_slot[0], digdug_credits, !(port & 0x01));
-        value = namco_io_count_coin(digdug_coin_slot[1], digdug_credits, !(port & 0x02));
-    }
-    value = namco_io_take_starts(value, !(port & 0x10), !(port & 0x20));
-    digdug_credits = value;
-    return namco_io_bcd(value);
+    const bool coin[2] = {!(port & 0x01), !(port & 0x02)};
+    return namco_io_credits_read(digdug_credits, digdug_coin_slot, 2, coin, !(port & 0x10), !(port & 0x20));
 }
 }  // namespace
 
@@ -53,23 +45,15 @@ void digdug_cpu0_irq_enable_w(uint32_t, uint32_t data) { digdug_cpu0_irq_enabled
 void digdug_cpu1_irq_enable_w(uint32_t, uint32_t data) { digdug_cpu1_irq_enabled = data & 1; }
 void digdug_cpu2_nmi_enable_w(uint32_t, uint32_t data) { digdug_cpu2_nmi_enabled = !(data & 1); }
 
-void digdug_sub_cpus_reset_w(uint32_t, uint32_t data) {
-    const int32_t state = (data & 1) ? LINE_CLEAR : LINE_ASSERT;
-    drive_reset_line(1, state);
-    drive_reset_line(2, state);
-}
-
 int32_t digdug_cpu0_interrupt() { return digdug_cpu0_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t digdug_cpu1_interrupt() { return digdug_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t digdug_cpu2_interrupt() { return digdug_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
-
-void digdug_io_nmi(int32_t) { namco_io_raise_nmi(0); }
 
 uint32_t digdug_io_command_r(uint32_t) { return static_cast<uint32_t>(digdug_chip.command); }
 
 void digdug_io_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
-    if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", writer_pc(), data);
+    if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", namco_io_writer_pc(), data);
     switch (data) {
         case 0xA1: digdug_chip_mode = 1; break;
         case 0xB1: digdug_credits = 0; break;
@@ -77,7 +61,7 @@ void digdug_io_command_w(uint32_t, uint32_t data) {
         case 0xE1: digdug_chip_mode = 0; break;
         default: break;
     }
-    namco_io_command_w(digdug_chip, data, digdug_io_nmi);
+    namco_io_command_w(digdug_chip, data, 0);
 }
 
 uint32_t digdug_io_data_r(uint32_t offset) {
@@ -101,7 +85,7 @@ uint32_t digdug_io_data_r(uint32_t offset) {
 void digdug_io_data_w(uint32_t offset, uint32_t data) {
     offset &= 0x0F;
     data &= 0xFF;
-    logerror("%04x: custom IO offset %02x data %02x\n", writer_pc(), offset, data);
+    logerror("%04x: custom IO offset %02x data %02x\n", namco_io_writer_pc(), offset, data);
     namco_io_data_store(digdug_chip, offset, data);
     if (digdug_chip.command == 0xC1 && offset == 8) {
         const uint8_t* d = digdug_chip.data;
@@ -116,7 +100,7 @@ void digdug_machine_start() {
     digdug_credits = 0;
     namco_io_machine_start(digdug_chip);
     digdug_cpu0_irq_enabled = digdug_cpu1_irq_enabled = digdug_cpu2_nmi_enabled = 0;
-    digdug_sub_cpus_reset_w(0, 0);
+    namco3z80_sub_cpus_reset_w(0, 0);
 }
 
 void digdug_reset_kept_state() {

@@ -1,7 +1,7 @@
 // Board logic of the Dig Dug board: shared RAM (with CPU 1's idle-loop
-// shortcut), interrupt enables, the sub-CPU reset line and the custom I/O
-// chip (two coin slots with programmable coinage, the dip switches, 4-way
-// controls).
+// shortcut), interrupt enables and the custom I/O chip (two coin slots with
+// programmable coinage, the dip switches, 4-way controls). The sub-CPU reset
+// is namcoio's.
 #pragma once
 #include <cstdint>
 
@@ -19,7 +19,6 @@ void digdug_shared_ram_w(uint32_t offset, uint32_t data);
 void digdug_cpu0_irq_enable_w(uint32_t offset, uint32_t data);
 void digdug_cpu1_irq_enable_w(uint32_t offset, uint32_t data);
 void digdug_cpu2_nmi_enable_w(uint32_t offset, uint32_t data);
-void digdug_sub_cpus_reset_w(uint32_t offset, uint32_t data);
 int32_t digdug_cpu0_interrupt();
 int32_t digdug_cpu1_interrupt();
 int32_t digdug_cpu2_interrupt();
@@ -28,7 +27,6 @@ uint32_t digdug_io_command_r(uint32_t offset);
 void digdug_io_command_w(uint32_t offset, uint32_t data);
 uint32_t digdug_io_data_r(uint32_t offset);
 void digdug_io_data_w(uint32_t offset, uint32_t data);
-void digdug_io_nmi(int32_t param);
 
 void digdug_machine_start();
 void digdug_reset_kept_state();

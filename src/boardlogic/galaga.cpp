@@ -17,19 +17,11 @@ NamcoCoinSlot galaga_coinage;
 uint8_t galaga_cpu0_irq_enabled = 0, galaga_cpu1_irq_enabled = 0, galaga_cpu2_nmi_enabled = 0;
 
 namespace {
-uint32_t writer_pc() { return active_cpu >= 0 ? active_cpu_pc() : 0; }
-
 uint32_t credits_read() {
     const uint32_t port = read_input_port(4);
     if (galaga_chip_mode) return port;
-    int32_t value = 2;  // free play
-    if (galaga_coinage.coins_per_credit >= 1) {
-        galaga_credits = namco_io_count_coin(galaga_coinage, galaga_credits, (port & 0x70) != 0x70);
-        value = galaga_credits;
-    }
-    value = namco_io_take_starts(value, !(port & 0x04), !(port & 0x08));
-    galaga_credits = value;
-    return namco_io_bcd(value);
+    const bool coin[1] = {(port & 0x70) != 0x70};  // any of the three coin bits
+    return namco_io_credits_read(galaga_credits, &galaga_coinage, 1, coin, !(port & 0x04), !(port & 0x08));
 }
 }  // namespace
 
@@ -38,11 +30,6 @@ uint32_t galaga_shared_ram_r(uint32_t offset) { return galaga_sharedram ? galaga
 void galaga_shared_ram_w(uint32_t offset, uint32_t data) {
     if (offset < 0x800 && video_dirty_cells) video_dirty_cells[offset & 0x3FF] = 1;
     if (galaga_sharedram) galaga_sharedram[offset] = static_cast<uint8_t>(data);
-}
-
-uint32_t galaga_dip_switch_r(uint32_t offset) {
-    const uint32_t n = offset & 7;
-    return ((read_input_port(0) >> n) & 1) | (((read_input_port(1) >> n) & 1) << 1);
 }
 
 void galaga_cpu0_irq_enable_w(uint32_t, uint32_t data) { galaga_cpu0_irq_enabled = data & 1; }
@@ -65,25 +52,23 @@ int32_t galaga_cpu0_interrupt() {
 int32_t galaga_cpu1_interrupt() { return galaga_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t galaga_cpu2_interrupt() { return galaga_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
 
-void galaga_io_nmi(int32_t) { namco_io_raise_nmi(0); }
-
 uint32_t galaga_io_command_r(uint32_t) { return static_cast<uint32_t>(galaga_chip.command); }
 
 void galaga_io_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
-    if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", writer_pc(), data);
+    if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", namco_io_writer_pc(), data);
     if (data == 0xA1) galaga_chip_mode = 1;
     if (data == 0xE1) {
         galaga_credits = 0;
         galaga_chip_mode = 0;
     }
-    namco_io_command_w(galaga_chip, data, galaga_io_nmi);
+    namco_io_command_w(galaga_chip, data, 0);
 }
 
 uint32_t galaga_io_data_r(uint32_t offset) {
     offset &= 0x0F;
     if (galaga_chip.command != 0x71 && galaga_chip.command != 0xB1) return 0xFF;
-    if (galaga_chip.command != 0x71) logerror("%04x: custom IO read offset %02x\n", writer_pc(), offset);
+    if (galaga_chip.command != 0x71) logerror("%04x: custom IO read offset %02x\n", namco_io_writer_pc(), offset);
     switch (offset) {
         case 0: return credits_read();
         case 1: return read_input_port(2);
@@ -95,7 +80,7 @@ uint32_t galaga_io_data_r(uint32_t offset) {
 void galaga_io_data_w(uint32_t offset, uint32_t data) {
     offset &= 0x0F;
     data &= 0xFF;
-    logerror("%04x: custom IO offset %02x data %02x\n", writer_pc(), offset, data);
+    logerror("%04x: custom IO offset %02x data %02x\n", namco_io_writer_pc(), offset, data);
     namco_io_data_store(galaga_chip, offset, data);
     if (galaga_chip.command == 0xA8 && offset == 3 && data == 0x20) sample_start(0, 0, 0);
     if (galaga_chip.command == 0xE1 && offset == 7) {

@@ -16,7 +16,6 @@ extern uint8_t galaga_cpu0_irq_enabled, galaga_cpu1_irq_enabled, galaga_cpu2_nmi
 
 uint32_t galaga_shared_ram_r(uint32_t offset);
 void galaga_shared_ram_w(uint32_t offset, uint32_t data);
-uint32_t galaga_dip_switch_r(uint32_t offset);
 void galaga_cpu0_irq_enable_w(uint32_t offset, uint32_t data);
 void galaga_cpu1_irq_enable_w(uint32_t offset, uint32_t data);
 void galaga_cpu2_nmi_enable_w(uint32_t offset, uint32_t data);
@@ -29,7 +28,6 @@ uint32_t galaga_io_command_r(uint32_t offset);
 void galaga_io_command_w(uint32_t offset, uint32_t data);
 uint32_t galaga_io_data_r(uint32_t offset);
 void galaga_io_data_w(uint32_t offset, uint32_t data);
-void galaga_io_nmi(int32_t param);
 
 void galaga_machine_start();
 void galaga_reset_kept_state();

@@ -19,9 +19,10 @@ constexpr double NAMCO_IO_NMI_PERIOD = TIME_IN_USEC(50);
 constexpr uint32_t NAMCO_IO_STOP = 0x10;
 
 // Command write: stores the command; 0x10 stops the stream, any other command
-// (after the board has applied its own side effects) starts a new one. One
-// stream per chip: a stream that is still running is released first.
-void namco_io_command_w(NamcoIoChip& chip, uint32_t command, TimerCallback nmi);
+// (after the board has applied its own side effects) starts a new one, whose
+// NMIs go to CPU `nmi_cpu`. One stream per chip: a stream that is still
+// running is released first.
+void namco_io_command_w(NamcoIoChip& chip, uint32_t command, int32_t nmi_cpu);
 // Data write: stores the byte at offset (0-15).
 void namco_io_data_store(NamcoIoChip& chip, uint32_t offset, uint32_t data);
 
@@ -32,8 +33,17 @@ void namco_io_machine_start(NamcoIoChip& chip);
 // previous run names nothing any more and is only forgotten.
 void namco_io_new_run(NamcoIoChip& chip);
 
-// Raises the NMI of a CPU (the timer callbacks of the boards).
+// Raises the NMI of a CPU (the stream's timer callback).
 void namco_io_raise_nmi(int32_t cpu);
+// PC of the CPU writing to the chip, for the boards' log lines (0 outside a CPU).
+uint32_t namco_io_writer_pc();
+
+// Board pieces beside the chip that several of these boards wire alike.
+// 0x6800-0x6807: bit 0 is bit n of dip switch A (input port 0), bit 1 bit n
+// of dip switch B (port 1), n = offset.
+uint32_t namco3z80_dip_switch_r(uint32_t offset);
+// 0x6823: bit 0 set releases the reset line of CPUs 1 and 2, clear holds it.
+void namco3z80_sub_cpus_reset_w(uint32_t offset, uint32_t data);
 
 // Two BCD digits of 0-99.
 constexpr uint32_t namco_io_bcd(int32_t v) {
@@ -56,3 +66,10 @@ int32_t namco_io_count_coin(NamcoCoinSlot& slot, int32_t credits, bool coin_low)
 // Start 1 (active low) takes 1 when credits >= 1, then start 2 takes 2 when
 // credits >= 2; returns what remains.
 int32_t namco_io_take_starts(int32_t credits, bool start1_low, bool start2_low);
+// The credit-mode reply of the boards with programmable coinage: slot i
+// counts a coin when coin_low[i], the starts take their credits, and the
+// reply is the credits in BCD. While slot 0 has no coinage (0 coins per
+// credit) the board is on free play: it shows 2 credits less what a start
+// takes.
+uint32_t namco_io_credits_read(int32_t& credits, NamcoCoinSlot* slots, int32_t count, const bool* coin_low,
+                               bool start1_low, bool start2_low);

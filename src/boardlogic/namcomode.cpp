@@ -37,26 +37,28 @@ uint32_t count_coin1(NamcoModeState& st, uint8_t port) {
     return v;
 }
 
-// Mappy-family starts: a start on its edge spends its coins; one that cannot
-// be paid is cleared from the result when `clear_refused`.
-uint32_t spend_starts(NamcoModeState& st, uint32_t s, int32_t k, bool clear_refused) {
+// Start bits 0 (start 1) and 1 (start 2) of `s`: a start on its edge spends
+// k (start 1) or 2k (start 2) from `pool`; one that cannot be paid is cleared
+// from the result when `clear_refused`.
+uint32_t spend_from(NamcoModeState& st, int32_t& pool, uint32_t s, int32_t k, bool clear_refused) {
     uint32_t out = s;
-    if ((s & 1) && ((s ^ st.prev_start) & 1)) {
-        if (st.coins < k) {
-            if (clear_refused) out &= ~1u;
+    for (int n = 0; n < 2; ++n) {
+        const uint32_t b = 1u << n;
+        const int32_t cost = k * (n + 1);
+        if (!(s & b) || !((s ^ st.prev_start) & b)) continue;
+        if (pool < cost) {
+            if (clear_refused) out &= ~b;
         } else {
-            st.coins -= k;
-        }
-    }
-    if ((s & 2) && ((s ^ st.prev_start) & 2)) {
-        if (st.coins < 2 * k) {
-            if (clear_refused) out &= ~2u;
-        } else {
-            st.coins -= 2 * k;
+            pool -= cost;
         }
     }
     st.prev_start = clear_refused ? out : s;
     return out;
+}
+
+// Mappy-family starts spend coins.
+uint32_t spend_starts(NamcoModeState& st, uint32_t s, int32_t k, bool clear_refused) {
+    return spend_from(st, st.coins, s, k, clear_refused);
 }
 
 // ---- The credit boards (Phozon, Grobda, Gaplus) ---------------------------
@@ -81,18 +83,7 @@ uint32_t count_credit_coins(NamcoModeState& st, uint32_t w, Coinage c, uint32_t 
 
 // Start 1 spends 1 credit, start 2 spends 2; a start that cannot be paid is
 // cleared from the result.
-uint32_t spend_credit_starts(NamcoModeState& st, uint32_t s) {
-    if ((s & 1) && ((s ^ st.prev_start) & 1)) {
-        if (st.credits < 1) s &= ~1u;
-        else st.credits -= 1;
-    }
-    if ((s & 2) && ((s ^ st.prev_start) & 2)) {
-        if (st.credits < 2) s &= ~2u;
-        else st.credits -= 2;
-    }
-    st.prev_start = s;
-    return s;
-}
+uint32_t spend_credit_starts(NamcoModeState& st, uint32_t s) { return spend_from(st, st.credits, s, 1, true); }
 
 // Mode answers that are a fixed list of values at offsets 0-7 (-1: stored).
 uint32_t fixed8(const Regs& r, uint32_t offset, const int32_t (&v)[8]) {
@@ -624,9 +615,7 @@ const NamcoModeChips NAMCO_MODE_GALAGA3 = {{galaga3_io1_r, galaga3_io2_r, galaga
 uint32_t namco_mode_board_read(NamcoModeReader reader, NamcoModeState& st, const uint8_t* regs,
                                uint32_t offset) {
     if (!reader || !regs) return 0;
-    NamcoModeRegs r;
     NamcoModePorts p;
-    for (int n = 0; n < 16; ++n) r[n] = regs[n];
     for (int n = 0; n < NAMCO_MODE_PORTS; ++n) p[n] = static_cast<uint8_t>(read_input_port(n));
-    return reader(st, r, p, offset & 0x0F) & 0xFF;
+    return reader(st, *reinterpret_cast<const NamcoModeRegs*>(regs), p, offset & 0x0F) & 0xFF;
 }

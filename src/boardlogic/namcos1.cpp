@@ -82,8 +82,10 @@ uint32_t opcode_hook(int cpu, uint32_t pc) {
     return OPBASE_HOOK_DONE;
 }
 
-void set_chips(int first, int last, uint32_t (*r)(uint32_t), void (*w)(uint32_t, uint32_t), int32_t offset,
-               uint8_t* pointer) {
+// Chips first..last: the handlers see the chips as one block (offsets
+// counting from the first), the memory follows on 8 KB a chip.
+void set_chips(int first, int last, uint32_t (*r)(uint32_t), void (*w)(uint32_t, uint32_t), uint8_t* pointer) {
+    int32_t offset = 0;
     for (int c = first; c <= last; c++) {
         namcos1_chips[c] = Namcos1Chip{r, w, offset, pointer};
         offset += 0x2000;
@@ -226,8 +228,6 @@ void namcos1_mcu_c000_w(uint32_t, uint32_t data) {
     write_bank_3_w(0, data & 0xFF);
 }
 
-void namcos1_mcu_port1_w(uint32_t, uint32_t) {}
-
 void namcos1_dac0_w(uint32_t, uint32_t data) {
     namcos1_dac_sample[0] = static_cast<int32_t>(data & 0xFF) - 128;
     update_dac();
@@ -324,25 +324,24 @@ uint32_t namcos1_cpu0_opcode_hook(uint32_t pc) { return opcode_hook(0, pc); }
 uint32_t namcos1_cpu1_opcode_hook(uint32_t pc) { return opcode_hook(1, pc); }
 
 void namcos1_build_chips() {
-    set_chips(0, NAMCOS1_CHIPS - 1, namcos1_unknown_chip_r, namcos1_unknown_chip_w, 0, nullptr);
-    for (auto& c : namcos1_chips) c.offset = 0;
+    for (auto& c : namcos1_chips) c = Namcos1Chip{namcos1_unknown_chip_r, namcos1_unknown_chip_w, 0, nullptr};
     uint8_t* ram = memory_region_base(MEMREGION_USER2);
     const bool ram_ok = ram && memory_region_size(MEMREGION_USER2) >= 0x14000;
     if (ram_ok) {
-        set_chips(0x170, 0x172, namcos1_paletteram_r, namcos1_paletteram_w, 0, ram);
-        set_chips(0x173, 0x173, nullptr, nullptr, 0, ram + 0x6000);
-        set_chips(0x17E, 0x17E, nullptr, namcos1_spriteram_w, 0, ram + 0x8000);
-        set_chips(0x180, 0x183, nullptr, nullptr, 0, ram + 0xC000);
+        set_chips(0x170, 0x172, namcos1_paletteram_r, namcos1_paletteram_w, ram);
+        set_chips(0x173, 0x173, nullptr, nullptr, ram + 0x6000);
+        set_chips(0x17E, 0x17E, nullptr, namcos1_spriteram_w, ram + 0x8000);
+        set_chips(0x180, 0x183, nullptr, nullptr, ram + 0xC000);
     }
-    set_chips(0x178, 0x17B, namcos1_videoram_r, namcos1_videoram_w, 0, nullptr);
-    set_chips(0x17F, 0x17F, namcos1_sound_window_r, namcos1_sound_window_w, 0, namco_wave_ram_base);
+    set_chips(0x178, 0x17B, namcos1_videoram_r, namcos1_videoram_w, nullptr);
+    set_chips(0x17F, 0x17F, namcos1_sound_window_r, namcos1_sound_window_w, namco_wave_ram_base);
     uint8_t* rom = memory_region_base(MEMREGION_USER1);
     if (rom && memory_region_size(MEMREGION_USER1) >= 0x100000) {
         for (int g = 0; g < 8; g++) {
             uint8_t* block = rom + 0xE0000 - g * 0x20000;
             for (int r = 0; r < 4; r++) {
                 const int first = 0x200 + 64 * g + 16 * r;
-                set_chips(first, first + 15, nullptr, namcos1_rom_w, 0, block);
+                set_chips(first, first + 15, nullptr, namcos1_rom_w, block);
             }
         }
     }

@@ -57,7 +57,6 @@ void namcos1_sound_bank_w(uint32_t offset, uint32_t data);
 uint32_t namcos1_sound_idle_r(uint32_t offset);
 void namcos1_mcu_bank_w(uint32_t offset, uint32_t data);
 void namcos1_mcu_c000_w(uint32_t offset, uint32_t data);
-void namcos1_mcu_port1_w(uint32_t offset, uint32_t data);
 void namcos1_dac0_w(uint32_t offset, uint32_t data);
 void namcos1_dac1_w(uint32_t offset, uint32_t data);
 void namcos1_dac_levels_w(uint32_t offset, uint32_t data);

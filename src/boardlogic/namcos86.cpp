@@ -51,6 +51,28 @@ void voice_play(int voice) {
         sample_start(voice, voice_sample[voice], 0);
 }
 
+// Points `bank` at the 8 KB at `at` of `region`, when the region holds them.
+void bank_8k(int32_t bank, uint32_t region, int32_t at) {
+    uint8_t* base = memory_region_base(region);
+    if (base && at + 0x2000 <= memory_region_size(region)) set_memory_bank(bank, base + at);
+}
+
+// Runs through one sample of the voice ROM from `start` (none when negative)
+// to its 0xFF end or the region's end, handing each output value to `put`:
+// a byte is a value (less 128), 0 n repeats the previous value n + 1 times.
+template <typename Put>
+void walk_sample(const uint8_t* rom, int32_t length, int32_t start, int8_t& previous, Put put) {
+    for (int32_t p = start; start >= 0 && p < length && rom[p] != 0xFF; p++) {
+        if (rom[p] == 0) {
+            if (++p >= length) break;
+            for (int r = 0; r <= rom[p]; r++) put(previous);
+        } else {
+            previous = static_cast<int8_t>(rom[p] - 128);
+            put(previous);
+        }
+    }
+}
+
 // Unpacks a tile region so that its three planes lie at 0, S/2 and S.
 void unpack_tiles(uint32_t region) {
     uint8_t* rom = memory_region_base(region);
@@ -84,34 +106,26 @@ void namcos86_cpu0_irq_enable_w(uint32_t, uint32_t) { irq_allowed[0] = 1; }
 void namcos86_cpu1_irq_enable_w(uint32_t, uint32_t) { irq_allowed[1] = 1; }
 
 void namcos86_machine_init() {
-    uint8_t* cpu1 = memory_region_base(MEMREGION_CPU1);
-    if (cpu1 && memory_region_size(MEMREGION_CPU1) >= 0x12000) set_memory_bank(1, cpu1 + 0x10000);
+    bank_8k(1, MEMREGION_CPU1, 0x10000);
     // The sub CPU's bank starts at its first bank rather than unset.
-    uint8_t* cpu2 = memory_region_base(MEMREGION_CPU2);
-    if (cpu2 && memory_region_size(MEMREGION_CPU2) >= 0x12000) set_memory_bank(2, cpu2 + 0x10000);
+    bank_8k(2, MEMREGION_CPU2, 0x10000);
+    uint8_t* cpu1 = memory_region_base(MEMREGION_CPU1);
     namcos86_shared_ram = cpu1 ? cpu1 + 0x4000 : nullptr;
     irq_allowed[0] = irq_allowed[1] = 1;
     voice_sample[0] = voice_sample[1] = -1;
 }
 
 void namcos86_rom_bank_w(uint32_t, uint32_t data) {
-    uint8_t* user = memory_region_base(MEMREGION_USER1);
-    if (!user) return;
-    const int32_t at = static_cast<int32_t>(data & 0x1F) * 0x2000;
-    if (at + 0x2000 <= memory_region_size(MEMREGION_USER1)) set_memory_bank(1, user + at);
+    bank_8k(1, MEMREGION_USER1, static_cast<int32_t>(data & 0x1F) * 0x2000);
 }
 
 void namcos86_cpu0_bank_w(uint32_t, uint32_t data) {
     if (memory_region_base(MEMREGION_USER1)) return;
-    uint8_t* cpu1 = memory_region_base(MEMREGION_CPU1);
-    const int32_t at = 0x10000 + static_cast<int32_t>(data & 3) * 0x2000;
-    if (cpu1 && at + 0x2000 <= memory_region_size(MEMREGION_CPU1)) set_memory_bank(1, cpu1 + at);
+    bank_8k(1, MEMREGION_CPU1, 0x10000 + static_cast<int32_t>(data & 3) * 0x2000);
 }
 
 void namcos86_cpu1_bank_w(uint32_t, uint32_t data) {
-    uint8_t* cpu2 = memory_region_base(MEMREGION_CPU2);
-    const int32_t at = 0x10000 + static_cast<int32_t>(data & 3) * 0x2000;
-    if (cpu2 && at + 0x2000 <= memory_region_size(MEMREGION_CPU2)) set_memory_bank(2, cpu2 + at);
+    bank_8k(2, MEMREGION_CPU2, 0x10000 + static_cast<int32_t>(data & 3) * 0x2000);
 }
 
 uint32_t namcos86_shared_ram_r(uint32_t offset) {
@@ -135,18 +149,8 @@ uint32_t dsw_bits(int first) {
 uint32_t namcos86_dsw0_r(uint32_t) { return dsw_bits(0); }
 uint32_t namcos86_dsw1_r(uint32_t) { return dsw_bits(1); }
 
-void namcos86_coin_w(uint32_t, uint32_t data) {
-    coin_slot_lock_w(0, data & 1);
-    coin_slot_lock_w(1, data & 1);
-    coin_meter_w(0, ~data & 2);
-    coin_meter_w(1, ~data & 4);
-}
-
-void namcos86_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }
-
 // The voice ROM: offset tables at the start of every 64 KB bank, then the
-// sample data (0xFF ends a sample; 0 n repeats the previous value n + 1
-// times). Everything is bounded by the region.
+// sample data (see walk_sample). Everything is bounded by the region.
 int32_t namcos86_pcm_start(const SoundSlot*) {
     for (int32_t& c : bank_count) c = 0;
     decode_mode = 0;
@@ -175,16 +179,10 @@ int32_t namcos86_pcm_start(const SoundSlot*) {
         for (int32_t e = 0; e < bank_count[k]; e++, j++) {
             int32_t start = -1;
             if (bank + 2 * e + 2 <= length) start = bank + be16(rom + bank + 2 * e);
-            // Count first, then decode.
+            // Count first (on a copy of the carried value), then decode.
             int32_t count = 0;
-            for (int32_t p = start; start >= 0 && p < length && rom[p] != 0xFF; p++) {
-                if (rom[p] == 0) {
-                    if (++p >= length) break;
-                    count += rom[p] + 1;
-                } else {
-                    count++;
-                }
-            }
+            int8_t carried = previous;
+            walk_sample(rom, length, start, carried, [&count](int8_t) { count++; });
             std::unique_ptr<Sample> s(new (std::nothrow) Sample);
             if (!s) return 1;
             s->length = count;
@@ -192,16 +190,8 @@ int32_t namcos86_pcm_start(const SoundSlot*) {
             s->resolution = 8;
             s->samples8.reset(new (std::nothrow) int8_t[static_cast<size_t>(count > 0 ? count : 1)]);
             if (!s->samples8) return 1;
-            int32_t n = 0;
-            for (int32_t p = start; start >= 0 && p < length && rom[p] != 0xFF; p++) {
-                if (rom[p] == 0) {
-                    if (++p >= length) break;
-                    for (int r = 0; r <= rom[p]; r++) s->samples8[static_cast<size_t>(n++)] = previous;
-                } else {
-                    previous = static_cast<int8_t>(rom[p] - 128);
-                    s->samples8[static_cast<size_t>(n++)] = previous;
-                }
-            }
+            int8_t* out = s->samples8.get();
+            walk_sample(rom, length, start, previous, [&out](int8_t v) { *out++ = v; });
             set->sample[static_cast<size_t>(j)] = std::move(s);
         }
     }

@@ -1,7 +1,8 @@
 // Namco System 86 board logic: the gated vblank interrupts of the two M6809s,
-// the main and sub CPU banks, the MCU's dip-switch readers, coin and LED
-// ports, the shared RAM the MCU sees at 0x1140, the two PCM voices decoded
-// from the voice ROM and the games' init (tile ROM unpacking).
+// the main and sub CPU banks, the MCU's dip-switch readers (its coin and LED
+// ports are the MCU link's), the shared RAM the MCU sees at 0x1140, the two
+// PCM voices decoded from the voice ROM and the games' init (tile ROM
+// unpacking).
 #pragma once
 #include <cstdint>
 
@@ -25,8 +26,6 @@ void namcos86_shared_ram_w(uint32_t offset, uint32_t data);
 
 uint32_t namcos86_dsw0_r(uint32_t offset);
 uint32_t namcos86_dsw1_r(uint32_t offset);
-void namcos86_coin_w(uint32_t offset, uint32_t data);
-void namcos86_led_w(uint32_t offset, uint32_t data);
 
 // PCM voices.
 int32_t namcos86_pcm_start(const SoundSlot* slot);

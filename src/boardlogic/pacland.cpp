@@ -10,8 +10,8 @@
 
 uint8_t* pacland_shared_ram = nullptr;
 
-// Both CPUs' rows start at the window's byte 0x140 (main CPU 0x6940, MCU
-// 0x1140), so one handler serves them.
+// The MCU's rows start at the window's byte 0x140 (the main CPU maps its
+// side as RAM).
 uint32_t pacland_shared_ram_r(uint32_t offset) { return namco_mculink_read(pacland_shared_ram, offset); }
 void pacland_shared_ram_w(uint32_t offset, uint32_t data) { namco_mculink_write(pacland_shared_ram, offset, data); }
 
@@ -37,12 +37,3 @@ uint32_t pacland_dsw_low_r(uint32_t) {
     const uint32_t a = read_input_port(0), b = read_input_port(1);
     return ~(((a << 4) & 0xFF) | (b & 0x0F)) & 0xFF;
 }
-
-void pacland_coin_w(uint32_t, uint32_t data) {
-    coin_slot_lock_w(0, data & 1);
-    coin_slot_lock_w(1, data & 1);
-    coin_meter_w(0, ~data & 2);
-    coin_meter_w(1, ~data & 4);
-}
-
-void pacland_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }

@@ -1,6 +1,6 @@
 // Pac-Land board logic: the main CPU's ROM and palette bank latch, the MCU's
-// reset line, the shared RAM the MCU sees at 0x1140, the MCU's dip-switch
-// readers and its coin and LED ports.
+// reset line, the shared RAM the MCU sees at 0x1140 and the MCU's dip-switch
+// readers (its coin and LED ports are the MCU link's, namco_mculink.h).
 #pragma once
 #include <cstdint>
 
@@ -16,5 +16,3 @@ void pacland_mcu_reset_w(uint32_t offset, uint32_t data);  // 0x8000-0x8800
 
 uint32_t pacland_dsw_high_r(uint32_t offset);
 uint32_t pacland_dsw_low_r(uint32_t offset);
-void pacland_coin_w(uint32_t offset, uint32_t data);
-void pacland_led_w(uint32_t offset, uint32_t data);

@@ -38,9 +38,7 @@ void skykid_bank_w(uint32_t offset, uint32_t) {
     if (rom && at + 0x2000 <= memory_region_size(MEMREGION_CPU1)) set_memory_bank(1, rom + at);
 }
 
-// The main CPU's rows start 0x100 into the window, the MCU's 0x140.
-uint32_t skykid_shared_ram_r(uint32_t offset) { return namco_mculink_main_read(skykid_shared_ram, offset); }
-void skykid_shared_ram_w(uint32_t offset, uint32_t data) { namco_mculink_main_write(skykid_shared_ram, offset, data); }
+// The MCU's rows start 0x140 into the window (the main CPU reads it as RAM).
 uint32_t skykid_mcu_shared_ram_r(uint32_t offset) { return namco_mculink_read(skykid_shared_ram, offset); }
 void skykid_mcu_shared_ram_w(uint32_t offset, uint32_t data) {
     namco_mculink_write(skykid_shared_ram, offset, data);
@@ -61,16 +59,13 @@ uint32_t namco_mcu_input_mux(int select, int first, int second) {
     return ~v & 0xFF;
 }
 
-void namco_mcu_input_select(uint32_t data) {
+void namco_mcu_input_select_w(uint32_t, uint32_t data) {
     if ((data & 0xF0) == 0x60) input_select = static_cast<int>(data & 7);
 }
 int namco_mcu_input_selected() { return input_select; }
 
 // Dip switch B comes first in the chain, then A.
 uint32_t skykid_input_r(uint32_t) { return namco_mcu_input_mux(input_select, 1, 0); }
-void skykid_input_select_w(uint32_t, uint32_t data) { namco_mcu_input_select(data); }
-
-void skykid_led_w(uint32_t, uint32_t data) { namco_mcu_leds(data); }
 
 void skykid_reset_for_tests() {
     irq_disabled = 1;

@@ -23,6 +23,8 @@ uint8_t port_value(const Tait8741Chip& c, uint32_t port) {
     return c.port_handler ? static_cast<uint8_t>(c.port_handler(port)) : 0;
 }
 
+bool has_partner(const Tait8741Chip& c) { return c.partner >= 0 && c.partner < configured(); }
+
 void to_host(Tait8741Chip& c, uint8_t v) {
     c.to_host = v;
     c.status |= 0x01;

@@ -18,23 +18,14 @@ uint8_t xevious_map_latch[2] = {0, 0};
 namespace {
 const uint8_t* map_rom[3] = {nullptr, nullptr, nullptr};
 
-uint32_t writer_pc() { return active_cpu >= 0 ? active_cpu_pc() : 0; }
-
 // Direction code indexed by the four active-low bits up, right, down, left.
 constexpr uint8_t D[16] = {5, 5, 5, 5, 7, 6, 7, 6, 3, 3, 4, 4, 1, 2, 0, 8};
 
 uint32_t credits_read() {
     const uint32_t port = read_input_port(4);
     if (xevious_chip_mode) return port;
-    int32_t value = 2;  // free play
-    if (xevious_coin_slot[0].coins_per_credit > 0) {
-        xevious_credits = namco_io_count_coin(xevious_coin_slot[0], xevious_credits, !(port & 0x10));
-        value = namco_io_count_coin(xevious_coin_slot[1], xevious_credits, !(port & 0x20));
-        value = namco_io_count_coin(xevious_coin_slot[2], value, !(port & 0x40));
-    }
-    value = namco_io_take_starts(value, !(port & 0x04), !(port & 0x08));
-    xevious_credits = value;
-    return namco_io_bcd(value);
+    const bool coin[3] = {!(port & 0x10), !(port & 0x20), !(port & 0x40)};
+    return namco_io_credits_read(xevious_credits, xevious_coin_slot, 3, coin, !(port & 0x04), !(port & 0x08));
 }
 
 bool registers_are(const uint8_t (&want)[7]) {
@@ -55,39 +46,26 @@ void xevious_shared_ram_w(uint32_t offset, uint32_t data) {
     if (xevious_sharedram) xevious_sharedram[offset] = static_cast<uint8_t>(data);
 }
 
-uint32_t xevious_dip_switch_r(uint32_t offset) {
-    const uint32_t n = offset & 7;
-    return ((read_input_port(0) >> n) & 1) | (((read_input_port(1) >> n) & 1) << 1);
-}
-
 void xevious_cpu0_irq_enable_w(uint32_t, uint32_t data) { xevious_cpu0_irq_enabled = data & 1; }
 void xevious_cpu1_irq_enable_w(uint32_t, uint32_t data) { xevious_cpu1_irq_enabled = data & 1; }
 void xevious_cpu2_nmi_enable_w(uint32_t, uint32_t data) { xevious_cpu2_nmi_enabled = !(data & 1); }
-
-void xevious_sub_cpus_reset_w(uint32_t, uint32_t data) {
-    const int32_t state = (data & 1) ? LINE_CLEAR : LINE_ASSERT;
-    drive_reset_line(1, state);
-    drive_reset_line(2, state);
-}
 
 int32_t xevious_cpu0_interrupt() { return xevious_cpu0_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t xevious_cpu1_interrupt() { return xevious_cpu1_irq_enabled ? interrupt_gen_irq() : interrupt_gen_none(); }
 int32_t xevious_cpu2_interrupt() { return xevious_cpu2_nmi_enabled ? interrupt_gen_nmi() : interrupt_gen_none(); }
 
-void xevious_io_nmi(int32_t) { namco_io_raise_nmi(0); }
-
 uint32_t xevious_io_command_r(uint32_t) { return static_cast<uint32_t>(xevious_chip.command); }
 
 void xevious_io_command_w(uint32_t, uint32_t data) {
     data &= 0xFF;
-    if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", writer_pc(), data);
-    namco_io_command_w(xevious_chip, data, xevious_io_nmi);
+    if (data != NAMCO_IO_STOP && data != 0x71) logerror("%04x: custom IO command %02x\n", namco_io_writer_pc(), data);
+    namco_io_command_w(xevious_chip, data, 0);
 }
 
 uint32_t xevious_io_data_r(uint32_t offset) {
     offset &= 0x0F;
     const int32_t cmd = xevious_chip.command;
-    if (cmd != 0x71) logerror("%04x: custom IO read offset %02x\n", writer_pc(), offset);
+    if (cmd != 0x71) logerror("%04x: custom IO read offset %02x\n", namco_io_writer_pc(), offset);
     if (cmd == 0x71 || cmd == 0xB1) {
         if (offset == 0) return credits_read();
         if (offset == 1 || offset == 2) {
@@ -107,7 +85,7 @@ uint32_t xevious_io_data_r(uint32_t offset) {
 void xevious_io_data_w(uint32_t offset, uint32_t data) {
     offset &= 0x0F;
     data &= 0xFF;
-    logerror("%04x: custom IO offset %02x data %02x\n", writer_pc(), offset, data);
+    logerror("%04x: custom IO offset %02x data %02x\n", namco_io_writer_pc(), offset, data);
     namco_io_data_store(xevious_chip, offset, data);
     if (xevious_chip.command == 0xA1) {
         if (offset == 0) {
@@ -176,7 +154,7 @@ void xevious_machine_start() {
     map_rom[1] = ok ? maps + 0x1000 : nullptr;
     map_rom[2] = ok ? maps + 0x3000 : nullptr;
     namco_io_machine_start(xevious_chip);
-    xevious_sub_cpus_reset_w(0, 0);
+    namco3z80_sub_cpus_reset_w(0, 0);
 }
 
 void xevious_reset_kept_state() {

@@ -1,7 +1,8 @@
-// Board logic of the Xevious board: shared RAM, interrupt enables, the
-// sub-CPU reset line, the custom I/O chip (three coin slots with programmable
-// coinage, 8-way controls, explosion samples), the terrain-map reader and the
-// bit-order conversion of the bootleg's ROMs.
+// Board logic of the Xevious board: shared RAM, interrupt enables, the custom
+// I/O chip (three coin slots with programmable coinage, 8-way controls,
+// explosion samples), the terrain-map reader and the bit-order conversion of
+// the bootleg's ROMs. The dip-switch reader and the sub-CPU reset are
+// namcoio's.
 #pragma once
 #include <cstdint>
 
@@ -17,11 +18,9 @@ extern uint8_t xevious_map_latch[2];
 
 uint32_t xevious_shared_ram_r(uint32_t offset);
 void xevious_shared_ram_w(uint32_t offset, uint32_t data);
-uint32_t xevious_dip_switch_r(uint32_t offset);
 void xevious_cpu0_irq_enable_w(uint32_t offset, uint32_t data);
 void xevious_cpu1_irq_enable_w(uint32_t offset, uint32_t data);
 void xevious_cpu2_nmi_enable_w(uint32_t offset, uint32_t data);
-void xevious_sub_cpus_reset_w(uint32_t offset, uint32_t data);
 int32_t xevious_cpu0_interrupt();
 int32_t xevious_cpu1_interrupt();
 int32_t xevious_cpu2_interrupt();
@@ -30,7 +29,6 @@ uint32_t xevious_io_command_r(uint32_t offset);
 void xevious_io_command_w(uint32_t offset, uint32_t data);
 uint32_t xevious_io_data_r(uint32_t offset);
 void xevious_io_data_w(uint32_t offset, uint32_t data);
-void xevious_io_nmi(int32_t param);
 
 void xevious_map_latch_w(uint32_t offset, uint32_t data);
 uint32_t xevious_map_r(uint32_t offset);

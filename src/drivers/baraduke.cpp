@@ -9,6 +9,7 @@
 
 #include "boardlogic/baraduke.h"
 #include "boardlogic/namco_mculink.h"
+#include "boardlogic/skykid.h"
 #include "boardvideo/baraduke.h"
 #include "boardvideo/namco_layouts.h"
 #include "core/cpuexec.h"
@@ -31,7 +32,7 @@ const ReadRange main_readmem[] = {
     {0x1800, 0x1FFF, MAP_RAM},
     {0x2000, 0x3FFF, baraduke_videoram_r},
     {0x4000, 0x40FF, NAMCOS1_wave_ram_r},
-    {0x4100, 0x43FF, baraduke_shared_ram_r},
+    {0x4100, 0x43FF, MAP_RAM},  // the MCU link is the main CPU's own RAM
     {0x4800, 0x4FFF, MAP_RAM},
     {0x6000, 0xFFFF, MAP_ROM},
     {},
@@ -42,7 +43,7 @@ const WriteRange main_writemem[] = {
     {0x1800, 0x1FFF, MAP_RAM, &baraduke_spriteram},
     {0x2000, 0x3FFF, baraduke_videoram_w, &baraduke_videoram},
     {0x4000, 0x40FF, NAMCOS1_wave_ram_w},
-    {0x4100, 0x43FF, baraduke_shared_ram_w},
+    {0x4100, 0x43FF, MAP_RAM},
     // Never reached (the rows above take the addresses); it hands over the
     // start of the 1 KB window as the shared-RAM pointer.
     {0x4000, 0x43FF, MAP_RAM, &baraduke_shared_ram},
@@ -80,7 +81,7 @@ const WriteRange mcu_writemem[] = {
 
 const PortReadRange mcu_readport[] = {{M6803_PORT1, M6803_PORT1, baraduke_input_r}, {}};
 const PortWriteRange mcu_writeport[] = {
-    {M6803_PORT1, M6803_PORT1, baraduke_input_select_w}, {M6803_PORT2, M6803_PORT2, baraduke_led_w}, {}};
+    {M6803_PORT1, M6803_PORT1, namco_mcu_input_select_w}, {M6803_PORT2, M6803_PORT2, namco_mcu_led_w}, {}};
 
 // Text: 2-bit 8x8 characters, the right nibble pair first.
 constexpr GraphicsLayout text = namco_layout(8, 8, 512, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8, 128);

@@ -23,10 +23,10 @@ namespace {
 
 const ReadRange bosco_readmem_cpu0[] = {
     {0x0000, 0x3FFF, MAP_ROM},
-    {0x6800, 0x6807, bosco_dip_switch_r},
+    {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x7000, 0x700F, bosco_io_chip1_data_r},
     {0x7100, 0x7100, bosco_io_chip1_command_r},
-    {0x7800, 0x97FF, bosco_shared_ram_r},
+    {0x7800, 0x97FF, MAP_RAM},  // the shared RAM is CPU 0's own
     {},
 };
 
@@ -35,7 +35,7 @@ const WriteRange bosco_writemem_cpu0[] = {
     {0x6800, 0x681F, NAMCO_pacman_registers_w, &namco_register_base},
     {0x6820, 0x6820, bosco_cpu0_irq_enable_w},
     {0x6822, 0x6822, bosco_cpu2_nmi_enable_w},
-    {0x6823, 0x6823, bosco_sub_cpus_reset_w},
+    {0x6823, 0x6823, namco3z80_sub_cpus_reset_w},
     {0x6830, 0x6830, watchdog_kick_w},
     {0x7000, 0x700F, bosco_io_chip1_data_w},
     {0x7100, 0x7100, bosco_io_chip1_command_w},
@@ -43,7 +43,7 @@ const WriteRange bosco_writemem_cpu0[] = {
     {0x8400, 0x87FF, bosco_playfield_videoram_w, &bosco_videoram2},
     {0x8800, 0x8BFF, generic_colorram_w, &colorram},
     {0x8C00, 0x8FFF, bosco_playfield_colorram_w, &bosco_colorram2},
-    {0x7800, 0x97FF, bosco_shared_ram_w, &bosco_sharedram},
+    {0x7800, 0x97FF, MAP_RAM, &bosco_sharedram},
     {0x83D4, 0x83DF, MAP_RAM, &spriteram, &spriteram_size},
     {0x8BD4, 0x8BDF, MAP_RAM, &bosco_spriteram2},
     {0x83F4, 0x83FF, MAP_RAM, &bosco_radarx, &bosco_radar_count},
@@ -59,7 +59,7 @@ const WriteRange bosco_writemem_cpu0[] = {
 
 const ReadRange bosco_readmem_cpu1[] = {
     {0x0000, 0x1FFF, MAP_ROM},
-    {0x6800, 0x6807, bosco_dip_switch_r},
+    {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x9000, 0x900F, bosco_io_chip2_data_r},
     {0x9100, 0x9100, bosco_io_chip2_command_r},
     {0x7800, 0x97FF, bosco_shared_ram_r},
@@ -85,7 +85,7 @@ const WriteRange bosco_writemem_cpu1[] = {
 
 const ReadRange bosco_readmem_cpu2[] = {
     {0x0000, 0x1FFF, MAP_ROM},
-    {0x6800, 0x6807, bosco_dip_switch_r},
+    {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x7800, 0x97FF, bosco_shared_ram_r},
     {},
 };

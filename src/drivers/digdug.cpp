@@ -24,7 +24,7 @@ const ReadRange digdug_readmem_cpu0[] = {
     {0x0000, 0x3FFF, MAP_ROM},
     {0x7000, 0x700F, digdug_io_data_r},
     {0x7100, 0x7100, digdug_io_command_r},
-    {0x8000, 0x9FFF, digdug_shared_ram_r},
+    {0x8000, 0x9FFF, MAP_RAM},  // the shared RAM is CPU 0's own
     {},
 };
 
@@ -33,7 +33,7 @@ const WriteRange digdug_writemem_cpu0[] = {
     {0x6820, 0x6820, digdug_cpu0_irq_enable_w},
     {0x6821, 0x6821, digdug_cpu1_irq_enable_w},
     {0x6822, 0x6822, digdug_cpu2_nmi_enable_w},
-    {0x6823, 0x6823, digdug_sub_cpus_reset_w},
+    {0x6823, 0x6823, namco3z80_sub_cpus_reset_w},
     {0xA007, 0xA007, digdug_flip_w},
     {0x6825, 0x6827, MAP_NOP},
     {0x6830, 0x6830, watchdog_kick_w},

@@ -21,8 +21,8 @@
 namespace {
 
 const ReadRange galaga_readmem_cpu0[] = {
-    {0x8000, 0x9FFF, galaga_shared_ram_r},
-    {0x6800, 0x6807, galaga_dip_switch_r},
+    {0x8000, 0x9FFF, MAP_RAM},  // the shared RAM is CPU 0's own
+    {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x7000, 0x700F, galaga_io_data_r},
     {0x7100, 0x7100, galaga_io_command_r},
     {0x0000, 0x3FFF, MAP_ROM},
@@ -50,7 +50,7 @@ const WriteRange galaga_writemem_cpu0[] = {
 
 const ReadRange galaga_readmem_sub[] = {
     {0x8000, 0x9FFF, galaga_shared_ram_r},
-    {0x6800, 0x6807, galaga_dip_switch_r},
+    {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x0000, 0x1FFF, MAP_ROM},
     {},
 };

@@ -22,15 +22,12 @@
 
 namespace {
 
-uint32_t read_zero(uint32_t) { return 0; }
-void starfield_w(uint32_t offset, uint32_t data) { gaplus_starfield_control_w(offset, data); }
-
 #define GAPLUS_READMEM(name, c1, c2, c3)                                                               \
     const ReadRange name[] = {                                                                         \
-        {0x0000, 0x03FF, generic_videoram_r}, {0x0400, 0x07FF, generic_colorram_r},                    \
-        {0x0800, 0x1FFF, gaplus_shared_ram1_r}, {0x6040, 0x63FF, gaplus_shared_ram2_r},                \
+        /* video, colour and both shared blocks: CPU 0's own RAM */                                    \
+        {0x0000, 0x1FFF, MAP_RAM}, {0x6040, 0x63FF, MAP_RAM},                                          \
         {0x6800, 0x680F, c1}, {0x6810, 0x681F, c2}, {0x6820, 0x682F, c3}, {0x7820, 0x782F, MAP_RAM},    \
-        {0x7C00, 0x7C01, read_zero}, {0xA000, 0xFFFF, MAP_ROM}, {},                                    \
+        {0x7C00, 0x7C01, MAP_NOP}, {0xA000, 0xFFFF, MAP_ROM}, {},                                      \
     };
 GAPLUS_READMEM(gaplus_readmem_cpu0, gaplus_chip1_r, gaplus_chip2_r, gaplus_chip3_r)
 GAPLUS_READMEM(gaplusa_readmem_cpu0, gaplusa_chip1_r, gaplusa_chip2_r, gaplus_chip3_r)
@@ -41,7 +38,7 @@ const WriteRange gaplus_writemem_cpu0[] = {
     {0x0000, 0x03FF, generic_videoram_w, &videoram, &videoram_size},
     {0x0400, 0x07FF, generic_colorram_w, &colorram},
     {0x0800, 0x1FFF, gaplus_shared_ram1_w, &gaplus_sharedram1},
-    {0x6040, 0x63FF, gaplus_shared_ram2_w, &gaplus_sharedram2},
+    {0x6040, 0x63FF, MAP_RAM, &gaplus_sharedram2},
     {0x6800, 0x680F, MAP_RAM, &gaplus_customio[0]},
     {0x6810, 0x681F, MAP_RAM, &gaplus_customio[1]},
     {0x6820, 0x682F, gaplus_io3_w, &gaplus_customio[2]},
@@ -51,7 +48,7 @@ const WriteRange gaplus_writemem_cpu0[] = {
     {0x9400, 0x9400, MAP_NOP},
     {0x9C00, 0x9C00, MAP_NOP},
     {0x8C00, 0x8C00, gaplus_reset_w},
-    {0xA000, 0xA003, starfield_w},
+    {0xA000, 0xA003, gaplus_starfield_control_w},
     {0xA000, 0xFFFF, MAP_ROM},
     {},
 };
@@ -66,7 +63,7 @@ const WriteRange gaplus_writemem_cpu1[] = {
     {0x6080, 0x6081, gaplus_cpu1_irq_enable_w}, {0xA000, 0xFFFF, MAP_ROM}, {},
 };
 const ReadRange gaplus_readmem_cpu2[] = {
-    {0x0000, 0x003F, MAP_RAM}, {0x0040, 0x03FF, gaplus_shared_ram2_r}, {0x3000, 0x3001, read_zero},
+    {0x0000, 0x003F, MAP_RAM}, {0x0040, 0x03FF, gaplus_shared_ram2_r}, {0x3000, 0x3001, MAP_NOP},
     {0xE000, 0xFFFF, MAP_ROM}, {},
 };
 const WriteRange gaplus_writemem_cpu2[] = {

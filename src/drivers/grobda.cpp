@@ -22,10 +22,8 @@
 namespace {
 
 const ReadRange grobda_readmem_cpu0[] = {
-    {0x0000, 0x03FF, generic_videoram_r},
-    {0x0400, 0x07FF, generic_colorram_r},
-    {0x0800, 0x1FFF, grobda_shared_ram1_r},
-    {0x4040, 0x43FF, grobda_shared_ram2_r},
+    {0x0000, 0x1FFF, MAP_RAM},  // video, colour and both shared blocks: CPU 0's own RAM
+    {0x4040, 0x43FF, MAP_RAM},
     {0x4800, 0x480F, grobda_chip1_r},
     {0x4810, 0x481F, grobda_chip2_r},
     {0xA000, 0xFFFF, MAP_ROM},
@@ -35,8 +33,8 @@ const ReadRange grobda_readmem_cpu0[] = {
 const WriteRange grobda_writemem_cpu0[] = {
     {0x0000, 0x03FF, generic_videoram_w, &videoram, &videoram_size},
     {0x0400, 0x07FF, generic_colorram_w, &colorram},
-    {0x0800, 0x1FFF, grobda_shared_ram1_w, &grobda_sharedram1},
-    {0x4040, 0x43FF, grobda_shared_ram2_w, &grobda_sharedram2},
+    {0x0800, 0x1FFF, MAP_RAM, &grobda_sharedram1},
+    {0x4040, 0x43FF, MAP_RAM, &grobda_sharedram2},
     {0x4800, 0x480F, MAP_RAM, &grobda_customio_1},
     {0x4810, 0x481F, MAP_RAM, &grobda_customio_2},
     {0x5002, 0x5003, grobda_cpu0_irq_enable_w},

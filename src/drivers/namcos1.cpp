@@ -126,7 +126,7 @@ const PortReadRange mcu_readport[] = {
 };
 
 const PortWriteRange mcu_writeport[] = {
-    {M6803_PORT1, M6803_PORT1, namcos1_mcu_port1_w},
+    {M6803_PORT1, M6803_PORT1, nullptr},  // written, but drives nothing here
     {M6803_PORT2, M6803_PORT2, namcos1_dac_levels_w},
     {},
 };

@@ -34,7 +34,7 @@ const ReadRange main_readmem[] = {
     {0x2000, 0x3FFF, namcos86_videoram2_r},
     {0x4000, 0x40FF, NAMCOS1_wave_ram_r},
     {0x4100, 0x413F, NAMCOS1_sound_registers_r},
-    {0x4140, 0x43FF, namcos86_shared_ram_r},
+    {0x4140, 0x43FF, MAP_RAM},  // the MCU link is the main CPU's own RAM
     {0x4400, 0x5FFF, namcos86_spriteram_r},
     {0x6000, 0x7FFF, MAP_BANK1},
     {0x8000, 0xFFFF, MAP_ROM},
@@ -46,7 +46,7 @@ const WriteRange main_writemem[] = {
     {0x2000, 0x3FFF, namcos86_videoram2_w, &namcos86_videoram2},
     {0x4000, 0x40FF, NAMCOS1_wave_ram_w, &namco_wave_ram_base},
     {0x4100, 0x413F, NAMCOS1_sound_registers_w, &namco_register_base},
-    {0x4140, 0x43FF, namcos86_shared_ram_w},
+    {0x4140, 0x43FF, MAP_RAM},
     {0x4400, 0x5FFF, namcos86_spriteram_w, &namcos86_spriteram},
     {0x6000, 0x6000, namcos86_voice0_play_w},
     {0x6200, 0x6200, namcos86_voice0_select_w},
@@ -147,7 +147,7 @@ MCU_MAPS(wndrmomo, 0x3800, 0x4000, 0xC000, 0xC800)
 
 const PortReadRange mcu_readport[] = {{M6803_PORT1, M6803_PORT1, read_input_port_4_r}, {}};
 const PortWriteRange mcu_writeport[] = {
-    {M6803_PORT1, M6803_PORT1, namcos86_coin_w}, {M6803_PORT2, M6803_PORT2, namcos86_led_w}, {}};
+    {M6803_PORT1, M6803_PORT1, namco_mcu_coin_w}, {M6803_PORT2, M6803_PORT2, namco_mcu_led_w}, {}};
 
 // Graphics: 3-bit tiles with planes at 2/3, 1/3 and 0 of the region; 4-bit
 // 16x16 sprites, set 2 + k starting k set sizes into the sprite region.

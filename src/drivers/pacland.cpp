@@ -33,12 +33,10 @@ namespace {
 // MCU sees (the main CPU reads its own RAM there); the rest is in the main
 // CPU's memory.
 const ReadRange main_readmem[] = {
-    {0x0000, 0x1FFF, generic_videoram_r},
-    {0x2000, 0x37FF, MAP_RAM},
+    {0x0000, 0x37FF, MAP_RAM},
     {0x4000, 0x5FFF, MAP_BANK1},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_r},
-    {0x6900, 0x693F, MAP_RAM},
-    {0x6940, 0x6BFF, pacland_shared_ram_r},
+    {0x6900, 0x6BFF, MAP_RAM},  // the MCU link is the main CPU's own RAM
     {0x7800, 0x7800, MAP_NOP},
     {0x8000, 0xFFFF, MAP_ROM},
     {},
@@ -53,8 +51,7 @@ const WriteRange main_writemem[] = {
     {0x3C00, 0x3C00, pacland_bank_w},
     {0x4000, 0x5FFF, MAP_ROM},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_w},
-    {0x6900, 0x693F, MAP_RAM},
-    {0x6940, 0x6BFF, pacland_shared_ram_w},
+    {0x6900, 0x6BFF, MAP_RAM},
     {0x6800, 0x6BFF, MAP_RAM, &pacland_shared_ram},  // the window's base only
     {0x7000, 0x7000, MAP_NOP},
     {0x7800, 0x7800, MAP_NOP},
@@ -93,7 +90,7 @@ const WriteRange mcu_writemem[] = {
 
 const PortReadRange mcu_readport[] = {{M6803_PORT1, M6803_PORT1, read_input_port_4_r}, {}};
 const PortWriteRange mcu_writeport[] = {
-    {M6803_PORT1, M6803_PORT1, pacland_coin_w}, {M6803_PORT2, M6803_PORT2, pacland_led_w}, {}};
+    {M6803_PORT1, M6803_PORT1, namco_mcu_coin_w}, {M6803_PORT2, M6803_PORT2, namco_mcu_led_w}, {}};
 
 // 8x8 tiles of 2 bits per pixel, the left half of each row in the second
 // 8 bytes.

@@ -22,10 +22,8 @@
 namespace {
 
 const ReadRange phozon_readmem_cpu0[] = {
-    {0x0000, 0x03FF, generic_videoram_r},
-    {0x0400, 0x07FF, generic_colorram_r},
-    {0x0800, 0x1FFF, phozon_shared_ram1_r},
-    {0x4040, 0x43FF, phozon_shared_ram2_r},
+    {0x0000, 0x1FFF, MAP_RAM},  // video, colour and both shared blocks: CPU 0's own RAM
+    {0x4040, 0x43FF, MAP_RAM},
     {0x4800, 0x480F, phozon_chip1_r},
     {0x4810, 0x481F, phozon_chip2_r},
     {0x8000, 0xFFFF, MAP_ROM},
@@ -35,9 +33,9 @@ const ReadRange phozon_readmem_cpu0[] = {
 const WriteRange phozon_writemem_cpu0[] = {
     {0x0000, 0x03FF, generic_videoram_w, &videoram, &videoram_size},
     {0x0400, 0x07FF, generic_colorram_w, &colorram},
-    {0x0800, 0x1FFF, phozon_shared_ram1_w, &phozon_sharedram1},
+    {0x0800, 0x1FFF, MAP_RAM, &phozon_sharedram1},
     {0x4000, 0x403F, MAP_RAM},
-    {0x4040, 0x43FF, phozon_shared_ram2_w, &phozon_sharedram2},
+    {0x4040, 0x43FF, MAP_RAM, &phozon_sharedram2},
     {0x4800, 0x480F, MAP_RAM, &phozon_customio_1},
     {0x4810, 0x481F, MAP_RAM, &phozon_customio_2},
     {0x4820, 0x483F, MAP_RAM},

@@ -32,7 +32,7 @@ const ReadRange main_readmem[] = {
     {0x4000, 0x47FF, MAP_RAM},
     {0x4800, 0x5FFF, MAP_RAM},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_r},
-    {0x6900, 0x6BFF, skykid_shared_ram_r},
+    {0x6900, 0x6BFF, MAP_RAM},  // the MCU link is the main CPU's own RAM
     {0x7800, 0x7800, watchdog_kick_r},
     {0x8000, 0xFFFF, MAP_ROM},
     {},
@@ -46,7 +46,7 @@ const WriteRange main_writemem[] = {
     {0x6000, 0x60FF, skykid_scroll_y_w},
     {0x6200, 0x63FF, skykid_scroll_x_w},
     {0x6800, 0x68FF, NAMCOS1_wave_ram_w, &namco_wave_ram_base},
-    {0x6900, 0x6BFF, skykid_shared_ram_w},
+    {0x6900, 0x6BFF, MAP_RAM},
     // Never reached (the rows above take the addresses); it hands over the
     // start of the 1 KB window as the shared-RAM pointer.
     {0x6800, 0x6BFF, MAP_RAM, &skykid_shared_ram},
@@ -83,7 +83,7 @@ const WriteRange mcu_writemem[] = {
 
 const PortReadRange mcu_readport[] = {{M6803_PORT1, M6803_PORT1, skykid_input_r}, {}};
 const PortWriteRange mcu_writeport[] = {
-    {M6803_PORT1, M6803_PORT1, skykid_input_select_w}, {M6803_PORT2, M6803_PORT2, skykid_led_w}, {}};
+    {M6803_PORT1, M6803_PORT1, namco_mcu_input_select_w}, {M6803_PORT2, M6803_PORT2, namco_mcu_led_w}, {}};
 
 // Text: 2-bit 8x8 characters, the right nibble pair first.
 constexpr GraphicsLayout text = namco_layout(8, 8, 512, 2, NAMCO_PLANES_0_4, NAMCO_SPLIT_X8, NAMCO_ROWS8, 128);

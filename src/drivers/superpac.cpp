@@ -21,7 +21,7 @@ namespace {
 
 const ReadRange superpac_readmem_cpu0[] = {
     {0x0000, 0x1FFF, MAP_RAM},
-    {0x4040, 0x43FF, superpac_shared_ram_r},
+    {0x4040, 0x43FF, MAP_RAM},  // the shared RAM is CPU 0's own
     {0x4800, 0x480F, superpac_chip1_r},
     {0x4810, 0x481F, superpac_chip2_r},
     {0xA000, 0xFFFF, MAP_ROM},
@@ -38,7 +38,7 @@ const WriteRange superpac_writemem_cpu0[] = {
     {0x1800, 0x1F7F, MAP_RAM},
     {0x1F80, 0x1FFF, MAP_RAM, &superpac_spriteram3},
     {0x2000, 0x2000, MAP_NOP},
-    {0x4040, 0x43FF, superpac_shared_ram_w, &superpac_sharedram},
+    {0x4040, 0x43FF, MAP_RAM, &superpac_sharedram},
     {0x4800, 0x480F, MAP_RAM, &superpac_customio_1},
     {0x4810, 0x481F, MAP_RAM, &superpac_customio_2},
     {0x5000, 0x5000, superpac_reset_cpu1_w},

@@ -22,10 +22,10 @@ namespace {
 
 const ReadRange xevious_readmem_cpu0[] = {
     {0x0000, 0x3FFF, MAP_ROM},
-    {0x6800, 0x6807, xevious_dip_switch_r},
+    {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x7000, 0x700F, xevious_io_data_r},
     {0x7100, 0x7100, xevious_io_command_r},
-    {0x7800, 0xCFFF, xevious_shared_ram_r},
+    {0x7800, 0xCFFF, MAP_RAM},  // the shared RAM is CPU 0's own
     {0xF000, 0xFFFF, xevious_map_r},
     {},
 };
@@ -35,11 +35,11 @@ const WriteRange xevious_writemem_cpu0[] = {
     {0x6820, 0x6820, xevious_cpu0_irq_enable_w},
     {0x6821, 0x6821, xevious_cpu1_irq_enable_w},
     {0x6822, 0x6822, xevious_cpu2_nmi_enable_w},
-    {0x6823, 0x6823, xevious_sub_cpus_reset_w},
+    {0x6823, 0x6823, namco3z80_sub_cpus_reset_w},
     {0x6830, 0x683F, MAP_NOP},
     {0x7000, 0x700F, xevious_io_data_w},
     {0x7100, 0x7100, xevious_io_command_w},
-    {0x7800, 0xAFFF, xevious_shared_ram_w, &xevious_sharedram},
+    {0x7800, 0xAFFF, MAP_RAM, &xevious_sharedram},
     {0xB000, 0xB7FF, xevious_fg_colorram_w, &xevious_fg_colorram},
     {0xB800, 0xBFFF, xevious_bg_colorram_w, &xevious_bg_colorram},
     {0xC000, 0xC7FF, xevious_fg_videoram_w, &xevious_fg_videoram},
@@ -54,7 +54,7 @@ const WriteRange xevious_writemem_cpu0[] = {
 
 const ReadRange xevious_readmem_cpu1[] = {
     {0x0000, 0x1FFF, MAP_ROM},
-    {0x6800, 0x6807, xevious_dip_switch_r},
+    {0x6800, 0x6807, namco3z80_dip_switch_r},
     {0x7800, 0xCFFF, xevious_shared_ram_r},
     {0xF000, 0xFFFF, xevious_map_r},
     {},

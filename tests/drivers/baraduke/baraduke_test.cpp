@@ -135,10 +135,10 @@ TEST(BaradukeInputs, DipChainStartsWithSwitchA) {
         input_port_set_value(0, c.a);
         input_port_set_value(1, c.b);
         input_port_set_value(2, c.p2);
-        baraduke_input_select_w(0, static_cast<uint32_t>(0x60 + c.select));
+        namco_mcu_input_select_w(0, static_cast<uint32_t>(0x60 + c.select));
         EXPECT_EQ(baraduke_input_r(0), c.want) << "select " << c.select << " a " << c.a << " b " << c.b;
     }
-    baraduke_input_select_w(0, 0x22);
+    namco_mcu_input_select_w(0, 0x22);
     EXPECT_EQ(namco_mcu_input_selected(), 2);
 }
 

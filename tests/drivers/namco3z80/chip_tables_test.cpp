@@ -47,20 +47,20 @@ void port4(uint8_t low_bits) { input_port_set_value(4, static_cast<uint16_t>(0xF
 
 TEST_F(Chips, CommandsKeepOneStreamAndStopOnlyWith0x10) {
     NamcoIoChip chip;
-    namco_io_command_w(chip, 0x10, nullptr);  // no stream: only the register changes
+    namco_io_command_w(chip, 0x10, 0);  // no stream: only the register changes
     EXPECT_EQ(chip.command, 0x10);
     EXPECT_EQ(chip.nmi_timer, nullptr);
     auto nmi = [](int32_t) {};
     // Far more commands than the core has timers: each releases the last stream.
-    for (int i = 0; i < 3 * MAX_TIMERS; i++) namco_io_command_w(chip, 0x71, nmi);
+    for (int i = 0; i < 3 * MAX_TIMERS; i++) namco_io_command_w(chip, 0x71, 0);
     EXPECT_EQ(timer_arm_failures(), 0);
     ASSERT_NE(chip.nmi_timer, nullptr);
     EXPECT_DOUBLE_EQ(chip.nmi_timer->period, TIME_IN_USEC(50));
-    namco_io_command_w(chip, 0x10, nmi);
+    namco_io_command_w(chip, 0x10, 0);
     EXPECT_EQ(chip.nmi_timer, nullptr);
     EXPECT_EQ(chip.command, 0x10);
     // A machine start ends a running stream.
-    namco_io_command_w(chip, 0x94, nmi);
+    namco_io_command_w(chip, 0x94, 0);
     namco_io_machine_start(chip);
     EXPECT_EQ(chip.nmi_timer, nullptr);
     for (int i = 0; i < MAX_TIMERS; i++) ASSERT_NE(timer_arm_once(1.0, 0, nmi), nullptr) << i;

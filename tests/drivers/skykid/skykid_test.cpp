@@ -168,18 +168,18 @@ TEST(SkykidInputs, SelectChainAndLatch) {
         input_port_set_value(3, c.p3);
         input_port_set_value(4, c.p4);
         input_port_set_value(5, c.p5);
-        skykid_input_select_w(0, static_cast<uint32_t>(0x60 + c.select));
+        namco_mcu_input_select_w(0, static_cast<uint32_t>(0x60 + c.select));
         EXPECT_EQ(skykid_input_r(0), c.want) << "select " << c.select << " a " << c.a << " b " << c.b;
     }
     // Only 0x60-0x6F reach the latch: 0x23 leaves select 3 (0x63) in place.
     for (int port = 0; port < 6; port++) input_port_set_value(port, 0);
     input_port_set_value(0, 0x80);
-    skykid_input_select_w(0, 0x63);
-    skykid_input_select_w(0, 0x23);
-    skykid_input_select_w(0, 0xFF);
+    namco_mcu_input_select_w(0, 0x63);
+    namco_mcu_input_select_w(0, 0x23);
+    namco_mcu_input_select_w(0, 0xFF);
     EXPECT_EQ(namco_mcu_input_selected(), 3);
     EXPECT_EQ(skykid_input_r(0), 0xEFu);
-    skykid_input_select_w(0, 0x6E);
+    namco_mcu_input_select_w(0, 0x6E);
     EXPECT_EQ(namco_mcu_input_selected(), 6);
 }
 
