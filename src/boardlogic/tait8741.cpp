@@ -30,8 +30,6 @@ void to_host(Tait8741Chip& c, uint8_t v) {
     c.status |= 0x01;
 }
 
-bool has_partner(const Tait8741Chip& c) { return c.partner >= 0 && c.partner < configured(); }
-
 void tait8741_serial_transmit(int32_t n) {
     if (n < 0 || n >= configured()) return;
     Tait8741Chip& c = tait8741_chips[n];
