@@ -201,13 +201,7 @@ TEST(Cop01Roms, CrcsAreCheckedAndAMissingFileRefusesTheStart) {
     EXPECT_NE(r.output.find("cop01.2b     WRONG CRC (expected: 5c2734ab found: "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("copprome.2e  WRONG CRC (expected: 214392fa found: "), std::string::npos);
 
-    RunOptions ro;
-    ro.frames = 3;
-    ro.omit_files = {"cop14.15g"};
-    RunResult missing = run_game("cop01", images("cop01", Scene{}), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find("cop14.15g    NOT FOUND"), std::string::npos) << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("cop01", images("cop01", Scene{}), "cop14.15g"), "");
 
     RunResult second = run(Scene{}, 3, {}, "cop01a");
     EXPECT_NE(second.output.find("cop01alt.001 NO GOOD DUMP KNOWN"), std::string::npos) << second.output;

@@ -182,13 +182,7 @@ TEST(PhoenixFamily, RomListsAreCheckedAndAMissingFileRefusesTheStart) {
     PhoenixScene s;
     RunResult r = run_phoenix(s, 3);
     EXPECT_NE(r.output.find("ic45         WRONG CRC (expected: 9f68086b found: "), std::string::npos) << r.output;
-    RunOptions ro;
-    ro.frames = 3;
-    ro.omit_files = {"ic24.bin"};
-    RunResult m = run_game("pleiads", phoenix_images(game_list[find_game("pleiads")], s), ro);
-    EXPECT_NE(m.result, 0);
-    EXPECT_NE(m.output.find("ic24.bin     NOT FOUND"), std::string::npos) << m.output;
-    EXPECT_EQ(m.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("pleiads", phoenix_images(game_list[find_game("pleiads")], s), "ic24.bin"), "");
 }
 
 TEST(PhoenixFamily, EntriesWithoutARomListRefuseToStart) {

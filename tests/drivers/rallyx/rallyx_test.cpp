@@ -275,13 +275,7 @@ TEST(RallyxScreen, GoldenPicture) {
 TEST(RallyxFamily, RomChecksReportBadAndMissingFiles) {
     RunResult bad = run_rallyx(RallyxScene{}, 3);
     EXPECT_NE(bad.output.find(std::string("1b") + std::string(10, ' ') + " WRONG CRC (expected: 5882700d found: "), std::string::npos) << bad.output;
-    RunOptions ro;
-    ro.omit_files = {"im5623.2m"};
-    ro.frames = 3;
-    RunResult missing = run_game("nrallyx", rallyx_images(game_list[find_game("nrallyx")], RallyxScene{}), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find(std::string("im5623.2m") + std::string(3, ' ') + " NOT FOUND\n"), std::string::npos) << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("nrallyx", rallyx_images(game_list[find_game("nrallyx")], RallyxScene{}), "im5623.2m"), "");
     run_rallyx(RallyxScene{}, 3, {}, "nrallyx");  // a whole set starts
     RunResult clone = run_rallyx(RallyxScene{}, 3, {}, "rallyxm");
     EXPECT_NE(clone.output.find(std::string("1e") + std::string(10, ' ') + " WRONG CRC (expected: 786585ec"), std::string::npos) << clone.output;
