@@ -149,7 +149,8 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
 std::string missing_file_problem(const char* short_name, const RegionImages& regions, const char* omitted);
 
 // "" when `short_name` is listed without a ROM list and starting it fails
-// with the message that it cannot be run; otherwise what is wrong.
+// (result 1, no frame run) with the message that its ROM list is not known;
+// otherwise what is wrong.
 std::string refusal_problem(const char* short_name);
 
 // The device frames shown before a game's first emulated frame with the key

@@ -322,13 +322,8 @@ TEST(CclimberFamily, RomReportAndEntriesWithoutRomLists) {
     for (const char* file : {"cc11", "cc01", "cc12", "cclimber.pr3"})
         EXPECT_NE(r.output.find(std::string(file) + " "), std::string::npos) << file << ": " << r.output;
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos);
-    for (const char* name : {"cclimbrj", "ckong", "monkeyd", "silvland", "yamato", "yamato2", "swimmera", "guzzler"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult n = run_game(name, {}, ro);
-        EXPECT_EQ(n.result, 1) << name;
-        EXPECT_NE(n.output.find("is not known"), std::string::npos) << name << ": " << n.output;
-    }
+    for (const char* name : {"cclimbrj", "ckong", "monkeyd", "silvland", "yamato", "yamato2", "swimmera", "guzzler"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 }  // namespace

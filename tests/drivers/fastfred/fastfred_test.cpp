@@ -251,13 +251,7 @@ TEST(FastfredScreen, GoldenPicture) {
 }
 
 TEST(FastfredFamily, EntriesAndRomLists) {
-    for (const char* name : {"flyboy", "flyboyb"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult r = run_game(name, {}, ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-    }
+    for (const char* name : {"flyboy", "flyboyb"}) EXPECT_EQ(refusal_problem(name), "") << name;
     RunResult r = run("fastfred", Scene{}, 3);
     for (const char* file : {"fastfred.8a.0", "fastfred.91.2", "ffr.10"})
         EXPECT_NE(r.output.find(std::string(file) + " "), std::string::npos) << file << ": " << r.output;

@@ -183,14 +183,8 @@ TEST(GalaxianBoard, NmiCountsFramesAndInputsReachRam) {
 }
 
 TEST(GalaxianFamily, EntriesWithoutARomListRefuseToStart) {
-    for (const char* name : {"galmidw", "pisces", "zigzag", "mooncrst", "kingbalj"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult r = run_game(name, galaxian_images(galaxian_entry(), GalaxianScene{}), ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-        EXPECT_EQ(r.frames_run, 0) << name;
-    }
+    for (const char* name : {"galmidw", "pisces", "zigzag", "mooncrst", "kingbalj"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 TEST(GalaxianFamily, GameListOrderParentsAndFlags) {

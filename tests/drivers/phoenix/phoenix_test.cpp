@@ -186,15 +186,8 @@ TEST(PhoenixFamily, RomListsAreCheckedAndAMissingFileRefusesTheStart) {
 }
 
 TEST(PhoenixFamily, EntriesWithoutARomListRefuseToStart) {
-    const RegionImages images = phoenix_images(game_list[find_game("phoenix")], PhoenixScene{});
-    for (const char* name : {"phoenixa", "phoenixt", "phoenix3", "phoenixc", "pleiadbl", "pleiadce"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult r = run_game(name, images, ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-        EXPECT_EQ(r.frames_run, 0) << name;
-    }
+    for (const char* name : {"phoenixa", "phoenixt", "phoenix3", "phoenixc", "pleiadbl", "pleiadce"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 TEST(PhoenixFamily, InputListsAreSound) {

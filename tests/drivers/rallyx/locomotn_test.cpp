@@ -194,14 +194,8 @@ TEST_F(LocomotnFamily, GoldenPictures) {
 }
 
 TEST_F(LocomotnFamily, EntriesWithoutARomListRefuseToStart) {
-    for (const char* name : {"gutangtn", "cottong", "jungler", "junglers", "commsega"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult r = run_game(name, rallyx_images(&t_jungler, RallyxScene{}), ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-        EXPECT_EQ(r.frames_run, 0) << name;
-    }
+    for (const char* name : {"gutangtn", "cottong", "jungler", "junglers", "commsega"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 TEST_F(LocomotnFamily, GameListOrderParentsAndFlags) {

@@ -394,17 +394,10 @@ const char* const family_names[] = {
     "amidaru",  "amidaro",  "amigo",    "turtles",  "turpin",   "600"};
 
 TEST(ScrambleFamilies, EntriesWithoutARomListRefuseToStart) {
-    const GameEntry* scramble = game_list[find_game("scramble")];
     int refused = 0;
     for (const char* name : family_names) {
-        const GameEntry* g = game_list[find_game(name)];
-        if (g->rom) continue;
-        RunOptions ro;
-        ro.frames = 3;
-        RunResult r = run_game(name, galaxian_images(scramble, GalaxianScene{}), ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-        EXPECT_EQ(r.frames_run, 0) << name;
+        if (game_list[find_game(name)]->rom) continue;
+        EXPECT_EQ(refusal_problem(name), "") << name;
         refused++;
     }
     EXPECT_EQ(refused, 47);
