@@ -232,6 +232,14 @@ int find_game(const char* short_name) {
     return -1;
 }
 
+std::vector<const GameEntry*> program_list_with(std::initializer_list<const GameEntry*> extra) {
+    std::vector<const GameEntry*> list;
+    for (int i = 0; program_game_list[i]; i++) list.push_back(program_game_list[i]);
+    list.insert(list.end(), extra);
+    list.push_back(nullptr);
+    return list;
+}
+
 bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip,
                      const std::vector<std::string>& omit) {
     if (!game || !game->rom) return false;

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ RegionImages blank_regions(const GameEntry* game);
 
 // The index of a game in the game list, or -1.
 int find_game(const char* short_name);
+
+// The program's game list with `extra` added before its end marker, for a
+// test program that also runs test-only entries (set game_list to its data).
+std::vector<const GameEntry*> program_list_with(std::initializer_list<const GameEntry*> extra);
 
 // Writes every file of the game's ROM list into "<program folder>\roms\<game>\"
 // of the device's file system, or into "<program folder>\roms\<game>.zip"

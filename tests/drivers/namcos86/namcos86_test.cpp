@@ -360,10 +360,7 @@ class Namcos86Machines : public ::testing::TestWithParam<MachineCase> {
 protected:
     std::vector<const GameEntry*> list_;
     void SetUp() override {
-        for (int i = 0; program_game_list[i]; i++) list_.push_back(program_game_list[i]);
-        for (const GameEntry* g : {&t_hopmappy, &t_skykiddx, &t_roishtar, &t_genpeitd, &t_wndrmomo})
-            list_.push_back(g);
-        list_.push_back(nullptr);
+        list_ = program_list_with({&t_hopmappy, &t_skykiddx, &t_roishtar, &t_genpeitd, &t_wndrmomo});
         game_list = list_.data();
     }
     void TearDown() override { game_list = program_game_list; }

@@ -38,10 +38,7 @@ const GameEntry t_commsega = {"locomotn", &driver_root, "t_commsega", "t_commseg
 class LocomotnFamily : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; program_game_list[i]; i++) list_.push_back(program_game_list[i]);
-        list_.push_back(&t_jungler);
-        list_.push_back(&t_commsega);
-        list_.push_back(nullptr);
+        list_ = program_list_with({&t_jungler, &t_commsega});
         game_list = list_.data();
         rallyx_reset_flip();
         timeplt_sound_reset_state();
