@@ -4,6 +4,7 @@
 #include "core/romload.h"
 #include "video/gfxdecode.h"
 #include "z80_emitter.h"
+#include "z80_scene.h"
 
 namespace vt {
 
@@ -223,24 +224,6 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
 
 namespace {
 
-// Encodes every element of decode entry `e` whose pens are not all 0.
-void encode_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e, uint8_t (*pen)(int, int, int)) {
-    GraphicsLayout l = *e.layout;
-    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
-    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
-    for (uint32_t n = 0; n < l.total; n++) {
-        bool any = false;
-        for (int y = 0; y < l.height; y++)
-            for (int x = 0; x < l.width; x++) {
-                pens[static_cast<size_t>(y * l.width + x)] = pen(static_cast<int>(n), x, y);
-                any = any || pens[static_cast<size_t>(y * l.width + x)];
-            }
-        if (!any) continue;
-        encode_element(rom.data(), static_cast<uint32_t>(e.start) * 8 + n * l.charincrement, l.width, l.height,
-                       l.planes, l.planeoffset, l.xoffset, l.yoffset, pens.data());
-    }
-}
-
 uint8_t bullet_pen(int, int, int) { return 1; }
 
 }  // namespace
@@ -252,9 +235,9 @@ RegionImages galaxian_images(const GameEntry* game, const GalaxianScene& s, cons
         for (size_t i = 0; i < sound.size() && i < images[MEMREGION_CPU2].size(); i++) images[MEMREGION_CPU2][i] = sound[i];
     std::vector<uint8_t>& gfx = images[MEMREGION_GFX1];
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
-    encode_set(gfx, list[0], galaxian_char_pen);
-    encode_set(gfx, list[1], galaxian_sprite_pen);
-    if (list[2].region != -1) encode_set(gfx, list[2], bullet_pen);
+    encode_graphics_set(gfx, list[0], galaxian_char_pen);
+    encode_graphics_set(gfx, list[1], galaxian_sprite_pen);
+    if (list[2].region != -1) encode_graphics_set(gfx, list[2], bullet_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size() && i < 32; i++) prom[i] = galaxian_prom(static_cast<int>(i));
     return images;

@@ -4,6 +4,7 @@
 #include "core/romload.h"
 #include "i8080_emitter.h"
 #include "video/gfxdecode.h"
+#include "z80_scene.h"
 
 namespace vt {
 
@@ -28,18 +29,6 @@ void emit_copy(I8080Emitter& e, uint16_t from, const std::string& name) {
     e.mov(E::A, E::B);
     e.ora(E::C);
     e.jnz(name);
-}
-
-void encode_phoenix_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e) {
-    GraphicsLayout l = *e.layout;
-    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
-    std::vector<uint8_t> pens(64);
-    for (uint32_t n = 0; n < l.total; n++) {
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++) pens[static_cast<size_t>(y * 8 + x)] = phoenix_char_pen(static_cast<int>(n), x, y);
-        encode_element(rom.data(), n * l.charincrement, l.width, l.height, l.planes, l.planeoffset, l.xoffset,
-                       l.yoffset, pens.data());
-    }
 }
 
 }  // namespace
@@ -121,8 +110,8 @@ RegionImages phoenix_images(const GameEntry* game, const PhoenixScene& s) {
     for (size_t i = 0; i < PAGE_BYTES && i < b.size(); i++) rom[TABLE_B + i] = b[i];
 
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
-    encode_phoenix_set(images[MEMREGION_GFX1], list[0]);
-    encode_phoenix_set(images[MEMREGION_GFX2], list[1]);
+    encode_graphics_set(images[MEMREGION_GFX1], list[0], phoenix_char_pen);
+    encode_graphics_set(images[MEMREGION_GFX2], list[1], phoenix_char_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size(); i++) prom[i] = phoenix_prom(static_cast<int>(i));
     return images;

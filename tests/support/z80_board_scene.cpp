@@ -180,22 +180,7 @@ void build_sound_program(const SoundProgram& p, std::vector<uint8_t>& rom) {
 
 void encode_gfx_set(RegionImages& images, const GameEntry* game, int set, const PenFunction& pen) {
     const GraphicsDecodeEntry& e = game->drv->gfxdecodeinfo[set];
-    std::vector<uint8_t>& rom = images[static_cast<uint32_t>(e.region)];
-    GraphicsLayout l = *e.layout;
-    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
-    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
-    for (uint32_t n = 0; n < l.total; n++) {
-        bool any = false;
-        for (int y = 0; y < l.height; y++)
-            for (int x = 0; x < l.width; x++) {
-                uint8_t& p = pens[static_cast<size_t>(y * l.width + x)];
-                p = pen(static_cast<int>(n), x, y);
-                any = any || p;
-            }
-        if (!any) continue;
-        encode_element(rom.data(), static_cast<uint32_t>(e.start) * 8 + n * l.charincrement, l.width, l.height,
-                       l.planes, l.planeoffset, l.xoffset, l.yoffset, pens.data());
-    }
+    encode_graphics_set(images[static_cast<uint32_t>(e.region)], e, pen);
 }
 
 double tone_period(const std::vector<int16_t>& pcm, size_t first, size_t last) {
