@@ -178,16 +178,6 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
         }
         blocks.push_back({m.bullets, bullets});
     }
-    uint16_t table = m.table_base;
-    std::vector<std::pair<uint16_t, const std::vector<uint8_t>*>> tables;
-    for (const auto& [dest, data] : blocks) {
-        z.ld_hl_nn(table);
-        z.ld_de_nn(dest);
-        z.ld_bc_nn(static_cast<uint16_t>(data.size()));
-        z.ldir();
-        tables.push_back({table, &data});
-        table = static_cast<uint16_t>(table + data.size());
-    }
 
     std::vector<std::pair<uint16_t, uint8_t>> pokes;
     if (m.flip_x) pokes.push_back({m.flip_x, s.flip_x ? 1 : 0});
@@ -199,14 +189,7 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
     }
     if (m.pitch) pokes.push_back({m.pitch, s.pitch});
     pokes.insert(pokes.end(), s.pokes.begin(), s.pokes.end());
-    for (const auto& [address, value] : pokes) {
-        z.ld_a_n(value);
-        z.ld_mem_a(address);
-    }
-    for (const auto& [port, value] : s.port_writes) {
-        z.ld_a_n(value);
-        z.out_n_a(port);
-    }
+    const SceneTables tables = emit_scene_writes(z, m.table_base, blocks, pokes, s.port_writes);
     z.ld_a_n(1);
     z.ld_mem_a(m.irq_enable);
     z.ei();
@@ -217,8 +200,7 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
     const auto& code = z.image();
     if (rom.size() < 0x10000) rom.resize(0x10000);
     for (size_t i = 0; i < code.size(); i++) rom[i] = code[i];
-    for (const auto& [at, data] : tables)
-        for (size_t i = 0; i < data->size() && at + i < rom.size(); i++) rom[at + i] = (*data)[i];
+    place_scene_tables(tables, rom);
     for (const auto& [at, value] : s.rom_bytes) rom[at] = value;
 }
 
