@@ -180,6 +180,7 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
     }
 
     std::vector<std::pair<uint16_t, uint8_t>> pokes;
+    pokes.reserve(6 + s.pokes.size());
     if (m.flip_x) pokes.push_back({m.flip_x, s.flip_x ? 1 : 0});
     if (m.flip_y) pokes.push_back({m.flip_y, s.flip_y ? 1 : 0});
     if (m.stars) pokes.push_back({m.stars, s.stars ? 1 : 0});
