@@ -77,6 +77,14 @@ uint32_t galaxian_code_rgb(int code, int pen) {
     return galaxian_prom_rgb(galaxian_prom(pen == 0 ? 0 : 4 * (code & 7) + pen));
 }
 
+uint32_t galaxian_scene_rgb(int x, int y, bool flip_x, bool flip_y) {
+    const int col = flip_x ? 31 - x / 8 : x / 8;
+    const int s = galaxian_scene_scroll(col);
+    const int ty = flip_y ? (y - s) & 255 : (y + s) & 255;
+    const int row = flip_y ? 31 - ty / 8 : ty / 8;
+    return galaxian_code_rgb(galaxian_scene_colour(col), galaxian_scene_tile(col, row) - 0x40);
+}
+
 uint32_t galaxian_star_rgb(int j) {
     static const uint32_t levels[4] = {0x00, 0x88, 0xCC, 0xFF};
     return levels[j & 3] << 16 | levels[(j >> 2) & 3] << 8 | levels[(j >> 4) & 3];

@@ -42,16 +42,6 @@ RunResult run_entry(const char* name, const GalaxianScene& s, int frames = 12, R
     return r;
 }
 
-// Colour of a Galaxian-video background pixel under the standard pattern (or
-// `video` when given), with scroll s(col) and flips.
-uint32_t galaxian_background(int x, int y, bool fx, bool fy) {
-    const int col = fx ? 31 - x / 8 : x / 8;
-    const int s = galaxian_scene_scroll(col);
-    const int ty = fy ? (y - s) & 255 : (y + s) & 255;
-    const int row = fy ? 31 - ty / 8 : ty / 8;
-    return galaxian_code_rgb(galaxian_scene_colour(col), galaxian_scene_tile(col, row) - 0x40);
-}
-
 // ---------------------------------------------------------------------------
 // Scramble and Super Cobra screens
 
@@ -68,7 +58,7 @@ TEST_P(ScrambleScreens, ColumnsScrollAndTakeTheirColourUnderBothFlips) {
         int wrong = 0;
         for (int y = 16; y < 240; y += 3)
             for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != galaxian_background(x, y, s.flip_x, s.flip_y) && wrong++ < 5)
+                if (r.rgb(x, y) != galaxian_scene_rgb(x, y, s.flip_x, s.flip_y) && wrong++ < 5)
                     ADD_FAILURE() << GetParam() << " flips " << flips << " at " << x << "," << y;
         EXPECT_EQ(wrong, 0);
     }
