@@ -10,6 +10,7 @@
 #include "support/board_harness.h"
 #include "support/galaxian_scenes.h"
 #include "support/golden.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -31,12 +32,8 @@ TEST(GalaxianScreen, ColumnsScrollAndTakeTheirColourUnderBothFlips) {
         s.flip_y = flips == 2;
         RunResult r = run_galaxian(s);
         ASSERT_EQ(r.width * r.height, 256 * 256);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 3)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != galaxian_scene_rgb(x, y, s.flip_x, s.flip_y) && wrong++ < 5)
-                    ADD_FAILURE() << "flips " << flips << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return galaxian_scene_rgb(x, y, s.flip_x, s.flip_y); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 3}, want, "flips " + std::to_string(flips)), 0);
     }
 }
 

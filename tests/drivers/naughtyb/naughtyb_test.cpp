@@ -15,6 +15,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/naughtyb_scenes.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -28,14 +29,8 @@ RunResult run_nb(const NaughtybScene& s, int frames = 10, RunOptions ro = {}, co
 }
 
 int count_wrong(const RunResult& r, const NaughtybScene& s, int palette_bank, int char_bank) {
-    int wrong = 0;
-    for (int y = 0; y < 224; y += 3)
-        for (int x = 0; x < 288; x += 3) {
-            const uint32_t want = naughtyb_expected_rgb(s, palette_bank, char_bank, x, y);
-            if (r.rgb(x, y) != want && wrong++ < 5)
-                ADD_FAILURE() << "at " << x << "," << y << std::hex << " got " << r.rgb(x, y) << " want " << want;
-        }
-    return wrong;
+    const auto want = [&](int x, int y) { return naughtyb_expected_rgb(s, palette_bank, char_bank, x, y); };
+    return picture_differences(r, {0, 288, 3, 0, 224, 3}, want, "picture");
 }
 
 TEST(NaughtybScreen, BordersFromTheStripAndTheScrollingPlayfield) {

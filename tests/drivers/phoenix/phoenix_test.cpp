@@ -17,6 +17,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/phoenix_scenes.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ uint32_t background(const std::vector<uint8_t>& page, int x, int y, int scroll, 
 // Checks every third pixel of the visible area against `want`.
 template <typename F>
 int count_wrong(const RunResult& r, F want) {
-    int wrong = 0;
-    for (int y = 0; y < 208; y += 3)
-        for (int x = 0; x < 248; x += 3)
-            if (r.rgb(x, y) != want(x, y) && wrong++ < 5)
-                ADD_FAILURE() << "at " << x << "," << y << std::hex << " got " << r.rgb(x, y) << " want " << want(x, y);
-    return wrong;
+    return picture_differences(r, {0, 248, 3, 0, 208, 3}, want, "picture");
 }
 
 TEST(PhoenixScreen, LayersScrollAndForegroundColumnZeroIsOpaque) {

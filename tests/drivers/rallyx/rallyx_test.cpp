@@ -19,6 +19,7 @@
 #include "drivers/rallyx.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/probes.h"
 #include "support/rallyx_scenes.h"
 #include "video/generic.h"
 
@@ -73,14 +74,11 @@ TEST(RallyxScreen, FieldScrollsAndPanelStaysInBothOrientations) {
         s.scrolly = 0x5A;
         RunResult r = run_rallyx(s);
         ASSERT_EQ(r.width * r.height, 288 * 224);
-        int wrong = 0;
-        for (int y = 0; y < 224; y++)
-            for (int x = 0; x < 288; x++) {
-                const bool panel = flip ? x < 64 : x >= 224;
-                const uint32_t want = panel ? panel_rgb(x, y, flip) : field_rgb(x, y, s);
-                if (r.rgb(x, y) != want && wrong++ < 5) ADD_FAILURE() << "flip " << flip << " at " << x << "," << y;
-            }
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) {
+            const bool panel = flip ? x < 64 : x >= 224;
+            return panel ? panel_rgb(x, y, flip) : field_rgb(x, y, s);
+        };
+        EXPECT_EQ(picture_differences(r, {0, 288, 1, 0, 224, 1}, want, "flip " + std::to_string(flip)), 0);
     }
 }
 

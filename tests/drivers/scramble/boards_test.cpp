@@ -21,6 +21,7 @@
 #include "support/board_harness.h"
 #include "support/galaxian_scenes.h"
 #include "support/golden.h"
+#include "support/probes.h"
 #include "support/scramble_scenes.h"
 #include "support/z80_emitter.h"
 
@@ -55,12 +56,10 @@ TEST_P(ScrambleScreens, ColumnsScrollAndTakeTheirColourUnderBothFlips) {
         s.flip_x = flips == 1;
         s.flip_y = flips == 2;
         RunResult r = run_entry(GetParam(), s);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 3)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != galaxian_scene_rgb(x, y, s.flip_x, s.flip_y) && wrong++ < 5)
-                    ADD_FAILURE() << GetParam() << " flips " << flips << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return galaxian_scene_rgb(x, y, s.flip_x, s.flip_y); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 3}, want,
+                                      std::string(GetParam()) + " flips " + std::to_string(flips)),
+                  0);
     }
 }
 
@@ -160,12 +159,8 @@ TEST(FroggerScreen, NibbleSwappedScrollRiverBlueAndBothFlips) {
     for (bool flip : {false, true}) {
         GalaxianScene s = frogger_scene(flip);
         RunResult r = run_entry("frogger", s);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 2)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != frogger_background(s, x, y, flip) && wrong++ < 5)
-                    ADD_FAILURE() << "flip " << flip << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return frogger_background(s, x, y, flip); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 2}, want, "flip " + std::to_string(flip)), 0);
         // Column 5, scroll byte 0x12: the screen row y shows the layer's row
         // y + 0x21 (row 16, tile 0x42, pen 2), not y + 0x12 (row 14, pen 3).
         if (!flip) {
@@ -230,12 +225,8 @@ TEST(AmidarScreen, ColumnColoursNoScrollBothFlips) {
         s.flip_x = flips & 1;
         s.flip_y = flips & 2;
         RunResult r = run_entry("amidar", s);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 3)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != amidar_background(x, y, s.flip_x, s.flip_y) && wrong++ < 5)
-                    ADD_FAILURE() << "flips " << flips << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return amidar_background(x, y, s.flip_x, s.flip_y); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 3}, want, "flips " + std::to_string(flips)), 0);
     }
 }
 
