@@ -21,6 +21,7 @@
 #include "support/board_harness.h"
 #include "support/galaxian_scenes.h"
 #include "support/golden.h"
+#include "support/input_lists.h"
 #include "support/probes.h"
 #include "support/scramble_scenes.h"
 #include "support/z80_emitter.h"
@@ -455,40 +456,7 @@ TEST(ScrambleFamilies, InputListsHaveNoSharedBitsAndValidDefaults) {
     std::set<const InputPortTemplate*> lists;
     for (const char* name : family_names) lists.insert(game_list[find_game(name)]->input_ports);
     EXPECT_EQ(lists.size(), 36u);
-    for (const InputPortTemplate* t : lists) {
-        uint32_t used = 0;
-        int port = -1;
-        const InputPortTemplate* label = nullptr;
-        bool label_ok = true;
-        auto close_label = [&] {
-            if (label) {
-                EXPECT_TRUE(label_ok) << "port " << port << " dip " << label->name;
-            }
-            label = nullptr;
-        };
-        for (; (t->type & IPT_TYPE_MASK) != IPT_LIST_END; t++) {
-            const uint32_t type = t->type & IPT_TYPE_MASK;
-            if (type == IPT_NEW_PORT) {
-                close_label();
-                port++;
-                used = 0;
-                continue;
-            }
-            if (type == IPT_DIP_CHOICE) {
-                if (label && t->default_value == label->default_value) label_ok = true;
-                continue;
-            }
-            if (type == IPT_KEYS_FOLLOW) continue;
-            close_label();
-            if (type == IPT_DIP_LABEL) {
-                label = t;
-                label_ok = false;
-            }
-            EXPECT_EQ(used & t->mask, 0u) << "port " << port << " mask " << std::hex << t->mask;
-            used |= t->mask;
-        }
-        close_label();
-    }
+    for (const InputPortTemplate* t : lists) EXPECT_EQ(input_list_problem(t), "");
 }
 
 }  // namespace
