@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -449,6 +450,23 @@ double mean_period(const std::vector<int16_t>& pcm, size_t first, size_t last) {
     }
     if (count < 2) return 0.0;
     return static_cast<double>(last_crossing - first_crossing) / (count - 1);
+}
+
+std::vector<int16_t> ac_part(const std::vector<int16_t>& pcm, size_t first, size_t last) {
+    last = std::min(last, pcm.size());
+    if (first >= last) return {};
+    double mean = 0;
+    for (size_t i = first; i < last; i++) mean += pcm[i];
+    mean /= static_cast<double>(last - first);
+    std::vector<int16_t> out;
+    for (size_t i = first; i < last; i++) out.push_back(static_cast<int16_t>(std::lround(pcm[i] - mean)));
+    return out;
+}
+
+double rms(const std::vector<int16_t>& pcm) {
+    double sum = 0;
+    for (int16_t v : pcm) sum += static_cast<double>(v) * v;
+    return pcm.empty() ? 0 : std::sqrt(sum / static_cast<double>(pcm.size()));
 }
 
 }  // namespace vt

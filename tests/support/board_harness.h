@@ -7,6 +7,7 @@
 //
 // Nothing here uses GoogleTest, so the benchmarks can run the same code.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -173,5 +174,9 @@ void encode_element(uint8_t* rom, uint32_t element_bits_base, int width, int hei
 // the samples in [first, last) and returns the mean distance between them;
 // 0 when there are fewer than two.
 double mean_period(const std::vector<int16_t>& pcm, size_t first, size_t last);
+// The samples of [first, last) less their mean, for a one-sided output.
+std::vector<int16_t> ac_part(const std::vector<int16_t>& pcm, size_t first, size_t last = SIZE_MAX);
+// The root mean square of the samples (0 when there are none).
+double rms(const std::vector<int16_t>& pcm);
 
 }  // namespace vt

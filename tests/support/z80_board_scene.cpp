@@ -1,9 +1,5 @@
 #include "z80_board_scene.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-
 #include "core/driver.h"
 #include "core/romload.h"
 #include "video/gfxdecode.h"
@@ -184,14 +180,7 @@ void encode_gfx_set(RegionImages& images, const GameEntry* game, int set, const 
 }
 
 double tone_period(const std::vector<int16_t>& pcm, size_t first, size_t last) {
-    last = std::min(last, pcm.size());
-    if (first >= last) return 0.0;
-    double sum = 0;
-    for (size_t i = first; i < last; i++) sum += pcm[i];
-    const double mean = sum / static_cast<double>(last - first);
-    std::vector<int16_t> centred(pcm.begin() + static_cast<std::ptrdiff_t>(first),
-                                 pcm.begin() + static_cast<std::ptrdiff_t>(last));
-    for (int16_t& v : centred) v = static_cast<int16_t>(std::lround(v - mean));
+    const std::vector<int16_t> centred = ac_part(pcm, first, last);
     return mean_period(centred, 0, centred.size());
 }
 
