@@ -3,6 +3,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "i8080_emitter.h"
+#include "i8080_scenes.h"
 #include "video/gfxdecode.h"
 #include "z80_scene.h"
 
@@ -11,25 +12,6 @@ namespace vt {
 namespace {
 
 constexpr uint16_t TABLE_A = 0x2000, TABLE_B = 0x3000, PAGE_BYTES = 0xB40;
-
-// Copies PAGE_BYTES from ROM at `from` to the page window.
-void emit_copy(I8080Emitter& e, uint16_t from, const std::string& name) {
-    using E = I8080Emitter;
-    e.lxi(E::HL, from);
-    e.lxi(E::DE, 0x4000);
-    e.lxi(E::BC, PAGE_BYTES);
-    e.label(name);
-    e.mov(E::A, E::M);
-    e.xchg();
-    e.mov(E::M, E::A);
-    e.xchg();
-    e.inx(E::HL);
-    e.inx(E::DE);
-    e.dcx(E::BC);
-    e.mov(E::A, E::B);
-    e.ora(E::C);
-    e.jnz(name);
-}
 
 }  // namespace
 
@@ -73,9 +55,9 @@ RegionImages phoenix_images(const GameEntry* game, const PhoenixScene& s) {
     E e(0);
     e.lxi(E::SP, 0x4800);
     e.poke(0x5000, 0x01);
-    emit_copy(e, TABLE_B, "copy_b");
+    emit_block_copy(e, TABLE_B, 0x4000, PAGE_BYTES, "copy_b");
     e.poke(0x5000, 0x00);
-    emit_copy(e, TABLE_A, "copy_a");
+    emit_block_copy(e, TABLE_A, 0x4000, PAGE_BYTES, "copy_a");
     e.poke(0x5000, s.videoreg);
     e.poke(0x5800, s.scroll);
     e.poke(0x6000, s.sound_a);
