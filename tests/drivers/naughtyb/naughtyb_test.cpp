@@ -151,14 +151,7 @@ TEST(NaughtybFamily, RomListsEntriesAndInputs) {
     EXPECT_NE(m.output.find("ic3.pop      NOT FOUND"), std::string::npos) << m.output;
     EXPECT_NE(m.output.find("WRONG CRC (expected: 5e32bbdf found: "), std::string::npos) << m.output;
 
-    const RegionImages images = naughtyb_images(game_list[find_game("naughtyb")], s);
-    for (const char* name : {"naughtya", "naughtyc", "popflama", "popflamb"}) {
-        RunOptions o;
-        o.frames = 5;
-        RunResult r = run_game(name, images, o);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-    }
+    for (const char* name : {"naughtya", "naughtyc", "popflama", "popflamb"}) EXPECT_EQ(refusal_problem(name), "") << name;
     EXPECT_EQ(input_list_problem(input_ports_naughtyb), "");
 }
 
