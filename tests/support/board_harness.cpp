@@ -287,7 +287,8 @@ std::string refusal_problem(const char* short_name) {
     const RunResult r = run_game(short_name, {}, ro);
     if (r.result != 1) return "returned " + std::to_string(r.result);
     if (r.frames_run != 0) return "ran " + std::to_string(r.frames_run) + " frames";
-    const std::string message = "The ROM list of \"" + std::string(short_name) + "\" is not known, so it cannot be run.";
+    const std::string message =
+        "The ROM list of \"" + std::string(short_name) + "\" is not known, so it cannot be run.";
     if (r.output.find(message) == std::string::npos) return "no refusal message in: " + r.output;
     return "";
 }

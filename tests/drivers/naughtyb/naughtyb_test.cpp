@@ -151,7 +151,8 @@ TEST(NaughtybFamily, RomListsEntriesAndInputs) {
     EXPECT_NE(m.output.find("ic3.pop      NOT FOUND"), std::string::npos) << m.output;
     EXPECT_NE(m.output.find("WRONG CRC (expected: 5e32bbdf found: "), std::string::npos) << m.output;
 
-    for (const char* name : {"naughtya", "naughtyc", "popflama", "popflamb"}) EXPECT_EQ(refusal_problem(name), "") << name;
+    for (const char* name : {"naughtya", "naughtyc", "popflama", "popflamb"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
     EXPECT_EQ(input_list_problem(input_ports_naughtyb), "");
 }
 

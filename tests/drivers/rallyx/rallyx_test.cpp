@@ -273,7 +273,8 @@ TEST(RallyxScreen, GoldenPicture) {
 TEST(RallyxFamily, RomChecksReportBadAndMissingFiles) {
     RunResult bad = run_rallyx(RallyxScene{}, 3);
     EXPECT_NE(bad.output.find(std::string("1b") + std::string(10, ' ') + " WRONG CRC (expected: 5882700d found: "), std::string::npos) << bad.output;
-    EXPECT_EQ(missing_file_problem("nrallyx", rallyx_images(game_list[find_game("nrallyx")], RallyxScene{}), "im5623.2m"), "");
+    const RegionImages nrallyx = rallyx_images(game_list[find_game("nrallyx")], RallyxScene{});
+    EXPECT_EQ(missing_file_problem("nrallyx", nrallyx, "im5623.2m"), "");
     run_rallyx(RallyxScene{}, 3, {}, "nrallyx");  // a whole set starts
     RunResult clone = run_rallyx(RallyxScene{}, 3, {}, "rallyxm");
     EXPECT_NE(clone.output.find(std::string("1e") + std::string(10, ' ') + " WRONG CRC (expected: 786585ec"), std::string::npos) << clone.output;
