@@ -30,6 +30,7 @@
 #include "device/device_fs.h"
 #include "device/device_headless.h"
 #include "video/bitmap.h"
+#include "video/gfxdecode.h"
 #include "video/png.h"
 
 namespace vt {
@@ -436,6 +437,27 @@ void encode_element(uint8_t* rom, uint32_t base, int width, int height, int plan
                 else
                     rom[bit / 8] &= static_cast<uint8_t>(~mask);
             }
+}
+
+void encode_graphics_set(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e,
+                         const std::function<uint8_t(int, int, int)>& pen) {
+    GraphicsLayout l = *e.layout;
+    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(region.size() * 8));
+    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
+    for (uint32_t n = 0; n < l.total; n++) {
+        bool any = false;
+        for (int y = 0; y < l.height; y++)
+            for (int x = 0; x < l.width; x++) {
+                uint8_t& p = pens[static_cast<size_t>(y * l.width + x)];
+                p = pen(static_cast<int>(n), x, y);
+                any = any || p;
+            }
+        if (!any) continue;
+        const uint32_t base = static_cast<uint32_t>(e.start) * 8 + n * (l.charincrement & 0xFFFF);
+        if ((base + (l.charincrement & 0xFFFF)) / 8 > region.size()) break;
+        encode_element(region.data(), base, l.width, l.height, l.planes, l.planeoffset, l.xoffset, l.yoffset,
+                       pens.data());
+    }
 }
 
 double mean_period(const std::vector<int16_t>& pcm, size_t first, size_t last) {

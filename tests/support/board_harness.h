@@ -18,6 +18,7 @@
 #include "core/gfxtypes.h"
 
 struct GameEntry;
+struct GraphicsDecodeEntry;
 struct RomModule;
 
 namespace vt {
@@ -169,6 +170,11 @@ int64_t start_frames_for(const GameEntry* game);
 void encode_element(uint8_t* rom, uint32_t element_bits_base, int width, int height, int planes,
                     const uint32_t* planeoffset, const uint32_t* xoffset, const uint32_t* yoffset,
                     const uint8_t* pens);
+
+// Encodes every element of a decode entry whose pens (element, x, y) are
+// not all 0 into the region's bytes.
+void encode_graphics_set(std::vector<uint8_t>& region, const GraphicsDecodeEntry& entry,
+                         const std::function<uint8_t(int, int, int)>& pen);
 
 // Frequency (cycles per sample) of a tone: counts rising zero crossings of
 // the samples in [first, last) and returns the mean distance between them;

@@ -4,7 +4,6 @@
 #include "core/romload.h"
 #include "i8080_emitter.h"
 #include "video/gfxdecode.h"
-#include "z80_scene.h"
 
 namespace vt {
 

@@ -5,7 +5,6 @@
 #include "i8080_emitter.h"
 #include "i8080_scenes.h"
 #include "video/gfxdecode.h"
-#include "z80_scene.h"
 
 namespace vt {
 
