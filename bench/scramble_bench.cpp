@@ -12,6 +12,7 @@
 #include "../tests/support/scramble_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
 
 namespace {
 

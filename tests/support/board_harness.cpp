@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "device/device_fs.h"
 #include "device/device_headless.h"
 #include "video/bitmap.h"
+#include "video/gfxdecode.h"
 #include "video/png.h"
 
 namespace vt {
@@ -232,6 +234,14 @@ int find_game(const char* short_name) {
     return -1;
 }
 
+std::vector<const GameEntry*> program_list_with(std::initializer_list<const GameEntry*> extra) {
+    std::vector<const GameEntry*> list;
+    for (int i = 0; program_game_list[i]; i++) list.push_back(program_game_list[i]);
+    list.insert(list.end(), extra);
+    list.push_back(nullptr);
+    return list;
+}
+
 bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip,
                      const std::vector<std::string>& omit) {
     if (!game || !game->rom) return false;
@@ -276,8 +286,11 @@ std::string refusal_problem(const char* short_name) {
     RunOptions ro;
     ro.frames = 2;
     const RunResult r = run_game(short_name, {}, ro);
-    if (r.result == 0) return "started";
-    if (r.output.find("cannot be run") == std::string::npos) return "no refusal message in: " + r.output;
+    if (r.result != 1) return "returned " + std::to_string(r.result);
+    if (r.frames_run != 0) return "ran " + std::to_string(r.frames_run) + " frames";
+    const std::string message =
+        "The ROM list of \"" + std::string(short_name) + "\" is not known, so it cannot be run.";
+    if (r.output.find(message) == std::string::npos) return "no refusal message in: " + r.output;
     return "";
 }
 
@@ -426,6 +439,27 @@ void encode_element(uint8_t* rom, uint32_t base, int width, int height, int plan
             }
 }
 
+void encode_graphics_set(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e,
+                         const std::function<uint8_t(int, int, int)>& pen) {
+    GraphicsLayout l = *e.layout;
+    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(region.size() * 8));
+    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
+    for (uint32_t n = 0; n < l.total; n++) {
+        bool any = false;
+        for (int y = 0; y < l.height; y++)
+            for (int x = 0; x < l.width; x++) {
+                uint8_t& p = pens[static_cast<size_t>(y * l.width + x)];
+                p = pen(static_cast<int>(n), x, y);
+                any = any || p;
+            }
+        if (!any) continue;
+        const uint32_t base = static_cast<uint32_t>(e.start) * 8 + n * (l.charincrement & 0xFFFF);
+        if ((base + (l.charincrement & 0xFFFF)) / 8 > region.size()) break;
+        encode_element(region.data(), base, l.width, l.height, l.planes, l.planeoffset, l.xoffset, l.yoffset,
+                       pens.data());
+    }
+}
+
 double mean_period(const std::vector<int16_t>& pcm, size_t first, size_t last) {
     last = std::min(last, pcm.size());
     size_t first_crossing = 0, last_crossing = 0;
@@ -439,6 +473,23 @@ double mean_period(const std::vector<int16_t>& pcm, size_t first, size_t last) {
     }
     if (count < 2) return 0.0;
     return static_cast<double>(last_crossing - first_crossing) / (count - 1);
+}
+
+std::vector<int16_t> ac_part(const std::vector<int16_t>& pcm, size_t first, size_t last) {
+    last = std::min(last, pcm.size());
+    if (first >= last) return {};
+    double mean = 0;
+    for (size_t i = first; i < last; i++) mean += pcm[i];
+    mean /= static_cast<double>(last - first);
+    std::vector<int16_t> out;
+    for (size_t i = first; i < last; i++) out.push_back(static_cast<int16_t>(std::lround(pcm[i] - mean)));
+    return out;
+}
+
+double rms(const std::vector<int16_t>& pcm) {
+    double sum = 0;
+    for (int16_t v : pcm) sum += static_cast<double>(v) * v;
+    return pcm.empty() ? 0 : std::sqrt(sum / static_cast<double>(pcm.size()));
 }
 
 }  // namespace vt

@@ -7,8 +7,10 @@
 //
 // Nothing here uses GoogleTest, so the benchmarks can run the same code.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "core/gfxtypes.h"
 
 struct GameEntry;
+struct GraphicsDecodeEntry;
 struct RomModule;
 
 namespace vt {
@@ -39,6 +42,10 @@ RegionImages blank_regions(const GameEntry* game);
 
 // The index of a game in the game list, or -1.
 int find_game(const char* short_name);
+
+// The program's game list with `extra` added before its end marker, for a
+// test program that also runs test-only entries (set game_list to its data).
+std::vector<const GameEntry*> program_list_with(std::initializer_list<const GameEntry*> extra);
 
 // Writes every file of the game's ROM list into "<program folder>\roms\<game>\"
 // of the device's file system, or into "<program folder>\roms\<game>.zip"
@@ -149,7 +156,8 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
 std::string missing_file_problem(const char* short_name, const RegionImages& regions, const char* omitted);
 
 // "" when `short_name` is listed without a ROM list and starting it fails
-// with the message that it cannot be run; otherwise what is wrong.
+// (result 1, no frame run) with the message that its ROM list is not known;
+// otherwise what is wrong.
 std::string refusal_problem(const char* short_name);
 
 // The device frames shown before a game's first emulated frame with the key
@@ -163,9 +171,18 @@ void encode_element(uint8_t* rom, uint32_t element_bits_base, int width, int hei
                     const uint32_t* planeoffset, const uint32_t* xoffset, const uint32_t* yoffset,
                     const uint8_t* pens);
 
+// Encodes every element of a decode entry whose pens (element, x, y) are
+// not all 0 into the region's bytes.
+void encode_graphics_set(std::vector<uint8_t>& region, const GraphicsDecodeEntry& entry,
+                         const std::function<uint8_t(int, int, int)>& pen);
+
 // Frequency (cycles per sample) of a tone: counts rising zero crossings of
 // the samples in [first, last) and returns the mean distance between them;
 // 0 when there are fewer than two.
 double mean_period(const std::vector<int16_t>& pcm, size_t first, size_t last);
+// The samples of [first, last) less their mean, for a one-sided output.
+std::vector<int16_t> ac_part(const std::vector<int16_t>& pcm, size_t first, size_t last = SIZE_MAX);
+// The root mean square of the samples (0 when there are none).
+double rms(const std::vector<int16_t>& pcm);
 
 }  // namespace vt

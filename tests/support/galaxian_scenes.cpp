@@ -4,6 +4,7 @@
 #include "core/romload.h"
 #include "video/gfxdecode.h"
 #include "z80_emitter.h"
+#include "z80_scene.h"
 
 namespace vt {
 
@@ -74,6 +75,14 @@ uint32_t galaxian_prom_rgb(uint8_t b) {
 
 uint32_t galaxian_code_rgb(int code, int pen) {
     return galaxian_prom_rgb(galaxian_prom(pen == 0 ? 0 : 4 * (code & 7) + pen));
+}
+
+uint32_t galaxian_scene_rgb(int x, int y, bool flip_x, bool flip_y) {
+    const int col = flip_x ? 31 - x / 8 : x / 8;
+    const int s = galaxian_scene_scroll(col);
+    const int ty = flip_y ? (y - s) & 255 : (y + s) & 255;
+    const int row = flip_y ? 31 - ty / 8 : ty / 8;
+    return galaxian_code_rgb(galaxian_scene_colour(col), galaxian_scene_tile(col, row) - 0x40);
 }
 
 uint32_t galaxian_star_rgb(int j) {
@@ -177,18 +186,9 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
         }
         blocks.push_back({m.bullets, bullets});
     }
-    uint16_t table = m.table_base;
-    std::vector<std::pair<uint16_t, const std::vector<uint8_t>*>> tables;
-    for (const auto& [dest, data] : blocks) {
-        z.ld_hl_nn(table);
-        z.ld_de_nn(dest);
-        z.ld_bc_nn(static_cast<uint16_t>(data.size()));
-        z.ldir();
-        tables.push_back({table, &data});
-        table = static_cast<uint16_t>(table + data.size());
-    }
 
     std::vector<std::pair<uint16_t, uint8_t>> pokes;
+    pokes.reserve(6 + s.pokes.size());
     if (m.flip_x) pokes.push_back({m.flip_x, s.flip_x ? 1 : 0});
     if (m.flip_y) pokes.push_back({m.flip_y, s.flip_y ? 1 : 0});
     if (m.stars) pokes.push_back({m.stars, s.stars ? 1 : 0});
@@ -198,14 +198,7 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
     }
     if (m.pitch) pokes.push_back({m.pitch, s.pitch});
     pokes.insert(pokes.end(), s.pokes.begin(), s.pokes.end());
-    for (const auto& [address, value] : pokes) {
-        z.ld_a_n(value);
-        z.ld_mem_a(address);
-    }
-    for (const auto& [port, value] : s.port_writes) {
-        z.ld_a_n(value);
-        z.out_n_a(port);
-    }
+    const SceneTables tables = emit_scene_writes(z, m.table_base, blocks, pokes, s.port_writes);
     z.ld_a_n(1);
     z.ld_mem_a(m.irq_enable);
     z.ei();
@@ -216,30 +209,11 @@ void build_galaxian_program(const GalaxianScene& s, std::vector<uint8_t>& rom) {
     const auto& code = z.image();
     if (rom.size() < 0x10000) rom.resize(0x10000);
     for (size_t i = 0; i < code.size(); i++) rom[i] = code[i];
-    for (const auto& [at, data] : tables)
-        for (size_t i = 0; i < data->size() && at + i < rom.size(); i++) rom[at + i] = (*data)[i];
+    place_scene_tables(tables, rom);
     for (const auto& [at, value] : s.rom_bytes) rom[at] = value;
 }
 
 namespace {
-
-// Encodes every element of decode entry `e` whose pens are not all 0.
-void encode_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e, uint8_t (*pen)(int, int, int)) {
-    GraphicsLayout l = *e.layout;
-    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
-    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
-    for (uint32_t n = 0; n < l.total; n++) {
-        bool any = false;
-        for (int y = 0; y < l.height; y++)
-            for (int x = 0; x < l.width; x++) {
-                pens[static_cast<size_t>(y * l.width + x)] = pen(static_cast<int>(n), x, y);
-                any = any || pens[static_cast<size_t>(y * l.width + x)];
-            }
-        if (!any) continue;
-        encode_element(rom.data(), static_cast<uint32_t>(e.start) * 8 + n * l.charincrement, l.width, l.height,
-                       l.planes, l.planeoffset, l.xoffset, l.yoffset, pens.data());
-    }
-}
 
 uint8_t bullet_pen(int, int, int) { return 1; }
 
@@ -252,9 +226,9 @@ RegionImages galaxian_images(const GameEntry* game, const GalaxianScene& s, cons
         for (size_t i = 0; i < sound.size() && i < images[MEMREGION_CPU2].size(); i++) images[MEMREGION_CPU2][i] = sound[i];
     std::vector<uint8_t>& gfx = images[MEMREGION_GFX1];
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
-    encode_set(gfx, list[0], galaxian_char_pen);
-    encode_set(gfx, list[1], galaxian_sprite_pen);
-    if (list[2].region != -1) encode_set(gfx, list[2], bullet_pen);
+    encode_graphics_set(gfx, list[0], galaxian_char_pen);
+    encode_graphics_set(gfx, list[1], galaxian_sprite_pen);
+    if (list[2].region != -1) encode_graphics_set(gfx, list[2], bullet_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size() && i < 32; i++) prom[i] = galaxian_prom(static_cast<int>(i));
     return images;

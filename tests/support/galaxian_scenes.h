@@ -82,6 +82,8 @@ uint8_t galaxian_prom(int i);
 uint32_t galaxian_prom_rgb(uint8_t b);
 // Colour of pen p in colour code c (pen 0 is always colour 0).
 uint32_t galaxian_code_rgb(int code, int pen);
+// The colour the standard pattern shows at screen pixel (x, y) under the flips.
+uint32_t galaxian_scene_rgb(int x, int y, bool flip_x, bool flip_y);
 // The 64 star colours (32 + j).
 uint32_t galaxian_star_rgb(int j);
 

@@ -8,6 +8,24 @@
 
 namespace vt {
 
+void emit_block_copy(I8080Emitter& e, uint16_t from, uint16_t to, uint16_t count, const std::string& label) {
+    using E = I8080Emitter;
+    e.lxi(E::HL, from);
+    e.lxi(E::DE, to);
+    e.lxi(E::BC, count);
+    e.label(label);
+    e.mov(E::A, E::M);
+    e.xchg();
+    e.mov(E::M, E::A);
+    e.xchg();
+    e.inx(E::HL);
+    e.inx(E::DE);
+    e.dcx(E::BC);
+    e.mov(E::A, E::B);
+    e.ora(E::C);
+    e.jnz(label);
+}
+
 std::vector<uint8_t> build_i8080_scene(const I8080Scene& s) {
     using E = I8080Emitter;
     E e(0);
@@ -32,21 +50,7 @@ std::vector<uint8_t> build_i8080_scene(const I8080Scene& s) {
     uint16_t table = s.tables;
     int n = 0;
     for (const auto& [to, bytes] : s.blocks) {
-        const std::string name = "copy" + std::to_string(n++);
-        e.lxi(E::HL, table);
-        e.lxi(E::DE, to);
-        e.lxi(E::BC, static_cast<uint16_t>(bytes.size()));
-        e.label(name);
-        e.mov(E::A, E::M);
-        e.xchg();
-        e.mov(E::M, E::A);
-        e.xchg();
-        e.inx(E::HL);
-        e.inx(E::DE);
-        e.dcx(E::BC);
-        e.mov(E::A, E::B);
-        e.ora(E::C);
-        e.jnz(name);
+        emit_block_copy(e, table, to, static_cast<uint16_t>(bytes.size()), "copy" + std::to_string(n++));
         table = static_cast<uint16_t>(table + bytes.size());
     }
     for (const auto& [a, v] : s.pokes) e.poke(a, v);

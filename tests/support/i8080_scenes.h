@@ -5,12 +5,19 @@
 // addresses after the count.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "board_harness.h"
 
 namespace vt {
+
+class I8080Emitter;
+
+// A copy loop of `count` bytes from `from` to `to` (HL, DE and BC, looping
+// at `label`).
+void emit_block_copy(I8080Emitter& e, uint16_t from, uint16_t to, uint16_t count, const std::string& label);
 
 struct I8080Scene {
     uint16_t ram = 0x4000;    // 16-bit IRQ count at ram, then one byte per read

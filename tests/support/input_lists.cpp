@@ -6,8 +6,8 @@
 
 namespace vt {
 
-std::string input_list_problem(const InputPortTemplate* list) {
-    char text[120];
+std::string input_list_problem(const InputPortTemplate* list, int min_settings) {
+    char text[160];
     int port = -1;
     uint32_t used = 0;
     for (const InputPortTemplate* e = list; (e->type & IPT_TYPE_MASK) != IPT_LIST_END; e++) {
@@ -18,25 +18,46 @@ std::string input_list_problem(const InputPortTemplate* list) {
             continue;
         }
         if (t == IPT_DIP_CHOICE || t == IPT_KEYS_FOLLOW) continue;
+        if (port < 0) return "an entry before the first port";
         if (used & e->mask) {
             std::snprintf(text, sizeof text, "port %d: mask %02x used twice", port, e->mask);
             return text;
         }
         used |= e->mask;
-        if (t == IPT_DIP_LABEL) {
-            bool found = false;
-            for (const InputPortTemplate* c = e + 1; (c->type & IPT_TYPE_MASK) == IPT_DIP_CHOICE ||
-                                                     (c->type & IPT_TYPE_MASK) == IPT_KEYS_FOLLOW;
-                 c++)
-                if ((c->type & IPT_TYPE_MASK) == IPT_DIP_CHOICE && c->default_value == e->default_value) found = true;
-            if (!found) {
-                std::snprintf(text, sizeof text, "port %d: \"%s\" default %02x is none of its settings", port,
-                              e->name ? e->name : "", e->default_value);
+        if (t != IPT_DIP_LABEL) continue;
+        const char* name = e->name ? e->name : "";
+        bool found = false;
+        int choices = 0;
+        for (const InputPortTemplate* c = e + 1; (c->type & IPT_TYPE_MASK) == IPT_DIP_CHOICE ||
+                                                 (c->type & IPT_TYPE_MASK) == IPT_KEYS_FOLLOW;
+             c++) {
+            if ((c->type & IPT_TYPE_MASK) != IPT_DIP_CHOICE) continue;
+            choices++;
+            if (c->default_value & ~e->mask) {
+                std::snprintf(text, sizeof text, "port %d: \"%s\" setting \"%s\" outside its mask", port, name,
+                              c->name ? c->name : "");
                 return text;
             }
+            if (c->default_value == e->default_value) found = true;
+        }
+        if (choices < min_settings) {
+            std::snprintf(text, sizeof text, "port %d: \"%s\" has %d settings", port, name, choices);
+            return text;
+        }
+        if (!found) {
+            std::snprintf(text, sizeof text, "port %d: \"%s\" default %02x is none of its settings", port, name,
+                          e->default_value);
+            return text;
         }
     }
     return "";
+}
+
+int input_list_ports(const InputPortTemplate* list) {
+    int ports = 0;
+    for (const InputPortTemplate* e = list; (e->type & IPT_TYPE_MASK) != IPT_LIST_END; e++)
+        if ((e->type & IPT_TYPE_MASK) == IPT_NEW_PORT) ports++;
+    return ports;
 }
 
 }  // namespace vt

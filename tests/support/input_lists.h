@@ -1,5 +1,6 @@
-// Checks of a board's input list: no bit of a port given to two entries, and
-// every dip switch's default one of its settings.
+// Checks of a board's input list: every entry inside a port, no bit of a
+// port given to two entries, and every dip switch's settings inside its mask,
+// its default one of them.
 #pragma once
 #include <string>
 
@@ -7,7 +8,10 @@ struct InputPortTemplate;
 
 namespace vt {
 
-// "" when the list is sound; otherwise the first problem found.
-std::string input_list_problem(const InputPortTemplate* list);
+// "" when the list is sound and every dip switch has at least `min_settings`
+// settings; otherwise the first problem found.
+std::string input_list_problem(const InputPortTemplate* list, int min_settings = 1);
+// The number of ports the list declares.
+int input_list_ports(const InputPortTemplate* list);
 
 }  // namespace vt

@@ -229,6 +229,20 @@ RegionImages namco3_images(const Namco3Scene& s) {
     return r;
 }
 
+std::vector<DataBlock> galaga_sprite_blocks(const std::vector<Namco3Sprite>& sprites) {
+    std::vector<uint8_t> s1(128, 0), s2(128, 0), s3(128, 0);
+    for (int i = 0; i < 64; i++) s3[2 * i + 1] = 2;  // hidden
+    for (size_t i = 0; i < sprites.size(); i++) {
+        s1[2 * i] = sprites[i].code;
+        s1[2 * i + 1] = sprites[i].colour;
+        s2[2 * i] = sprites[i].y;
+        s2[2 * i + 1] = sprites[i].x;
+        s3[2 * i] = sprites[i].flags;
+        s3[2 * i + 1] = 0;
+    }
+    return {{0x8B80, s1}, {0x9380, s2}, {0x9B80, s3}};
+}
+
 uint16_t mem16(const RunResult& r, uint16_t address) {
     return static_cast<uint16_t>(r.mem(address) | r.mem(static_cast<uint16_t>(address + 1)) << 8);
 }

@@ -68,6 +68,14 @@ struct Namco3Counters {
 
 Namco3Counters namco3_counters(const std::string& game);
 
+// A sprite of the Galaga and Dig Dug sprite RAM.
+struct Namco3Sprite {
+    uint8_t code, colour, flags, x, y;
+};
+// Their three sprite RAM blocks (0x8B80, 0x9380, 0x9B80): `sprites` in the
+// first slots, every other slot hidden.
+std::vector<DataBlock> galaga_sprite_blocks(const std::vector<Namco3Sprite>& sprites);
+
 // The ROM images of a scene: blank regions with the three programs and a
 // square-wave waveform PROM; boards then add their graphics and PROMs.
 RegionImages namco3_images(const Namco3Scene& scene);

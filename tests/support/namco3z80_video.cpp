@@ -61,6 +61,16 @@ void encode_pens(std::vector<uint8_t>& rom, const GfxFormat& f, int code, const 
                    f.planeoffset, f.xoffset, f.yoffset, pens.data());
 }
 
+void encode_sprite_pieces(std::vector<uint8_t>& rom, int base) {
+    const GfxFormat sf = galaga_sprite_format();
+    encode_solid(rom, sf, base, 1);
+    encode_solid(rom, sf, base + 1, 2);
+    encode_solid(rom, sf, base + 2, 3);
+    std::vector<uint8_t> split(256, 1);
+    for (int i = 128; i < 256; i++) split[i] = 2;
+    encode_pens(rom, sf, base + 3, split);
+}
+
 void encode_solid(std::vector<uint8_t>& rom, const GfxFormat& f, int code, int pen) {
     encode_pens(rom, f, code, std::vector<uint8_t>(static_cast<size_t>(f.width * f.height), static_cast<uint8_t>(pen)));
 }

@@ -29,6 +29,9 @@ GfxFormat xevious_sprite_format(int set);  // graphics set 2, 3 or 4
 void encode_solid(std::vector<uint8_t>& rom, const GfxFormat& f, int code, int pen);
 // Writes element `code` with the pens given row by row.
 void encode_pens(std::vector<uint8_t>& rom, const GfxFormat& f, int code, const std::vector<uint8_t>& pens);
+// Writes Galaga-format sprite pieces base to base + 3: solid pens 1, 2, 3
+// and a split one (pen 1 over pen 2).
+void encode_sprite_pieces(std::vector<uint8_t>& rom, int base);
 
 // A colour PROM byte as 0xRRGGBB (red bits 0-2, green 3-5, blue 6-7).
 uint32_t namco_prom_rgb(uint8_t byte);

@@ -11,19 +11,6 @@ namespace {
 
 constexpr uint16_t TABLE_FG = 0x1000, TABLE_BG = 0x2000;
 
-void encode_naughtyb_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e) {
-    GraphicsLayout l = *e.layout;
-    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
-    std::vector<uint8_t> pens(64);
-    for (uint32_t n = 0; n < l.total; n++) {
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++)
-                pens[static_cast<size_t>(y * 8 + x)] = naughtyb_char_pen(static_cast<int>(n), x, y);
-        encode_element(rom.data(), n * l.charincrement, l.width, l.height, l.planes, l.planeoffset, l.xoffset,
-                       l.yoffset, pens.data());
-    }
-}
-
 }  // namespace
 
 std::vector<uint8_t> naughtyb_standard_ram(bool foreground) {
@@ -133,8 +120,8 @@ RegionImages naughtyb_images(const GameEntry* game, const NaughtybScene& s) {
         rom[TABLE_BG + i] = bg[i];
     }
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
-    encode_naughtyb_set(images[MEMREGION_GFX1], list[0]);
-    encode_naughtyb_set(images[MEMREGION_GFX2], list[1]);
+    encode_graphics_set(images[MEMREGION_GFX1], list[0], naughtyb_char_pen);
+    encode_graphics_set(images[MEMREGION_GFX2], list[1], naughtyb_char_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size(); i++) prom[i] = naughtyb_prom(static_cast<int>(i));
     return images;

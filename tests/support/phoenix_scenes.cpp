@@ -3,6 +3,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "i8080_emitter.h"
+#include "i8080_scenes.h"
 #include "video/gfxdecode.h"
 
 namespace vt {
@@ -10,37 +11,6 @@ namespace vt {
 namespace {
 
 constexpr uint16_t TABLE_A = 0x2000, TABLE_B = 0x3000, PAGE_BYTES = 0xB40;
-
-// Copies PAGE_BYTES from ROM at `from` to the page window.
-void emit_copy(I8080Emitter& e, uint16_t from, const std::string& name) {
-    using E = I8080Emitter;
-    e.lxi(E::HL, from);
-    e.lxi(E::DE, 0x4000);
-    e.lxi(E::BC, PAGE_BYTES);
-    e.label(name);
-    e.mov(E::A, E::M);
-    e.xchg();
-    e.mov(E::M, E::A);
-    e.xchg();
-    e.inx(E::HL);
-    e.inx(E::DE);
-    e.dcx(E::BC);
-    e.mov(E::A, E::B);
-    e.ora(E::C);
-    e.jnz(name);
-}
-
-void encode_phoenix_set(std::vector<uint8_t>& rom, const GraphicsDecodeEntry& e) {
-    GraphicsLayout l = *e.layout;
-    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
-    std::vector<uint8_t> pens(64);
-    for (uint32_t n = 0; n < l.total; n++) {
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++) pens[static_cast<size_t>(y * 8 + x)] = phoenix_char_pen(static_cast<int>(n), x, y);
-        encode_element(rom.data(), n * l.charincrement, l.width, l.height, l.planes, l.planeoffset, l.xoffset,
-                       l.yoffset, pens.data());
-    }
-}
 
 }  // namespace
 
@@ -84,9 +54,9 @@ RegionImages phoenix_images(const GameEntry* game, const PhoenixScene& s) {
     E e(0);
     e.lxi(E::SP, 0x4800);
     e.poke(0x5000, 0x01);
-    emit_copy(e, TABLE_B, "copy_b");
+    emit_block_copy(e, TABLE_B, 0x4000, PAGE_BYTES, "copy_b");
     e.poke(0x5000, 0x00);
-    emit_copy(e, TABLE_A, "copy_a");
+    emit_block_copy(e, TABLE_A, 0x4000, PAGE_BYTES, "copy_a");
     e.poke(0x5000, s.videoreg);
     e.poke(0x5800, s.scroll);
     e.poke(0x6000, s.sound_a);
@@ -121,8 +91,8 @@ RegionImages phoenix_images(const GameEntry* game, const PhoenixScene& s) {
     for (size_t i = 0; i < PAGE_BYTES && i < b.size(); i++) rom[TABLE_B + i] = b[i];
 
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
-    encode_phoenix_set(images[MEMREGION_GFX1], list[0]);
-    encode_phoenix_set(images[MEMREGION_GFX2], list[1]);
+    encode_graphics_set(images[MEMREGION_GFX1], list[0], phoenix_char_pen);
+    encode_graphics_set(images[MEMREGION_GFX2], list[1], phoenix_char_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size(); i++) prom[i] = phoenix_prom(static_cast<int>(i));
     return images;

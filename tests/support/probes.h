@@ -24,4 +24,26 @@ inline void expect_probes(const RunResult& r, const std::vector<Probe>& probes, 
                                           << r.rgb(p.x, p.y) << " want " << p.rgb;
 }
 
+// Points of a picture to check: every step_x-th column of [x0, x1) on every
+// step_y-th row of [y0, y1).
+struct Grid {
+    int x0, x1, step_x;
+    int y0, y1, step_y;
+};
+
+// The picture checked against want(x, y) at every point of the grid; the
+// first five differences are reported, naming `what`, the point and both
+// colours. Returns how many points differ.
+template <typename Want>
+int picture_differences(const RunResult& r, const Grid& g, Want want, const std::string& what) {
+    int wrong = 0;
+    for (int y = g.y0; y < g.y1; y += g.step_y)
+        for (int x = g.x0; x < g.x1; x += g.step_x) {
+            const uint32_t got = r.rgb(x, y), expected = want(x, y);
+            if (got != expected && wrong++ < 5)
+                ADD_FAILURE() << what << " at " << x << "," << y << std::hex << " got " << got << " want " << expected;
+        }
+    return wrong;
+}
+
 }  // namespace vt

@@ -32,7 +32,7 @@ int64_t script_startup_keys(int64_t now, bool disclaimer, bool warnings) {
     // cleared frames follow.
     headless_script_key(f + 1, STARTUP_INFO_KEY, true);
     headless_script_key(f + 2, STARTUP_INFO_KEY, false);
-    return f + 1 + 4 - now;
+    return startup_frame_count(disclaimer, warnings);
 }
 
 int64_t startup_frame_count(bool disclaimer, bool warnings) {

@@ -1,9 +1,5 @@
 #include "z80_board_scene.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-
 #include "core/driver.h"
 #include "core/romload.h"
 #include "video/gfxdecode.h"
@@ -180,33 +176,11 @@ void build_sound_program(const SoundProgram& p, std::vector<uint8_t>& rom) {
 
 void encode_gfx_set(RegionImages& images, const GameEntry* game, int set, const PenFunction& pen) {
     const GraphicsDecodeEntry& e = game->drv->gfxdecodeinfo[set];
-    std::vector<uint8_t>& rom = images[static_cast<uint32_t>(e.region)];
-    GraphicsLayout l = *e.layout;
-    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(rom.size() * 8));
-    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
-    for (uint32_t n = 0; n < l.total; n++) {
-        bool any = false;
-        for (int y = 0; y < l.height; y++)
-            for (int x = 0; x < l.width; x++) {
-                uint8_t& p = pens[static_cast<size_t>(y * l.width + x)];
-                p = pen(static_cast<int>(n), x, y);
-                any = any || p;
-            }
-        if (!any) continue;
-        encode_element(rom.data(), static_cast<uint32_t>(e.start) * 8 + n * l.charincrement, l.width, l.height,
-                       l.planes, l.planeoffset, l.xoffset, l.yoffset, pens.data());
-    }
+    encode_graphics_set(images[static_cast<uint32_t>(e.region)], e, pen);
 }
 
 double tone_period(const std::vector<int16_t>& pcm, size_t first, size_t last) {
-    last = std::min(last, pcm.size());
-    if (first >= last) return 0.0;
-    double sum = 0;
-    for (size_t i = first; i < last; i++) sum += pcm[i];
-    const double mean = sum / static_cast<double>(last - first);
-    std::vector<int16_t> centred(pcm.begin() + static_cast<std::ptrdiff_t>(first),
-                                 pcm.begin() + static_cast<std::ptrdiff_t>(last));
-    for (int16_t& v : centred) v = static_cast<int16_t>(std::lround(v - mean));
+    const std::vector<int16_t> centred = ac_part(pcm, first, last);
     return mean_period(centred, 0, centred.size());
 }
 

@@ -1,7 +1,6 @@
 #include "z80_scene.h"
 
 #include "board_harness.h"
-#include "video/gfxdecode.h"
 #include "z80_emitter.h"
 
 namespace vt {
@@ -97,27 +96,6 @@ void build_z80_scene(const Z80Scene& s, std::vector<uint8_t>& rom) {
     if (rom.size() < 0x10000) rom.resize(0x10000);
     for (size_t i = 0; i < code.size(); i++) rom[i] = code[i];
     place_scene_tables(tables, rom);
-}
-
-void encode_graphics_set(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e,
-                         const std::function<uint8_t(int, int, int)>& pen) {
-    GraphicsLayout l = *e.layout;
-    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(region.size() * 8));
-    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
-    for (uint32_t n = 0; n < l.total; n++) {
-        bool any = false;
-        for (int y = 0; y < l.height; y++)
-            for (int x = 0; x < l.width; x++) {
-                uint8_t& p = pens[static_cast<size_t>(y * l.width + x)];
-                p = pen(static_cast<int>(n), x, y);
-                any = any || p;
-            }
-        if (!any) continue;
-        const uint32_t base = static_cast<uint32_t>(e.start) * 8 + n * (l.charincrement & 0xFFFF);
-        if ((base + (l.charincrement & 0xFFFF)) / 8 > region.size()) break;
-        encode_element(region.data(), base, l.width, l.height, l.planes, l.planeoffset, l.xoffset, l.yoffset,
-                       pens.data());
-    }
 }
 
 }  // namespace vt

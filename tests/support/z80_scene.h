@@ -3,15 +3,12 @@
 // enables the frame interrupt (the IRQ in mode 1, or the NMI) and halts. Its
 // interrupt routine counts frames into RAM, copies chosen addresses into RAM,
 // ANDs them into sticky copies (the inputs read 0 when pressed), kicks the
-// watchdog, and can stop the interrupts after a number of frames. Also the
-// encoding of graphics sets through a machine's decode list.
+// watchdog, and can stop the interrupts after a number of frames.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
-
-struct GraphicsDecodeEntry;
 
 namespace vt {
 
@@ -49,10 +46,5 @@ inline uint16_t scene_copy(const Z80Scene& s, size_t i) { return static_cast<uin
 inline uint16_t scene_sticky(const Z80Scene& s, size_t i) {
     return static_cast<uint16_t>(s.counter + 2 + s.reads.size() + i);
 }
-
-// Encodes every element of a decode entry whose pens (element, x, y) are
-// not all 0 into the region's bytes.
-void encode_graphics_set(std::vector<uint8_t>& region, const GraphicsDecodeEntry& entry,
-                         const std::function<uint8_t(int, int, int)>& pen);
 
 }  // namespace vt

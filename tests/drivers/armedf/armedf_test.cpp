@@ -318,13 +318,8 @@ TEST_F(ArmedF, CrazyClimber2PrioritiesAndLevelTwo) {
 }
 
 TEST(ArmedFEntries, EntriesWithoutRomListRefuseToStart) {
-    for (const char* name : {"terrafu", "kodure", "armedf", "cclimbr2"}) {
-        vt::RunOptions ro;
-        ro.frames = 2;
-        vt::RunResult r = vt::run_game(name, {}, ro);
-        EXPECT_NE(r.result, 0) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-    }
+    for (const char* name : {"terrafu", "kodure", "armedf", "cclimbr2"})
+        EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
 
 }  // namespace

@@ -47,17 +47,9 @@ const GameEntry t_metrocrs = {"baraduke", &driver_root, "t_metrocrs", "t_metrocr
                               GAME_NO_COCKTAIL_FLIP};
 
 // The program's list with the test entry added, for the whole test program.
-struct TestList {
-    std::vector<const GameEntry*> list;
-    TestList() {
-        for (int i = 0; program_game_list[i]; i++) list.push_back(program_game_list[i]);
-        list.push_back(&t_metrocrs);
-        list.push_back(nullptr);
-    }
-};
 const GameEntry* const* test_list() {
-    static TestList t;
-    return t.list.data();
+    static const std::vector<const GameEntry*> list = program_list_with({&t_metrocrs});
+    return list.data();
 }
 
 RunResult run(const char* name, const Scene& sc, int frames, RunOptions ro = {}) {

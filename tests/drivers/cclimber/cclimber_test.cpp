@@ -16,6 +16,7 @@
 #include "drivers/cclimber.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/probes.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -114,12 +115,8 @@ TEST(CclimberScreen, ColumnsScrollAndTakeTheirColourUnderBothFlips) {
         sc.flip_x = flips == 1;
         sc.flip_y = flips == 2;
         RunResult r = run(sc);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 3)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != background(x, y, sc.flip_x, sc.flip_y) && wrong++ < 5)
-                    ADD_FAILURE() << "flips " << flips << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return background(x, y, sc.flip_x, sc.flip_y); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 3}, want, "flips " + std::to_string(flips)), 0);
     }
 }
 
@@ -322,13 +319,8 @@ TEST(CclimberFamily, RomReportAndEntriesWithoutRomLists) {
     for (const char* file : {"cc11", "cc01", "cc12", "cclimber.pr3"})
         EXPECT_NE(r.output.find(std::string(file) + " "), std::string::npos) << file << ": " << r.output;
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos);
-    for (const char* name : {"cclimbrj", "ckong", "monkeyd", "silvland", "yamato", "yamato2", "swimmera", "guzzler"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult n = run_game(name, {}, ro);
-        EXPECT_EQ(n.result, 1) << name;
-        EXPECT_NE(n.output.find("is not known"), std::string::npos) << name << ": " << n.output;
-    }
+    for (const char* name : {"cclimbrj", "ckong", "monkeyd", "silvland", "yamato", "yamato2", "swimmera", "guzzler"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 }  // namespace

@@ -9,44 +9,11 @@
 #include "core/inptport.h"
 #include "drivers/cclimber.h"
 #include "support/board_harness.h"
+#include "support/input_lists.h"
 
 namespace {
 
 using namespace vt;
-
-// Problems found in a template list; also counts its ports.
-std::string check_input_list(const InputPortTemplate* t, int& ports) {
-    std::string problems;
-    ports = 0;
-    uint32_t used = 0;
-    for (; (t->type & IPT_TYPE_MASK) != IPT_LIST_END; t++) {
-        const uint32_t type = t->type & IPT_TYPE_MASK;
-        if (type == IPT_NEW_PORT) {
-            ports++;
-            used = 0;
-            continue;
-        }
-        if (type == IPT_DIP_CHOICE || type == IPT_KEYS_FOLLOW) continue;
-        if (ports == 0) problems += "entry before the first port; ";
-        if (used & t->mask) problems += "bits " + std::to_string(t->mask) + " used twice in port " +
-                                        std::to_string(ports - 1) + "; ";
-        used |= t->mask;
-        if (type != IPT_DIP_LABEL) continue;
-        bool default_found = false;
-        int choices = 0;
-        for (const InputPortTemplate* c = t + 1;; c++) {
-            const uint32_t ct = c->type & IPT_TYPE_MASK;
-            if (ct == IPT_KEYS_FOLLOW) continue;
-            if (ct != IPT_DIP_CHOICE) break;
-            choices++;
-            if (c->default_value & ~t->mask) problems += std::string(c->name) + " outside its mask; ";
-            if (c->default_value == t->default_value) default_found = true;
-        }
-        if (choices < 2) problems += std::string(t->name) + " has " + std::to_string(choices) + " settings; ";
-        if (!default_found) problems += std::string(t->name) + ": default not among its settings; ";
-    }
-    return problems;
-}
 
 TEST(NichibutsuTehkanEntries, InputListsUseEveryBitOnceAndDefaultToASetting) {
     struct Row {
@@ -58,9 +25,8 @@ TEST(NichibutsuTehkanEntries, InputListsUseEveryBitOnceAndDefaultToASetting) {
     for (const Row& row : rows) {
         const int i = find_game(row.name);
         ASSERT_GE(i, 0) << row.name;
-        int ports = 0;
-        EXPECT_EQ(check_input_list(game_list[i]->input_ports, ports), "") << row.name;
-        EXPECT_EQ(ports, row.ports) << row.name;
+        EXPECT_EQ(input_list_problem(game_list[i]->input_ports, 2), "") << row.name;
+        EXPECT_EQ(input_list_ports(game_list[i]->input_ports), row.ports) << row.name;
     }
 }
 
@@ -95,7 +61,7 @@ TEST(NichibutsuTehkanEntries, ParentsFlagsAndRomLists) {
     const int first = find_game("flyboy");
     EXPECT_STREQ(game_list[first + 24]->name, "cop01a");
     EXPECT_EQ(listed, 20);
-    EXPECT_EQ(check_input_list(input_ports_yamato, listed), "");
+    EXPECT_EQ(input_list_problem(input_ports_yamato, 2), "");
 }
 
 }  // namespace

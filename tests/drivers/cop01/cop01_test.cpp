@@ -13,6 +13,7 @@
 #include "drivers/cop01.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/probes.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -110,12 +111,10 @@ TEST(Cop01Screen, BackgroundScrollsAcross512PixelsUnderFlip) {
             sc.scroll = scroll;
             sc.gfxbank = static_cast<uint8_t>(flip ? 4 : 0);
             RunResult r = run(sc);
-            int wrong = 0;
-            for (int y = 16; y < 240; y += 5)
-                for (int x = 0; x < 256; x += 3)
-                    if (r.rgb(x, y) != background(x, y, scroll, flip) && wrong++ < 5)
-                        ADD_FAILURE() << "scroll " << scroll << " flip " << flip << " at " << x << "," << y;
-            EXPECT_EQ(wrong, 0);
+            const auto want = [&](int x, int y) { return background(x, y, scroll, flip); };
+            EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 5}, want,
+                                          "scroll " + std::to_string(scroll) + " flip " + std::to_string(flip)),
+                      0);
         }
 }
 
@@ -201,13 +200,7 @@ TEST(Cop01Roms, CrcsAreCheckedAndAMissingFileRefusesTheStart) {
     EXPECT_NE(r.output.find("cop01.2b     WRONG CRC (expected: 5c2734ab found: "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("copprome.2e  WRONG CRC (expected: 214392fa found: "), std::string::npos);
 
-    RunOptions ro;
-    ro.frames = 3;
-    ro.omit_files = {"cop14.15g"};
-    RunResult missing = run_game("cop01", images("cop01", Scene{}), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find("cop14.15g    NOT FOUND"), std::string::npos) << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("cop01", images("cop01", Scene{}), "cop14.15g"), "");
 
     RunResult second = run(Scene{}, 3, {}, "cop01a");
     EXPECT_NE(second.output.find("cop01alt.001 NO GOOD DUMP KNOWN"), std::string::npos) << second.output;

@@ -12,6 +12,7 @@
 #include "core/romload.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/probes.h"
 #include "support/z80_board_scene.h"
 #include "video/bitmap.h"
 #include "video/generic.h"
@@ -121,12 +122,8 @@ TEST(FastfredScreen, ThreePlaneCharactersScrollAndTakeColumnColoursUnderBothFlip
         sc.flip_y = flips == 2;
         RunResult r = run("fastfred", sc);
         ASSERT_EQ(r.width * r.height, 256 * 256);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 3)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != expected(x, y, sc.flip_x, sc.flip_y) && wrong++ < 5)
-                    ADD_FAILURE() << "flips " << flips << " at " << x << "," << y << ": " << std::hex << r.rgb(x, y);
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return expected(x, y, sc.flip_x, sc.flip_y); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 3}, want, "flips " + std::to_string(flips)), 0);
     }
 }
 
@@ -251,13 +248,7 @@ TEST(FastfredScreen, GoldenPicture) {
 }
 
 TEST(FastfredFamily, EntriesAndRomLists) {
-    for (const char* name : {"flyboy", "flyboyb"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult r = run_game(name, {}, ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-    }
+    for (const char* name : {"flyboy", "flyboyb"}) EXPECT_EQ(refusal_problem(name), "") << name;
     RunResult r = run("fastfred", Scene{}, 3);
     for (const char* file : {"fastfred.8a.0", "fastfred.91.2", "ffr.10"})
         EXPECT_NE(r.output.find(std::string(file) + " "), std::string::npos) << file << ": " << r.output;

@@ -10,6 +10,7 @@
 #include "support/board_harness.h"
 #include "support/galaxian_scenes.h"
 #include "support/golden.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ RunResult run_galaxian(const GalaxianScene& s, int frames = 12, RunOptions ro = 
     return r;
 }
 
-// The character colour the standard pattern shows at a screen pixel.
-uint32_t background(int x, int y, bool fx, bool fy) {
-    const int col = fx ? 31 - x / 8 : x / 8;
-    const int s = galaxian_scene_scroll(col);
-    const int ty = fy ? (y - s) & 255 : (y + s) & 255;
-    const int row = fy ? 31 - ty / 8 : ty / 8;
-    return galaxian_code_rgb(galaxian_scene_colour(col), galaxian_scene_tile(col, row) - 0x40);
-}
-
 TEST(GalaxianScreen, ColumnsScrollAndTakeTheirColourUnderBothFlips) {
     for (int flips = 0; flips < 3; flips++) {
         GalaxianScene s;
@@ -40,12 +32,8 @@ TEST(GalaxianScreen, ColumnsScrollAndTakeTheirColourUnderBothFlips) {
         s.flip_y = flips == 2;
         RunResult r = run_galaxian(s);
         ASSERT_EQ(r.width * r.height, 256 * 256);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 3)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != background(x, y, s.flip_x, s.flip_y) && wrong++ < 5)
-                    ADD_FAILURE() << "flips " << flips << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return galaxian_scene_rgb(x, y, s.flip_x, s.flip_y); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 3}, want, "flips " + std::to_string(flips)), 0);
     }
 }
 
@@ -61,8 +49,8 @@ TEST(GalaxianScreen, EighthBulletIsYellowTheOthersWhite) {
             const uint32_t want = i == 7 ? galaxian_star_rgb(15) : galaxian_star_rgb(63);
             EXPECT_EQ(want, i == 7 ? 0xFFFF00u : 0xFFFFFFu);
             for (int dx = 0; dx < 3; dx++) EXPECT_EQ(r.rgb(x + dx, y), want) << "bullet " << i << " flip y " << fy;
-            EXPECT_EQ(r.rgb(x + 3, y), background(x + 3, y, false, fy)) << i;
-            EXPECT_EQ(r.rgb(x, y + 1), background(x, y + 1, false, fy)) << i;
+            EXPECT_EQ(r.rgb(x + 3, y), galaxian_scene_rgb(x + 3, y, false, fy)) << i;
+            EXPECT_EQ(r.rgb(x, y + 1), galaxian_scene_rgb(x, y + 1, false, fy)) << i;
         }
     }
 }
@@ -91,9 +79,9 @@ TEST(GalaxianScreen, SpritesArePlacedFlippedAndClipped) {
             {X(180, 0), 115, p3},  {X(180, 8), 115, p1},  {X(180, 0), 104, p2},
         };
         for (const Probe& p : probes) EXPECT_EQ(r.rgb(p.x, p.y), p.want) << p.x << "," << p.y << " flip " << screen;
-        EXPECT_EQ(r.rgb(X(100, 5), 105), background(X(100, 5), 105, s.flip_x, false)) << "transparent pen";
+        EXPECT_EQ(r.rgb(X(100, 5), 105), galaxian_scene_rgb(X(100, 5), 105, s.flip_x, false)) << "transparent pen";
         if (!s.flip_x) {
-            EXPECT_EQ(r.rgb(16, 185), background(16, 185, false, false));
+            EXPECT_EQ(r.rgb(16, 185), galaxian_scene_rgb(16, 185, false, false));
             EXPECT_EQ(r.rgb(17, 185), galaxian_code_rgb(3, 2));
         }
     }
@@ -107,8 +95,8 @@ TEST(GalaxianScreen, SpriteXByteFFIsScreenX0) {
     ro.on_frame = [] { galaxian_sprite_clip = {0, 255, 16, 239}; };
     RunResult r = run_galaxian(s, 6, ro);
     for (int x : {0, 15}) EXPECT_EQ(r.rgb(x, 185), galaxian_code_rgb(3, 2)) << x;
-    EXPECT_EQ(r.rgb(16, 185), background(16, 185, false, false));
-    EXPECT_EQ(r.rgb(255, 185), background(255, 185, false, false));
+    EXPECT_EQ(r.rgb(16, 185), galaxian_scene_rgb(16, 185, false, false));
+    EXPECT_EQ(r.rgb(255, 185), galaxian_scene_rgb(255, 185, false, false));
 }
 
 // Blank characters over colour 0: the stars show. The scroll position counts
@@ -183,14 +171,8 @@ TEST(GalaxianBoard, NmiCountsFramesAndInputsReachRam) {
 }
 
 TEST(GalaxianFamily, EntriesWithoutARomListRefuseToStart) {
-    for (const char* name : {"galmidw", "pisces", "zigzag", "mooncrst", "kingbalj"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult r = run_game(name, galaxian_images(galaxian_entry(), GalaxianScene{}), ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-        EXPECT_EQ(r.frames_run, 0) << name;
-    }
+    for (const char* name : {"galmidw", "pisces", "zigzag", "mooncrst", "kingbalj"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 TEST(GalaxianFamily, GameListOrderParentsAndFlags) {

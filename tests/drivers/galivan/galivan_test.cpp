@@ -326,13 +326,8 @@ TEST_F(Galivan, NinjaEmakiScrollClearBackgroundAndBanks) {
 }
 
 TEST(GalivanEntries, EntriesWithoutRomListRefuseToStart) {
-    for (const char* name : {"galivan2", "dangar", "dangar2", "dangarb", "ninjemak", "youma"}) {
-        vt::RunOptions ro;
-        ro.frames = 2;
-        vt::RunResult r = vt::run_game(name, {}, ro);
-        EXPECT_NE(r.result, 0) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-    }
+    for (const char* name : {"galivan2", "dangar", "dangar2", "dangarb", "ninjemak", "youma"})
+        EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
 
 }  // namespace

@@ -158,12 +158,7 @@ TEST(GeebeeFamily, RomListsAndInputLists) {
         EXPECT_EQ(r.frames_run, 3) << game;
         EXPECT_NE(r.output.find("WRONG CRC"), std::string::npos) << game;
     }
-    RunOptions ro;
-    ro.frames = 3;
-    ro.omit_files = {"kaitei_5.bin"};
-    RunResult m = run_game("kaitei", geebee_images("kaitei", scene(0)), ro);
-    EXPECT_NE(m.result, 0);
-    EXPECT_NE(m.output.find("kaitei_5.bin NOT FOUND"), std::string::npos) << m.output;
+    EXPECT_EQ(missing_file_problem("kaitei", geebee_images("kaitei", scene(0)), "kaitei_5.bin"), "");
     const InputPortTemplate* lists[] = {input_ports_geebee, input_ports_navalone, input_ports_kaitei,
                                         input_ports_kaitein, input_ports_sos};
     for (const InputPortTemplate* l : lists) EXPECT_EQ(input_list_problem(l), "");

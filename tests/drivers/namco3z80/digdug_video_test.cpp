@@ -36,9 +36,7 @@ struct Latches {
     bool off;
 };
 
-struct Sprite {
-    uint8_t code, colour, flags, x, y;
-};
+using Sprite = Namco3Sprite;
 
 RegionImages digdug_images(Latches l, const std::vector<Sprite>& sprites) {
     Namco3Scene s;
@@ -46,17 +44,8 @@ RegionImages digdug_images(Latches l, const std::vector<Sprite>& sprites) {
     s.stop_frame = 0;
     std::vector<uint8_t> video(0x400);
     for (int o = 0; o < 0x400; o++) video[o] = char_code(o);
-    std::vector<uint8_t> s1(128, 0), s2(128, 0), s3(128, 0);
-    for (int i = 0; i < 64; i++) s3[2 * i + 1] = 2;
-    for (size_t i = 0; i < sprites.size(); i++) {
-        s1[2 * i] = sprites[i].code;
-        s1[2 * i + 1] = sprites[i].colour;
-        s2[2 * i] = sprites[i].y;
-        s2[2 * i + 1] = sprites[i].x;
-        s3[2 * i] = sprites[i].flags;
-        s3[2 * i + 1] = 0;
-    }
-    s.blocks = {{0x8000, video}, {0x8B80, s1}, {0x9380, s2}, {0x9B80, s3}};
+    s.blocks = {{0x8000, video}};
+    for (DataBlock& b : galaga_sprite_blocks(sprites)) s.blocks.push_back(b);
     // The map select goes through 3 then the wanted bits: "3, then 0" on
     // offsets 0 and 1 leaves map 1 when the wanted map is 1.
     s.setup = {{0xA000, 3}, {0xA001, 3}, {0xA000, uint8_t(l.map & 1)}, {0xA001, uint8_t(l.map >> 1)},
@@ -70,15 +59,7 @@ RegionImages digdug_images(Latches l, const std::vector<Sprite>& sprites) {
     for (int t = 0; t < 256; t++) encode_solid(r[MEMREGION_GFX3], bosco_char_format(), t, 1 + t % 3);
     for (int m = 0; m < 4; m++)
         for (int o = 0; o < 0x400; o++) r[MEMREGION_GFX4][static_cast<size_t>(m * 0x400 + o)] = map_code(m, o);
-    const GfxFormat sf = galaga_sprite_format();
-    for (int base : {0x04, 0x84}) {
-        encode_solid(r[MEMREGION_GFX2], sf, base, 1);
-        encode_solid(r[MEMREGION_GFX2], sf, base + 1, 2);
-        encode_solid(r[MEMREGION_GFX2], sf, base + 2, 3);
-        std::vector<uint8_t> split(256, 1);
-        for (int i = 128; i < 256; i++) split[i] = 2;
-        encode_pens(r[MEMREGION_GFX2], sf, base + 3, split);
-    }
+    for (int base : {0x04, 0x84}) encode_sprite_pieces(r[MEMREGION_GFX2], base);
     std::vector<uint8_t>& prom = r[MEMREGION_PROMS];
     for (int i = 0; i < 32; i++) prom[i] = static_cast<uint8_t>((i * 41 + 3) & 0xFF);
     for (int j = 0; j < 0x100; j++) {

@@ -37,9 +37,7 @@ bool background_cell(Cell c) { return c.row >= 13 || (c.row == 0 && c.col >= 20 
 uint8_t cell_code(int offs) { return background_cell(cell_of(offs)) ? 0 : static_cast<uint8_t>(1 + offs % 3); }
 uint8_t cell_colour(int offs) { return static_cast<uint8_t>((offs * 5) % 32); }
 
-struct Sprite {
-    uint8_t code, colour, flags, x, y;
-};
+using Sprite = Namco3Sprite;
 
 RegionImages galaga_images(const std::vector<Sprite>& sprites, uint8_t blink, bool flip = false) {
     Namco3Scene s;
@@ -50,31 +48,13 @@ RegionImages galaga_images(const std::vector<Sprite>& sprites, uint8_t blink, bo
         video[o] = cell_code(o);
         video[0x400 + o] = cell_colour(o);
     }
-    std::vector<uint8_t> s1(128, 0), s2(128, 0), s3(128, 0);
-    for (int i = 0; i < 64; i++) s3[2 * i + 1] = 2;  // hidden
-    for (size_t i = 0; i < sprites.size(); i++) {
-        s1[2 * i] = sprites[i].code;
-        s1[2 * i + 1] = sprites[i].colour;
-        s2[2 * i] = sprites[i].y;
-        s2[2 * i + 1] = sprites[i].x;
-        s3[2 * i] = sprites[i].flags;
-        s3[2 * i + 1] = 0;
-    }
-    s.blocks = {{0x8000, video}, {0x8B80, s1}, {0x9380, s2}, {0x9B80, s3}};
+    s.blocks = {{0x8000, video}};
+    for (DataBlock& b : galaga_sprite_blocks(sprites)) s.blocks.push_back(b);
     s.setup = {{0xA000, 1}, {0xA001, 1}, {0xA002, 0}, {0xA003, uint8_t(blink & 1)}, {0xA004, uint8_t(blink >> 1)},
                {0xA005, 1}, {0xA007, uint8_t(flip ? 1 : 0)}};
     RegionImages r = namco3_images(s);
     for (int code = 0; code < 4; code++) encode_solid(r[MEMREGION_GFX1], bosco_char_format(), code, code);
-    // Sprite pieces: solid pens 1, 2, 3 and a split one (pen 1 over pen 2).
-    const GfxFormat sf = galaga_sprite_format();
-    for (int base : {4, 8, 12}) {
-        encode_solid(r[MEMREGION_GFX2], sf, base, 1);
-        encode_solid(r[MEMREGION_GFX2], sf, base + 1, 2);
-        encode_solid(r[MEMREGION_GFX2], sf, base + 2, 3);
-        std::vector<uint8_t> split(256, 1);
-        for (int i = 128; i < 256; i++) split[i] = 2;
-        encode_pens(r[MEMREGION_GFX2], sf, base + 3, split);
-    }
+    for (int base : {4, 8, 12}) encode_sprite_pieces(r[MEMREGION_GFX2], base);
     std::vector<uint8_t>& prom = r[MEMREGION_PROMS];
     for (int i = 0; i < 32; i++) prom[i] = static_cast<uint8_t>(i == 31 ? 0 : (i * 53 + 7) & 0xFF);
     for (int j = 0; j < 0x100; j++) {

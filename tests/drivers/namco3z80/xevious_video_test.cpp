@@ -13,6 +13,7 @@
 #include "support/golden.h"
 #include "support/namco3z80_scenes.h"
 #include "support/namco3z80_video.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -105,15 +106,12 @@ TEST(XeviousScreen, ScrolledBackgroundUnderTheForegroundText) {
     RegionImages images = xevious_images({});
     RunResult r = run_xevious(images);
     const std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
-    int wrong = 0;
-    for (int y = 1; y < 224; y += 3)
-        for (int x = 2; x < 288; x += 7) {
-            // Foreground row 10 at scroll (32, 18) covers screen rows 62-69.
-            const bool text = y >= FG_ROW * 8 - 18 && y < FG_ROW * 8 - 10;
-            const uint32_t want = text ? palette(prom, 5) : background(prom, x, y);
-            if (r.rgb(x, y) != want && wrong++ < 5) ADD_FAILURE() << x << "," << y;
-        }
-    EXPECT_EQ(wrong, 0);
+    const auto want = [&](int x, int y) {
+        // Foreground row 10 at scroll (32, 18) covers screen rows 62-69.
+        const bool text = y >= FG_ROW * 8 - 18 && y < FG_ROW * 8 - 10;
+        return text ? palette(prom, 5) : background(prom, x, y);
+    };
+    EXPECT_EQ(picture_differences(r, {2, 288, 7, 1, 224, 3}, want, "background"), 0);
 }
 
 TEST(XeviousScreen, SingleAndDoubledSprites) {

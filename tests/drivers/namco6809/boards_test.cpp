@@ -124,11 +124,7 @@ TEST(SuperpacEntries, RomChecks) {
     ro.frames = 3;
     RunResult clone = run_game("superpcm", namco6809_images("superpcm", Scene{}), ro);
     EXPECT_NE(clone.output.find("WRONG CRC (expected: 1a38c30e found: "), std::string::npos) << clone.output;
-    ro.omit_files = {"spc-3.1k"};
-    RunResult missing = run_game("superpac", namco6809_images("superpac", Scene{}), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find("NOT FOUND"), std::string::npos) << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("superpac", namco6809_images("superpac", Scene{}), "spc-3.1k"), "");
 }
 
 TEST(GrobdaBoard, InterruptsFromTheStartHaltCreditsAndTheDac) {

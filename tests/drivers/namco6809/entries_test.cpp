@@ -9,42 +9,11 @@
 #include "core/inptport.h"
 #include "core/romload.h"
 #include "support/board_harness.h"
+#include "support/input_lists.h"
 
 namespace {
 
 using namespace vt;
-
-std::string check_input_list(const InputPortTemplate* t, int& ports) {
-    std::string problems;
-    ports = 0;
-    uint32_t used = 0;
-    for (; (t->type & IPT_TYPE_MASK) != IPT_LIST_END; t++) {
-        const uint32_t type = t->type & IPT_TYPE_MASK;
-        if (type == IPT_NEW_PORT) {
-            ports++;
-            used = 0;
-            continue;
-        }
-        if (type == IPT_DIP_CHOICE || type == IPT_KEYS_FOLLOW) continue;
-        if (used & t->mask)
-            problems += "bits " + std::to_string(t->mask) + " used twice in port " + std::to_string(ports - 1) + "; ";
-        used |= t->mask;
-        if (type != IPT_DIP_LABEL) continue;
-        bool default_found = false;
-        int choices = 0;
-        for (const InputPortTemplate* c = t + 1;; c++) {
-            const uint32_t ct = c->type & IPT_TYPE_MASK;
-            if (ct == IPT_KEYS_FOLLOW) continue;
-            if (ct != IPT_DIP_CHOICE) break;
-            choices++;
-            if (c->default_value & ~t->mask) problems += std::string(c->name) + " outside its mask; ";
-            if (c->default_value == t->default_value) default_found = true;
-        }
-        if (choices < 2) problems += std::string(t->name) + " has " + std::to_string(choices) + " settings; ";
-        if (!default_found) problems += std::string(t->name) + ": default not among its settings; ";
-    }
-    return problems;
-}
 
 struct Entry {
     const char* name;
@@ -68,9 +37,8 @@ TEST(Namco6809Entries, InputListsParentsFlagsAndRomLists) {
         const int i = find_game(e.name);
         ASSERT_GE(i, 0) << e.name;
         const GameEntry* g = game_list[i];
-        int ports = 0;
-        EXPECT_EQ(check_input_list(g->input_ports, ports), "") << e.name;
-        EXPECT_EQ(ports, e.ports) << e.name;
+        EXPECT_EQ(input_list_problem(g->input_ports, 2), "") << e.name;
+        EXPECT_EQ(input_list_ports(g->input_ports), e.ports) << e.name;
         EXPECT_EQ(std::string(g->clone_of && g->clone_of != &driver_root ? g->clone_of->name : ""), e.parent) << e.name;
         EXPECT_EQ(g->flags, e.flags) << e.name;
         int files = 0;

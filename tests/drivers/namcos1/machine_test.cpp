@@ -341,9 +341,7 @@ TEST_F(Namcos1Machine, DacLevelFollowsTheGainPort) {
 }
 
 TEST(Namcos1Entries, EntriesWithoutARomListRefuseWithAMessage) {
-    RunResult r = run_game("pacmania", {}, {});
-    EXPECT_NE(r.result, 0);
-    EXPECT_NE(r.output.find("The ROM list of \"pacmania\" is not known"), std::string::npos) << r.output;
+    EXPECT_EQ(refusal_problem("pacmania"), "");
 }
 
 }  // namespace

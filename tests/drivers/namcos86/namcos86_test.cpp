@@ -17,6 +17,7 @@
 #include "drivers/namcos86.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/input_lists.h"
 #include "support/namco_mcu_scenes.h"
 #include "support/namcos86_scenes.h"
 #include "support/probes.h"
@@ -360,10 +361,7 @@ class Namcos86Machines : public ::testing::TestWithParam<MachineCase> {
 protected:
     std::vector<const GameEntry*> list_;
     void SetUp() override {
-        for (int i = 0; program_game_list[i]; i++) list_.push_back(program_game_list[i]);
-        for (const GameEntry* g : {&t_hopmappy, &t_skykiddx, &t_roishtar, &t_genpeitd, &t_wndrmomo})
-            list_.push_back(g);
-        list_.push_back(nullptr);
+        list_ = program_list_with({&t_hopmappy, &t_skykiddx, &t_roishtar, &t_genpeitd, &t_wndrmomo});
         game_list = list_.data();
     }
     void TearDown() override { game_list = program_game_list; }
@@ -516,36 +514,8 @@ TEST(Namcos86Entries, InputListsAreConsistent) {
     for (const InputPortTemplate* list : {input_ports_hopmappy, input_ports_skykiddx, input_ports_roishtar,
                                           input_ports_genpeitd, input_ports_rthunder, input_ports_rthundro,
                                           input_ports_wndrmomo}) {
-        uint32_t used = 0;
-        int port = -1;
-        const InputPortTemplate* dip = nullptr;
-        bool dip_default_seen = true;
-        for (const InputPortTemplate* t = list;; t++) {
-            const uint32_t type = t->type & 0xFF;
-            const bool ends_dip = type != (IPT_DIP_CHOICE & 0xFF) && type != (IPT_KEYS_FOLLOW & 0xFF);
-            if (dip && ends_dip) {
-                EXPECT_TRUE(dip_default_seen) << port << " " << dip->name;
-                dip = nullptr;
-            }
-            if (type == (IPT_LIST_END & 0xFF)) break;
-            if (type == (IPT_NEW_PORT & 0xFF)) {
-                port++;
-                used = 0;
-                continue;
-            }
-            if (type == (IPT_DIP_CHOICE & 0xFF)) {
-                if (dip && t->default_value == dip->default_value) dip_default_seen = true;
-                continue;
-            }
-            if (type == (IPT_KEYS_FOLLOW & 0xFF)) continue;
-            EXPECT_EQ(used & t->mask, 0u) << "port " << port << " mask " << t->mask;
-            used |= t->mask;
-            if (type == (IPT_DIP_LABEL & 0xFF)) {
-                dip = t;
-                dip_default_seen = false;
-            }
-        }
-        EXPECT_EQ(port, 4);
+        EXPECT_EQ(input_list_problem(list), "");
+        EXPECT_EQ(input_list_ports(list), 5);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/naughtyb_scenes.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -28,14 +29,8 @@ RunResult run_nb(const NaughtybScene& s, int frames = 10, RunOptions ro = {}, co
 }
 
 int count_wrong(const RunResult& r, const NaughtybScene& s, int palette_bank, int char_bank) {
-    int wrong = 0;
-    for (int y = 0; y < 224; y += 3)
-        for (int x = 0; x < 288; x += 3) {
-            const uint32_t want = naughtyb_expected_rgb(s, palette_bank, char_bank, x, y);
-            if (r.rgb(x, y) != want && wrong++ < 5)
-                ADD_FAILURE() << "at " << x << "," << y << std::hex << " got " << r.rgb(x, y) << " want " << want;
-        }
-    return wrong;
+    const auto want = [&](int x, int y) { return naughtyb_expected_rgb(s, palette_bank, char_bank, x, y); };
+    return picture_differences(r, {0, 288, 3, 0, 224, 3}, want, "picture");
 }
 
 TEST(NaughtybScreen, BordersFromTheStripAndTheScrollingPlayfield) {
@@ -156,14 +151,8 @@ TEST(NaughtybFamily, RomListsEntriesAndInputs) {
     EXPECT_NE(m.output.find("ic3.pop      NOT FOUND"), std::string::npos) << m.output;
     EXPECT_NE(m.output.find("WRONG CRC (expected: 5e32bbdf found: "), std::string::npos) << m.output;
 
-    const RegionImages images = naughtyb_images(game_list[find_game("naughtyb")], s);
-    for (const char* name : {"naughtya", "naughtyc", "popflama", "popflamb"}) {
-        RunOptions o;
-        o.frames = 5;
-        RunResult r = run_game(name, images, o);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-    }
+    for (const char* name : {"naughtya", "naughtyc", "popflama", "popflamb"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
     EXPECT_EQ(input_list_problem(input_ports_naughtyb), "");
 }
 

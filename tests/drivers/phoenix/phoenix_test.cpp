@@ -17,6 +17,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/phoenix_scenes.h"
+#include "support/probes.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ uint32_t background(const std::vector<uint8_t>& page, int x, int y, int scroll, 
 // Checks every third pixel of the visible area against `want`.
 template <typename F>
 int count_wrong(const RunResult& r, F want) {
-    int wrong = 0;
-    for (int y = 0; y < 208; y += 3)
-        for (int x = 0; x < 248; x += 3)
-            if (r.rgb(x, y) != want(x, y) && wrong++ < 5)
-                ADD_FAILURE() << "at " << x << "," << y << std::hex << " got " << r.rgb(x, y) << " want " << want(x, y);
-    return wrong;
+    return picture_differences(r, {0, 248, 3, 0, 208, 3}, want, "picture");
 }
 
 TEST(PhoenixScreen, LayersScrollAndForegroundColumnZeroIsOpaque) {
@@ -182,25 +178,12 @@ TEST(PhoenixFamily, RomListsAreCheckedAndAMissingFileRefusesTheStart) {
     PhoenixScene s;
     RunResult r = run_phoenix(s, 3);
     EXPECT_NE(r.output.find("ic45         WRONG CRC (expected: 9f68086b found: "), std::string::npos) << r.output;
-    RunOptions ro;
-    ro.frames = 3;
-    ro.omit_files = {"ic24.bin"};
-    RunResult m = run_game("pleiads", phoenix_images(game_list[find_game("pleiads")], s), ro);
-    EXPECT_NE(m.result, 0);
-    EXPECT_NE(m.output.find("ic24.bin     NOT FOUND"), std::string::npos) << m.output;
-    EXPECT_EQ(m.frames_run, 0);
+    EXPECT_EQ(missing_file_problem("pleiads", phoenix_images(game_list[find_game("pleiads")], s), "ic24.bin"), "");
 }
 
 TEST(PhoenixFamily, EntriesWithoutARomListRefuseToStart) {
-    const RegionImages images = phoenix_images(game_list[find_game("phoenix")], PhoenixScene{});
-    for (const char* name : {"phoenixa", "phoenixt", "phoenix3", "phoenixc", "pleiadbl", "pleiadce"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult r = run_game(name, images, ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-        EXPECT_EQ(r.frames_run, 0) << name;
-    }
+    for (const char* name : {"phoenixa", "phoenixt", "phoenix3", "phoenixc", "pleiadbl", "pleiadce"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 TEST(PhoenixFamily, InputListsAreSound) {

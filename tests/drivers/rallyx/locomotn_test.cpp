@@ -38,10 +38,7 @@ const GameEntry t_commsega = {"locomotn", &driver_root, "t_commsega", "t_commseg
 class LocomotnFamily : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; program_game_list[i]; i++) list_.push_back(program_game_list[i]);
-        list_.push_back(&t_jungler);
-        list_.push_back(&t_commsega);
-        list_.push_back(nullptr);
+        list_ = program_list_with({&t_jungler, &t_commsega});
         game_list = list_.data();
         rallyx_reset_flip();
         timeplt_sound_reset_state();
@@ -194,14 +191,8 @@ TEST_F(LocomotnFamily, GoldenPictures) {
 }
 
 TEST_F(LocomotnFamily, EntriesWithoutARomListRefuseToStart) {
-    for (const char* name : {"gutangtn", "cottong", "jungler", "junglers", "commsega"}) {
-        RunOptions ro;
-        ro.frames = 5;
-        RunResult r = run_game(name, rallyx_images(&t_jungler, RallyxScene{}), ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-        EXPECT_EQ(r.frames_run, 0) << name;
-    }
+    for (const char* name : {"gutangtn", "cottong", "jungler", "junglers", "commsega"})
+        EXPECT_EQ(refusal_problem(name), "") << name;
 }
 
 TEST_F(LocomotnFamily, GameListOrderParentsAndFlags) {

@@ -19,6 +19,7 @@
 #include "drivers/rallyx.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/probes.h"
 #include "support/rallyx_scenes.h"
 #include "video/generic.h"
 
@@ -73,14 +74,11 @@ TEST(RallyxScreen, FieldScrollsAndPanelStaysInBothOrientations) {
         s.scrolly = 0x5A;
         RunResult r = run_rallyx(s);
         ASSERT_EQ(r.width * r.height, 288 * 224);
-        int wrong = 0;
-        for (int y = 0; y < 224; y++)
-            for (int x = 0; x < 288; x++) {
-                const bool panel = flip ? x < 64 : x >= 224;
-                const uint32_t want = panel ? panel_rgb(x, y, flip) : field_rgb(x, y, s);
-                if (r.rgb(x, y) != want && wrong++ < 5) ADD_FAILURE() << "flip " << flip << " at " << x << "," << y;
-            }
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) {
+            const bool panel = flip ? x < 64 : x >= 224;
+            return panel ? panel_rgb(x, y, flip) : field_rgb(x, y, s);
+        };
+        EXPECT_EQ(picture_differences(r, {0, 288, 1, 0, 224, 1}, want, "flip " + std::to_string(flip)), 0);
     }
 }
 
@@ -275,13 +273,8 @@ TEST(RallyxScreen, GoldenPicture) {
 TEST(RallyxFamily, RomChecksReportBadAndMissingFiles) {
     RunResult bad = run_rallyx(RallyxScene{}, 3);
     EXPECT_NE(bad.output.find(std::string("1b") + std::string(10, ' ') + " WRONG CRC (expected: 5882700d found: "), std::string::npos) << bad.output;
-    RunOptions ro;
-    ro.omit_files = {"im5623.2m"};
-    ro.frames = 3;
-    RunResult missing = run_game("nrallyx", rallyx_images(game_list[find_game("nrallyx")], RallyxScene{}), ro);
-    EXPECT_NE(missing.result, 0);
-    EXPECT_NE(missing.output.find(std::string("im5623.2m") + std::string(3, ' ') + " NOT FOUND\n"), std::string::npos) << missing.output;
-    EXPECT_EQ(missing.frames_run, 0);
+    const RegionImages nrallyx = rallyx_images(game_list[find_game("nrallyx")], RallyxScene{});
+    EXPECT_EQ(missing_file_problem("nrallyx", nrallyx, "im5623.2m"), "");
     run_rallyx(RallyxScene{}, 3, {}, "nrallyx");  // a whole set starts
     RunResult clone = run_rallyx(RallyxScene{}, 3, {}, "rallyxm");
     EXPECT_NE(clone.output.find(std::string("1e") + std::string(10, ' ') + " WRONG CRC (expected: 786585ec"), std::string::npos) << clone.output;

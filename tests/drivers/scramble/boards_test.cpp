@@ -21,6 +21,8 @@
 #include "support/board_harness.h"
 #include "support/galaxian_scenes.h"
 #include "support/golden.h"
+#include "support/input_lists.h"
+#include "support/probes.h"
 #include "support/scramble_scenes.h"
 #include "support/z80_emitter.h"
 
@@ -42,16 +44,6 @@ RunResult run_entry(const char* name, const GalaxianScene& s, int frames = 12, R
     return r;
 }
 
-// Colour of a Galaxian-video background pixel under the standard pattern (or
-// `video` when given), with scroll s(col) and flips.
-uint32_t galaxian_background(int x, int y, bool fx, bool fy) {
-    const int col = fx ? 31 - x / 8 : x / 8;
-    const int s = galaxian_scene_scroll(col);
-    const int ty = fy ? (y - s) & 255 : (y + s) & 255;
-    const int row = fy ? 31 - ty / 8 : ty / 8;
-    return galaxian_code_rgb(galaxian_scene_colour(col), galaxian_scene_tile(col, row) - 0x40);
-}
-
 // ---------------------------------------------------------------------------
 // Scramble and Super Cobra screens
 
@@ -65,12 +57,10 @@ TEST_P(ScrambleScreens, ColumnsScrollAndTakeTheirColourUnderBothFlips) {
         s.flip_x = flips == 1;
         s.flip_y = flips == 2;
         RunResult r = run_entry(GetParam(), s);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 3)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != galaxian_background(x, y, s.flip_x, s.flip_y) && wrong++ < 5)
-                    ADD_FAILURE() << GetParam() << " flips " << flips << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return galaxian_scene_rgb(x, y, s.flip_x, s.flip_y); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 3}, want,
+                                      std::string(GetParam()) + " flips " + std::to_string(flips)),
+                  0);
     }
 }
 
@@ -170,12 +160,8 @@ TEST(FroggerScreen, NibbleSwappedScrollRiverBlueAndBothFlips) {
     for (bool flip : {false, true}) {
         GalaxianScene s = frogger_scene(flip);
         RunResult r = run_entry("frogger", s);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 2)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != frogger_background(s, x, y, flip) && wrong++ < 5)
-                    ADD_FAILURE() << "flip " << flip << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return frogger_background(s, x, y, flip); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 2}, want, "flip " + std::to_string(flip)), 0);
         // Column 5, scroll byte 0x12: the screen row y shows the layer's row
         // y + 0x21 (row 16, tile 0x42, pen 2), not y + 0x12 (row 14, pen 3).
         if (!flip) {
@@ -240,12 +226,8 @@ TEST(AmidarScreen, ColumnColoursNoScrollBothFlips) {
         s.flip_x = flips & 1;
         s.flip_y = flips & 2;
         RunResult r = run_entry("amidar", s);
-        int wrong = 0;
-        for (int y = 16; y < 240; y += 3)
-            for (int x = 0; x < 256; x += 3)
-                if (r.rgb(x, y) != amidar_background(x, y, s.flip_x, s.flip_y) && wrong++ < 5)
-                    ADD_FAILURE() << "flips " << flips << " at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) { return amidar_background(x, y, s.flip_x, s.flip_y); };
+        EXPECT_EQ(picture_differences(r, {0, 256, 3, 16, 240, 3}, want, "flips " + std::to_string(flips)), 0);
     }
 }
 
@@ -394,17 +376,10 @@ const char* const family_names[] = {
     "amidaru",  "amidaro",  "amigo",    "turtles",  "turpin",   "600"};
 
 TEST(ScrambleFamilies, EntriesWithoutARomListRefuseToStart) {
-    const GameEntry* scramble = game_list[find_game("scramble")];
     int refused = 0;
     for (const char* name : family_names) {
-        const GameEntry* g = game_list[find_game(name)];
-        if (g->rom) continue;
-        RunOptions ro;
-        ro.frames = 3;
-        RunResult r = run_game(name, galaxian_images(scramble, GalaxianScene{}), ro);
-        EXPECT_EQ(r.result, 1) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-        EXPECT_EQ(r.frames_run, 0) << name;
+        if (game_list[find_game(name)]->rom) continue;
+        EXPECT_EQ(refusal_problem(name), "") << name;
         refused++;
     }
     EXPECT_EQ(refused, 47);
@@ -481,40 +456,7 @@ TEST(ScrambleFamilies, InputListsHaveNoSharedBitsAndValidDefaults) {
     std::set<const InputPortTemplate*> lists;
     for (const char* name : family_names) lists.insert(game_list[find_game(name)]->input_ports);
     EXPECT_EQ(lists.size(), 36u);
-    for (const InputPortTemplate* t : lists) {
-        uint32_t used = 0;
-        int port = -1;
-        const InputPortTemplate* label = nullptr;
-        bool label_ok = true;
-        auto close_label = [&] {
-            if (label) {
-                EXPECT_TRUE(label_ok) << "port " << port << " dip " << label->name;
-            }
-            label = nullptr;
-        };
-        for (; (t->type & IPT_TYPE_MASK) != IPT_LIST_END; t++) {
-            const uint32_t type = t->type & IPT_TYPE_MASK;
-            if (type == IPT_NEW_PORT) {
-                close_label();
-                port++;
-                used = 0;
-                continue;
-            }
-            if (type == IPT_DIP_CHOICE) {
-                if (label && t->default_value == label->default_value) label_ok = true;
-                continue;
-            }
-            if (type == IPT_KEYS_FOLLOW) continue;
-            close_label();
-            if (type == IPT_DIP_LABEL) {
-                label = t;
-                label_ok = false;
-            }
-            EXPECT_EQ(used & t->mask, 0u) << "port " << port << " mask " << std::hex << t->mask;
-            used |= t->mask;
-        }
-        close_label();
-    }
+    for (const InputPortTemplate* t : lists) EXPECT_EQ(input_list_problem(t), "");
 }
 
 }  // namespace

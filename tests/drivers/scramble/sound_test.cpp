@@ -127,22 +127,6 @@ TEST(ScrambleSound, GameCpuCommandReachesTheAudioProgram) {
     }
 }
 
-// The samples from `first` on, less their mean (the chip's output is one-sided).
-std::vector<int16_t> ac_part(const std::vector<int16_t>& pcm, size_t first) {
-    double mean = 0;
-    for (size_t i = first; i < pcm.size(); i++) mean += pcm[i];
-    mean /= pcm.size() > first ? static_cast<double>(pcm.size() - first) : 1;
-    std::vector<int16_t> out;
-    for (size_t i = first; i < pcm.size(); i++) out.push_back(static_cast<int16_t>(std::lround(pcm[i] - mean)));
-    return out;
-}
-
-double rms(const std::vector<int16_t>& samples) {
-    double sum = 0;
-    for (int16_t v : samples) sum += static_cast<double>(v) * v;
-    return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
-}
-
 TEST(ScrambleSound, ToneHasThePeriodItsRegistersAskFor) {
     for (const SoundBoard& b : sound_boards)
         for (uint16_t period : {100, 250}) {

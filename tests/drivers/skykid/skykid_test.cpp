@@ -46,13 +46,7 @@ const GameEntry t_drgnbstr = {"skykid", &driver_root, "t_drgnbstr", "t_drgnbstr"
 
 // The program's list with the test entry added, for the whole test program.
 const GameEntry* const* test_list() {
-    static const std::vector<const GameEntry*> list = [] {
-        std::vector<const GameEntry*> l;
-        for (int i = 0; program_game_list[i]; i++) l.push_back(program_game_list[i]);
-        l.push_back(&t_drgnbstr);
-        l.push_back(nullptr);
-        return l;
-    }();
+    static const std::vector<const GameEntry*> list = program_list_with({&t_drgnbstr});
     return list.data();
 }
 

@@ -150,12 +150,7 @@ TEST(TankbattSound, EnableGatesTheSamplesAndADisableStopsTheEngine) {
 TEST(TankbattFamily, RomListChecksAndRefusesAMissingFile) {
     RunResult r = run(Scene{}, 3);
     EXPECT_NE(r.output.find("tb1-1.bin    WRONG CRC (expected: 278a0b8c found: "), std::string::npos) << r.output;
-    RunOptions ro;
-    ro.frames = 3;
-    ro.omit_files = {"tankbatt.clr"};
-    RunResult m = run_game("tankbatt", images(Scene{}), ro);
-    EXPECT_NE(m.result, 0);
-    EXPECT_NE(m.output.find("tankbatt.clr NOT FOUND"), std::string::npos) << m.output;
+    EXPECT_EQ(missing_file_problem("tankbatt", images(Scene{}), "tankbatt.clr"), "");
 }
 
 }  // namespace

@@ -211,13 +211,8 @@ TEST(TerraCrestaYm2203, TheYm2203MachinePlays) {
 }
 
 TEST(TerraCrestaEntries, EntriesWithoutRomListRefuseToStart) {
-    for (const char* name : {"terracrb", "terracra"}) {
-        vt::RunOptions ro;
-        ro.frames = 2;
-        vt::RunResult r = vt::run_game(name, {}, ro);
-        EXPECT_NE(r.result, 0) << name;
-        EXPECT_NE(r.output.find("is not known"), std::string::npos) << name << ": " << r.output;
-    }
+    for (const char* name : {"terracrb", "terracra"})
+        EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
 
 }  // namespace

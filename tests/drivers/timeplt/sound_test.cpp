@@ -41,22 +41,6 @@ RunResult run_sound(int frames, const std::vector<uint8_t>& sound, RunOptions ro
     return r;
 }
 
-// The samples from `first` on, less their mean (the AY's output is one-sided).
-std::vector<int16_t> ac_part(const std::vector<int16_t>& pcm, size_t first) {
-    double mean = 0;
-    for (size_t i = first; i < pcm.size(); i++) mean += pcm[i];
-    mean /= pcm.size() > first ? static_cast<double>(pcm.size() - first) : 1.0;
-    std::vector<int16_t> out;
-    for (size_t i = first; i < pcm.size(); i++) out.push_back(static_cast<int16_t>(std::lround(pcm[i] - mean)));
-    return out;
-}
-
-double rms(const std::vector<int16_t>& pcm) {
-    double sum = 0;
-    for (int16_t v : pcm) sum += static_cast<double>(v) * v;
-    return pcm.empty() ? 0 : std::sqrt(sum / static_cast<double>(pcm.size()));
-}
-
 TEST(TimepltSound, OnlyRisingEdgesOfTheTriggerInterrupt) {
     RunOptions ro;
     ro.on_frame = at_frames({{2, [] { write_sound_latch1_w(0, 0x6B); timeplt_sound_irq_trigger_w(0, 0); }},

@@ -11,6 +11,7 @@
 #include "core/romload.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/probes.h"
 #include "support/timeplt_scenes.h"
 #include "support/z80_emitter.h"
 
@@ -40,15 +41,12 @@ TEST(TimepltScreen, TilesFollowTheirCellsAndTheFlipTurnsThem) {
         TimepltScene s;
         s.flip = flip;
         RunResult r = run_timeplt(s);
-        int wrong = 0;
-        for (int y = 16; y < 240; y++)
-            for (int x = 0; x < 256; x++) {
-                int col = x / 8, row = y / 8;
-                if (flip) col = 31 - col, row = 31 - row;
-                const uint32_t want = timeplt_colour(16 + 1 + tile_k(static_cast<uint32_t>(row * 32 + col)));
-                if (r.rgb(x, y) != want && wrong++ < 5) ADD_FAILURE() << "flip " << flip << " at " << x << "," << y;
-            }
-        EXPECT_EQ(wrong, 0);
+        const auto want = [&](int x, int y) {
+            int col = x / 8, row = y / 8;
+            if (flip) col = 31 - col, row = 31 - row;
+            return timeplt_colour(16 + 1 + tile_k(static_cast<uint32_t>(row * 32 + col)));
+        };
+        EXPECT_EQ(picture_differences(r, {0, 256, 1, 16, 240, 1}, want, "flip " + std::to_string(flip)), 0);
     }
 }
 

@@ -151,12 +151,7 @@ TEST(WarpwarpFamily, RomListsAndInputLists) {
         EXPECT_GE(r.frames_run, 3) << game;
         EXPECT_NE(r.output.find("WRONG CRC"), std::string::npos) << game;
     }
-    RunOptions ro;
-    ro.frames = 3;
-    ro.omit_files = {"g-09612.1t"};
-    RunResult m = run_game("warpwar2", images_for("warpwar2", scene(WARPWARP)), ro);
-    EXPECT_NE(m.result, 0);
-    EXPECT_NE(m.output.find("g-09612.1t   NOT FOUND"), std::string::npos) << m.output;
+    EXPECT_EQ(missing_file_problem("warpwar2", images_for("warpwar2", scene(WARPWARP)), "g-09612.1t"), "");
     const InputPortTemplate* lists[] = {input_ports_bombbee, input_ports_cutieq, input_ports_warpwarp,
                                         input_ports_warpwarr};
     for (const InputPortTemplate* l : lists) EXPECT_EQ(input_list_problem(l), "");

@@ -296,11 +296,7 @@ TEST(WipingFamily, RomReportAndRugRatsRefuses) {
     RunResult r = run(Scene{}, 3);
     for (const char* file : {"rugr5c8", "rugr6c9", "wip-e8.bin", "wip-e9.bin"})
         EXPECT_NE(r.output.find(std::string(file) + " "), std::string::npos) << file << ": " << r.output;
-    RunOptions ro;
-    ro.frames = 5;
-    RunResult n = run_game("rugrats", {}, ro);
-    EXPECT_EQ(n.result, 1);
-    EXPECT_NE(n.output.find("is not known"), std::string::npos) << n.output;
+    EXPECT_EQ(refusal_problem("rugrats"), "");
 }
 
 }  // namespace
