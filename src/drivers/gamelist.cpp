@@ -336,6 +336,71 @@ extern const GameEntry driver_actfanc1;
 extern const GameEntry driver_actfancj;
 extern const GameEntry driver_triothep;
 
+// 8080 black-and-white boards
+extern const GameEntry driver_seawolf;
+extern const GameEntry driver_gunfight;
+extern const GameEntry driver_tornbase;
+extern const GameEntry driver_280zzzap;
+extern const GameEntry driver_maze;
+extern const GameEntry driver_boothill;
+extern const GameEntry driver_checkmat;
+extern const GameEntry driver_desertgu;
+extern const GameEntry driver_dplay;
+extern const GameEntry driver_einnings;
+extern const GameEntry driver_lagunar;
+extern const GameEntry driver_gmissile;
+extern const GameEntry driver_m4;
+extern const GameEntry driver_clowns;
+extern const GameEntry driver_shuffle;
+extern const GameEntry driver_dogpatch;
+extern const GameEntry driver_spcenctr;
+extern const GameEntry driver_phantom2;
+extern const GameEntry driver_bowler;
+extern const GameEntry driver_invaders;
+extern const GameEntry driver_blueshrk;
+extern const GameEntry driver_invad2ct;
+extern const GameEntry driver_invdpt2m;
+extern const GameEntry driver_invadpt2;
+extern const GameEntry driver_earthinv;
+extern const GameEntry driver_spaceatt;
+extern const GameEntry driver_sinvemag;
+extern const GameEntry driver_alieninv;
+extern const GameEntry driver_sitv;
+extern const GameEntry driver_sicv;
+extern const GameEntry driver_sisv;
+extern const GameEntry driver_sisv2;
+extern const GameEntry driver_spceking;
+extern const GameEntry driver_spcewars;
+extern const GameEntry driver_spacewr3;
+extern const GameEntry driver_invaderl;
+extern const GameEntry driver_jspecter;
+extern const GameEntry driver_cosmicmo;
+extern const GameEntry driver_invrvnge;
+extern const GameEntry driver_invrvnga;
+extern const GameEntry driver_spclaser;
+extern const GameEntry driver_laser;
+extern const GameEntry driver_spcewarl;
+extern const GameEntry driver_galxwars;
+extern const GameEntry driver_starw;
+extern const GameEntry driver_lrescue;
+extern const GameEntry driver_grescue;
+extern const GameEntry driver_desterth;
+extern const GameEntry driver_rollingc;
+extern const GameEntry driver_schaser;
+extern const GameEntry driver_lupin3;
+extern const GameEntry driver_polaris;
+extern const GameEntry driver_polarisa;
+extern const GameEntry driver_ozmawars;
+extern const GameEntry driver_solfight;
+extern const GameEntry driver_spaceph;
+extern const GameEntry driver_ballbomb;
+extern const GameEntry driver_yosakdon;
+extern const GameEntry driver_bandido;
+extern const GameEntry driver_helifire;
+extern const GameEntry driver_helifira;
+extern const GameEntry driver_spacefev;
+extern const GameEntry driver_sfeverbw;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -667,5 +732,69 @@ const GameEntry* const program_game_list[] = {
     &driver_actfanc1,
     &driver_actfancj,
     &driver_triothep,
+    // 8080 black-and-white boards
+    &driver_seawolf,
+    &driver_gunfight,
+    &driver_tornbase,
+    &driver_280zzzap,
+    &driver_maze,
+    &driver_boothill,
+    &driver_checkmat,
+    &driver_desertgu,
+    &driver_dplay,
+    &driver_einnings,
+    &driver_lagunar,
+    &driver_gmissile,
+    &driver_m4,
+    &driver_clowns,
+    &driver_shuffle,
+    &driver_dogpatch,
+    &driver_spcenctr,
+    &driver_phantom2,
+    &driver_bowler,
+    &driver_invaders,
+    &driver_blueshrk,
+    &driver_invad2ct,
+    &driver_invdpt2m,
+    &driver_invadpt2,
+    &driver_earthinv,
+    &driver_spaceatt,
+    &driver_sinvemag,
+    &driver_alieninv,
+    &driver_sitv,
+    &driver_sicv,
+    &driver_sisv,
+    &driver_sisv2,
+    &driver_spceking,
+    &driver_spcewars,
+    &driver_spacewr3,
+    &driver_invaderl,
+    &driver_jspecter,
+    &driver_cosmicmo,
+    &driver_invrvnge,
+    &driver_invrvnga,
+    &driver_spclaser,
+    &driver_laser,
+    &driver_spcewarl,
+    &driver_galxwars,
+    &driver_starw,
+    &driver_lrescue,
+    &driver_grescue,
+    &driver_desterth,
+    &driver_rollingc,
+    &driver_schaser,
+    &driver_lupin3,
+    &driver_polaris,
+    &driver_polarisa,
+    &driver_ozmawars,
+    &driver_solfight,
+    &driver_spaceph,
+    &driver_ballbomb,
+    &driver_yosakdon,
+    &driver_bandido,
+    &driver_helifire,
+    &driver_helifira,
+    &driver_spacefev,
+    &driver_sfeverbw,
     nullptr,
 };
