@@ -400,6 +400,12 @@ extern const GameEntry driver_helifire;
 extern const GameEntry driver_helifira;
 extern const GameEntry driver_spacefev;
 extern const GameEntry driver_sfeverbw;
+// M79 Ambush
+extern const GameEntry driver_m79amb;
+// Z80 black-and-white boards
+extern const GameEntry driver_astinvad;
+extern const GameEntry driver_kamikaze;
+extern const GameEntry driver_spaceint;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -796,5 +802,11 @@ const GameEntry* const program_game_list[] = {
     &driver_helifira,
     &driver_spacefev,
     &driver_sfeverbw,
+    // M79 Ambush
+    &driver_m79amb,
+    // Z80 black-and-white boards
+    &driver_astinvad,
+    &driver_kamikaze,
+    &driver_spaceint,
     nullptr,
 };
