@@ -23,7 +23,9 @@ void emit_handler(E& e, const Bw8080Scene& s, uint8_t id) {
     e.mvi(E::H, static_cast<uint8_t>((s.ram + 0x100) >> 8));
     e.byte(static_cast<uint8_t>(0x36)), e.byte(id);  // MVI M,id
     e.pop(E::HL);
+    e.push(E::BC);
     e.call("copies");
+    e.pop(E::BC);
     e.pop(E::SP);
     e.ei();
     e.ret();
@@ -88,6 +90,19 @@ std::vector<uint8_t> build_bw8080_scene(const Bw8080Scene& s) {
     for (const auto& [p, v] : s.port_writes) e.mvi(E::A, v), e.out(p);
     e.ei();
     e.label("loop");
+    if (s.loop_fill_count) {
+        // Keep drawing: fill the range with a value one higher each pass.
+        e.inr(E::D);
+        e.lxi(E::HL, s.loop_fill_to);
+        e.lxi(E::BC, s.loop_fill_count);
+        e.label("loop_fill");
+        e.mov(E::M, E::D);
+        e.inx(E::HL);
+        e.dcx(E::BC);
+        e.mov(E::A, E::B);
+        e.ora(E::C);
+        e.jnz("loop_fill");
+    }
     e.jmp("loop");
     if (e.unresolved()) throw std::logic_error("unresolved label");
 

@@ -28,6 +28,9 @@ struct Bw8080Scene {
     std::vector<std::pair<uint8_t, uint8_t>> port_writes;    // then OUT port, value
     std::vector<uint8_t> port_reads;                         // copied by each interrupt
     std::vector<uint16_t> reads;                             // likewise
+    // When non-zero, the main loop fills this range over and over, with a
+    // value one higher each pass, instead of idling.
+    uint16_t loop_fill_to = 0, loop_fill_count = 0;
 };
 
 // RAM the program fills: the 16-bit interrupt count at ram, then per port
