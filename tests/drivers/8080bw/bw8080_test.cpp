@@ -12,12 +12,14 @@
 #include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/inptport.h"
+#include "core/machine.h"
 #include "core/romload.h"
 #include "drivers/8080bw.h"
 #include "support/board_harness.h"
 #include "support/bw8080_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "video/bitmap.h"
 
 namespace {
 
@@ -285,6 +287,34 @@ TEST(Bw8080Screen, SeawolfCrossHairFollowsThePeriscopeWithoutATrail) {
     for (int dy = -10; dy <= -1; dy++) EXPECT_EQ(r.rgb(12, 31 + dy), BLACK) << dy;
     for (int y = 21; y <= 41; y++)
         for (int c = 0; c < 32; c++) ASSERT_EQ(r.mem(static_cast<uint16_t>(VIDEO + y * 32 + c)), 0) << y;
+}
+
+TEST(Bw8080Screen, CrossHairsAtTheirInputsAndClampedAtTheEdge) {
+    // The controls at their defaults: seawolf 0x01, blueshrk and desertgu 0x45.
+    const struct {
+        const char* game;
+        int x, y;
+    } cases[] = {{"seawolf", 12, 31}, {"blueshrk", 0x45 * 2 - 12, 31}, {"desertgu", 0x45 * 2 - 30, 0x45 * 2 - 30}};
+    for (const auto& c : cases) {
+        RunResult r = run(c.game, Bw8080Scene{});
+        EXPECT_EQ(r.rgb(c.x, c.y - 10), WHITE) << c.game;
+        EXPECT_EQ(r.rgb(c.x + 20, c.y), WHITE) << c.game;
+        EXPECT_EQ(r.rgb(c.x, c.y - 11), BLACK) << c.game;
+    }
+    // At x 0 the vertical arm is drawn at column 2, the horizontal one from column 0.
+    std::vector<uint32_t> column, row;
+    RunOptions ro;
+    ro.on_frame = [&] {
+        if (!column.empty()) return;
+        bw8080_draw_crosshair(Machine->scrbitmap, 0, 100);
+        for (int x = 0; x < 4; x++) column.push_back(pixel_read_current(Machine->scrbitmap, x, 95));
+        for (int x = 20; x < 24; x++) row.push_back(pixel_read_current(Machine->scrbitmap, x, 100));
+    };
+    run("invaders", Bw8080Scene{}, 3, ro);
+    const uint32_t pen0 = column[0], pen1 = column[2];
+    EXPECT_NE(pen0, pen1);
+    EXPECT_EQ(column, (std::vector<uint32_t>{pen0, pen0, pen1, pen0}));
+    EXPECT_EQ(row, (std::vector<uint32_t>{pen1, pen1, pen1, pen0})) << "columns -18 .. 22 from x 2";
 }
 
 // ---------------------------------------------------------------------------
