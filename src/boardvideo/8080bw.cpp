@@ -35,7 +35,8 @@ inline void plot(int x, int y, uint32_t k) {
         x = 255 - x;
         y = 223 - y;
     }
-    const uint32_t pen = Machine->pens[k % static_cast<uint32_t>(colour_count)];
+    const uint32_t n = static_cast<uint32_t>(colour_count);
+    const uint32_t pen = Machine->pens[k < n ? k : k % n];
     pixel_plot_current(Machine->scrbitmap, x, y, pen);
     if (bw8080_use_temp_bitmap && video_temp_bitmap) pixel_plot_current(video_temp_bitmap, x, y, pen);
 }
