@@ -21,7 +21,7 @@ void emit_handler(E& e, const Bw8080Scene& s, uint8_t id) {
     e.inx(E::HL);
     e.shld(s.ram);
     e.mvi(E::H, static_cast<uint8_t>((s.ram + 0x100) >> 8));
-    e.byte(static_cast<uint8_t>(0x36)), e.byte(id);  // MVI M,id
+    e.mvi(E::M, id);
     e.pop(E::HL);
     e.push(E::BC);
     e.call("copies");
@@ -74,7 +74,7 @@ std::vector<uint8_t> build_bw8080_scene(const Bw8080Scene& s) {
         e.lxi(E::HL, f.to);
         e.lxi(E::BC, f.count);
         e.label(loop);
-        e.byte(0x36), e.byte(f.value);  // MVI M,value
+        e.mvi(E::M, f.value);
         e.inx(E::HL);
         e.dcx(E::BC);
         e.mov(E::A, E::B);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "boardlogic/oneshot.h"
 #include "boardsound/8080bw.h"
 #include "boardvideo/8080bw.h"
 #include "core/cpuexec.h"
@@ -166,6 +167,30 @@ TEST(Bw8080Sound, BandidoSoundCpuInterruptNeedsCommandBits4To6) {
         EXPECT_EQ(irq[i], steps[i].irq_after) << i;
         EXPECT_EQ(commands[i], steps[i].command) << i;
     }
+}
+
+TEST(Bw8080Sound, BandidoPort4DrivesTheOneShots) {
+    fresh_board();
+    // After the reset both one-shots run their 0.74 s pulse. Port 4 bit 2 low
+    // clears one-shot 1 at once; one-shot 0 runs on. Bit 2 rising then
+    // retriggers one-shot 0 (input B) from that moment.
+    std::vector<std::pair<int, int>> outputs;  // (one-shot 0, one-shot 1) per frame from 3
+    RunOptions ro;
+    ro.frames = 70;
+    ro.on_frame = [&] {
+        const int f = current_frame_number();
+        if (f < 3) return;
+        outputs.push_back({oneshot_output_r(0), oneshot_output_r(1)});
+        if (f == 3) bandido_sound_port_4_w(0, 0x00);
+        if (f == 30) bandido_sound_port_4_w(0, 0x04);
+    };
+    RunResult r = run_game("bandido", bandido_images(false), ro);
+    EXPECT_EQ(r.result, 0) << r.output;
+    ASSERT_GE(outputs.size(), 67u);
+    EXPECT_EQ(outputs[0], std::make_pair(1, 1));
+    EXPECT_EQ(outputs[1], std::make_pair(1, 0)) << "cleared at the next timer slot";
+    EXPECT_EQ(outputs[30], std::make_pair(1, 0)) << "one-shot 0 past its first 0.74 s, retriggered at frame 30";
+    EXPECT_EQ(outputs[66], std::make_pair(1, 0));
 }
 
 TEST(Bw8080Sound, BandidoSn76477FallsSilentWhenBothOneShotsHaveFallenAndTheDacSquare) {
