@@ -67,8 +67,8 @@ void galaga_io_command_w(uint32_t, uint32_t data) {
 
 uint32_t galaga_io_data_r(uint32_t offset) {
     offset &= 0x0F;
-    if (galaga_chip.command != 0x71 && galaga_chip.command != 0xB1) return 0xFF;
     if (galaga_chip.command != 0x71) logerror("%04x: custom IO read offset %02x\n", namco_io_writer_pc(), offset);
+    if (galaga_chip.command != 0x71 && galaga_chip.command != 0xB1) return 0xFF;
     switch (offset) {
         case 0: return credits_read();
         case 1: return read_input_port(2);

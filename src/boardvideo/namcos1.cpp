@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
+#include <new>
 #include <vector>
 
 #include "core/errorlog.h"
@@ -64,6 +66,8 @@ std::array<uint64_t, 4> playfield_pens[6];
 bool collecting_pens = false;
 uint8_t sprite_dirty[128];
 uint8_t playfield_dirty[6];
+// The pen whose shadow entry each playfield colour set (-1: none).
+int32_t shadow_remapped_pen[1536];
 int32_t scroll_offset_x[4];
 int32_t scroll_offset_y[4];
 
@@ -221,13 +225,26 @@ void mark_used(int color) {
 
 // Shadow sprites recolour a playfield colour's pen to its shadow's pen. On a
 // dynamic palette only the colours in use hold pens of their own (an unused
-// one may share a pen with a used one), so only those are remapped.
+// one may share a pen with a used one), so only those are remapped; the
+// entry of a colour that falls out of use, or whose pen moved, goes back to
+// the identity first, so that a pen handed to another colour (a sprite's, say)
+// is not darkened through a stale entry.
 void fill_shadow_remap() {
     if (!pen_remap_a || !Machine->pens) return;
     for (int k = 0; k < 1536; k++) {
+        const int from = shadow_remapped_pen[k];
+        if (from < 0) continue;
+        const bool in_use = !colors_in_use || colors_in_use[PLAYFIELD_COLORS + k];
+        if (in_use && Machine->pens[PLAYFIELD_COLORS + k] == from) continue;
+        if (from < pen_remap_entries) pen_remap_a[from] = static_cast<uint16_t>(from);
+        shadow_remapped_pen[k] = -1;
+    }
+    for (int k = 0; k < 1536; k++) {
         if (colors_in_use && !colors_in_use[PLAYFIELD_COLORS + k]) continue;
         const uint16_t from = Machine->pens[PLAYFIELD_COLORS + k];
-        if (from < pen_remap_entries) pen_remap_a[from] = Machine->pens[SHADOW_COLORS + k];
+        if (from >= pen_remap_entries) continue;
+        pen_remap_a[from] = Machine->pens[SHADOW_COLORS + k];
+        shadow_remapped_pen[k] = from;
     }
 }
 
@@ -431,6 +448,35 @@ void namcos1_spriteram_w(uint32_t offset, uint32_t data) {
     }
 }
 
+namespace {
+
+// The video RAM, cleared; false (with an error-log line) when it cannot be had.
+bool allocate(std::vector<uint8_t>& v, size_t size) {
+    try {
+        v.assign(size, 0);
+        return true;
+    } catch (const std::bad_alloc&) {
+        v.clear();
+        logerror("namcos1: cannot allocate the video RAM\n");
+        return false;
+    }
+}
+
+void free_video_memory() {
+    video_ram.clear();
+    video_ram.shrink_to_fit();
+    tile_state.clear();
+    tile_state.shrink_to_fit();
+    tile_pens.clear();
+    tile_pens.shrink_to_fit();
+    tile_mask.clear();
+    tile_mask.shrink_to_fit();
+    tile_mask_bytes.clear();
+    tile_mask_bytes.shrink_to_fit();
+}
+
+}  // namespace
+
 void namcos1_set_tilemap_use(int32_t use) { tilemap_request = use; }
 
 void namcos1_palette_setup(uint8_t* palette, uint16_t*, const uint8_t*) {
@@ -441,7 +487,8 @@ int32_t namcos1_video_start() {
     namcos1_tilemap_flag = Machine->scrbitmap && Machine->scrbitmap->depth == 16 ? 0 : tilemap_request;
     for (int k = 0; k < 16; k++) pen_draw_mode_table[k] = DRAWMODE_REMAP_A;
 
-    video_ram.assign(0x8000, 0);
+    if (!allocate(video_ram, 0x8000)) return 1;
+    std::fill(std::begin(shadow_remapped_pen), std::end(shadow_remapped_pen), -1);
     GraphicsObject def;
     def.transparency = TRANSPARENCY_ONE_PEN;
     def.transparent_color = 15;
@@ -490,25 +537,25 @@ int32_t namcos1_video_start() {
         }
     }
     for (int c = 0; c < 128; c++) sprite_dirty[c] = 1;
-    if (namcos1_tilemap_flag)
-        build_tile_masks();
-    else
-        build_tile_state();
+    try {
+        if (namcos1_tilemap_flag)
+            build_tile_masks();
+        else
+            build_tile_state();
+    } catch (const std::bad_alloc&) {
+        logerror("namcos1: cannot allocate the tile opacity data\n");
+        free_video_memory();
+        // The core frees the object list and the tilemaps.
+        namcos1_objects = nullptr;
+        for (Namcos1Playfield& pf : namcos1_playfields) pf.tilemap = nullptr;
+        return 1;
+    }
     fill_shadow_remap();
     return 0;
 }
 
 void namcos1_video_stop() {
-    video_ram.clear();
-    video_ram.shrink_to_fit();
-    tile_state.clear();
-    tile_state.shrink_to_fit();
-    tile_pens.clear();
-    tile_pens.shrink_to_fit();
-    tile_mask.clear();
-    tile_mask.shrink_to_fit();
-    tile_mask_bytes.clear();
-    tile_mask_bytes.shrink_to_fit();
+    free_video_memory();
     // The graphics-object layer frees its lists and the tilemap layer its maps.
     namcos1_objects = nullptr;
     for (Namcos1Playfield& pf : namcos1_playfields) pf.tilemap = nullptr;

@@ -76,6 +76,8 @@ constexpr uint32_t VOLUME_STEP = 744;
 constexpr int32_t DIVADD_LOCLK = 1;
 constexpr int32_t DIVADD_HICLK = 4;
 constexpr int32_t DIVADD_HICLK_JOINED = 7;
+// A counter at NEVER belongs to a channel with no waveform: it is not
+// stepped, so it never expires.
 constexpr int32_t NEVER = 0x7FFFFFFF;
 
 constexpr int32_t POLY9_SIZE = 511;
@@ -207,7 +209,8 @@ void stream_update(POKEYState& p, int16_t* buffer, int32_t length) {
             if (p.counter[c] < p.counter[ch]) ch = c;
         const int32_t event = p.counter[ch];
         if (static_cast<uint32_t>(event) < p.sample_countdown) {
-            for (int32_t c = 0; c < 4; c++) p.counter[c] -= event;
+            for (int32_t c = 0; c < 4; c++)
+                if (p.counter[c] != NEVER) p.counter[c] -= event;
             p.sample_countdown -= static_cast<uint32_t>(event);
             p.poly_advance += static_cast<uint32_t>(event);
             p.counter[ch] = p.audible[ch] ? p.divisor[ch] : NEVER;
@@ -243,7 +246,8 @@ void stream_update(POKEYState& p, int16_t* buffer, int32_t length) {
                 }
             }
         } else {
-            for (int32_t c = 0; c < 4; c++) p.counter[c] -= static_cast<int32_t>(p.sample_countdown);
+            for (int32_t c = 0; c < 4; c++)
+                if (p.counter[c] != NEVER) p.counter[c] -= static_cast<int32_t>(p.sample_countdown);
             p.poly_advance += p.sample_countdown;
             p.sample_countdown = 0;
             const uint32_t next = p.sample_fraction + p.clocks_per_sample;

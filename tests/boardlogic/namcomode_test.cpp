@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "boardlogic/mappy.h"
 #include "boardlogic/namcomode.h"
+#include "core/errorlog.h"
+#include "core/inptport.h"
 
 namespace {
 
@@ -281,6 +286,70 @@ TEST(NamcoModeMappy, MotosAndMappyFixedAnswers) {
     p.mode(1, 5);
     const uint32_t want[8] = {0xA0, 8, 4, 6, 14, 13, 9, 13};
     for (uint32_t o = 0; o < 8; ++o) EXPECT_EQ(p.rd(1, o), want[o]) << o;
+}
+
+// The board's readers: each game's diagnostic line per read (Tower of Druaga
+// with the reading CPU's PC, 0 outside a CPU), and a machine start that
+// clears the coin count only, so a coin held across the reset is not
+// counted again.
+TEST(NamcoModeMappy, BoardReadsLogTheirLinesAndAResetKeepsTheCoinEdge) {
+    mappy_reset_kept_state();
+    uint8_t chip1[16] = {}, chip2[16] = {};
+    chip1[8] = 3;
+    chip2[8] = 4;
+    mappy_customio_1 = chip1;
+    mappy_customio_2 = chip2;
+    for (int p = 0; p < NAMCO_MODE_PORTS; ++p) input_port_set_value(p, 0);
+    errorlog_capture(true);
+    struct Case {
+        uint32_t (*read)(uint32_t);
+        uint32_t offset;
+        const char* line;  // null: no line
+    };
+    const Case cases[] = {
+        {mappy_chip1_r, 0x15, "I/O read 1: mode 3 offset 5\n"},
+        {mappy_chip2_r, 6, "I/O read 2: mode 4, offset 6\n"},
+        {motos_chip1_r, 9, "I/O read 1: mode 3 offset 9\n"},
+        {motos_chip2_r, 1, "I/O read 2: mode 4, offset 1\n"},
+        {todruaga_chip1_r, 2, "0000: I/O read 1: mode 3 offset 2\n"},
+        {todruaga_chip2_r, 7, "0000: I/O read 2: mode 4, offset 7\n"},
+        {digdug2_chip1_r, 3, nullptr},
+        {digdug2_chip2_r, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        errorlog_clear_captured();
+        c.read(c.offset);
+        const std::vector<std::string> want = c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{};
+        EXPECT_EQ(errorlog_captured(), want) << c.offset;
+    }
+    errorlog_capture(false);
+
+    struct Start {
+        void (*start)();
+        uint32_t (*read)(uint32_t);
+        int coin_port;
+        uint8_t mode;
+    };
+    const Start games[] = {{mappy_machine_start, mappy_chip1_r, 4, 3}, {motos_machine_start, motos_chip1_r, 3, 1}};
+    for (const Start& g : games) {
+        mappy_reset_kept_state();
+        chip1[8] = g.mode;
+        input_port_set_value(g.coin_port, 0x01);  // coin 1 held
+        g.read(0);
+        EXPECT_EQ(mappy_io.coins, 1);
+        g.start();
+        EXPECT_EQ(mappy_io.coins, 0);
+        g.read(0);
+        EXPECT_EQ(mappy_io.coins, 0) << "the held coin is not counted again";
+        input_port_set_value(g.coin_port, 0);
+        g.read(0);
+        input_port_set_value(g.coin_port, 0x01);
+        g.read(0);
+        EXPECT_EQ(mappy_io.coins, 1) << "a new press is";
+        input_port_set_value(g.coin_port, 0);
+    }
+    mappy_customio_1 = mappy_customio_2 = nullptr;
+    mappy_reset_kept_state();
 }
 
 // Fixed answers of every reader: (reader, mode, offset, ports, value).

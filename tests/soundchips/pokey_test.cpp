@@ -137,6 +137,27 @@ TEST_F(Pokey, InaudibleChannelsAddHalfTheirVolume) {
     }
 }
 
+// A channel without a waveform keeps its counter at "never": it is not
+// stepped, so 2^31 chip clocks (20 minutes) later it has not expired and its
+// level has not been recomputed. A low sample rate keeps the run short.
+TEST_F(Pokey, VolumeOnlyLevelHoldsPastTwoToThe31Clocks) {
+    start_chips(1, 1000);
+    w(0x00, 0x50);
+    w(0x01, 0x1F);  // volume only, 15
+    w(0x03, 0xA4);  // channel 2: a pure tone, so events keep coming
+    w(0x02, 0x50);
+    const int32_t never = POKEY_state(0)->counter[0];
+    EXPECT_EQ(never, 0x7FFFFFFF);
+    const int32_t samples = static_cast<int32_t>((1LL << 31) / (kClock / 1000)) + 20000;
+    for (int32_t done = 0; done < samples; done += 10000) {
+        render(10000);
+        ASSERT_EQ(POKEY_state(0)->counter[0], never) << "after " << done << " samples";
+        ASSERT_EQ(POKEY_state(0)->output[0], 1);
+    }
+    w(0x03, 0x00);  // channel 2 silent: only the volume-only level is left
+    EXPECT_EQ(render(100), std::vector<int16_t>(100, 2790));
+}
+
 TEST_F(Pokey, JoinedChannelsAndTheUnchangedWriteRule) {
     start_chips(1);
     w(0x00, 0x34);

@@ -7,9 +7,9 @@
 // instructions (TSB, TRB, RMB, SMB, BBR, BBS, BRA, STZ, PHX, PHY, PLX, PLY,
 // INA, DEA, the new BIT forms, JMP (abs,X)); JMP (abs) reads its pointer's
 // high byte across a page; decimal ADC and SBC take N and Z from the decimal
-// result and cost one more cycle; shifts and rotates through abs,X cost 6,
-// one more across a page; undefined opcodes are no-ops of fixed length and
-// cost. The M65SC02 adds BSR at 0x63.
+// result and cost one more cycle, and decimal SBC corrects A its own way;
+// shifts and rotates through abs,X cost 6, one more across a page; undefined
+// opcodes are no-ops of fixed length and cost. The M65SC02 adds BSR at 0x63.
 
 #define CCHARGE(n) (m6502_cycles_left -= m6502tab::cmos_cycles[n])
 
@@ -23,8 +23,25 @@ ALWAYS_INLINE uint32_t ea_zpi() {
     return M.ea.d;
 }
 
-// Decimal ADC and SBC as the NMOS chip computes A, C and V, with N and Z
-// from the decimal result, one cycle more.
+// Decimal ADC as the NMOS chip computes A, C and V, with N and Z from the
+// decimal result, one cycle more. Decimal SBC takes V and C from the binary
+// difference as the NMOS chip does, but corrects A its own way: 0x60 off
+// when the whole difference borrows, 6 off when the low digits borrow (for
+// operands that are not decimal digits the two chips part: 0x00 - 0x0B
+// gives 0x8F, not 0x9F); N and Z come from that result, one cycle more.
+__attribute__((noinline)) void cmos_sbc_decimal(uint8_t v) {
+    const int b = (M.p & M6502_C) ? 0 : 1;
+    const int d = M.a - v - b;
+    const int lo = (M.a & 0x0F) - (v & 0x0F) - b;
+    uint8_t p = M.p & ~(M6502_V | M6502_C);
+    if ((M.a ^ v) & (M.a ^ d) & 0x80) p |= M6502_V;
+    if (d >= 0) p |= M6502_C;
+    M.p = p;
+    int r = d;
+    if (d < 0) r -= 0x60;
+    if (lo < 0) r -= 6;
+    set_nz(M.a = uint8_t(r));
+}
 ALWAYS_INLINE void cmos_adc(uint8_t v) {
     if (M.p & M6502_D) {
         m6502_cycles_left -= 1;
@@ -35,11 +52,12 @@ ALWAYS_INLINE void cmos_adc(uint8_t v) {
     op_adc(v);
 }
 ALWAYS_INLINE void cmos_sbc(uint8_t v) {
-    op_sbc(v);
     if (M.p & M6502_D) {
         m6502_cycles_left -= 1;
-        set_nz(M.a);
+        cmos_sbc_decimal(v);
+        return;
     }
+    op_sbc(v);
 }
 
 template <int N>

@@ -141,8 +141,12 @@ static M6800_INLINE void recompute_timer_irq() {
     M6800.timer_irq = uint8_t(M6800.tcsr & (M6800.tcsr << 3) & 0xE0);
 }
 
+// A timer interrupt pending with I clear (a write of the status register
+// enabled it, inside an instruction) makes the event due at once, so that the
+// check after the instruction takes it.
 static M6800_INLINE void update_next_timer_event() {
     next_timer_event = M6800.compare_pos < M6800.overflow_pos ? M6800.compare_pos : M6800.overflow_pos;
+    if (M6800.timer_irq && !(rCC & M6800_I)) next_timer_event = 0;
 }
 
 // Takes the first flagged and enabled timer interrupt (I clear).
@@ -192,6 +196,9 @@ static void m6800_check_timer_event() {
         recompute_timer_irq();
         if (!(rCC & M6800_I) && (M6800.tcsr & TCSR_ETOI)) enter_interrupt(M6800_VEC_TOI);
     }
+    // One left pending with I clear by a status-register write: taken here,
+    // at the instruction boundary.
+    if (M6800.timer_irq && !(rCC & M6800_I)) take_timer_irq();
     update_next_timer_event();
 }
 
@@ -520,9 +527,12 @@ void m6803_on_chip_registers_w(uint32_t offset, uint32_t data) {
         return;
     case 0x08:
         // The flags are read-only: a write changes the enables, IEDG and OLVL.
+        // An interrupt this enables is not entered from inside the write (its
+        // pushes could land on these registers again): the next timer check,
+        // after the instruction, takes it.
         M6800.tcsr = uint8_t((M6800.tcsr & 0xE0) | (data & 0x1F));
         recompute_timer_irq();
-        if (!(rCC & M6800_I)) take_timer_irq();
+        update_next_timer_event();
         return;
     case 0x09:
         counter_latch = uint8_t(data);

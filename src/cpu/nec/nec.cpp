@@ -434,7 +434,7 @@ void nec_cpu_set_pc(uint32_t pc) {
     if (pc - S.base[NEC_CS] < 0x10000) {
         S.ip = pc - S.base[NEC_CS];
     } else {
-        pc &= AMASK;
+        // Split before any masking: 0x12345 is CS 0x1234, IP 5 on every row.
         S.sreg[NEC_CS] = uint16_t(pc >> 4);
         S.ip = pc & 15;
         S.base[NEC_CS] = pc & 0xFFFF0;
@@ -447,12 +447,31 @@ void nec_cpu_set_sp(uint32_t sp) {
     if (sp - S.base[NEC_SS] < 0x10000) {
         SPR = uint16_t(sp - S.base[NEC_SS]);
     } else {
-        sp &= AMASK;
         S.sreg[NEC_SS] = uint16_t(sp >> 4);
         SPR = uint16_t(sp & 15);
         S.base[NEC_SS] = sp & 0xFFFF0;
     }
 }
+
+namespace {
+
+// The address of stack word k = -regnum - 2 (regnum below -1), widened so
+// that the smallest register number cannot overflow. The 8086 row bounds it
+// by its address mask: a read only below the mask, a write only below the
+// mask minus 1 (`slack` is 0 for a read, 1 for a write).
+bool stack_word_address(int32_t regnum, uint32_t slack, uint32_t* address) {
+    const uint64_t k = uint64_t(-int64_t(regnum) - 2);
+    if (S.i86) {
+        const uint64_t a = uint64_t((S.base[NEC_SS] + SPR) & AMASK) + 2 * k;
+        if (a + slack >= AMASK) return false;
+        *address = uint32_t(a);
+        return true;
+    }
+    *address = uint32_t(uint64_t(S.base[NEC_SS]) + SPR + 2 * k);
+    return true;
+}
+
+}  // namespace
 
 uint32_t nec_cpu_get_reg(int32_t regnum) {
     switch (regnum) {
@@ -468,7 +487,8 @@ uint32_t nec_cpu_get_reg(int32_t regnum) {
     case REG_PREVIOUSPC: return 0;
     default:
         if (regnum < REG_PREVIOUSPC) {
-            uint32_t a = S.base[NEC_SS] + SPR + 2u * uint32_t(-regnum - 2);
+            uint32_t a = 0;
+            if (!stack_word_address(regnum, 0, &a)) return 0;
             return mem_read_byte_a20(a & AMASK) | (mem_read_byte_a20((a + 1) & AMASK) << 8);
         }
         return 0;
@@ -495,7 +515,8 @@ void nec_cpu_set_reg(int32_t regnum, uint32_t value) {
     case NEC_REG_IRQ_STATE: nec_cpu_set_irq_line(0, int32_t(value)); break;
     default:
         if (regnum < REG_PREVIOUSPC) {
-            uint32_t a = S.base[NEC_SS] + SPR + 2u * uint32_t(-regnum - 2);
+            uint32_t a = 0;
+            if (!stack_word_address(regnum, 1, &a)) break;
             mem_write_byte_a20(a & AMASK, value & 0xFF);
             mem_write_byte_a20((a + 1) & AMASK, (value >> 8) & 0xFF);
         }
@@ -510,7 +531,7 @@ void nec_cpu_set_nmi_line(int32_t state) {
 }
 
 void nec_cpu_set_irq_line(int32_t, int32_t state) {
-    S.irq_state = uint8_t(state != 0);
+    S.irq_state = uint8_t(state);
     if (state) {
         if (S.IF) S.pending |= 1;
     } else if (!S.IF) {

@@ -1282,7 +1282,14 @@ static void nec_op(uint32_t op) {
     case 0xD4: {
         uint32_t imm = FETCH();
         if (imm == 0) {
-            if constexpr (I86) CLK(83);  // the 8086 charges the instruction first
+            if constexpr (I86) {
+                // The 8086 charges the instruction and leaves the flags of a
+                // zero result (ZF, PF set; SF, OF, AF, CF clear) before the
+                // divide error, so the pushed flags show them.
+                CLK(83);
+                szp8(0);
+                S.over_val = S.aux_val = S.carry_val = 0;
+            }
             nec_interrupt(0, false);
             break;
         }

@@ -3,6 +3,7 @@
 // level-triggered IRQ, the info texts and the instruction timings.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,68 @@ TEST_F(I86Irq, LevelStillAssertedAfterIretIsTakenAgain) {
     m.cpu->set_irq_line(0, 0);
     m.run(200);
     EXPECT_EQ(m.reg(I86_REG_CS), 0x1000u);
+}
+
+// Register access with the default 16-bit mask: the stack words stay below
+// the mask (a read at mask - 1 still returns its word, a write there would
+// reach past it and does nothing), and set-PC splits the linear address into
+// CS and IP before any masking.
+TEST(I86Row, StackWordsStayBelowTheMaskAndSetPcSplitsTheAddress) {
+    V30Machine m(CPU_I86);
+    m.set_segments(0x0000, 0x0000, 0x0000, 0x0000);
+    m.set(I86_REG_SP, 0xFFFC);
+    m.set_word(0xFFFC, 0xBEEF);
+    m.set_word(0xFFFE, 0xCAFE);
+    EXPECT_EQ(m.reg(-2), 0xBEEFu);
+    EXPECT_EQ(m.reg(-3), 0xCAFEu) << "the word at mask - 1 is read";
+    EXPECT_EQ(m.reg(-4), 0u) << "past the mask";
+    EXPECT_EQ(m.reg(INT32_MIN), 0u);
+    m.set(-2, 0x1111);
+    EXPECT_EQ(m.word(0xFFFC), 0x1111);
+    m.set(-3, 0x1234);
+    m.set(INT32_MIN, 0x5678);
+    EXPECT_EQ(m.word(0xFFFE), 0xCAFE) << "a write at mask - 1 does nothing";
+    EXPECT_EQ(m.word(0x0000), 0x0000);
+
+    m.set(I86_REG_SP, 0xFFFE);
+    EXPECT_EQ(m.reg(-2), 0xCAFEu);
+    m.set(-2, 0x1234);
+    EXPECT_EQ(m.word(0xFFFE), 0xCAFE);
+
+    m.cpu->set_pc(0x12345);
+    EXPECT_EQ(m.reg(I86_REG_CS), 0x1234u);
+    EXPECT_EQ(m.reg(I86_REG_IP), 5u);
+    m.cpu->set_sp(0x23456);
+    EXPECT_EQ(m.reg(I86_REG_SS), 0x2345u);
+    EXPECT_EQ(m.reg(I86_REG_SP), 6u);
+}
+
+// AAM with a base of 0: the chip leaves the flags of a zero result before it
+// takes the divide error, so the flags pushed on the stack show them.
+TEST(I86Adjust, AamZeroPushesTheFlagsOfAZeroResult) {
+    struct Case {
+        uint16_t ax, flags_in, pushed;
+    };
+    const Case cases[] = {
+        {0xC4C4, 0xFC43, 0xF446},  // CF, OF and DF set before
+        {0x0080, 0x0895, 0xF046},  // SF, AF, PF, CF, OF before
+        {0x0000, 0x0000, 0xF046},
+    };
+    for (const Case& c : cases) {
+        V30Machine m(CPU_I86);
+        const uint32_t mask = 0xFFFFF;
+        m.cpu->reset(&mask);
+        m.set_vector(0, 0x3000, 0x0000);
+        m.load({0xD4, 0x00});
+        m.set(I86_REG_AX, c.ax);
+        m.set(I86_REG_FLAGS, c.flags_in);
+        m.step();
+        EXPECT_EQ(m.reg(I86_REG_CS), 0x3000u);
+        EXPECT_EQ(m.reg(I86_REG_AX), c.ax) << "AX is unchanged";
+        const uint32_t sp = 0x20000 + m.reg(I86_REG_SP);
+        EXPECT_EQ(m.word(sp), 0x0102) << "return address after the instruction";
+        EXPECT_EQ(m.word(sp + 4), c.pushed) << std::hex << c.ax;
+    }
 }
 
 TEST(I86Info, TextsAndFlagsWord) {

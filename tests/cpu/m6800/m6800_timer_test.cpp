@@ -107,14 +107,48 @@ TEST(M6803Timer, StatusWritesChangeOnlyTheControlBits) {
     EXPECT_EQ(c.timer_irq, 0x20);
     EXPECT_EQ(m.reg(M6800_PC), 0x1000u) << "I is set: nothing taken";
     m.set(M6800_CC, 0xC0);
+    m.poke(0x4000, {0x20, 0xFE});
     w(0x08, 0x04);
-    EXPECT_EQ(m.reg(M6800_PC), 0x4000u) << "with I clear the write takes TOI";
+    EXPECT_EQ(m.reg(M6800_PC), 0x1000u) << "not entered inside the write";
+    m.run(1);
+    EXPECT_EQ(m.reg(M6800_PC), 0x4000u) << "with I clear TOI is taken at the next boundary";
     EXPECT_EQ(m.reg(M6800_S), 0x01F8u);
     // Flags cannot be set by a write.
     r(0x08);
     r(0x09);
     w(0x08, 0x20);
     EXPECT_EQ(m.context().tcsr & TOF, 0);
+}
+
+// A status write that enables a pending interrupt enters it after the
+// instruction, not inside the write: with S on the timer registers the
+// entry's own pushes write the status register (X's low byte, ETOI again)
+// and must not enter it once more. One interrupt, one 7-byte frame.
+TEST(M6803Timer, InterruptEnabledByAWriteIsTakenAtTheBoundaryOnce) {
+    for (uint32_t type : {CPU_M6803, CPU_HD63701}) {
+        SCOPED_TRACE(type);
+        M6800Machine m(type);
+        m.poke(0xFFF2, {0x40, 0x00});
+        m.poke(0x4000, {0x20, 0xFE});  // TOI handler: BRA *
+        vt::M6800Emitter e(0x1000);
+        using namespace vt::m68;
+        e.imm16(LDX, 0x0004);
+        e.imm16(LDS, 0x000A);  // the frame goes to 0x0A down to 0x04
+        e.imm(LDAA, 0x04);
+        e.dir(STAA, 0x08);  // ETOI with TOF set and I clear
+        e.label("end");
+        e.branch(BRA, "end");
+        e.copy_to(m.ram);
+        m.cpu->set_pc(0x1000);
+        M6800Context c = m.context();
+        c.tcsr = TOF;
+        c.cc = 0xC0;
+        m.set_context(c);
+        m.run(40);
+        EXPECT_EQ(m.reg(M6800_PC), 0x4000u);
+        EXPECT_EQ(m.reg(M6800_S), 0x0003u);
+        EXPECT_EQ(m.cc() & 0x10, 0x10);
+    }
 }
 
 TEST(M6803Timer, CounterAndCompareWrites) {

@@ -167,6 +167,13 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
     EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 1), 0);
     EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 2), 0);
     EXPECT_EQ(m68000_core_opcode_is_valid(0x60FF, 8), 1);
+    // Line A and line F have no instruction on the 68000 and 68010, though
+    // their own handlers take the exception.
+    for (uint32_t op : {0xA000u, 0xA5A5u, 0xAFFFu, 0xF000u, 0xF123u, 0xFFFFu}) {
+        EXPECT_NE(h(op), m68000_op_illegal) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 0) << std::hex << op;
+    }
     // Line E: every register form is a shift or rotate; of the memory
     // forms only bit 11 clear with a memory-alterable mode.
     for (uint32_t op = 0xE000; op < 0xF000; op++) {

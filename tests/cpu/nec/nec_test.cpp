@@ -4,6 +4,7 @@
 // the 0x0F group, register access, info texts and cycle charges.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -717,6 +718,18 @@ TEST(NecRow, SetPcSetRegisterAndTheStackWords) {
     m.set(-3, 0x1234);
     EXPECT_EQ(m.word(DATA + 0x1002), 0x1234);
     EXPECT_EQ(m.reg(REG_PREVIOUSPC), 0u);
+    // The smallest register number is word 2^31 - 2 above SP: the address
+    // wraps in 32 bits and then in the 20-bit bus (SP - 4 here).
+    m.set_word(DATA + 0x0FFC, 0x4321);
+    EXPECT_EQ(m.reg(INT32_MIN), 0x4321u);
+    m.set(INT32_MIN, 0x8765);
+    EXPECT_EQ(m.word(DATA + 0x0FFC), 0x8765);
+
+    // The IRQ line's state is stored as given.
+    m.cpu->set_irq_line(0, 2);
+    EXPECT_EQ(m.reg(NEC_REG_IRQ_STATE), 2u);
+    m.cpu->set_irq_line(0, 0);
+    EXPECT_EQ(m.reg(NEC_REG_IRQ_STATE), 0u);
 }
 
 TEST(NecRow, InfoTexts) {

@@ -4,6 +4,7 @@
 // and the protocol's timer handling.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "boardlogic/galaga.h"
 #include "boardlogic/namcoio.h"
 #include "boardlogic/xevious.h"
+#include "core/errorlog.h"
 #include "core/inptport.h"
 #include "core/samples.h"
 #include "core/timer.h"
@@ -277,6 +279,21 @@ TEST_F(Chips, GalagaCoinageFreePlayCapAndModes) {
     EXPECT_EQ(galaga_io_data_r(0), 0x5Au);
     galaga_io_command_w(0, 0x94);
     EXPECT_EQ(galaga_io_data_r(0), 0xFFu);
+}
+
+// Every data read writes its diagnostic line, except under 0x71: under
+// 0xB1 and under commands that read 0xFF alike.
+TEST_F(Chips, GalagaReadLogLineForEveryCommandButTheCreditOne) {
+    errorlog_capture(true);
+    for (uint32_t command : {0x71u, 0xB1u, 0x94u, 0xA8u}) {
+        galaga_io_command_w(0, command);
+        errorlog_clear_captured();
+        galaga_io_data_r(2);
+        const std::vector<std::string> want =
+            command == 0x71 ? std::vector<std::string>{} : std::vector<std::string>{"0000: custom IO read offset 02\n"};
+        EXPECT_EQ(errorlog_captured(), want) << std::hex << command;
+    }
+    errorlog_capture(false);
 }
 
 // ---------------------------------------------------------------------------

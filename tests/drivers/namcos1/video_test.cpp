@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <cstdio>
+#include "video/palette.h"
+#include "core/machine.h"
 #include <string>
 
 #include "boardlogic/namcos1.h"
@@ -158,6 +161,39 @@ TEST(Namcos1Video, ShadowSpriteDarkensThePlayfield) {
     EXPECT_EQ(r.rgb(7, 0), RED);
     EXPECT_EQ(r.rgb(24, 0), RED);
     EXPECT_EQ(r.rgb(8, 8), BLACK);  // no playfield under it: stays black
+}
+
+// On an 8-bit dynamic palette a playfield colour that falls out of use gives
+// up its pen, and the shadow entry of that pen goes with it. Playfield 0's
+// red tiles are cleared, so red (playfield colour 1) and its shadow give up
+// their pens; a frame later a sprite in white (sprite colour 17, which starts on the same
+// pen as red) appears under a shadow sprite and takes red's pen. Shadows
+// leave sprite colours alone: it shows white, not red's stale shadow.
+TEST(Namcos1Video, ShadowEntryOfAColourOutOfUseIsReset) {
+    game_list = pens8_list;
+    Namcos1Scene s = base_scene();
+    s.sprites.push_back({3, std::vector<uint8_t>(32 * 32, 1)});
+    namcos1_set_colour(s.writes, 0, 16 + 1, 0xFF, 0xFF, 0xFF);
+    for (int c = 0; c < 8; c++) tile(s, c, 0, 1);
+    sprite(s, 1, 2, 0x7F, 8, 0, 0x00, 0x00);  // shadow, 16 x 16 at (8, 0)
+    Namcos1Scene later;
+    sprite(later, 0, 3, 1, 8, 0, 0x00, 0x00);  // white, 16 x 16 at (8, 0)
+    RunOptions o;
+    o.frames = 8;
+    o.on_frame = [&later] {
+        // The pens are given up at the end of the frame that clears the
+        // tiles and taken again a frame later.
+        if (current_frame_number() == 4)
+            for (int c = 0; c < 8; c++) namcos1_videoram_w(static_cast<uint32_t>(2 * c + 1), 0);  // tile 0: clear
+        if (current_frame_number() == 5)
+            for (const Namcos1Write& w : later.writes) namcos1_spriteram_w(w.offset, w.value);
+    };
+    RunResult r = run_game("s1pens8", namcos1_images(&driver_shadowld, s), o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(8, 0), WHITE);
+    EXPECT_EQ(r.rgb(23, 15), WHITE);
+    EXPECT_EQ(r.rgb(7, 0), BLACK) << "the tiles are cleared";
+    game_list = program_game_list;
 }
 
 TEST(Namcos1Video, Register10HidesPlayfield0OrRaisesItsPriority) {
