@@ -1,0 +1,85 @@
+// Synthetic programs and ROM images for the Z80 MCR boards. The main Z80
+// program copies the video, palette and sprite RAM from ROM tables, makes
+// single memory and port writes, programs CTC channel 3 to interrupt on its
+// trigger (mode 2, vector table in ROM), enables interrupts and halts. Its
+// interrupt routine counts frames, copies chosen addresses and ports into
+// RAM, kicks the watchdog, makes memory and port writes at chosen frame
+// counts and returns with RETI. The two-AY board's Z80 counts its interrupts,
+// makes AY register writes at start and then, in a loop, copies the four
+// command latches into its RAM and onto chosen AY registers.
+//
+// Standard graphics: tile n (1-15) is solid pen n, tile 16 the marker
+// (top-left pen 3, the rest of the top row pen 1, the rest of the left column
+// pen 2, else 0), tile 257 solid pen 12. Sprite 1 solid pen 5; 2 the marker
+// (top-left 7, top row 9, left column 11, else 0); 3 pen 8 in its top-left
+// 16 x 16 quarter, else pen 5; 4 pen 6 in its top-left 8 x 8, else 0.
+// Standard picture: cell (column, row) shows tile 1 + (column + 3 row) % 15.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "board_harness.h"
+
+namespace vt {
+
+uint8_t mcr_tile_pen(int code, int x, int y);
+uint8_t mcr_sprite_pen(int code, int x, int y);
+int mcr_standard_tile(int cell);
+
+enum class McrBoard { mcr1, mcr2, mcr3, mono };
+
+struct McrLayout {
+    McrBoard board;
+    uint16_t video, video_size;
+    uint16_t sprites, sprite_size;
+    uint16_t palette, palette_size;  // mcr1: the low bytes; the high bytes at palette_hi
+    uint16_t palette_hi;
+    uint16_t ram;  // frame count (16 bits), then the copies
+};
+McrLayout mcr_layout(const char* game);
+
+struct McrScene {
+    std::vector<uint8_t> video;    // the whole video RAM; empty: the standard picture
+    std::vector<uint8_t> sprites;  // sprite RAM from its start; the rest 0 (switched off)
+    std::vector<uint8_t> palette;  // palette RAM bytes; empty: the standard palette
+    std::vector<std::pair<uint16_t, uint8_t>> pokes;       // after the set-up, in order
+    std::vector<std::pair<uint8_t, uint8_t>> port_writes;  // then these
+    std::vector<uint16_t> reads;    // copied every frame
+    std::vector<uint8_t> port_reads;  // read with IN every frame, copied after the reads
+    struct FrameWrite {
+        uint8_t frame;  // the interrupt count (low byte) at which it is made
+        bool port;
+        uint16_t address;
+        uint8_t value;
+    };
+    std::vector<FrameWrite> frame_writes;
+    bool ctc = true;  // false: the CTC is left unprogrammed, so no interrupt comes
+    // Two-AY board: (chip, register, value) at start; (latch, chip, register)
+    // copied in its loop.
+    std::vector<std::array<int, 3>> ay_writes;
+    std::vector<std::array<int, 3>> latch_to_ay;
+};
+
+// The standard palette: every colour differs.
+std::vector<uint8_t> mcr_standard_palette(McrBoard board);
+// Colour n (0xRRGGBB) of a palette image as the board decodes it.
+uint32_t mcr_colour(McrBoard board, const std::vector<uint8_t>& palette, int n);
+
+// The copies the interrupt routine keeps: memory reads first, then ports.
+inline uint16_t mcr_copy(const McrLayout& l, size_t i) { return static_cast<uint16_t>(l.ram + 2 + i); }
+inline uint16_t mcr_count(const RunResult& r, const McrLayout& l) {
+    return static_cast<uint16_t>(r.mem(l.ram) | r.mem(static_cast<uint16_t>(l.ram + 1)) << 8);
+}
+// The two-AY board's RAM: interrupt count (16 bits) at 0x8000, the latches at 0x8010.
+constexpr uint16_t MCR_SOUND_IRQS = 0x8000;
+constexpr uint16_t MCR_SOUND_LATCHES = 0x8010;
+
+// Writes the main program into the images; the two-AY program too when the
+// game has that board.
+RegionImages mcr_images(const char* game, const McrScene& s);
+void build_mcr_main_program(const McrLayout& l, const McrScene& s, std::vector<uint8_t>& rom);
+void build_two_ay_program(const McrScene& s, std::vector<uint8_t>& rom);
+
+}  // namespace vt
