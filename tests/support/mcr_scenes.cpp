@@ -18,7 +18,8 @@ uint8_t mcr_tile_pen(int code, int x, int y) {
     if (code == 257) return 12;
     code &= 0xFF;
     if (code >= 1 && code <= 15) return static_cast<uint8_t>(code);
-    if (code == 16) return x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0;
+    // Tiles show every source pixel 2 x 2: the marker is drawn in source pixels.
+    if (code == 16) return x < 2 && y < 2 ? 3 : y < 2 ? 1 : x < 2 ? 2 : 0;
     return 0;
 }
 
@@ -61,7 +62,7 @@ std::vector<uint8_t> mcr_standard_palette(McrBoard board) {
         return p;
     }
     std::vector<uint8_t> p(128);
-    for (int n = 0; n < 64; n++) p[static_cast<size_t>(2 * n)] = p[static_cast<size_t>(2 * n + 1)] = uint8_t(n * 4 + 1);
+    for (int n = 0; n < 64; n++) p[static_cast<size_t>(2 * n)] = p[static_cast<size_t>(2 * n + 1)] = uint8_t(n * 37 + 1);
     return p;
 }
 

@@ -9,8 +9,8 @@
 // command latches into its RAM and onto chosen AY registers.
 //
 // Standard graphics: tile n (1-15) is solid pen n, tile 16 the marker
-// (top-left pen 3, the rest of the top row pen 1, the rest of the left column
-// pen 2, else 0), tile 257 solid pen 12. Sprite 1 solid pen 5; 2 the marker
+// (in source pixels, each shown 2 x 2: top-left pen 3, the rest of the top
+// row pen 1, the rest of the left column pen 2, else 0), tile 257 solid pen 12. Sprite 1 solid pen 5; 2 the marker
 // (top-left 7, top row 9, left column 11, else 0); 3 pen 8 in its top-left
 // 16 x 16 quarter, else pen 5; 4 pen 6 in its top-left 8 x 8, else 0.
 // Standard picture: cell (column, row) shows tile 1 + (column + 3 row) % 15.
