@@ -178,6 +178,18 @@ extern const GameEntry driver_domino;
 extern const GameEntry driver_wacko;
 extern const GameEntry driver_twotiger;
 extern const GameEntry driver_journey;
+extern const GameEntry driver_tapper;
+extern const GameEntry driver_tappera;
+extern const GameEntry driver_sutapper;
+extern const GameEntry driver_rbtapper;
+extern const GameEntry driver_timber;
+extern const GameEntry driver_destderb;
+extern const GameEntry driver_destderm;
+extern const GameEntry driver_sarge;
+extern const GameEntry driver_rampage;
+extern const GameEntry driver_rampage2;
+extern const GameEntry driver_powerdrv;
+extern const GameEntry driver_maxrpm;
 
 // Namco three-Z80 boards
 extern const GameEntry driver_bosco;
@@ -526,6 +538,18 @@ const GameEntry* const program_game_list[] = {
     &driver_wacko,
     &driver_twotiger,
     &driver_journey,
+    &driver_tapper,
+    &driver_tappera,
+    &driver_sutapper,
+    &driver_rbtapper,
+    &driver_timber,
+    &driver_destderb,
+    &driver_destderm,
+    &driver_sarge,
+    &driver_rampage,
+    &driver_rampage2,
+    &driver_powerdrv,
+    &driver_maxrpm,
     // Namco three-Z80 boards
     &driver_bosco,
     &driver_boscoo,

@@ -236,6 +236,12 @@ RegionImages mcr_images(const char* game, const McrScene& s) {
     RegionImages images = blank_regions(entry);
     encode_gfx_set(images, entry, 0, mcr_tile_pen);
     encode_gfx_set(images, entry, 1, mcr_sprite_pen);
+    // Boards whose init inverts the background graphics get them inverted
+    // here, so that they decode to the standard tiles (destderm's first
+    // byte so becomes 0xFF, which is how its init knows it).
+    for (const char* inverted : {"destderm", "sarge", "rampage", "rampage2", "powerdrv", "maxrpm"})
+        if (std::strcmp(game, inverted) == 0)
+            for (uint8_t& b : images[MEMREGION_GFX1]) b = static_cast<uint8_t>(~b);
     build_mcr_main_program(mcr_layout(game), s, images[MEMREGION_CPU1]);
     if (entry->drv->cpu[1].cpu_type == (CPU_Z80 | CPU_AUDIO_FLAG)) build_two_ay_program(s, images[MEMREGION_CPU2]);
     return images;
