@@ -9,6 +9,9 @@
 #include "core/romload.h"
 #include "video/gfxdecode.h"
 #include "z80_board_scene.h"
+#include "m6800_emitter.h"
+#include "m6809_emitter.h"
+#include "m68000_emitter.h"
 #include "z80_emitter.h"
 #include "z80_scene.h"
 
@@ -158,7 +161,13 @@ void build_mcr_main_program(const McrLayout& l, const McrScene& s, std::vector<u
         z.byte(0xDB), z.byte(p);  // IN A, (p)
         z.ld_mem_a(mcr_copy(l, copy++));
     }
+    if (s.watchdog_frames) {
+        z.ld_a_mem(l.ram);
+        z.cp_n(s.watchdog_frames);
+        z.jp_nc("no_kick");
+    }
     z.out_n_a(0xE0);  // watchdog
+    if (s.watchdog_frames) z.label("no_kick");
     for (size_t i = 0; i < s.frame_writes.size(); i++) {
         const auto& w = s.frame_writes[i];
         const std::string skip = "skip" + std::to_string(i);
@@ -208,6 +217,10 @@ void build_two_ay_program(const McrScene& s, std::vector<uint8_t>& rom) {
     z.im(1);
     z.ld_hl_nn(0);
     z.ld_mem_hl(MCR_SOUND_IRQS);
+    z.ld_a_n(0xA5);
+    z.ld_mem_a(0xC000);  // status
+    z.ld_a_n(0);
+    z.ld_mem_a(MCR_SOUND_LATCH0_OR);
     for (const auto& w : s.ay_writes) {
         z.ld_a_n(static_cast<uint8_t>(w[1]));
         z.ld_mem_a(chip_address(w[0]));
@@ -220,6 +233,10 @@ void build_two_ay_program(const McrScene& s, std::vector<uint8_t>& rom) {
         z.ld_a_mem(static_cast<uint16_t>(0x9000 + k));
         z.ld_mem_a(static_cast<uint16_t>(MCR_SOUND_LATCHES + k));
     }
+    z.ld_a_mem(0x9000);
+    z.ld_hl_nn(MCR_SOUND_LATCH0_OR);
+    z.byte(0xB6);  // OR (HL)
+    z.ld_ihl_a();
     for (const auto& m : s.latch_to_ay) {
         z.ld_a_n(static_cast<uint8_t>(m[2]));
         z.ld_mem_a(chip_address(m[1]));
@@ -229,6 +246,128 @@ void build_two_ay_program(const McrScene& s, std::vector<uint8_t>& rom) {
     z.jp("loop");
     if (rom.size() < 0x4000) rom.resize(0x4000);
     place(z.image(), z.origin(), rom);
+}
+
+void build_dac6809_program(const DacProgram& p, std::vector<uint8_t>& rom) {
+    M6809Emitter e(0xC000);
+    e.lds_imm(0x0800);
+    // Alternate register order: port A, port B, control A, control B.
+    e.clr_ext(0x4002);
+    e.lda_imm(0xFF), e.sta_ext(0x4000);
+    e.clr_ext(0x4003);
+    e.lda_imm(0xC0), e.sta_ext(0x4001);
+    e.lda_imm(0x07), e.sta_ext(0x4002);  // data, CA1 rising edge, interrupt on
+    e.lda_imm(0x04), e.sta_ext(0x4003);
+    e.lda_imm(0x80), e.sta_ext(0x4000);
+    e.lda_imm(0xC0), e.sta_ext(0x4001);
+    e.clr_ext(DAC6809_COUNT);
+    e.andcc(0xEF);
+    e.label("loop");
+    if (p.tone) {
+        e.lda_imm(0xFF), e.sta_ext(0x4000);
+        e.ldx_imm(p.half_period);
+        e.label("wait1");
+        e.indexed(0x30, M6809Indexed::off5(M6809Index::X, -1));  // LEAX -1,X
+        e.bne("wait1");
+        e.clr_ext(0x4000);
+        e.ldx_imm(p.half_period);
+        e.label("wait2");
+        e.indexed(0x30, M6809Indexed::off5(M6809Index::X, -1));
+        e.bne("wait2");
+    }
+    e.bra("loop");
+    e.label("irq");
+    e.inc_ext(DAC6809_COUNT);
+    e.lda_ext(0x4001), e.sta_ext(DAC6809_COUNT + 1);
+    e.lda_ext(0x4000);  // clears the interrupt flags
+    e.rti();
+    e.org(0xFFF8);
+    e.word(e.address_of("irq"));
+    e.org(0xFFFE);
+    e.word(0xC000);
+    if (rom.size() < 0x10000) rom.resize(0x10000);
+    place(e.image(), 0xC000, rom);
+}
+
+void build_dac68k_program(const DacProgram& p, uint32_t pia, uint32_t ram, std::vector<uint8_t>& rom) {
+    using E = M68kEmitter;
+    E e(0);
+    e.long_word(ram + 0x1000);
+    e.long_word(0x400);
+    e.org(28 * 4);  // level 4
+    e.long_word(0x600);
+    e.org(0x400);
+    auto reg = [pia](int r) { return E::absl(pia + 2 * static_cast<uint32_t>(r)); };
+    e.move(E::B, E::imm(0x00), reg(2));
+    e.move(E::B, E::imm(0xFF), reg(0));
+    e.move(E::B, E::imm(0x00), reg(3));
+    e.move(E::B, E::imm(0xC0), reg(1));
+    e.move(E::B, E::imm(0x07), reg(2));
+    e.move(E::B, E::imm(0x04), reg(3));
+    e.move(E::B, E::imm(0x80), reg(0));
+    e.move(E::B, E::imm(0xC0), reg(1));
+    e.clr(E::W, E::absl(ram));
+    e.move_to_sr(0x2000);
+    e.label("loop");
+    if (p.tone) {
+        e.move(E::B, E::imm(0xFF), reg(0));
+        e.move(E::W, E::imm(p.half_period), E::d(0));
+        e.label("wait1");
+        e.dbra(0, "wait1");
+        e.move(E::B, E::imm(0x00), reg(0));
+        e.move(E::W, E::imm(p.half_period), E::d(0));
+        e.label("wait2");
+        e.dbra(0, "wait2");
+    }
+    e.bra("loop");
+    e.org(0x600);
+    e.addq(E::B, 1, E::absl(ram));
+    e.move(E::B, reg(1), E::absl(ram + 2));
+    e.tst(E::B, reg(0));  // clears the interrupt flags
+    e.rte();
+    std::vector<uint8_t> code = e.image();
+    if (rom.size() < code.size()) rom.resize(code.size());
+    place(code, 0, rom);
+}
+
+void build_speech_program(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rom) {
+    M6800Emitter e(0xD000);
+    using namespace m68;
+    e.imm16(LDS, 0x007F);
+    // PIA 1: 0x90 port A, 0x91 control A, 0x92 port B, 0x93 control B.
+    e.ext(CLR, 0x0091);
+    e.imm(LDAA, 0xFF), e.ext(STAA, 0x0090);
+    e.imm(LDAA, 0x04), e.ext(STAA, 0x0091);
+    e.ext(CLR, 0x0093);
+    e.imm(LDAA, 0x03), e.ext(STAA, 0x0092);
+    e.imm(LDAA, 0x04), e.ext(STAA, 0x0093);
+    e.imm(LDAA, 0x03), e.ext(STAA, 0x0092);
+    for (uint8_t b : bytes) {
+        e.imm(LDAA, b), e.ext(STAA, 0x0090);
+        e.imm(LDAA, 0x01), e.ext(STAA, 0x0092);  // bit 1 falls: the byte goes to the chip
+        e.imm(LDAA, 0x03), e.ext(STAA, 0x0092);
+    }
+    // Port A as input, then bit 0 falls: the status comes onto port A.
+    e.ext(CLR, 0x0091);
+    e.ext(CLR, 0x0090);
+    e.imm(LDAA, 0x04), e.ext(STAA, 0x0091);
+    e.imm(LDAA, 0x02), e.ext(STAA, 0x0092);
+    e.ext(LDAA, 0x0090), e.ext(STAA, 0x0040);
+    e.imm(LDAA, 0x03), e.ext(STAA, 0x0092);
+    e.label("loop");
+    e.jmp("loop");
+    e.label("irq");
+    e.ext(INC, 0x0041);
+    e.ext(LDAA, 0x0080);
+    e.inh(RTI);
+    e.org(0xFFF8);
+    e.word(e.address_of("irq"));
+    e.org(0xFFFE);
+    e.word(0xD000);
+    if (rom.size() < 0x10000) rom.resize(0x10000);
+    std::vector<uint8_t> image(0x10000, 0);
+    e.copy_to(image.data());
+    for (size_t i = 0xD000; i < 0x10000; i++) rom[i] = image[i];
 }
 
 RegionImages mcr_images(const char* game, const McrScene& s) {
@@ -243,7 +382,22 @@ RegionImages mcr_images(const char* game, const McrScene& s) {
         if (std::strcmp(game, inverted) == 0)
             for (uint8_t& b : images[MEMREGION_GFX1]) b = static_cast<uint8_t>(~b);
     build_mcr_main_program(mcr_layout(game), s, images[MEMREGION_CPU1]);
-    if (entry->drv->cpu[1].cpu_type == (CPU_Z80 | CPU_AUDIO_FLAG)) build_two_ay_program(s, images[MEMREGION_CPU2]);
+    switch (entry->drv->cpu[1].cpu_type) {
+    case CPU_Z80 | CPU_AUDIO_FLAG: build_two_ay_program(s, images[MEMREGION_CPU2]); break;
+    case CPU_M6809 | CPU_AUDIO_FLAG: build_dac6809_program(s.dac, images[MEMREGION_CPU2]); break;
+    case CPU_M68000 | CPU_AUDIO_FLAG: {
+        // Board A has its PIA at 0x018000, board B at 0x060000.
+        bool board_a = false;
+        for (const ReadRange* r = entry->drv->cpu[1].read_map; r && r->start != MAP_END; r++)
+            board_a = board_a || r->start == 0x018000;
+        if (board_a)
+            build_dac68k_program(s.dac, 0x018000, 0x01C000, images[MEMREGION_CPU2]);
+        else
+            build_dac68k_program(s.dac, 0x060000, 0x070000, images[MEMREGION_CPU2]);
+        break;
+    }
+    default: break;
+    }
     return images;
 }
 

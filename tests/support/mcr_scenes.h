@@ -40,6 +40,11 @@ struct McrLayout {
 };
 McrLayout mcr_layout(const char* game);
 
+struct DacProgram {
+    bool tone = false;
+    uint16_t half_period = 40;
+};
+
 struct McrScene {
     std::vector<uint8_t> video;    // the whole video RAM; empty: the standard picture
     std::vector<uint8_t> sprites;  // sprite RAM from its start; the rest 0 (switched off)
@@ -56,10 +61,13 @@ struct McrScene {
     };
     std::vector<FrameWrite> frame_writes;
     bool ctc = true;  // false: the CTC is left unprogrammed, so no interrupt comes
+    uint8_t watchdog_frames = 0;  // non-zero: the watchdog is kicked only while the count is below it
     // Two-AY board: (chip, register, value) at start; (latch, chip, register)
     // copied in its loop.
     std::vector<std::array<int, 3>> ay_writes;
     std::vector<std::array<int, 3>> latch_to_ay;
+    // The program of a DAC board in the second CPU slot.
+    DacProgram dac;
 };
 
 // The standard palette: every colour differs.
@@ -72,9 +80,28 @@ inline uint16_t mcr_copy(const McrLayout& l, size_t i) { return static_cast<uint
 inline uint16_t mcr_count(const RunResult& r, const McrLayout& l) {
     return static_cast<uint16_t>(r.mem(l.ram) | r.mem(static_cast<uint16_t>(l.ram + 1)) << 8);
 }
-// The two-AY board's RAM: interrupt count (16 bits) at 0x8000, the latches at 0x8010.
+// The two-AY board's RAM: interrupt count (16 bits) at 0x8000, the latches
+// at 0x8010, every value latch 0 has shown ORed together at 0x8020. The
+// board writes 0xA5 to its status port at start.
 constexpr uint16_t MCR_SOUND_IRQS = 0x8000;
 constexpr uint16_t MCR_SOUND_LATCHES = 0x8010;
+constexpr uint16_t MCR_SOUND_LATCH0_OR = 0x8020;
+
+// DAC board programs: set the PIA's port A and DDR B (bits 6-7 out), take
+// CA1 rising edges as interrupts, write port A 0x80 then port B 0xC0, then
+// (with `tone`) toggle port A between 0x00 and 0xFF every `half_period`
+// loops. The interrupt routine counts (a byte) and keeps port B.
+// 6809 board: count at 0x0100, port B at 0x0101; code at 0xC000.
+constexpr uint16_t DAC6809_COUNT = 0x0100;
+void build_dac6809_program(const DacProgram& p, std::vector<uint8_t>& rom);
+// 68000 boards: PIA registers at pia + 2 r, RAM at ram (count at ram, port B
+// at ram + 2), level-4 routine.
+void build_dac68k_program(const DacProgram& p, uint32_t pia, uint32_t ram, std::vector<uint8_t>& rom);
+
+// Speech board (M6802): writes `bytes` to the speech chip through PIA 1's
+// latch and the port B strobes (bit 1 falling), then reads the status (bit 0
+// falling, port A as input) into 0x0040; counts its interrupts at 0x0041.
+void build_speech_program(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& rom);
 
 // Writes the main program into the images; the two-AY program too when the
 // game has that board.
