@@ -132,10 +132,11 @@ void build_mcr_main_program(const McrLayout& l, const McrScene& s, std::vector<u
     if (s.ctc) {
         z.ld_a_n(CTC_VECTOR);
         z.out_n_a(0xF0);
-        z.ld_a_n(0xC5);  // channel 3: interrupt, counter mode, time constant follows
-        z.out_n_a(0xF3);
+        const uint8_t port = static_cast<uint8_t>(0xF0 + (s.ctc_channel & 3));
+        z.ld_a_n(0xC5);  // interrupt, counter mode, time constant follows
+        z.out_n_a(port);
         z.ld_a_n(1);
-        z.out_n_a(0xF3);
+        z.out_n_a(port);
     }
     z.ld_a_n(VECTOR_PAGE);
     z.byte(0xED), z.byte(0x47);  // LD I, A
@@ -221,6 +222,10 @@ void build_two_ay_program(const McrScene& s, std::vector<uint8_t>& rom) {
     z.ld_mem_a(0xC000);  // status
     z.ld_a_n(0);
     z.ld_mem_a(MCR_SOUND_LATCH0_OR);
+    z.ld_a_n(0x5A);
+    z.ld_mem_a(0x3000);
+    z.ld_a_mem(0x3000);
+    z.ld_mem_a(MCR_SOUND_READBACK);
     for (const auto& w : s.ay_writes) {
         z.ld_a_n(static_cast<uint8_t>(w[1]));
         z.ld_mem_a(chip_address(w[0]));

@@ -61,6 +61,7 @@ struct McrScene {
     };
     std::vector<FrameWrite> frame_writes;
     bool ctc = true;  // false: the CTC is left unprogrammed, so no interrupt comes
+    int ctc_channel = 3;  // the CTC channel programmed to interrupt on its trigger
     uint8_t watchdog_frames = 0;  // non-zero: the watchdog is kicked only while the count is below it
     // Two-AY board: (chip, register, value) at start; (latch, chip, register)
     // copied in its loop.
@@ -82,10 +83,12 @@ inline uint16_t mcr_count(const RunResult& r, const McrLayout& l) {
 }
 // The two-AY board's RAM: interrupt count (16 bits) at 0x8000, the latches
 // at 0x8010, every value latch 0 has shown ORed together at 0x8020. The
-// board writes 0xA5 to its status port at start.
+// board writes 0xA5 to its status port at start, then 0x5A to 0x3000 and
+// keeps what it reads back there at 0x8030.
 constexpr uint16_t MCR_SOUND_IRQS = 0x8000;
 constexpr uint16_t MCR_SOUND_LATCHES = 0x8010;
 constexpr uint16_t MCR_SOUND_LATCH0_OR = 0x8020;
+constexpr uint16_t MCR_SOUND_READBACK = 0x8030;
 
 // DAC board programs: set the PIA's port A and DDR B (bits 6-7 out), take
 // CA1 rising edges as interrupts, write port A 0x80 then port B 0xC0, then
