@@ -251,29 +251,36 @@ void frame_signal_lower(int32_t) {
 
 void frame_pia_lower(int32_t) { PIA6821_set_input_ca1(2, 0); }
 
+}  // namespace
+
 // PIA wiring of the board with PIAs.
+namespace {
 int pia_port0_r(int) { return static_cast<int>(read_input_port(0)); }
 int pia_port1_r(int) { return static_cast<int>(read_input_port(1)); }
 int pia_port3_r(int) { return static_cast<int>(read_input_port(3)); }
 int pia_port4_r(int) { return static_cast<int>(read_input_port(4)); }
-int pia_dial_r(int) { return static_cast<int>(read_input_port(2) | ((read_input_port(5) >> 2) & 0x3E)); }
-void pia_watchdog_w(int, int data) {
+uint8_t sound_nibble = 0;
+}  // namespace
+
+int mcr68_pia_dial_r(int) { return static_cast<int>(read_input_port(2) | ((read_input_port(5) >> 2) & 0x3E)); }
+void mcr68_pia_watchdog_w(int, int data) {
     if (!(data & 0x80)) watchdog_kick_w(0, 0);
 }
-void pia_irq(int state) {
+void mcr68_pia_irq(int state) {
     mcr_ptm.frame_irq = static_cast<uint8_t>(state ? 1 : 0);
     mcr68_update_cpu_irq();
 }
-uint8_t sound_nibble = 0;
-void pia_sound_nibble_w(int, int data) { sound_nibble = static_cast<uint8_t>((data >> 4) & 0x0F); }
-void pia_sound_strobe_w(int, int data) {
+void mcr68_sound_nibble_w(int, int data) { sound_nibble = static_cast<uint8_t>((data >> 4) & 0x0F); }
+void mcr68_sound_strobe_w(int, int data) {
     mcr_dac68k_a_command_w(0, static_cast<uint32_t>(sound_nibble | ((data & 1) << 4)));
 }
 
+namespace {
+
 const Pia6821Interface pia2_intf{nullptr, pia_port0_r, nullptr, nullptr, nullptr, nullptr,
-                                 pia_watchdog_w, nullptr, nullptr, nullptr, pia_irq, pia_irq};
-const Pia6821Interface pia3_intf{pia_port1_r, pia_dial_r, nullptr, nullptr, nullptr, nullptr,
-                                 pia_sound_nibble_w, nullptr, pia_sound_strobe_w, nullptr, nullptr, nullptr};
+                                 mcr68_pia_watchdog_w, nullptr, nullptr, nullptr, mcr68_pia_irq, mcr68_pia_irq};
+const Pia6821Interface pia3_intf{pia_port1_r, mcr68_pia_dial_r, nullptr, nullptr, nullptr, nullptr,
+                                 mcr68_sound_nibble_w, nullptr, mcr68_sound_strobe_w, nullptr, nullptr, nullptr};
 const Pia6821Interface pia4_intf{pia_port3_r, pia_port4_r, nullptr, nullptr, nullptr, nullptr,
                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 

@@ -101,6 +101,13 @@ void mcr68_ptm_upper_w(uint32_t offset, uint32_t data);
 uint32_t mcr68_ptm_lower_r(uint32_t offset);
 void mcr68_ptm_lower_w(uint32_t offset, uint32_t data);
 uint32_t mcr68_ptm_read(int32_t reg);
+
+// The PIA wiring of mcr68_pia_machine_start.
+int mcr68_pia_dial_r(int offset);
+void mcr68_pia_watchdog_w(int offset, int data);
+void mcr68_pia_irq(int state);
+void mcr68_sound_nibble_w(int offset, int data);
+void mcr68_sound_strobe_w(int offset, int data);
 void mcr68_ptm_write(int32_t reg, int32_t data);
 
 // Board state that keeps its value across games goes back to the values of a

@@ -25,16 +25,24 @@ constexpr int32_t M6802_IRQ = 0;
 
 int32_t line_state(int state) { return state ? LINE_ASSERT : LINE_CLEAR; }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Two-AY board
 
-void two_ay_latch_store(int32_t param) { mcr_sound.two_ay_latch[(param >> 8) & 3] = static_cast<uint8_t>(param); }
+void mcr_two_ay_latch_store(int32_t param) { mcr_sound.two_ay_latch[(param >> 8) & 3] = static_cast<uint8_t>(param); }
 
+namespace {
 uint32_t reads_zero(uint32_t) { return 0; }
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // DAC boards
 
+namespace {
+
+// Port A gives bits 2-9 of the board's sample, port B bits 0-1 (from its
+// bits 6-7); the DAC takes the 10 bits as the top of a 16-bit value.
 void dac_port_w(McrDacBoard board, uint8_t dac, bool port_b, int data) {
     uint16_t& v = mcr_sound.dac_value[board];
     if (port_b)
@@ -44,23 +52,27 @@ void dac_port_w(McrDacBoard board, uint8_t dac, bool port_b, int data) {
     DAC_write_16bit_bipolar(dac, (v << 6) & 0xFFFF);
 }
 
-void dac6809_porta_w(int, int data) { dac_port_w(MCR_DAC_6809, mcr_sound.dac6809_dac, false, data); }
-void dac6809_portb_w(int, int data) { dac_port_w(MCR_DAC_6809, mcr_sound.dac6809_dac, true, data); }
-void dac_a_porta_w(int, int data) { dac_port_w(MCR_DAC_A, mcr_sound.dac_a_dac, false, data); }
-void dac_a_portb_w(int, int data) { dac_port_w(MCR_DAC_A, mcr_sound.dac_a_dac, true, data); }
-void dac_b_porta_w(int, int data) { dac_port_w(MCR_DAC_B, mcr_sound.dac_b_dac, false, data); }
-void dac_b_portb_w(int, int data) { dac_port_w(MCR_DAC_B, mcr_sound.dac_b_dac, true, data); }
+}  // namespace
 
-void dac6809_irq(int state) { drive_irq_line(mcr_sound.dac6809_cpu, M6809_IRQ, line_state(state)); }
-void dac_a_irq(int state) { drive_irq_line(mcr_sound.dac_a_cpu, M68K_PIA_IRQ_LEVEL, line_state(state)); }
-void dac_b_irq(int state) { drive_irq_line(mcr_sound.dac_b_cpu, M68K_PIA_IRQ_LEVEL, line_state(state)); }
+void mcr_dac6809_porta_w(int, int data) { dac_port_w(MCR_DAC_6809, mcr_sound.dac6809_dac, false, data); }
+void mcr_dac6809_portb_w(int, int data) { dac_port_w(MCR_DAC_6809, mcr_sound.dac6809_dac, true, data); }
+void mcr_dac68k_a_porta_w(int, int data) { dac_port_w(MCR_DAC_A, mcr_sound.dac_a_dac, false, data); }
+void mcr_dac68k_a_portb_w(int, int data) { dac_port_w(MCR_DAC_A, mcr_sound.dac_a_dac, true, data); }
+void mcr_dac68k_b_porta_w(int, int data) { dac_port_w(MCR_DAC_B, mcr_sound.dac_b_dac, false, data); }
+void mcr_dac68k_b_portb_w(int, int data) { dac_port_w(MCR_DAC_B, mcr_sound.dac_b_dac, true, data); }
 
-const Pia6821Interface dac6809_pia{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, dac6809_porta_w,
-                                   dac6809_portb_w, nullptr, nullptr, dac6809_irq, dac6809_irq};
-const Pia6821Interface dac_a_pia{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, dac_a_porta_w,
-                                 dac_a_portb_w, nullptr, nullptr, dac_a_irq, dac_a_irq};
-const Pia6821Interface dac_b_pia{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, dac_b_porta_w,
-                                 dac_b_portb_w, nullptr, nullptr, dac_b_irq, dac_b_irq};
+void mcr_dac6809_irq(int state) { drive_irq_line(mcr_sound.dac6809_cpu, M6809_IRQ, line_state(state)); }
+void mcr_dac68k_a_irq(int state) { drive_irq_line(mcr_sound.dac_a_cpu, M68K_PIA_IRQ_LEVEL, line_state(state)); }
+void mcr_dac68k_b_irq(int state) { drive_irq_line(mcr_sound.dac_b_cpu, M68K_PIA_IRQ_LEVEL, line_state(state)); }
+
+namespace {
+
+const Pia6821Interface dac6809_pia{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, mcr_dac6809_porta_w,
+                                   mcr_dac6809_portb_w, nullptr, nullptr, mcr_dac6809_irq, mcr_dac6809_irq};
+const Pia6821Interface dac_a_pia{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, mcr_dac68k_a_porta_w,
+                                 mcr_dac68k_a_portb_w, nullptr, nullptr, mcr_dac68k_a_irq, mcr_dac68k_a_irq};
+const Pia6821Interface dac_b_pia{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, mcr_dac68k_b_porta_w,
+                                 mcr_dac68k_b_portb_w, nullptr, nullptr, mcr_dac68k_b_irq, mcr_dac68k_b_irq};
 
 void dac_a_command_fire(int32_t data) {
     PIA6821_set_input_b(0, data & 0x0F);
@@ -75,17 +87,22 @@ void dac6809_command_fire(int32_t data) {
     PIA6821_set_input_ca1(0, (data & 1) ? 0 : 1);
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Speech board
 
-void speech_irq(int state) { drive_irq_line(mcr_sound.speech_cpu, M6802_IRQ, line_state(state)); }
-void speech_porta0_w(int, int) { logerror("Write to AY-8912\n"); }
-void speech_latch_w(int, int data) { mcr_sound.speech_latch = static_cast<uint8_t>(data); }
+void mcr_speech_irq(int state) { drive_irq_line(mcr_sound.speech_cpu, M6802_IRQ, line_state(state)); }
+// The board's AY-8912 makes no sound.
+void mcr_speech_porta0_w(int, int) { logerror("Write to AY-8912\n"); }
+void mcr_speech_latch_w(int, int data) { mcr_sound.speech_latch = static_cast<uint8_t>(data); }
 
-const Pia6821Interface speech_pia0{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, speech_porta0_w,
-                                   nullptr, nullptr, nullptr, speech_irq, speech_irq};
-const Pia6821Interface speech_pia1{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, speech_latch_w,
-                                   mcr_speech_strobe_w, nullptr, nullptr, speech_irq, speech_irq};
+namespace {
+
+const Pia6821Interface speech_pia0{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, mcr_speech_porta0_w,
+                                   nullptr, nullptr, nullptr, mcr_speech_irq, mcr_speech_irq};
+const Pia6821Interface speech_pia1{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, mcr_speech_latch_w,
+                                   mcr_speech_strobe_w, nullptr, nullptr, mcr_speech_irq, mcr_speech_irq};
 
 void speech_command_fire(int32_t data) {
     PIA6821_set_input_a(0, ~data & 0x0F);
@@ -254,7 +271,7 @@ void mcr_sound_boards_start() {
 // Two-AY board
 
 void mcr_two_ay_command_w(uint32_t offset, uint32_t data) {
-    timer_arm_once(TIME_NOW, static_cast<int32_t>(((offset & 3) << 8) | (data & 0xFF)), two_ay_latch_store);
+    timer_arm_once(TIME_NOW, static_cast<int32_t>(((offset & 3) << 8) | (data & 0xFF)), mcr_two_ay_latch_store);
 }
 
 uint32_t mcr_two_ay_status_r(uint32_t) { return mcr_sound.two_ay_status; }

@@ -55,6 +55,7 @@ void mcr_two_ay_portb0_w(uint32_t offset, uint32_t data);
 void mcr_two_ay_portb1_w(uint32_t offset, uint32_t data);
 void mcr_two_ay_update_volumes();
 void mcr_two_ay_reset(int32_t state);
+void mcr_two_ay_latch_store(int32_t param);
 
 // DAC boards.
 void mcr_dac68k_a_command_w(uint32_t offset, uint32_t data);
@@ -63,10 +64,23 @@ void mcr_dac6809_command_w(uint32_t offset, uint32_t data);
 void mcr_dac68k_a_reset(int32_t state);
 void mcr_dac68k_b_reset(int32_t state);
 void mcr_dac6809_reset(int32_t state);
+// The boards' PIA callbacks: the two ports' DAC bits and the interrupt.
+void mcr_dac68k_a_porta_w(int offset, int data);
+void mcr_dac68k_a_portb_w(int offset, int data);
+void mcr_dac68k_a_irq(int state);
+void mcr_dac68k_b_porta_w(int offset, int data);
+void mcr_dac68k_b_portb_w(int offset, int data);
+void mcr_dac68k_b_irq(int state);
+void mcr_dac6809_porta_w(int offset, int data);
+void mcr_dac6809_portb_w(int offset, int data);
+void mcr_dac6809_irq(int state);
 
 // Speech board.
 void mcr_speech_command_w(uint32_t offset, uint32_t data);
 void mcr_speech_strobe_w(int offset, int data);
+void mcr_speech_porta0_w(int offset, int data);
+void mcr_speech_latch_w(int offset, int data);
+void mcr_speech_irq(int state);
 void mcr_speech_reset(int32_t state);
 
 // What the machine descriptions take over: the boards' CPU slots (audio flag
