@@ -354,11 +354,17 @@ TEST_F(McrSound, TheWilliamsBoardTakesItsCommands) {
 TEST_F(McrSound, EveryBoardRestartsAtAMachineReset) {
     McrScene s;
     s.watchdog_frames = 3;
-    s.frame_writes = {{5, true, 0x04, 0x0B}, {6, true, 0x04, 0x0A}};
-    RunResult dd = run("destderb", s, 46);
-    const McrLayout l = mcr_layout("destderb");
-    ASSERT_LT(mcr_count(dd, l), 46 - 20);  // it was reset
-    EXPECT_EQ(dd.cpu_mem(1, DAC6809_COUNT), 1);
+    const CommandCase boards[] = {{"destderb", 0x04, 0x0B, 0x0A, 1, DAC6809_COUNT, MCR_DAC_6809},
+                                  {"rampage", 0x06, 0x0B, 0x0A, 1, 0x070000, MCR_DAC_B}};
+    for (const CommandCase& c : boards) {
+        SCOPED_TRACE(c.game);
+        s.frame_writes = {{5, true, c.port, c.idle}, {6, true, c.port, c.strobe}};
+        RunOptions o;
+        if (c.count >= 0x10000) o.capture_ranges = {{1, c.count, c.count + 0xFF}};
+        RunResult r = run(c.game, s, 46, o);
+        ASSERT_LT(mcr_count(r, mcr_layout(c.game)), 46 - 20);  // it was reset
+        EXPECT_EQ(board_count(r, c), 1);
+    }
 
     s.frame_writes.clear();
     RunResult tap = run("tapper", s, 46);
