@@ -17,6 +17,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "core/stub_game.h"
 #include "drivers/mcr.h"
 #include "support/board_harness.h"
 #include "support/m68000_emitter.h"
@@ -114,10 +115,15 @@ const RomModule rom_lower[] = {
     ROM_LOAD("a_odd", 0x0001, 0x4000 | LOADFLAG_ALTERNATE, 0), ROM_LIST_END(),
 };
 
-const GameEntry t_upper{"mcr68", &driver_root, "t_mcr68u", "t_mcr68u", "2026", "Test", &m_upper, input_ports_tapper,
-                        init_mcr68, rom_upper, 0};
-const GameEntry t_lower{"mcr68", &driver_root, "t_mcr68l", "t_mcr68l", "2026", "Test", &m_lower, input_ports_tapper,
-                        init_mcr68_pia, rom_lower, 0};
+GameEntry entry(const char* name, MachineDescription* m, const RomModule* rom, void (*init)()) {
+    GameEntry g = stub_game_entry("mcr68", name, name, m, rom);
+    g.input_ports = input_ports_tapper;
+    g.driver_init = init;
+    return g;
+}
+
+const GameEntry t_upper = entry("t_mcr68u", &m_upper, rom_upper, init_mcr68);
+const GameEntry t_lower = entry("t_mcr68l", &m_lower, rom_lower, init_mcr68_pia);
 
 struct Program {
     bool lower = false;          // the timer on the lower lane, and the PIAs

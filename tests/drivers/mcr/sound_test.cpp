@@ -11,6 +11,7 @@
 #include "boardlogic/mcr.h"
 #include "boardsound/mcr.h"
 #include "boardlogic/6821pia.h"
+#include "core/stub_game.h"
 #include "boardsound/williams.h"
 #include "boardvideo/mcr.h"
 #include "core/dac.h"
@@ -100,7 +101,9 @@ const RomModule rom_two_dacs[] = {
 };
 
 GameEntry entry(const char* name, MachineDescription* m, const RomModule* rom, void (*init)()) {
-    GameEntry g{"mcr3", &driver_root, name, name, "2026", "Test", m, input_ports_tapper, init, rom, 0};
+    GameEntry g = stub_game_entry("mcr3", name, name, m, rom);
+    g.input_ports = input_ports_tapper;
+    g.driver_init = init;
     return g;
 }
 
