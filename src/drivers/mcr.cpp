@@ -281,10 +281,9 @@ const InputPortTemplate input_ports_shollow[] = {
 const InputPortTemplate input_ports_tron[] = {
     TRON_PORT_0(lo(0x10, IPT_BUTTON1)),
     PORT_START, DIAL(0, 50, 10), DIAL_KEYS,
-    PORT_START, lo(0x01, IPT_JOYSTICK_LEFT | WAY4), lo(0x02, IPT_JOYSTICK_RIGHT | WAY4),
-    lo(0x04, IPT_JOYSTICK_UP | WAY4), lo(0x08, IPT_JOYSTICK_DOWN | WAY4),
-    lo(0x10, IPT_JOYSTICK_LEFT | WAY4 | IPF_PLAYER2), lo(0x20, IPT_JOYSTICK_RIGHT | WAY4 | IPF_PLAYER2),
-    lo(0x40, IPT_JOYSTICK_UP | WAY4 | IPF_PLAYER2), lo(0x80, IPT_JOYSTICK_DOWN | WAY4 | IPF_PLAYER2),
+    PORT_START, lo(0x01, IPT_JOYSTICK_LEFT), lo(0x02, IPT_JOYSTICK_RIGHT), lo(0x04, IPT_JOYSTICK_UP),
+    lo(0x08, IPT_JOYSTICK_DOWN), lo(0x10, IPT_JOYSTICK_LEFT | IPF_PLAYER2), lo(0x20, IPT_JOYSTICK_RIGHT | IPF_PLAYER2),
+    lo(0x40, IPT_JOYSTICK_UP | IPF_PLAYER2), lo(0x80, IPT_JOYSTICK_DOWN | IPF_PLAYER2),
     PORT_START, label(0x01, 0x00, "Coin Meters"), choice(0x01, "1"), choice(0x00, "2"), CABINET_SHOLLOW,
     label(0x04, 0x00, "Allow Continue"), choice(0x04, "No"), choice(0x00, "Yes"), nc(0xF8),
     PORT_START, DIAL(IPF_PLAYER2, 50, 10),
