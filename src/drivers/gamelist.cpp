@@ -165,6 +165,31 @@ extern const GameEntry driver_mach3;
 extern const GameEntry driver_usvsthem;
 extern const GameEntry driver_3stooges;
 extern const GameEntry driver_curvebal;
+// Midway MCR boards
+extern const GameEntry driver_solarfox;
+extern const GameEntry driver_kick;
+extern const GameEntry driver_kicka;
+extern const GameEntry driver_shollow;
+extern const GameEntry driver_shollow2;
+extern const GameEntry driver_tron;
+extern const GameEntry driver_tron2;
+extern const GameEntry driver_kroozr;
+extern const GameEntry driver_domino;
+extern const GameEntry driver_wacko;
+extern const GameEntry driver_twotiger;
+extern const GameEntry driver_journey;
+extern const GameEntry driver_tapper;
+extern const GameEntry driver_tappera;
+extern const GameEntry driver_sutapper;
+extern const GameEntry driver_rbtapper;
+extern const GameEntry driver_timber;
+extern const GameEntry driver_destderb;
+extern const GameEntry driver_destderm;
+extern const GameEntry driver_sarge;
+extern const GameEntry driver_rampage;
+extern const GameEntry driver_rampage2;
+extern const GameEntry driver_powerdrv;
+extern const GameEntry driver_maxrpm;
 
 // Namco three-Z80 boards
 extern const GameEntry driver_bosco;
@@ -571,6 +596,31 @@ const GameEntry* const program_game_list[] = {
     &driver_usvsthem,
     &driver_3stooges,
     &driver_curvebal,
+    // Midway MCR boards
+    &driver_solarfox,
+    &driver_kick,
+    &driver_kicka,
+    &driver_shollow,
+    &driver_shollow2,
+    &driver_tron,
+    &driver_tron2,
+    &driver_kroozr,
+    &driver_domino,
+    &driver_wacko,
+    &driver_twotiger,
+    &driver_journey,
+    &driver_tapper,
+    &driver_tappera,
+    &driver_sutapper,
+    &driver_rbtapper,
+    &driver_timber,
+    &driver_destderb,
+    &driver_destderm,
+    &driver_sarge,
+    &driver_rampage,
+    &driver_rampage2,
+    &driver_powerdrv,
+    &driver_maxrpm,
     // Namco three-Z80 boards
     &driver_bosco,
     &driver_boscoo,

@@ -1,0 +1,51 @@
+// Whole-machine speed of two MCR-III boards: Tapper (5 MHz Z80 with the
+// two-AY sound board playing a tone) and Rampage (the mono board with 68000
+// DAC board B playing a square wave), each on the synthetic program (every
+// background cell, 16 sprites, one with pen 8) run headless through the
+// launcher with frame skipping and throttling off and sound on, reported as
+// emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/m6809_emitter.cpp"
+#include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/mcr_scenes.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+vt::McrScene busy_scene() {
+    vt::McrScene s;
+    for (int i = 0; i < 16; i++) {
+        const uint8_t sprite[4] = {static_cast<uint8_t>(30 + 12 * i), static_cast<uint8_t>(0x02 | (i & 1) << 4),
+                                   static_cast<uint8_t>(1 + i % 3), static_cast<uint8_t>(20 + 14 * i)};
+        s.sprites.insert(s.sprites.end(), sprite, sprite + 4);
+    }
+    s.reads = {0xE000, 0xE001};
+    s.port_reads = {0x00, 0x01, 0x02};
+    s.ay_writes = {{0, 0, 0x40}, {0, 1, 0}, {0, 7, 0xFE}, {0, 8, 15}, {1, 0, 0x60}, {1, 7, 0xFE}, {1, 8, 15}};
+    s.dac.tone = true;
+    s.dac.half_period = 100;
+    return s;
+}
+
+void BM_TapperFrames(benchmark::State& state) {
+    const vt::RegionImages images = vt::mcr_images("tapper", busy_scene());
+    benchframes::run_frames(state, "tapper", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_TapperFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RampageFrames(benchmark::State& state) {
+    const vt::RegionImages images = vt::mcr_images("rampage", busy_scene());
+    benchframes::run_frames(state, "rampage", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RampageFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
