@@ -336,6 +336,24 @@ extern const GameEntry driver_actfanc1;
 extern const GameEntry driver_actfancj;
 extern const GameEntry driver_triothep;
 
+// Irem M62 family
+extern const GameEntry driver_kungfum;
+extern const GameEntry driver_kungfud;
+extern const GameEntry driver_spartanx;
+extern const GameEntry driver_kungfub;
+extern const GameEntry driver_kungfub2;
+extern const GameEntry driver_battroad;
+extern const GameEntry driver_ldrun;
+extern const GameEntry driver_ldruna;
+extern const GameEntry driver_ldrun2;
+extern const GameEntry driver_ldrun3;
+extern const GameEntry driver_ldrun4;
+extern const GameEntry driver_lotlot;
+extern const GameEntry driver_kidniki;
+extern const GameEntry driver_yanchamr;
+extern const GameEntry driver_spelunkr;
+extern const GameEntry driver_spelunk2;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -667,5 +685,22 @@ const GameEntry* const program_game_list[] = {
     &driver_actfanc1,
     &driver_actfancj,
     &driver_triothep,
+    // Irem M62 family
+    &driver_kungfum,
+    &driver_kungfud,
+    &driver_spartanx,
+    &driver_kungfub,
+    &driver_kungfub2,
+    &driver_battroad,
+    &driver_ldrun,
+    &driver_ldruna,
+    &driver_ldrun2,
+    &driver_ldrun3,
+    &driver_ldrun4,
+    &driver_lotlot,
+    &driver_kidniki,
+    &driver_yanchamr,
+    &driver_spelunkr,
+    &driver_spelunk2,
     nullptr,
 };
