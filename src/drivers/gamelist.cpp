@@ -353,6 +353,9 @@ extern const GameEntry driver_kidniki;
 extern const GameEntry driver_yanchamr;
 extern const GameEntry driver_spelunkr;
 extern const GameEntry driver_spelunk2;
+extern const GameEntry driver_mpatrol;
+extern const GameEntry driver_mpatrolw;
+extern const GameEntry driver_mranger;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -702,5 +705,8 @@ const GameEntry* const program_game_list[] = {
     &driver_yanchamr,
     &driver_spelunkr,
     &driver_spelunk2,
+    &driver_mpatrol,
+    &driver_mpatrolw,
+    &driver_mranger,
     nullptr,
 };
