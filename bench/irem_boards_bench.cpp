@@ -8,6 +8,7 @@
 #include "bench_frames.h"
 
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/irem_boards_scenes.cpp"
 #include "../tests/support/irem_scenes.cpp"
 #include "../tests/support/mpatrol_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -31,6 +32,21 @@ void BM_MpatrolFrames(benchmark::State& state) {
     benchframes::run_frames(state, "mpatrol", vt::mpatrol_images("mpatrol", s, 7), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_MpatrolFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_YardFrames(benchmark::State& state) {
+    vt::IremScene s = vt::irem_board_scene();
+    std::vector<uint8_t> video(0x1000), sprites(0x60);
+    for (int n = 0; n < 0x800; n++) video[2 * n] = static_cast<uint8_t>(1 + n % 7), video[2 * n + 1] = static_cast<uint8_t>(n % 32);
+    for (int i = 0; i < 24; i++)
+        sprites[4 * i] = static_cast<uint8_t>(40 + 8 * i), sprites[4 * i + 1] = static_cast<uint8_t>(i | (i & 1) << 7),
+                    sprites[4 * i + 2] = 0x12, sprites[4 * i + 3] = static_cast<uint8_t>(10 * i);
+    s.blocks = {{0x8000, video}, {0xC820, sprites}};
+    s.steps = {{vt::IremStep::MEM_WRITE, 0xA000, 0x30}, {vt::IremStep::MEM_WRITE, 0xA400, 0x04},
+               {vt::IremStep::MEM_WRITE, 0xD000, 0x02}};
+    for (int y = 8; y < 248; y++) s.steps.push_back({vt::IremStep::MEM_WRITE, static_cast<uint16_t>(0x9000 + y * 16 + 5), 0x5A});
+    benchframes::run_frames(state, "yard", vt::yard_images("yard", s, 7), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_YardFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -356,6 +356,9 @@ extern const GameEntry driver_spelunk2;
 extern const GameEntry driver_mpatrol;
 extern const GameEntry driver_mpatrolw;
 extern const GameEntry driver_mranger;
+extern const GameEntry driver_yard;
+extern const GameEntry driver_vsyard;
+extern const GameEntry driver_vsyard2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -708,5 +711,8 @@ const GameEntry* const program_game_list[] = {
     &driver_mpatrol,
     &driver_mpatrolw,
     &driver_mranger,
+    &driver_yard,
+    &driver_vsyard,
+    &driver_vsyard2,
     nullptr,
 };
