@@ -32,6 +32,21 @@ void BM_YardFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_YardFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_TroangelFrames(benchmark::State& state) {
+    vt::IremScene s = vt::irem_board_scene();
+    std::vector<uint8_t> video(0x800), scroll(0x200), sprites(0xE0);
+    for (int n = 0; n < 0x400; n++) video[2 * n] = static_cast<uint8_t>(n % 32), video[2 * n + 1] = static_cast<uint8_t>(1 + n % 7);
+    scroll[64] = 40;
+    for (int j = 0; j < 128; j++) scroll[128 + j] = static_cast<uint8_t>(j / 2);
+    for (int i = 0; i < 56; i++)
+        sprites[4 * i] = static_cast<uint8_t>(20 + 4 * i), sprites[4 * i + 1] = static_cast<uint8_t>(i % 64),
+                    sprites[4 * i + 2] = static_cast<uint8_t>(i % 2 ? 0x81 : 0x05), sprites[4 * i + 3] = static_cast<uint8_t>(4 * i);
+    s.blocks = {{0x8000, video}, {0x9000, scroll}, {0xC820, sprites}};
+    s.steps = {{vt::IremStep::MEM_WRITE, 0xD000, 0x02}};
+    benchframes::run_frames(state, "troangel", vt::troangel_images(s, 7), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_TroangelFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

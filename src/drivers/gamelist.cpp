@@ -359,6 +359,7 @@ extern const GameEntry driver_mranger;
 extern const GameEntry driver_yard;
 extern const GameEntry driver_vsyard;
 extern const GameEntry driver_vsyard2;
+extern const GameEntry driver_troangel;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -714,5 +715,6 @@ const GameEntry* const program_game_list[] = {
     &driver_yard,
     &driver_vsyard,
     &driver_vsyard2,
+    &driver_troangel,
     nullptr,
 };

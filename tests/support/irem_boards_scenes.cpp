@@ -97,8 +97,8 @@ RegionImages troangel_images(const IremScene& s, int adpcm) {
     const GraphicsDecodeEntry* list = game_list[find_game("troangel")]->drv->gfxdecodeinfo;
     encode_graphics_set(images[MEMREGION_GFX1], list[0], irem_char_pen);
     for (int set = 1; set <= 4; set++)
-        encode_graphics_set(images[MEMREGION_GFX2], list[set], [](int code, int x, int y) -> uint8_t {
-            return code == 1 ? (y < 16 ? 1 : 2) : code == 3 ? marker(x, y) : 0;
+        encode_graphics_set(images[MEMREGION_GFX2], list[set], [set](int code, int x, int y) -> uint8_t {
+            return code == 1 ? (y < 16 ? 1 : 2) : code == 3 ? marker(x, y) : code == 5 ? static_cast<uint8_t>(set) : 0;
         });
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (int i = 0; i < 256; i++) {

@@ -19,7 +19,8 @@ int yard_sprite_colour(int c, int p);
 RegionImages yard_images(const char* game, const IremScene& s, int adpcm = -1);
 
 // Tropical Angel. Sprites (16 x 32, any of the four sets): tile 1 solid pen
-// 1 in its top half and pen 2 in its bottom half, tile 3 the marker.
+// 1 in its top half and pen 2 in its bottom half, tile 3 the marker, tile 5
+// solid in the pen of its set's number (1-4).
 uint32_t troangel_colour(int i);
 int troangel_sprite_colour(int c, int p);
 RegionImages troangel_images(const IremScene& s, int adpcm = -1);
