@@ -47,6 +47,20 @@ void BM_TroangelFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_TroangelFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_TravrusaFrames(benchmark::State& state) {
+    vt::IremScene s = vt::irem_board_scene();
+    std::vector<uint8_t> video(0x1000), sprites(0x200);
+    for (int n = 0; n < 0x800; n++) video[2 * n] = static_cast<uint8_t>(1 + n % 7), video[2 * n + 1] = static_cast<uint8_t>(n % 16);
+    for (int i = 0; i < 128; i++)
+        sprites[4 * i] = static_cast<uint8_t>(60 + i), sprites[4 * i + 1] = static_cast<uint8_t>(i),
+                    sprites[4 * i + 2] = static_cast<uint8_t>(1 + i % 3), sprites[4 * i + 3] = static_cast<uint8_t>(2 * i);
+    s.blocks = {{0x8000, video}, {0xC800, sprites}};
+    s.steps = {{vt::IremStep::MEM_WRITE, 0x9000, 0x30}, {vt::IremStep::MEM_WRITE, 0xD000, 0x02}};
+    s.late_ports = {};
+    benchframes::run_frames(state, "travrusa", vt::travrusa_images(s, 7), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_TravrusaFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -360,6 +360,8 @@ extern const GameEntry driver_yard;
 extern const GameEntry driver_vsyard;
 extern const GameEntry driver_vsyard2;
 extern const GameEntry driver_troangel;
+extern const GameEntry driver_travrusa;
+extern const GameEntry driver_motorace;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -716,5 +718,7 @@ const GameEntry* const program_game_list[] = {
     &driver_vsyard,
     &driver_vsyard2,
     &driver_troangel,
+    &driver_travrusa,
+    &driver_motorace,
     nullptr,
 };
