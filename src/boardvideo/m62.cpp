@@ -55,7 +55,7 @@ constexpr uint8_t weight2(uint32_t v) { return static_cast<uint8_t>(71 * (v & 1)
 template <typename Decode>
 void draw_cells(int cols, int rows, int cell_w, int cell_h, int x0, int y0, bool split, int pass, Decode decode) {
     if (!videoram || !video_dirty_cells || !video_temp_bitmap) return;
-    const int32_t cells = split ? videoram_size / 2 : videoram_size / 2;
+    const int32_t cells = videoram_size / 2;
     const uint32_t half = static_cast<uint32_t>(videoram_size / 2);
     const GraphicsSet* gfx = Machine->gfx[0];
     for (int32_t n = cells - 1; n >= 0; n--) {

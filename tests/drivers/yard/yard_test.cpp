@@ -9,6 +9,8 @@
 #include "boardsound/irem.h"
 #include "boardvideo/yard.h"
 #include "core/driver.h"
+#include "core/machine.h"
+#include "video/bitmap.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -127,6 +129,29 @@ TEST_F(Yard, PanelPixelsFromTheirGroupsAndRowsAndHiddenBy0xA800) {
             EXPECT_EQ(at(9, 0x20), yard_colour(272 + 0x20 + 1)) << what;
             EXPECT_EQ(at(11, 0x20), yard_colour(272 + 0x20 + 2)) << what;
         }
+}
+
+TEST_F(Yard, PanelWritesPlotTheirGroupsFourPixelsOfTheirRow) {
+    IremScene s = irem_board_scene();
+    // Offset 0x11 with 0x11: pixel (0, 1) gets v = 1 + 2, pixels (1-3, 1) v = 0.
+    // Offsets 0x10 and 0x1F (groups 0 and 15) draw nothing.
+    s.steps = {poke(0x9010, 0xFF), poke(0x901F, 0xFF), poke(0x9011, 0x11)};
+    std::vector<uint32_t> got, want;
+    RunOptions ro;
+    ro.on_frame = [&] {
+        if (!yard_panel_bitmap) return;
+        got.clear(), want.clear();
+        auto pixel = [](int x, int y) -> uint32_t {
+            return yard_panel_bitmap->depth == 16 ? bitmap_line16(yard_panel_bitmap, y)[x] : bitmap_line8(yard_panel_bitmap, y)[x];
+        };
+        for (int x = 0; x < 56; x++) got.push_back(pixel(x, 1));
+        const uint32_t blank = pixel(30, 30);
+        for (int x = 0; x < 56; x++) want.push_back(x == 0 ? Machine->pens[275] : x < 4 ? Machine->pens[272] : blank);
+    };
+    run(s, 4, ro);
+    ASSERT_EQ(got.size(), 56u);
+    EXPECT_EQ(got, want);
+    EXPECT_NE(want[0], want[1]);
 }
 
 TEST_F(Yard, OneIrqPerFrameAndInputsInRam) {
