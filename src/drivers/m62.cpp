@@ -469,15 +469,16 @@ const InputPortTemplate input_ports_ldrun[] = {
     LIST_END,
 };
 
-const InputPortTemplate input_ports_ldrun2[] = {
-    M62_PORTS_0_2,
-    PORT_START,
-    label(0x01, 0x01, "Timer Speed"), choice(0x01, "Slow"), choice(0x00, "Fast"),
-    label(0x02, 0x02, "Game Speed"), choice(0x02, "High"), choice(0x00, "Low"),
-    LIVES_3245, COINAGE_A,
-    LDRUN_PORT4,
-    LIST_END,
-};
+// Lode Runner II and III: the same switches, each game its own list.
+#define LDRUN2_PORTS                                                                                       \
+    M62_PORTS_0_2, PORT_START, label(0x01, 0x01, "Timer Speed"), choice(0x01, "Slow"), choice(0x00, "Fast"),  \
+        label(0x02, 0x02, "Game Speed"), choice(0x02, "High"), choice(0x00, "Low"), LIVES_3245, COINAGE_A,     \
+        LDRUN_PORT4, LIST_END
+
+const InputPortTemplate input_ports_ldrun2[] = {LDRUN2_PORTS};
+const InputPortTemplate input_ports_ldrun3[] = {LDRUN2_PORTS};
+
+#undef LDRUN2_PORTS
 
 const InputPortTemplate input_ports_ldrun4[] = {
     M62_PORTS_0_2,
@@ -748,7 +749,7 @@ VORN_GAME(&driver_ldrun, ldruna, "Lode Runner (set 2)", "1984", "Irem (licensed 
 VORN_GAME(&driver_root, ldrun2, "Lode Runner II - The Bungeling Strikes Back", "1984",
           "Irem (licensed from Broderbund)", ldrun2, input_ports_ldrun2, rom_ldrun2, 0)
 VORN_GAME(&driver_root, ldrun3, "Lode Runner III - Majin No Fukkatsu", "1985", "Irem (licensed from Broderbund)",
-          ldrun3, input_ports_ldrun2, rom_ldrun3, 0)
+          ldrun3, input_ports_ldrun3, rom_ldrun3, 0)
 VORN_GAME(&driver_root, ldrun4, "Lode Runner IV - Teikoku Karano Dasshutsu", "1986",
           "Irem (licensed from Broderbund)", ldrun4, input_ports_ldrun4, rom_ldrun4, 0)
 VORN_GAME(&driver_root, lotlot, "Lot Lot", "1985", "Irem (licensed from Tokuma Shoten)", lotlot, input_ports_lotlot,
