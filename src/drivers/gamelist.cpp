@@ -431,6 +431,32 @@ extern const GameEntry driver_m79amb;
 extern const GameEntry driver_astinvad;
 extern const GameEntry driver_kamikaze;
 extern const GameEntry driver_spaceint;
+// Irem M62 family
+extern const GameEntry driver_kungfum;
+extern const GameEntry driver_kungfud;
+extern const GameEntry driver_spartanx;
+extern const GameEntry driver_kungfub;
+extern const GameEntry driver_kungfub2;
+extern const GameEntry driver_battroad;
+extern const GameEntry driver_ldrun;
+extern const GameEntry driver_ldruna;
+extern const GameEntry driver_ldrun2;
+extern const GameEntry driver_ldrun3;
+extern const GameEntry driver_ldrun4;
+extern const GameEntry driver_lotlot;
+extern const GameEntry driver_kidniki;
+extern const GameEntry driver_yanchamr;
+extern const GameEntry driver_spelunkr;
+extern const GameEntry driver_spelunk2;
+extern const GameEntry driver_mpatrol;
+extern const GameEntry driver_mpatrolw;
+extern const GameEntry driver_mranger;
+extern const GameEntry driver_yard;
+extern const GameEntry driver_vsyard;
+extern const GameEntry driver_vsyard2;
+extern const GameEntry driver_troangel;
+extern const GameEntry driver_travrusa;
+extern const GameEntry driver_motorace;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -858,5 +884,31 @@ const GameEntry* const program_game_list[] = {
     &driver_astinvad,
     &driver_kamikaze,
     &driver_spaceint,
+    // Irem M62 family
+    &driver_kungfum,
+    &driver_kungfud,
+    &driver_spartanx,
+    &driver_kungfub,
+    &driver_kungfub2,
+    &driver_battroad,
+    &driver_ldrun,
+    &driver_ldruna,
+    &driver_ldrun2,
+    &driver_ldrun3,
+    &driver_ldrun4,
+    &driver_lotlot,
+    &driver_kidniki,
+    &driver_yanchamr,
+    &driver_spelunkr,
+    &driver_spelunk2,
+    &driver_mpatrol,
+    &driver_mpatrolw,
+    &driver_mranger,
+    &driver_yard,
+    &driver_vsyard,
+    &driver_vsyard2,
+    &driver_troangel,
+    &driver_travrusa,
+    &driver_motorace,
     nullptr,
 };
