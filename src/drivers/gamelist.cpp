@@ -336,6 +336,15 @@ extern const GameEntry driver_actfanc1;
 extern const GameEntry driver_actfancj;
 extern const GameEntry driver_triothep;
 
+// Mr. Do! family
+extern const GameEntry driver_mrdo;
+extern const GameEntry driver_mrdot;
+extern const GameEntry driver_mrdofix;
+extern const GameEntry driver_mrlo;
+extern const GameEntry driver_mrdu;
+extern const GameEntry driver_mrdoy;
+extern const GameEntry driver_yankeedo;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -667,5 +676,13 @@ const GameEntry* const program_game_list[] = {
     &driver_actfanc1,
     &driver_actfancj,
     &driver_triothep,
+    // Mr. Do! family
+    &driver_mrdo,
+    &driver_mrdot,
+    &driver_mrdofix,
+    &driver_mrlo,
+    &driver_mrdu,
+    &driver_mrdoy,
+    &driver_yankeedo,
     nullptr,
 };

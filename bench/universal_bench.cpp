@@ -1,0 +1,39 @@
+// Whole-machine speed of the small Universal boards and their neighbours
+// (Mr. Do!, Lady Bug, Do! Castle, Cheeky Mouse, Sky Chuter): the synthetic
+// scene programs with every cell and sprite in use and the sound chips
+// playing, run headless through the launcher with frame skipping and
+// throttling off and sound on, reported as emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/mrdo_scenes.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+using namespace vt;
+
+void BM_MrdoFrames(benchmark::State& state) {
+    MrdoScene s;
+    for (size_t c = 0; c < 0x400; c++) {
+        s.bg[c] = static_cast<uint8_t>(c % 64), s.bg[0x400 + c] = static_cast<uint8_t>(1 + c % 3);
+        s.fg[c] = static_cast<uint8_t>((c % 5 ? 0 : 0x40) | c % 64), s.fg[0x400 + c] = static_cast<uint8_t>(c % 6);
+    }
+    for (size_t n = 0; n < 64; n++) {
+        const uint8_t e[] = {static_cast<uint8_t>(1 + n % 3), static_cast<uint8_t>(40 + 3 * n), static_cast<uint8_t>(n),
+                             static_cast<uint8_t>(10 + 3 * n)};
+        std::copy(std::begin(e), std::end(e), s.sprites.begin() + static_cast<long>(4 * n));
+    }
+    s.pokes = {{0xF000, 3}, {0x9801, 0x80}, {0x9801, 0x10}, {0x9801, 0x90}, {0x9802, 0x85}, {0x9802, 0x08}, {0x9802, 0x90}};
+    benchframes::run_frames(state, "mrdo", mrdo_images(game_list[find_game("mrdo")], s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_MrdoFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
