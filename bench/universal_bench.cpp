@@ -8,6 +8,7 @@
 #include "bench_frames.h"
 
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/ladybug_scenes.cpp"
 #include "../tests/support/mrdo_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -33,6 +34,23 @@ void BM_MrdoFrames(benchmark::State& state) {
     benchframes::run_frames(state, "mrdo", mrdo_images(game_list[find_game("mrdo")], s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_MrdoFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LadybugFrames(benchmark::State& state) {
+    LadybugScene s;
+    for (size_t c = 0; c < 0x400; c++)
+        s.video[c] = static_cast<uint8_t>(c < 128 ? c % 7 : 1 + c % 3), s.colour[c] = static_cast<uint8_t>(c % 16);
+    for (size_t b = 2; b < 15; b++)
+        for (size_t e = 0; e < 16; e++) {
+            const size_t o = 0x40 * b + 4 * e;
+            s.sprites[o] = static_cast<uint8_t>(0x80 | (e % 2 ? 0x40 : 0) | e);
+            s.sprites[o + 1] = static_cast<uint8_t>(e % 2 ? 8 : 1), s.sprites[o + 2] = static_cast<uint8_t>(e);
+            s.sprites[o + 3] = static_cast<uint8_t>(16 * e);
+        }
+    s.pokes = {{0xB000, 0x80}, {0xB000, 0x10}, {0xB000, 0x90}, {0xC000, 0x85}, {0xC000, 0x08}, {0xC000, 0x90}};
+    benchframes::run_frames(state, "ladybug", ladybug_images(game_list[find_game("ladybug")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LadybugFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -345,6 +345,12 @@ extern const GameEntry driver_mrdu;
 extern const GameEntry driver_mrdoy;
 extern const GameEntry driver_yankeedo;
 
+// Lady Bug family
+extern const GameEntry driver_ladybug;
+extern const GameEntry driver_ladybugb;
+extern const GameEntry driver_snapjack;
+extern const GameEntry driver_cavenger;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -684,5 +690,10 @@ const GameEntry* const program_game_list[] = {
     &driver_mrdu,
     &driver_mrdoy,
     &driver_yankeedo,
+    // Lady Bug family
+    &driver_ladybug,
+    &driver_ladybugb,
+    &driver_snapjack,
+    &driver_cavenger,
     nullptr,
 };
