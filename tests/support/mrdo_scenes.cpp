@@ -22,15 +22,15 @@ uint8_t mrdo_sprite_pen(int code, int x, int y) {
 
 namespace {
 
-uint8_t q_byte(int i) { return static_cast<uint8_t>(i * 37 + 11); }
-uint8_t p_byte(int i) { return static_cast<uint8_t>(i * 91 + 6); }
+uint8_t mrdo_q_byte(int i) { return static_cast<uint8_t>(i * 37 + 11); }
+uint8_t mrdo_p_byte(int i) { return static_cast<uint8_t>(i * 91 + 6); }
 // The sprite nibbles: entry j of the sprite colour table.
-uint8_t sprite_nibble(int j) { return static_cast<uint8_t>(j % 4 == 0 ? 0 : (j * 7 + 3) & 0x0F); }
+uint8_t mrdo_nibble(int j) { return static_cast<uint8_t>(j % 4 == 0 ? 0 : (j * 7 + 3) & 0x0F); }
 
 }  // namespace
 
 uint32_t mrdo_colour(int i) {
-    const int q = q_byte(i & 0x1F), p = p_byte(((i >> 3) & 0x1C) + (i & 3));
+    const int q = mrdo_q_byte(i & 0x1F), p = mrdo_p_byte(((i >> 3) & 0x1C) + (i & 3));
     uint32_t rgb = 0;
     for (int s = 0; s < 6; s += 2) {
         const uint32_t v = 0x37 * ((p >> s) & 1) + 0x2C * ((p >> (s + 1)) & 1) + 0x59 * ((q >> s) & 1) +
@@ -43,7 +43,7 @@ uint32_t mrdo_colour(int i) {
 uint32_t mrdo_tile_rgb(int colour, int pen) { return mrdo_colour(4 * colour + pen); }
 
 uint32_t mrdo_sprite_rgb(int colour, int pen) {
-    const int a = sprite_nibble(4 * colour + pen);
+    const int a = mrdo_nibble(4 * colour + pen);
     return mrdo_colour(a + 8 * (a & 0x0C));
 }
 
@@ -64,9 +64,9 @@ RegionImages mrdo_images(const GameEntry* game, const MrdoScene& s) {
     encode_gfx_set(images, game, 2, mrdo_sprite_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (int i = 0; i < 32; i++) {
-        prom[static_cast<size_t>(i)] = q_byte(i);
-        prom[static_cast<size_t>(0x20 + i)] = p_byte(i);
-        prom[static_cast<size_t>(0x40 + i)] = static_cast<uint8_t>(sprite_nibble(i) | sprite_nibble(32 + i) << 4);
+        prom[static_cast<size_t>(i)] = mrdo_q_byte(i);
+        prom[static_cast<size_t>(0x20 + i)] = mrdo_p_byte(i);
+        prom[static_cast<size_t>(0x40 + i)] = static_cast<uint8_t>(mrdo_nibble(i) | mrdo_nibble(32 + i) << 4);
     }
     return images;
 }
