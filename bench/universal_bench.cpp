@@ -8,6 +8,7 @@
 #include "bench_frames.h"
 
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/docastle_scenes.cpp"
 #include "../tests/support/ladybug_scenes.cpp"
 #include "../tests/support/mrdo_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -51,6 +52,22 @@ void BM_LadybugFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_LadybugFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both CPUs run: the second takes its eight IRQs a frame and plays a tone.
+void BM_DocastleFrames(benchmark::State& state) {
+    DocastleScene s;
+    for (size_t c = 0; c < 0x400; c++)
+        s.video[c] = static_cast<uint8_t>(1 + c % 3), s.colour[c] = static_cast<uint8_t>(c % 64);
+    for (size_t n = 0; n < 128; n++) {
+        const uint8_t e[] = {static_cast<uint8_t>(30 + n), static_cast<uint8_t>(2 * n), static_cast<uint8_t>(n),
+                             static_cast<uint8_t>(1 + n % 2)};
+        std::copy(std::begin(e), std::end(e), s.sprites.begin() + static_cast<long>(4 * n));
+    }
+    s.tone_chip = 2;
+    benchframes::run_frames(state, "docastle", docastle_images(game_list[find_game("docastle")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_DocastleFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -351,6 +351,18 @@ extern const GameEntry driver_ladybugb;
 extern const GameEntry driver_snapjack;
 extern const GameEntry driver_cavenger;
 
+// Do! Castle family
+extern const GameEntry driver_docastle;
+extern const GameEntry driver_docastl2;
+extern const GameEntry driver_douni;
+extern const GameEntry driver_dorunrun;
+extern const GameEntry driver_dorunru2;
+extern const GameEntry driver_dorunruc;
+extern const GameEntry driver_spiero;
+extern const GameEntry driver_dowild;
+extern const GameEntry driver_jjack;
+extern const GameEntry driver_kickridr;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -695,5 +707,16 @@ const GameEntry* const program_game_list[] = {
     &driver_ladybugb,
     &driver_snapjack,
     &driver_cavenger,
+    // Do! Castle family
+    &driver_docastle,
+    &driver_docastl2,
+    &driver_douni,
+    &driver_dorunrun,
+    &driver_dorunru2,
+    &driver_dorunruc,
+    &driver_spiero,
+    &driver_dowild,
+    &driver_jjack,
+    &driver_kickridr,
     nullptr,
 };
