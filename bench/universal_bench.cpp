@@ -8,6 +8,7 @@
 #include "bench_frames.h"
 
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/cheekyms_scenes.cpp"
 #include "../tests/support/docastle_scenes.cpp"
 #include "../tests/support/ladybug_scenes.cpp"
 #include "../tests/support/mrdo_scenes.cpp"
@@ -68,6 +69,20 @@ void BM_DocastleFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_DocastleFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Eight sprites, every cell in use, the DAC set.
+void BM_CheekymsFrames(benchmark::State& state) {
+    CheekymsScene s;
+    for (size_t c = 0; c < 0x400; c++) s.video[c] = static_cast<uint8_t>(c % 5);
+    for (uint8_t n = 0; n < 8; n++)
+        for (uint8_t b : {static_cast<uint8_t>(n % 2 ? 0x8D : 0x0F), static_cast<uint8_t>(40 + 20 * n),
+                          static_cast<uint8_t>(30 * n + 20), static_cast<uint8_t>(0x08 | n)})
+            s.outs.push_back({static_cast<uint8_t>(0x20 + s.outs.size()), b});
+    s.outs.push_back({0x40, 0x80});
+    benchframes::run_frames(state, "cheekyms", cheekyms_images(game_list[find_game("cheekyms")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CheekymsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

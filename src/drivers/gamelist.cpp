@@ -363,6 +363,9 @@ extern const GameEntry driver_dowild;
 extern const GameEntry driver_jjack;
 extern const GameEntry driver_kickridr;
 
+// Cheeky Mouse
+extern const GameEntry driver_cheekyms;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -718,5 +721,7 @@ const GameEntry* const program_game_list[] = {
     &driver_dowild,
     &driver_jjack,
     &driver_kickridr,
+    // Cheeky Mouse
+    &driver_cheekyms,
     nullptr,
 };
