@@ -11,7 +11,9 @@
 #include "../tests/support/cheekyms_scenes.cpp"
 #include "../tests/support/docastle_scenes.cpp"
 #include "../tests/support/ladybug_scenes.cpp"
+#include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/mrdo_scenes.cpp"
+#include "../tests/support/skychut_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -83,6 +85,15 @@ void BM_CheekymsFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_CheekymsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every cell in use; the board redraws only dirty cells.
+void BM_SkychutFrames(benchmark::State& state) {
+    SkychutScene s;
+    for (size_t c = 0; c < 0x400; c++) s.video[c] = static_cast<uint8_t>(1 + c % 3), s.colour[c] = static_cast<uint8_t>(c);
+    benchframes::run_frames(state, "skychut", skychut_images(game_list[find_game("skychut")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SkychutFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -366,6 +366,9 @@ extern const GameEntry driver_kickridr;
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
 
+// Sky Chuter
+extern const GameEntry driver_skychut;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -723,5 +726,7 @@ const GameEntry* const program_game_list[] = {
     &driver_kickridr,
     // Cheeky Mouse
     &driver_cheekyms,
+    // Sky Chuter
+    &driver_skychut,
     nullptr,
 };
