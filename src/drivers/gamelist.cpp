@@ -369,6 +369,15 @@ extern const GameEntry driver_cheekyms;
 // Sky Chuter
 extern const GameEntry driver_skychut;
 
+// Astrocade board
+extern const GameEntry driver_wow;
+extern const GameEntry driver_robby;
+extern const GameEntry driver_gorf;
+extern const GameEntry driver_gorfpgm1;
+extern const GameEntry driver_spacezap;
+extern const GameEntry driver_seawolf2;
+extern const GameEntry driver_ebases;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -728,5 +737,13 @@ const GameEntry* const program_game_list[] = {
     &driver_cheekyms,
     // Sky Chuter
     &driver_skychut,
+    // Astrocade board
+    &driver_wow,
+    &driver_robby,
+    &driver_gorf,
+    &driver_gorfpgm1,
+    &driver_spacezap,
+    &driver_seawolf2,
+    &driver_ebases,
     nullptr,
 };
