@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "boardvideo/mrdo.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/mrdo.h"
@@ -69,6 +71,27 @@ TEST(MrdoScreen, SplitTilesCodeBit8AndTheFlipTurnBothLayersButNoSprite) {
             return flip ? layered_rgb(255 - x, 255 - y) : layered_rgb(x, y);
         };
         EXPECT_EQ(picture_differences(r, {8, 248, 1, 32, 224, 1}, want, "flip " + std::to_string(flip)), 0);
+    }
+}
+
+TEST(MrdoScreen, ARewriteOfTheStoredByteLeavesTheTileAlone) {
+    for (uint8_t attr : {uint8_t{0x82}, uint8_t{0x83}}) {
+        MrdoScene s = layered();  // cell (4, 6): attribute 0x82, code byte 1
+        const uint16_t cell = 6 * 32 + 4;
+        RunOptions ro;
+        // The code byte changes behind the board's back (to 258, all pen 0):
+        // only an invalidated tile shows it.
+        ro.on_frame = [] {
+            if (mrdo_bgvideoram && current_frame_number() >= 3) mrdo_bgvideoram[0x400 + 6 * 32 + 4] = 2;
+        };
+        Z80BoardScene z = mrdo_program(s);
+        z.late_frame = 6, z.late_pokes = {{static_cast<uint16_t>(0x8000 + cell), attr}};
+        RegionImages images = mrdo_images(game_list[find_game("mrdo")], s);
+        build_scene_program(z, images[MEMREGION_CPU1]);
+        ro.frames = 10;
+        RunResult r = run_game("mrdo", images, ro);
+        const uint32_t want = attr == 0x82 ? mrdo_tile_rgb(2, mrdo_tile_pen(257, 1, 0)) : mrdo_colour(0);
+        EXPECT_EQ(r.rgb(33, 48), want) << std::hex << int(attr);
     }
 }
 

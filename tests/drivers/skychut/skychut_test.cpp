@@ -37,8 +37,9 @@ SkychutScene coloured() {
     return s;
 }
 
-TEST(SkychutScreen, TheProgramsCellsInTheirColoursWithCode6White) {
-    const SkychutScene s = coloured();
+TEST(SkychutScreen, TheProgramsCellsInTheirColoursWithCode6WhiteAndTheFlipIgnored) {
+    SkychutScene s = coloured();
+    s.pokes = {{0xA400, 1}};
     RunResult r = run_skychut(s);
     const auto want = [&](int x, int y) {
         const int cell = (y / 8) * 32 + x / 8;
