@@ -102,6 +102,43 @@ TEST(AstrocadeVideo, FullScreenTransferRedrawsWithRegisters0To3EvenOnWow) {
     }
 }
 
+TEST(AstrocadeVideo, PatternTransferModes) {
+    struct Case {
+        const char* what;
+        uint8_t mode, skip, dest_high, source_low;
+        std::vector<std::pair<uint16_t, uint8_t>> want;  // screen RAM address, value
+    };
+    // Four steps a row, two rows, from A0 A1 A2 ... at 0x9000.
+    const Case cases[] = {
+        {"up", 0x24, 0x4C, 0x41, 0x00,
+         {{0x414C, 0xA0}, {0x414F, 0xA3}, {0x4150, 0x00}, {0x419B, 0xA4}, {0x419E, 0xA7}}},
+        {"rows one short", 0x2C, 0x4C, 0x41, 0x00,
+         {{0x414C, 0xA0}, {0x414E, 0xA2}, {0x414F, 0x00}, {0x419B, 0xA3}, {0x419D, 0xA5}, {0x419E, 0x00}}},
+        {"source every other step", 0x26, 0x4C, 0x41, 0x00,
+         {{0x414C, 0xA0}, {0x414D, 0xA0}, {0x414E, 0xA1}, {0x414F, 0xA1}, {0x419B, 0xA2}, {0x419E, 0xA3}}},
+        {"down", 0x04, 0x10, 0x41, 0x00,
+         {{0x4110, 0xA0}, {0x410D, 0xA3}, {0x411D, 0xA4}, {0x411A, 0xA7}, {0x410C, 0x00}}},
+    };
+    for (const Case& c : cases) {
+        AstrocadeScene s;
+        s.screen.assign(0x1008, 0);
+        for (int i = 0; i < 8; i++) s.screen[0x1000 + static_cast<size_t>(i)] = static_cast<uint8_t>(0xA0 + i);
+        s.steps = {out(0x78, c.source_low), out(0x79, 0x90), out(0x7A, c.mode), out(0x7B, c.skip),
+                   out(0x7C, c.dest_high), out(0x7D, 3), out(0x7E, 1)};
+        RunResult r = run_astrocade(s, 8);
+        for (auto [address, value] : c.want) EXPECT_EQ(r.mem(address), value) << c.what << std::hex << " at " << address;
+    }
+    // A destination below 0x4000 goes through the magic write: A3 shifted by one pixel.
+    AstrocadeScene s;
+    s.screen.assign(0x1008, 0);
+    s.screen[0x1003] = 0xA3;
+    s.steps = {out(0x0C, 0x01), out(0x78, 0x03), out(0x79, 0x90), out(0x7A, 0x24), out(0x7B, 0x00),
+               out(0x7C, 0x01), out(0x7D, 0), out(0x7E, 0)};
+    RunResult r = run_astrocade(s, 8);
+    EXPECT_EQ(r.mem(0x4100), 0x28);
+    EXPECT_EQ(r.mem(0x4101), 0xC0);
+}
+
 TEST(AstrocadeVideo, TransfersWhoseDestinationLeavesTheAddressSpaceEndClean) {
     AstrocadeScene s;
     s.screen.assign(0x1010, 0);
