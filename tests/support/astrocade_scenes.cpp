@@ -107,7 +107,7 @@ std::vector<uint8_t> astrocade_program(const AstrocadeScene& s) {
                 z.ld_mem_a(static_cast<uint16_t>(ram + 0x300 + reads++));
                 break;
             case AstrocadeStep::PHONEME:
-                z.ld_bc_nn(static_cast<uint16_t>(st.value << 8 | 0x17));
+                z.ld_bc_nn(static_cast<uint16_t>(st.value << 8 | (st.at & 0xFF)));
                 z.byte(0xED), z.byte(0x78);  // IN A,(C)
                 break;
         }

@@ -20,7 +20,7 @@ namespace vt {
 struct AstrocadeStep {
     enum Kind { OUT, POKE, IN, PHONEME } kind;
     uint16_t at;    // port or address
-    uint8_t value;  // OUT, POKE: the value; PHONEME: the phoneme byte
+    uint8_t value;  // OUT, POKE: the value; PHONEME: B of an IN A,(C) from port `at` (0x17: the phoneme)
 };
 
 struct AstrocadeScene {

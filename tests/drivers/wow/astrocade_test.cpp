@@ -209,6 +209,22 @@ TEST(AstrocadeVideo, SeaWolf2PeriscopeAtX2And317) {
     }
 }
 
+TEST(AstrocadeBoard, GorfLatchesAndExtraBasesTrackballSelection) {
+    AstrocadeScene s;
+    // IN A,(C) from port 0x15 with B = 0x0B sets latch 5 to 1; port 0x16 with B = 0x04 sets latch 2 to 0.
+    s.steps = {{Step::PHONEME, 0x15, 0x0B}, {Step::PHONEME, 0x16, 0x05}, {Step::PHONEME, 0x16, 0x04}};
+    run_astrocade(s, 2, "gorf");
+    EXPECT_EQ(gorf_io_latch[0][5], 1);
+    EXPECT_EQ(gorf_io_latch[1][2], 0);
+    // Extra Bases: selections 0-3 read trackball ports 3-6; any other reads 0.
+    AstrocadeScene e;
+    e.steps = {out(0x28, 2), in(0x13), out(0x28, 200), in(0x13)};
+    RunResult r = run_astrocade(e, 2, "ebases");
+    EXPECT_EQ(ebases_trackball_select, 200);
+    EXPECT_EQ(r.mem(0xD300), 0);
+    EXPECT_EQ(r.mem(0xD301), 0);
+}
+
 TEST(AstrocadeSound, BothChipsReachThePcm) {
     struct Case {
         uint8_t base;
