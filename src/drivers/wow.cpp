@@ -59,9 +59,7 @@ int32_t gorf_interrupt() {
         result = interrupt_gen_irq();
     if ((astrocade_interrupt_control & 0x10) && astrocade_light_pen_line == astrocade_current_line)
         result = interrupt_gen_irq() & 0xF0;
-    // The held line is cleared now, before the new value is raised: a
-    // deferred clear would land after it and drop it.
-    cpu_manualirqcallback(0);  // CPU 0, line 0, clear
+    drive_irq_line(0, 0, 0);
     return result;
 }
 
