@@ -203,7 +203,8 @@ using namespace port_templates;
         choice(0x0F << s, "1 Coin/1 Credit"), choice(0x09 << s, "2 Coins/3 Credits"),                          \
         choice(0x0E << s, "1 Coin/2 Credits"), choice(0x0D << s, "1 Coin/3 Credits"),                          \
         choice(0x0C << s, "1 Coin/4 Credits"), choice(0x0B << s, "1 Coin/5 Credits"), choice(0x00, "Free Play")
-#define COIN_PORT PORT_START, label(0x0F, 0x0F, "Coin B"), UNIVERSAL_COINS(0), label(0xF0, 0xF0, "Coin A"), UNIVERSAL_COINS(4)
+#define COIN_PORT                                                                                            \
+    PORT_START, label(0x0F, 0x0F, "Coin B"), UNIVERSAL_COINS(0), label(0xF0, 0xF0, "Coin A"), UNIVERSAL_COINS(4)
 
 }  // namespace
 

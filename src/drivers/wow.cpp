@@ -229,7 +229,8 @@ constexpr MachineDescription make_machine(InterruptGenerator irq, void (*init)()
 
 using namespace port_templates;
 
-#define SERVICE(mask) label(mask, mask, "Service Mode", IPF_TOGGLE_ON_PRESS), keys(KEYCODE_F2), choice(mask, "Off"), choice(0x00, "On")
+#define SERVICE(mask)                                                                                        \
+    label(mask, mask, "Service Mode", IPF_TOGGLE_ON_PRESS), keys(KEYCODE_F2), choice(mask, "Off"), choice(0x00, "On")
 #define DIP_OFF_ON(mask, name) label(mask, 0x00, name), choice(0x00, "Off"), choice(mask, "On")
 #define STICK(p)                                                                                             \
     bit(0x01, 0x01, IPT_JOYSTICK_UP | p), bit(0x02, 0x02, IPT_JOYSTICK_DOWN | p),                                 \

@@ -58,7 +58,8 @@ TEST(AstrocadeMagic, ShiftFlopExpandXorAndTheIntercept) {
         s.steps = c.steps;
         RunResult r = run_astrocade(s, 2);
         for (auto [offset, value] : c.screen) EXPECT_EQ(r.mem(0x4000u + offset), value) << c.what << " at " << offset;
-        for (size_t i = 0; i < c.reads.size(); i++) EXPECT_EQ(r.mem(0xD300 + static_cast<uint32_t>(i)), c.reads[i]) << c.what << " read " << i;
+        for (size_t i = 0; i < c.reads.size(); i++)
+            EXPECT_EQ(r.mem(0xD300 + static_cast<uint32_t>(i)), c.reads[i]) << c.what << " read " << i;
     }
 }
 
@@ -84,7 +85,8 @@ TEST(AstrocadeVideo, FullScreenTransferRedrawsWithRegisters0To3EvenOnWow) {
         s.steps = {out(0, 0xCF), out(1, 0x0F), out(2, 0x0F), out(3, 0x0F), out(5, 0x0F), out(6, 0x0F), out(7, 0x0F),
                    out(4, 0x58)};
         if (transfer)
-            for (uint8_t reg = 0; reg < 7; reg++) s.steps.push_back(out(static_cast<uint8_t>(0x78 + reg), reg == 1 ? 0x40 : 0));
+            for (uint8_t reg = 0; reg < 7; reg++)
+                s.steps.push_back(out(static_cast<uint8_t>(0x78 + reg), reg == 1 ? 0x40 : 0));
         RunResult r = run_astrocade(s, 6);
         int cyan = 0, red = 0;
         for (int y = 0; y < 204; y++) {
@@ -204,7 +206,8 @@ TEST(AstrocadeVideo, SeaWolf2PeriscopeAtX2And317) {
         RunResult r = run_astrocade(s, 80, "seawolf2", ro);
         const int x = left ? 2 : 317;
         EXPECT_EQ(astrocade_sw2_pos[0], left ? 63 : 0);
-        expect_probes(r, {{x, 25, 0xFFBB00}, {x, 45, 0xFFBB00}, {x, 46, 0}, {x + 1, 30, 0}, {left ? x + 15 : x - 15, 35, 0xFFBB00}},
+        const int across = left ? x + 15 : x - 15;
+        expect_probes(r, {{x, 25, 0xFFBB00}, {x, 45, 0xFFBB00}, {x, 46, 0}, {x + 1, 30, 0}, {across, 35, 0xFFBB00}},
                       left ? "position 63" : "position 0");
     }
 }
