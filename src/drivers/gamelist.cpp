@@ -457,6 +457,47 @@ extern const GameEntry driver_vsyard2;
 extern const GameEntry driver_troangel;
 extern const GameEntry driver_travrusa;
 extern const GameEntry driver_motorace;
+// Mr. Do! family
+extern const GameEntry driver_mrdo;
+extern const GameEntry driver_mrdot;
+extern const GameEntry driver_mrdofix;
+extern const GameEntry driver_mrlo;
+extern const GameEntry driver_mrdu;
+extern const GameEntry driver_mrdoy;
+extern const GameEntry driver_yankeedo;
+
+// Lady Bug family
+extern const GameEntry driver_ladybug;
+extern const GameEntry driver_ladybugb;
+extern const GameEntry driver_snapjack;
+extern const GameEntry driver_cavenger;
+
+// Do! Castle family
+extern const GameEntry driver_docastle;
+extern const GameEntry driver_docastl2;
+extern const GameEntry driver_douni;
+extern const GameEntry driver_dorunrun;
+extern const GameEntry driver_dorunru2;
+extern const GameEntry driver_dorunruc;
+extern const GameEntry driver_spiero;
+extern const GameEntry driver_dowild;
+extern const GameEntry driver_jjack;
+extern const GameEntry driver_kickridr;
+
+// Cheeky Mouse
+extern const GameEntry driver_cheekyms;
+
+// Sky Chuter
+extern const GameEntry driver_skychut;
+
+// Astrocade board
+extern const GameEntry driver_wow;
+extern const GameEntry driver_robby;
+extern const GameEntry driver_gorf;
+extern const GameEntry driver_gorfpgm1;
+extern const GameEntry driver_spacezap;
+extern const GameEntry driver_seawolf2;
+extern const GameEntry driver_ebases;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -910,5 +951,41 @@ const GameEntry* const program_game_list[] = {
     &driver_troangel,
     &driver_travrusa,
     &driver_motorace,
+    // Mr. Do! family
+    &driver_mrdo,
+    &driver_mrdot,
+    &driver_mrdofix,
+    &driver_mrlo,
+    &driver_mrdu,
+    &driver_mrdoy,
+    &driver_yankeedo,
+    // Lady Bug family
+    &driver_ladybug,
+    &driver_ladybugb,
+    &driver_snapjack,
+    &driver_cavenger,
+    // Do! Castle family
+    &driver_docastle,
+    &driver_docastl2,
+    &driver_douni,
+    &driver_dorunrun,
+    &driver_dorunru2,
+    &driver_dorunruc,
+    &driver_spiero,
+    &driver_dowild,
+    &driver_jjack,
+    &driver_kickridr,
+    // Cheeky Mouse
+    &driver_cheekyms,
+    // Sky Chuter
+    &driver_skychut,
+    // Astrocade board
+    &driver_wow,
+    &driver_robby,
+    &driver_gorf,
+    &driver_gorfpgm1,
+    &driver_spacezap,
+    &driver_seawolf2,
+    &driver_ebases,
     nullptr,
 };
