@@ -336,6 +336,26 @@ extern const GameEntry driver_actfanc1;
 extern const GameEntry driver_actfancj;
 extern const GameEntry driver_triothep;
 
+// Irem M72 family
+extern const GameEntry driver_rtype;
+extern const GameEntry driver_rtypeu;
+extern const GameEntry driver_rtypeb;
+extern const GameEntry driver_bchopper;
+extern const GameEntry driver_mrheli;
+extern const GameEntry driver_nspirit;
+extern const GameEntry driver_nspiritj;
+extern const GameEntry driver_imgfight;
+extern const GameEntry driver_loht;
+extern const GameEntry driver_xmultipl;
+extern const GameEntry driver_dbreed;
+extern const GameEntry driver_rtype2;
+extern const GameEntry driver_rtype2j;
+extern const GameEntry driver_majtitle;
+extern const GameEntry driver_hharry;
+extern const GameEntry driver_hharryu;
+extern const GameEntry driver_dkgensan;
+extern const GameEntry driver_gallop;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -667,5 +687,24 @@ const GameEntry* const program_game_list[] = {
     &driver_actfanc1,
     &driver_actfancj,
     &driver_triothep,
+    // Irem M72 family
+    &driver_rtype,
+    &driver_rtypeu,
+    &driver_rtypeb,
+    &driver_bchopper,
+    &driver_mrheli,
+    &driver_nspirit,
+    &driver_nspiritj,
+    &driver_imgfight,
+    &driver_loht,
+    &driver_xmultipl,
+    &driver_dbreed,
+    &driver_rtype2,
+    &driver_rtype2j,
+    &driver_majtitle,
+    &driver_hharry,
+    &driver_hharryu,
+    &driver_dkgensan,
+    &driver_gallop,
     nullptr,
 };
