@@ -355,6 +355,14 @@ extern const GameEntry driver_hharry;
 extern const GameEntry driver_hharryu;
 extern const GameEntry driver_dkgensan;
 extern const GameEntry driver_gallop;
+// Vigilante and Shisensho
+extern const GameEntry driver_vigilant;
+extern const GameEntry driver_vigilntu;
+extern const GameEntry driver_vigilntj;
+extern const GameEntry driver_kikcubic;
+extern const GameEntry driver_sichuan2;
+extern const GameEntry driver_sichuana;
+extern const GameEntry driver_shisen;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -706,5 +714,13 @@ const GameEntry* const program_game_list[] = {
     &driver_hharryu,
     &driver_dkgensan,
     &driver_gallop,
+    // Vigilante and Shisensho
+    &driver_vigilant,
+    &driver_vigilntu,
+    &driver_vigilntj,
+    &driver_kikcubic,
+    &driver_sichuan2,
+    &driver_sichuana,
+    &driver_shisen,
     nullptr,
 };

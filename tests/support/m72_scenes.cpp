@@ -256,3 +256,53 @@ RegionImages m72_images(const char* game, const M72Scene& scene) {
 }
 
 }  // namespace vt
+
+namespace vt {
+
+RegionImages irem_z80_images(const char* game, const IremZ80Scene& s,
+                             const std::function<uint8_t(int, int, int, int)>& pen) {
+    const int index = find_game(game);
+    const GameEntry* entry = index >= 0 ? game_list[index] : nullptr;
+    RegionImages r = blank_regions(entry);
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0xEFF0);
+    z.im(1);
+    z.jp("start");
+    z.org(0x38);
+    z.jp("irq");
+    z.org(0x100);
+    z.label("start");
+    for (const auto& [address, value] : s.pokes) z.ld_a_n(value), z.ld_mem_a(address);
+    for (const M72PortWrite& p : s.start_ports) z.ld_a_n(p.value), z.out_n_a(p.port);
+    z.ei();
+    z.label("idle");
+    z.halt();
+    z.jr("idle");
+    z.label("irq");
+    z.push_af(), z.push_hl();
+    z.ld_hl_mem(IZ_FRAMES), z.inc_hl(), z.ld_mem_hl(IZ_FRAMES);
+    for (uint8_t p = 0; p < 5; p++) z.byte(0xDB), z.byte(p), z.ld_mem_a(uint16_t(IZ_INPUTS + p));
+    for (size_t i = 0; i < s.frame_ports.size(); i++) {
+        const std::string skip = "skip" + std::to_string(i);
+        z.ld_a_mem(IZ_FRAMES), z.cp_n(uint8_t(s.frame_ports[i].frame)), z.jp_nz(skip);
+        z.ld_a_n(s.frame_ports[i].value), z.out_n_a(s.frame_ports[i].port);
+        z.label(skip);
+    }
+    z.pop_hl(), z.pop_af(), z.ei(), z.reti();
+    std::vector<uint8_t>& rom = r[MEMREGION_CPU1];
+    std::copy(z.image().begin(), z.image().end(), rom.begin());
+    const std::vector<uint8_t> sound = sound_program(s.sound);
+    r[MEMREGION_CPU2].assign(0x10000, 0);
+    std::copy(sound.begin(), sound.end(), r[MEMREGION_CPU2].begin());
+    if (entry && entry->drv->gfxdecodeinfo) {
+        const GraphicsDecodeEntry* g = entry->drv->gfxdecodeinfo;
+        for (int i = 0; g[i].region != -1 && g[i].layout; i++)
+            encode_graphics_set(r[uint32_t(g[i].region)], g[i], [&](int n, int x, int y) { return pen(i, n, x, y); });
+    }
+    if (r.count(MEMREGION_SOUND1))
+        for (size_t i = 0; i < r[MEMREGION_SOUND1].size(); i++) r[MEMREGION_SOUND1][i] = uint8_t(i);
+    return r;
+}
+
+}  // namespace vt

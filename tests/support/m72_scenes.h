@@ -8,6 +8,7 @@
 // ROM on each NMI.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -18,12 +19,12 @@ namespace vt {
 // RAM of the Z80 program: the last command, the command count, the
 // YM2151 interrupt count, the RST 38h count, the NMI count (16 bits) and
 // the RST 08h count.
-constexpr uint16_t M72Z_COMMAND = 0xF000;
-constexpr uint16_t M72Z_COMMANDS = 0xF001;
-constexpr uint16_t M72Z_YM_IRQS = 0xF002;
-constexpr uint16_t M72Z_RST38 = 0xF003;
-constexpr uint16_t M72Z_NMIS = 0xF004;
-constexpr uint16_t M72Z_RST08 = 0xF006;
+constexpr uint16_t M72Z_COMMAND = 0xFE00;
+constexpr uint16_t M72Z_COMMANDS = 0xFE01;
+constexpr uint16_t M72Z_YM_IRQS = 0xFE02;
+constexpr uint16_t M72Z_RST38 = 0xFE03;
+constexpr uint16_t M72Z_NMIS = 0xFE04;
+constexpr uint16_t M72Z_RST08 = 0xFE06;
 
 // Offsets in the main CPU's work RAM: the vblank count (16 bits), the
 // raster count (16 bits), the six input ports.
@@ -88,5 +89,30 @@ uint32_t m72_work_ram(const char* game);
 // A palette byte's gun as the board computes it.
 constexpr uint32_t m72_gun(uint8_t v) { return ((v << 3) | (v >> 2)) & 0xFF; }
 constexpr uint32_t m72_rgb(uint8_t r, uint8_t g, uint8_t b) { return m72_gun(r) << 16 | m72_gun(g) << 8 | m72_gun(b); }
+
+}  // namespace vt
+
+namespace vt {
+
+// The Z80 main boards sharing the sound board (Vigilante, Shisensho): a
+// main program that writes the scene's bytes and ports, then idles on HALT
+// in interrupt mode 1 while its IRQ routine counts frames (16 bits), copies
+// input ports 0-4 into RAM and writes the ports a frame asks for; the sound
+// program of M72Scene in region 0x82 (command latch 0x80, acknowledge 0x83).
+constexpr uint16_t IZ_FRAMES = 0xE000;
+constexpr uint16_t IZ_INPUTS = 0xE010;
+
+struct IremZ80Scene {
+    std::vector<std::pair<uint16_t, uint8_t>> pokes;
+    std::vector<M72PortWrite> start_ports;
+    std::vector<M72FrameWrite> frame_ports;
+    M72Scene sound;
+    IremZ80Scene() { sound.latch_port = 0x80, sound.ack_port = 0x83, sound.play_note = false; }
+};
+
+// Region images of `game` with the scene's programs; each graphics set is
+// encoded from its pen function (set index, element, x, y).
+RegionImages irem_z80_images(const char* game, const IremZ80Scene& scene,
+                             const std::function<uint8_t(int, int, int, int)>& pen);
 
 }  // namespace vt
