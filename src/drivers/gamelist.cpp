@@ -363,6 +363,25 @@ extern const GameEntry driver_kikcubic;
 extern const GameEntry driver_sichuan2;
 extern const GameEntry driver_sichuana;
 extern const GameEntry driver_shisen;
+// Irem M92 family
+extern const GameEntry driver_bmaster;
+extern const GameEntry driver_lethalth;
+extern const GameEntry driver_thndblst;
+extern const GameEntry driver_gunforce;
+extern const GameEntry driver_gunforcu;
+extern const GameEntry driver_hook;
+extern const GameEntry driver_hooku;
+extern const GameEntry driver_mysticri;
+extern const GameEntry driver_gunhohki;
+extern const GameEntry driver_uccops;
+extern const GameEntry driver_uccopsj;
+extern const GameEntry driver_rtypeleo;
+extern const GameEntry driver_majtitl2;
+extern const GameEntry driver_skingame;
+extern const GameEntry driver_skingam2;
+extern const GameEntry driver_inthunt;
+extern const GameEntry driver_kaiteids;
+extern const GameEntry driver_psoldier;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -722,5 +741,24 @@ const GameEntry* const program_game_list[] = {
     &driver_sichuan2,
     &driver_sichuana,
     &driver_shisen,
+    // Irem M92 family
+    &driver_bmaster,
+    &driver_lethalth,
+    &driver_thndblst,
+    &driver_gunforce,
+    &driver_gunforcu,
+    &driver_hook,
+    &driver_hooku,
+    &driver_mysticri,
+    &driver_gunhohki,
+    &driver_uccops,
+    &driver_uccopsj,
+    &driver_rtypeleo,
+    &driver_majtitl2,
+    &driver_skingame,
+    &driver_skingam2,
+    &driver_inthunt,
+    &driver_kaiteids,
+    &driver_psoldier,
     nullptr,
 };
