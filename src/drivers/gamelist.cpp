@@ -382,6 +382,8 @@ extern const GameEntry driver_skingam2;
 extern const GameEntry driver_inthunt;
 extern const GameEntry driver_kaiteids;
 extern const GameEntry driver_psoldier;
+// Irem M107 family
+extern const GameEntry driver_dsoccr94;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -760,5 +762,7 @@ const GameEntry* const program_game_list[] = {
     &driver_inthunt,
     &driver_kaiteids,
     &driver_psoldier,
+    // Irem M107 family
+    &driver_dsoccr94,
     nullptr,
 };
