@@ -68,10 +68,12 @@ TEST(M107, Dsoccr94PictureAndVblank) {
     ro.frames = 10;
     ro.capture_ranges = {{0, 0xE2000, 0xE203F}};
     ro.png_device_path = "\\dsoccr94.png";
+    ro.keys = {{6, vt::VK_START1, true}, {6, vt::VK_LEFT, true}};  // held to the end
     vt::RunResult r = vt::run_game("dsoccr94", vt::v33_images("dsoccr94", scene(128), pen), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_NEAR(r.word(0, 0xE0000 + vt::V33_VBLANKS), r.frames_run, 2);
-    EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 2), 0xFF);  // status bit 7 outside the vblank phase
+    EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 2), 0xFE);  // start 1; bit 7 outside the vblank phase
+    EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 0), 0xFD);  // left
     EXPECT_EQ(r.rgb(150, 150), vt::rgb555(31, 0, 0));
     EXPECT_EQ(r.rgb(241, 150), vt::rgb555(0, 31, 0));       // C: 1 right
     EXPECT_EQ(r.rgb(159, 240), vt::rgb555(31, 31, 31));     // B: 1 left

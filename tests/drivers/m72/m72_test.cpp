@@ -69,13 +69,15 @@ TEST_F(M72, RtypePictureInputsAndSoundCommand) {
     const uint32_t ram = vt::m72_work_ram("rtype");
     ro.capture_ranges = {{0, ram, ram + 0x1F}};
     ro.png_device_path = "\\rtype.png";
+    ro.keys = {{8, vt::VK_START1, true}, {8, vt::VK_LEFT, true}};  // held to the end
     vt::RunResult r = vt::run_game("rtype", vt::m72_images("rtype", picture_scene()), ro);
     ASSERT_EQ(r.result, 0) << r.output;
 
     // The first frame or two pass before the program enables interrupts.
     EXPECT_NEAR(r.word(0, ram + vt::M72_VBLANKS), r.frames_run, 2);
     EXPECT_EQ(r.word(0, ram + vt::M72_RASTERS), 0);
-    const uint8_t inputs[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFD};  // cabinet: upright 2 players
+    // Left and start 1 held; cabinet: upright 2 players.
+    const uint8_t inputs[6] = {0xFD, 0xFF, 0xFE, 0xFF, 0xFF, 0xFD};
     for (int p = 0; p < 6; p++) EXPECT_EQ(r.ram(0, ram + vt::M72_INPUTS + p), inputs[p]) << p;
 
     const uint32_t red = vt::m72_rgb(0x1F, 0x20, 0);

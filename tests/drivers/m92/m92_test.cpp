@@ -77,13 +77,15 @@ TEST(M92, GunforcePictureAndInterrupts) {
     ro.frames = 10;
     ro.capture_ranges = {{0, 0xE2000, 0xE203F}};
     ro.png_device_path = "\\gunforce.png";
+    ro.keys = {{6, vt::VK_START1, true}, {6, vt::VK_LEFT, true}};  // held to the end
     vt::RunResult r = vt::run_game("gunforce", vt::v33_images("gunforce", picture_scene(), pen), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_NEAR(r.word(0, 0xE0000 + vt::V33_VBLANKS), r.frames_run, 2);
     EXPECT_EQ(r.word(0, 0xE0000 + vt::V33_RASTERS), 0);
     EXPECT_EQ(r.word(0, 0xE0000 + vt::V33_SPRITES), 1);
     // Port 2 read at line 248: the vblank phase clears bit 7.
-    EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 2), 0x7F);
+    EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 2), 0x7E);  // and start 1 held
+    EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 0), 0xFD);  // left held
     const uint32_t red = vt::rgb555(31, 0, 0);
     EXPECT_EQ(r.rgb(150, 150), red);
     EXPECT_EQ(r.rgb(240 + 4, 150), vt::rgb555(0, 31, 0));  // playfield 3 scrolls 4 right

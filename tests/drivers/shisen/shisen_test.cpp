@@ -56,6 +56,7 @@ TEST(Shisensho, CharactersInputsAndTheSoundBoard) {
     ro.frames = 10;
     ro.capture_ranges = {{0, 0xE000, 0xE01F}};
     ro.png_device_path = "\\sichuan2.png";
+    ro.keys = {{6, vt::VK_START1, true}, {6, vt::VK_LEFT, true}};  // held to the end
     vt::IremZ80Scene s = scene();
     s.sound.play_note = true;
     vt::RunResult r = vt::run_game("sichuan2", vt::irem_z80_images("sichuan2", s, pen), ro);
@@ -64,6 +65,8 @@ TEST(Shisensho, CharactersInputsAndTheSoundBoard) {
     // Port 0 is the dip reader: port 3 (0x0F) with port 5's low nibble on top in coin mode 1.
     EXPECT_EQ(r.ram(0, vt::IZ_INPUTS), 0xFF);
     EXPECT_EQ(r.ram(0, vt::IZ_INPUTS + 1), 0xFC);  // port 4: demo sounds and "Unknown" on
+    EXPECT_EQ(r.ram(0, vt::IZ_INPUTS + 2), 0xFB);  // player 1: left
+    EXPECT_EQ(r.ram(0, vt::IZ_INPUTS + 4), 0xFB);  // start 1
     for (int c = 0; c < 3; c++) EXPECT_EQ(r.rgb(80 + 8 * c + 3, 35), colour_rgb(16 + 1 + c)) << c;
     EXPECT_EQ(r.rgb(110, 35), colour_rgb(0));
     EXPECT_EQ(r.cpu_mem(1, vt::M72Z_COMMAND), 0x5A);

@@ -80,10 +80,12 @@ TEST_F(Vigilante, RearOffShowsTheCharactersOpaqueAndColours12To15CoverSprites) {
     vt::RunOptions ro;
     ro.frames = 10;
     ro.capture_ranges = {{0, 0xE000, 0xE01F}};
+    ro.keys = {{6, vt::VK_START1, true}, {6, vt::VK_LEFT, true}};  // held to the end
     vt::RunResult r = vt::run_game("vigilant", vt::irem_z80_images("vigilant", scene(), pen), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_NEAR(r.word(0, vt::IZ_FRAMES), r.frames_run, 1);
-    for (int p = 0; p < 5; p++) EXPECT_EQ(r.ram(0, vt::IZ_INPUTS + p), p == 4 ? 0xFD : 0xFF) << p;
+    const uint8_t inputs[5] = {0xFE, 0xFD, 0xFF, 0xFF, 0xFD};  // start 1, left; cabinet upright
+    for (int p = 0; p < 5; p++) EXPECT_EQ(r.ram(0, vt::IZ_INPUTS + p), inputs[p]) << p;
 
     EXPECT_EQ(r.rgb(160, 80), rgb(0, 0, 31));
     EXPECT_EQ(r.rgb(164, 80), rgb(31, 0, 0));
