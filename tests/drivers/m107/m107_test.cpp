@@ -3,6 +3,7 @@
 // dsoccr94 drawing its screen on skipped frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ TEST(M107, Dsoccr94PictureAndVblank) {
     vt::RunResult r = vt::run_game("dsoccr94", vt::v33_images("dsoccr94", scene(128), pen), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_NEAR(r.word(0, 0xE0000 + vt::V33_VBLANKS), r.frames_run, 2);
+    EXPECT_FALSE(r.pcm.empty());
+    EXPECT_TRUE(std::all_of(r.pcm.begin(), r.pcm.end(), [](int16_t v) { return v == 0; }));  // no sound section
     EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 2), 0xFE);  // start 1; bit 7 outside the vblank phase
     EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 0), 0xFD);  // left
     EXPECT_EQ(r.rgb(150, 150), vt::rgb555(31, 0, 0));

@@ -5,6 +5,7 @@
 // entries that start or refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ TEST(M92, GunforcePictureAndInterrupts) {
     EXPECT_NEAR(r.word(0, 0xE0000 + vt::V33_VBLANKS), r.frames_run, 2);
     EXPECT_EQ(r.word(0, 0xE0000 + vt::V33_RASTERS), 0);
     EXPECT_EQ(r.word(0, 0xE0000 + vt::V33_SPRITES), 1);
+    // No sound section: the PCM stays silent.
+    EXPECT_FALSE(r.pcm.empty());
+    EXPECT_TRUE(std::all_of(r.pcm.begin(), r.pcm.end(), [](int16_t v) { return v == 0; }));
     // Port 2 read at line 248: the vblank phase clears bit 7.
     EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 2), 0x7E);  // and start 1 held
     EXPECT_EQ(r.ram(0, 0xE0000 + vt::V33_INPUTS + 0), 0xFD);  // left held
@@ -102,10 +106,10 @@ TEST(M92, GunforcePictureAndInterrupts) {
 }
 
 TEST(M92, StatusBit7IsOneOnTheVblankMachines) {
-    for (const char* game : {"bmaster", "lethalth", "psoldier"}) {
+    for (const char* game : {"bmaster", "mysticri", "lethalth", "psoldier"}) {
         m92_video_reset_state();
         vt::V33Scene s;
-        s.vector_base = std::string(game) == "bmaster" ? 128 : 32;
+        s.vector_base = std::string(game) == "bmaster" || std::string(game) == "mysticri" ? 128 : 32;
         vt::RunOptions ro;
         ro.frames = 4;
         ro.capture_ranges = {{0, 0xE2000, 0xE203F}};
@@ -169,6 +173,7 @@ TEST(M92, PlayfieldThreeOffFillsTheBandAndF1TogglesTheRaster) {
     };
     vt::RunResult r = vt::run_game("gunforce", vt::v33_images("gunforce", s, pen), ro);
     m92_raster_enable = 1;
+    ui_frame_state_reset();  // the message would carry into the next run
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_NE(r.rgb(150, 150), vt::rgb555(31, 0, 0));
     EXPECT_EQ(r.rgb(150, 150), r.rgb(244, 150));  // the stripe is gone too
