@@ -1,8 +1,8 @@
 // Irem M72 board logic.
 #include "boardlogic/m72.h"
 
+#include <cstddef>
 #include <cstring>
-#include <iterator>
 
 #include "boardsound/m72.h"
 #include "boardvideo/m72.h"

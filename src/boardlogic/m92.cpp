@@ -2,6 +2,7 @@
 #include "boardlogic/m92.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "boardvideo/m92.h"
 #include "core/cpuexec.h"
