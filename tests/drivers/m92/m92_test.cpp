@@ -105,6 +105,24 @@ TEST(M92, GunforcePictureAndInterrupts) {
     EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/gunforce_golden.png"), "");
 }
 
+// Sprite-buffer mode 0 takes (256 - control byte 0) entries: 0 gives none,
+// 0xFF only entry 0.
+TEST(M92, SpriteControlByteCountsTheEntries) {
+    for (uint8_t count_byte : {uint8_t(0x00), uint8_t(0xFF)}) {
+        m92_video_reset_state();
+        vt::V33Scene s = picture_scene();
+        for (auto& [address, value] : s.pokes)
+            if (address == 0xF9000) value = count_byte;
+        vt::RunOptions ro;
+        ro.frames = 6;
+        ro.sound = false;
+        vt::RunResult r = vt::run_game("gunforce", vt::v33_images("gunforce", s, pen), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(202, 202), count_byte ? sprite_rgb(2) : vt::rgb555(31, 0, 31)) << int(count_byte);
+        EXPECT_EQ(r.rgb(302, 262), vt::rgb555(31, 0, 0)) << int(count_byte);
+    }
+}
+
 TEST(M92, StatusBit7IsOneOnTheVblankMachines) {
     for (const char* game : {"bmaster", "mysticri", "lethalth", "psoldier"}) {
         m92_video_reset_state();
