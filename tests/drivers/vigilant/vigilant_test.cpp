@@ -111,8 +111,9 @@ TEST_F(Vigilante, RearShowsThroughPenZeroAndWrapsAt1536) {
         if (rear_scroll == 100) ro.png_device_path = "\\vigilant.png";
         vt::RunResult r = vt::run_game("vigilant", vt::irem_z80_images("vigilant", s, pen), ro);
         EXPECT_EQ(r.result, 0) << r.output;
-        if (rear_scroll == 100)
+        if (rear_scroll == 100) {
             EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/vigilant_golden.png"), "");
+        }
         std::vector<uint32_t> v;
         for (int x = 128; x < 384; x++) v.push_back(r.rgb(x, 200));
         v.push_back(r.rgb(165, 85));
