@@ -296,7 +296,9 @@ TEST(M92, SpeedUpsSuspendAtTheirProgramCounters) {
         } else {
             EXPECT_GT(loops, 3000 * r.frames_run) << c.game;
         }
-        if (c.added_word) EXPECT_GT(r.word(0, 0xE0000 + c.added_word), 0) << c.game;
+        if (c.added_word) {
+            EXPECT_GT(r.word(0, 0xE0000 + c.added_word), 0) << c.game;
+        }
     }
 }
 
