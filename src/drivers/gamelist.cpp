@@ -498,6 +498,54 @@ extern const GameEntry driver_gorfpgm1;
 extern const GameEntry driver_spacezap;
 extern const GameEntry driver_seawolf2;
 extern const GameEntry driver_ebases;
+// Irem M72 family
+extern const GameEntry driver_rtype;
+extern const GameEntry driver_rtypeu;
+extern const GameEntry driver_rtypeb;
+extern const GameEntry driver_bchopper;
+extern const GameEntry driver_mrheli;
+extern const GameEntry driver_nspirit;
+extern const GameEntry driver_nspiritj;
+extern const GameEntry driver_imgfight;
+extern const GameEntry driver_loht;
+extern const GameEntry driver_xmultipl;
+extern const GameEntry driver_dbreed;
+extern const GameEntry driver_rtype2;
+extern const GameEntry driver_rtype2j;
+extern const GameEntry driver_majtitle;
+extern const GameEntry driver_hharry;
+extern const GameEntry driver_hharryu;
+extern const GameEntry driver_dkgensan;
+extern const GameEntry driver_gallop;
+// Vigilante and Shisensho
+extern const GameEntry driver_vigilant;
+extern const GameEntry driver_vigilntu;
+extern const GameEntry driver_vigilntj;
+extern const GameEntry driver_kikcubic;
+extern const GameEntry driver_sichuan2;
+extern const GameEntry driver_sichuana;
+extern const GameEntry driver_shisen;
+// Irem M92 family
+extern const GameEntry driver_bmaster;
+extern const GameEntry driver_lethalth;
+extern const GameEntry driver_thndblst;
+extern const GameEntry driver_gunforce;
+extern const GameEntry driver_gunforcu;
+extern const GameEntry driver_hook;
+extern const GameEntry driver_hooku;
+extern const GameEntry driver_mysticri;
+extern const GameEntry driver_gunhohki;
+extern const GameEntry driver_uccops;
+extern const GameEntry driver_uccopsj;
+extern const GameEntry driver_rtypeleo;
+extern const GameEntry driver_majtitl2;
+extern const GameEntry driver_skingame;
+extern const GameEntry driver_skingam2;
+extern const GameEntry driver_inthunt;
+extern const GameEntry driver_kaiteids;
+extern const GameEntry driver_psoldier;
+// Irem M107 family
+extern const GameEntry driver_dsoccr94;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -987,5 +1035,53 @@ const GameEntry* const program_game_list[] = {
     &driver_spacezap,
     &driver_seawolf2,
     &driver_ebases,
+    // Irem M72 family
+    &driver_rtype,
+    &driver_rtypeu,
+    &driver_rtypeb,
+    &driver_bchopper,
+    &driver_mrheli,
+    &driver_nspirit,
+    &driver_nspiritj,
+    &driver_imgfight,
+    &driver_loht,
+    &driver_xmultipl,
+    &driver_dbreed,
+    &driver_rtype2,
+    &driver_rtype2j,
+    &driver_majtitle,
+    &driver_hharry,
+    &driver_hharryu,
+    &driver_dkgensan,
+    &driver_gallop,
+    // Vigilante and Shisensho
+    &driver_vigilant,
+    &driver_vigilntu,
+    &driver_vigilntj,
+    &driver_kikcubic,
+    &driver_sichuan2,
+    &driver_sichuana,
+    &driver_shisen,
+    // Irem M92 family
+    &driver_bmaster,
+    &driver_lethalth,
+    &driver_thndblst,
+    &driver_gunforce,
+    &driver_gunforcu,
+    &driver_hook,
+    &driver_hooku,
+    &driver_mysticri,
+    &driver_gunhohki,
+    &driver_uccops,
+    &driver_uccopsj,
+    &driver_rtypeleo,
+    &driver_majtitl2,
+    &driver_skingame,
+    &driver_skingam2,
+    &driver_inthunt,
+    &driver_kaiteids,
+    &driver_psoldier,
+    // Irem M107 family
+    &driver_dsoccr94,
     nullptr,
 };
