@@ -407,6 +407,20 @@ extern const GameEntry driver_astinvad;
 extern const GameEntry driver_kamikaze;
 extern const GameEntry driver_spaceint;
 
+// Nintendo boards
+extern const GameEntry driver_radarscp;
+extern const GameEntry driver_dkong;
+extern const GameEntry driver_dkongjp;
+extern const GameEntry driver_dkongjpo;
+extern const GameEntry driver_dkongjr;
+extern const GameEntry driver_dkngjrjp;
+extern const GameEntry driver_dkjrjp;
+extern const GameEntry driver_dkjrbl;
+extern const GameEntry driver_dkong3;
+extern const GameEntry driver_dkong3j;
+extern const GameEntry driver_hunchbkd;
+extern const GameEntry driver_herbiedk;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -808,5 +822,18 @@ const GameEntry* const program_game_list[] = {
     &driver_astinvad,
     &driver_kamikaze,
     &driver_spaceint,
+    // Nintendo boards
+    &driver_radarscp,
+    &driver_dkong,
+    &driver_dkongjp,
+    &driver_dkongjpo,
+    &driver_dkongjr,
+    &driver_dkngjrjp,
+    &driver_dkjrjp,
+    &driver_dkjrbl,
+    &driver_dkong3,
+    &driver_dkong3j,
+    &driver_hunchbkd,
+    &driver_herbiedk,
     nullptr,
 };

@@ -1,0 +1,111 @@
+#include "dkong_scenes.h"
+
+#include <algorithm>
+
+#include "core/cpuintrf.h"
+#include "core/driver.h"
+#include "core/romload.h"
+#include "m6502_emitter.h"
+
+namespace vt {
+
+uint8_t dkong_char_pen(int code, int x, int y) {
+    if (code >= 256) return 1;
+    if (code >= 1 && code <= 3) return static_cast<uint8_t>(code);
+    if (code == 4) return x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0;
+    return 0;
+}
+
+uint8_t dkong_sprite_pen(int code, int x, int y) {
+    if (code == 5) return 3;
+    if (code == 6) return x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0;
+    return 0;
+}
+
+uint8_t dkong_prom_byte(int i) {
+    if (i >= 0x200) return static_cast<uint8_t>(((i & 31) * 5 + ((i - 0x200) >> 5) * 3) & 0x0F);
+    return static_cast<uint8_t>(i * 37 + 11 + (i >> 8) * 101);
+}
+
+int dkong_cell_colour(int sx, int sy) { return dkong_prom_byte(0x200 + sx + 32 * (sy >> 2)) & 0x0F; }
+
+namespace {
+
+bool is_dkong3(const GameEntry* g) { return g->drv->cpu[1].cpu_type == (CPU_N2A03 | CPU_AUDIO_FLAG); }
+
+void place(std::vector<uint8_t>& region, uint32_t at, const std::vector<uint8_t>& bytes) {
+    if (at >= region.size()) return;
+    std::copy_n(bytes.begin(), std::min(bytes.size(), region.size() - at), region.begin() + at);
+}
+
+}  // namespace
+
+Z80BoardScene dkong_board_scene(const GameEntry* game, const DkongScene& sc) {
+    Z80BoardScene s;
+    s.ram = DKONG_SCENE_RAM;
+    std::vector<uint8_t> video(0x400, 0), sprites(0x180, 0);
+    if (sc.fill)
+        for (int cell = 0; cell < 0x400; cell++) video[cell] = static_cast<uint8_t>(dkong_fill_code(cell & 31, cell >> 5));
+    for (const auto& [cell, code] : sc.cells) video[cell & 0x3FF] = code;
+    for (size_t i = 0; i < sc.sprites.size() && i < 96; i++)
+        for (size_t k = 0; k < 4 && k < sc.sprites[i].size(); k++) sprites[4 * i + k] = sc.sprites[i][k];
+    s.blocks = {{0x7400, video}, {0x6900, sprites}};
+    s.pokes = sc.pokes;
+    s.late_pokes = sc.late_pokes;
+    s.late_frame = sc.late_frame;
+    s.reads = sc.reads;
+    s.irq_enable = sc.enable_nmi ? (is_dkong3(game) ? 0x7E84 : 0x7D84) : 0;
+    return s;
+}
+
+RegionImages dkong_images(const GameEntry* game, const DkongScene& sc) {
+    RegionImages im = blank_regions(game);
+    build_scene_program(dkong_board_scene(game, sc), im[MEMREGION_CPU1]);
+    encode_gfx_set(im, game, 0, dkong_char_pen);
+    encode_gfx_set(im, game, 1, dkong_sprite_pen);
+    std::vector<uint8_t>& p = im[MEMREGION_PROMS];
+    for (size_t i = 0; i < p.size(); i++) p[i] = dkong_prom_byte(static_cast<int>(i));
+    if (im.count(MEMREGION_GFX3)) place(im[MEMREGION_GFX3], 0, sc.radar);
+    const uint32_t sound_at = is_dkong3(game) ? 0xE000 : 0;
+    if (im.count(MEMREGION_CPU2)) place(im[MEMREGION_CPU2], sound_at, sc.sound);
+    if (im.count(MEMREGION_CPU3)) place(im[MEMREGION_CPU3], sound_at, sc.sound2);
+    return im;
+}
+
+std::vector<uint8_t> n2a03_tone_program(uint16_t latch) {
+    M6502Emitter e(0xE000);
+    e.label("reset");
+    e.sei();
+    e.ldx_imm(0xFF);
+    e.txs();
+    e.lda_imm(0);
+    e.sta_zp(0x10);
+    e.sta_zp(0x11);
+    e.lda_imm(0x01);
+    e.sta_abs(0x4015);  // square 1 on
+    e.lda_imm(0xBF);
+    e.sta_abs(0x4000);  // duty 2, constant volume 15, length halted
+    e.lda_imm(0x08);
+    e.sta_abs(0x4001);  // no sweep
+    e.lda_imm(0x00);
+    e.sta_abs(0x4003);  // period high 0
+    e.label("loop");
+    e.lda_abs(latch);
+    e.sta_abs(0x4002);
+    e.jmp("loop");
+    e.label("nmi");
+    e.op8(0xE6, 0x10);  // INC zp
+    e.op8(0xD0, 0x02);  // BNE +2
+    e.op8(0xE6, 0x11);
+    e.rti();
+    std::vector<uint8_t> image(0x2000, 0);
+    const std::vector<uint8_t>& code = e.image();
+    std::copy_n(code.begin(), std::min(code.size(), image.size()), image.begin());
+    const uint16_t nmi = e.address_of("nmi"), reset = e.address_of("reset");
+    image[0x1FFA] = static_cast<uint8_t>(nmi), image[0x1FFB] = static_cast<uint8_t>(nmi >> 8);
+    image[0x1FFC] = static_cast<uint8_t>(reset), image[0x1FFD] = static_cast<uint8_t>(reset >> 8);
+    image[0x1FFE] = static_cast<uint8_t>(nmi), image[0x1FFF] = static_cast<uint8_t>(nmi >> 8);
+    return image;
+}
+
+}  // namespace vt

@@ -1,0 +1,55 @@
+// Synthetic ROM sets for the Donkey Kong boards: a Z80 game program (the
+// shared board scene: blocks into video and sprite RAM, single writes,
+// the frame interrupt enabled, reads copied every frame), characters and
+// sprites with known pens, PROMs with known bytes, a radar table, and
+// synthetic sound programs for the I8035 (MCS-48) and the N2A03s (6502).
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "board_harness.h"
+#include "z80_board_scene.h"
+
+namespace vt {
+
+// Pens of the graphics the scenes encode. Characters: code 1-3 solid pens
+// 1-3, code 4 the marker (pen 3 at its top left, pen 1 along its top row,
+// pen 2 down its left column); codes 256 and up (the second bank) solid pen
+// 1. Sprites: code 5 solid pen 3, code 6 the marker.
+uint8_t dkong_char_pen(int code, int x, int y);
+uint8_t dkong_sprite_pen(int code, int x, int y);
+// The PROM bytes the scenes write (index into the PROM region).
+uint8_t dkong_prom_byte(int i);
+// The character colour code of cell (sx, sy) with those PROMs.
+int dkong_cell_colour(int sx, int sy);
+// The character code a scene puts in cell (sx, sy) when it fills the layer.
+inline int dkong_fill_code(int sx, int sy) { return 1 + (sx + sy) % 3; }
+
+struct DkongScene {
+    bool fill = true;  // every cell gets dkong_fill_code, else 0
+    std::vector<std::pair<uint16_t, uint8_t>> cells;    // (cell, code) after the fill
+    std::vector<std::vector<uint8_t>> sprites;          // 4 bytes each, from sprite 0
+    std::vector<std::pair<uint16_t, uint8_t>> pokes;    // after the blocks
+    std::vector<std::pair<uint16_t, uint8_t>> late_pokes;
+    uint8_t late_frame = 3;
+    bool enable_nmi = true;
+    std::vector<uint16_t> reads;  // copied each frame (board_scene_copy)
+    std::vector<uint8_t> radar;   // radarscp's GFX3 table (empty: zeros)
+    std::vector<uint8_t> sound;   // CPU2 program (I8035 or N2A03 at 0xE000)
+    std::vector<uint8_t> sound2;  // CPU3 program (N2A03 at 0xE000)
+};
+
+// The scene's RAM for counters and copies, and where its tables go.
+constexpr uint16_t DKONG_SCENE_RAM = 0x6000;
+
+RegionImages dkong_images(const GameEntry* game, const DkongScene& scene);
+// The board scene the images are built from (for copies and counters).
+Z80BoardScene dkong_board_scene(const GameEntry* game, const DkongScene& scene);
+
+// An N2A03 program at 0xE000: counts NMIs in RAM 0x10 (16 bits), and in a
+// loop sets square 1 to a constant volume, with the byte it reads at
+// `latch` as its period's low byte; vectors point into it.
+std::vector<uint8_t> n2a03_tone_program(uint16_t latch);
+
+}  // namespace vt
