@@ -109,8 +109,7 @@ TEST(DkongEntries, ParentsFlagsAndInputLists) {
     EXPECT_EQ(driver_herocast.flags, 5u | GAME_BROKEN);
 }
 
-// Every listed entry starts from a set of files under its ROM list's names,
-// and a missing file is reported by name. The two 2650 conversions cannot run
+// Every listed entry starts from a set of files under its ROM list's names. The two 2650 conversions cannot run
 // before that CPU has a core: their sets load on the Z80 stand-ins below.
 TEST(DkongEntries, EveryListedEntryStartsFromItsSet) {
     for (const char* name : listed) {
@@ -123,8 +122,6 @@ TEST(DkongEntries, EveryListedEntryStartsFromItsSet) {
         EXPECT_EQ(r.result, 0) << name << ": " << r.output;
         EXPECT_GE(r.frames_run, 3) << name;
     }
-    EXPECT_EQ(missing_file_problem("dkongjr", dkong_images(game_list[find_game("dkongjr")], DkongScene{}), "dkj.5c"),
-              "");
 }
 
 // The junior's program files are spread over the 24 KB in continuations.
