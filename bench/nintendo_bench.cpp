@@ -62,6 +62,17 @@ std::vector<uint8_t> dac_loop() {
     return e.program();
 }
 
+// The I8039 of the Mario board writes the DAC with any external write.
+std::vector<uint8_t> movx_loop() {
+    vt::Mcs48Emitter e;
+    e.label("loop");
+    e.reg(vt::mcs48::INC_R, 2);
+    e.reg(vt::mcs48::MOV_A_R, 2);
+    e.at(vt::mcs48::MOVX_AT_A, 0);
+    e.jmp("loop");
+    return e.program();
+}
+
 vt::RegionImages images_for(const std::string& game) {
     const GameEntry* g = game_list[vt::find_game(game.c_str())];
     vt::DkongScene sc;
@@ -72,6 +83,8 @@ vt::RegionImages images_for(const std::string& game) {
         sc.sound = vt::n2a03_tone_program(0x4016);
         sc.sound2 = vt::n2a03_tone_program(0x4016);
         sc.pokes = {{0x7C00, 0x80}, {0x7D00, 0x60}};
+    } else if (game == "mario") {
+        sc.sound = movx_loop();
     } else {
         sc.sound = dac_loop();
     }
@@ -87,6 +100,7 @@ void BM_NintendoFrames(benchmark::State& state, const char* game) {
 BENCHMARK_CAPTURE(BM_NintendoFrames, dkong, "dkong")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_NintendoFrames, radarscp, "radarscp")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_NintendoFrames, dkong3, "dkong3")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_NintendoFrames, mario, "mario")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

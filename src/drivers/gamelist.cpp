@@ -420,6 +420,9 @@ extern const GameEntry driver_dkong3;
 extern const GameEntry driver_dkong3j;
 extern const GameEntry driver_hunchbkd;
 extern const GameEntry driver_herbiedk;
+extern const GameEntry driver_mario;
+extern const GameEntry driver_mariojp;
+extern const GameEntry driver_masao;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -835,5 +838,8 @@ const GameEntry* const program_game_list[] = {
     &driver_dkong3j,
     &driver_hunchbkd,
     &driver_herbiedk,
+    &driver_mario,
+    &driver_mariojp,
+    &driver_masao,
     nullptr,
 };

@@ -1,6 +1,7 @@
 #include "dkong_scenes.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/cpuintrf.h"
 #include "core/driver.h"
@@ -46,6 +47,7 @@ Z80BoardScene dkong_board_scene(const GameEntry* game, const DkongScene& sc) {
     std::vector<uint8_t> video(0x400, 0), sprites(0x180, 0);
     if (sc.fill)
         for (int cell = 0; cell < 0x400; cell++) video[cell] = static_cast<uint8_t>(dkong_fill_code(cell & 31, cell >> 5));
+    if (!sc.video.empty()) video = sc.video, video.resize(0x400);
     for (const auto& [cell, code] : sc.cells) video[cell & 0x3FF] = code;
     for (size_t i = 0; i < sc.sprites.size() && i < 96; i++)
         for (size_t k = 0; k < 4 && k < sc.sprites[i].size(); k++) sprites[4 * i + k] = sc.sprites[i][k];
@@ -54,15 +56,16 @@ Z80BoardScene dkong_board_scene(const GameEntry* game, const DkongScene& sc) {
     s.late_pokes = sc.late_pokes;
     s.late_frame = sc.late_frame;
     s.reads = sc.reads;
-    s.irq_enable = sc.enable_nmi ? (is_dkong3(game) ? 0x7E84 : 0x7D84) : 0;
+    const bool late_board = is_dkong3(game) || std::string(game->source_file) == "mario";
+    s.irq_enable = sc.enable_nmi ? (late_board ? 0x7E84 : 0x7D84) : 0;
     return s;
 }
 
 RegionImages dkong_images(const GameEntry* game, const DkongScene& sc) {
     RegionImages im = blank_regions(game);
     build_scene_program(dkong_board_scene(game, sc), im[MEMREGION_CPU1]);
-    encode_gfx_set(im, game, 0, dkong_char_pen);
-    encode_gfx_set(im, game, 1, dkong_sprite_pen);
+    encode_gfx_set(im, game, 0, sc.char_pen ? sc.char_pen : PenFunction(dkong_char_pen));
+    encode_gfx_set(im, game, 1, sc.sprite_pen ? sc.sprite_pen : PenFunction(dkong_sprite_pen));
     std::vector<uint8_t>& p = im[MEMREGION_PROMS];
     for (size_t i = 0; i < p.size(); i++) p[i] = dkong_prom_byte(static_cast<int>(i));
     if (im.count(MEMREGION_GFX3)) place(im[MEMREGION_GFX3], 0, sc.radar);

@@ -28,6 +28,8 @@ inline int dkong_fill_code(int sx, int sy) { return 1 + (sx + sy) % 3; }
 
 struct DkongScene {
     bool fill = true;  // every cell gets dkong_fill_code, else 0
+    std::vector<uint8_t> video;  // when not empty: the whole video RAM instead of the fill
+    PenFunction char_pen, sprite_pen;  // empty: dkong_char_pen, dkong_sprite_pen
     std::vector<std::pair<uint16_t, uint8_t>> cells;    // (cell, code) after the fill
     std::vector<std::vector<uint8_t>> sprites;          // 4 bytes each, from sprite 0
     std::vector<std::pair<uint16_t, uint8_t>> pokes;    // after the blocks
