@@ -23,15 +23,15 @@ namespace {
 
 // After the scene's set-up, fill [first, first + length) with a value that
 // changes every pass, forever (the frame interrupt keeps running).
-void keep_filling(std::vector<uint8_t>& rom, uint16_t first, uint16_t length) {
+void keep_filling(std::vector<uint8_t>& rom, uint16_t first, uint16_t length, uint16_t at = 0x3000) {
     // The scene program ends with EI; HALT; JR loop at its "loop" label: find
-    // the HALT and jump from there to the filler at 0x3000.
+    // the HALT and jump from there to the filler at `at`.
     for (size_t i = 0x200; i + 2 < rom.size(); i++)
         if (rom[i] == 0xFB && rom[i + 1] == 0x76) {
-            rom[i + 1] = 0xC3, rom[i + 2] = 0x00, rom[i + 3] = 0x30;  // JP 0x3000
+            rom[i + 1] = 0xC3, rom[i + 2] = static_cast<uint8_t>(at), rom[i + 3] = static_cast<uint8_t>(at >> 8);
             break;
         }
-    vt::Z80Emitter z(0x3000);
+    vt::Z80Emitter z(at);
     z.label("pass");
     z.byte(0x3C);  // INC A
     z.ld_hl_nn(first);
@@ -47,7 +47,7 @@ void keep_filling(std::vector<uint8_t>& rom, uint16_t first, uint16_t length) {
     z.jp_nz("cell");
     z.jp("pass");
     const std::vector<uint8_t>& code = z.image();
-    std::copy(code.begin(), code.end(), rom.begin() + 0x3000);
+    std::copy(code.begin(), code.end(), rom.begin() + at);
 }
 
 std::vector<uint8_t> dac_loop() {
@@ -75,6 +75,17 @@ std::vector<uint8_t> movx_loop() {
 
 vt::RegionImages images_for(const std::string& game) {
     const GameEntry* g = game_list[vt::find_game(game.c_str())];
+    if (game == "popeyebl") {
+        vt::PopeyeScene ps;
+        ps.scroll_x = 1;
+        ps.scroll_y = 250;
+        for (int i = 0; i < 100; i++)
+            ps.sprites.push_back({static_cast<uint8_t>(10 + (i * 7) % 240), static_cast<uint8_t>(10 + (i * 11) % 220),
+                                  static_cast<uint8_t>(1 + (i & 1)), static_cast<uint8_t>(i & 7)});
+        vt::RegionImages images = vt::popeye_images(g, ps);
+        keep_filling(images[MEMREGION_CPU1], 0xA000, 0x400, 0x6000);
+        return images;
+    }
     vt::DkongScene sc;
     for (int i = 0; i < 96; i++)
         sc.sprites.push_back({static_cast<uint8_t>(40 + (i * 7) % 200), static_cast<uint8_t>(5 + (i & 1)),
@@ -101,6 +112,7 @@ BENCHMARK_CAPTURE(BM_NintendoFrames, dkong, "dkong")->Arg(3000)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_NintendoFrames, radarscp, "radarscp")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_NintendoFrames, dkong3, "dkong3")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_NintendoFrames, mario, "mario")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_NintendoFrames, popeyebl, "popeyebl")->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -423,6 +423,9 @@ extern const GameEntry driver_herbiedk;
 extern const GameEntry driver_mario;
 extern const GameEntry driver_mariojp;
 extern const GameEntry driver_masao;
+extern const GameEntry driver_popeye;
+extern const GameEntry driver_popeye2;
+extern const GameEntry driver_popeyebl;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -841,5 +844,8 @@ const GameEntry* const program_game_list[] = {
     &driver_mario,
     &driver_mariojp,
     &driver_masao,
+    &driver_popeye,
+    &driver_popeye2,
+    &driver_popeyebl,
     nullptr,
 };

@@ -112,3 +112,52 @@ std::vector<uint8_t> n2a03_tone_program(uint16_t latch) {
 }
 
 }  // namespace vt
+
+namespace vt {
+
+uint8_t popeye_prom_byte(int i) {
+    if (i < 0x40) return static_cast<uint8_t>(i * 37 + 11);
+    if (i < 0x140) return static_cast<uint8_t>(((i - 0x40) * 3) & 0x0F);
+    return static_cast<uint8_t>(((i - 0x140) >> 4) & 3);
+}
+
+uint8_t popeye_char_pen(int code, int, int) { return code == 1 ? 1 : 0; }
+
+uint8_t popeye_sprite_pen(int code, int x, int y) {
+    if (code == 0x1FE) return 3;
+    if (code == 0x1FD) return x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0;
+    return 0;
+}
+
+Z80BoardScene popeye_board_scene(const PopeyeScene& sc) {
+    Z80BoardScene s;
+    s.ram = POPEYE_SCENE_RAM;
+    std::vector<uint8_t> video(0x400), colour(0x400), sprites(0x27C, 0), low(0x1000), high(0x1000);
+    for (int cell = 0; cell < 0x400; cell++) {
+        video[cell] = popeye_cell_code(cell & 31, cell >> 5);
+        colour[cell] = static_cast<uint8_t>(cell % 16);
+    }
+    for (size_t i = 0; i < sc.sprites.size() && 4 * i + 3 < sprites.size(); i++)
+        for (size_t k = 0; k < 4 && k < sc.sprites[i].size(); k++) sprites[4 * i + k] = sc.sprites[i][k];
+    for (int n = 0; n < 0x1000; n++) {
+        low[n] = popeye_block(n) & 0x0F;
+        high[n] = static_cast<uint8_t>(0x80 | popeye_block(n) >> 4);
+    }
+    s.blocks = {{0xA000, video}, {0xA400, colour}, {0x8C04, sprites}, {0xC000, low}, {0xC000, high}};
+    s.pokes = {{0x8C00, sc.scroll_x}, {0x8C01, sc.scroll_y}, {0x8C03, sc.palette}};
+    s.pokes.insert(s.pokes.end(), sc.pokes.begin(), sc.pokes.end());
+    s.reads = sc.reads;
+    return s;
+}
+
+RegionImages popeye_images(const GameEntry* game, const PopeyeScene& sc) {
+    RegionImages im = blank_regions(game);
+    build_scene_program(popeye_board_scene(sc), im[MEMREGION_CPU1]);
+    encode_gfx_set(im, game, 0, popeye_char_pen);
+    encode_gfx_set(im, game, 1, popeye_sprite_pen);
+    std::vector<uint8_t>& p = im[MEMREGION_PROMS];
+    for (size_t i = 0; i < p.size(); i++) p[i] = popeye_prom_byte(static_cast<int>(i));
+    return im;
+}
+
+}  // namespace vt

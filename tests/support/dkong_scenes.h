@@ -55,3 +55,27 @@ Z80BoardScene dkong_board_scene(const GameEntry* game, const DkongScene& scene);
 std::vector<uint8_t> n2a03_tone_program(uint16_t latch);
 
 }  // namespace vt
+
+namespace vt {
+
+// Popeye. Characters: code 1 solid pen 1. Sprites: code 0x1FE (picked by
+// byte 2 = 1, byte 3 = 0) solid pen 3, code 0x1FD the marker.
+uint8_t popeye_prom_byte(int i);
+uint8_t popeye_char_pen(int code, int x, int y);
+uint8_t popeye_sprite_pen(int code, int x, int y);
+// Background byte n of the scenes: low nibble n mod 5 + 1, high n mod 7 + 1.
+inline uint8_t popeye_block(int n) { return static_cast<uint8_t>((n % 5 + 1) | (n % 7 + 1) << 4); }
+// Character code of cell (column, row): 1 on one square of a chessboard.
+inline uint8_t popeye_cell_code(int c, int r) { return static_cast<uint8_t>((c + r) % 2 == 0 ? 1 : 0); }
+
+struct PopeyeScene {
+    uint8_t scroll_x = 0, scroll_y = 0, palette = 0;
+    std::vector<std::vector<uint8_t>> sprites;
+    std::vector<std::pair<uint16_t, uint8_t>> pokes;
+    std::vector<uint16_t> reads;
+};
+constexpr uint16_t POPEYE_SCENE_RAM = 0x8000;
+Z80BoardScene popeye_board_scene(const PopeyeScene& scene);
+RegionImages popeye_images(const GameEntry* game, const PopeyeScene& scene);
+
+}  // namespace vt
