@@ -426,6 +426,10 @@ extern const GameEntry driver_masao;
 extern const GameEntry driver_popeye;
 extern const GameEntry driver_popeye2;
 extern const GameEntry driver_popeyebl;
+extern const GameEntry driver_punchout;
+extern const GameEntry driver_spnchout;
+extern const GameEntry driver_spnchotj;
+extern const GameEntry driver_armwrest;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -847,5 +851,9 @@ const GameEntry* const program_game_list[] = {
     &driver_popeye,
     &driver_popeye2,
     &driver_popeyebl,
+    &driver_punchout,
+    &driver_spnchout,
+    &driver_spnchotj,
+    &driver_armwrest,
     nullptr,
 };

@@ -161,3 +161,59 @@ RegionImages popeye_images(const GameEntry* game, const PopeyeScene& sc) {
 }
 
 }  // namespace vt
+
+namespace vt {
+
+uint8_t punchout_prom_byte(int i) {
+    if (i < 0x400) return static_cast<uint8_t>(i & 7);
+    if (i < 0x800) return static_cast<uint8_t>(((i - 0x400) >> 3) & 3);
+    if (i < 0xC00) return static_cast<uint8_t>(((i - 0x800) >> 5) & 3);
+    return 0;
+}
+
+uint8_t punchout_pen(int set, int code, int x, int y) {
+    if (code != 1 && !(set == 0 && code == 2)) return 0;
+    switch (set) {
+        case 0: return code == 1 ? 1 : (x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0);
+        case 1: return 3;
+        case 2: return 5;
+        default: return 2;
+    }
+}
+
+Z80BoardScene punchout_board_scene(const PunchoutScene& sc) {
+    Z80BoardScene s;
+    s.ram = PUNCHOUT_SCENE_RAM;
+    std::vector<uint8_t> chars(0x7F0), bg(0x1000), bs1(0x800, 0), bs2(0x800, 0);
+    for (size_t i = 0; i < chars.size(); i += 2) chars[i] = sc.char_code, chars[i + 1] = sc.char_attr;
+    for (size_t i = 0; i < bg.size(); i += 2) bg[i] = sc.bg_code, bg[i + 1] = sc.bg_attr;
+    for (size_t i = 0; i < 0x800; i += 4) bs1[i] = sc.bigsprite1 ? 1 : 0, bs2[i] = sc.bigsprite2 ? 1 : 0;
+    std::vector<uint8_t> regs(sc.r);
+    regs.resize(8);
+    regs.insert(regs.end(), sc.q.begin(), sc.q.end());
+    regs.resize(13);
+    regs.push_back(sc.palette_bank);
+    // The scroll table (the first 0x40 bytes of the background) stays 0.
+    std::fill(bg.begin(), bg.begin() + 0x40, 0);
+    s.blocks = {{0xD800, chars}, {0xF000, bg}, {0xE000, bs1}, {0xE800, bs2}, {0xDFF0, regs}};
+    s.pokes = sc.pokes;
+    s.late_pokes = sc.late_pokes;
+    s.late_frame = sc.late_frame;
+    s.reads = sc.reads;
+    s.port_writes = {{0x08, static_cast<uint8_t>(sc.enable_nmi ? 1 : 0)}};
+    return s;
+}
+
+RegionImages punchout_images(const GameEntry* game, const PunchoutScene& sc) {
+    RegionImages im = blank_regions(game);
+    build_scene_program(punchout_board_scene(sc), im[MEMREGION_CPU1]);
+    for (int set = 0; set < 4; set++)
+        encode_gfx_set(im, game, set, [set](int code, int x, int y) { return punchout_pen(set, code, x, y); });
+    std::vector<uint8_t>& p = im[MEMREGION_PROMS];
+    for (size_t i = 0; i < p.size(); i++) p[i] = punchout_prom_byte(static_cast<int>(i));
+    if (im.count(MEMREGION_CPU2)) place(im[MEMREGION_CPU2], 0xE000, sc.sound);
+    if (im.count(MEMREGION_SOUND1)) place(im[MEMREGION_SOUND1], 0, sc.speech);
+    return im;
+}
+
+}  // namespace vt

@@ -79,3 +79,32 @@ Z80BoardScene popeye_board_scene(const PopeyeScene& scene);
 RegionImages popeye_images(const GameEntry* game, const PopeyeScene& scene);
 
 }  // namespace vt
+
+namespace vt {
+
+// Punch-Out!!. PROMs give at most 128 distinct colours: colour n has red
+// nibble n AND 7, green (n >> 3) AND 3, blue (n >> 5) AND 3.
+uint8_t punchout_prom_byte(int i);
+// Pens: set 0 (characters) code 1 solid pen 1, code 2 the marker; set 1
+// (background) code 1 solid pen 3; set 2 (big sprite 1) code 1 solid pen 5;
+// set 3 (big sprite 2) code 1 solid pen 2.
+uint8_t punchout_pen(int set, int code, int x, int y);
+
+struct PunchoutScene {
+    uint8_t char_code = 1, char_attr = 0;  // every character cell
+    uint8_t bg_code = 1, bg_attr = 0;      // every background cell
+    bool bigsprite1 = false, bigsprite2 = false;  // every tile code 1 (else 0)
+    std::vector<uint8_t> r = std::vector<uint8_t>(8, 0), q = std::vector<uint8_t>(5, 0);
+    uint8_t palette_bank = 0;
+    bool enable_nmi = true;
+    std::vector<std::pair<uint16_t, uint8_t>> pokes, late_pokes;
+    uint8_t late_frame = 3;
+    std::vector<uint16_t> reads;
+    std::vector<uint8_t> sound;   // N2A03 program at 0xE000 of CPU2
+    std::vector<uint8_t> speech;  // SOUND1 bytes
+};
+constexpr uint16_t PUNCHOUT_SCENE_RAM = 0xD000;
+Z80BoardScene punchout_board_scene(const PunchoutScene& scene);
+RegionImages punchout_images(const GameEntry* game, const PunchoutScene& scene);
+
+}  // namespace vt
