@@ -75,6 +75,19 @@ std::vector<uint8_t> movx_loop() {
 
 vt::RegionImages images_for(const std::string& game) {
     const GameEntry* g = game_list[vt::find_game(game.c_str())];
+    if (game == "punchout") {
+        // Both big sprites shown (the first zoomed), the N2A03 playing; the
+        // filler rewrites the character RAM below the registers.
+        vt::PunchoutScene ps;
+        ps.bigsprite1 = ps.bigsprite2 = true;
+        ps.r = {0x00, 0x05, 0xE0, 0x0C, 0x30, 1, 0, 3};
+        ps.q = {0x20, 0, 0x10, 0, 0};
+        ps.sound = vt::n2a03_tone_program(0x4016);
+        ps.pokes = {{0xD800, 0}};
+        vt::RegionImages images = vt::punchout_images(g, ps);
+        keep_filling(images[MEMREGION_CPU1], 0xD800, 0x7F0, 0x6000);
+        return images;
+    }
     if (game == "popeyebl") {
         vt::PopeyeScene ps;
         ps.scroll_x = 1;
@@ -112,6 +125,7 @@ BENCHMARK_CAPTURE(BM_NintendoFrames, dkong, "dkong")->Arg(3000)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_NintendoFrames, radarscp, "radarscp")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_NintendoFrames, dkong3, "dkong3")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_NintendoFrames, mario, "mario")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_NintendoFrames, punchout, "punchout")->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_NintendoFrames, popeyebl, "popeyebl")->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
