@@ -95,6 +95,12 @@ std::vector<uint8_t> n2a03_tone_program(uint16_t latch) {
     e.label("loop");
     e.lda_abs(latch);
     e.sta_abs(0x4002);
+    // About 1,300 cycles between writes, as a game's sound program updates
+    // its registers a few times a frame rather than continuously.
+    e.ldx_imm(0);
+    e.label("wait");
+    e.dex();
+    e.op8(0xD0, 0xFD);  // BNE wait
     e.jmp("loop");
     e.label("nmi");
     e.op8(0xE6, 0x10);  // INC zp

@@ -50,8 +50,9 @@ RegionImages dkong_images(const GameEntry* game, const DkongScene& scene);
 Z80BoardScene dkong_board_scene(const GameEntry* game, const DkongScene& scene);
 
 // An N2A03 program at 0xE000: counts NMIs in RAM 0x10 (16 bits), and in a
-// loop sets square 1 to a constant volume, with the byte it reads at
-// `latch` as its period's low byte; vectors point into it.
+// loop (a write every 1,300 cycles or so) sets square 1 to a constant
+// volume, with the byte it reads at `latch` as its period's low byte;
+// vectors point into it.
 std::vector<uint8_t> n2a03_tone_program(uint16_t latch);
 
 }  // namespace vt
