@@ -124,6 +124,22 @@ TEST(DkongEntries, EveryListedEntryStartsFromItsSet) {
     }
 }
 
+// herocast is defined but not listed: a test list reaches it, and it runs
+// the dkong machine from its own files.
+TEST(DkongEntries, HerocastRunsFromATestList) {
+    fresh();
+    const std::vector<const GameEntry*> list = program_list_with({&driver_herocast});
+    game_list = list.data();
+    DkongScene sc;
+    RunOptions ro;
+    ro.frames = 6;
+    RunResult r = run_game("herocast", dkong_images(&driver_herocast, sc), ro);
+    game_list = program_game_list;
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_NEAR(cpu_word(r, 0, scene_nmi_count(dkong_board_scene(&driver_herocast, sc))), r.frames_run, 1);
+    EXPECT_EQ(driver_herocast.drv, &machine_dkong);
+}
+
 // The junior's program files are spread over the 24 KB in continuations.
 TEST(DkongEntries, JuniorProgramContinuationsLandWhereTheListSays) {
     const RomModule* rom = game_list[find_game("dkongjr")]->rom;

@@ -185,6 +185,26 @@ TEST(DkongSound, TheDacDecaysAfterAPort2WriteWithBit7Clear) {
     }
 }
 
+// The main CPU's writes reach the sound CPU's inputs through each map:
+// port-2 bit 5 (dkong, radarscp) or 6 (dkongjr) and T0, T1, all inverted.
+TEST(DkongSound, MainCpuWritesSetTheSoundCpuInputs) {
+    struct Row {
+        const char* game;
+        uint16_t address;
+        uint32_t p2, t0, t1;
+    } rows[] = {{"dkong", 0x7D03, 0xDF, 1, 1},    {"radarscp", 0x7D03, 0xDF, 1, 1}, {"dkongjr", 0x7C81, 0xBF, 1, 1},
+                {"dkongjr", 0x7D03, 0xFF, 1, 1},  {"dkong", 0x7D04, 0xFF, 1, 0},    {"dkongjr", 0x7D05, 0xFF, 0, 1}};
+    for (const Row& row : rows) {
+        DkongScene sc;
+        sc.pokes = {{row.address, 1}};
+        std::vector<uint32_t> seen;
+        run(row.game, sc, [&](int f) {
+            if (f == 4) seen = {dkong_snd_p2_r(0), dkong_snd_t0_r(0), dkong_snd_t1_r(0)};
+        }, 5);
+        EXPECT_EQ(seen, (std::vector<uint32_t>{row.p2, row.t0, row.t1})) << row.game << " " << std::hex << row.address;
+    }
+}
+
 TEST(DkongSound, EffectTriggersStartOnAChangeToNonZero) {
     DkongScene sc;
     run("dkong", sc, [&](int f) {
