@@ -168,11 +168,6 @@ MachineDescription on_z80(const MachineDescription& m) {
 MachineDescription hunchbkd_z80 = on_z80(machine_hunchbkd);
 MachineDescription herbiedk_z80 = on_z80(machine_herbiedk);
 
-const GameEntry t_hb = {"dkong", &driver_root, "t_hb", "t_hb", "2026", "test", &hunchbkd_z80,
-                        input_ports_hunchbkd, nullptr, nullptr, 0};
-const GameEntry t_hd = {"dkong", &driver_root, "t_hd", "t_hd", "2026", "test", &herbiedk_z80,
-                        input_ports_herbiedk, nullptr, nullptr, 0};
-
 // The I8035 program of the conversions: the BUS port's latch to the DAC.
 std::vector<uint8_t> bus_to_dac() {
     Mcs48Emitter e;
