@@ -38,11 +38,15 @@ void free_background() {
     popeye_background_dirty = nullptr;
 }
 
+// Dirty cells only into the temporary bitmap (their flags cleared), or every
+// cell straight onto the screen (the flags kept for the temporary bitmap).
 void draw_characters(Bitmap* dest, bool dirty_only, int transparency) {
     const ClipRect& visible = Machine->drv->visible_area;
     for (int cell = videoram_size - 1; cell >= 0; cell--) {
-        if (dirty_only && !video_dirty_cells[cell]) continue;
-        video_dirty_cells[cell] = 0;
+        if (dirty_only) {
+            if (!video_dirty_cells[cell]) continue;
+            video_dirty_cells[cell] = 0;
+        }
         drawgfx(dest, Machine->gfx[0], videoram[cell], colorram[cell], 0, 0, 16 * (cell & 31),
                 16 * ((cell >> 5) & 31) - 16, &visible, transparency, 0);
     }

@@ -152,6 +152,8 @@ Z80BoardScene popeye_board_scene(const PopeyeScene& sc) {
     s.blocks = {{0xA000, video}, {0xA400, colour}, {0x8C04, sprites}, {0xC000, low}, {0xC000, high}};
     s.pokes = {{0x8C00, sc.scroll_x}, {0x8C01, sc.scroll_y}, {0x8C03, sc.palette}};
     s.pokes.insert(s.pokes.end(), sc.pokes.begin(), sc.pokes.end());
+    s.late_pokes = sc.late_pokes;
+    s.late_frame = sc.late_frame;
     s.reads = sc.reads;
     return s;
 }

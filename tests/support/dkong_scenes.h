@@ -72,7 +72,8 @@ inline uint8_t popeye_cell_code(int c, int r) { return static_cast<uint8_t>((c +
 struct PopeyeScene {
     uint8_t scroll_x = 0, scroll_y = 0, palette = 0;
     std::vector<std::vector<uint8_t>> sprites;
-    std::vector<std::pair<uint16_t, uint8_t>> pokes;
+    std::vector<std::pair<uint16_t, uint8_t>> pokes, late_pokes;  // late: at the late_frame-th NMI
+    uint8_t late_frame = 3;
     std::vector<uint16_t> reads;
 };
 constexpr uint16_t POPEYE_SCENE_RAM = 0x8000;

@@ -20,6 +20,7 @@
 #include "support/input_lists.h"
 #include "support/probes.h"
 #include "support/z80_board_scene.h"
+#include "video/generic.h"
 
 namespace {
 
@@ -108,6 +109,24 @@ TEST(PopeyeVideo, ScrollX1ShowsTheBackground398PixelsOnUnderTheCharacters) {
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(r.rgb(200, 300), sprite) << "under a code-0 cell";
     EXPECT_EQ(r.rgb(208, 300), char_at(208, 300)) << "the character over the sprite";
+}
+
+// A character written while scroll x is not 0 (the layer then drawn
+// straight onto the screen) stays due for the layer's own bitmap: back at
+// scroll x 0 it shows.
+TEST(PopeyeVideo, ACharacterWrittenWhileScrolledShowsBackAtScrollX0) {
+    PopeyeScene sc = sprite_scene(1);
+    sc.sprites.clear();
+    const int cell = 10 * 32 + 25;  // code 0 in the scene
+    RunResult r = run(sc, [&](int f) {
+        if (f == 4) generic_videoram_w(cell, 1);
+        if (f == 6) popeye_scroll[0] = 0;
+    }, 9);
+    const auto want = [&](int x, int y) {
+        if (x / 16 == 25 && (y + 16) / 16 == 10) return char_colour(cell % 16);
+        return char_at(x, y);
+    };
+    EXPECT_EQ(picture_differences(r, {1, 512, 7, 16, 464, 5}, want, "scroll x back to 0"), 0);
 }
 
 TEST(PopeyeVideo, NibbleWritesAndTheBlockRowsNeverPainted) {
