@@ -547,6 +547,30 @@ extern const GameEntry driver_psoldier;
 // Irem M107 family
 extern const GameEntry driver_dsoccr94;
 
+// Nintendo boards
+extern const GameEntry driver_radarscp;
+extern const GameEntry driver_dkong;
+extern const GameEntry driver_dkongjp;
+extern const GameEntry driver_dkongjpo;
+extern const GameEntry driver_dkongjr;
+extern const GameEntry driver_dkngjrjp;
+extern const GameEntry driver_dkjrjp;
+extern const GameEntry driver_dkjrbl;
+extern const GameEntry driver_dkong3;
+extern const GameEntry driver_dkong3j;
+extern const GameEntry driver_hunchbkd;
+extern const GameEntry driver_herbiedk;
+extern const GameEntry driver_mario;
+extern const GameEntry driver_mariojp;
+extern const GameEntry driver_masao;
+extern const GameEntry driver_popeye;
+extern const GameEntry driver_popeye2;
+extern const GameEntry driver_popeyebl;
+extern const GameEntry driver_punchout;
+extern const GameEntry driver_spnchout;
+extern const GameEntry driver_spnchotj;
+extern const GameEntry driver_armwrest;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -1083,5 +1107,28 @@ const GameEntry* const program_game_list[] = {
     &driver_psoldier,
     // Irem M107 family
     &driver_dsoccr94,
+    // Nintendo boards
+    &driver_radarscp,
+    &driver_dkong,
+    &driver_dkongjp,
+    &driver_dkongjpo,
+    &driver_dkongjr,
+    &driver_dkngjrjp,
+    &driver_dkjrjp,
+    &driver_dkjrbl,
+    &driver_dkong3,
+    &driver_dkong3j,
+    &driver_hunchbkd,
+    &driver_herbiedk,
+    &driver_mario,
+    &driver_mariojp,
+    &driver_masao,
+    &driver_popeye,
+    &driver_popeye2,
+    &driver_popeyebl,
+    &driver_punchout,
+    &driver_spnchout,
+    &driver_spnchotj,
+    &driver_armwrest,
     nullptr,
 };
