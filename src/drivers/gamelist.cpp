@@ -406,6 +406,12 @@ extern const GameEntry driver_m79amb;
 extern const GameEntry driver_astinvad;
 extern const GameEntry driver_kamikaze;
 extern const GameEntry driver_spaceint;
+// Early Capcom Z80 and 6809 boards
+extern const GameEntry driver_1942;
+extern const GameEntry driver_1942a;
+extern const GameEntry driver_1942b;
+extern const GameEntry driver_exedexes;
+extern const GameEntry driver_savgbees;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -808,5 +814,11 @@ const GameEntry* const program_game_list[] = {
     &driver_astinvad,
     &driver_kamikaze,
     &driver_spaceint,
+    // Early Capcom Z80 and 6809 boards
+    &driver_1942,
+    &driver_1942a,
+    &driver_1942b,
+    &driver_exedexes,
+    &driver_savgbees,
     nullptr,
 };

@@ -1,0 +1,42 @@
+// Whole-machine speed of the early Capcom boards: each synthetic program
+// (full character, background and sprite RAM) with its sound program
+// playing, run headless through the launcher with frame skipping and
+// throttling off and sound on, reported as emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/capcom_scenes.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+// Every cell of the character and background RAM used, every sprite shown.
+vt::Z80BoardScene busy_scene(uint16_t ram, uint16_t video, uint16_t bg, uint16_t bg_size, uint16_t sprites,
+                             uint16_t sprite_size, uint16_t command) {
+    vt::Z80BoardScene s;
+    s.ram = ram;
+    std::vector<uint8_t> v(0x400), c(0x400), b(bg_size), sp(sprite_size);
+    for (size_t i = 0; i < v.size(); i++) v[i] = uint8_t(1 + i % 3), c[i] = uint8_t(i % 7);
+    for (size_t i = 0; i < b.size(); i++) b[i] = uint8_t(i % 5);
+    for (size_t i = 0; i + 3 < sp.size(); i += 4)
+        sp[i] = uint8_t(1 + i % 9), sp[i + 1] = uint8_t(i % 13), sp[i + 2] = uint8_t(16 + i * 7), sp[i + 3] = uint8_t(i * 5);
+    s.blocks = {{video, v}, {uint16_t(video + 0x400), c}, {sprites, sp}};
+    if (bg_size) s.blocks.push_back({bg, b});
+    s.pokes = {{command, 100}};
+    return s;
+}
+
+void BM_1942Frames(benchmark::State& state) {
+    const vt::Z80BoardScene s = busy_scene(0xE000, 0xD000, 0xD800, 0x400, 0xCC00, 0x80, 0xC800);
+    benchframes::run_frames(state, "1942", vt::c1942_images(game_list[vt::find_game("1942")], s), 3000);
+}
+BENCHMARK(BM_1942Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+// Every input template of the early Capcom boards: no bit given twice, every
+// dip switch's default one of its settings.
+#include <gtest/gtest.h>
+
+#include "drivers/1942.h"
+#include "support/input_lists.h"
+
+namespace {
+
+TEST(CapcomInputs, EveryTemplateIsSound) {
+    struct Case {
+        const char* name;
+        const InputPortTemplate* list;
+    };
+    for (const Case& c : {Case{"1942", input_ports_1942}}) {
+        EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
+        EXPECT_EQ(vt::input_list_ports(c.list), 5) << c.name;
+    }
+}
+
+}  // namespace

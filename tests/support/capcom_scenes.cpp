@@ -1,0 +1,74 @@
+#include "capcom_scenes.h"
+
+#include "core/driver.h"
+#include "core/romload.h"
+
+namespace vt {
+
+void build_rst_scene_program(const Z80BoardScene& s, std::vector<uint8_t>& rom) {
+    build_scene_program(s, rom);
+    // IM 1 at main becomes IM 0.
+    for (size_t i = 0x200; i + 1 < rom.size(); i++)
+        if (rom[i] == 0xED && rom[i + 1] == 0x56) {
+            rom[i + 1] = 0x46;
+            break;
+        }
+    const uint16_t last = last_rst(s);
+    const auto routine = [&](uint16_t at, uint16_t counter, uint8_t vector) {
+        const uint8_t code[] = {0xF5, 0xE5, 0x3E, vector, 0x32, uint8_t(last), uint8_t(last >> 8),  // LD (last),n                                                              // PUSH AF, HL
+                                0x2A, uint8_t(counter), uint8_t(counter >> 8), 0x23,                     // LD HL,(n); INC HL
+                                0x22, uint8_t(counter), uint8_t(counter >> 8), 0xCD, 0x80, 0x00,        // LD (n),HL; CALL copies
+                                0xE1, 0xF1, 0xFB, 0xC9};                                                 // POP; EI; RET
+        for (size_t i = 0; i < sizeof code; i++) rom[at + i] = code[i];
+    };
+    const uint8_t jumps[2][3] = {{0xC3, 0x80, 0x01}, {0xC3, 0xA0, 0x01}};
+    for (int i = 0; i < 3; i++) rom[0x08 + i] = jumps[0][i], rom[0x10 + i] = jumps[1][i];
+    routine(0x180, rst08_count(s), 0x08);
+    routine(0x1A0, rst10_count(s), 0x10);
+}
+
+uint32_t capcom_rgb(int i) {
+    auto level = [](int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); };
+    return uint32_t(level(i & 15)) << 16 | uint32_t(level((i >> 4) & 15)) << 8;
+}
+
+void capcom_rgb_proms(std::vector<uint8_t>& proms) {
+    for (int i = 0; i < 256; i++) proms[i] = uint8_t(i & 15), proms[0x100 + i] = uint8_t(i >> 4), proms[0x200 + i] = 0;
+}
+
+uint8_t capcom_pen(int code, int x, int pens, int blank, int marker) {
+    if (code == 0) return uint8_t(blank < 0 ? 0 : blank);
+    if (code == marker) return x < 8 ? 1 : 2;
+    int p = 1 + (code - 1) % (pens - 1);
+    if (p == blank) p = 0;
+    return uint8_t(p);
+}
+
+int c1942_char_entry(int colour, int pen) { return ((colour * 4 + pen) & 0x7F) + 128; }
+int c1942_bg_entry(int bank, int colour, int pen) { return ((colour * 8 + pen) & 0x0F) + 16 * bank; }
+int c1942_sprite_entry(int colour, int pen) { return ((colour * 16 + pen) & 0x3F) + 64; }
+
+RegionImages c1942_images(const GameEntry* game, const Z80BoardScene& scene, int sound_chip) {
+    RegionImages images = blank_regions(game);
+    std::vector<uint8_t>& cpu1 = images[MEMREGION_CPU1];
+    build_rst_scene_program(scene, cpu1);
+    cpu1.resize(0x1C000, 0);
+    cpu1[0x10000] = 0x11, cpu1[0x14000] = 0x22, cpu1[0x18000] = 0x33;
+    SoundProgram sound;
+    sound.ram = 0x4000;
+    sound.command = 0x6000;
+    sound.ay_address = sound_chip ? 0xC000 : 0x8000;
+    sound.ay_data = static_cast<uint16_t>(sound.ay_address + 1);
+    build_sound_program(sound, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) { return capcom_pen(c, x, 4, 0); });
+    encode_gfx_set(images, game, 1, [](int c, int x, int) { return capcom_pen(c, x, 8, -1, 2); });
+    encode_gfx_set(images, game, 2, [](int c, int x, int) { return capcom_pen(c, x, 16, 15); });
+    std::vector<uint8_t>& proms = images[MEMREGION_PROMS];
+    capcom_rgb_proms(proms);
+    for (int j = 0; j < 256; j++)
+        proms[0x300 + j] = uint8_t(j & 0x7F), proms[0x400 + j] = uint8_t(j & 0x0F), proms[0x500 + j] = uint8_t(j & 0x3F);
+    return images;
+}
+
+}  // namespace vt
