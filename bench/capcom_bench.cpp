@@ -37,6 +37,17 @@ void BM_1942Frames(benchmark::State& state) {
 }
 BENCHMARK(BM_1942Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_ExedexesFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = busy_scene(0xE000, 0xD000, 0, 0, 0xF000, 0x1000, 0xC800);
+    s.pokes.push_back({0xD804, 0x35});
+    s.pokes.push_back({0xD800, 0x13});
+    std::vector<uint8_t> maps(0x6000);
+    for (size_t i = 0; i < maps.size(); i++) maps[i] = uint8_t(i * 7 % 17);
+    benchframes::run_frames(state, "exedexes", vt::exedexes_images(game_list[vt::find_game("exedexes")], s, maps),
+                            3000);
+}
+BENCHMARK(BM_ExedexesFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

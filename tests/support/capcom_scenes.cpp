@@ -1,7 +1,10 @@
 #include "capcom_scenes.h"
 
+#include <algorithm>
+
 #include "core/driver.h"
 #include "core/romload.h"
+#include "z80_emitter.h"
 
 namespace vt {
 
@@ -68,6 +71,83 @@ RegionImages c1942_images(const GameEntry* game, const Z80BoardScene& scene, int
     capcom_rgb_proms(proms);
     for (int j = 0; j < 256; j++)
         proms[0x300 + j] = uint8_t(j & 0x7F), proms[0x400 + j] = uint8_t(j & 0x0F), proms[0x500 + j] = uint8_t(j & 0x3F);
+    return images;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+void sn76496_sound_program(uint16_t ram, uint16_t address, uint16_t period, std::vector<uint8_t>& rom) {
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(static_cast<uint16_t>(ram + 0x200));
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    z.ld_hl_mem(static_cast<uint16_t>(ram + 2));
+    z.inc_hl();
+    z.ld_mem_hl(static_cast<uint16_t>(ram + 2));
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x100);
+    z.label("main");
+    z.im(1);
+    z.ld_hl_nn(0);
+    z.ld_mem_hl(static_cast<uint16_t>(ram + 2));
+    for (uint8_t b : {uint8_t(0x80 | (period & 0x0F)), uint8_t((period >> 4) & 0x3F), uint8_t(0x90)}) {
+        z.ld_a_n(b);
+        z.ld_mem_a(address);
+    }
+    z.ei();
+    z.label("loop");
+    z.halt();
+    z.jr("loop");
+    const std::vector<uint8_t>& code = z.image();
+    if (rom.size() < code.size()) rom.resize(code.size());
+    std::copy(code.begin(), code.end(), rom.begin());
+}
+
+int exedexes_char_entry(int colour, int pen) { return (pen == 0 ? 15 : (colour * 4 + pen) & 0x3F) + 192; }
+int exedexes_bg_entry(int colour, int pen) { return (colour * 4 + pen) & 0x3F; }
+int exedexes_fg_entry(int pen) { return (pen & 0x3F) + 64; }
+int exedexes_sprite_entry(int colour, int pen) {
+    const int j = colour * 16 + pen;
+    return (j & 0x0F) + 16 * ((j >> 4) & 7) + 128;
+}
+
+RegionImages exedexes_images(const GameEntry* game, const Z80BoardScene& scene, const std::vector<uint8_t>& maps,
+                             int sound) {
+    RegionImages images = blank_regions(game);
+    build_rst_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x10000, 0);
+    std::vector<uint8_t>& cpu2 = images[MEMREGION_CPU2];
+    if (sound == 0) {
+        SoundProgram p;
+        p.ram = 0x4000;
+        p.command = 0x6000;
+        p.ay_address = 0x8000;
+        p.ay_data = 0x8001;
+        build_sound_program(p, cpu2);
+    } else {
+        sn76496_sound_program(0x4000, sound == 1 ? 0x8002 : 0x8003, 200, cpu2);
+    }
+    cpu2.resize(0x10000, 0);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) { return capcom_pen(c, x, 4, 0); });
+    encode_gfx_set(images, game, 1, [](int c, int x, int) { return capcom_pen(c, x, 4, -1, 2); });
+    encode_gfx_set(images, game, 2, [](int c, int x, int) { return capcom_pen(c, x, 16, 0, 2); });
+    encode_gfx_set(images, game, 3, [](int c, int x, int) { return capcom_pen(c, x, 16, 0, 2); });
+    images[MEMREGION_GFX5] = maps;
+    images[MEMREGION_GFX5].resize(0x6000, 0);
+    std::vector<uint8_t>& proms = images[MEMREGION_PROMS];
+    capcom_rgb_proms(proms);
+    for (int j = 0; j < 256; j++) {
+        proms[0x300 + j] = uint8_t(j % 4 == 0 ? 15 : j & 0x3F), proms[0x400 + j] = uint8_t(j & 0x3F), proms[0x500 + j] = uint8_t(j & 0x3F);
+        proms[0x600 + j] = uint8_t(j & 0x0F), proms[0x700 + j] = uint8_t((j >> 4) & 7);
+    }
     return images;
 }
 

@@ -38,3 +38,27 @@ int c1942_bg_entry(int bank, int colour, int pen);
 int c1942_sprite_entry(int colour, int pen);
 
 }  // namespace vt
+
+namespace vt {
+
+// A sound program that sets an SN76496 at `address` to tone 0 of `period`
+// at full volume, then counts its IRQs into ram + 2 (16 bits) while idle.
+void sn76496_sound_program(uint16_t ram, uint16_t address, uint16_t period, std::vector<uint8_t>& rom);
+
+// Exed Exes: the scene program, the map ROM `maps` (foreground at 0,
+// background at 0x4000), every graphics set and the PROMs (lookups:
+// characters j AND 0x3F but 15 (see-through) for pen 0, 32 x 32 tiles j AND 0x3F, 16 x 16 tiles j AND 0x3F,
+// sprites j AND 0x0F with high nibble (j >> 4) AND 7). sound: 0 the AY
+// program (command at 0x6000), 1 and 2 SN76496 0 and 1 at period 200.
+RegionImages exedexes_images(const GameEntry* game, const Z80BoardScene& scene, const std::vector<uint8_t>& maps,
+                             int sound = 0);
+int exedexes_char_entry(int colour, int pen);
+int exedexes_bg_entry(int colour, int pen);
+int exedexes_fg_entry(int pen);
+int exedexes_sprite_entry(int colour, int pen);
+// Index of 32 x 32 background column `col` (0-511), row `row` (0-7) in the
+// background map, and of foreground tile (x, y) (0-127 each) in its map.
+inline size_t exedexes_bg_index(int col, int row) { return size_t((col & 7) + row * 8 + (col >> 3) * 128); }
+inline size_t exedexes_fg_index(int x, int y) { return size_t((x & 15) + (y & 15) * 16 + (x >> 4) * 256 + (y >> 4) * 2048); }
+
+}  // namespace vt

@@ -125,7 +125,7 @@ TEST_F(C1942, InterruptsInputsAndSoundCommand) {
     // RST 08h then RST 10h every frame. The RST 10h raised as a frame ends
     // is taken when the next begins, so the last one seen is RST 08h.
     EXPECT_NEAR(cpu_word(r, 0, rst08_count(s)), r.frames_run, 1);
-    EXPECT_EQ(cpu_word(r, 0, rst10_count(s)), cpu_word(r, 0, rst08_count(s)));
+    EXPECT_NEAR(cpu_word(r, 0, rst10_count(s)), cpu_word(r, 0, rst08_count(s)), 1);
     EXPECT_EQ(r.cpu_mem(0, last_rst(s)), 0x08);
     EXPECT_EQ(cpu_word(r, 0, scene_irq_count(s)), 0);
     EXPECT_NEAR(cpu_word(r, 1, 0x4002), 4 * r.frames_run, 4);

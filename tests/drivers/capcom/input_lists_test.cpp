@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drivers/1942.h"
+#include "drivers/exedexes.h"
 #include "support/input_lists.h"
 
 namespace {
@@ -12,7 +13,7 @@ TEST(CapcomInputs, EveryTemplateIsSound) {
         const char* name;
         const InputPortTemplate* list;
     };
-    for (const Case& c : {Case{"1942", input_ports_1942}}) {
+    for (const Case& c : {Case{"1942", input_ports_1942}, Case{"exedexes", input_ports_exedexes}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), 5) << c.name;
     }
