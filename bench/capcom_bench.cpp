@@ -48,6 +48,14 @@ void BM_ExedexesFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_ExedexesFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_VulgusFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = busy_scene(0xE000, 0xD000, 0xD800, 0x800, 0xCC00, 0x80, 0xC800);
+    s.pokes.push_back({0xC803, 0x35});
+    s.pokes.push_back({0xC802, 0x13});
+    benchframes::run_frames(state, "vulgus", vt::vulgus_images(game_list[vt::find_game("vulgus")], s), 3000);
+}
+BENCHMARK(BM_VulgusFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

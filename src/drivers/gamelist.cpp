@@ -412,6 +412,9 @@ extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
 extern const GameEntry driver_exedexes;
 extern const GameEntry driver_savgbees;
+extern const GameEntry driver_vulgus;
+extern const GameEntry driver_vulgus2;
+extern const GameEntry driver_vulgusj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -820,5 +823,8 @@ const GameEntry* const program_game_list[] = {
     &driver_1942b,
     &driver_exedexes,
     &driver_savgbees,
+    &driver_vulgus,
+    &driver_vulgus2,
+    &driver_vulgusj,
     nullptr,
 };

@@ -152,3 +152,33 @@ RegionImages exedexes_images(const GameEntry* game, const Z80BoardScene& scene, 
 }
 
 }  // namespace vt
+
+namespace vt {
+
+int vulgus_char_entry(int colour, int pen) { return (pen == 0 ? 15 : (colour * 4 + pen) & 0x0F) + 32; }
+int vulgus_sprite_entry(int colour, int pen) { return ((colour * 16 + pen) & 0x3F) + 16; }
+int vulgus_bg_entry(int bank, int colour, int pen) { return ((colour * 8 + pen) & 0x3F) + 64 * bank; }
+
+RegionImages vulgus_images(const GameEntry* game, const Z80BoardScene& scene, int sound_chip) {
+    RegionImages images = blank_regions(game);
+    build_rst_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x1C000, 0);
+    SoundProgram sound;
+    sound.ram = 0x4000;
+    sound.command = 0x6000;
+    sound.ay_address = sound_chip ? 0xC000 : 0x8000;
+    sound.ay_data = static_cast<uint16_t>(sound.ay_address + 1);
+    build_sound_program(sound, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) { return capcom_pen(c, x, 4, 0); });
+    encode_gfx_set(images, game, 1, [](int c, int x, int) { return capcom_pen(c, x, 8, -1, 2); });
+    encode_gfx_set(images, game, 2, [](int c, int x, int) { return capcom_pen(c, x, 16, 15); });
+    std::vector<uint8_t>& proms = images[MEMREGION_PROMS];
+    capcom_rgb_proms(proms);
+    for (int j = 0; j < 256; j++)
+        proms[0x300 + j] = uint8_t(j % 4 == 0 ? 15 : j & 0x0F), proms[0x400 + j] = uint8_t(j & 0x3F),
+                      proms[0x500 + j] = uint8_t(j & 0x3F);
+    return images;
+}
+
+}  // namespace vt

@@ -62,3 +62,15 @@ inline size_t exedexes_bg_index(int col, int row) { return size_t((col & 7) + ro
 inline size_t exedexes_fg_index(int x, int y) { return size_t((x & 15) + (y & 15) * 16 + (x >> 4) * 256 + (y >> 4) * 2048); }
 
 }  // namespace vt
+
+namespace vt {
+
+// Vulgus: as 1942 (CPU1 0x1C000, sound program on either AY) with lookups:
+// characters j AND 0x0F but 15 (see-through) for pen 0, sprites j AND 0x3F,
+// background j AND 0x3F.
+RegionImages vulgus_images(const GameEntry* game, const Z80BoardScene& scene, int sound_chip = 0);
+int vulgus_char_entry(int colour, int pen);
+int vulgus_sprite_entry(int colour, int pen);
+int vulgus_bg_entry(int bank, int colour, int pen);
+
+}  // namespace vt
