@@ -8,6 +8,7 @@
 
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/capcom_scenes.cpp"
+#include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -55,6 +56,20 @@ void BM_VulgusFrames(benchmark::State& state) {
     benchframes::run_frames(state, "vulgus", vt::vulgus_images(game_list[vt::find_game("vulgus")], s), 3000);
 }
 BENCHMARK(BM_VulgusFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SonsonFrames(benchmark::State& state) {
+    vt::SonsonScene s;
+    std::vector<uint8_t> v(0x400), c(0x400), sp(0x60);
+    for (size_t i = 0; i < v.size(); i++) v[i] = uint8_t(1 + i % 3), c[i] = uint8_t(i % 29);
+    for (size_t i = 0; i + 3 < sp.size(); i += 4)
+        sp[i] = uint8_t(16 + i * 7), sp[i + 1] = uint8_t(i % 13), sp[i + 2] = uint8_t(1 + i % 9), sp[i + 3] = uint8_t(i * 5);
+    s.blocks = {{0x1000, v}, {0x1400, c}, {0x2020, sp}};
+    s.pokes = {{0x3000, 8}, {0x3010, 100}};
+    // The scroll changes every frame, as in a game.
+    for (uint8_t k = 0; k < 250; k++) s.late.push_back({k, 0x3000, k});
+    benchframes::run_frames(state, "sonson", vt::sonson_images(game_list[vt::find_game("sonson")], s), 3000);
+}
+BENCHMARK(BM_SonsonFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -415,6 +415,7 @@ extern const GameEntry driver_savgbees;
 extern const GameEntry driver_vulgus;
 extern const GameEntry driver_vulgus2;
 extern const GameEntry driver_vulgusj;
+extern const GameEntry driver_sonson;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -826,5 +827,6 @@ const GameEntry* const program_game_list[] = {
     &driver_vulgus,
     &driver_vulgus2,
     &driver_vulgusj,
+    &driver_sonson,
     nullptr,
 };

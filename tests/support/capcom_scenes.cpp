@@ -1,9 +1,12 @@
 #include "capcom_scenes.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/driver.h"
 #include "core/romload.h"
+#include "m6809_emitter.h"
 #include "z80_emitter.h"
 
 namespace vt {
@@ -178,6 +181,102 @@ RegionImages vulgus_images(const GameEntry* game, const Z80BoardScene& scene, in
     for (int j = 0; j < 256; j++)
         proms[0x300 + j] = uint8_t(j % 4 == 0 ? 15 : j & 0x0F), proms[0x400 + j] = uint8_t(j & 0x3F),
                       proms[0x500 + j] = uint8_t(j & 0x3F);
+    return images;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+namespace {
+
+void m6809_vectors(std::vector<uint8_t>& rom, const M6809Emitter& e, uint16_t firq, uint16_t irq, uint16_t reset) {
+    const std::vector<uint8_t>& code = e.image();
+    std::copy(code.begin(), code.end(), rom.begin() + e.origin());
+    for (auto [at, target] : {std::pair<int, uint16_t>{0xFFF6, firq}, {0xFFF8, irq}, {0xFFFE, reset}})
+        rom[size_t(at)] = uint8_t(target >> 8), rom[size_t(at) + 1] = uint8_t(target);
+}
+
+}  // namespace
+
+int sonson_char_entry(int colour, int pen) { return (colour * 4 + pen) & 0x0F; }
+int sonson_sprite_entry(int colour, int pen) { return ((colour * 8 + pen) & 0x0F) | 0x10; }
+
+RegionImages sonson_images(const GameEntry* game, const SonsonScene& scene, int sound_chip) {
+    using X = M6809Indexed;
+    RegionImages images = blank_regions(game);
+    std::vector<uint8_t>& cpu1 = images[MEMREGION_CPU1];
+    cpu1.assign(0x10000, 0);
+    M6809Emitter m(0x4000);
+    m.label("start");
+    m.lds_imm(0x0F00);
+    m.clr_ext(0x0800);
+    m.clr_ext(0x0801);
+    uint16_t table = 0x6000;
+    for (size_t b = 0; b < scene.blocks.size(); b++) {
+        const auto& [dest, bytes] = scene.blocks[b];
+        std::copy(bytes.begin(), bytes.end(), cpu1.begin() + table);
+        const std::string loop = "copy" + std::to_string(b);
+        m.ldx_imm(table);
+        m.ldy_imm(dest);
+        m.label(loop);
+        m.indexed(0xA6, X::inc1(M6809Index::X));  // LDA ,X+
+        m.indexed(0xA7, X::inc1(M6809Index::Y));  // STA ,Y+
+        m.immediate16(0x8C, uint16_t(table + bytes.size()));  // CMPX
+        m.bne(loop);
+        table = uint16_t(table + bytes.size());
+    }
+    for (const auto& [address, value] : scene.pokes) m.lda_imm(value), m.sta_ext(address);
+    m.andcc(0xEF);
+    m.label("idle");
+    m.bra("idle");
+    m.label("irq");
+    m.ldd_ext(0x0800);
+    m.immediate16(0xC3, 1);  // ADDD #1
+    m.std_ext(0x0800);
+    for (size_t i = 0; i < scene.reads.size(); i++) m.lda_ext(scene.reads[i]), m.sta_ext(uint16_t(0x0804 + i));
+    for (size_t i = 0; i < scene.late.size(); i++) {
+        const std::string skip = "late" + std::to_string(i);
+        m.ldb_ext(0x0801);
+        m.immediate8(0xC1, scene.late[i].count);  // CMPB
+        m.bne(skip);
+        m.lda_imm(scene.late[i].value);
+        m.sta_ext(scene.late[i].address);
+        m.label(skip);
+    }
+    m.rti();
+    m6809_vectors(cpu1, m, m.address_of("irq"), m.address_of("irq"), m.address_of("start"));
+
+    std::vector<uint8_t>& cpu2 = images[MEMREGION_CPU2];
+    cpu2.assign(0x10000, 0);
+    const uint16_t ay = sound_chip ? 0x4000 : 0x2000;
+    M6809Emitter s(0xE000);
+    s.label("start");
+    s.lds_imm(0x0700);
+    for (uint16_t a = 0; a < 4; a++) s.clr_ext(a);
+    s.andcc(0xAF);
+    s.label("loop");
+    s.lda_ext(0xA000);
+    s.sta_ext(0x0004);
+    s.ldb_imm(0), s.stb_ext(ay), s.sta_ext(uint16_t(ay + 1));
+    for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{1, 0}, {7, 0x3E}, {8, 0x0F}})
+        s.ldb_imm(reg), s.stb_ext(ay), s.ldb_imm(value), s.stb_ext(uint16_t(ay + 1));
+    s.bra("loop");
+    s.label("irq");
+    s.ldd_ext(0x0000);
+    s.immediate16(0xC3, 1);
+    s.std_ext(0x0000);
+    s.rti();
+    s.label("firq");
+    s.inc_ext(0x0002);
+    s.rti();
+    m6809_vectors(cpu2, s, s.address_of("firq"), s.address_of("irq"), s.address_of("start"));
+
+    encode_gfx_set(images, game, 0, [](int c, int x, int) { return capcom_pen(c, x, 4, 0); });
+    encode_gfx_set(images, game, 1, [](int c, int x, int) { return capcom_pen(c, x, 8, 0, 2); });
+    std::vector<uint8_t>& proms = images[MEMREGION_PROMS];
+    for (int i = 0; i < 32; i++) proms[i] = uint8_t((i >> 4) << 4), proms[0x20 + i] = uint8_t(i & 15);
+    for (int j = 0; j < 256; j++) proms[0x40 + j] = uint8_t(j & 0x0F), proms[0x140 + j] = uint8_t(j & 0x0F);
     return images;
 }
 

@@ -74,3 +74,30 @@ int vulgus_sprite_entry(int colour, int pen);
 int vulgus_bg_entry(int bank, int colour, int pen);
 
 }  // namespace vt
+
+namespace vt {
+
+// Son Son's main M6809 program (code at 0x4000, tables from 0x6000): copies
+// the blocks, makes the writes, enables its IRQ and waits. Each IRQ counts
+// into 0x0800 (16 bits, high byte first), copies reads[i] to 0x0804 + i and,
+// on the IRQ whose count's low byte equals a late write's count, makes it.
+struct SonsonScene {
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> blocks;
+    std::vector<std::pair<uint16_t, uint8_t>> pokes;
+    std::vector<uint16_t> reads;
+    struct Late {
+        uint8_t count;
+        uint16_t address;
+        uint8_t value;
+    };
+    std::vector<Late> late;
+};
+// Son Son: both programs (the sound CPU counts IRQs into 0x0000, 16 bits,
+// FIRQs into 0x0002, keeps the last command at 0x0004 and sets tone A of AY
+// `sound_chip` from it), every graphics set and the PROMs (colour i red
+// i AND 15, green i >> 4; lookups j AND 0x0F).
+RegionImages sonson_images(const GameEntry* game, const SonsonScene& scene, int sound_chip = 0);
+int sonson_char_entry(int colour, int pen);
+int sonson_sprite_entry(int colour, int pen);
+
+}  // namespace vt
