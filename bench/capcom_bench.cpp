@@ -71,6 +71,16 @@ void BM_SonsonFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_SonsonFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_HigemaruFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = busy_scene(0xE000, 0xD000, 0, 0, 0xD880, 0x180, 0xC801);
+    for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}})
+        s.pokes.push_back({0xC801, reg}), s.pokes.push_back({0xC802, value});
+    // The flip changes every few frames, so the characters are redrawn.
+    for (int k = 0; k < 12; k++) s.late_pokes.push_back({0xC800, uint8_t(k & 1 ? 0x80 : 0)});
+    benchframes::run_frames(state, "higemaru", vt::higemaru_images(game_list[vt::find_game("higemaru")], s), 3000);
+}
+BENCHMARK(BM_HigemaruFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

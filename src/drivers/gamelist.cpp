@@ -416,6 +416,7 @@ extern const GameEntry driver_vulgus;
 extern const GameEntry driver_vulgus2;
 extern const GameEntry driver_vulgusj;
 extern const GameEntry driver_sonson;
+extern const GameEntry driver_higemaru;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -828,5 +829,6 @@ const GameEntry* const program_game_list[] = {
     &driver_vulgus2,
     &driver_vulgusj,
     &driver_sonson,
+    &driver_higemaru,
     nullptr,
 };

@@ -281,3 +281,31 @@ RegionImages sonson_images(const GameEntry* game, const SonsonScene& scene, int 
 }
 
 }  // namespace vt
+
+namespace vt {
+
+uint32_t higemaru_rgb(int v) {
+    const uint32_t r = 33 * (v & 1) + 71 * ((v >> 1) & 1) + 151 * ((v >> 2) & 1);
+    const uint32_t g = 33 * ((v >> 3) & 1) + 71 * ((v >> 4) & 1) + 151 * ((v >> 5) & 1);
+    const uint32_t b = 71 * ((v >> 6) & 1) + 151 * ((v >> 7) & 1);
+    return r << 16 | g << 8 | b;
+}
+int higemaru_char_entry(int colour, int pen) { return (colour * 4 + pen) & 0x0F; }
+int higemaru_sprite_entry(int colour, int pen) { return ((pen + colour) & 0x0F) | 0x10; }
+
+RegionImages higemaru_images(const GameEntry* game, const Z80BoardScene& scene) {
+    RegionImages images = blank_regions(game);
+    build_rst_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x1C000, 0);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) { return capcom_pen(c, x, 4, 0); });
+    encode_gfx_set(images, game, 1, [](int c, int x, int) { return capcom_pen(c, x, 16, 15, 2); });
+    std::vector<uint8_t>& proms = images[MEMREGION_PROMS];
+    for (int i = 0; i < 32; i++) proms[i] = uint8_t(i);
+    for (int j = 0; j < 256; j++) {
+        if (j < 128) proms[0x20 + j] = uint8_t(j & 0x0F);
+        proms[0x120 + j] = uint8_t((j + (j >> 4)) & 0x0F);
+    }
+    return images;
+}
+
+}  // namespace vt

@@ -101,3 +101,15 @@ int sonson_char_entry(int colour, int pen);
 int sonson_sprite_entry(int colour, int pen);
 
 }  // namespace vt
+
+namespace vt {
+
+// HigeMaru: the scene program (no sound CPU), every graphics set and the
+// PROMs (colour i is the byte i; lookups: characters j AND 0x0F, sprites
+// (j + (j >> 4)) AND 0x0F).
+RegionImages higemaru_images(const GameEntry* game, const Z80BoardScene& scene);
+uint32_t higemaru_rgb(int colour);
+int higemaru_char_entry(int colour, int pen);
+int higemaru_sprite_entry(int colour, int pen);
+
+}  // namespace vt

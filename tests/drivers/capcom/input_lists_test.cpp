@@ -4,6 +4,7 @@
 
 #include "drivers/1942.h"
 #include "drivers/exedexes.h"
+#include "drivers/higemaru.h"
 #include "drivers/sonson.h"
 #include "drivers/vulgus.h"
 #include "support/input_lists.h"
@@ -17,7 +18,8 @@ TEST(CapcomInputs, EveryTemplateIsSound) {
     };
     for (const Case& c : {Case{"1942", input_ports_1942}, Case{"exedexes", input_ports_exedexes},
                           Case{"vulgus", input_ports_vulgus},
-                          Case{"sonson", input_ports_sonson}}) {
+                          Case{"sonson", input_ports_sonson},
+                          Case{"higemaru", input_ports_higemaru}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), 5) << c.name;
     }
