@@ -81,6 +81,15 @@ void BM_HigemaruFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_HigemaruFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_CommandoFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = busy_scene(0xE000, 0xD000, 0xD800, 0x800, 0xFE00, 0x180, 0xC800);
+    s.pokes.push_back({0xC804, 0x80});
+    s.pokes.push_back({0xC808, 0x35});
+    s.pokes.push_back({0xC80A, 0x13});
+    benchframes::run_frames(state, "commando", vt::commando_images(game_list[vt::find_game("commando")], s), 3000);
+}
+BENCHMARK(BM_CommandoFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -417,6 +417,10 @@ extern const GameEntry driver_vulgus2;
 extern const GameEntry driver_vulgusj;
 extern const GameEntry driver_sonson;
 extern const GameEntry driver_higemaru;
+extern const GameEntry driver_commando;
+extern const GameEntry driver_commandu;
+extern const GameEntry driver_commandj;
+extern const GameEntry driver_spaceinv;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -830,5 +834,9 @@ const GameEntry* const program_game_list[] = {
     &driver_vulgusj,
     &driver_sonson,
     &driver_higemaru,
+    &driver_commando,
+    &driver_commandu,
+    &driver_commandj,
+    &driver_spaceinv,
     nullptr,
 };

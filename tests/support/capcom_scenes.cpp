@@ -309,3 +309,25 @@ RegionImages higemaru_images(const GameEntry* game, const Z80BoardScene& scene) 
 }
 
 }  // namespace vt
+
+namespace vt {
+
+RegionImages commando_images(const GameEntry* game, const Z80BoardScene& scene, int sound_chip) {
+    RegionImages images = blank_regions(game);
+    build_rst_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x20000, 0);
+    SoundProgram sound;
+    sound.ram = 0x4000;
+    sound.command = 0x6000;
+    sound.ay_address = sound_chip ? 0x8002 : 0x8000;
+    sound.ay_data = static_cast<uint16_t>(sound.ay_address + 1);
+    build_sound_program(sound, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) { return capcom_pen(c, x, 4, 3); });
+    encode_gfx_set(images, game, 1, [](int c, int x, int) { return capcom_pen(c, x, 8, -1, 2); });
+    encode_gfx_set(images, game, 2, [](int c, int x, int) { return capcom_pen(c, x, 16, 15, 2); });
+    capcom_rgb_proms(images[MEMREGION_PROMS]);
+    return images;
+}
+
+}  // namespace vt

@@ -113,3 +113,13 @@ int higemaru_char_entry(int colour, int pen);
 int higemaru_sprite_entry(int colour, int pen);
 
 }  // namespace vt
+
+namespace vt {
+
+// Commando: the scene program (CPU1 0x20000), the sound program setting SSG
+// tone A of YM2203 `sound_chip` from the command, every graphics set
+// (characters see-through at pen 3) and the red, green and blue PROMs; the
+// colour table is the core's own (entry i is colour i).
+RegionImages commando_images(const GameEntry* game, const Z80BoardScene& scene, int sound_chip = 0);
+
+}  // namespace vt

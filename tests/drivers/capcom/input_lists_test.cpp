@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drivers/1942.h"
+#include "drivers/commando.h"
 #include "drivers/exedexes.h"
 #include "drivers/higemaru.h"
 #include "drivers/sonson.h"
@@ -19,7 +20,8 @@ TEST(CapcomInputs, EveryTemplateIsSound) {
     for (const Case& c : {Case{"1942", input_ports_1942}, Case{"exedexes", input_ports_exedexes},
                           Case{"vulgus", input_ports_vulgus},
                           Case{"sonson", input_ports_sonson},
-                          Case{"higemaru", input_ports_higemaru}}) {
+                          Case{"higemaru", input_ports_higemaru},
+                          Case{"commando", input_ports_commando}, Case{"commandu", input_ports_commandu}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), 5) << c.name;
     }
