@@ -75,8 +75,6 @@ void BM_HigemaruFrames(benchmark::State& state) {
     vt::Z80BoardScene s = busy_scene(0xE000, 0xD000, 0, 0, 0xD880, 0x180, 0xC801);
     for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}})
         s.pokes.push_back({0xC801, reg}), s.pokes.push_back({0xC802, value});
-    // The flip changes every few frames, so the characters are redrawn.
-    for (int k = 0; k < 12; k++) s.late_pokes.push_back({0xC800, uint8_t(k & 1 ? 0x80 : 0)});
     benchframes::run_frames(state, "higemaru", vt::higemaru_images(game_list[vt::find_game("higemaru")], s), 3000);
 }
 BENCHMARK(BM_HigemaruFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -89,6 +87,18 @@ void BM_CommandoFrames(benchmark::State& state) {
     benchframes::run_frames(state, "commando", vt::commando_images(game_list[vt::find_game("commando")], s), 3000);
 }
 BENCHMARK(BM_CommandoFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GunsmokeFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = busy_scene(0xE000, 0xD000, 0, 0, 0xF000, 0x1000, 0xC800);
+    s.pokes.push_back({0xD806, 0x37});
+    s.pokes.push_back({0xC804, 0x80});
+    s.pokes.push_back({0xD800, 0x35});
+    std::vector<uint8_t> map(0x8000);
+    for (size_t i = 0; i < map.size(); i++) map[i] = uint8_t(i * 7 % 23);
+    benchframes::run_frames(state, "gunsmoke", vt::gunsmoke_images(game_list[vt::find_game("gunsmoke")], s, map),
+                            3000);
+}
+BENCHMARK(BM_GunsmokeFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

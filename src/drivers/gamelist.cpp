@@ -421,6 +421,10 @@ extern const GameEntry driver_commando;
 extern const GameEntry driver_commandu;
 extern const GameEntry driver_commandj;
 extern const GameEntry driver_spaceinv;
+extern const GameEntry driver_gunsmoke;
+extern const GameEntry driver_gunsmrom;
+extern const GameEntry driver_gunsmoka;
+extern const GameEntry driver_gunsmokj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -838,5 +842,9 @@ const GameEntry* const program_game_list[] = {
     &driver_commandu,
     &driver_commandj,
     &driver_spaceinv,
+    &driver_gunsmoke,
+    &driver_gunsmrom,
+    &driver_gunsmoka,
+    &driver_gunsmokj,
     nullptr,
 };

@@ -331,3 +331,35 @@ RegionImages commando_images(const GameEntry* game, const Z80BoardScene& scene, 
 }
 
 }  // namespace vt
+
+namespace vt {
+
+RegionImages gunsmoke_images(const GameEntry* game, const Z80BoardScene& scene, const std::vector<uint8_t>& map,
+                             int sound_chip) {
+    RegionImages images = blank_regions(game);
+    build_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x20000, 0);
+    for (int b = 0; b < 4; b++) images[MEMREGION_CPU1][size_t(0x10000 + 0x4000 * b)] = uint8_t(0x10 * (b + 1));
+    SoundProgram sound;
+    sound.ram = 0xC000;
+    sound.command = 0xC800;
+    sound.ay_address = sound_chip ? 0xE002 : 0xE000;
+    sound.ay_data = static_cast<uint16_t>(sound.ay_address + 1);
+    build_sound_program(sound, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) { return capcom_pen(c, x, 4, 0); });
+    encode_gfx_set(images, game, 1, [](int c, int x, int) { return capcom_pen(c, x, 16, -1, 2); });
+    encode_gfx_set(images, game, 2, [](int c, int x, int) { return capcom_pen(c, x, 16, 0, 2); });
+    images[MEMREGION_GFX4] = map;
+    images[MEMREGION_GFX4].resize(0x8000, 0);
+    std::vector<uint8_t>& proms = images[MEMREGION_PROMS];
+    capcom_rgb_proms(proms);
+    for (int j = 0; j < 256; j++) {
+        proms[0x300 + j] = uint8_t(j % 4 == 0 ? 15 : j & 0x0F);
+        proms[0x400 + j] = uint8_t(j & 0x0F), proms[0x500 + j] = uint8_t((j >> 4) & 3);
+        proms[0x600 + j] = uint8_t(j & 0x0F), proms[0x700 + j] = uint8_t((j >> 4) & 7);
+    }
+    return images;
+}
+
+}  // namespace vt

@@ -123,3 +123,18 @@ namespace vt {
 RegionImages commando_images(const GameEntry* game, const Z80BoardScene& scene, int sound_chip = 0);
 
 }  // namespace vt
+
+namespace vt {
+
+// Gun.Smoke: the scene program in interrupt mode 1 (CPU1 0x20000), the sound
+// program setting SSG tone A of YM2203 `sound_chip` (RAM 0xC000, command at
+// 0xC800), every graphics set, the map ROM and the PROMs (lookups:
+// characters j AND 0x0F but 15, see-through, for pen 0; background j AND
+// 0x3F; sprites (j AND 0x7F) + 128).
+RegionImages gunsmoke_images(const GameEntry* game, const Z80BoardScene& scene, const std::vector<uint8_t>& map,
+                             int sound_chip = 0);
+inline int gunsmoke_char_entry(int colour, int pen) { return (pen == 0 ? 15 : (colour * 4 + pen) & 0x0F) + 64; }
+inline int gunsmoke_bg_entry(int colour, int pen) { return (colour * 16 + pen) & 0x3F; }
+inline int gunsmoke_sprite_entry(int colour, int pen) { return ((colour * 16 + pen) & 0x7F) + 128; }
+
+}  // namespace vt

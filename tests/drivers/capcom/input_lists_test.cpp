@@ -5,6 +5,7 @@
 #include "drivers/1942.h"
 #include "drivers/commando.h"
 #include "drivers/exedexes.h"
+#include "drivers/gunsmoke.h"
 #include "drivers/higemaru.h"
 #include "drivers/sonson.h"
 #include "drivers/vulgus.h"
@@ -21,7 +22,8 @@ TEST(CapcomInputs, EveryTemplateIsSound) {
                           Case{"vulgus", input_ports_vulgus},
                           Case{"sonson", input_ports_sonson},
                           Case{"higemaru", input_ports_higemaru},
-                          Case{"commando", input_ports_commando}, Case{"commandu", input_ports_commandu}}) {
+                          Case{"commando", input_ports_commando}, Case{"commandu", input_ports_commandu},
+                          Case{"gunsmoke", input_ports_gunsmoke}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), 5) << c.name;
     }
