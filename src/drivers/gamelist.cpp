@@ -570,6 +570,25 @@ extern const GameEntry driver_punchout;
 extern const GameEntry driver_spnchout;
 extern const GameEntry driver_spnchotj;
 extern const GameEntry driver_armwrest;
+// Early Capcom Z80 and 6809 boards
+extern const GameEntry driver_1942;
+extern const GameEntry driver_1942a;
+extern const GameEntry driver_1942b;
+extern const GameEntry driver_exedexes;
+extern const GameEntry driver_savgbees;
+extern const GameEntry driver_vulgus;
+extern const GameEntry driver_vulgus2;
+extern const GameEntry driver_vulgusj;
+extern const GameEntry driver_sonson;
+extern const GameEntry driver_higemaru;
+extern const GameEntry driver_commando;
+extern const GameEntry driver_commandu;
+extern const GameEntry driver_commandj;
+extern const GameEntry driver_spaceinv;
+extern const GameEntry driver_gunsmoke;
+extern const GameEntry driver_gunsmrom;
+extern const GameEntry driver_gunsmoka;
+extern const GameEntry driver_gunsmokj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1130,5 +1149,24 @@ const GameEntry* const program_game_list[] = {
     &driver_spnchout,
     &driver_spnchotj,
     &driver_armwrest,
+    // Early Capcom Z80 and 6809 boards
+    &driver_1942,
+    &driver_1942a,
+    &driver_1942b,
+    &driver_exedexes,
+    &driver_savgbees,
+    &driver_vulgus,
+    &driver_vulgus2,
+    &driver_vulgusj,
+    &driver_sonson,
+    &driver_higemaru,
+    &driver_commando,
+    &driver_commandu,
+    &driver_commandj,
+    &driver_spaceinv,
+    &driver_gunsmoke,
+    &driver_gunsmrom,
+    &driver_gunsmoka,
+    &driver_gunsmokj,
     nullptr,
 };

@@ -1,0 +1,8 @@
+// The Gun.Smoke machine and its input list.
+#pragma once
+
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_gunsmoke;
+extern const InputPortTemplate input_ports_gunsmoke[];
