@@ -157,21 +157,7 @@ void run_cpu_loop() {
             profiler_section_mark(PROFILER_EXTRA);
             int32_t cpu = 0, cycles = 0;
             if (timer_schedule_cpu(&cpu, &cycles)) {
-                CpuRunState& rs = cpu_run_state[cpu];
-                active_cpu = cpu;
-                cycles_granted = cycles;
-                switch_memory_context(cpu);
-                if (rs.save_context) rs.ops->set_context(rs.context);
-                rs.ops->set_opcode_base(rs.ops->get_pc());
-
-                profiler_section_mark(PROFILER_CPU1 + cpu);
-                int32_t ran = rs.ops->execute(cycles);
-                profiler_section_mark(PROFILER_END);
-
-                rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) +
-                                                       static_cast<uint32_t>(ran));
-                if (rs.save_context) rs.ops->get_context(rs.context);
-                active_cpu = -1;
+                int32_t ran = cpu_run_slice(cpu, cycles);
                 timer_update_cpu(cpu, ran);
             }
             profiler_section_mark(PROFILER_END);
@@ -185,6 +171,25 @@ void run_cpu_loop() {
             }
         }
     }
+}
+
+int32_t cpu_run_slice(int32_t cpu, int32_t cycles) {
+    CpuRunState& rs = cpu_run_state[cpu];
+    const CpuCoreOps* ops = rs.ops;
+    active_cpu = cpu;
+    cycles_granted = cycles;
+    switch_memory_context(cpu);
+    if (rs.save_context) ops->set_context(rs.context);
+    ops->set_opcode_base(ops->get_pc());
+
+    profiler_section_mark(PROFILER_CPU1 + cpu);
+    int32_t ran = ops->execute(cycles);
+    profiler_section_mark(PROFILER_END);
+
+    rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) + static_cast<uint32_t>(ran));
+    if (rs.save_context) ops->get_context(rs.context);
+    active_cpu = -1;
+    return ran;
 }
 
 void request_machine_reset() {
