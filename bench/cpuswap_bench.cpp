@@ -10,7 +10,7 @@
 //
 // For host instructions per emulated instruction, run one benchmark under
 // callgrind collecting inside the slices:
-//   valgrind --tool=callgrind '--toggle-collect=run_side_by_side(int)'
+//   valgrind --tool=callgrind '--toggle-collect=run_side_by_side(long)'
 //     bench_cpuswap_bench --benchmark_filter=z80/0
 // and divide by the instructions above (both CPUs); compare with the core's
 // long-slice figure (bench_z80_bench, bench_m6809_bench).
@@ -92,14 +92,18 @@ bool setup(uint32_t type, Load load) {
     return true;
 }
 
-// The measured part: both CPUs slice by slice until each has run its cycles.
-__attribute__((noinline)) void run_side_by_side(int) {
-    const int64_t share = running_type == CPU_Z80 ? Z80_TSTATES : M6809_CYCLES;
+}  // namespace
+
+// The measured part: both CPUs slice by slice until each has run its cycles
+// (`share` of them).
+__attribute__((noinline, noclone)) void run_side_by_side(int64_t share) {
     int64_t done[2] = {0, 0};
     while (done[0] < share || done[1] < share)
         for (int n = 0; n < 2; n++)
             if (done[n] < share) done[n] += cpu_run_slice(n, SLICE);
 }
+
+namespace {
 
 void finish_run() {
     for (int n = 0; n < 2; n++) cpu_run_state[n].context = nullptr;
@@ -118,7 +122,7 @@ void BM_z80(benchmark::State& state) {
             state.SkipWithError("no memory");
             return;
         }
-        benchcpu::keep_best(best_seconds[0], benchcpu::timed([] { run_side_by_side(0); }));
+        benchcpu::keep_best(best_seconds[0], benchcpu::timed([] { run_side_by_side(Z80_TSTATES); }));
         finish_run();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(Z80_INSTRUCTIONS));
@@ -134,7 +138,7 @@ void BM_m6809(benchmark::State& state) {
             state.SkipWithError("no memory");
             return;
         }
-        benchcpu::keep_best(best_seconds[1], benchcpu::timed([] { run_side_by_side(1); }));
+        benchcpu::keep_best(best_seconds[1], benchcpu::timed([] { run_side_by_side(M6809_CYCLES); }));
         finish_run();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(M6809_INSTRUCTIONS));
