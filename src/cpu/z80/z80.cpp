@@ -415,7 +415,9 @@ void z80_cpu_burn(int32_t cycles) {
 int32_t z80_cpu_execute(int32_t cycles) {
     z80_cycles_left = cycles - Z80.extra_cycles;
     Z80.extra_cycles = 0;
-    if (!z80_add_flags || !z80_sub_flags || !active_read_table) {
+    // The two flag tables exist together or not at all; the memory system
+    // always has a read table (an empty one outside a machine).
+    if (!z80_add_flags) {
         // No tables (never reset, or the allocation failed): nothing runs.
         z80_cycles_left = 0;
         return cycles;
