@@ -142,8 +142,10 @@ void reset_sequence() {
     quit_requested = 0;
 }
 
-// The slice of cpu_run_slice, written in line into the run loop as well.
-inline __attribute__((always_inline)) int32_t run_slice(int32_t cpu, int32_t cycles) {
+// The slice of cpu_run_slice, written in line into the run loop as well. The
+// numbers are taken by reference so that the loop's copy reads them where the
+// scheduler left them, as it always did.
+inline __attribute__((always_inline)) int32_t run_slice(const int32_t& cpu, const int32_t& cycles) {
     CpuRunState& rs = cpu_run_state[cpu];
     active_cpu = cpu;
     cycles_granted = cycles;
