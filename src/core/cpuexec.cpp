@@ -142,6 +142,27 @@ void reset_sequence() {
     quit_requested = 0;
 }
 
+// The slice of cpu_run_slice, written in line into the run loop as well. The
+// numbers are taken by reference so that the loop's copy reads them where the
+// scheduler left them, as it always did.
+inline __attribute__((always_inline)) int32_t run_slice(const int32_t& cpu, const int32_t& cycles) {
+    CpuRunState& rs = cpu_run_state[cpu];
+    active_cpu = cpu;
+    cycles_granted = cycles;
+    switch_memory_context(cpu);
+    if (rs.save_context) rs.ops->set_context(rs.context);
+    rs.ops->set_opcode_base(rs.ops->get_pc());
+
+    profiler_section_mark(PROFILER_CPU1 + cpu);
+    int32_t ran = rs.ops->execute(cycles);
+    profiler_section_mark(PROFILER_END);
+
+    rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) + static_cast<uint32_t>(ran));
+    if (rs.save_context) rs.ops->get_context(rs.context);
+    active_cpu = -1;
+    return ran;
+}
+
 }  // namespace
 
 void run_cpu_loop() {
@@ -157,21 +178,7 @@ void run_cpu_loop() {
             profiler_section_mark(PROFILER_EXTRA);
             int32_t cpu = 0, cycles = 0;
             if (timer_schedule_cpu(&cpu, &cycles)) {
-                CpuRunState& rs = cpu_run_state[cpu];
-                active_cpu = cpu;
-                cycles_granted = cycles;
-                switch_memory_context(cpu);
-                if (rs.save_context) rs.ops->set_context(rs.context);
-                rs.ops->set_opcode_base(rs.ops->get_pc());
-
-                profiler_section_mark(PROFILER_CPU1 + cpu);
-                int32_t ran = rs.ops->execute(cycles);
-                profiler_section_mark(PROFILER_END);
-
-                rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) +
-                                                       static_cast<uint32_t>(ran));
-                if (rs.save_context) rs.ops->get_context(rs.context);
-                active_cpu = -1;
+                int32_t ran = run_slice(cpu, cycles);
                 timer_update_cpu(cpu, ran);
             }
             profiler_section_mark(PROFILER_END);
@@ -186,6 +193,8 @@ void run_cpu_loop() {
         }
     }
 }
+
+int32_t cpu_run_slice(int32_t cpu, int32_t cycles) { return run_slice(cpu, cycles); }
 
 void request_machine_reset() {
     finish_hiscores();

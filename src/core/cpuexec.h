@@ -7,6 +7,12 @@
 struct TimerEntry;
 
 void run_cpu_loop();
+// One time slice of CPU `cpu` (a CPU of the running machine whose context
+// buffer exists), as the run loop gives it: the CPU made active, its memory
+// tables current and its registers loaded when it shares its core, the
+// opcode base set for its PC, `cycles` executed and booked in its total, its
+// registers stored back, and no CPU active afterwards. Returns the cycles run.
+int32_t cpu_run_slice(int32_t cpu, int32_t cycles);
 void request_machine_reset();
 void watchdog_kick_w(uint32_t offset, uint32_t data);
 uint32_t watchdog_kick_r(uint32_t offset);

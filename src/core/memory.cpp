@@ -42,6 +42,7 @@ uint8_t* memory_bank_base[MAX_BANKS + 1];
 uint8_t* cpu_opcode_base;
 uint8_t* cpu_operand_base;
 uint8_t cached_opcode_element = 0xFF;
+uint32_t memory_map_generation = 0;
 
 namespace {
 // An empty first-level table (all unmapped): what the dispatch sees outside
@@ -256,6 +257,7 @@ uint8_t* memory_subtable_get(uint8_t* table, uint32_t index, uint32_t mask, uint
 void memory_table_set_range(int32_t cpu, uint8_t* table, uint32_t first, uint32_t last, uint8_t element,
                             uint8_t (*pool)[SUBTABLE_SIZE], int32_t* pool_counter) {
     if (last < first || cpu < 0 || cpu >= MAX_CPU || !table) return;
+    memory_map_generation++;
     const MemoryContext& ctx = contexts[cpu];
     uint8_t* start_side = table;
     uint8_t* end_side = table;
@@ -479,6 +481,7 @@ PortWriteRange* insert_port_write_handler(int32_t cpu, uint32_t start, uint32_t 
 
 int32_t memory_system_init() {
     memory_system_free();
+    memory_map_generation++;
     read_pool_counter = write_pool_counter = 0;
     read_slot_counter = write_slot_counter = ELEMENT_FIRST_HANDLER;
     cached_opcode_element = 0xFF;
@@ -612,6 +615,7 @@ int32_t memory_system_init() {
 }
 
 void memory_system_free() {
+    memory_map_generation++;
     for (int cpu = 0; cpu < MAX_CPU; cpu++) {
         MemoryContext& ctx = contexts[cpu];
         std::free(ctx.read_table);
@@ -669,6 +673,7 @@ uint8_t* install_new_write_handler(int32_t cpu, uint32_t start, uint32_t end, Me
 void set_memory_bank(int32_t bank, uint8_t* base) {
     if (bank < 1 || bank > MAX_BANKS) return;
     memory_bank_base[bank] = base;
+    memory_map_generation++;
     if (cached_opcode_element == bank) {
         cached_opcode_element = 0xFF;
         const CpuCoreOps* row = cpu_row(contexts[active_context].cpu_type);
@@ -678,6 +683,7 @@ void set_memory_bank(int32_t bank, uint8_t* base) {
 
 void set_bank_read_handler(int32_t element, MemReadHandlerValue value) {
     if (element < 1 || element > MAX_BANKS) return;
+    memory_map_generation++;
     if (value.is_routine()) {
         read_handler_slots[element] = {value.fn, bank_read_start[element]};
     } else if (value.is_bank()) {
@@ -692,6 +698,7 @@ void set_bank_read_handler(int32_t element, MemReadHandlerValue value) {
 
 void set_bank_write_handler(int32_t element, MemWriteHandlerValue value) {
     if (element < 1 || element > MAX_BANKS) return;
+    memory_map_generation++;
     if (value.is_routine()) {
         write_handler_slots[element] = {value.fn, bank_write_start[element]};
     } else if (value.is_bank()) {
@@ -710,12 +717,14 @@ void set_bank_write_handler(int32_t element, MemWriteHandlerValue value) {
 
 void set_opcode_base_hook(int32_t cpu, opbase_handler hook) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
+    memory_map_generation++;
     contexts[cpu].hook = hook;
     if (cpu == active_cpu_num()) active_hook = hook;
 }
 
 void set_cpu_opcode_rom(int32_t cpu, uint8_t* base) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
+    memory_map_generation++;
     contexts[cpu].opcode_copy = base;
 }
 

@@ -143,6 +143,12 @@ extern uint8_t* cpu_opcode_base;
 extern uint8_t* cpu_operand_base;
 // Element of the last opcode-base update; 0xFF none.
 extern uint8_t cached_opcode_element;
+// Counts changes of any CPU's memory map: table writes, bank bases, bank
+// handlers, opcode-base hooks and opcode copies, and every set-up and
+// teardown. A CPU core that keeps what it learned about the map around its PC
+// across a context swap keeps it only while this count is unchanged
+// (switching memory contexts does not count).
+extern uint32_t memory_map_generation;
 
 // The active first-level tables, the machine-wide second-level pools and
 // handler slots (read by the inline routines).

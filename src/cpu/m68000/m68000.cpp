@@ -52,6 +52,7 @@ uint32_t win_lo = 0;
 uint32_t win_len = 0;
 const uint8_t* win_table = nullptr;
 const uint8_t* win_base = nullptr;
+uint32_t win_map = 0;  // memory_map_generation when the window was found
 
 // Trace. The ordinary loop never tests T1: an SR load that sets it inside
 // a slice sets the rest of the slice aside (trace_stash) and ends the loop,
@@ -127,6 +128,7 @@ static void window_update(uint32_t a) {
     win_len = 0;
     win_table = active_read_table;
     win_base = cpu_opcode_base;
+    win_map = memory_map_generation;
     uint32_t e = active_read_table[a >> 9];
     if (e > MAX_BANKS || e != cached_opcode_element || !memory_bank_base[e]) return;
     uint32_t blk = a >> 9, first = blk, last = blk;
@@ -423,6 +425,11 @@ uint32_t m68000_core_get_context(void* context) {
         c.hook_4 = S.hook_4;
         c.hook_5 = S.hook_5;
         c.hook_6 = S.hook_6;
+        c.win_lo = win_lo;
+        c.win_len = win_len;
+        c.win_map = win_map;
+        c.win_table = win_table;
+        c.win_base = win_base;
         std::memcpy(context, &c, sizeof(c));
     }
     return sizeof(M68000Context);
@@ -431,6 +438,14 @@ uint32_t m68000_core_get_context(void* context) {
 void m68000_core_set_context(const void* context) {
     M68000Context c;
     std::memcpy(&c, context, sizeof(c));
+    // The CPU's own window comes back while the map it was found in stands.
+    if (c.win_table == active_read_table && c.win_map == memory_map_generation) {
+        win_lo = c.win_lo;
+        win_len = c.win_len;
+        win_map = c.win_map;
+        win_table = c.win_table;
+        win_base = c.win_base;
+    }
     m68000_core_set_model(c.model);
     m68000_core_load_sr(c.sr);
     S.pc = c.pc;

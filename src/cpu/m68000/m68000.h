@@ -56,6 +56,12 @@ struct M68000Context {
     uint32_t prefetch_addr, prefetch_data;
     M68000AckCallback ack_callback;
     M68000Hook hook_2, hook_3, hook_4, hook_5, hook_6;
+    // The fetch window the CPU last ran with (m68000.cpp), kept here while
+    // another 68000 uses the core; used again only for the read table and the
+    // memory-map generation it was found at.
+    uint32_t win_lo, win_len, win_map;
+    const uint8_t* win_table;
+    const uint8_t* win_base;
 };
 
 extern M68000State m68000_state;

@@ -83,6 +83,7 @@ uint8_t* scratch_op_base = nullptr;
 uint8_t* scratch_arg_base = nullptr;
 bool in_scratch = false;
 const uint8_t* win_table = nullptr;  // the read table the window was found in
+uint32_t win_map = 0;                // memory_map_generation when it was found
 
 }  // namespace
 
@@ -162,6 +163,7 @@ static void fetch_window_update() {
             win_lo = lo;
             win_len = hi - 3 - lo + 1;
             win_table = active_read_table;
+            win_map = memory_map_generation;
             return;
         }
     }
@@ -413,14 +415,16 @@ void z80_cpu_burn(int32_t cycles) {
 int32_t z80_cpu_execute(int32_t cycles) {
     z80_cycles_left = cycles - Z80.extra_cycles;
     Z80.extra_cycles = 0;
-    if (!z80_add_flags || !z80_sub_flags || !active_read_table) {
+    // The two flag tables exist together or not at all; the memory system
+    // always has a read table (an empty one outside a machine).
+    if (!z80_add_flags) {
         // No tables (never reset, or the allocation failed): nothing runs.
         z80_cycles_left = 0;
         return cycles;
     }
     // The window holds for the tables it was found in (another CPU has
-    // tables of its own).
-    if (win_table != active_read_table) win_len = 0;
+    // tables of its own) while the memory map has not changed since.
+    if (win_table != active_read_table || win_map != memory_map_generation) win_len = 0;
     do {
         check_fetch();
         Z80.prev_pc = zPC;
@@ -528,14 +532,29 @@ void z80_cpu_exit() {
 // ---------------------------------------------------------------------------
 // Context and registers.
 
+// The fetch window travels with the registers, so a CPU swapped out and back
+// in finds it again; execute drops it when the map changed meanwhile.
 uint32_t z80_cpu_get_context(void* buffer) {
-    if (buffer) std::memcpy(buffer, &Z80, sizeof(Z80));
+    if (buffer) {
+        Z80.win_lo = win_lo;
+        Z80.win_len = win_len;
+        Z80.win_map = win_map;
+        Z80.win_table = win_table;
+        std::memcpy(buffer, &Z80, sizeof(Z80));
+    }
     return sizeof(Z80);
 }
 
 void z80_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&Z80, buffer, sizeof(Z80));
     win_len = 0;
+    // Only a window found in the tables now current, with the map unchanged.
+    if (buffer && !in_scratch && Z80.win_table == active_read_table && Z80.win_map == memory_map_generation) {
+        win_lo = Z80.win_lo;
+        win_len = Z80.win_len;
+        win_map = Z80.win_map;
+        win_table = Z80.win_table;
+    }
     if (active_read_table) change_pc();
 }
 

@@ -52,6 +52,13 @@ struct Z80Context {
     // last instruction that wrote F (Z80_NO_Q: none); Q is F exactly when the
     // instruction now running starts there.
     uint32_t q_pc;
+    // The fetch window the CPU last ran with, kept here while another Z80
+    // uses the core: its first PC and length, the read table it was found in
+    // and the memory-map generation it was found at. It is used again only
+    // while both still hold.
+    uint32_t win_lo, win_len;
+    uint32_t win_map;
+    const uint8_t* win_table;
 };
 
 constexpr uint32_t Z80_NO_Q = 0xFFFFFFFF;

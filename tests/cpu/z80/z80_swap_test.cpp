@@ -1,0 +1,126 @@
+// Two Z80s under the run loop share the core, so each slice swaps registers
+// (and what the core knows of the memory around the PC) in and out. A change
+// of CPU 0's memory map made between its slices, while CPU 1 holds the core,
+// must reach CPU 0's very next instruction.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/cpuexec.h"
+#include "core/cpuintrf.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "core/timer.h"
+#include "cpu/z80/z80.h"
+#include "support/loop_machine.h"
+
+namespace {
+
+constexpr uint8_t INC_HL_BYTE = 0x34;  // INC (HL): counts at 0x9000
+constexpr uint8_t INC_DE = 0x13;       // INC DE: counts in DE
+constexpr uint16_t COUNTER = 0x9000;
+
+const ReadRange banked_read_map[] = {
+    {0x0000, 0x7FFF, MAP_RAM}, {0x8000, 0x8FFF, MAP_BANK1}, {0x9000, 0xFFFF, MAP_RAM}, {}};
+const ReadRange flat_read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+const WriteRange flat_write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+
+// A 4 KiB sled of one instruction ending in JP `loop`.
+void fill_sled(uint8_t* p, size_t length, uint8_t op, uint16_t loop) {
+    std::memset(p, op, length);
+    p[length - 3] = 0xC3;
+    p[length - 2] = uint8_t(loop);
+    p[length - 1] = uint8_t(loop >> 8);
+}
+
+uint8_t bank_a[0x1000], bank_b[0x1000];
+// Behind a row installed at run time bank 1 is indexed by the whole address.
+uint8_t remap_bank[0x10000];
+uint8_t* ram0 = nullptr;
+bool remap = false;         // the change: a new read row (else a bank switch)
+uint32_t switch_pc = 0;     // CPU 0's PC when the map changed
+uint32_t map_start = 0;     // first address of the new row
+uint8_t counter_at_switch = 0;
+uint8_t counter_at_end = 0;
+uint32_t de_at_end = 0;
+
+void change_map(int32_t) {
+    switch_pc = read_cpu_register(0, Z80_PC);
+    counter_at_switch = ram0[COUNTER];
+    if (remap) {
+        // From the next 256-byte boundary past the PC on, the same addresses
+        // read through bank 1 instead of the CPU's RAM.
+        map_start = (switch_pc + 0x100) & ~0xFFu;
+        fill_sled(remap_bank + map_start, 0x8000 - map_start, INC_DE, 0x0003);
+        install_new_read_handler(0, map_start, 0x7FFF, MAP_BANK1);
+        set_memory_bank(1, remap_bank);
+    } else {
+        set_memory_bank(1, bank_b);
+    }
+}
+
+void finish(int32_t) {
+    counter_at_end = ram0[COUNTER];
+    de_at_end = read_cpu_register(0, Z80_DE);
+    quit_requested = 1;
+}
+
+struct SwapCase {
+    const char* what;
+    bool remap;
+};
+
+TEST(Z80Swap, MapChangedWhileSwappedOutIsSeenAtTheNextInstruction) {
+    const SwapCase cases[] = {
+        {"bank 1 switched under the running code", false},
+        {"a bank row installed ahead of the PC in straight-line code", true},
+    };
+    for (const SwapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        remap = c.remap;
+        switch_pc = 0;
+        de_at_end = 0;
+        vt::LoopMachine loop("z80swap");
+        for (int n = 0; n < 2; n++) {
+            CpuSlot& slot = loop.desc.cpu[n];
+            slot.cpu_type = CPU_Z80;
+            slot.clock = 4000000;
+            slot.read_map = n == 0 && !c.remap ? banked_read_map : flat_read_map;
+            slot.write_map = flat_write_map;
+        }
+        loop.desc.cpu_slices_per_frame = 100;
+        for (int n = 0; n < 2; n++) {
+            ASSERT_EQ(memory_region_create(n, 0x10000), 0);
+            Machine->memory_region_type[n] = MEMREGION_CPU1 + n;
+        }
+        // CPU 1 runs NOPs all the time. CPU 0 sets HL to the counter and
+        // runs a sled of INC (HL): in bank 1 (bank B a sled of INC DE), or in
+        // its RAM from 0x0003 on.
+        ram0 = memory_region_base(0);
+        std::memset(memory_region_base(1), 0, 0x10000);
+        std::memset(ram0, 0, 0x10000);
+        const uint8_t start[] = {0x21, uint8_t(COUNTER), uint8_t(COUNTER >> 8), 0xC3, 0x00, 0x80};
+        std::memcpy(ram0, start, sizeof start);
+        if (c.remap) fill_sled(ram0 + 3, 0x8000 - 3, INC_HL_BYTE, 0x0003);
+        fill_sled(bank_a, sizeof bank_a, INC_HL_BYTE, 0x8000);
+        fill_sled(bank_b, sizeof bank_b, INC_DE, 0x8000);
+        ASSERT_NE(memory_system_init(), 0);
+        if (!c.remap) set_memory_bank(1, bank_a);
+
+        cpu_interface_init();
+        timer_arm_once(0.002, 0, change_map);
+        timer_arm_once(0.004, 0, finish);
+        run_cpu_loop();
+
+        ASSERT_NE(switch_pc, 0u);
+        EXPECT_GT(de_at_end, 0u) << "CPU 0 ran the new code";
+        if (c.remap) {
+            // Every INC (HL) up to the new row, not one past it.
+            EXPECT_EQ(counter_at_end, uint8_t(counter_at_switch + (map_start - switch_pc)));
+        } else {
+            EXPECT_EQ(counter_at_end, counter_at_switch) << "no INC (HL) ran from the old bank";
+        }
+    }
+}
+
+}  // namespace
