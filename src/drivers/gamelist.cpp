@@ -499,6 +499,57 @@ extern const GameEntry driver_spacezap;
 extern const GameEntry driver_seawolf2;
 extern const GameEntry driver_ebases;
 
+// Sega System 1
+extern const GameEntry driver_starjack;
+extern const GameEntry driver_starjacs;
+extern const GameEntry driver_regulus;
+extern const GameEntry driver_regulusu;
+extern const GameEntry driver_upndown;
+extern const GameEntry driver_mrviking;
+extern const GameEntry driver_mrvikinj;
+extern const GameEntry driver_swat;
+extern const GameEntry driver_flicky;
+extern const GameEntry driver_flicky2;
+extern const GameEntry driver_bullfgtj;
+extern const GameEntry driver_pitfall2;
+extern const GameEntry driver_pitfallu;
+extern const GameEntry driver_seganinj;
+extern const GameEntry driver_seganinu;
+extern const GameEntry driver_nprinces;
+extern const GameEntry driver_nprincsu;
+extern const GameEntry driver_nprincsb;
+extern const GameEntry driver_imsorry;
+extern const GameEntry driver_imsorryj;
+extern const GameEntry driver_teddybb;
+extern const GameEntry driver_hvymetal;
+extern const GameEntry driver_myhero;
+extern const GameEntry driver_myheroj;
+extern const GameEntry driver_myherok;
+extern const GameEntry driver_shtngmst;
+extern const GameEntry driver_chplft;
+extern const GameEntry driver_chplftb;
+extern const GameEntry driver_chplftbl;
+extern const GameEntry driver_4dwarrio;
+extern const GameEntry driver_brain;
+extern const GameEntry driver_wboy;
+extern const GameEntry driver_wboy2;
+extern const GameEntry driver_wboy3;
+extern const GameEntry driver_wboy4;
+extern const GameEntry driver_wboyu;
+extern const GameEntry driver_wboy4u;
+extern const GameEntry driver_wbdeluxe;
+extern const GameEntry driver_gardia;
+extern const GameEntry driver_gardiab;
+extern const GameEntry driver_blockgal;
+extern const GameEntry driver_blckgalb;
+extern const GameEntry driver_tokisens;
+extern const GameEntry driver_wbml;
+extern const GameEntry driver_wbmlj;
+extern const GameEntry driver_wbmlj2;
+extern const GameEntry driver_wbmlju;
+extern const GameEntry driver_dakkochn;
+extern const GameEntry driver_ufosensi;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -987,5 +1038,55 @@ const GameEntry* const program_game_list[] = {
     &driver_spacezap,
     &driver_seawolf2,
     &driver_ebases,
+    // Sega System 1
+    &driver_starjack,
+    &driver_starjacs,
+    &driver_regulus,
+    &driver_regulusu,
+    &driver_upndown,
+    &driver_mrviking,
+    &driver_mrvikinj,
+    &driver_swat,
+    &driver_flicky,
+    &driver_flicky2,
+    &driver_bullfgtj,
+    &driver_pitfall2,
+    &driver_pitfallu,
+    &driver_seganinj,
+    &driver_seganinu,
+    &driver_nprinces,
+    &driver_nprincsu,
+    &driver_nprincsb,
+    &driver_imsorry,
+    &driver_imsorryj,
+    &driver_teddybb,
+    &driver_hvymetal,
+    &driver_myhero,
+    &driver_myheroj,
+    &driver_myherok,
+    &driver_shtngmst,
+    &driver_chplft,
+    &driver_chplftb,
+    &driver_chplftbl,
+    &driver_4dwarrio,
+    &driver_brain,
+    &driver_wboy,
+    &driver_wboy2,
+    &driver_wboy3,
+    &driver_wboy4,
+    &driver_wboyu,
+    &driver_wboy4u,
+    &driver_wbdeluxe,
+    &driver_gardia,
+    &driver_gardiab,
+    &driver_blockgal,
+    &driver_blckgalb,
+    &driver_tokisens,
+    &driver_wbml,
+    &driver_wbmlj,
+    &driver_wbmlj2,
+    &driver_wbmlju,
+    &driver_dakkochn,
+    &driver_ufosensi,
     nullptr,
 };
