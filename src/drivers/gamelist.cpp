@@ -550,6 +550,16 @@ extern const GameEntry driver_wbmlju;
 extern const GameEntry driver_dakkochn;
 extern const GameEntry driver_ufosensi;
 
+// Zaxxon and Congo Bongo
+extern const GameEntry driver_zaxxon;
+extern const GameEntry driver_zaxxon2;
+extern const GameEntry driver_zaxxonb;
+extern const GameEntry driver_szaxxon;
+extern const GameEntry driver_futspy;
+extern const GameEntry driver_razmataz;
+extern const GameEntry driver_congo;
+extern const GameEntry driver_tiptop;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -1088,5 +1098,14 @@ const GameEntry* const program_game_list[] = {
     &driver_wbmlju,
     &driver_dakkochn,
     &driver_ufosensi,
+    // Zaxxon and Congo Bongo
+    &driver_zaxxon,
+    &driver_zaxxon2,
+    &driver_zaxxonb,
+    &driver_szaxxon,
+    &driver_futspy,
+    &driver_razmataz,
+    &driver_congo,
+    &driver_tiptop,
     nullptr,
 };
