@@ -70,7 +70,14 @@ uint32_t system1_bank_port_r(uint32_t) { return bank_port_value; }
 
 void system1_machine_init() { machine_init(false, false); }
 void system1_machine_init_sprite_order() { machine_init(true, false); }
-void wbml_machine_init() { machine_init(true, true); }
+// The Monster Land map reaches its tiles through the paged RAM only: drop
+// the layer pointers an earlier game's map left.
+void wbml_machine_init() {
+    machine_init(true, true);
+    system1_backgroundram = system1_foregroundram = nullptr;
+    system1_backgroundram_size = system1_foregroundram_size = 0;
+    system1_scroll_x = system1_scroll_y = nullptr;
+}
 
 void system1_opcodes_high_half_init() {
     uint8_t* rom = memory_region_base(MEMREGION_CPU1);

@@ -126,7 +126,13 @@ int32_t zaxxon_interrupt() { return (read_input_port(5) & 1) ? interrupt_gen_nmi
 int32_t congo_interrupt() { return zaxxon_interrupt(); }
 
 void zaxxon_machine_init() { zaxxon_variant = ZaxxonVariant::Zaxxon; }
-void congo_machine_init() { zaxxon_variant = ZaxxonVariant::Congo; }
+// Congo's map has no character colour or colour select register: drop what
+// an earlier game's map left there.
+void congo_machine_init() {
+    zaxxon_variant = ZaxxonVariant::Congo;
+    zaxxon_char_color_bank = nullptr;
+    zaxxon_background_color = nullptr;
+}
 void futspy_machine_init() { zaxxon_variant = ZaxxonVariant::Futspy; }
 
 uint8_t razmataz_dial_step(int n, uint8_t d) {
