@@ -88,7 +88,7 @@ RegionImages images(const GameEntry* game, bool wbml) {
         s.blocks.push_back({0xE000, pattern(0x800, 5, 1)});
         s.blocks.push_back({0xE800, pattern(0x700, 3, 2)});
     }
-    std::vector<uint8_t> program;
+    std::vector<uint8_t> program(0x10000, 0);
     build_scene_program(s, program);
     std::vector<uint8_t>& cpu1 = im[MEMREGION_CPU1];
     for (size_t i = 0; i < program.size() && i < cpu1.size(); i++) cpu1[i] = program[i];

@@ -560,6 +560,28 @@ extern const GameEntry driver_razmataz;
 extern const GameEntry driver_congo;
 extern const GameEntry driver_tiptop;
 
+// VIC Dual
+extern const GameEntry driver_depthch;
+extern const GameEntry driver_safari;
+extern const GameEntry driver_frogs;
+extern const GameEntry driver_sspaceat;
+extern const GameEntry driver_sspacatc;
+extern const GameEntry driver_headon;
+extern const GameEntry driver_headonb;
+extern const GameEntry driver_headon2;
+extern const GameEntry driver_invho2;
+extern const GameEntry driver_samurai;
+extern const GameEntry driver_invinco;
+extern const GameEntry driver_invds;
+extern const GameEntry driver_tranqgun;
+extern const GameEntry driver_spacetrk;
+extern const GameEntry driver_sptrekct;
+extern const GameEntry driver_carnival;
+extern const GameEntry driver_carnvckt;
+extern const GameEntry driver_digger;
+extern const GameEntry driver_pulsar;
+extern const GameEntry driver_heiankyo;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -1107,5 +1129,26 @@ const GameEntry* const program_game_list[] = {
     &driver_razmataz,
     &driver_congo,
     &driver_tiptop,
+    // VIC Dual
+    &driver_depthch,
+    &driver_safari,
+    &driver_frogs,
+    &driver_sspaceat,
+    &driver_sspacatc,
+    &driver_headon,
+    &driver_headonb,
+    &driver_headon2,
+    &driver_invho2,
+    &driver_samurai,
+    &driver_invinco,
+    &driver_invds,
+    &driver_tranqgun,
+    &driver_spacetrk,
+    &driver_sptrekct,
+    &driver_carnival,
+    &driver_carnvckt,
+    &driver_digger,
+    &driver_pulsar,
+    &driver_heiankyo,
     nullptr,
 };
