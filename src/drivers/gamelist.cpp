@@ -582,6 +582,12 @@ extern const GameEntry driver_digger;
 extern const GameEntry driver_pulsar;
 extern const GameEntry driver_heiankyo;
 
+// Blockade
+extern const GameEntry driver_blockade;
+extern const GameEntry driver_comotion;
+extern const GameEntry driver_blasto;
+extern const GameEntry driver_hustle;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -1150,5 +1156,10 @@ const GameEntry* const program_game_list[] = {
     &driver_digger,
     &driver_pulsar,
     &driver_heiankyo,
+    // Blockade
+    &driver_blockade,
+    &driver_comotion,
+    &driver_blasto,
+    &driver_hustle,
     nullptr,
 };
