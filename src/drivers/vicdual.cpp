@@ -405,7 +405,6 @@ const RomModule rom_depthch[] = {
         K(name, 14), K(name, 15), ROM_REGION(0x20, MEMREGION_PROMS), ROM_LOAD(name ".91.0", 0, 0x20, 0),     \
         ROM_REGION(0x800, MEMREGION_CPU2), ROM_LOAD(name ".82.0", 0, 0x400, 0), ROM_LIST_END()
 const RomModule rom_carnival[] = {CARNIVAL_ROMS("carnival")};
-const RomModule rom_carnvckt[] = {CARNIVAL_ROMS("carnvckt")};
 #undef CARNIVAL_ROMS
 #undef K
 
@@ -447,8 +446,8 @@ VORN_GAME(&driver_spacetrk, sptrekct, "Space Trek (Cocktail)", "1980", "Sega", U
           vicdual_game_init, nullptr, LEFT | SILENT)
 VORN_GAME(&driver_root, carnival, "Carnival (Upright)", "1980", "Sega", machine_carnival, carnival, carnival_game_init,
           rom_carnival, LEFT)
-VORN_GAME(&driver_carnival, carnvckt, "Carnival (Cocktail)", "1980", "Sega", machine_carnival, carnvckt,
-          carnival_game_init, rom_carnvckt, LEFT)
+VORN_GAME(&driver_carnival, carnvckt, "Carnival (Cocktail)", "1980", "Sega", UNKNOWN_ROMS, carnvckt,
+          carnival_game_init, nullptr, LEFT)
 VORN_GAME(&driver_root, digger, "Digger", "1980", "Sega", UNKNOWN_ROMS, digger, vicdual_game_init, nullptr,
           LEFT | SILENT)
 VORN_GAME(&driver_root, pulsar, "Pulsar", "1981", "Sega", UNKNOWN_ROMS, pulsar, pulsar_game_init, nullptr, LEFT)

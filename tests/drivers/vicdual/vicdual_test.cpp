@@ -320,10 +320,10 @@ TEST(VicDualEntries, StartableEntriesStartOthersRefuse) {
         EXPECT_EQ(input_list_problem(*l), "") << lists;
     EXPECT_EQ(lists, 18);
     for (const char* name : {"safari", "frogs", "sspaceat", "sspacatc", "headon", "headonb", "headon2", "invho2",
-                             "samurai", "invinco", "invds", "tranqgun", "spacetrk", "sptrekct", "digger", "pulsar",
-                             "heiankyo"})
+                             "samurai", "invinco", "invds", "tranqgun", "spacetrk", "sptrekct", "carnvckt", "digger",
+                             "pulsar", "heiankyo"})
         EXPECT_EQ(refusal_problem(name), "") << name;
-    for (const char* name : {"depthch", "carnival", "carnvckt"}) {
+    for (const char* name : {"depthch", "carnival"}) {
         RunOptions ro;
         ro.frames = 3;
         ro.capture_memory = false;
