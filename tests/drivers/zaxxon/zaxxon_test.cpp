@@ -25,6 +25,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/z80_board_scene.h"
+#include "support/z80_emitter.h"
 
 namespace {
 
@@ -275,6 +276,21 @@ TEST_F(Zaxxon, ServiceSwitchGivesNmiElseIrqAndInputsReachRam) {
     RunResult nmi = run("t_zaxs", images(&t_service, Frame{}, false), 8);
     EXPECT_NEAR(cpu_word(nmi, 0, 0x6000), nmi.frames_run, 1);
     EXPECT_EQ(cpu_word(nmi, 0, 0x6002), 0);
+
+    // Congo: the main CPU's IRQ once a frame, the sound CPU's four times.
+    RegionImages im = images(game_list[find_game("congo")], Frame{}, true);
+    Z80Emitter e(0);
+    e.di(), e.ld_sp_nn(0x4800), e.im(1), e.ei();
+    e.label("idle");
+    e.jr("idle");
+    e.org(0x38);
+    e.push_hl(), e.ld_hl_mem(0x4000), e.inc_hl(), e.ld_mem_hl(0x4000), e.pop_hl(), e.ei(), e.reti();
+    std::copy(e.image().begin(), e.image().end(), im[MEMREGION_CPU2].begin());
+    RunResult congo = run("congo", im, 10, ro);
+    EXPECT_NEAR(cpu_word(congo, 0, 0x8002), congo.frames_run, 1);
+    EXPECT_NEAR(cpu_word(congo, 1, 0x4000), 4 * congo.frames_run, 4);
+    EXPECT_EQ(congo.cpu_mem(0, 0x8004), 0x01);  // right, active high
+    EXPECT_EQ(congo.cpu_mem(0, 0x8005), 0x04);  // start 1
 }
 
 // ---------------------------------------------------------------------------
