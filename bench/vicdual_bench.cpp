@@ -19,7 +19,9 @@ using namespace vt;
 
 std::vector<uint8_t> music_program() {
     Mcs48Emitter e(0, 0x800);
-    auto put = [&](uint8_t v, uint8_t p2) { e.mov_a(v), e.outl_p1(), e.mov_a(p2), e.outl_p2(), e.mov_a(0), e.outl_p2(); };
+    auto put = [&](uint8_t v, uint8_t p2) {
+        e.mov_a(v), e.outl_p1(), e.mov_a(p2), e.outl_p2(), e.mov_a(0), e.outl_p2();
+    };
     for (const auto& [reg, value] : {std::pair<uint8_t, uint8_t>{0, 0x40}, {1, 0}, {7, 0x3E}, {8, 15}})
         put(reg, 0xC0), put(value, 0x40);
     e.label("loop");

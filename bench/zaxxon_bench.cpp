@@ -42,7 +42,8 @@ RegionImages images(const char* name, bool congo) {
     if (congo) {
         s.ram = 0x8000;
         std::vector<uint8_t> sprites = pattern(0x400, 13, 5);
-        for (int k = 0; k < 31; k++) sprites[32 * k + 1] = static_cast<uint8_t>(k), sprites[32 * k + 2] = static_cast<uint8_t>(40 + 5 * k);
+        for (int k = 0; k < 31; k++)
+            sprites[32 * k + 1] = static_cast<uint8_t>(k), sprites[32 * k + 2] = static_cast<uint8_t>(40 + 5 * k);
         s.blocks = {{0x8400, sprites}, {0xA000, pattern(0x400, 7, 1)}, {0xA400, pattern(0x400, 3, 0)}};
         s.pokes = {{0xC028, 0x40}, {0xC029, 0x02}, {0xC01D, 1}};
         s.irq_enable = 0xC01F;

@@ -225,6 +225,11 @@ bool choplifter_row_scroll_on() {
     return !(choplifter_scroll_x_ram && choplifter_scroll_x_ram[0] == 0xE5 && choplifter_scroll_x_ram[1] == 0xFF);
 }
 
+// Cell i of the 2 KB page at `page` of the paged video RAM.
+uint16_t paged_cell(uint32_t page, int i) {
+    return static_cast<uint16_t>(paged_videoram[page + 2 * i] | paged_videoram[page + 2 * i + 1] << 8);
+}
+
 void wbml_draw_background(Bitmap* bitmap, bool priority_mode) {
     if (!paged_videoram) return;
     const int x_low = paged_videoram[0x7C0], x_high = paged_videoram[0x7C1], y = paged_videoram[0x7BA];
@@ -232,7 +237,7 @@ void wbml_draw_background(Bitmap* bitmap, bool priority_mode) {
         const uint32_t page = (paged_videoram[0x740 + 2 * q] & 7u) * 0x800u;
         const int X = (((x_high << 7) & 0xFF) | (x_low >> 1)) | ((q & 1) << 8);
         for (int i = 0; i < CELLS; i++) {
-            const uint16_t v = static_cast<uint16_t>(paged_videoram[page + 2 * i] | paged_videoram[page + 2 * i + 1] << 8);
+            const uint16_t v = paged_cell(page, i);
             if (priority_mode && !(v & 0x800)) continue;
             int sx = (8 * (i % 32) + X - 251) & 0x1FF;
             if (sx > 256) sx -= 512;
@@ -251,11 +256,9 @@ void wbml_define_palette() {
     bool bg_used[64] = {}, fg_used[64] = {};
     for (int q = 0; q < 4; q++) {
         const uint32_t page = (paged_videoram[0x740 + 2 * q] & 7u) * 0x800u;
-        for (int i = 0; i < CELLS; i++)
-            bg_used[cell_colour(static_cast<uint16_t>(paged_videoram[page + 2 * i] |
-                                                     paged_videoram[page + 2 * i + 1] << 8))] = true;
+        for (int i = 0; i < CELLS; i++) bg_used[cell_colour(paged_cell(page, i))] = true;
     }
-    for (int i = 0; i < 896; i++) fg_used[cell_colour(static_cast<uint16_t>(paged_videoram[2 * i] | paged_videoram[2 * i + 1] << 8))] = true;
+    for (int i = 0; i < 896; i++) fg_used[cell_colour(paged_cell(0, i))] = true;
     for (int m = 0; m < 64; m++) {
         if (bg_used[m]) mark_colours(1024 + 8 * m, 8, false);
         if (fg_used[m]) mark_colours(512 + 8 * m, 8, true);
@@ -271,7 +274,7 @@ void wbml_define_palette() {
 void system1_palette_init(uint8_t*, uint16_t* colortable, const uint8_t* color_prom) {
     if (colortable)
         for (int i = 0; i < Machine->drv->color_table_len; i++) colortable[i] = static_cast<uint16_t>(i);
-    const bool proms = color_prom && memory_region_base(MEMREGION_PROMS) && memory_region_size(MEMREGION_PROMS) >= 0x300;
+    const bool proms = color_prom && memory_region_size(MEMREGION_PROMS) >= 0x300;
     for (int i = 0; i < 256; i++) {
         if (proms) {
             color_table[i][0] = weight4(color_prom[i]);
@@ -319,7 +322,8 @@ void system1_palette_ram_w(uint32_t offset, uint32_t data) {
     if (!system1_palette_ram || offset >= 0x800) return;
     system1_palette_ram[offset] = static_cast<uint8_t>(data);
     const uint8_t* c = color_table[data & 0xFF];
-    if (static_cast<int>(offset) < Machine->drv->total_colors) palette_change_color(static_cast<int>(offset), c[0], c[1], c[2]);
+    if (static_cast<int>(offset) < Machine->drv->total_colors)
+        palette_change_color(static_cast<int>(offset), c[0], c[1], c[2]);
 }
 
 void system1_backgroundram_w(uint32_t offset, uint32_t data) {
@@ -423,8 +427,7 @@ void wbml_draw_screen(Bitmap* bitmap, int32_t) {
     wbml_draw_background(bitmap, true);
     if (paged_videoram)
         for (int i = 0; i < 896; i++) {
-            const uint16_t v = static_cast<uint16_t>(paged_videoram[2 * i] | paged_videoram[2 * i + 1] << 8);
-            draw_tile(bitmap, v, 0, 8 * (i % 32), 8 * (i / 32), true);
+            draw_tile(bitmap, paged_cell(0, i), 0, 8 * (i % 32), 8 * (i / 32), true);
         }
     blank_if_asked(bitmap);
 }

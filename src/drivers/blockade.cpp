@@ -161,7 +161,9 @@ using namespace port_templates;
 
 constexpr uint32_t P2 = IPF_PLAYER2, P3 = IPF_PLAYER3, P4 = IPF_PLAYER4, W4 = IPF_FOUR_WAY;
 constexpr InputPortTemplate lo(uint16_t mask, uint32_t type) { return bit(mask, mask, type); }
-constexpr InputPortTemplate coin(uint16_t mask) { return bit(mask, mask, IPT_COIN1 | IPF_IMPULSE | ipf_impulse_length(1)); }
+constexpr InputPortTemplate coin(uint16_t mask) {
+    return bit(mask, mask, IPT_COIN1 | IPF_IMPULSE | ipf_impulse_length(1));
+}
 
 }  // namespace
 

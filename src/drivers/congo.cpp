@@ -48,7 +48,8 @@ const WriteRange sound_writemem[] = {
 };
 
 const SN76496Config sn76496_interface = {2, {4000000, 4000000}, {100, 100}};
-const char* congo_sample_names[] = {"*congo", "gorilla.wav", "bass.wav", "congaa.wav", "congab.wav", "rim.wav", nullptr};
+const char* congo_sample_names[] = {"*congo",     "gorilla.wav", "bass.wav", "congaa.wav",
+                                    "congab.wav", "rim.wav",     nullptr};
 const SamplesConfig congo_samples = {5, 25, congo_sample_names};
 
 constexpr MachineDescription make_congo() {

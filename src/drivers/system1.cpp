@@ -186,7 +186,8 @@ MachineDescription machine_system1_unknown_roms = make_unknown_roms_machine(256,
 
 }  // namespace
 
-MachineDescription machine_system1_s_early = make_machine(with(standard, [](Variant& v) { v.min_x = 8, v.max_x = 247; }));
+MachineDescription machine_system1_s_early =
+    make_machine(with(standard, [](Variant& v) { v.min_x = 8, v.max_x = 247; }));
 MachineDescription machine_system1_s = make_machine(standard);
 MachineDescription machine_system1_pitfall =
     make_machine(with(standard, [](Variant& v) { v.main_clock = 3650000, v.sound_clock = 3000000; }));

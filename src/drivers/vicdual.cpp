@@ -201,11 +201,14 @@ constexpr uint32_t B1 = IPT_BUTTON1, B2 = IPT_BUTTON2, B3 = IPT_BUTTON3;
 constexpr InputPortTemplate lo(uint16_t mask, uint32_t type) { return bit(mask, mask, type); }
 constexpr InputPortTemplate hi(uint16_t mask, uint32_t type) { return bit(mask, 0x00, type); }
 constexpr InputPortTemplate unused(uint16_t mask) { return bit(mask, mask, IPT_UNUSED | IPF_IGNORED); }
-constexpr InputPortTemplate coin1(uint16_t mask) { return bit(mask, mask, IPT_COIN1 | IPF_IMPULSE | ipf_impulse_length(30)); }
+constexpr InputPortTemplate coin1(uint16_t mask) {
+    return bit(mask, mask, IPT_COIN1 | IPF_IMPULSE | ipf_impulse_length(30));
+}
 constexpr InputPortTemplate vblank(uint16_t mask) { return bit(mask, mask, IPT_VBLANK); }
 }  // namespace
 
-#define DIP2(mask, def, name, a_val, a_name, b_val, b_name) label(mask, def, name), choice(a_val, a_name), choice(b_val, b_name)
+#define DIP2(mask, def, name, a_val, a_name, b_val, b_name) \
+    label(mask, def, name), choice(a_val, a_name), choice(b_val, b_name)
 #define OFF_ON(mask, def, name) DIP2(mask, def, name, mask, "Off", 0, "On")
 #define COINAGE                                                                                              \
     label(0x30, 0x30, "Coinage"), choice(0x00, "4 Coins/1 Credit"), choice(0x10, "3 Coins/1 Credit"),          \
@@ -322,8 +325,9 @@ const InputPortTemplate input_ports_tranqgun[] = {
                lo(0x20, B1)),                                                                                \
         C_PORT(p3a, hi(0x02, UNK), UNUSED_DIP, COIN3, lo(0x10, B2), START2), LIST_END
 const InputPortTemplate input_ports_spacetrk[] = {SPACETRK_PORTS(U(0x01), U(0x02), U(0x01), U(0x02), U(0x01), U(0x01))};
-const InputPortTemplate input_ports_sptrekct[] = {SPACETRK_PORTS(lo(0x01, LT | P2), lo(0x02, B1 | P2), lo(0x01, UP | P2),
-                                                                 lo(0x02, B2 | P2), lo(0x01, RT | P2), lo(0x01, DN | P2))};
+const InputPortTemplate input_ports_sptrekct[] = {SPACETRK_PORTS(lo(0x01, LT | P2), lo(0x02, B1 | P2),
+                                                                 lo(0x01, UP | P2), lo(0x02, B2 | P2),
+                                                                 lo(0x01, RT | P2), lo(0x01, DN | P2))};
 #undef SPACETRK_PORTS
 #define CARNIVAL_PORTS(p0b, p1a, p3a)                                                                        \
     PORT_START, U(0x01), p0b, OFF_ON(0x04, 0x00, "Unused"), OFF_ON(0x08, 0x00, "Unused"),                     \
@@ -334,7 +338,8 @@ const InputPortTemplate input_ports_sptrekct[] = {SPACETRK_PORTS(lo(0x01, LT | P
 }  // namespace
 const InputPortTemplate input_ports_carnival[] = {CARNIVAL_PORTS(U(0x02), U(0x01), U(0x01))};
 namespace {
-const InputPortTemplate input_ports_carnvckt[] = {CARNIVAL_PORTS(lo(0x02, B1 | P2), lo(0x01, RT | P2), lo(0x01, LT | P2))};
+const InputPortTemplate input_ports_carnvckt[] = {
+    CARNIVAL_PORTS(lo(0x02, B1 | P2), lo(0x01, RT | P2), lo(0x01, LT | P2))};
 }  // namespace
 #undef CARNIVAL_PORTS
 const InputPortTemplate input_ports_digger[] = {
@@ -413,8 +418,8 @@ constexpr uint32_t SILENT = GAME_SILENT;
 }  // namespace
 
 #define VORN_GAME(parent, name, desc, year, maker, machine, ports, init, rom, flags)                              \
-    extern const GameEntry driver_##name = {"vicdual", parent, #name, desc, year, maker, &machine, input_ports_##ports, \
-                                            init, rom, flags};
+    extern const GameEntry driver_##name = {"vicdual", parent, #name, desc,    year, maker, &machine, \
+                                            input_ports_##ports, init, rom, flags};
 #define UNKNOWN_ROMS machine_vicdual_unknown_roms
 
 VORN_GAME(&driver_root, depthch, "Depthcharge", "1977", "Gremlin", machine_vicdual_a, depthch, depthch_game_init,

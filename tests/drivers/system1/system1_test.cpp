@@ -166,7 +166,9 @@ vt::RegionImages images(const GameEntry* game, std::vector<uint8_t> cpu1, bool c
     vt::RegionImages r = vt::blank_regions(game);
     r[MEMREGION_CPU1] = std::move(cpu1);
     r[MEMREGION_CPU2] = sound_program(chip0, chip1);
-    vt::encode_gfx_set(r, game, 0, [](int code, int, int) -> uint8_t { return (code & 31) == 1 ? 1 : (code & 31) == 2 ? 2 : 0; });
+    vt::encode_gfx_set(r, game, 0, [](int code, int, int) -> uint8_t {
+        return (code & 31) == 1 ? 1 : (code & 31) == 2 ? 2 : 0;
+    });
     std::vector<uint8_t>& sp = r[MEMREGION_GFX2];
     for (int row = 0; row < 16; row++) {
         for (int i = 0; i < 4; i++) sp[0x100 + 16 * row + i] = 0x11;
@@ -177,7 +179,8 @@ vt::RegionImages images(const GameEntry* game, std::vector<uint8_t> cpu1, bool c
     }
     if (r.count(MEMREGION_PROMS)) {
         std::vector<uint8_t>& p = r[MEMREGION_PROMS];
-        for (int i = 0; i < 256; i++) p[i] = uint8_t(i & 15), p[256 + i] = uint8_t(i >> 4), p[512 + i] = uint8_t(15 - (i & 15));
+        for (int i = 0; i < 256; i++)
+            p[i] = uint8_t(i & 15), p[256 + i] = uint8_t(i >> 4), p[512 + i] = uint8_t(15 - (i & 15));
     }
     return r;
 }
@@ -211,7 +214,8 @@ void standard_scene(Z80Emitter& e, uint8_t video_mode) {
     for (uint16_t a = 0xF800; a < 0xF8A0; a++) poke(e, a, 0x00);
     // Colours: sprite k pen 1 = palette byte 0x10 + k; background code 1 pen 1,
     // foreground code 2 pen 2.
-    for (int k = 0; k < 10; k++) poke(e, static_cast<uint16_t>(0xD800 + 16 * k + 1), static_cast<uint8_t>(0x40 + 3 * k));
+    for (int k = 0; k < 10; k++)
+        poke(e, static_cast<uint16_t>(0xD800 + 16 * k + 1), static_cast<uint8_t>(0x40 + 3 * k));
     poke(e, 0xD800 + 1024 + 8 + 1, 0x07);
     poke(e, 0xD800 + 512 + 16 + 2, 0x38);
     poke(e, 0xD800 + 512 + 24 + 2, 0xC0);
@@ -277,12 +281,13 @@ TEST_F(System1, SpritesCollisionsPrioritiesAndPalette) {
 // Video mode 0x10 blanks the visible area; the colour PROMs replace the
 // built-in table; the early and Pitfall machines run the same scene.
 TEST_F(System1, BlankingPromColoursAndMachineVariants) {
-    vt::RunResult blank = run("t1s", images(&t_s, main_program([](Z80Emitter& e) { standard_scene(e, 0x10); }, 0x10000)), 6);
+    auto scene = [](uint8_t mode) { return main_program([mode](Z80Emitter& e) { standard_scene(e, mode); }, 0x10000); };
+    vt::RunResult blank = run("t1s", images(&t_s, scene(0x10)), 6);
     for (int x : {0x20, 0x32, 0x61, 0x82}) EXPECT_EQ(blank.rgb(x, 0x21 + (x == 0x61 ? 0x41 : 0)), 0u) << x;
     EXPECT_EQ(blank.rgb(0x32, 0x62), 0u);
     EXPECT_EQ(system1_video_mode, 0x10);
 
-    vt::RunResult proms = run("t1sp", images(&t_sprom, main_program([](Z80Emitter& e) { standard_scene(e, 0); }, 0x10000)), 6);
+    vt::RunResult proms = run("t1sp", images(&t_sprom, scene(0)), 6);
     EXPECT_EQ(proms.rgb(0x20, 0x21), prom_rgb(0x40 + 3));
     EXPECT_EQ(proms.rgb(0x32, 0x62), prom_rgb(0x07));
     EXPECT_EQ(system1_color_table_rgb(0x5A), prom_rgb(0x5A));
@@ -328,7 +333,8 @@ TEST_F(System1, BothSn76496TonesReachThePcm) {
     for (int chip = 0; chip < 2; chip++) {
         vt::RunOptions ro;
         ro.capture_memory = false;
-        vt::RunResult r = run("t1s", images(&t_s, main_program([](Z80Emitter&) {}, 0x10000), chip == 0, chip == 1), 20, ro);
+        const std::vector<uint8_t> idle = main_program([](Z80Emitter&) {}, 0x10000);
+        vt::RunResult r = run("t1s", images(&t_s, idle, chip == 0, chip == 1), 20, ro);
         const double hz = chip == 0 ? 2000000.0 / 32 / 256 : 4000000.0 / 32 / 64;
         const double period = vt::tone_period(r.pcm, r.pcm.size() / 2, r.pcm.size());
         EXPECT_NEAR(period, r.pcm_rate / hz, r.pcm_rate / hz * 0.05) << "chip " << chip;

@@ -71,7 +71,9 @@ const std::vector<uint8_t> char1 = {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x
 // protocol (P1 the byte, P2 0xC0 address / 0x40 data), then a loop.
 std::vector<uint8_t> music_program() {
     Mcs48Emitter e(0, 0x800);
-    auto put = [&](uint8_t v, uint8_t p2) { e.mov_a(v), e.outl_p1(), e.mov_a(p2), e.outl_p2(), e.mov_a(0), e.outl_p2(); };
+    auto put = [&](uint8_t v, uint8_t p2) {
+        e.mov_a(v), e.outl_p1(), e.mov_a(p2), e.outl_p2(), e.mov_a(0), e.outl_p2();
+    };
     for (const auto& [reg, value] : {std::pair<uint8_t, uint8_t>{0, 0x40}, {1, 0}, {7, 0x3E}, {8, 15}})
         put(reg, 0xC0), put(value, 0x40);
     e.label("loop");
@@ -125,7 +127,9 @@ uint32_t prom_colour(uint8_t b, bool odd) {
     const int r = odd ? b >> 7 & 1 : b >> 3 & 1, g = odd ? b >> 5 & 1 : b >> 1 & 1, bl = odd ? b >> 6 & 1 : b >> 2 & 1;
     return (r ? 0xFF0000u : 0) | (g ? 0xFF00u : 0) | (bl ? 0xFFu : 0);
 }
-uint32_t code_colour(int code, bool set) { return prom_colour(static_cast<uint8_t>(0x11 * (code % 8) + 0x0E * (code / 8)), set); }
+uint32_t code_colour(int code, bool set) {
+    return prom_colour(static_cast<uint8_t>(0x11 * (code % 8) + 0x0E * (code / 8)), set);
+}
 
 RunResult run(const char* name, const RegionImages& images, RunOptions ro, int frames) {
     ro.frames = frames;
@@ -248,7 +252,8 @@ TEST_F(VicDual, MachinesBAndCAndSafariReadTheirPorts) {
         RunOptions ro;
         ro.keys = {{2, c.key, true}};
         RunResult r = run(c.game->name, images(c.game, 0, c.reads), ro, 6);
-        for (size_t i = 0; i < c.want.size(); i++) EXPECT_EQ(r.cpu_mem(0, c.reads[i].second), c.want[i]) << c.game->name << i;
+        for (size_t i = 0; i < c.want.size(); i++)
+            EXPECT_EQ(r.cpu_mem(0, c.reads[i].second), c.want[i]) << c.game->name << i;
         EXPECT_EQ(r.rgb(33, 41), code_colour(0, true)) << c.game->name;
     }
 }

@@ -93,7 +93,8 @@ RegionImages images(const GameEntry* game, const Frame& f, bool congo) {
     Z80BoardScene s;
     s.ram = congo ? 0x8000 : 0x6000;
     s.blocks = f.blocks;
-    const uint16_t regs = congo ? 0 : (game->drv->cpu[0].write_map == machine_futspy.cpu[0].write_map ? 0xE0F0 : 0xFFF0);
+    const bool e0f0 = game->drv->cpu[0].write_map == machine_futspy.cpu[0].write_map;
+    const uint16_t regs = congo ? 0 : (e0f0 ? 0xE0F0 : 0xFFF0);
     if (congo) {
         s.pokes = {{0xC028, f.position_low}, {0xC029, f.position_high}, {0xC01D, f.enable}};
         s.irq_enable = 0xC01F;
@@ -192,7 +193,8 @@ TEST_F(Zaxxon, BackgroundWindowScrollsSkewedAndPlain) {
         }
         int compared = 0;
         const bool skewed = std::string(c.name) != "t_zaxp";
-        EXPECT_EQ(background_mismatches(r, skewed, c.low, c.high, congo, c.base, &compared), 0) << c.name << " " << int(c.low);
+        EXPECT_EQ(background_mismatches(r, skewed, c.low, c.high, congo, c.base, &compared), 0)
+            << c.name << " " << int(c.low);
         EXPECT_GT(compared, 20000) << c.name << " " << compared;
     }
     // Background off: colour 0 everywhere.
