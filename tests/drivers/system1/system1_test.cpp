@@ -6,6 +6,7 @@
 // input lists and the listed entries, which refuse to start.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -461,6 +462,21 @@ TEST_F(System1, MonsterLandPagedVideoAndOpcodeHalf) {
     for (int q = 0; q < 4; q++) EXPECT_EQ(r.rgb(xs[q] + 2, ys[q] + 2), prom_rgb(0x07 << q)) << "quarter " << q;
     ASSERT_FALSE(r.png.empty());
     EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/wbml_golden.png"), "");
+}
+
+// Every machine on regions of seeded random bytes: programs that bank,
+// page and draw whatever they like run and end.
+TEST_F(System1, EveryMachineRunsOnRandomRegions) {
+    std::mt19937 random(7);
+    for (const GameEntry* g : {&t_s, &t_early, &t_pitfall, &t_sprom, &t_chplft, &t_brain, &t_hvy, &t_wbml}) {
+        vt::RegionImages r = vt::blank_regions(g);
+        for (auto& [region, bytes] : r)
+            for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+        vt::RunOptions ro;
+        ro.capture_memory = false;
+        vt::RunResult res = run(g->name, r, 60, ro);
+        EXPECT_GE(res.frames_run, 59) << g->name;
+    }
 }
 
 // ---------------------------------------------------------------------------
