@@ -590,6 +590,95 @@ extern const GameEntry driver_gunsmrom;
 extern const GameEntry driver_gunsmoka;
 extern const GameEntry driver_gunsmokj;
 
+// Sega System 1
+extern const GameEntry driver_starjack;
+extern const GameEntry driver_starjacs;
+extern const GameEntry driver_regulus;
+extern const GameEntry driver_regulusu;
+extern const GameEntry driver_upndown;
+extern const GameEntry driver_mrviking;
+extern const GameEntry driver_mrvikinj;
+extern const GameEntry driver_swat;
+extern const GameEntry driver_flicky;
+extern const GameEntry driver_flicky2;
+extern const GameEntry driver_bullfgtj;
+extern const GameEntry driver_pitfall2;
+extern const GameEntry driver_pitfallu;
+extern const GameEntry driver_seganinj;
+extern const GameEntry driver_seganinu;
+extern const GameEntry driver_nprinces;
+extern const GameEntry driver_nprincsu;
+extern const GameEntry driver_nprincsb;
+extern const GameEntry driver_imsorry;
+extern const GameEntry driver_imsorryj;
+extern const GameEntry driver_teddybb;
+extern const GameEntry driver_hvymetal;
+extern const GameEntry driver_myhero;
+extern const GameEntry driver_myheroj;
+extern const GameEntry driver_myherok;
+extern const GameEntry driver_shtngmst;
+extern const GameEntry driver_chplft;
+extern const GameEntry driver_chplftb;
+extern const GameEntry driver_chplftbl;
+extern const GameEntry driver_4dwarrio;
+extern const GameEntry driver_brain;
+extern const GameEntry driver_wboy;
+extern const GameEntry driver_wboy2;
+extern const GameEntry driver_wboy3;
+extern const GameEntry driver_wboy4;
+extern const GameEntry driver_wboyu;
+extern const GameEntry driver_wboy4u;
+extern const GameEntry driver_wbdeluxe;
+extern const GameEntry driver_gardia;
+extern const GameEntry driver_gardiab;
+extern const GameEntry driver_blockgal;
+extern const GameEntry driver_blckgalb;
+extern const GameEntry driver_tokisens;
+extern const GameEntry driver_wbml;
+extern const GameEntry driver_wbmlj;
+extern const GameEntry driver_wbmlj2;
+extern const GameEntry driver_wbmlju;
+extern const GameEntry driver_dakkochn;
+extern const GameEntry driver_ufosensi;
+
+// Zaxxon and Congo Bongo
+extern const GameEntry driver_zaxxon;
+extern const GameEntry driver_zaxxon2;
+extern const GameEntry driver_zaxxonb;
+extern const GameEntry driver_szaxxon;
+extern const GameEntry driver_futspy;
+extern const GameEntry driver_razmataz;
+extern const GameEntry driver_congo;
+extern const GameEntry driver_tiptop;
+
+// VIC Dual
+extern const GameEntry driver_depthch;
+extern const GameEntry driver_safari;
+extern const GameEntry driver_frogs;
+extern const GameEntry driver_sspaceat;
+extern const GameEntry driver_sspacatc;
+extern const GameEntry driver_headon;
+extern const GameEntry driver_headonb;
+extern const GameEntry driver_headon2;
+extern const GameEntry driver_invho2;
+extern const GameEntry driver_samurai;
+extern const GameEntry driver_invinco;
+extern const GameEntry driver_invds;
+extern const GameEntry driver_tranqgun;
+extern const GameEntry driver_spacetrk;
+extern const GameEntry driver_sptrekct;
+extern const GameEntry driver_carnival;
+extern const GameEntry driver_carnvckt;
+extern const GameEntry driver_digger;
+extern const GameEntry driver_pulsar;
+extern const GameEntry driver_heiankyo;
+
+// Blockade
+extern const GameEntry driver_blockade;
+extern const GameEntry driver_comotion;
+extern const GameEntry driver_blasto;
+extern const GameEntry driver_hustle;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -1168,5 +1257,90 @@ const GameEntry* const program_game_list[] = {
     &driver_gunsmrom,
     &driver_gunsmoka,
     &driver_gunsmokj,
+    // Sega System 1
+    &driver_starjack,
+    &driver_starjacs,
+    &driver_regulus,
+    &driver_regulusu,
+    &driver_upndown,
+    &driver_mrviking,
+    &driver_mrvikinj,
+    &driver_swat,
+    &driver_flicky,
+    &driver_flicky2,
+    &driver_bullfgtj,
+    &driver_pitfall2,
+    &driver_pitfallu,
+    &driver_seganinj,
+    &driver_seganinu,
+    &driver_nprinces,
+    &driver_nprincsu,
+    &driver_nprincsb,
+    &driver_imsorry,
+    &driver_imsorryj,
+    &driver_teddybb,
+    &driver_hvymetal,
+    &driver_myhero,
+    &driver_myheroj,
+    &driver_myherok,
+    &driver_shtngmst,
+    &driver_chplft,
+    &driver_chplftb,
+    &driver_chplftbl,
+    &driver_4dwarrio,
+    &driver_brain,
+    &driver_wboy,
+    &driver_wboy2,
+    &driver_wboy3,
+    &driver_wboy4,
+    &driver_wboyu,
+    &driver_wboy4u,
+    &driver_wbdeluxe,
+    &driver_gardia,
+    &driver_gardiab,
+    &driver_blockgal,
+    &driver_blckgalb,
+    &driver_tokisens,
+    &driver_wbml,
+    &driver_wbmlj,
+    &driver_wbmlj2,
+    &driver_wbmlju,
+    &driver_dakkochn,
+    &driver_ufosensi,
+    // Zaxxon and Congo Bongo
+    &driver_zaxxon,
+    &driver_zaxxon2,
+    &driver_zaxxonb,
+    &driver_szaxxon,
+    &driver_futspy,
+    &driver_razmataz,
+    &driver_congo,
+    &driver_tiptop,
+    // VIC Dual
+    &driver_depthch,
+    &driver_safari,
+    &driver_frogs,
+    &driver_sspaceat,
+    &driver_sspacatc,
+    &driver_headon,
+    &driver_headonb,
+    &driver_headon2,
+    &driver_invho2,
+    &driver_samurai,
+    &driver_invinco,
+    &driver_invds,
+    &driver_tranqgun,
+    &driver_spacetrk,
+    &driver_sptrekct,
+    &driver_carnival,
+    &driver_carnvckt,
+    &driver_digger,
+    &driver_pulsar,
+    &driver_heiankyo,
+    // Blockade
+    &driver_blockade,
+    &driver_comotion,
+    &driver_blasto,
+    &driver_hustle,
     nullptr,
 };
