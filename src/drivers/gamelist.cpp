@@ -498,6 +498,10 @@ extern const GameEntry driver_gorfpgm1;
 extern const GameEntry driver_spacezap;
 extern const GameEntry driver_seawolf2;
 extern const GameEntry driver_ebases;
+// Capcom boards III
+extern const GameEntry driver_1943;
+extern const GameEntry driver_1943j;
+extern const GameEntry driver_1943kai;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -987,5 +991,9 @@ const GameEntry* const program_game_list[] = {
     &driver_spacezap,
     &driver_seawolf2,
     &driver_ebases,
+    // Capcom boards III: 1943
+    &driver_1943,
+    &driver_1943j,
+    &driver_1943kai,
     nullptr,
 };

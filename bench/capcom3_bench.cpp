@@ -1,0 +1,35 @@
+// Whole-machine speed of the later Capcom 8-bit boards, each on its synthetic
+// program with sound on, run headless through the launcher with frame
+// skipping and throttling off, reported as emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/c1943_scenes.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+// Both backgrounds scrolled by a column every frame would be the worst case;
+// the program sets a scroll once, so every frame copies both bitmaps, draws
+// 32 sprites and the characters, and the sound CPU plays its tone.
+void BM_1943Frames(benchmark::State& state) {
+    vt::C1943Scene s;
+    s.scroll_x = 77;
+    s.scroll_y = 20;
+    s.bg2_scroll = 40;
+    for (int i = 0; i < 32; i++)
+        s.sprites.push_back({static_cast<uint8_t>(1 + i % 15), static_cast<uint8_t>(i % 16), static_cast<uint8_t>(20 + 6 * i),
+                             static_cast<uint8_t>(10 + 7 * i)});
+    for (int c = 0; c < 0x400; c += 3) s.chars.push_back({c, static_cast<uint8_t>(1 + c % 3)});
+    benchframes::run_frames(state, "1943", vt::c1943_images("1943", s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_1943Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
