@@ -5,6 +5,7 @@
 
 #include "bench_frames.h"
 
+#include "../tests/support/blktiger_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/c1943_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -29,6 +30,20 @@ void BM_1943Frames(benchmark::State& state) {
     benchframes::run_frames(state, "1943", vt::c1943_images("1943", s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_1943Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Black Tiger: the whole background RAM filled, scrolled, 32 sprites and the
+// characters; the colours in use are marked every frame.
+void BM_BlktigerFrames(benchmark::State& state) {
+    vt::BlktigerScene s;
+    s.scroll_x = 300;
+    s.scroll_y = 700;
+    for (int i = 0; i < 32; i++)
+        s.sprites.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 8), static_cast<uint8_t>(20 + 6 * i),
+                             static_cast<uint8_t>(10 + 7 * i)});
+    for (int c = 0; c < 0x400; c += 3) s.chars.push_back({c, static_cast<uint8_t>(1 + c % 2)});
+    benchframes::run_frames(state, "blktiger", vt::blktiger_images("blktiger", s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BlktigerFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

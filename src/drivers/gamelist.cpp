@@ -502,6 +502,10 @@ extern const GameEntry driver_ebases;
 extern const GameEntry driver_1943;
 extern const GameEntry driver_1943j;
 extern const GameEntry driver_1943kai;
+extern const GameEntry driver_blktiger;
+extern const GameEntry driver_bktigerb;
+extern const GameEntry driver_blkdrgon;
+extern const GameEntry driver_blkdrgnb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -995,5 +999,10 @@ const GameEntry* const program_game_list[] = {
     &driver_1943,
     &driver_1943j,
     &driver_1943kai,
+    // Capcom boards III: Black Tiger
+    &driver_blktiger,
+    &driver_bktigerb,
+    &driver_blkdrgon,
+    &driver_blkdrgnb,
     nullptr,
 };
