@@ -8,6 +8,7 @@
 #include "../tests/support/blktiger_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/c1943_scenes.cpp"
+#include "../tests/support/pang_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -44,6 +45,20 @@ void BM_BlktigerFrames(benchmark::State& state) {
     benchframes::run_frames(state, "blktiger", vt::blktiger_images("blktiger", s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_BlktigerFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Pang and Block Block: the whole tilemap, 32 objects, the YM2413 playing.
+void pang_family(benchmark::State& state, const char* game) {
+    vt::PangScene s;
+    for (int i = 0; i < 32; i++)
+        s.objects.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 16), static_cast<uint8_t>(20 + 6 * i),
+                             static_cast<uint8_t>(40 + 9 * i)});
+    s.port_writes = {{0x04, 0x30}, {0x03, 0x10}, {0x04, 0x10}, {0x03, 0x80}, {0x04, 0x20}, {0x03, 0x18}};
+    benchframes::run_frames(state, game, vt::pang_images(game, s), static_cast<int>(state.range(0)));
+}
+void BM_PangFrames(benchmark::State& state) { pang_family(state, "pang"); }
+void BM_BlockFrames(benchmark::State& state) { pang_family(state, "block"); }
+BENCHMARK(BM_PangFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlockFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

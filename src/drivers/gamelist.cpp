@@ -506,6 +506,24 @@ extern const GameEntry driver_blktiger;
 extern const GameEntry driver_bktigerb;
 extern const GameEntry driver_blkdrgon;
 extern const GameEntry driver_blkdrgnb;
+extern const GameEntry driver_mgakuen;
+extern const GameEntry driver_mgakuen2;
+extern const GameEntry driver_pkladies;
+extern const GameEntry driver_dokaben;
+extern const GameEntry driver_pang;
+extern const GameEntry driver_pangb;
+extern const GameEntry driver_bbros;
+extern const GameEntry driver_pompingw;
+extern const GameEntry driver_cworld;
+extern const GameEntry driver_hatena;
+extern const GameEntry driver_spang;
+extern const GameEntry driver_sbbros;
+extern const GameEntry driver_marukin;
+extern const GameEntry driver_qtono1;
+extern const GameEntry driver_qsangoku;
+extern const GameEntry driver_block;
+extern const GameEntry driver_blockj;
+extern const GameEntry driver_blockbl;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1004,5 +1022,24 @@ const GameEntry* const program_game_list[] = {
     &driver_bktigerb,
     &driver_blkdrgon,
     &driver_blkdrgnb,
+    // Capcom boards III: Pang family
+    &driver_mgakuen,
+    &driver_mgakuen2,
+    &driver_pkladies,
+    &driver_dokaben,
+    &driver_pang,
+    &driver_pangb,
+    &driver_bbros,
+    &driver_pompingw,
+    &driver_cworld,
+    &driver_hatena,
+    &driver_spang,
+    &driver_sbbros,
+    &driver_marukin,
+    &driver_qtono1,
+    &driver_qsangoku,
+    &driver_block,
+    &driver_blockj,
+    &driver_blockbl,
     nullptr,
 };

@@ -20,11 +20,12 @@ void bt_place(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
     for (size_t i = 0; i < code.size() && i < rom.size(); i++) rom[i] = code[i];
 }
 
-// Main program: the stages, then EI and HALT; the IRQ counts at ram + 2 and
-// copies the reads to ram + 4 on.
-void build_main(const std::vector<BlktigerStage>& stages, const std::vector<uint16_t>& reads,
-                const std::vector<uint8_t>& port_reads, std::vector<uint8_t>& rom) {
-    const uint16_t ram = BLKTIGER_RAM;
+void build_sound(std::vector<uint8_t>& rom);
+
+}  // namespace
+
+void build_staged_program(uint16_t ram, const std::vector<BlktigerStage>& stages, const std::vector<uint16_t>& reads,
+                          const std::vector<uint8_t>& port_reads, std::vector<uint8_t>& rom) {
     Z80Emitter z(0);
     z.di();
     z.ld_sp_nn(static_cast<uint16_t>(ram + 0x400));
@@ -65,6 +66,8 @@ void build_main(const std::vector<BlktigerStage>& stages, const std::vector<uint
     bt_place(z.image(), rom);
     for (const SceneTables& t : all) place_scene_tables(t, rom);
 }
+
+namespace {
 
 void build_sound(std::vector<uint8_t>& rom) {
     const uint16_t ram = BLKTIGER_SOUND_RAM;
@@ -168,7 +171,7 @@ RegionImages blktiger_images(const char* game, const BlktigerScene& s) {
                         {0x0E, s.layout}, {0x0C, s.enable}, {0x04, s.control}, {0x01, s.bank}, {0x00, s.command}};
     stages.push_back(last);
     std::vector<uint8_t>& cpu1 = im[MEMREGION_CPU1];
-    build_main(stages, s.reads, s.port_reads, cpu1);
+    build_staged_program(BLKTIGER_RAM, stages, s.reads, s.port_reads, cpu1);
     for (int b = 0; b < 16; b++) cpu1[0x10000 + 0x4000 * b] = static_cast<uint8_t>(0xA0 + b);
     build_sound(im[MEMREGION_CPU2]);
 

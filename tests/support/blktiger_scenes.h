@@ -26,6 +26,13 @@ struct BlktigerStage {
     std::vector<std::pair<uint8_t, uint8_t>> port_writes;
 };
 
+// A Z80 program that runs the stages in order with its stack below ram +
+// 0x400, enables IM 1 interrupts and halts; each IRQ counts (16 bits) at ram
+// + 2, copies `reads` to ram + 4 on and reads `port_reads` with IN into ram
+// + 0x20 on. Tables from ROM 0x1000.
+void build_staged_program(uint16_t ram, const std::vector<BlktigerStage>& stages, const std::vector<uint16_t>& reads,
+                          const std::vector<uint8_t>& port_reads, std::vector<uint8_t>& rom);
+
 struct BlktigerScene {
     std::vector<uint8_t> bg;          // 16 KB of background RAM; empty: the standard pattern
     uint16_t scroll_x = 0, scroll_y = 0;
