@@ -8,6 +8,7 @@
 #include "../tests/support/blktiger_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/c1943_scenes.cpp"
+#include "../tests/support/cbasebal_scenes.cpp"
 #include "../tests/support/pang_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -59,6 +60,20 @@ void BM_PangFrames(benchmark::State& state) { pang_family(state, "pang"); }
 void BM_BlockFrames(benchmark::State& state) { pang_family(state, "block"); }
 BENCHMARK(BM_PangFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlockFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Capcom Baseball: the scrolled background, 32 sprites, text, the YM2413.
+void BM_CbasebalFrames(benchmark::State& state) {
+    vt::CbasebalScene s;
+    s.scroll_x = 40;
+    s.scroll_y = 20;
+    for (int i = 0; i < 32; i++)
+        s.sprites.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 8), static_cast<uint8_t>(20 + 6 * i),
+                             static_cast<uint8_t>(40 + 9 * i)});
+    for (int c = 0; c < 0x800; c += 3) s.text.push_back({c, static_cast<uint8_t>(1 + c % 2)});
+    s.port_writes = {{0x06, 0x30}, {0x07, 0x10}, {0x06, 0x10}, {0x07, 0x80}, {0x06, 0x20}, {0x07, 0x18}};
+    benchframes::run_frames(state, "cbasebal", vt::cbasebal_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CbasebalFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -524,6 +524,7 @@ extern const GameEntry driver_qsangoku;
 extern const GameEntry driver_block;
 extern const GameEntry driver_blockj;
 extern const GameEntry driver_blockbl;
+extern const GameEntry driver_cbasebal;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1041,5 +1042,7 @@ const GameEntry* const program_game_list[] = {
     &driver_block,
     &driver_blockj,
     &driver_blockbl,
+    // Capcom boards III: Capcom Baseball
+    &driver_cbasebal,
     nullptr,
 };
