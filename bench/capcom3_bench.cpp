@@ -8,6 +8,8 @@
 #include "../tests/support/blktiger_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/c1943_scenes.cpp"
+#include "../tests/support/capbowl_scenes.cpp"
+#include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/cbasebal_scenes.cpp"
 #include "../tests/support/pang_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -74,6 +76,19 @@ void BM_CbasebalFrames(benchmark::State& state) {
     benchframes::run_frames(state, "cbasebal", vt::cbasebal_images(s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_CbasebalFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Capcom Bowling and Bowl-O-Rama: every visible row of the bitmap filled
+// once (drawn on the first frames), the tone playing; 57 frames a second.
+void bowling(benchmark::State& state, const char* game) {
+    vt::CapbowlScene s;
+    s.fill = true;
+    s.pokes = {{0x6000, 0x40}};
+    benchframes::run_frames(state, game, vt::capbowl_images(game, s), static_cast<int>(state.range(0)));
+}
+void BM_CapbowlFrames(benchmark::State& state) { bowling(state, "capbowl"); }
+void BM_BowlramaFrames(benchmark::State& state) { bowling(state, "bowlrama"); }
+BENCHMARK(BM_CapbowlFrames)->Arg(2850)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BowlramaFrames)->Arg(2850)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -525,6 +525,10 @@ extern const GameEntry driver_block;
 extern const GameEntry driver_blockj;
 extern const GameEntry driver_blockbl;
 extern const GameEntry driver_cbasebal;
+extern const GameEntry driver_capbowl;
+extern const GameEntry driver_capbowl2;
+extern const GameEntry driver_clbowl;
+extern const GameEntry driver_bowlrama;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1044,5 +1048,10 @@ const GameEntry* const program_game_list[] = {
     &driver_blockbl,
     // Capcom boards III: Capcom Baseball
     &driver_cbasebal,
+    // Capcom boards III: Capcom Bowling
+    &driver_capbowl,
+    &driver_capbowl2,
+    &driver_clbowl,
+    &driver_bowlrama,
     nullptr,
 };
