@@ -38,6 +38,12 @@ RegionImages pang_images(const char* game, const PangScene& s) {
     stages[1].blocks = {{0xC000, lo}, {0xD000, tiles}, {0xC800, colours}};
     stages[2].pre_ports = {{0x07, 0x01}};
     stages[2].blocks = {{0xD000, objects}};
+    if (std::string(game) == "mgakuen") {
+        // One palette bank, and the object RAM at F000 of its own.
+        stages[0] = BlktigerStage{};
+        stages[2].pre_ports.clear();
+        stages[2].blocks = {{0xF000, objects}};
+    }
     stages[2].pokes = s.pokes;
     stages[2].port_writes = {{0x07, s.video_bank}, {0x00, s.gfxctrl}};
     stages[2].port_writes.insert(stages[2].port_writes.end(), s.port_writes.begin(), s.port_writes.end());

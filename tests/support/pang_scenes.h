@@ -1,7 +1,8 @@
 // Synthetic programs and ROM images for the Pang board family. The main
 // program (the staged program of blktiger_scenes.h, RAM from 0xE800) writes
 // both palette banks, the tile and colour RAMs, then the object RAM through
-// the video bank, then its pokes and port writes, and halts; each IRQ copies chosen
+// the video bank (Mahjong Gakuen: one palette bank, objects at F000), then
+// its pokes and port writes, and halts; each IRQ copies chosen
 // addresses and ports.
 //
 // Palette: colour i has red i & 15, green (i >> 4) & 15, blue ((i >> 8) & 7)

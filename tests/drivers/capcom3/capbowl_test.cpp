@@ -97,7 +97,11 @@ TEST_F(Capbowl, TrackballDeltasFromTheLatch) {
             EXPECT_NE(read_input_port(2) & 0x0F, 0u);
         }
     };
-    run("capbowl", CapbowlScene{}, 12, ro);
+    ro.keys.push_back({3, VK_START1, true});
+    CapbowlScene s;
+    s.reads = {0x7800};
+    RunResult r = run("capbowl", s, 12, ro);
+    EXPECT_EQ(r.cpu_mem(0, CAPBOWL_COPIES) & 0xF0, 0xB0) << "start 1 held reaches the program";
     ASSERT_GT(seen.size(), 6u);
     EXPECT_EQ(seen[0].first & 0x0F, 0) << "no movement since the latch";
     EXPECT_EQ(seen[0].second & 0x0F, 0);

@@ -283,15 +283,29 @@ TEST_F(Pang, EntriesStartAndTheirInputLists) {
     }
 }
 
-TEST_F(Pang, GoldenPicture) {
-    PangScene s;
-    s.objects = {{5, 0x03, 250, 100}, {7, 0x12, 100, 20}, {9, 0x0A, 150, 200}};
-    s.pokes = {{0xC800 + 20 * 64 + 30, 0xC5}};
-    RunOptions ro;
-    ro.png_device_path = "\\pang.png";
-    RunResult r = run("pang", s, 8, ro);
-    ASSERT_FALSE(r.png.empty()) << r.output;
-    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/pang_golden.png"), "");
+// Banks past Mahjong Gakuen's and Poker Ladies's shorter regions read 0xFF.
+TEST_F(Pang, BanksPastTheRegionReadFF) {
+    for (const char* game : {"mgakuen", "pkladies"}) {
+        PangScene s;
+        s.port_writes = {{0x02, 0x0F}};
+        s.reads = {0x8000};
+        RunResult r = run(game, s, 4);
+        EXPECT_EQ(r.cpu_mem(0, PANG_RAM + 4), 0xFF) << game;
+    }
+}
+
+// One picture for each machine: Pang, Keyboard and Mahjong Gakuen.
+TEST_F(Pang, GoldenPictures) {
+    for (const char* game : {"pang", "mgakuen2", "mgakuen"}) {
+        PangScene s;
+        s.objects = {{5, 0x03, 250, 100}, {7, 0x12, 100, 20}, {9, 0x0A, 150, 200}};
+        s.pokes = {{0xC800 + 20 * 64 + 30, 0xC5}};
+        RunOptions ro;
+        ro.png_device_path = std::string("\\") + game + ".png";
+        RunResult r = run(game, s, 8, ro);
+        ASSERT_FALSE(r.png.empty()) << r.output;
+        EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/" + game + "_golden.png"), "") << game;
+    }
 }
 
 }  // namespace
