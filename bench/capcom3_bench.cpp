@@ -28,8 +28,8 @@ void BM_1943Frames(benchmark::State& state) {
     s.scroll_y = 20;
     s.bg2_scroll = 40;
     for (int i = 0; i < 32; i++)
-        s.sprites.push_back({static_cast<uint8_t>(1 + i % 15), static_cast<uint8_t>(i % 16), static_cast<uint8_t>(20 + 6 * i),
-                             static_cast<uint8_t>(10 + 7 * i)});
+        s.sprites.push_back({static_cast<uint8_t>(1 + i % 15), static_cast<uint8_t>(i % 16),
+                             static_cast<uint8_t>(20 + 6 * i), static_cast<uint8_t>(10 + 7 * i)});
     for (int c = 0; c < 0x400; c += 3) s.chars.push_back({c, static_cast<uint8_t>(1 + c % 3)});
     benchframes::run_frames(state, "1943", vt::c1943_images("1943", s), static_cast<int>(state.range(0)));
 }
@@ -42,8 +42,8 @@ void BM_BlktigerFrames(benchmark::State& state) {
     s.scroll_x = 300;
     s.scroll_y = 700;
     for (int i = 0; i < 32; i++)
-        s.sprites.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 8), static_cast<uint8_t>(20 + 6 * i),
-                             static_cast<uint8_t>(10 + 7 * i)});
+        s.sprites.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 8),
+                             static_cast<uint8_t>(20 + 6 * i), static_cast<uint8_t>(10 + 7 * i)});
     for (int c = 0; c < 0x400; c += 3) s.chars.push_back({c, static_cast<uint8_t>(1 + c % 2)});
     benchframes::run_frames(state, "blktiger", vt::blktiger_images("blktiger", s), static_cast<int>(state.range(0)));
 }
@@ -53,8 +53,8 @@ BENCHMARK(BM_BlktigerFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealT
 void pang_family(benchmark::State& state, const char* game) {
     vt::PangScene s;
     for (int i = 0; i < 32; i++)
-        s.objects.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 16), static_cast<uint8_t>(20 + 6 * i),
-                             static_cast<uint8_t>(40 + 9 * i)});
+        s.objects.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 16),
+                             static_cast<uint8_t>(20 + 6 * i), static_cast<uint8_t>(40 + 9 * i)});
     s.port_writes = {{0x04, 0x30}, {0x03, 0x10}, {0x04, 0x10}, {0x03, 0x80}, {0x04, 0x20}, {0x03, 0x18}};
     benchframes::run_frames(state, game, vt::pang_images(game, s), static_cast<int>(state.range(0)));
 }
@@ -69,8 +69,8 @@ void BM_CbasebalFrames(benchmark::State& state) {
     s.scroll_x = 40;
     s.scroll_y = 20;
     for (int i = 0; i < 32; i++)
-        s.sprites.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 8), static_cast<uint8_t>(20 + 6 * i),
-                             static_cast<uint8_t>(40 + 9 * i)});
+        s.sprites.push_back({static_cast<uint8_t>(1 + i % 14), static_cast<uint8_t>(i % 8),
+                             static_cast<uint8_t>(20 + 6 * i), static_cast<uint8_t>(40 + 9 * i)});
     for (int c = 0; c < 0x800; c += 3) s.text.push_back({c, static_cast<uint8_t>(1 + c % 2)});
     s.port_writes = {{0x06, 0x30}, {0x07, 0x10}, {0x06, 0x10}, {0x07, 0x80}, {0x06, 0x20}, {0x07, 0x18}};
     benchframes::run_frames(state, "cbasebal", vt::cbasebal_images(s), static_cast<int>(state.range(0)));

@@ -60,7 +60,8 @@ void capbowl_machine_init() {
 }
 
 void capbowl_rom_bank_w(uint32_t, uint32_t data) {
-    const int64_t at = 0x10000 + 0x8000 * static_cast<int64_t>((data >> 2) & 3) + 0x4000 * static_cast<int64_t>(data & 1);
+    const int64_t at =
+        0x10000 + 0x8000 * static_cast<int64_t>((data >> 2) & 3) + 0x4000 * static_cast<int64_t>(data & 1);
     capcom_rom_bank(1, MEMREGION_CPU1, at, 0x4000);
 }
 

@@ -118,7 +118,8 @@ void c1943_draw_screen(Bitmap* bitmap, int32_t) {
         for (int i = 0; i < 9; i++) {
             const int f = (g + i) % 9;
             for (int d = 0; d < 8; d++) {
-                const uint8_t code = map_byte(gfx5, MAP_SIZE, a + 2 * d), attr = map_byte(gfx5, MAP_SIZE, a + 2 * d + 1);
+                const uint8_t code = map_byte(gfx5, MAP_SIZE, a + 2 * d),
+                              attr = map_byte(gfx5, MAP_SIZE, a + 2 * d + 1);
                 if (bg2_cache[f][d][0] == code && bg2_cache[f][d][1] == attr) continue;
                 bg2_cache[f][d][0] = code;
                 bg2_cache[f][d][1] = attr;

@@ -75,13 +75,15 @@ uint32_t cbasebal_textram_r(uint32_t offset) { return textram && offset < RAM_SI
 void cbasebal_textram_w(uint32_t offset, uint32_t data) {
     if (!textram || offset >= RAM_SIZE || textram[offset] == (data & 0xFF)) return;
     textram[offset] = static_cast<uint8_t>(data);
-    if (fg_tilemap) tilemap_invalidate_tile(fg_tilemap, static_cast<int>(offset & 63), static_cast<int>((offset >> 6) & 31));
+    if (fg_tilemap)
+        tilemap_invalidate_tile(fg_tilemap, static_cast<int>(offset & 63), static_cast<int>((offset >> 6) & 31));
 }
 uint32_t cbasebal_scrollram_r(uint32_t offset) { return scrollram && offset < RAM_SIZE ? scrollram[offset] : 0xFF; }
 void cbasebal_scrollram_w(uint32_t offset, uint32_t data) {
     if (!scrollram || offset >= RAM_SIZE || scrollram[offset] == (data & 0xFF)) return;
     scrollram[offset] = static_cast<uint8_t>(data);
-    if (bg_tilemap) tilemap_invalidate_tile(bg_tilemap, static_cast<int>((offset / 2) & 63), static_cast<int>(offset / 128));
+    if (bg_tilemap)
+        tilemap_invalidate_tile(bg_tilemap, static_cast<int>((offset / 2) & 63), static_cast<int>(offset / 128));
 }
 
 uint32_t cbasebal_eeprom_r(uint32_t) {

@@ -231,7 +231,8 @@ void pang_videoram_w(uint32_t offset, uint32_t data) {
     if (!pang_videoram || offset >= static_cast<uint32_t>(pang_videoram_size) || pang_videoram[offset] == (data & 0xFF))
         return;
     pang_videoram[offset] = static_cast<uint8_t>(data);
-    if (bg_tilemap) tilemap_invalidate_tile(bg_tilemap, static_cast<int>((offset / 2) & 63), static_cast<int>(offset / 128));
+    if (bg_tilemap)
+        tilemap_invalidate_tile(bg_tilemap, static_cast<int>((offset / 2) & 63), static_cast<int>(offset / 128));
 }
 uint32_t pang_colorram_r(uint32_t offset) { return pang_colorram && offset < 0x800 ? pang_colorram[offset] : 0xFF; }
 void pang_colorram_w(uint32_t offset, uint32_t data) {
@@ -245,7 +246,9 @@ void pang_objram_w(uint32_t offset, uint32_t data) {
 }
 
 uint32_t pang_palette_ram_r(uint32_t offset) { return mgakuen_palette_ram_r(offset + (palette_bank ? 0x800 : 0)); }
-void pang_palette_ram_w(uint32_t offset, uint32_t data) { mgakuen_palette_ram_w(offset + (palette_bank ? 0x800 : 0), data); }
+void pang_palette_ram_w(uint32_t offset, uint32_t data) {
+    mgakuen_palette_ram_w(offset + (palette_bank ? 0x800 : 0), data);
+}
 uint32_t mgakuen_palette_ram_r(uint32_t offset) {
     return palette_ram && offset < 2u * Machine->drv->total_colors ? palette_ram[offset] : 0xFF;
 }
@@ -290,7 +293,8 @@ void pang_draw_screen(Bitmap* bitmap, int32_t) {
         for (int i = 0; i < 16; i++)
             for (int j = 0; j < 15; j++)
                 if (sprite_marks[i] >> j & 1) colors_in_use[16 * i + j] |= COLOR_USE_VISIBLE;
-        for (int c = 15; c < total; c += 16) colors_in_use[c] = COLOR_USE_VISIBLE | COLOR_USE_CACHED | COLOR_USE_TRANSPARENT;
+        for (int c = 15; c < total; c += 16)
+            colors_in_use[c] = COLOR_USE_VISIBLE | COLOR_USE_CACHED | COLOR_USE_TRANSPARENT;
     }
     if (palette_apply_changes()) tilemap_invalidate_all_pixels(nullptr);
     tilemap_paint_tiles(nullptr);

@@ -308,7 +308,8 @@ namespace {
 
 #define L(g, r, n, at, len) ROM_LOAD(g "." r "." n, at, len, 0)
 // CPU 1: 32 KB at 0, one bank file from 0x10000 to the region's end.
-#define CPU1(g, size) ROM_REGION(size, MEMREGION_CPU1), L(g, "81", "0", 0x00000, 0x8000), L(g, "81", "1", 0x10000, (size) - 0x10000)
+#define CPU1(g, size) \
+    ROM_REGION(size, MEMREGION_CPU1), L(g, "81", "0", 0x00000, 0x8000), L(g, "81", "1", 0x10000, (size)-0x10000)
 // The bootlegs: the 64 KB first file's first half is the opcode copy at the
 // region's second half, its second half the data at 0; one bank file from
 // 0x10000 to the half.

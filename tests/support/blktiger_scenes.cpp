@@ -175,7 +175,8 @@ RegionImages blktiger_images(const char* game, const BlktigerScene& s) {
     for (int b = 0; b < 16; b++) cpu1[0x10000 + 0x4000 * b] = static_cast<uint8_t>(0xA0 + b);
     build_sound(im[MEMREGION_CPU2]);
 
-    encode_gfx_set(im, g, 0, [](int code, int, int) { return static_cast<uint8_t>(code == 1 || code == 2 ? code : 3); });
+    encode_gfx_set(im, g, 0,
+                   [](int code, int, int) { return static_cast<uint8_t>(code == 1 || code == 2 ? code : 3); });
     encode_gfx_set(im, g, 1, [](int code, int, int) { return static_cast<uint8_t>(code % 16); });
     encode_gfx_set(im, g, 2, [](int code, int, int) { return static_cast<uint8_t>(code == 0 ? 15 : code % 16); });
     return im;

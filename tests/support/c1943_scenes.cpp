@@ -26,7 +26,8 @@ RegionImages c1943_images(const char* game, const C1943Scene& s) {
     for (auto [cell, code] : s.chars) video[cell] = code;
     for (size_t i = 0; i < s.sprites.size(); i++) {
         const C1943Sprite& sp = s.sprites[i];
-        sprites[32 * i] = sp.code, sprites[32 * i + 1] = sp.attr, sprites[32 * i + 2] = sp.y, sprites[32 * i + 3] = sp.x;
+        sprites[32 * i] = sp.code, sprites[32 * i + 1] = sp.attr, sprites[32 * i + 2] = sp.y,
+                     sprites[32 * i + 3] = sp.x;
     }
     p.blocks = {{0xD000, video}, {0xD400, colour}, {0xF000, sprites}};
     p.pokes = {{0xD800, static_cast<uint8_t>(s.scroll_x)}, {0xD801, static_cast<uint8_t>(s.scroll_x >> 8)},
@@ -46,7 +47,8 @@ RegionImages c1943_images(const char* game, const C1943Scene& s) {
     sp.ay_data = 0xE001;
     build_sound_program(sp, im[MEMREGION_CPU2]);
 
-    encode_gfx_set(im, g, 0, [](int code, int, int) { return static_cast<uint8_t>(code >= 1 && code <= 3 ? code : 0); });
+    encode_gfx_set(im, g, 0,
+                   [](int code, int, int) { return static_cast<uint8_t>(code >= 1 && code <= 3 ? code : 0); });
     const auto tile = [](int code, int, int) { return static_cast<uint8_t>(code % 16); };
     encode_gfx_set(im, g, 1, tile);
     encode_gfx_set(im, g, 2, tile);

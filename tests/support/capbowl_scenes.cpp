@@ -67,7 +67,8 @@ void build_main(const CapbowlScene& s, std::vector<uint8_t>& rom) {
     for (const auto& [a, v] : s.pokes) e.lda_imm(v), e.sta_ext(a);
     e.andcc(0xAF);
     e.label("loop");
-    for (size_t i = 0; i < s.reads.size(); i++) e.lda_ext(s.reads[i]), e.sta_ext(static_cast<uint16_t>(CAPBOWL_COPIES + i));
+    for (size_t i = 0; i < s.reads.size(); i++)
+        e.lda_ext(s.reads[i]), e.sta_ext(static_cast<uint16_t>(CAPBOWL_COPIES + i));
     e.bra("loop");
     e.label("firq");
     e.inc_ext(CAPBOWL_FIRQS);
@@ -158,7 +159,8 @@ RegionImages capbowl_images(const char* game, const CapbowlScene& s) {
     std::vector<uint8_t>& cpu1 = im[MEMREGION_CPU1];
     build_main(s, cpu1);
     // Each 16 KB bank page starts with its own number.
-    for (size_t p = 0; 0x10000 + 0x4000 * p < cpu1.size(); p++) cpu1[0x10000 + 0x4000 * p] = static_cast<uint8_t>(0x60 + p);
+    for (size_t p = 0; 0x10000 + 0x4000 * p < cpu1.size(); p++)
+        cpu1[0x10000 + 0x4000 * p] = static_cast<uint8_t>(0x60 + p);
     build_sound(s.dac, im[MEMREGION_CPU2]);
     if (im.count(MEMREGION_GFX1)) {
         std::vector<uint8_t>& rom = im[MEMREGION_GFX1];

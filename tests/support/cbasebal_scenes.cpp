@@ -49,9 +49,11 @@ RegionImages cbasebal_images(const CbasebalScene& s) {
     std::vector<uint8_t>& cpu1 = im[MEMREGION_CPU1];
     build_staged_program(CBASEBAL_RAM, stages, s.reads, s.port_reads, cpu1);
     for (int b = 0; b < 32; b++)
-        if (0x10000 + 0x4000 * b < static_cast<int>(cpu1.size())) cpu1[0x10000 + 0x4000 * b] = static_cast<uint8_t>(0x80 + b);
+        if (0x10000 + 0x4000 * b < static_cast<int>(cpu1.size()))
+            cpu1[0x10000 + 0x4000 * b] = static_cast<uint8_t>(0x80 + b);
 
-    encode_gfx_set(im, g, 0, [](int code, int, int) { return static_cast<uint8_t>(code == 1 || code == 2 ? code : 3); });
+    encode_gfx_set(im, g, 0,
+                   [](int code, int, int) { return static_cast<uint8_t>(code == 1 || code == 2 ? code : 3); });
     encode_gfx_set(im, g, 1, [](int t, int, int) { return static_cast<uint8_t>((t + (t >= 2048 ? 5 : 0)) % 16); });
     encode_gfx_set(im, g, 2, [](int t, int, int) { return static_cast<uint8_t>(t == 0 ? 15 : t % 15); });
     return im;

@@ -55,7 +55,8 @@ RegionImages pang_images(const char* game, const PangScene& s) {
     const size_t data_end = bootleg ? cpu1.size() / 2 : cpu1.size();
     if (bootleg)
         for (size_t i = 0; i < 0x8000; i++) cpu1[data_end + i] = cpu1[i];
-    for (size_t b = 0; 0x10000 + 0x4000 * b < data_end; b++) cpu1[0x10000 + 0x4000 * b] = static_cast<uint8_t>(0xC0 + b);
+    for (size_t b = 0; 0x10000 + 0x4000 * b < data_end; b++)
+        cpu1[0x10000 + 0x4000 * b] = static_cast<uint8_t>(0xC0 + b);
 
     encode_gfx_set(im, g, 0, [](int code, int, int) { return static_cast<uint8_t>(code % 16); });
     encode_gfx_set(im, g, 1, [](int code, int, int) { return static_cast<uint8_t>(code == 0 ? 15 : code % 16); });

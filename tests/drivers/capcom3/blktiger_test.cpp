@@ -81,7 +81,9 @@ TEST_F(Blktiger, LayersOverTheBackgroundAndTheirEnables) {
         const std::string what = "enable " + std::to_string(c.enable) + " control " + std::to_string(c.control);
         const uint32_t bg_at_50 = c.bg ? background(bg, true, 50, 50, 0, 0) : 0x000000;
         EXPECT_EQ(r.rgb(50, 50), bg_at_50) << what << ": the background, or the transparent pen";
-        EXPECT_EQ(r.rgb(105, 105), c.sprites ? blktiger_colour(512 + 16 * 3 + 5) : c.bg ? background(bg, true, 105, 105, 0, 0) : 0)
+        EXPECT_EQ(r.rgb(105, 105), c.sprites ? blktiger_colour(512 + 16 * 3 + 5)
+                                   : c.bg    ? background(bg, true, 105, 105, 0, 0)
+                                             : 0)
             << what;
         EXPECT_EQ(r.rgb(163, 163), c.chars ? blktiger_colour(768 + 1) : c.bg ? background(bg, true, 163, 163, 0, 0) : 0)
             << what;
@@ -143,7 +145,8 @@ TEST_F(Blktiger, BankInputsInterruptsAndSound) {
     EXPECT_EQ(r.cpu_mem(0, BLKTIGER_RAM + 0x20), 0xFE) << "start 1 held";
     EXPECT_EQ(r.cpu_mem(0, BLKTIGER_RAM + 0x21), 0x7F) << "dip switches at their defaults";
     EXPECT_EQ(r.cpu_mem(0, BLKTIGER_RAM + 0x22), 0x01) << "port 5: only the freeze switch";
-    EXPECT_NEAR(cpu_word(r, 0, BLKTIGER_RAM + 2), r.frames_run - 5, 2) << "one IRQ a frame once the set-up (five frames of copying) is done";
+    EXPECT_NEAR(cpu_word(r, 0, BLKTIGER_RAM + 2), r.frames_run - 5, 2)
+        << "one IRQ a frame once the set-up (five frames of copying) is done";
     const double seconds = r.frames_run / 60.0;
     EXPECT_NEAR(cpu_word(r, 1, BLKTIGER_SOUND_RAM + 2), seconds * blktiger_sound_irq_rate(), 2)
         << "the sound CPU's IRQ comes from the timer of YM2203 chip 0";

@@ -42,7 +42,8 @@ TEST_F(Cbasebal, RamWindowBanks) {
     const std::vector<uint8_t> bg = cbasebal_standard_bg();
     struct Case {
         uint8_t bank, at_c000, at_c800, at_c001;
-    } cases[] = {{0x00, bg[0], 0x55, bg[1]}, {0x40, 0x00, 0x00, 0x04}, {0x80, 0x00, 0x55, 0x00}, {0xC0, bg[0], 0x55, bg[1]}};
+    } cases[] = {
+        {0x00, bg[0], 0x55, bg[1]}, {0x40, 0x00, 0x00, 0x04}, {0x80, 0x00, 0x55, 0x00}, {0xC0, bg[0], 0x55, bg[1]}};
     for (const Case& c : cases) {
         CbasebalScene s;
         s.bank = c.bank;
@@ -94,7 +95,9 @@ TEST_F(Cbasebal, SpritesLayersAndTheBackgroundFill) {
         const std::string what = "port 13 = " + std::to_string(c.gfxctrl);
         const uint32_t bg_at = [&] { return c.bg ? cbasebal_bg_rgb(200 / 16, 105 / 16) : cbasebal_colour(768); }();
         EXPECT_EQ(r.rgb(205, 105), bg_at) << what << ": the last record";
-        EXPECT_EQ(r.rgb(105, 105), c.sprites ? cbasebal_colour(512 + 16 * 3 + 5) : c.bg ? cbasebal_bg_rgb(6, 6) : cbasebal_colour(768))
+        EXPECT_EQ(r.rgb(105, 105), c.sprites ? cbasebal_colour(512 + 16 * 3 + 5)
+                                   : c.bg    ? cbasebal_bg_rgb(6, 6)
+                                             : cbasebal_colour(768))
             << what;
         EXPECT_EQ(r.rgb(163, 163), c.text ? cbasebal_colour(256 + 1) : cbasebal_bg_rgb(10, 10)) << what;
     }

@@ -18,10 +18,11 @@ TEST(CapcomInputLists, EveryTemplateIsSound) {
         const InputPortTemplate* list;
         int ports;
     } lists[] = {
-        {"1943", input_ports_1943, 5},       {"blktiger", input_ports_blktiger, 6}, {"mgakuen", input_ports_mgakuen, 14},
-        {"mahjong2", input_ports_mahjong2, 12}, {"pkladies", input_ports_pkladies, 12}, {"pang", input_ports_pang, 4},
-        {"quiz", input_ports_quiz, 4},       {"block", input_ports_block, 6},       {"cbasebal", input_ports_cbasebal, 3},
-        {"capbowl", input_ports_capbowl, 5},
+        {"1943", input_ports_1943, 5},          {"blktiger", input_ports_blktiger, 6},
+        {"mgakuen", input_ports_mgakuen, 14},   {"mahjong2", input_ports_mahjong2, 12},
+        {"pkladies", input_ports_pkladies, 12}, {"pang", input_ports_pang, 4},
+        {"quiz", input_ports_quiz, 4},          {"block", input_ports_block, 6},
+        {"cbasebal", input_ports_cbasebal, 3},  {"capbowl", input_ports_capbowl, 5},
     };
     for (const auto& l : lists) {
         EXPECT_EQ(vt::input_list_problem(l.list, 1), "") << l.name;

@@ -272,8 +272,9 @@ TEST_F(Pang, InterruptsInputsBankAndSound) {
 }
 
 TEST_F(Pang, EntriesStartAndTheirInputLists) {
-    const char* games[] = {"mgakuen", "mgakuen2", "pkladies", "dokaben", "pang",   "pangb",    "bbros",  "pompingw", "cworld",
-                           "hatena",  "spang",    "sbbros",   "marukin", "qtono1", "qsangoku", "block", "blockj",   "blockbl"};
+    const char* games[] = {"mgakuen", "mgakuen2", "pkladies", "dokaben", "pang",   "pangb",
+                           "bbros",   "pompingw", "cworld",   "hatena",  "spang",  "sbbros",
+                           "marukin", "qtono1",   "qsangoku", "block",   "blockj", "blockbl"};
     for (const char* game : games) {
         PangScene s;
         s.port_reads = {0x00};
