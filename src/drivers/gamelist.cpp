@@ -678,6 +678,37 @@ extern const GameEntry driver_blockade;
 extern const GameEntry driver_comotion;
 extern const GameEntry driver_blasto;
 extern const GameEntry driver_hustle;
+// Capcom boards III
+extern const GameEntry driver_1943;
+extern const GameEntry driver_1943j;
+extern const GameEntry driver_1943kai;
+extern const GameEntry driver_blktiger;
+extern const GameEntry driver_bktigerb;
+extern const GameEntry driver_blkdrgon;
+extern const GameEntry driver_blkdrgnb;
+extern const GameEntry driver_mgakuen;
+extern const GameEntry driver_mgakuen2;
+extern const GameEntry driver_pkladies;
+extern const GameEntry driver_dokaben;
+extern const GameEntry driver_pang;
+extern const GameEntry driver_pangb;
+extern const GameEntry driver_bbros;
+extern const GameEntry driver_pompingw;
+extern const GameEntry driver_cworld;
+extern const GameEntry driver_hatena;
+extern const GameEntry driver_spang;
+extern const GameEntry driver_sbbros;
+extern const GameEntry driver_marukin;
+extern const GameEntry driver_qtono1;
+extern const GameEntry driver_qsangoku;
+extern const GameEntry driver_block;
+extern const GameEntry driver_blockj;
+extern const GameEntry driver_blockbl;
+extern const GameEntry driver_cbasebal;
+extern const GameEntry driver_capbowl;
+extern const GameEntry driver_capbowl2;
+extern const GameEntry driver_clbowl;
+extern const GameEntry driver_bowlrama;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1342,5 +1373,40 @@ const GameEntry* const program_game_list[] = {
     &driver_comotion,
     &driver_blasto,
     &driver_hustle,
+    // Capcom boards III: 1943
+    &driver_1943,
+    &driver_1943j,
+    &driver_1943kai,
+    // Capcom boards III: Black Tiger
+    &driver_blktiger,
+    &driver_bktigerb,
+    &driver_blkdrgon,
+    &driver_blkdrgnb,
+    // Capcom boards III: Pang family
+    &driver_mgakuen,
+    &driver_mgakuen2,
+    &driver_pkladies,
+    &driver_dokaben,
+    &driver_pang,
+    &driver_pangb,
+    &driver_bbros,
+    &driver_pompingw,
+    &driver_cworld,
+    &driver_hatena,
+    &driver_spang,
+    &driver_sbbros,
+    &driver_marukin,
+    &driver_qtono1,
+    &driver_qsangoku,
+    &driver_block,
+    &driver_blockj,
+    &driver_blockbl,
+    // Capcom boards III: Capcom Baseball
+    &driver_cbasebal,
+    // Capcom boards III: Capcom Bowling
+    &driver_capbowl,
+    &driver_capbowl2,
+    &driver_clbowl,
+    &driver_bowlrama,
     nullptr,
 };
