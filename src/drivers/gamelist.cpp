@@ -293,6 +293,15 @@ extern const GameEntry driver_kodure;
 extern const GameEntry driver_armedf;
 extern const GameEntry driver_cclimbr2;
 
+// Capcom boards II
+extern const GameEntry driver_gng;
+extern const GameEntry driver_gnga;
+extern const GameEntry driver_gngt;
+extern const GameEntry driver_makaimur;
+extern const GameEntry driver_makaimuc;
+extern const GameEntry driver_makaimug;
+extern const GameEntry driver_diamond;
+
 // Namco System 1
 extern const GameEntry driver_shadowld;
 extern const GameEntry driver_youkaidk;
@@ -858,5 +867,13 @@ const GameEntry* const program_game_list[] = {
     &driver_astinvad,
     &driver_kamikaze,
     &driver_spaceint,
+    // Capcom boards II
+    &driver_gng,
+    &driver_gnga,
+    &driver_gngt,
+    &driver_makaimur,
+    &driver_makaimuc,
+    &driver_makaimug,
+    &driver_diamond,
     nullptr,
 };

@@ -1,0 +1,75 @@
+// Whole-machine speed of the Capcom 6809 and Z80 boards with two YM2203s
+// (Ghosts'n Goblins and the boards after it): a synthetic program that fills
+// the tile RAMs, sprites and palette, sets the sound CPU's SSG tone going
+// through its latch, then idles on its interrupts; run headless through the
+// launcher with frame skipping and throttling off and sound on, reported as
+// emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/m6809_board_scene.cpp"
+#include "../tests/support/m6809_emitter.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+using namespace vt;
+
+constexpr int FRAMES = 600;
+
+std::vector<uint8_t> pattern(size_t n, int mul, int add) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; i++) v[i] = static_cast<uint8_t>(i * static_cast<size_t>(mul) + static_cast<size_t>(add));
+    return v;
+}
+
+// Graphics regions get patterned bytes; the sound CPU the shared sound
+// program, its SSG at `ay`.
+RegionImages board_images(const char* name, uint16_t sound_ram, uint16_t command, uint16_t ay) {
+    const GameEntry* entry = game_list[find_game(name)];
+    RegionImages im = blank_regions(entry);
+    for (auto& [region, bytes] : im)
+        if (region >= MEMREGION_GFX1) bytes = pattern(bytes.size(), 37, static_cast<int>(region));
+    SoundProgram sp;
+    sp.ram = sound_ram;
+    sp.command = command;
+    sp.ay_address = ay;
+    sp.ay_data = static_cast<uint16_t>(ay + 1);
+    std::vector<uint8_t> sound;
+    build_sound_program(sp, sound);
+    std::copy(sound.begin(), sound.end(), im[MEMREGION_CPU2].begin());
+    return im;
+}
+
+void fill(std::vector<M6809Step>& s, uint16_t at, const std::vector<uint8_t>& bytes) {
+    for (size_t i = 0; i < bytes.size(); i++) s.push_back(step_write(static_cast<uint16_t>(at + i), bytes[i]));
+}
+
+RegionImages gng_images() {
+    RegionImages im = board_images("gng", 0xC000, 0xC800, 0xE000);
+    M6809BoardScene sc;
+    fill(sc.steps, 0x2000, pattern(0x400, 7, 1));
+    fill(sc.steps, 0x2400, pattern(0x400, 1, 0));
+    fill(sc.steps, 0x2800, pattern(0x400, 5, 3));
+    fill(sc.steps, 0x2C00, pattern(0x400, 3, 0));
+    fill(sc.steps, 0x1E00, pattern(0x200, 11, 5));
+    fill(sc.steps, 0x3800, pattern(0xC0, 13, 1));
+    fill(sc.steps, 0x3900, pattern(0xC0, 29, 7));
+    sc.steps.push_back(step_write(0x3D00, 1));
+    sc.steps.push_back(step_write(0x3A00, 0x40));
+    const std::vector<uint8_t> program = build_m6809_scene(sc);
+    std::copy(program.begin(), program.end(), im[MEMREGION_CPU1].begin() + 0x8000);
+    return im;
+}
+
+void BM_Gng(benchmark::State& state) { benchframes::run_frames(state, "gng", gng_images(), FRAMES); }
+BENCHMARK(BM_Gng)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

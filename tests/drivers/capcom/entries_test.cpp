@@ -1,0 +1,49 @@
+// Every entry of the Capcom 6809 and Z80 YM2203 boards starts from a
+// synthetic set under the <game>.<region>.<n> names, and every input list
+// passes the shared checks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/driver.h"
+#include "core/inptport.h"
+#include "core/romload.h"
+#include "drivers/gng.h"
+#include "support/board_harness.h"
+#include "support/input_lists.h"
+
+namespace {
+
+const char* const entries[] = {"gng", "gnga", "gngt", "makaimur", "makaimuc", "makaimug", "diamond"};
+
+TEST(CapcomEntries, EveryEntryStartsFromItsSyntheticSet) {
+    for (const char* name : entries) {
+        const int i = vt::find_game(name);
+        ASSERT_GE(i, 0) << name;
+        const GameEntry* game = game_list[i];
+        ASSERT_NE(game->rom, nullptr) << name;
+        for (const RomModule* r = game->rom; r->name || r->offset || r->length; r++) {
+            if (r->name && r->name != ROM_RELOAD_NAME) {
+                EXPECT_EQ(std::string(r->name).rfind(std::string(name) + ".", 0), 0u) << r->name;
+            }
+        }
+        vt::RunOptions ro;
+        ro.frames = 3;
+        ro.sound = false;
+        ro.capture_memory = false;
+        const vt::RunResult r = vt::run_game(name, vt::blank_regions(game), ro);
+        EXPECT_EQ(r.result, 0) << name << r.output;
+        EXPECT_GE(r.frames_run, 3) << name;
+        EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << name;
+    }
+}
+
+TEST(CapcomEntries, InputListsPassTheChecks) {
+    const InputPortTemplate* const lists[] = {input_ports_gng, input_ports_makaimur, input_ports_diamond};
+    for (const InputPortTemplate* l : lists) {
+        EXPECT_EQ(vt::input_list_problem(l, 2), "") << (&l - lists);
+        EXPECT_EQ(vt::input_list_ports(l), 5) << (&l - lists);
+    }
+}
+
+}  // namespace
