@@ -67,8 +67,43 @@ RegionImages gng_images() {
     return im;
 }
 
+// The Z80 boards: tile RAMs, sprites and palette as blocks, then the
+// registers; Avengers gets its interrupts through bank bit 3.
+RegionImages lwings_images(const char* name, bool far_background) {
+    RegionImages im = board_images(name, 0xC000, 0xC800, 0xE000);
+    Z80BoardScene sc;
+    sc.ram = 0xC000;
+    sc.blocks = {{0xE000, pattern(0x400, 7, 1)}, {0xE400, pattern(0x400, 1, 0)}, {0xE800, pattern(0x400, 5, 3)},
+                 {0xEC00, pattern(0x400, 3, 0)}, {0xDE00, pattern(0x180, 11, 5)}, {0xF000, pattern(0x400, 13, 1)},
+                 {0xF400, pattern(0x400, 29, 7)}};
+    sc.pokes = {{0xF800, 0x20}, {0xF802, 0x10}, {0xF804, 0x35}, {0xF805, 0x02}, {0xF808, 0x20},
+                {0xF80A, 0x10}, {0xF80E, 0x08}, {0xF80C, far_background ? 0x0A : 0x40}};
+    build_scene_program(sc, im[MEMREGION_CPU1]);
+    return im;
+}
+
 void BM_Gng(benchmark::State& state) { benchframes::run_frames(state, "gng", gng_images(), FRAMES); }
 BENCHMARK(BM_Gng)->Unit(benchmark::kMillisecond);
+
+void BM_Lwings(benchmark::State& state) { benchframes::run_frames(state, "lwings", lwings_images("lwings", false), FRAMES); }
+BENCHMARK(BM_Lwings)->Unit(benchmark::kMillisecond);
+
+void BM_Trojan(benchmark::State& state) { benchframes::run_frames(state, "trojan", lwings_images("trojan", true), FRAMES); }
+BENCHMARK(BM_Trojan)->Unit(benchmark::kMillisecond);
+
+void BM_Lwings16(benchmark::State& state) {
+    RunOptions o;
+    o.frames = FRAMES;
+    o.capture_memory = false;
+    o.color_depth = 16;
+    benchframes::run_frames(state, "lwings", lwings_images("lwings", false), o);
+}
+BENCHMARK(BM_Lwings16)->Unit(benchmark::kMillisecond);
+
+void BM_Avengers(benchmark::State& state) {
+    benchframes::run_frames(state, "avengers", lwings_images("avengers", true), FRAMES);
+}
+BENCHMARK(BM_Avengers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -301,6 +301,16 @@ extern const GameEntry driver_makaimur;
 extern const GameEntry driver_makaimuc;
 extern const GameEntry driver_makaimug;
 extern const GameEntry driver_diamond;
+extern const GameEntry driver_lwings;
+extern const GameEntry driver_lwings2;
+extern const GameEntry driver_lwingsjp;
+extern const GameEntry driver_sectionz;
+extern const GameEntry driver_sctionza;
+extern const GameEntry driver_trojan;
+extern const GameEntry driver_trojanr;
+extern const GameEntry driver_trojanj;
+extern const GameEntry driver_avengers;
+extern const GameEntry driver_avenger2;
 
 // Namco System 1
 extern const GameEntry driver_shadowld;
@@ -875,5 +885,15 @@ const GameEntry* const program_game_list[] = {
     &driver_makaimuc,
     &driver_makaimug,
     &driver_diamond,
+    &driver_lwings,
+    &driver_lwings2,
+    &driver_lwingsjp,
+    &driver_sectionz,
+    &driver_sctionza,
+    &driver_trojan,
+    &driver_trojanr,
+    &driver_trojanj,
+    &driver_avengers,
+    &driver_avenger2,
     nullptr,
 };

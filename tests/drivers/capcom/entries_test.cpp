@@ -3,18 +3,22 @@
 // passes the shared checks.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/driver.h"
 #include "core/inptport.h"
 #include "core/romload.h"
 #include "drivers/gng.h"
+#include "drivers/lwings.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
 
 namespace {
 
-const char* const entries[] = {"gng", "gnga", "gngt", "makaimur", "makaimuc", "makaimug", "diamond"};
+const char* const entries[] = {"gng",      "gnga",     "gngt",    "makaimur", "makaimuc", "makaimug", "diamond",
+                               "lwings",   "lwings2",  "lwingsjp", "sectionz", "sctionza", "trojan",   "trojanr",
+                               "trojanj",  "avengers", "avenger2"};
 
 TEST(CapcomEntries, EveryEntryStartsFromItsSyntheticSet) {
     for (const char* name : entries) {
@@ -39,10 +43,12 @@ TEST(CapcomEntries, EveryEntryStartsFromItsSyntheticSet) {
 }
 
 TEST(CapcomEntries, InputListsPassTheChecks) {
-    const InputPortTemplate* const lists[] = {input_ports_gng, input_ports_makaimur, input_ports_diamond};
-    for (const InputPortTemplate* l : lists) {
-        EXPECT_EQ(vt::input_list_problem(l, 2), "") << (&l - lists);
-        EXPECT_EQ(vt::input_list_ports(l), 5) << (&l - lists);
+    const InputPortTemplate* const lists[] = {input_ports_gng,    input_ports_makaimur, input_ports_diamond,
+                                              input_ports_lwings, input_ports_sectionz, input_ports_trojan,
+                                              input_ports_trojanls, input_ports_avengers};
+    for (size_t i = 0; i < std::size(lists); i++) {
+        EXPECT_EQ(vt::input_list_problem(lists[i], 2), "") << i;
+        EXPECT_EQ(vt::input_list_ports(lists[i]), 5) << i;
     }
 }
 
