@@ -82,8 +82,29 @@ RegionImages lwings_images(const char* name, bool far_background) {
     return im;
 }
 
+// Speed Rumbler: the program runs from USER1 through PROMs that map every
+// page to itself.
+RegionImages srumbler_images() {
+    RegionImages im = board_images("srumbler", 0xC000, 0xE000, 0x8000);
+    M6809BoardScene sc;
+    fill(sc.steps, 0x2000, pattern(0x800, 5, 3));
+    fill(sc.steps, 0x5000, pattern(0x800, 7, 1));
+    fill(sc.steps, 0x1E00, pattern(0x200, 11, 5));
+    fill(sc.steps, 0x7000, pattern(0x400, 13, 1));
+    sc.steps.push_back(step_write(0x400E, 0x40));
+    const std::vector<uint8_t> program = build_m6809_scene(sc);
+    std::copy(program.begin(), program.end(), im[MEMREGION_USER1].begin() + 0x8000);
+    std::vector<uint8_t>& prom = im[MEMREGION_PROMS];
+    std::fill(prom.begin(), prom.end(), 0);
+    for (int i = 0; i < 16; i++) prom[0x100 + i] = static_cast<uint8_t>(i);
+    return im;
+}
+
 void BM_Gng(benchmark::State& state) { benchframes::run_frames(state, "gng", gng_images(), FRAMES); }
 BENCHMARK(BM_Gng)->Unit(benchmark::kMillisecond);
+
+void BM_Srumbler(benchmark::State& state) { benchframes::run_frames(state, "srumbler", srumbler_images(), FRAMES); }
+BENCHMARK(BM_Srumbler)->Unit(benchmark::kMillisecond);
 
 void BM_Lwings(benchmark::State& state) { benchframes::run_frames(state, "lwings", lwings_images("lwings", false), FRAMES); }
 BENCHMARK(BM_Lwings)->Unit(benchmark::kMillisecond);

@@ -311,6 +311,9 @@ extern const GameEntry driver_trojanr;
 extern const GameEntry driver_trojanj;
 extern const GameEntry driver_avengers;
 extern const GameEntry driver_avenger2;
+extern const GameEntry driver_srumbler;
+extern const GameEntry driver_srumblr2;
+extern const GameEntry driver_rushcrsh;
 
 // Namco System 1
 extern const GameEntry driver_shadowld;
@@ -895,5 +898,8 @@ const GameEntry* const program_game_list[] = {
     &driver_trojanj,
     &driver_avengers,
     &driver_avenger2,
+    &driver_srumbler,
+    &driver_srumblr2,
+    &driver_rushcrsh,
     nullptr,
 };
