@@ -100,6 +100,23 @@ RegionImages srumbler_images() {
     return im;
 }
 
+// Side Arms and Turtle Ship: the sound CPU's interrupts come only from a
+// YM2203 timer, which the shared sound program leaves off.
+RegionImages sidearms_images(const char* name, bool turtship) {
+    RegionImages im = board_images(name, 0xC000, 0xD000, 0xF000);
+    const uint16_t palette = turtship ? 0xE000 : 0xC000, regs = turtship ? 0xE800 : 0xC800;
+    const uint16_t video = turtship ? 0xF000 : 0xD000, sprites = turtship ? 0xD000 : 0xF000;
+    Z80BoardScene sc;
+    sc.ram = turtship ? 0xC000 : 0xE000;
+    sc.blocks = {{video, pattern(0x800, 7, 1)},        {static_cast<uint16_t>(video + 0x800), pattern(0x800, 1, 0)},
+                 {sprites, pattern(0x1000, 11, 5)},    {palette, pattern(0x400, 13, 1)},
+                 {static_cast<uint16_t>(palette + 0x400), pattern(0x400, 29, 7)}};
+    sc.pokes = {{static_cast<uint16_t>(regs + 8), 0x45}, {static_cast<uint16_t>(regs + 10), 0x33},
+                {static_cast<uint16_t>(regs + 12), 0x03}, {regs, 0x40}};
+    build_scene_program(sc, im[MEMREGION_CPU1]);
+    return im;
+}
+
 void BM_Gng(benchmark::State& state) { benchframes::run_frames(state, "gng", gng_images(), FRAMES); }
 BENCHMARK(BM_Gng)->Unit(benchmark::kMillisecond);
 
@@ -120,6 +137,16 @@ void BM_Lwings16(benchmark::State& state) {
     benchframes::run_frames(state, "lwings", lwings_images("lwings", false), o);
 }
 BENCHMARK(BM_Lwings16)->Unit(benchmark::kMillisecond);
+
+void BM_Sidearms(benchmark::State& state) {
+    benchframes::run_frames(state, "sidearms", sidearms_images("sidearms", false), FRAMES);
+}
+BENCHMARK(BM_Sidearms)->Unit(benchmark::kMillisecond);
+
+void BM_Turtship(benchmark::State& state) {
+    benchframes::run_frames(state, "turtship", sidearms_images("turtship", true), FRAMES);
+}
+BENCHMARK(BM_Turtship)->Unit(benchmark::kMillisecond);
 
 void BM_Avengers(benchmark::State& state) {
     benchframes::run_frames(state, "avengers", lwings_images("avengers", true), FRAMES);

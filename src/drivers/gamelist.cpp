@@ -314,6 +314,11 @@ extern const GameEntry driver_avenger2;
 extern const GameEntry driver_srumbler;
 extern const GameEntry driver_srumblr2;
 extern const GameEntry driver_rushcrsh;
+extern const GameEntry driver_sidearms;
+extern const GameEntry driver_sidearmr;
+extern const GameEntry driver_sidearjp;
+extern const GameEntry driver_turtship;
+extern const GameEntry driver_dyger;
 
 // Namco System 1
 extern const GameEntry driver_shadowld;
@@ -901,5 +906,10 @@ const GameEntry* const program_game_list[] = {
     &driver_srumbler,
     &driver_srumblr2,
     &driver_rushcrsh,
+    &driver_sidearms,
+    &driver_sidearmr,
+    &driver_sidearjp,
+    &driver_turtship,
+    &driver_dyger,
     nullptr,
 };

@@ -11,6 +11,7 @@
 #include "core/romload.h"
 #include "drivers/gng.h"
 #include "drivers/lwings.h"
+#include "drivers/sidearms.h"
 #include "drivers/srumbler.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
@@ -19,7 +20,8 @@ namespace {
 
 const char* const entries[] = {"gng",      "gnga",     "gngt",    "makaimur", "makaimuc", "makaimug", "diamond",
                                "lwings",   "lwings2",  "lwingsjp", "sectionz", "sctionza", "trojan",   "trojanr",
-                               "trojanj",  "avengers", "avenger2", "srumbler", "srumblr2", "rushcrsh"};
+                               "trojanj",  "avengers", "avenger2", "srumbler", "srumblr2", "rushcrsh", "sidearms",
+                               "sidearmr", "sidearjp", "turtship", "dyger"};
 
 TEST(CapcomEntries, EveryEntryStartsFromItsSyntheticSet) {
     for (const char* name : entries) {
@@ -46,10 +48,11 @@ TEST(CapcomEntries, EveryEntryStartsFromItsSyntheticSet) {
 TEST(CapcomEntries, InputListsPassTheChecks) {
     const InputPortTemplate* const lists[] = {input_ports_gng,    input_ports_makaimur, input_ports_diamond,
                                               input_ports_lwings, input_ports_sectionz, input_ports_trojan,
-                                              input_ports_trojanls, input_ports_avengers, input_ports_srumbler};
+                                              input_ports_trojanls, input_ports_avengers, input_ports_srumbler,
+                                              input_ports_sidearms, input_ports_turtship, input_ports_dyger};
     for (size_t i = 0; i < std::size(lists); i++) {
         EXPECT_EQ(vt::input_list_problem(lists[i], 2), "") << i;
-        EXPECT_EQ(vt::input_list_ports(lists[i]), 5) << i;
+        EXPECT_EQ(vt::input_list_ports(lists[i]), lists[i] == input_ports_sidearms ? 6 : 5) << i;
     }
 }
 

@@ -321,12 +321,16 @@ TEST_F(Lwings, AvengersSampleTestStepsOncePerPress) {
     vt::RunOptions ro;
     ro.frames = 40;
     ro.sound = false;
+    ro.color_depth = 16;
+    ro.png_device_path = "\\avengers.png";
     ro.keys = {{5, 'S', true}, {20, 'S', false}, {25, 'S', true}, {27, 'S', false}};
     vt::RunResult r = vt::run_game("avengers", regions(s), ro);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(avengers_test_sample, 2);
     EXPECT_GE(r.frames_run, 40);
     EXPECT_NEAR(vt::cpu_word(r, 0, vt::scene_irq_count(s.scene)), r.frames_run, 1);
+    ASSERT_FALSE(r.png.empty());
+    EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/avengers_golden.png"), "");
 }
 
 }  // namespace
