@@ -69,7 +69,8 @@ vt::M6809BoardScene scene() {
     fg_cell(s, 26, 12, 2, 0x00);  // pen 3, transparent
     fg_cell(s, 27, 12, 1, 0x00);
     s.push_back(step_write(0x400E, SOUND_COMMAND));
-    sc.reads = {0x4008, 0x4009, 0x400B, 0x400C};
+    // The FIRQ count's low byte too: each IRQ finds this frame's FIRQ taken.
+    sc.reads = {0x4008, 0x4009, 0x400B, 0x400C, uint16_t(vt::m6809_firq_count(sc) + 1)};
     return sc;
 }
 
@@ -132,6 +133,7 @@ TEST(Srumbler, SyntheticProgramsDriveTheBoard) {
     const int firqs = r.cpu_mem(0, 2) << 8 | r.cpu_mem(0, 3);
     EXPECT_NEAR(irqs, r.frames_run, 1);
     EXPECT_NEAR(firqs, r.frames_run, 1);
+    EXPECT_EQ(r.cpu_mem(0, vt::m6809_copy(sc, 4)), irqs & 0xFF);  // FIRQ first in every frame
 
     EXPECT_NEAR(vt::cpu_word(r, 1, 0xC002), 4 * r.frames_run, 4);
     EXPECT_EQ(r.cpu_mem(1, 0xC004), SOUND_COMMAND);
