@@ -107,10 +107,16 @@ void store(uint8_t* ram, uint8_t* dirty, uint32_t offset, uint32_t data) {
 void draw_characters(Bitmap* bitmap) {
     if (!videoram || !colorram) return;
     const ClipRect& visible = Machine->drv->visible_area;
+    const GraphicsSet* g = Machine->gfx[0];
     for (int i = videoram_size - 1; i >= 0; i--) {
         const uint8_t b = colorram[i];
-        drawgfx(bitmap, Machine->gfx[0], videoram[i] + 256u * (b >> 6), b & 0x0Fu, (b >> 4) & 1, (b >> 5) & 1,
-                8 * (i % 32), 8 * (i / 32), &visible, TRANSPARENCY_ONE_PEN, 3);
+        const uint32_t code = videoram[i] + 256u * (b >> 6);
+        // A cell of the transparent pen only leaves nothing to draw.
+        if (g && g->pen_usage && g->total_elements > 0 &&
+            g->pen_usage[code % static_cast<uint32_t>(g->total_elements)] == 1u << 3)
+            continue;
+        drawgfx(bitmap, g, code, b & 0x0Fu, (b >> 4) & 1, (b >> 5) & 1, 8 * (i % 32), 8 * (i / 32), &visible,
+                TRANSPARENCY_ONE_PEN, 3);
     }
 }
 
