@@ -256,6 +256,7 @@ TEST_F(Sidearms, TurtleShipPacksOneBitOfEachPort) {
     EXPECT_EQ(r.cpu_mem(0, vt::board_scene_copy(sc, 0)), 0x1F);
     EXPECT_EQ(r.cpu_mem(0, vt::board_scene_copy(sc, 1)), 0x17);  // port 3's bit 1 defaults to 0
     EXPECT_EQ(r.cpu_mem(0, vt::board_scene_copy(sc, 2)), 0x1D);  // P1 up held
+    EXPECT_NEAR(vt::cpu_word(r, 0, vt::scene_irq_count(sc)), r.frames_run, 1);
     EXPECT_EQ(r.rgb(130, 34), RED);
     EXPECT_EQ(r.rgb(205, 105), GREEN);
     ASSERT_FALSE(r.png.empty());
