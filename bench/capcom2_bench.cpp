@@ -20,7 +20,7 @@ namespace {
 
 using namespace vt;
 
-constexpr int FRAMES = 600;
+constexpr int FRAMES = 3000;  // a run a time, start-up included, as the other machine benchmarks
 
 std::vector<uint8_t> pattern(size_t n, int mul, int add) {
     std::vector<uint8_t> v(n);
@@ -118,16 +118,16 @@ RegionImages sidearms_images(const char* name, bool turtship) {
 }
 
 void BM_Gng(benchmark::State& state) { benchframes::run_frames(state, "gng", gng_images(), FRAMES); }
-BENCHMARK(BM_Gng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Srumbler(benchmark::State& state) { benchframes::run_frames(state, "srumbler", srumbler_images(), FRAMES); }
-BENCHMARK(BM_Srumbler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Srumbler)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Lwings(benchmark::State& state) { benchframes::run_frames(state, "lwings", lwings_images("lwings", false), FRAMES); }
-BENCHMARK(BM_Lwings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lwings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Trojan(benchmark::State& state) { benchframes::run_frames(state, "trojan", lwings_images("trojan", true), FRAMES); }
-BENCHMARK(BM_Trojan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Trojan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Lwings16(benchmark::State& state) {
     RunOptions o;
@@ -136,22 +136,22 @@ void BM_Lwings16(benchmark::State& state) {
     o.color_depth = 16;
     benchframes::run_frames(state, "lwings", lwings_images("lwings", false), o);
 }
-BENCHMARK(BM_Lwings16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lwings16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Sidearms(benchmark::State& state) {
     benchframes::run_frames(state, "sidearms", sidearms_images("sidearms", false), FRAMES);
 }
-BENCHMARK(BM_Sidearms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sidearms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Turtship(benchmark::State& state) {
     benchframes::run_frames(state, "turtship", sidearms_images("turtship", true), FRAMES);
 }
-BENCHMARK(BM_Turtship)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Turtship)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Avengers(benchmark::State& state) {
     benchframes::run_frames(state, "avengers", lwings_images("avengers", true), FRAMES);
 }
-BENCHMARK(BM_Avengers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Avengers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
