@@ -23,7 +23,7 @@ const char* const entries[] = {"gng",      "gnga",     "gngt",    "makaimur", "m
                                "trojanj",  "avengers", "avenger2", "srumbler", "srumblr2", "rushcrsh", "sidearms",
                                "sidearmr", "sidearjp", "turtship", "dyger"};
 
-TEST(CapcomEntries, EveryEntryStartsFromItsSyntheticSet) {
+TEST(Capcom2Entries, EveryEntryStartsFromItsSyntheticSet) {
     for (const char* name : entries) {
         const int i = vt::find_game(name);
         ASSERT_GE(i, 0) << name;
@@ -45,7 +45,7 @@ TEST(CapcomEntries, EveryEntryStartsFromItsSyntheticSet) {
     }
 }
 
-TEST(CapcomEntries, InputListsPassTheChecks) {
+TEST(Capcom2Entries, InputListsPassTheChecks) {
     const InputPortTemplate* const lists[] = {input_ports_gng,    input_ports_makaimur, input_ports_diamond,
                                               input_ports_lwings, input_ports_sectionz, input_ports_trojan,
                                               input_ports_trojanls, input_ports_avengers, input_ports_srumbler,
