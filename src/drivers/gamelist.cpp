@@ -293,6 +293,33 @@ extern const GameEntry driver_kodure;
 extern const GameEntry driver_armedf;
 extern const GameEntry driver_cclimbr2;
 
+// Capcom boards II
+extern const GameEntry driver_gng;
+extern const GameEntry driver_gnga;
+extern const GameEntry driver_gngt;
+extern const GameEntry driver_makaimur;
+extern const GameEntry driver_makaimuc;
+extern const GameEntry driver_makaimug;
+extern const GameEntry driver_diamond;
+extern const GameEntry driver_lwings;
+extern const GameEntry driver_lwings2;
+extern const GameEntry driver_lwingsjp;
+extern const GameEntry driver_sectionz;
+extern const GameEntry driver_sctionza;
+extern const GameEntry driver_trojan;
+extern const GameEntry driver_trojanr;
+extern const GameEntry driver_trojanj;
+extern const GameEntry driver_avengers;
+extern const GameEntry driver_avenger2;
+extern const GameEntry driver_srumbler;
+extern const GameEntry driver_srumblr2;
+extern const GameEntry driver_rushcrsh;
+extern const GameEntry driver_sidearms;
+extern const GameEntry driver_sidearmr;
+extern const GameEntry driver_sidearjp;
+extern const GameEntry driver_turtship;
+extern const GameEntry driver_dyger;
+
 // Namco System 1
 extern const GameEntry driver_shadowld;
 extern const GameEntry driver_youkaidk;
@@ -1408,5 +1435,31 @@ const GameEntry* const program_game_list[] = {
     &driver_capbowl2,
     &driver_clbowl,
     &driver_bowlrama,
+    // Capcom boards II
+    &driver_gng,
+    &driver_gnga,
+    &driver_gngt,
+    &driver_makaimur,
+    &driver_makaimuc,
+    &driver_makaimug,
+    &driver_diamond,
+    &driver_lwings,
+    &driver_lwings2,
+    &driver_lwingsjp,
+    &driver_sectionz,
+    &driver_sctionza,
+    &driver_trojan,
+    &driver_trojanr,
+    &driver_trojanj,
+    &driver_avengers,
+    &driver_avenger2,
+    &driver_srumbler,
+    &driver_srumblr2,
+    &driver_rushcrsh,
+    &driver_sidearms,
+    &driver_sidearmr,
+    &driver_sidearjp,
+    &driver_turtship,
+    &driver_dyger,
     nullptr,
 };
