@@ -25,6 +25,22 @@ inline void flag(int color) {
 
 inline bool cached_both(uint8_t prev, uint8_t now) { return (prev & COLOR_USE_CACHED) && (now & COLOR_USE_CACHED); }
 
+// The lookup entries that were given a pen since the lookup was last cleared:
+// a rebuild clears just these instead of all 262,144 entries. When more were
+// set than the list holds, or the lookup is new, the whole lookup is cleared.
+constexpr int LOOKUP_TOUCHED_MAX = 1024;
+uint32_t lookup_touched[LOOKUP_TOUCHED_MAX];
+int lookup_touched_count = 0;
+bool lookup_touched_overflow = true;
+
+void lookup_set(uint32_t idx, uint8_t q) {
+    palette_rgb_lookup[idx] = q;
+    if (lookup_touched_count < LOOKUP_TOUCHED_MAX)
+        lookup_touched[lookup_touched_count++] = idx;
+    else
+        lookup_touched_overflow = true;
+}
+
 // Gives palette pen q a new colour, keeping the lookup (when built) in step.
 void pen_set_rgb(int q, const uint8_t* rgb) {
     uint8_t* p = pen_rgb + 3 * q;
@@ -36,7 +52,7 @@ void pen_set_rgb(int q, const uint8_t* rgb) {
     host_pen_modify(pen_table[q], rgb[0], rgb[1], rgb[2]);
     if (palette_rgb_lookup) {
         const uint32_t idx = rgb6_index(p);
-        if (palette_rgb_lookup[idx] == RGB_LOOKUP_NONE) palette_rgb_lookup[idx] = static_cast<uint8_t>(q);
+        if (palette_rgb_lookup[idx] == RGB_LOOKUP_NONE) lookup_set(idx, static_cast<uint8_t>(q));
     }
 }
 
@@ -98,17 +114,27 @@ void palette_build_rgb_lookup() {
     if (!palette_rgb_lookup) {
         palette_rgb_lookup = static_cast<uint8_t*>(std::malloc(64 * 64 * 64));
         if (!palette_rgb_lookup) return;
+        lookup_touched_overflow = true;
     }
-    std::memset(palette_rgb_lookup, RGB_LOOKUP_NONE, 64 * 64 * 64);
-    palette_rgb_lookup[0] = 0;  // black is always pen 0
+    if (lookup_touched_overflow) {
+        std::memset(palette_rgb_lookup, RGB_LOOKUP_NONE, 64 * 64 * 64);
+    } else {
+        for (int k = 0; k < lookup_touched_count; k++) palette_rgb_lookup[lookup_touched[k]] = RGB_LOOKUP_NONE;
+    }
+    lookup_touched_count = 0;
+    lookup_touched_overflow = false;
+    lookup_set(0, 0);  // black is always pen 0
+    // Each colour goes to the first of the pens in use holding it with the
+    // highest use count.
     for (int i = 0; i < DYNAMIC_PENS; i++) {
         if (!pen_usage_count[i]) continue;
         const uint32_t idx = rgb6_index(pen_rgb + 3 * i);
-        if (palette_rgb_lookup[idx] != RGB_LOOKUP_NONE) continue;
-        int best = i;
-        for (int j = i + 1; j < DYNAMIC_PENS; j++)
-            if (rgb6_index(pen_rgb + 3 * j) == idx && pen_usage_count[j] > pen_usage_count[best]) best = j;
-        palette_rgb_lookup[idx] = static_cast<uint8_t>(best);
+        if (idx == 0) continue;
+        const uint8_t cur = palette_rgb_lookup[idx];
+        if (cur == RGB_LOOKUP_NONE)
+            lookup_set(idx, static_cast<uint8_t>(i));
+        else if (pen_usage_count[i] > pen_usage_count[cur])
+            palette_rgb_lookup[idx] = static_cast<uint8_t>(i);
     }
 }
 
