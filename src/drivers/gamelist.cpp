@@ -547,6 +547,16 @@ extern const GameEntry driver_psoldier;
 // Irem M107 family
 extern const GameEntry driver_dsoccr94;
 
+// Sega G80 vector family
+extern const GameEntry driver_spacfury;
+extern const GameEntry driver_spacfura;
+extern const GameEntry driver_zektor;
+extern const GameEntry driver_tacscan;
+extern const GameEntry driver_elim2;
+extern const GameEntry driver_elim2a;
+extern const GameEntry driver_elim4;
+extern const GameEntry driver_startrek;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -1083,5 +1093,14 @@ const GameEntry* const program_game_list[] = {
     &driver_psoldier,
     // Irem M107 family
     &driver_dsoccr94,
+    // Sega G80 vector family
+    &driver_spacfury,
+    &driver_spacfura,
+    &driver_zektor,
+    &driver_tacscan,
+    &driver_elim2,
+    &driver_elim2a,
+    &driver_elim4,
+    &driver_startrek,
     nullptr,
 };

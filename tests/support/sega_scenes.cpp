@@ -1,0 +1,93 @@
+#include "sega_scenes.h"
+
+#include "core/driver.h"
+#include "core/romload.h"
+#include "z80_emitter.h"
+#include "z80_scene.h"
+
+namespace vt {
+
+namespace {
+
+void count_word(Z80Emitter& z, uint16_t at) {
+    z.ld_hl_mem(at);
+    z.inc_hl();
+    z.ld_mem_hl(at);
+}
+
+void in_a(Z80Emitter& z, uint8_t port) { z.byte(0xDB), z.byte(port); }
+
+}  // namespace
+
+RegionImages sega_vector_images(const GameEntry* game, const SegaVectorScene& s) {
+    RegionImages images = blank_regions(game);
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(SEGA_SCENE_RAM + 0x400);
+    z.jp("main");
+    const uint16_t irq = SEGA_SCENE_RAM, nmi = SEGA_SCENE_RAM + 2;
+    for (uint16_t at : {uint16_t{0x38}, uint16_t{0x66}}) {
+        z.org(at);
+        z.push_af();
+        z.push_hl();
+        count_word(z, at == 0x38 ? irq : nmi);
+        z.call("copies");
+        z.pop_hl();
+        z.pop_af();
+        if (at == 0x38) {
+            z.ei();
+            z.reti();
+        } else {
+            z.retn();
+        }
+    }
+    z.org(0x80);
+    z.label("copies");
+    for (size_t i = 0; i < s.frame_reads.size(); i++) {
+        in_a(z, s.frame_reads[i]);
+        z.ld_mem_a(sega_frame_copy(i));
+    }
+    z.ret();
+
+    z.org(0x200);
+    z.label("main");
+    z.im(1);
+    z.ld_hl_nn(0);
+    z.ld_mem_hl(irq);
+    z.ld_mem_hl(nmi);
+    const SceneTables tables = emit_scene_writes(z, 0x2000, s.blocks, {}, s.port_writes);
+    for (size_t i = 0; i < s.once_reads.size(); i++) {
+        in_a(z, s.once_reads[i]);
+        z.ld_mem_a(sega_once_copy(i));
+    }
+    z.ei();
+    z.label("loop");
+    z.halt();
+    z.jr("loop");
+
+    std::vector<uint8_t>& rom = images[MEMREGION_CPU1];
+    const std::vector<uint8_t> code = z.image();
+    for (size_t i = 0; i < code.size() && i < rom.size(); i++) rom[i] = code[i];
+    place_scene_tables(tables, rom);
+    return images;
+}
+
+std::vector<uint8_t> sega_symbol(uint8_t flags, uint16_t x, uint16_t y, uint16_t strokes, uint16_t rotation,
+                                 uint8_t scale) {
+    return {flags,
+            static_cast<uint8_t>(x),
+            static_cast<uint8_t>(x >> 8),
+            static_cast<uint8_t>(y),
+            static_cast<uint8_t>(y >> 8),
+            static_cast<uint8_t>(strokes),
+            static_cast<uint8_t>(strokes >> 8),
+            static_cast<uint8_t>(rotation),
+            static_cast<uint8_t>(rotation >> 8),
+            scale};
+}
+
+std::vector<uint8_t> sega_stroke(uint8_t flags, uint8_t length, uint16_t angle) {
+    return {flags, length, static_cast<uint8_t>(angle), static_cast<uint8_t>(angle >> 8)};
+}
+
+}  // namespace vt
