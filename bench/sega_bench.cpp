@@ -1,15 +1,19 @@
-// Whole-machine speed of the Sega G80 vector board: the synthetic program
-// fills vector RAM with a table of 40 symbols of 8 strokes each, which the
-// board walks and the vector engine draws every frame; run headless through
-// the launcher with frame skipping and throttling off and sound on, reported
-// as emulated frames per second.
+// Whole-machine speed of the Sega G80 boards, run headless through the
+// launcher with frame skipping and throttling off and sound on, reported as
+// emulated frames per second. The vector board walks a table of 40 symbols
+// of 8 strokes each, which the vector engine draws every frame. The raster
+// boards show a full screen of characters over tiles; Monster Bash's N7751 plays its speech ROM
+// through the DAC and its organ plays a note; Sindbad Mystery's sound Z80
+// takes a command and plays an SN76496 tone.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
 
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/mcs48_emitter.h"
 #include "../tests/support/sega_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
 #include "../tests/support/z80_scene.cpp"
 
@@ -27,12 +31,73 @@ void BM_SpacfuryFrames(benchmark::State& state) {
         put(0x400 + 4 * k,
             vt::sega_stroke(static_cast<uint8_t>(0x01 | (2 * (k + 5)) | (k == 7 ? 0x80 : 0)), 120,
                             static_cast<uint16_t>(128 * k)));
-    vt::SegaVectorScene scene;
+    vt::SegaScene scene;
     scene.blocks = {{0xE000, ram}};
-    const vt::RegionImages images = vt::sega_vector_images(game_list[vt::find_game("spacfury")], scene);
+    const vt::RegionImages images = vt::sega_images(game_list[vt::find_game("spacfury")], scene);
     benchframes::run_frames(state, "spacfury", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SpacfuryFrames)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+vt::RegionImages raster_images(const char* name, std::vector<std::pair<uint8_t, uint8_t>> ports) {
+    vt::SegaScene s;
+    std::vector<uint8_t> cells(0x380), chars(0x800), colours(64);
+    for (size_t i = 0; i < cells.size(); i++) cells[i] = static_cast<uint8_t>(i * 13);
+    for (size_t i = 0; i < chars.size(); i++) chars[i] = static_cast<uint8_t>(i * 29 + (i >> 5));
+    for (size_t i = 0; i < colours.size(); i++) colours[i] = static_cast<uint8_t>(i * 37 + 1);
+    s.blocks = {{0xE800, chars}, {0xF800, chars}, {0xE000, cells}};
+    ports.push_back({static_cast<uint8_t>(std::string(name) == "sindbadm" ? 0x43 : 0xBF), 0x02});
+    s.port_writes = ports;
+    s.late_frame = 2;
+    s.late_pokes.clear();
+    for (int i = 0; i < 64; i++)
+        s.late_pokes.push_back({static_cast<uint16_t>(0xF000 + i), colours[static_cast<size_t>(i)]});
+    s.frame_reads = {0xF8};
+    const GameEntry* g = game_list[vt::find_game(name)];
+    vt::RegionImages images = vt::sega_images(g, s);
+    for (size_t i = 0; i < images[MEMREGION_USER1].size(); i++) images[MEMREGION_USER1][i] = static_cast<uint8_t>(i * 7);
+    for (int set = 1; set <= 4; set++)
+        vt::encode_gfx_set(images, g, set, [](int code, int x, int y) { return (x + y + code) % 4; });
+    return images;
+}
+
+void BM_MonsterbFrames(benchmark::State& state) {
+    vt::RegionImages images = raster_images("monsterb", {{0xBC, 0x80}, {0x0C, 0x19}});
+    using namespace vt::mcs48;
+    vt::Mcs48Emitter e;
+    e.jmp("start");
+    e.org(0x10);
+    e.label("start");
+    e.mov_a(2);
+    e.op(0x3F);  // MOVD P7,A: bit 12 clear
+    e.mov_r(6, 0);
+    e.label("loop");
+    e.reg(MOV_A_R, 6);
+    e.op(0x3C);  // MOVD P4,A
+    e.op(INS_A_BUS);
+    e.outl_p1();
+    e.reg(INC_R, 6);
+    e.jmp("loop");
+    images[MEMREGION_CPU2] = e.image();
+    images[MEMREGION_CPU2].resize(0x1000);
+    for (size_t i = 0; i < images[MEMREGION_SOUND1].size(); i++) images[MEMREGION_SOUND1][i] = static_cast<uint8_t>(i * 31);
+    images[MEMREGION_SOUND2][1] = 0xFC;
+    benchframes::run_frames(state, "monsterb", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_MonsterbFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SindbadmFrames(benchmark::State& state) {
+    vt::RegionImages images = raster_images("sindbadm", {{0x41, 0x80}, {0x80, 0x01}});
+    vt::SoundProgram p;
+    p.ram = 0x8000;
+    p.command = 0xE000;
+    p.ay_address = 0xA000;
+    p.ay_data = 0xA000;
+    images[MEMREGION_CPU2].assign(0x2000, 0);
+    vt::build_sound_program(p, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x2000);
+    benchframes::run_frames(state, "sindbadm", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SindbadmFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

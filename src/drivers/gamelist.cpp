@@ -556,6 +556,15 @@ extern const GameEntry driver_elim2;
 extern const GameEntry driver_elim2a;
 extern const GameEntry driver_elim4;
 extern const GameEntry driver_startrek;
+// Sega G80 raster family
+extern const GameEntry driver_astrob;
+extern const GameEntry driver_astrob1;
+extern const GameEntry driver_005;
+extern const GameEntry driver_monsterb;
+extern const GameEntry driver_spaceod;
+extern const GameEntry driver_pignewt;
+extern const GameEntry driver_pignewta;
+extern const GameEntry driver_sindbadm;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1102,5 +1111,14 @@ const GameEntry* const program_game_list[] = {
     &driver_elim2a,
     &driver_elim4,
     &driver_startrek,
+    // Sega G80 raster family
+    &driver_astrob,
+    &driver_astrob1,
+    &driver_005,
+    &driver_monsterb,
+    &driver_spaceod,
+    &driver_pignewt,
+    &driver_pignewta,
+    &driver_sindbadm,
     nullptr,
 };

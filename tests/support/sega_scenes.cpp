@@ -9,7 +9,7 @@ namespace vt {
 
 namespace {
 
-void count_word(Z80Emitter& z, uint16_t at) {
+void sega_count_word(Z80Emitter& z, uint16_t at) {
     z.ld_hl_mem(at);
     z.inc_hl();
     z.ld_mem_hl(at);
@@ -19,7 +19,7 @@ void in_a(Z80Emitter& z, uint8_t port) { z.byte(0xDB), z.byte(port); }
 
 }  // namespace
 
-RegionImages sega_vector_images(const GameEntry* game, const SegaVectorScene& s) {
+RegionImages sega_images(const GameEntry* game, const SegaScene& s) {
     RegionImages images = blank_regions(game);
     Z80Emitter z(0);
     z.di();
@@ -30,7 +30,7 @@ RegionImages sega_vector_images(const GameEntry* game, const SegaVectorScene& s)
         z.org(at);
         z.push_af();
         z.push_hl();
-        count_word(z, at == 0x38 ? irq : nmi);
+        sega_count_word(z, at == 0x38 ? irq : nmi);
         z.call("copies");
         z.pop_hl();
         z.pop_af();
@@ -47,6 +47,22 @@ RegionImages sega_vector_images(const GameEntry* game, const SegaVectorScene& s)
         in_a(z, s.frame_reads[i]);
         z.ld_mem_a(sega_frame_copy(i));
     }
+    if (!s.late_pokes.empty() || !s.late_port_writes.empty()) {
+        const uint16_t count = SEGA_SCENE_RAM + 0x3F0;
+        z.ld_a_mem(count);
+        z.byte(0x3C);  // INC A
+        z.ld_mem_a(count);
+        z.cp_n(s.late_frame);
+        z.byte(0xC0);  // RET NZ
+        for (const auto& [address, value] : s.late_pokes) {
+            z.ld_a_n(value);
+            z.ld_mem_a(address);
+        }
+        for (const auto& [port, value] : s.late_port_writes) {
+            z.ld_a_n(value);
+            z.out_n_a(port);
+        }
+    }
     z.ret();
 
     z.org(0x200);
@@ -55,6 +71,8 @@ RegionImages sega_vector_images(const GameEntry* game, const SegaVectorScene& s)
     z.ld_hl_nn(0);
     z.ld_mem_hl(irq);
     z.ld_mem_hl(nmi);
+    z.ld_a_n(0);
+    z.ld_mem_a(SEGA_SCENE_RAM + 0x3F0);
     const SceneTables tables = emit_scene_writes(z, 0x2000, s.blocks, {}, s.port_writes);
     for (size_t i = 0; i < s.once_reads.size(); i++) {
         in_a(z, s.once_reads[i]);

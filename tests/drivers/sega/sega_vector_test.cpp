@@ -52,7 +52,7 @@ void install_samples(int count) {
 const GameEntry* game(const char* name) { return game_list[find_game(name)]; }
 
 // Runs `name` on `scene` and calls `step` once, at frame 3.
-RunResult at_frame_3(const char* name, const SegaVectorScene& scene, const std::function<void()>& step,
+RunResult at_frame_3(const char* name, const SegaScene& scene, const std::function<void()>& step,
                      RunOptions ro = {}) {
     sega_board_reset();
     started.clear();
@@ -63,7 +63,7 @@ RunResult at_frame_3(const char* name, const SegaVectorScene& scene, const std::
         done = true;
         step();
     };
-    RunResult r = run_game(name, sega_vector_images(game(name), scene), ro);
+    RunResult r = run_game(name, sega_images(game(name), scene), ro);
     sample_start_observer = nullptr;
     EXPECT_EQ(r.result, 0) << r.output;
     EXPECT_TRUE(done);
@@ -106,7 +106,7 @@ std::vector<Point> current_points() {
 }
 
 TEST(SegaVector, MultiplierProductAndSwitchPortsThroughTheProgram) {
-    SegaVectorScene s;
+    SegaScene s;
     s.port_writes = {{0xBD, 0x12}, {0xBE, 0x34}};
     s.once_reads = {0xBE, 0xBE, 0xBE};
     s.frame_reads = {0xF9};
@@ -172,7 +172,7 @@ TEST(SegaVector, Elim4PlayerPortFollowsTheSelect) {
 }
 
 TEST(SegaVector, SymbolTableGivesThePointsAndThePicture) {
-    SegaVectorScene s;
+    SegaScene s;
     s.blocks = symbol_table();
     std::vector<Point> points;
     at_frame_3("spacfury", s, [&] { points = current_points(); });
@@ -212,7 +212,7 @@ TEST(SegaVector, GoldenPicture) {
                                        static_cast<uint16_t>(341 * i)));
     for (int i = 0; i < 12; i++)
         put(0x300 + 4 * i, sega_stroke(static_cast<uint8_t>((i & 1 ? 0x30 : 0x31) | (i == 11 ? 0x80 : 0)), 60, 0));
-    SegaVectorScene s;
+    SegaScene s;
     s.blocks = {{0xE000, ram}};
     RunOptions ro;
     ro.frames = 6;
@@ -346,11 +346,11 @@ TEST(SegaVector, InputListsAreSound) {
 
 TEST(SegaVector, EveryEntryStartsFromItsProgramFiles) {
     for (const char* name : {"spacfury", "spacfura", "zektor", "tacscan", "elim2", "elim2a", "elim4", "startrek"}) {
-        SegaVectorScene s;
+        SegaScene s;
         s.blocks = symbol_table();
         RunOptions ro;
         ro.frames = 3;
-        RunResult r = run_game(name, sega_vector_images(game(name), s), ro);
+        RunResult r = run_game(name, sega_images(game(name), s), ro);
         EXPECT_EQ(r.result, 0) << name << r.output;
         EXPECT_GE(r.frames_run, 3) << name;
     }
