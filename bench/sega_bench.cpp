@@ -4,7 +4,8 @@
 // of 8 strokes each, which the vector engine draws every frame. The raster
 // boards show a full screen of characters over tiles; Monster Bash's N7751 plays its speech ROM
 // through the DAC and its organ plays a note; Sindbad Mystery's sound Z80
-// takes a command and plays an SN76496 tone.
+// takes a command and plays an SN76496 tone. Turbo renders its road, sprites
+// and characters pixel by pixel.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -98,6 +99,43 @@ void BM_SindbadmFrames(benchmark::State& state) {
     benchframes::run_frames(state, "sindbadm", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SindbadmFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Turbo: the road with 16 sprites of 30-pixel rows over it, characters and
+// the dashboard, every frame.
+void BM_TurboFrames(benchmark::State& state) {
+    vt::SegaScene s;
+    s.ram = 0xF000;
+    for (uint16_t c : {uint16_t{0xF803}, uint16_t{0xF903}, uint16_t{0xFA03}}) s.blocks.push_back({c, {0x80}});
+    s.blocks.push_back({0xFB03, {0x92}});
+    const std::vector<std::pair<uint16_t, uint8_t>> regs = {{0xF800, 0x10}, {0xF801, 0x60}, {0xF802, 0x83},
+                                                            {0xF900, 0x35}, {0xF901, 0x9C}, {0xF902, 0x52},
+                                                            {0xFA02, 0x30}, {0xFB02, 0x03}};
+    for (const auto& [a, v] : regs) s.blocks.push_back({a, {v}});
+    std::vector<uint8_t> sprites(256, 0), positions(512, 0), cells(0x380);
+    for (int n = 0; n < 16; n++) {
+        uint8_t* b = &sprites[static_cast<size_t>(16 * n)];
+        b[0] = static_cast<uint8_t>(10 + 10 * n), b[1] = static_cast<uint8_t>(80 + 8 * n), b[2] = 64, b[3] = 4, b[4] = 32;
+        b[6] = static_cast<uint8_t>(n * 16);
+    }
+    for (int n = 0; n < 8; n++)
+        positions[static_cast<size_t>(30 + 25 * n)] |= static_cast<uint8_t>(1 << n),
+            positions[static_cast<size_t>(256 + 40 + 20 * n)] |= static_cast<uint8_t>(1 << n);
+    for (size_t i = 0; i < cells.size(); i++) cells[i] = static_cast<uint8_t>(i * 5);
+    s.blocks.push_back({0xA000, sprites});
+    s.blocks.push_back({0xB000, positions});
+    s.blocks.push_back({0xE000, cells});
+    vt::RegionImages images = vt::sega_images(game_list[vt::find_game("turbo")], s);
+    uint32_t v = 12345;
+    auto next = [&v] { return v = v * 1103515245 + 12345, static_cast<uint8_t>(v >> 16); };
+    // Sprite rows of 30 pixels, each ended by a marker nibble.
+    for (size_t i = 0; i < images[MEMREGION_GFX1].size(); i++)
+        images[MEMREGION_GFX1][i] = (i % 16 == 15) ? 0x40 : static_cast<uint8_t>(next() & 0xBB);
+    for (auto& b : images[MEMREGION_GFX2]) b = next();
+    for (auto& b : images[MEMREGION_GFX3]) b = next();
+    for (auto& b : images[MEMREGION_PROMS]) b = next();
+    benchframes::run_frames(state, "turbo", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_TurboFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

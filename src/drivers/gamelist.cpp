@@ -565,6 +565,10 @@ extern const GameEntry driver_spaceod;
 extern const GameEntry driver_pignewt;
 extern const GameEntry driver_pignewta;
 extern const GameEntry driver_sindbadm;
+// Turbo family
+extern const GameEntry driver_turbo;
+extern const GameEntry driver_turboa;
+extern const GameEntry driver_turbob;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1120,5 +1124,9 @@ const GameEntry* const program_game_list[] = {
     &driver_pignewt,
     &driver_pignewta,
     &driver_sindbadm,
+    // Turbo family
+    &driver_turbo,
+    &driver_turboa,
+    &driver_turbob,
     nullptr,
 };

@@ -23,9 +23,9 @@ RegionImages sega_images(const GameEntry* game, const SegaScene& s) {
     RegionImages images = blank_regions(game);
     Z80Emitter z(0);
     z.di();
-    z.ld_sp_nn(SEGA_SCENE_RAM + 0x400);
+    z.ld_sp_nn(static_cast<uint16_t>(s.ram + 0x400));
     z.jp("main");
-    const uint16_t irq = SEGA_SCENE_RAM, nmi = SEGA_SCENE_RAM + 2;
+    const uint16_t irq = s.ram, nmi = static_cast<uint16_t>(s.ram + 2);
     for (uint16_t at : {uint16_t{0x38}, uint16_t{0x66}}) {
         z.org(at);
         z.push_af();
@@ -45,10 +45,14 @@ RegionImages sega_images(const GameEntry* game, const SegaScene& s) {
     z.label("copies");
     for (size_t i = 0; i < s.frame_reads.size(); i++) {
         in_a(z, s.frame_reads[i]);
-        z.ld_mem_a(sega_frame_copy(i));
+        z.ld_mem_a(sega_frame_copy(s, i));
+    }
+    for (size_t i = 0; i < s.frame_loads.size(); i++) {
+        z.ld_a_mem(s.frame_loads[i]);
+        z.ld_mem_a(sega_load_copy(s, i));
     }
     if (!s.late_pokes.empty() || !s.late_port_writes.empty()) {
-        const uint16_t count = SEGA_SCENE_RAM + 0x3F0;
+        const uint16_t count = static_cast<uint16_t>(s.ram + 0x3F0);
         z.ld_a_mem(count);
         z.byte(0x3C);  // INC A
         z.ld_mem_a(count);
@@ -72,11 +76,11 @@ RegionImages sega_images(const GameEntry* game, const SegaScene& s) {
     z.ld_mem_hl(irq);
     z.ld_mem_hl(nmi);
     z.ld_a_n(0);
-    z.ld_mem_a(SEGA_SCENE_RAM + 0x3F0);
+    z.ld_mem_a(static_cast<uint16_t>(s.ram + 0x3F0));
     const SceneTables tables = emit_scene_writes(z, 0x2000, s.blocks, {}, s.port_writes);
     for (size_t i = 0; i < s.once_reads.size(); i++) {
         in_a(z, s.once_reads[i]);
-        z.ld_mem_a(sega_once_copy(i));
+        z.ld_mem_a(sega_once_copy(s, i));
     }
     z.ei();
     z.label("loop");

@@ -13,19 +13,21 @@
 namespace vt {
 
 struct SegaScene {
+    uint16_t ram = 0xC800;  // IRQ count (16 bits), NMI count at +2; stack below ram + 0x400
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> blocks;  // copied with LDIR
     std::vector<std::pair<uint8_t, uint8_t>> port_writes;           // OUT (port), value
     std::vector<uint8_t> once_reads;   // IN A,(port) after the writes, to ram + 0x20 + i
     std::vector<uint8_t> frame_reads;  // IN A,(port) by every interrupt, to ram + 4 + i
+    std::vector<uint16_t> frame_loads;  // LD A,(address) by every interrupt, to ram + 0x10 + i
     // Made once, by the late_frame-th interrupt (the count is a byte at ram + 0x3F0).
     std::vector<std::pair<uint16_t, uint8_t>> late_pokes;
     std::vector<std::pair<uint8_t, uint8_t>> late_port_writes;
     uint8_t late_frame = 4;
 };
 
-constexpr uint16_t SEGA_SCENE_RAM = 0xC800;  // IRQ count (16 bits), NMI count at +2
-inline uint16_t sega_once_copy(size_t i) { return static_cast<uint16_t>(SEGA_SCENE_RAM + 0x20 + i); }
-inline uint16_t sega_frame_copy(size_t i) { return static_cast<uint16_t>(SEGA_SCENE_RAM + 4 + i); }
+inline uint16_t sega_once_copy(const SegaScene& s, size_t i) { return static_cast<uint16_t>(s.ram + 0x20 + i); }
+inline uint16_t sega_frame_copy(const SegaScene& s, size_t i) { return static_cast<uint16_t>(s.ram + 4 + i); }
+inline uint16_t sega_load_copy(const SegaScene& s, size_t i) { return static_cast<uint16_t>(s.ram + 0x10 + i); }
 
 // Every file of the game's ROM list, the program in the first.
 RegionImages sega_images(const GameEntry* game, const SegaScene& scene);

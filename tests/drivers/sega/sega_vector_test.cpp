@@ -114,16 +114,16 @@ TEST(SegaVector, MultiplierProductAndSwitchPortsThroughTheProgram) {
     ro.frames = 12;
     ro.keys = {{4, VK_START1, true}};  // held to the end
     RunResult r = at_frame_3("spacfury", s, [] {}, ro);
-    EXPECT_EQ(r.mem(sega_once_copy(0)), 0xA8);
-    EXPECT_EQ(r.mem(sega_once_copy(1)), 0x03);
-    EXPECT_EQ(r.mem(sega_once_copy(2)), 0x00);
+    EXPECT_EQ(r.mem(sega_once_copy(s, 0)), 0xA8);
+    EXPECT_EQ(r.mem(sega_once_copy(s, 1)), 0x03);
+    EXPECT_EQ(r.mem(sega_once_copy(s, 2)), 0x00);
     // Start 1 (port 1 bit 5, active low) reached the interrupt's copy;
     // Start 2 stays high and bits 6-7 are not wired.
-    EXPECT_EQ(r.mem(sega_frame_copy(0)) & 0xF0, 0x10);
+    EXPECT_EQ(r.mem(sega_frame_copy(s, 0)) & 0xF0, 0x10);
     // One IRQ a frame at 40 a second and 40 frames a second; no NMI.
-    const int irqs = r.mem(SEGA_SCENE_RAM) | r.mem(SEGA_SCENE_RAM + 1) << 8;
+    const int irqs = r.mem(s.ram) | r.mem(s.ram + 1) << 8;
     EXPECT_NEAR(irqs, r.frames_run, 1);
-    EXPECT_EQ(r.mem(SEGA_SCENE_RAM + 2), 0);
+    EXPECT_EQ(r.mem(s.ram + 2), 0);
 }
 
 TEST(SegaVector, SwitchPortSpinnerAndInterruptKind) {

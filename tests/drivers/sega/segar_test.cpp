@@ -245,12 +245,12 @@ TEST(SegarBoard, InterruptsInputsAndUnmappedWrites) {
     RunOptions ro;
     ro.keys = {{3, VK_START1, true}};
     RunResult r = run("astrob", s, 10, {}, ro);
-    const int irqs = r.mem(SEGA_SCENE_RAM) | r.mem(SEGA_SCENE_RAM + 1) << 8;
+    const int irqs = r.mem(s.ram) | r.mem(s.ram + 1) << 8;
     EXPECT_NEAR(irqs, r.frames_run, 1);
-    EXPECT_EQ(r.mem(SEGA_SCENE_RAM + 2), 0);
+    EXPECT_EQ(r.mem(s.ram + 2), 0);
     // Start 1 held (bit 5 low); port 6 default 0 and port 7 0xCC give dip bits 0b0011 at 0xF9.
-    EXPECT_EQ(r.mem(sega_frame_copy(0)), 0xD3);
-    EXPECT_EQ(r.mem(sega_frame_copy(1)), 0x00);  // port 4
+    EXPECT_EQ(r.mem(sega_frame_copy(s, 0)), 0xD3);
+    EXPECT_EQ(r.mem(sega_frame_copy(s, 1)), 0x00);  // port 4
 
     std::vector<std::string> log;
     uint8_t kept = 1;
