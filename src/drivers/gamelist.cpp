@@ -569,6 +569,11 @@ extern const GameEntry driver_sindbadm;
 extern const GameEntry driver_turbo;
 extern const GameEntry driver_turboa;
 extern const GameEntry driver_turbob;
+// Super Locomotive family
+extern const GameEntry driver_suprloco;
+// Champion Baseball family
+extern const GameEntry driver_champbas;
+extern const GameEntry driver_champbb2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1128,5 +1133,10 @@ const GameEntry* const program_game_list[] = {
     &driver_turbo,
     &driver_turboa,
     &driver_turbob,
+    // Super Locomotive family
+    &driver_suprloco,
+    // Champion Baseball family
+    &driver_champbas,
+    &driver_champbb2,
     nullptr,
 };
