@@ -574,6 +574,13 @@ extern const GameEntry driver_suprloco;
 // Champion Baseball family
 extern const GameEntry driver_champbas;
 extern const GameEntry driver_champbb2;
+// Appoooh family
+extern const GameEntry driver_appoooh;
+// Bank Panic family
+extern const GameEntry driver_bankp;
+// Dottori Kun family
+extern const GameEntry driver_dotrikun;
+extern const GameEntry driver_dotriku2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1138,5 +1145,12 @@ const GameEntry* const program_game_list[] = {
     // Champion Baseball family
     &driver_champbas,
     &driver_champbb2,
+    // Appoooh family
+    &driver_appoooh,
+    // Bank Panic family
+    &driver_bankp,
+    // Dottori Kun family
+    &driver_dotrikun,
+    &driver_dotriku2,
     nullptr,
 };
