@@ -155,33 +155,32 @@ TEST(Appoooh, Msm5205PlaysTheSampleRom) {
 
 TEST(Appoooh, FlipRedrawsBothLayersOnlyOnAChange) {
     std::vector<AppooohLayers> got;
-    RunOptions ro;
-    ro.on_frame = [&] {
-        const int f = current_frame_number();
-        if (f == 4) {
-            appoooh_out_w(0, 0x01);  // the same flip
-            got.push_back(appoooh_layers());
-            appoooh_out_w(0, 0x03);
-            got.push_back(appoooh_layers());
-        }
+    auto images = [](RegionImages& i) {
+        encode_gfx_set(i, game("appoooh"), 0, [](int code, int x, int y) { return code == 1 && x == 0 && y == 0 ? 1 : 0; });
+        i[MEMREGION_PROMS][1] = 0x07;
+        i[MEMREGION_PROMS][32 + 1] = 1;
     };
     SegaScene s = scene(0x04, 0x01);
-    s.blocks.push_back({0xF020 + 2 * 32 + 3, {0x01}});  // foreground cell (3, 2)
-    RunResult r = run("appoooh", s, 6,
-                      [](RegionImages& i) {
-                          encode_gfx_set(i, game("appoooh"), 0, [](int code, int x, int y) { return code == 1 && x == 0 && y == 0 ? 1 : 0; });
-                          i[MEMREGION_PROMS][1] = 0x07;
-                          i[MEMREGION_PROMS][32 + 1] = 1;
-                      },
-                      ro);
+    s.blocks.push_back({0xF020 + 5 * 32 + 3, {0x01}});  // foreground cell (3, 5): pixel (0, 0) red
+    RunResult plain = run("appoooh", s, 4, images);
+    EXPECT_EQ(plain.rgb(24, 40), 0xFF0000u);
+    RunOptions ro;
+    ro.on_frame = [&] {
+        if (current_frame_number() != 4) return;
+        appoooh_out_w(0, 0x01);  // the same flip
+        got.push_back(appoooh_layers());
+        appoooh_out_w(0, 0x03);
+        got.push_back(appoooh_layers());
+    };
+    RunResult r = run("appoooh", s, 6, images, ro);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].background_dirty, 0);
     EXPECT_EQ(got[0].foreground_dirty, 0);
     EXPECT_EQ(got[1].background_dirty, 992);
     EXPECT_EQ(got[1].foreground_dirty, 992);
-    // Flipped: cell (3, 2) at ((31 - 3) x 8, (31 - 2) x 8), its pixel (0, 0) at the far corner.
-    EXPECT_EQ(r.rgb(224 + 7, 232 + 7), 0u);  // below the visible area
-    EXPECT_EQ(r.rgb(231, 232 - 8 + 7), 0u);
+    // Flipped: the cell at ((31 - 3) x 8, (31 - 5) x 8), its pixel (0, 0) at the far corner.
+    EXPECT_EQ(r.rgb(224 + 7, 208 + 7), 0xFF0000u);
+    EXPECT_EQ(r.rgb(24, 40), 0u);
 }
 
 TEST(Appoooh, InterruptsFollowTheEnableAndInputsReachRam) {
