@@ -130,7 +130,10 @@ TEST(Turbo, DashboardDigitsTachometerAndGear) {
     w.push_back({0xFA02, 0x00});
     RunResult r = run(turbo_scene(w), 4, [](RegionImages& images) {
         auto& fg = images[MEMREGION_GFX3];
-        for (int row = 0; row < 8; row++) fg[76 * 8 + row] = 0xFF;  // gear character 76 (not shifted): pen 1
+        for (int row = 0; row < 8; row++) {
+            fg[72 * 8 + row] = 0xFF;                             // character 72: pen 1 (red)
+            fg[76 * 8 + row] = fg[0x800 + 76 * 8 + row] = 0xFF;  // character 76: pen 3 (yellow)
+        }
     });
     // Nibble 31 at (112, 16); group 0's nibbles 6, 5 at (160, 16), (160, 24).
     for (int c = 0; c < 10; c++)
@@ -143,9 +146,10 @@ TEST(Turbo, DashboardDigitsTachometerAndGear) {
     EXPECT_EQ(r.rgb(41, 10), 0x00FF00u);
     EXPECT_EQ(r.rgb(42, 10), 0u);
     EXPECT_EQ(r.rgb(40, 12), 0u);
-    // The gear lever (button 3 released: bit 2 set) shows characters 72 and
-    // 73; character 76 (pen 1, red) appears only in low gear.
-    EXPECT_EQ(r.rgb(16, 24), 0u);
+    // Button 3's bit 2 is set (its default): the gear shows characters 72
+    // and 73, not 76 and 79.
+    EXPECT_EQ(r.rgb(16, 24), 0xFF0000u);
+    EXPECT_EQ(r.rgb(16, 32), 0u);
 }
 
 // Sprite ROM part 0: bytes 0-2 = 0x11, 0x11, 0x14 (five pixels, then the
@@ -263,16 +267,23 @@ TEST(Turbo, ProgramReachesThePpisInterruptsAndInputs) {
 TEST(Turbo, ColourChainPicksTheMultiplexedColour) {
     // Every mux PROM 2 entry 5: colour 5 (PROM byte 5 XOR 0x70 = 0x75, red);
     // with palette bank B 2 the colours start at 128 (PROM byte 0xF5, green).
-    for (uint8_t bank : {uint8_t{0x00}, uint8_t{0x20}}) {
-        RunResult r = run(turbo_scene({{0xFB02, bank}}), 4, [](RegionImages& images) {
-            auto& p = images[MEMREGION_PROMS];
-            for (int i = 0x600; i < 0xA00; i++) p[i] = 0x05;
-            p[0x75] = 0x07;
-            p[0xF5] = 0x38;
-        });
-        EXPECT_EQ(r.rgb(100, 150), bank ? 0x00FF00u : 0xFF0000u);
-        EXPECT_EQ(r.rgb(255, 279), bank ? 0x00FF00u : 0xFF0000u);
-    }
+    // Both bitmap depths.
+    for (int depth : {8, 16})
+        for (uint8_t bank : {uint8_t{0x00}, uint8_t{0x20}}) {
+            RunOptions ro;
+            ro.color_depth = depth;
+            RunResult r = run(turbo_scene({{0xFB02, bank}}), 4,
+                              [](RegionImages& images) {
+                                  auto& p = images[MEMREGION_PROMS];
+                                  for (int i = 0x600; i < 0xA00; i++) p[i] = 0x05;
+                                  p[0x75] = 0x07;
+                                  p[0xF5] = 0x38;
+                              },
+                              ro);
+            ASSERT_EQ(r.depth, depth);
+            EXPECT_EQ(r.rgb(100, 150), bank ? 0x00FF00u : 0xFF0000u) << depth;
+            EXPECT_EQ(r.rgb(255, 279), bank ? 0x00FF00u : 0xFF0000u) << depth;
+        }
 }
 
 TEST(Turbo, GoldenPicture) {
