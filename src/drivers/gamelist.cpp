@@ -736,6 +736,40 @@ extern const GameEntry driver_capbowl;
 extern const GameEntry driver_capbowl2;
 extern const GameEntry driver_clbowl;
 extern const GameEntry driver_bowlrama;
+// Sega G80 vector family
+extern const GameEntry driver_spacfury;
+extern const GameEntry driver_spacfura;
+extern const GameEntry driver_zektor;
+extern const GameEntry driver_tacscan;
+extern const GameEntry driver_elim2;
+extern const GameEntry driver_elim2a;
+extern const GameEntry driver_elim4;
+extern const GameEntry driver_startrek;
+// Sega G80 raster family
+extern const GameEntry driver_astrob;
+extern const GameEntry driver_astrob1;
+extern const GameEntry driver_005;
+extern const GameEntry driver_monsterb;
+extern const GameEntry driver_spaceod;
+extern const GameEntry driver_pignewt;
+extern const GameEntry driver_pignewta;
+extern const GameEntry driver_sindbadm;
+// Turbo family
+extern const GameEntry driver_turbo;
+extern const GameEntry driver_turboa;
+extern const GameEntry driver_turbob;
+// Super Locomotive family
+extern const GameEntry driver_suprloco;
+// Champion Baseball family
+extern const GameEntry driver_champbas;
+extern const GameEntry driver_champbb2;
+// Appoooh family
+extern const GameEntry driver_appoooh;
+// Bank Panic family
+extern const GameEntry driver_bankp;
+// Dottori Kun family
+extern const GameEntry driver_dotrikun;
+extern const GameEntry driver_dotriku2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1461,5 +1495,39 @@ const GameEntry* const program_game_list[] = {
     &driver_sidearjp,
     &driver_turtship,
     &driver_dyger,
+    // Sega G80 vector family
+    &driver_spacfury,
+    &driver_spacfura,
+    &driver_zektor,
+    &driver_tacscan,
+    &driver_elim2,
+    &driver_elim2a,
+    &driver_elim4,
+    &driver_startrek,
+    // Sega G80 raster family
+    &driver_astrob,
+    &driver_astrob1,
+    &driver_005,
+    &driver_monsterb,
+    &driver_spaceod,
+    &driver_pignewt,
+    &driver_pignewta,
+    &driver_sindbadm,
+    // Turbo family
+    &driver_turbo,
+    &driver_turboa,
+    &driver_turbob,
+    // Super Locomotive family
+    &driver_suprloco,
+    // Champion Baseball family
+    &driver_champbas,
+    &driver_champbb2,
+    // Appoooh family
+    &driver_appoooh,
+    // Bank Panic family
+    &driver_bankp,
+    // Dottori Kun family
+    &driver_dotrikun,
+    &driver_dotriku2,
     nullptr,
 };
