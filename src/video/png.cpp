@@ -259,7 +259,8 @@ int png_read_memory(const uint8_t* data, size_t length, PngInfo* p) {
                 break;
             }
             case PNG_CN_PLTE:
-                if (n % 3 != 0 || n / 3 > 256 || p->palette) {
+                // 1 to 256 entries of three bytes.
+                if (n == 0 || n % 3 != 0 || n / 3 > 256 || p->palette) {
                     logerror("Invalid PNG palette (%u bytes)\n", n);
                     bad = true;
                     break;
@@ -332,6 +333,12 @@ int png_read_memory(const uint8_t* data, size_t length, PngInfo* p) {
         if (type == PNG_CN_IEND) break;
     }
 
+    // Transparency is kept per palette entry: no more entries than the
+    // palette has (none without one).
+    if (p->num_trans > p->num_palette) {
+        logerror("PNG transparency table cut from %i to %i entries\n", p->num_trans, p->num_palette);
+        p->num_trans = p->num_palette;
+    }
     // The header decides every size that follows; check it whole first.
     if (!have_header) {
         logerror("Missing PNG header chunk\n");
