@@ -1,6 +1,6 @@
 // libFuzzer target for artwork: the input is a game's artwork PNG, read
 // through the file layer from "artwork\<game>\", scaled over the screen, its
-// palette built into a vector overlay's shades and its pens translated.
+// palette built into a vector overlay's shades (chunk CRCs made right first).
 #include <cstring>
 
 #include "core/driver.h"
@@ -18,7 +18,8 @@ GameEntry game{};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::device_root();
-    fuzz::write_device_file(std::string(device_program_folder()) + "artwork\\fuzzart", "art.png", data, size);
+    const std::vector<uint8_t> file = fuzz::png_with_good_crcs(data, size);
+    fuzz::write_device_file(std::string(device_program_folder()) + "artwork\\fuzzart", "art.png", file.data(), file.size());
     drv.screen_width = 40;
     drv.screen_height = 32;
     drv.visible_area = {0, 39, 0, 31};

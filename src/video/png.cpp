@@ -221,12 +221,7 @@ int png_read_memory(const uint8_t* data, size_t length, PngInfo* p) {
         pos += 4;
         uLong crc = crc32(0, type_bytes, 4);
         if (n > 0) crc = crc32(crc, buf, n);
-        // The fuzz build reads past bad CRCs so that the fuzzer reaches the chunks behind them.
-#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
         if (crc != stored_crc) {
-#else
-        if (crc != stored_crc && false) {
-#endif
             std::free(buf);
             logerror("CRC check failed while reading PNG chunk %s\n", name);
             logerror("Found: %08X  Expected: %08X\n", static_cast<unsigned>(crc), static_cast<unsigned>(stored_crc));
