@@ -6,6 +6,7 @@
 #include "core/driver.h"
 #include "core/host.h"
 #include "core/machine.h"
+#include "core/video_services.h"
 #include "fuzz_rig.h"
 #include "video/artwork.h"
 
@@ -29,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.drv = &drv;
     Machine->drv = &drv;
     Machine->gamedrv = &game;
+    Machine->color_depth = 8;
+    Machine->orientation = size > 1 ? data[size - 2] & 7 : 0;
+    pixel_access_select();
     Bitmap* screen = host_bitmap_alloc(40, 32, 8);
     Machine->scrbitmap = screen;
     core_options.artwork_enabled = 1;

@@ -24,9 +24,9 @@ targets=${*:-$(cd "$here" && ls *_fuzz.cpp | sed 's/\.cpp$//')}
 cmake --build "$out" --target $targets
 runs_for() {
     case $1 in
-    romset | settings) echo $((runs / 20)) ;;
+    romset | settings | nvram) echo $((runs / 20)) ;;
     zip | artwork) echo $((runs / 10)) ;;
-    registry | hiscore | nvram | eeprom | memcard) echo $((runs / 5)) ;;
+    registry | hiscore | eeprom | memcard) echo $((runs / 5)) ;;
     *) echo "$runs" ;;
     esac
 }

@@ -14,8 +14,15 @@ if [ -z "${VORN_TEST_DISPLAY:-}" ]; then
     VORN_TEST_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$0" "$@"
 fi
 export VORN_WINDOW_TESTS=required
-jobs=$(nproc)
-stage() { echo "== $1 ($(date -u +%H:%M:%S))"; }
+# VORN_JOBS=N runs N compilers and tests at a time (default: every core).
+jobs=${VORN_JOBS:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
+# Each stage's start, with the processor time spent so far (the second line
+# of "times": user and system time of everything the command ran).
+stage() {
+    echo "== $1 ($(date -u +%H:%M:%S))"
+    times
+}
 
 # ctest in FOLDER with the options given; fails when a window test did not run.
 run_ctest() {

@@ -15,7 +15,16 @@
 #if defined(VORN_HAVE_SDL2)
 #include <SDL.h>
 
+// gcc says it builds with AddressSanitizer one way, clang another.
 #if defined(__SANITIZE_ADDRESS__)
+#define VORN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORN_ASAN 1
+#endif
+#endif
+
+#if defined(VORN_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -25,7 +34,7 @@ namespace {
 // they are not this program's leaks, so leak checking pauses while a window
 // is open (memory errors are still caught).
 void leak_check_pause(bool pause) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VORN_ASAN)
     if (pause)
         __lsan_disable();
     else
