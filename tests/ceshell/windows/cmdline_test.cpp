@@ -55,6 +55,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
         EXPECT_FALSE(parse(args, &line, &error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+    // A count out of range names the range.
+    EXPECT_FALSE(parse({"--frames", "100000001"}, &line, &error));
+    EXPECT_NE(error.find("from 1 to 100,000,000"), std::string::npos) << error;
     const std::string help = cmdline_help_text();
     for (const char* option : {"--root", "--model", "--headless", "--frames", "--snapshot", "--keys", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
