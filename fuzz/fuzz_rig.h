@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <zlib.h>
 
 #include "ceshell/fileio.h"
 #include "core/errorlog.h"
@@ -35,6 +38,21 @@ inline void write_device_file(const std::string& folder, const std::string& name
     device_fs_make_folder(folder);
     std::ofstream out(device_fs_host_path(folder + "\\" + name), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// The input with the CRC of every whole chunk after the PNG signature made
+// right, so that the fuzzer's changes reach the chunks behind a CRC check.
+inline std::vector<uint8_t> png_with_good_crcs(const uint8_t* data, size_t size) {
+    std::vector<uint8_t> out(data, data + size);
+    size_t pos = 8;
+    while (pos + 12 <= out.size()) {
+        const uint32_t n = (uint32_t{out[pos]} << 24) | (uint32_t{out[pos + 1]} << 16) | (uint32_t{out[pos + 2]} << 8) | out[pos + 3];
+        if (n > out.size() - pos - 12) break;
+        const uLong crc = crc32(0, out.data() + pos + 4, static_cast<uInt>(n + 4));
+        for (int i = 0; i < 4; i++) out[pos + 8 + n + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+        pos += 12 + n;
+    }
+    return out;
 }
 
 }  // namespace fuzz

@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer) and runs each for a fixed number of runs from
 # its seeds in fuzz/seeds/<reader>/. The readers that work through files on
 # disk run slower and get a share of the runs, so each takes a few seconds.
+# A build folder already configured with VORN_FUZZ (the test command's
+# sanitizer build, which the tests share) is used as it is.
 # Usage: fuzz/run_fuzz.sh [runs] [build folder] [target...]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,15 +16,17 @@ if ! command -v clang++ >/dev/null 2>&1; then
     echo "clang++ not found: fuzzing skipped"
     exit 0
 fi
-CC=clang CXX=clang++ cmake -S "$here/.." -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVORN_FUZZ=ON -DVORN_TESTS=OFF -DVORN_PROGRAM=OFF >/dev/null
+if ! grep -q "^VORN_FUZZ:BOOL=ON" "$out/CMakeCache.txt" 2>/dev/null; then
+    CC=clang CXX=clang++ cmake -S "$here/.." -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVORN_FUZZ=ON -DVORN_TESTS=OFF -DVORN_PROGRAM=OFF >/dev/null
+fi
 targets=${*:-$(cd "$here" && ls *_fuzz.cpp | sed 's/\.cpp$//')}
 cmake --build "$out" --target $targets
 runs_for() {
     case $1 in
-    romset | settings) echo $((runs / 20)) ;;
-    zip) echo $((runs / 10)) ;;
-    registry | hiscore) echo $((runs / 5)) ;;
+    romset | settings | nvram) echo $((runs / 20)) ;;
+    zip | artwork) echo $((runs / 10)) ;;
+    registry | hiscore | eeprom | memcard) echo $((runs / 5)) ;;
     *) echo "$runs" ;;
     esac
 }

@@ -148,6 +148,7 @@ void gottlieb_nvram_handler(HostFile* file, int32_t read_or_write) {
     const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
     if (got != GOTTLIEB_NVRAM_BYTES) {
         logerror("nvram: file ignored, it is not %d bytes long\n", GOTTLIEB_NVRAM_BYTES);
+        host_file_ignored_for_size(file, GOTTLIEB_NVRAM_BYTES);
         return;
     }
     std::memcpy(gottlieb_nvram, buffer, GOTTLIEB_NVRAM_BYTES);

@@ -403,6 +403,7 @@ void namcos1_nvram_io(HostFile* file, int32_t read_or_write) {
     const int32_t got = host_file_read(file, buffer.data(), static_cast<int32_t>(buffer.size()));
     if (got != namcos1_nvram_size) {
         logerror("nvram: file of %d bytes ignored (expected %d)\n", got, namcos1_nvram_size);
+        host_file_ignored_for_size(file, namcos1_nvram_size);
         return;
     }
     std::memcpy(namcos1_nvram, buffer.data(), static_cast<size_t>(namcos1_nvram_size));

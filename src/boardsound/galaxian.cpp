@@ -181,6 +181,11 @@ void release(TimerEntry*& t) {
 
 }  // namespace
 
+void galaxian_sound_reset_state() {
+    for (int32_t& b : lfo_bits) b = 0;
+    galaxian_lfo_freq = 185;
+}
+
 int8_t galaxian_tone_wave(int shape, int position) { return tone_waves[shape & 3][position & 15]; }
 
 int32_t galaxian_sound_channel(int n) {

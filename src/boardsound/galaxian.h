@@ -23,6 +23,10 @@ void galaxian_shoot_w(uint32_t offset, uint32_t data);
 void galaxian_tone_volume_w(uint32_t offset, uint32_t data);
 void galaxian_tone_pitch_w(uint32_t offset, uint32_t data);
 
+// The LFO's bits and frequency are kept from one game to the next; this puts
+// them back to a first start's (for tests).
+void galaxian_sound_reset_state();
+
 // State the tests look at.
 extern int32_t galaxian_noise_volume;  // 0-100
 extern int32_t galaxian_lfo_freq;      // 93-185

@@ -94,7 +94,12 @@ uint8_t gottlieb_gun(uint32_t v) {
     return static_cast<uint8_t>(16 * (v & 1) + 33 * ((v >> 1) & 1) + 70 * ((v >> 2) & 1) + 136 * ((v >> 3) & 1));
 }
 
+void gottlieb_video_control_reset() {
+    background_priority = flip_x = flip_y = sprite_bank = video_control = 0;
+}
+
 int32_t gottlieb_vh_start() {
+    gottlieb_video_control_reset();
     if (generic_vh_start() != 0) return 1;
     char_dirty = new (std::nothrow) uint8_t[256];
     if (!char_dirty) {

@@ -30,6 +30,9 @@ extern int32_t video_control;  // last value of the control write
 uint8_t gottlieb_gun(uint32_t v);
 
 int32_t gottlieb_vh_start();
+// The video control latch back to 0 (priority, flips, sprite bank), as at
+// power-on; the video start does it for each game.
+void gottlieb_video_control_reset();
 void gottlieb_vh_stop();
 void gottlieb_vh_update(Bitmap* bitmap, int32_t full_refresh);
 

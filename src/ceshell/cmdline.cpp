@@ -42,11 +42,38 @@ struct KeyName {
     const char* name;
     int32_t key;
 };
+// The names of the keys as the desktop window has them: Insert, Delete, F6,
+// F7, [ and ] are the device's own buttons there, and here too.
 constexpr KeyName key_names[] = {
-    {"Enter", VKEY_RETURN}, {"Return", VKEY_RETURN}, {"Escape", VKEY_ESCAPE}, {"Esc", VKEY_ESCAPE},
-    {"Tab", VKEY_TAB},      {"Space", VKEY_SPACE},   {"Up", VKEY_UP},         {"Down", VKEY_DOWN},
-    {"Left", VKEY_LEFT},    {"Right", VKEY_RIGHT},   {"Home", VKEY_HOME},     {"End", VKEY_END},
-    {"PgUp", VKEY_PRIOR},   {"PgDn", VKEY_NEXT},     {"Backspace", VKEY_BACK},
+    {"Enter", VKEY_RETURN},
+    {"Return", VKEY_RETURN},
+    {"Escape", VKEY_ESCAPE},
+    {"Esc", VKEY_ESCAPE},
+    {"Tab", VKEY_TAB},
+    {"Space", VKEY_SPACE},
+    {"Up", VKEY_UP},
+    {"Down", VKEY_DOWN},
+    {"Left", VKEY_LEFT},
+    {"Right", VKEY_RIGHT},
+    {"Home", VKEY_HOME},
+    {"End", VKEY_END},
+    {"PgUp", VKEY_PRIOR},
+    {"PgDn", VKEY_NEXT},
+    {"Backspace", VKEY_BACK},
+    {"Insert", DEVICE_VKEY_BUTTON1},
+    {"Ins", DEVICE_VKEY_BUTTON1},
+    {"Delete", DEVICE_VKEY_BUTTON2},
+    {"Del", DEVICE_VKEY_BUTTON2},
+    {"F6", DEVICE_VKEY_BUTTON3},
+    {"F7", DEVICE_VKEY_BUTTON4},
+    {"[", DEVICE_VKEY_ACTION1},
+    {"]", DEVICE_VKEY_ACTION2},
+    {"Button1", DEVICE_VKEY_BUTTON1},
+    {"Button2", DEVICE_VKEY_BUTTON2},
+    {"Button3", DEVICE_VKEY_BUTTON3},
+    {"Button4", DEVICE_VKEY_BUTTON4},
+    {"Action1", DEVICE_VKEY_ACTION1},
+    {"Action2", DEVICE_VKEY_ACTION2},
 };
 
 bool key_by_name(const std::string& name, int32_t* key) {
@@ -171,7 +198,7 @@ bool cmdline_parse(int argc, char** argv, CommandLine* line, std::string* error)
             const char* v = value("a number of frames");
             if (!v) return false;
             if (!parse_count(v, &line->frames)) {
-                *error = std::string("--frames takes a number from 1 up, not \"") + v + "\"";
+                *error = std::string("--frames takes a number from 1 to 100,000,000, not \"") + v + "\"";
                 return false;
             }
         } else if (arg == "--snapshot") {
@@ -221,10 +248,17 @@ std::string cmdline_help_text() {
            "  --frames N          with --headless and a game: frames to run (default 600)\n"
            "  --snapshot FILE     with --headless: write the device screen at the end as PNG\n"
            "  --keys LIST         with --headless: keys typed into the game list (with a game:\n"
-           "                      into its last frames), e.g. F2,Up,Enter (names: F1-F12,\n"
-           "                      Up, Down, Left,\n"
-           "                      Right, Enter, Escape, Tab, Space, Home, End, PgUp, PgDn,\n"
-           "                      letters, digits, Ctrl+KEY, or virtual-key codes)\n"
+           "                      into its last frames, one a frame), e.g. F2,Up,Enter.\n"
+           "                      Names as in the window: F1-F12, Up, Down, Left, Right,\n"
+           "                      Enter, Escape, Tab, Space, Home, End, PgUp, PgDn, Insert,\n"
+           "                      Delete, [, ], letters, digits, Ctrl+KEY; the device's\n"
+           "                      buttons as Button1-Button4 (Insert, Delete, F6, F7) and\n"
+           "                      Action1, Action2 ([ and ]); or virtual-key codes.\n"
+           "                      KEY:N holds a key for N frames in a game.\n"
+           "                      Example: a coin and a start (F12 is Coin and 1 Player on\n"
+           "                      the desktop model), then the game runs on for 600 frames:\n"
+           "                      --headless --frames 900 --keys F12:10,F12:10,Up:600\n"
+           "                      --snapshot shot.png pacman\n"
            "  --help              this text\n"
            "\n"
            "Keys in the game list: F1 File menu, F2 Options menu, arrows and Enter inside\n"
@@ -240,6 +274,13 @@ bool parse_key_list(const std::string& text, std::vector<KeyStroke>* strokes) {
         size_t comma = text.find(',', pos);
         if (comma == std::string::npos) comma = text.size();
         std::string entry = text.substr(pos, comma - pos);
+        // NAME:N holds the key for N frames.
+        int64_t held = 1;
+        const size_t colon = entry.rfind(':');
+        if (colon != std::string::npos) {
+            if (!parse_count(entry.c_str() + colon + 1, &held)) return false;
+            entry.resize(colon);
+        }
         bool ctrl = false;
         if (entry.size() > 5 && equal_blind(entry.substr(0, 5), "Ctrl+")) {
             ctrl = true;
@@ -248,7 +289,7 @@ bool parse_key_list(const std::string& text, std::vector<KeyStroke>* strokes) {
         int32_t key = 0;
         if (entry.empty() || !key_by_name(entry, &key)) return false;
         if (ctrl) strokes->push_back({VKEY_CONTROL, true});
-        strokes->push_back({key, true});
+        strokes->push_back({key, true, held});
         strokes->push_back({key, false});
         if (ctrl) strokes->push_back({VKEY_CONTROL, false});
         pos = comma + 1;
@@ -321,9 +362,12 @@ int headless_game_run(int32_t game_index, int64_t frames, const std::string& sna
     constexpr int64_t ESCAPE_TAPS = 5;
     script_game_run(game_index, frames, keys.empty() ? 0 : 2 * ESCAPE_TAPS + 2);
     const auto count = static_cast<int64_t>(keys.size());
-    for (int64_t i = 0; i < count; i++) {
-        const int64_t at = now + frames - 2 - (count - i);
-        if (at > now) headless_script_key(at, keys[static_cast<size_t>(i)].key, keys[static_cast<size_t>(i)].down);
+    int64_t span = 0;
+    for (const KeyStroke& k : keys) span += k.frames;
+    int64_t at = now + frames - 2 - span;
+    for (const KeyStroke& k : keys) {
+        if (at > now) headless_script_key(at, k.key, k.down);
+        at += k.frames;
     }
     int32_t map[KEY_MAP_SIZE];
     key_map_get(map);

@@ -22,14 +22,18 @@ bool cmdline_parse(int argc, char** argv, CommandLine* line, std::string* error)
 // The text --help prints.
 std::string cmdline_help_text();
 
-// A key list such as "F2,Up,Enter,Ctrl+A,65": key names (F1-F12, Up, Down,
-// Left, Right, Enter, Escape, Tab, Space, Home, End, PgUp, PgDn, a letter or
-// digit), "Ctrl+" before one, or decimal virtual-key codes. Each entry
-// becomes a press and a release (Ctrl+ wraps them in the control key's).
-// False when an entry is not a key.
+// A key list such as "F2,Up,Enter,Ctrl+A,65,Insert:10": key names as the
+// desktop window has them (F1-F12, Up, Down, Left, Right, Enter, Escape, Tab,
+// Space, Home, End, PgUp, PgDn, Insert, Delete, [, ], a letter or digit; F6,
+// F7, Insert, Delete, [ and ] are the device's buttons, also named Button1-4,
+// Action1 and Action2), "Ctrl+" before one, or decimal virtual-key codes.
+// Each entry becomes a press and a release (Ctrl+ wraps them in the control
+// key's); ":N" after an entry holds the key down for N frames. False when an
+// entry is not a key.
 struct KeyStroke {
     int32_t key;
     bool down;
+    int64_t frames = 1;  // frames until the next stroke (KEY:N holds a key down for N)
 };
 bool parse_key_list(const std::string& text, std::vector<KeyStroke>* strokes);
 

@@ -24,6 +24,7 @@
 
 #include "core/errorlog.h"
 #include "core/unzip.h"
+#include "device/device.h"
 #include "device/device_fs.h"
 
 namespace {
@@ -103,11 +104,14 @@ bool load_from_archive(HostFile* h, const std::string& archive_host_path, const 
     h->length = static_cast<int32_t>(length);
     h->position = 0;
     h->crc = crc_of(h->data.get(), length);
-    // Cut short by the limit: the entry's own CRC, as the archive gives it.
+    h->whole_length = length;
+    // Cut short by the limit: the entry's own CRC and length, as the archive gives them.
     uint32_t whole_length = 0, whole_crc = 0;
     if (cap && length == cap && zip_entry_lookup(archive_host_path.c_str(), entry.c_str(), whole_length, whole_crc) == 0 &&
-        whole_length > cap)
+        whole_length > cap) {
         h->crc = whole_crc;
+        h->whole_length = whole_length;
+    }
     return true;
 }
 
@@ -119,6 +123,7 @@ bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
     std::unique_ptr<uint8_t[]> data;
     long length = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    const int64_t whole_length = length;
     if (limit > 0 && length > limit) length = static_cast<long>(limit);
     if (length >= 0 && length <= INT32_MAX) {
         data.reset(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
@@ -132,7 +137,60 @@ bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
     h->length = static_cast<int32_t>(length);
     h->position = 0;
     h->crc = crc_of(h->data.get(), static_cast<size_t>(length));
+    h->whole_length = whole_length;
     return true;
+}
+
+// Stored files a reader ignored for their length, by host path: the first
+// save over one keeps it as "<name>.bad" (see host_file_ignored_for_size).
+struct IgnoredFile {
+    std::string path;
+    int64_t length;
+    int64_t expected;
+};
+std::vector<IgnoredFile> ignored_files;
+
+void forget_ignored(const std::string& host_path) {
+    std::erase_if(ignored_files, [&](const IgnoredFile& f) { return f.path == host_path; });
+}
+
+// A plain file opened for reading, read through the runtime's functions. A
+// file read afresh is judged afresh by its reader.
+bool open_plain_for_reading(HostFile* h, const std::string& host_path) {
+    if (!is_host_file(host_path)) return false;
+    FILE* file = std::fopen(host_path.c_str(), "rb");
+    if (!file) return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(host_path, ec);
+    h->kind = HOST_FILE_PLAIN;
+    h->file = file;
+    h->crc = crc_of_file(file);
+    h->whole_length = ec ? 0 : static_cast<int64_t>(size);
+    h->read_path = host_path;
+    forget_ignored(host_path);
+    return true;
+}
+
+// Before a file a reader ignored is written over, the user's file is renamed
+// "<name>.bad" (replacing an older one), and the user is told once.
+void keep_ignored_file(const std::string& host_path) {
+    auto it = std::find_if(ignored_files.begin(), ignored_files.end(),
+                           [&](const IgnoredFile& f) { return f.path == host_path; });
+    if (it == ignored_files.end()) return;
+    const IgnoredFile ignored = *it;
+    ignored_files.erase(it);
+    const std::string name = std::filesystem::path(host_path).filename().string();
+    const std::string bad = host_path + ".bad";
+    std::error_code ec;
+    if (!is_host_file(host_path)) return;
+    std::filesystem::rename(host_path, bad, ec);
+    if (ec) {
+        logerror("%s: could not keep it as %s.bad: %s\n", name.c_str(), name.c_str(), ec.message().c_str());
+        return;
+    }
+    const std::string text = name + ": " + std::to_string(ignored.length) + " bytes, " +
+                             std::to_string(ignored.expected) + " expected; kept as " + name + ".bad, defaults used";
+    device_message_box(text.c_str(), "WARNING", DEVICE_MB_OK);
 }
 
 // ROM images and samples: each search folder in turn, the game's archive
@@ -144,17 +202,13 @@ bool open_searched(HostFile* h, const char* game, const char* name, int32_t file
         const int64_t limit = filetype == HOST_FILETYPE_ROM ? load_limit : OTHER_ENTRY_LIMIT;
         if (load_from_archive(h, device_fs_host_path(base + ".zip"), name, limit)) return true;
         std::string host = device_fs_host_path(base + "\\" + name);
-        if (!is_host_file(host)) continue;
-        FILE* file = std::fopen(host.c_str(), "rb");
-        if (!file) continue;
-        if (filetype == HOST_FILETYPE_ROM) {
-            if (load_whole_file(h, file, limit)) return true;
+        if (filetype != HOST_FILETYPE_ROM) {
+            if (open_plain_for_reading(h, host)) return true;
             continue;
         }
-        h->kind = HOST_FILE_PLAIN;
-        h->file = file;
-        h->crc = crc_of_file(file);
-        return true;
+        if (!is_host_file(host)) continue;
+        FILE* file = std::fopen(host.c_str(), "rb");
+        if (file && load_whole_file(h, file, limit)) return true;
     }
     return false;
 }
@@ -175,6 +229,7 @@ bool open_for_writing(HostFile* h, const std::string& host_path) {
         report_save_failure(host_path, std::strerror(fault_error));
         return false;
     }
+    keep_ignored_file(host_path);
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         report_save_failure(host_path, std::strerror(errno));
@@ -207,14 +262,7 @@ bool open_settings(HostFile* h, const char* game, int32_t filetype, int32_t writ
     std::string host = device_fs_host_path(folder + "\\" + file_name);
     if (host.empty()) return false;
     if (write) return open_for_writing(h, host);
-    if (is_host_file(host)) {
-        if (FILE* file = std::fopen(host.c_str(), "rb")) {
-            h->kind = HOST_FILE_PLAIN;
-            h->file = file;
-            h->crc = crc_of_file(file);
-            return true;
-        }
-    }
+    if (open_plain_for_reading(h, host)) return true;
     return load_from_archive(h, device_fs_host_path(std::string("\\") + extension + ".zip"), file_name,
                              OTHER_ENTRY_LIMIT);
 }
@@ -226,13 +274,7 @@ bool open_in_folder(HostFile* h, const std::string& folder, const std::string& n
     const std::string host = device_fs_host_path(folder + "\\" + name);
     if (host.empty()) return false;
     if (write) return open_for_writing(h, host);
-    if (!is_host_file(host)) return false;
-    FILE* file = std::fopen(host.c_str(), "rb");
-    if (!file) return false;
-    h->kind = HOST_FILE_PLAIN;
-    h->file = file;
-    h->crc = crc_of_file(file);
-    return true;
+    return open_plain_for_reading(h, host);
 }
 
 // Non-volatile RAM: "<game>.nv" in the nvram folder beside the program.
@@ -406,13 +448,8 @@ HostFile* host_file_open_path(const char* device_path, int32_t write) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(host).parent_path(), ec);
         if (!open_for_writing(h.get(), host)) return nullptr;
-    } else {
-        if (!is_host_file(host)) return nullptr;
-        FILE* file = std::fopen(host.c_str(), "rb");
-        if (!file) return nullptr;
-        h->kind = HOST_FILE_PLAIN;
-        h->file = file;
-        h->crc = crc_of_file(file);
+    } else if (!open_plain_for_reading(h.get(), host)) {
+        return nullptr;
     }
     return install(std::move(h));
 }
@@ -527,8 +564,16 @@ int32_t host_file_close(HostFile* h) {
 }
 
 int32_t host_file_size(HostFile* h) {
-    if (!valid(h)) return 0;
-    return h->kind == HOST_FILE_ZIPPED || h->kind == HOST_FILE_LOADED ? h->length : 0;
+    if (!valid(h) || h->whole_length < 0) return 0;
+    return static_cast<int32_t>(std::min<int64_t>(h->whole_length, INT32_MAX));
+}
+
+void host_file_ignored_for_size(HostFile* h, int64_t expected) {
+    // Only a plain file of its own can be kept aside: an archive entry is
+    // never written over.
+    if (!valid(h) || h->read_path.empty()) return;
+    forget_ignored(h->read_path);
+    ignored_files.push_back({h->read_path, h->whole_length, expected});
 }
 
 uint32_t host_file_crc(HostFile* h) { return valid(h) ? h->crc : 0; }

@@ -27,6 +27,8 @@ struct HostFile {
     std::unique_ptr<uint8_t[]> data;
     int32_t length = 0;
     int32_t position = 0;
+    int64_t whole_length = 0;  // the length on disk or in the archive (loaded files may be cut short)
+    std::string read_path;     // the host path of a plain file opened for reading
     // A file opened for writing is written to a temporary file beside it,
     // which replaces it at close unless a write failed.
     std::string temp_path;

@@ -211,11 +211,13 @@ void hs_load() {
     for (const HighScoreRange& r : ranges) total += r.length;
     std::vector<uint8_t> bytes(total);
     int32_t got = total ? host_file_read(file, bytes.data(), static_cast<int32_t>(total)) : 0;
-    host_file_close(file);
     if (got != static_cast<int32_t>(total)) {
         logerror("%s.hi: holds %d bytes of %zu, not loaded\n", game->name, got < 0 ? 0 : got, total);
+        host_file_ignored_for_size(file, static_cast<int64_t>(total));
+        host_file_close(file);
         return;
     }
+    host_file_close(file);
     size_t at = 0;
     for (const HighScoreRange& r : ranges) {
         with_cpu_memory(r.cpu, [&](const CpuCoreOps& ops) {

@@ -96,7 +96,14 @@ int32_t host_file_close(HostFile* file);
 // ROM images opened from now on are loaded with at most this many bytes
 // (0: whole): a file longer than its ROM list says is never read whole.
 void host_file_load_limit(int64_t max_bytes);
+// The file's whole length as its folder entry or archive directory gives it
+// (also when only its first bytes were loaded), at most INT32_MAX.
 int32_t host_file_size(HostFile* file);
+// A reader that ignores a stored file for its length (non-volatile RAM,
+// EEPROM images, high scores, settings) says so before closing it, with the
+// length it expects: the first save over that file keeps the user's file as
+// "<name>.bad" and says so once.
+void host_file_ignored_for_size(HostFile* file, int64_t expected);
 uint32_t host_file_crc(HostFile* file);
 int32_t host_rom_progress(const char* name, int32_t current, int32_t total);
 // Opens a file by its full device path (\Folder\file), for reading or

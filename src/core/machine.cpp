@@ -160,6 +160,7 @@ int32_t emulate_game(int32_t game_index) {
     pixel_access_select();
 
     vorn_random_seed(MACHINE_RANDOM_SEED);
+    profiler_reset();
 
     if (host_startup() != 0) {
         report_startup_error("Unable to initialize system");

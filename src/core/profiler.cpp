@@ -55,6 +55,15 @@ void profiler_enable() {
 
 void profiler_disable() { enabled = 0; }
 
+void profiler_reset() {
+    depth = 0;
+    frame_slot = 0;
+    for (auto& frame : counts)
+        for (uint32_t& c : frame) c = 0;
+    for (uint32_t& s : switches) s = 0;
+    last_report.clear();
+}
+
 void profiler_section_mark(int32_t section) {
     if (!enabled) {
         depth = 0;

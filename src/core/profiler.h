@@ -24,6 +24,9 @@ void profiler_enable();
 void profiler_disable();
 void profiler_section_mark(int32_t section);
 void profiler_draw_report();
+// Forgets the history of recent frames, the open sections and the last
+// report: a new game's profile starts empty (called at game start).
+void profiler_reset();
 
 // The clock the profiler reads (the host's high-resolution counter unless a
 // test installs another); returns the previous one. Null restores the host's.

@@ -232,6 +232,8 @@ void memory_region_free_all() {
 // ---------------------------------------------------------------------------
 // The loader.
 
+void readroms_quad_position_reset() { quad_position = 0; }
+
 int32_t readroms() {
     const GameEntry* game = Machine->gamedrv;
     const RomModule* list = game ? game->rom : nullptr;
@@ -425,6 +427,8 @@ int32_t readroms() {
             st.report += "WARNING: the game might not run correctly.\n";
         }
         std::printf("%s", st.report.c_str());
+        // Kept even when the program ends soon after and standard output goes to a file.
+        std::fflush(stdout);
         if (!core_options.no_rom_prompt && !error_reported) {
             std::printf("Press any key to continue\n");
             input_code_wait_press();
@@ -436,6 +440,14 @@ int32_t readroms() {
 
 // ---------------------------------------------------------------------------
 // Coin counters and lock-outs.
+
+void coin_counters_reset() {
+    for (int slot = 0; slot < COIN_COUNTERS; ++slot) {
+        coin_count[slot] = 0;
+        coin_last_value[slot] = 0;
+        coin_lockout[slot] = 0;
+    }
+}
 
 void coin_meter_w(uint32_t offset, uint32_t data) {
     if (offset >= COIN_COUNTERS) return;

@@ -91,6 +91,9 @@ void memory_region_free_all();
 // Loads the running game's ROM list into the regions: 0 when the machine may
 // run, 1 when it may not.
 int32_t readroms();
+// The place of the next quad-interleaved ROM is kept from one game to the
+// next; this starts it again (for tests).
+void readroms_quad_position_reset();
 
 // Coin counters and lock-outs (four slots).
 constexpr int COIN_COUNTERS = 4;
@@ -102,6 +105,9 @@ extern int32_t snapshot_count;
 void coin_meter_w(uint32_t offset, uint32_t data);
 void coin_slot_lock_w(uint32_t offset, uint32_t data);
 void coin_slot_lock_all_w(uint32_t offset, uint32_t data);
+// Every counter, its last value and its lock-out back to 0 (as a game without
+// a settings file starts).
+void coin_counters_reset();
 
 // Prints a ROM list (name, size, CRC per file) to the standard output.
 void print_rom_list(const RomModule* list, const char* game_name);

@@ -29,6 +29,10 @@ constexpr uint8_t GAME_VERSION = 8;      // written; read 5-8 (sequence forms 5-
 constexpr const char* DEFAULTS_NAME = "default";
 
 constexpr int TABLE_ROWS = INPUT_TYPE_DEFAULT_ROWS + 1;
+// The longest default-settings file any version writes: the magic, then per
+// row a type and two sequences of at most SEQ_MAX codes (a count and 4 bytes
+// a code). A longer file is not read at all.
+constexpr int64_t DEFAULTS_FILE_LIMIT = 8 + int64_t{TABLE_ROWS} * (4 + 2 * (2 + 4 * SEQ_MAX));
 
 // Result of reading one record.
 enum class Read { ok, bad, fail };
@@ -283,6 +287,12 @@ void input_defaults_load() {
 
     HostFile* file = host_file_open(DEFAULTS_NAME, DEFAULTS_NAME, HOST_FILETYPE_CONFIG, 0);
     if (!file) return;
+    if (host_file_size(file) > DEFAULTS_FILE_LIMIT) {
+        logerror("default settings: larger than %lld bytes, ignored\n", static_cast<long long>(DEFAULTS_FILE_LIMIT));
+        host_file_ignored_for_size(file, DEFAULTS_FILE_LIMIT);
+        host_file_close(file);
+        return;
+    }
     Reader r{file};
     int form = read_magic(r, DEFAULTS_MAGIC, 4, 1);
     if (form == 0) {
@@ -347,11 +357,7 @@ int32_t input_settings_load() {
 
     // Meters and locks belong to the game whose file is read; a game without
     // a usable file starts from zero rather than from the last game's counts.
-    for (int slot = 0; slot < COIN_COUNTERS; ++slot) {
-        coin_count[slot] = 0;
-        coin_last_value[slot] = 0;
-        coin_lockout[slot] = 0;
-    }
+    coin_counters_reset();
     dispensed_tickets = 0;
 
     int32_t opened = 0;

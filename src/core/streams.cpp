@@ -183,6 +183,10 @@ void streams_update() {
     }
 }
 
+void stream_rc_filters_reset() {
+    for (RcFilter& f : filters) f = RcFilter{};
+}
+
 void stream_rc_filter_set(int32_t ch, int32_t r1, int32_t r2, int32_t r3, int32_t cpf) {
     if (ch < 0 || ch >= MIXER_MAX_CHANNELS) return;
     filters[ch].r1 = r1;

@@ -27,3 +27,6 @@ void streams_update();
 
 // R1, R2, R3 in ohms, Cpf in picofarads; Cpf = 0 switches the filter off.
 void stream_rc_filter_set(int32_t channel, int32_t r1, int32_t r2, int32_t r3, int32_t cpf);
+// The filters' settings and memories are kept from one game to the next;
+// this clears them all (for tests).
+void stream_rc_filters_reset();

@@ -18,6 +18,11 @@ constexpr int DEVICE_SCREEN_HEIGHT = 320;
 constexpr int DEVICE_SCREEN_PIXELS = DEVICE_SCREEN_WIDTH * DEVICE_SCREEN_HEIGHT;
 // Keys are virtual-key codes 0..255.
 constexpr int DEVICE_KEY_COUNT = 256;
+// Virtual-key codes of the device's own buttons; the desktop window puts
+// them on Insert, Delete, F6, F7, [ and ].
+constexpr int DEVICE_VKEY_BUTTON1 = 193, DEVICE_VKEY_BUTTON2 = 194, DEVICE_VKEY_BUTTON3 = 195,
+              DEVICE_VKEY_BUTTON4 = 196;
+constexpr int DEVICE_VKEY_ACTION1 = 134, DEVICE_VKEY_ACTION2 = 135;
 
 // Message box buttons and answers.
 constexpr int DEVICE_MB_OK = 0;

@@ -196,8 +196,11 @@ int h_wait_event(DeviceEvent* event, int) {
 }
 
 int h_message_box(const char* text, const char* title, int buttons) {
-    // Nobody sees a box here: its text goes to standard error as well.
+    // Nobody sees a box here: its text goes to standard error as well, after
+    // whatever standard output holds, and is never left in a buffer.
+    std::fflush(stdout);
     std::fprintf(stderr, "%s: %s\n", title, text);
+    std::fflush(stderr);
     st().messages.push_back({title, text, buttons});
     return st().answer;
 }

@@ -14,8 +14,9 @@
 namespace {
 
 // Virtual-key codes of the device's buttons.
-constexpr int VK_BUTTON1 = 193, VK_BUTTON2 = 194, VK_BUTTON3 = 195, VK_BUTTON4 = 196;
-constexpr int VK_ACTION1 = 134, VK_ACTION2 = 135;
+constexpr int VK_BUTTON1 = DEVICE_VKEY_BUTTON1, VK_BUTTON2 = DEVICE_VKEY_BUTTON2, VK_BUTTON3 = DEVICE_VKEY_BUTTON3,
+              VK_BUTTON4 = DEVICE_VKEY_BUTTON4;
+constexpr int VK_ACTION1 = DEVICE_VKEY_ACTION1, VK_ACTION2 = DEVICE_VKEY_ACTION2;
 
 struct SdlState {
     bool open = false;

@@ -348,6 +348,8 @@ void NAMCOS1_wave_ram_w(uint32_t offset, uint32_t data) {
 
 uint32_t NAMCOS1_wave_ram_r(uint32_t offset) { return namco_wave_ram_base ? namco_wave_ram_base[offset] : 0; }
 
+void NAMCO_snk_divisor_reset() { snk_divisor = 255; }
+
 void NAMCO_snk_wave_w(uint32_t offset, uint32_t data) {
     if (offset == 0) {
         snk_divisor = static_cast<int32_t>(data);

@@ -46,3 +46,6 @@ uint32_t NAMCOS1_sound_registers_r(uint32_t offset);
 void NAMCOS1_wave_ram_w(uint32_t offset, uint32_t data);
 uint32_t NAMCOS1_wave_ram_r(uint32_t offset);
 void NAMCO_snk_wave_w(uint32_t offset, uint32_t data);           // one voice, SNK boards
+// The SNK divisor is kept from one game to the next; this puts back the
+// program start's 255 (for tests).
+void NAMCO_snk_divisor_reset();

@@ -436,7 +436,8 @@ int overlay_build_vector_palette(Artwork* a, uint8_t* palette, int available) {
     if (!a || !palette) return 0;
     int* shades = overlay_count_shades(a, available);
     if (!shades) return 0;
-    std::memcpy(palette + 3 * a->first_pen, a->palette, 3 * static_cast<size_t>(a->num_colors));
+    if (a->palette && a->num_colors > 0)
+        std::memcpy(palette + 3 * a->first_pen, a->palette, 3 * static_cast<size_t>(a->num_colors));
     int k = 0;
     for (int i = 0; i < a->num_transparent; i++) {
         float h, s, v;
@@ -500,6 +501,8 @@ void overlay_paint_lit_pixels(Bitmap* bitmap, Artwork* a) {
         for (int x = 0; x < w; x++)
             if (read_px(bitmap, x, y) != black) write_px(bitmap, x, y, read_px(a->display, x, y));
 }
+
+void artwork_black_pens_forget() { std::memset(black_pens, 0xFF, sizeof black_pens); }
 
 int artwork_mark_black_pens() {
     int changed = 0;

@@ -55,6 +55,9 @@ int artwork_translate_pens(Artwork* artwork);
 void overlay_recompute_pens(Artwork* artwork);
 void overlay_paint_lit_pixels(Bitmap* bitmap, Artwork* artwork);
 int artwork_mark_black_pens();
+// Forgets which pens were black, so that the next mark reports a change: the
+// palette of a new game is not the last game's (called at video open).
+void artwork_black_pens_forget();
 void artwork_copy_onto_black(Bitmap* dest, const Bitmap* source, int x, int y, const ClipRect* clip);
 void artwork_release(Artwork* artwork);
 

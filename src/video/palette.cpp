@@ -12,6 +12,7 @@
 #include "core/romload.h"
 #include "core/ui_services.h"
 #include "core/video_services.h"
+#include "video/artwork.h"
 #include "video/palette_internal.h"
 
 int palette_mode = PALETTE_MODE_PENS8;
@@ -90,6 +91,7 @@ void palette_free_tables() {
 }
 
 int32_t palette_alloc_tables() {
+    artwork_black_pens_forget();
     const int n = palette_total_colors(), t = palette_table_length();
     const bool dynamic = Machine->drv && (Machine->drv->video_attributes & VIDEO_MODIFIES_PALETTE);
     const bool wants16 = Machine->gamedrv && (Machine->gamedrv->flags & GAME_PREFERS_16BIT);

@@ -221,12 +221,7 @@ int png_read_memory(const uint8_t* data, size_t length, PngInfo* p) {
         pos += 4;
         uLong crc = crc32(0, type_bytes, 4);
         if (n > 0) crc = crc32(crc, buf, n);
-        // The fuzz build reads past bad CRCs so that the fuzzer reaches the chunks behind them.
-#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
         if (crc != stored_crc) {
-#else
-        if (crc != stored_crc && false) {
-#endif
             std::free(buf);
             logerror("CRC check failed while reading PNG chunk %s\n", name);
             logerror("Found: %08X  Expected: %08X\n", static_cast<unsigned>(crc), static_cast<unsigned>(stored_crc));
@@ -259,7 +254,8 @@ int png_read_memory(const uint8_t* data, size_t length, PngInfo* p) {
                 break;
             }
             case PNG_CN_PLTE:
-                if (n % 3 != 0 || n / 3 > 256 || p->palette) {
+                // 1 to 256 entries of three bytes.
+                if (n == 0 || n % 3 != 0 || n / 3 > 256 || p->palette) {
                     logerror("Invalid PNG palette (%u bytes)\n", n);
                     bad = true;
                     break;
@@ -332,6 +328,12 @@ int png_read_memory(const uint8_t* data, size_t length, PngInfo* p) {
         if (type == PNG_CN_IEND) break;
     }
 
+    // Transparency is kept per palette entry: no more entries than the
+    // palette has (none without one).
+    if (p->num_trans > p->num_palette) {
+        logerror("PNG transparency table cut from %i to %i entries\n", p->num_trans, p->num_palette);
+        p->num_trans = p->num_palette;
+    }
     // The header decides every size that follows; check it whole first.
     if (!have_header) {
         logerror("Missing PNG header chunk\n");

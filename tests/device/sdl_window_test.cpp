@@ -1,7 +1,7 @@
 // The windowed device: opens a window on the X display (under Xvfb in the
 // test command), shows the device screen scaled by a whole factor with
 // nearest-neighbour pixels, takes the window's close as a quit request.
-// Skipped where there is no display.
+// Skipped where there is no display, unless VORN_WINDOW_TESTS=required.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +15,16 @@
 #if defined(VORN_HAVE_SDL2)
 #include <SDL.h>
 
+// gcc says it builds with AddressSanitizer one way, clang another.
 #if defined(__SANITIZE_ADDRESS__)
+#define VORN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORN_ASAN 1
+#endif
+#endif
+
+#if defined(VORN_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -25,7 +34,7 @@ namespace {
 // they are not this program's leaks, so leak checking pauses while a window
 // is open (memory errors are still caught).
 void leak_check_pause(bool pause) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VORN_ASAN)
     if (pause)
         __lsan_disable();
     else
@@ -38,11 +47,19 @@ void leak_check_pause(bool pause) {
 class SdlWindow : public ::testing::Test {
 protected:
     std::filesystem::path root;
+    bool started = false;
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no X display";
+        if (!display || !*display) {
+            // The test command runs these on a virtual display and asks for
+            // them: there a missing display is a failure, not a skip.
+            const char* wanted = std::getenv("VORN_WINDOW_TESTS");
+            if (wanted && std::string(wanted) == "required") FAIL() << "no X display, and the window tests are required";
+            GTEST_SKIP() << "no X display";
+        }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         leak_check_pause(true);
+        started = true;
         root = std::filesystem::temp_directory_path() / "vornce3-sdl-test";
         std::filesystem::create_directories(root);
         device_backend_set(device_sdl_backend());
@@ -50,7 +67,7 @@ protected:
         ASSERT_TRUE(device_open(root.string().c_str()));
     }
     void TearDown() override {
-        if (IsSkipped()) return;
+        if (!started) return;
         device_close();
         device_backend_set(nullptr);
         device_model_set({"", 1, DEVICE_SCREEN_WIDTH});

@@ -240,6 +240,7 @@ TEST_F(Namco, System1WaveRamHoldsTwoSamplesPerByteHighNibbleFirst) {
 }
 
 TEST_F(Namco, SnkVoiceFrequencyIsDataOverDivisor) {
+    NAMCO_snk_divisor_reset();  // a divisor an earlier test set
     cfg = {11025, 1, 8, -1, 0};
     // The first 16 bytes of the sound ROM: the square as 32 nibbles.
     for (int i = 0; i < 16; i++) wave_ram[i] = i < 8 ? 0xFF : 0x00;

@@ -469,7 +469,7 @@ TEST_F(FileLayerTest, SamplesOpenAsPlainFiles) {
     HostFile* h = host_file_open("invaders", "1.wav", HOST_FILETYPE_SAMPLE, 0);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->kind, HOST_FILE_PLAIN);
-    EXPECT_EQ(host_file_size(h), 0);
+    EXPECT_EQ(host_file_size(h), 500);
     EXPECT_EQ(host_file_crc(h), crc_of(wav));
     uint8_t buf[4];
     EXPECT_EQ(host_file_seek(h, -4, 2), 0);
@@ -563,14 +563,16 @@ TEST_F(FileLayerTest, FailedSavesKeepTheOldFileAndAreReported) {
 
 // With a load limit, a ROM is made no longer than the limit, however far its
 // data goes: a small archive entry that inflates to 64 MiB makes 4 KiB + 1
-// bytes, and so does a plain file of 1.5 GB (a sparse one).
+// bytes, and so does a plain file of 1.5 GB (a sparse one). Its size is the
+// whole length, from the archive's directory or the folder entry.
 TEST_F(FileLayerTest, RomsAreLoadedNoLongerThanTheLimit) {
     put_zip(ROMS0 + "\\bomb.zip", {{.name = "a.rom", .data = Bytes(64u << 20, 0), .deflated = true}});
     host_file_load_limit(0x1001);
     const uint64_t inflated = zip_inflated_bytes();
     HostFile* h = host_file_open("bomb", "a.rom", HOST_FILETYPE_ROM, 0);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(host_file_size(h), 0x1001);
+    EXPECT_EQ(h->length, 0x1001);
+    EXPECT_EQ(host_file_size(h), 64 << 20);
     EXPECT_LE(zip_inflated_bytes() - inflated, 0x1001u);
     host_file_close(h);
 
@@ -578,7 +580,8 @@ TEST_F(FileLayerTest, RomsAreLoadedNoLongerThanTheLimit) {
     std::filesystem::resize_file(device_fs_host_path(ROMS0 + "\\big\\b.rom"), 1500000000);
     h = host_file_open("big", "b.rom", HOST_FILETYPE_ROM, 0);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(host_file_size(h), 0x1001);
+    EXPECT_EQ(h->length, 0x1001);
+    EXPECT_EQ(host_file_size(h), 1500000000);
     host_file_close(h);
 
     // Without the limit the entry is made whole.

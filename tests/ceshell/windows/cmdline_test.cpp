@@ -55,6 +55,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
         EXPECT_FALSE(parse(args, &line, &error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+    // A count out of range names the range.
+    EXPECT_FALSE(parse({"--frames", "100000001"}, &line, &error));
+    EXPECT_NE(error.find("from 1 to 100,000,000"), std::string::npos) << error;
     const std::string help = cmdline_help_text();
     for (const char* option : {"--root", "--model", "--headless", "--frames", "--snapshot", "--keys", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
@@ -71,7 +74,34 @@ TEST(CommandLine, KeyLists) {
         EXPECT_EQ(strokes[i].key, expected[i].first) << i;
         EXPECT_EQ(strokes[i].down, expected[i].second) << i;
     }
-    for (const char* bad : {"F13", "Up,,Down", "Nope", "256", "Ctrl+", "F2,"}) EXPECT_FALSE(parse_key_list(bad, &strokes)) << bad;
+    for (const char* bad : {"F13", "Up,,Down", "Nope", "256", "Ctrl+", "F2,", "Up:0", "Up:", "Up:x", ":5", "Up:5:",
+                            "Insert:100000001"})
+        EXPECT_FALSE(parse_key_list(bad, &strokes)) << bad;
+}
+
+// The window's names reach the same virtual keys the window sends: F6, F7,
+// Insert, Delete, [ and ] are the device's buttons, also by their own names.
+TEST(CommandLine, KeyNamesAreTheWindowsAndKeysCanBeHeld) {
+    const std::vector<std::pair<const char*, int32_t>> names = {
+        {"Insert", 193}, {"ins", 193},   {"Delete", 194},  {"Del", 194},     {"F6", 195},      {"F7", 196},
+        {"[", 134},      {"]", 135},     {"Button1", 193}, {"button4", 196}, {"Action1", 134}, {"Action2", 135},
+        {"F5", 116},     {"F8", 119},    {"F12", 123},     {"Left", 37},     {"q", 'Q'},       {"7", '7'},
+    };
+    std::vector<KeyStroke> strokes;
+    for (const auto& [name, code] : names) {
+        ASSERT_TRUE(parse_key_list(name, &strokes)) << name;
+        ASSERT_EQ(strokes.size(), 2u) << name;
+        EXPECT_EQ(strokes[0].key, code) << name;
+        EXPECT_EQ(strokes[0].frames, 1) << name;
+    }
+    ASSERT_TRUE(parse_key_list("Insert:30,Ctrl+A:2,Up", &strokes));
+    ASSERT_EQ(strokes.size(), 8u);
+    EXPECT_EQ(strokes[0].key, 193);
+    EXPECT_EQ(strokes[0].frames, 30);  // held 30 frames, then released
+    EXPECT_FALSE(strokes[1].down);
+    EXPECT_EQ(strokes[1].frames, 1);
+    EXPECT_EQ(strokes[3].key, 'A');
+    EXPECT_EQ(strokes[3].frames, 2);
 }
 
 TEST(CommandLine, SnapshotIsAnRgbPngOfTheScreen) {
@@ -160,6 +190,33 @@ TEST_F(Headless, AGameRunsItsFramesAndItsLastFrameIsWritten) {
     EXPECT_LE(headless_frame_count(), 42);
     EXPECT_TRUE(std::filesystem::exists(path));
     std::remove(path.c_str());
+}
+
+// Keys typed into a game by name: a held key is down for its frames, in
+// order, before the last frame.
+std::vector<int64_t> frames_down[3];
+void record_keys(Bitmap*, int32_t) {
+    const int keys[3] = {193, 37, 194};
+    for (int k = 0; k < 3; k++)
+        if (device_key_is_down(keys[k])) frames_down[k].push_back(headless_frame_count());
+}
+
+TEST_F(Headless, NamedKeysAreTypedAndHeldForTheirFrames) {
+    MachineDescription recording = *games[RUNME].drv;
+    recording.vh_update = record_keys;
+    games[RUNME].drv = &recording;
+    for (auto& f : frames_down) f.clear();
+    std::vector<KeyStroke> keys;
+    ASSERT_TRUE(parse_key_list("Insert:6,Left,Delete:3", &keys));
+    const int64_t start = headless_frame_count();
+    EXPECT_EQ(headless_game_run(RUNME, 60, "", keys), 0);
+    ASSERT_EQ(frames_down[0].size(), 6u);
+    ASSERT_EQ(frames_down[1].size(), 1u);
+    ASSERT_EQ(frames_down[2].size(), 3u);
+    EXPECT_EQ(frames_down[0].back() - frames_down[0].front(), 5);
+    EXPECT_GT(frames_down[1].front(), frames_down[0].back());
+    EXPECT_GT(frames_down[2].front(), frames_down[1].front());
+    EXPECT_LT(frames_down[2].back(), start + 60);
 }
 
 // A save that fails during a headless run fails the run, with its line on

@@ -15,9 +15,11 @@ void mark_at(uint32_t t, int32_t section) {
 
 using ProfilerTest = ClockworkTest;
 
-// One test: the profiler's history is state of the whole program.
+// One test: the profiler's history is state of the whole program, cleared
+// at each game start.
 TEST_F(ProfilerTest, ChargesTheInnermostSectionAndReportsSixFrameShares) {
     ProfilerClock saved = profiler_clock_set(fake_clock);
+    profiler_reset();  // as a game start does
 
     // Off: marks and reports do nothing.
     mark_at(0, PROFILER_EXTRA);

@@ -417,6 +417,37 @@ TEST_F(Settings, BadDefaultsFilesAreIgnored) {
     }
 }
 
+// A defaults file longer than any version writes is not read at all (a
+// 60 MB one took seconds at every start), and the next save keeps it as
+// "default.cfg.bad" and says so.
+TEST_F(Settings, OversizedDefaultsFileIsIgnoredAndKeptAside) {
+    input_defaults_load();
+    const CodeSequence b5 = row_of(IPT_BUTTON5)->seq;
+    Bytes f;
+    f.text("VORNDEF").u8(7);
+    while (f.b.size() <= 22720) f.u32(IPT_BUTTON5).seq(b5).seq(seq({KEYCODE_M}));
+    write_file("default", f.b);
+    errorlog_clear_captured();
+    input_defaults_load();
+    EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON5)->seq, &b5), 0);
+    ASSERT_EQ(errorlog_captured().size(), 1u);
+    EXPECT_EQ(errorlog_captured()[0], "default settings: larger than 22720 bytes, ignored\n");
+    testing::internal::CaptureStderr();
+    input_defaults_save();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("default.cfg: " + std::to_string(f.b.size()) +
+                       " bytes, 22720 expected; kept as default.cfg.bad, defaults used"),
+              std::string::npos)
+        << err;
+    std::ifstream kept(host_path("default") + ".bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), f.b);
+    EXPECT_EQ(read_file("default").substr(0, 8), std::string("VORNDEF\x07", 8));
+    // Said once: the next save writes over the program's own file.
+    testing::internal::CaptureStderr();
+    input_defaults_save();
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("kept as"), std::string::npos);
+}
+
 // A cut record ends the defaults file; the records before it still count.
 TEST_F(Settings, DefaultsFileWithACutRecordKeepsTheRecordsBeforeIt) {
     input_defaults_load();

@@ -261,6 +261,7 @@ TEST_F(Banks, OpcodeCopyKeepsItsDistanceAcrossBanks) {
 }
 
 TEST_F(Banks, HookRedirectsOrTakesOverTheUpdate) {
+    hook_calls = 0;
     StubCpu cpu(CPU_Z80);
     cpu.activate(0);
     set_opcode_base_hook(0, hook_done);

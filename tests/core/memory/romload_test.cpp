@@ -145,6 +145,7 @@ TEST_F(RomLoad, FindsRomsInZipFolderParentAndByCrc) {
 }
 
 TEST_F(RomLoad, LoadFlagsPlaceTheBytes) {
+    readroms_quad_position_reset();  // kept from game to game
     Bytes f = {0x12, 0x34, 0x56, 0x78};
     Bytes g = {0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6};
     const uint32_t cf = crc_of(f), cg = crc_of(g);
@@ -302,6 +303,7 @@ TEST_F(RomLoad, SoundOnlyRegionsAreSkippedWithoutSound) {
 }
 
 TEST(CoinCounters, CountRisingEdgesAndLockSlots) {
+    coin_counters_reset();
     for (uint32_t data : {1u, 1u, 0u, 1u}) coin_meter_w(2, data);
     coin_meter_w(7, 1);  // no such counter
     EXPECT_EQ(coin_count[2], 2u);
@@ -360,7 +362,7 @@ TEST_F(RomLoad, TruncatedZipIsOneLineAndItsRomsAreUnreadable) {
 }
 
 // A file far longer than its ROM: read to its length and one byte more, and
-// reported as the wrong length.
+// reported as the wrong length with its real length.
 TEST_F(RomLoad, OversizedFileIsReadOnlyToItsLengthAndOneByteMore) {
     const std::string dir = roms + "/clone";
     std::filesystem::create_directories(dir);
@@ -373,7 +375,7 @@ TEST_F(RomLoad, OversizedFileIsReadOnlyToItsLengthAndOneByteMore) {
     };
     std::string printed;
     EXPECT_EQ(load(list, &printed), 0);  // a wrong length only warns
-    EXPECT_NE(printed.find("big.bin      WRONG LENGTH (expected: 00000100 found: 00000101)"), std::string::npos)
+    EXPECT_NE(printed.find("big.bin      WRONG LENGTH (expected: 00000100 found: 59682f00)"), std::string::npos)
         << printed;
     EXPECT_EQ(std::memcmp(memory_region_base(MEMREGION_CPU1), pattern(0x100, 3).data(), 0x100), 0);
 }

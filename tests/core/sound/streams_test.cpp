@@ -89,6 +89,7 @@ std::vector<int16_t> filtered(const std::vector<int16_t>& in, int64_t k) {
 }
 
 TEST_F(Streams, RcFilterOnAKnownInput) {
+    stream_rc_filters_reset();  // memories left by an earlier run of this test
     struct Case {
         int32_t r1, r2, r3, cpf;
         int64_t k;  // 0: the filter is off
@@ -146,6 +147,8 @@ void two_channels(int32_t param, int16_t** buffers, int32_t length) {
 }
 
 TEST_F(Streams, MultiChannelStreamIsGeneratedTogetherAndResampled) {
+    multi_calls.clear();
+    multi_counter = 0;
     const char* names[2] = {"left", "right"};
     const int32_t levels[2] = {100, 100};
     const int32_t first = stream_init_multichannel(2, names, levels, 22050, 3, two_channels);

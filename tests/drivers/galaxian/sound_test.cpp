@@ -124,6 +124,7 @@ TEST(GalaxianSound, BackgroundHumFollowsTheLfo) {
         int frames;
     };
     for (const Case c : {Case{false, 30}, Case{true, 20}, Case{true, 45}}) {
+        galaxian_sound_reset_state();
         GalaxianScene s;
         s.pokes = {{0x6800, 1}};
         // 0 then 1: each bit changes whatever an earlier run left (the bits

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "boardlogic/gottlieb.h"
@@ -101,7 +102,8 @@ TEST(GottliebMachine, StoogesReadsTheSelectedStick) {
 
 // The first 4 KB are kept in "nvram\<game>.nv": a second run finds what the
 // first wrote; a file of another length is ignored with a log line and the
-// RAM starts filled with 0xFF.
+// RAM starts filled with 0xFF, and the save at the end keeps the user's file
+// as "qbert.nv.bad" and says so.
 TEST(GottliebMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("gottlieb_nvram_" + std::to_string(::getpid()));
@@ -127,11 +129,20 @@ TEST(GottliebMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
 
     const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "qbert.nv";
     ASSERT_TRUE(std::filesystem::exists(file));
-    std::filesystem::resize_file(file, 4095);
+    const std::filesystem::path bad = file.string() + ".bad";
+    std::ofstream(bad) << "an older one";
+    std::filesystem::resize_file(file, 5242880);
     errorlog_capture(true);
     errorlog_clear_captured();
+    testing::internal::CaptureStderr();
     RunResult third = run("qbert", reader, 4, o);
+    const std::string err = testing::internal::GetCapturedStderr();
     errorlog_capture(false);
+    EXPECT_NE(err.find("qbert.nv: 5242880 bytes, 4096 expected; kept as qbert.nv.bad, defaults used"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(std::filesystem::file_size(bad), 5242880u);
+    EXPECT_EQ(std::filesystem::file_size(file), 4096u);
     EXPECT_EQ(copy(third, 0), 0xFF);
     EXPECT_EQ(copy(third, 1), 0xFF);
     bool told = false;

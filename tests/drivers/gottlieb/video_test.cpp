@@ -216,6 +216,7 @@ struct VideoHandlers : ::testing::Test {
         gottlieb::char_dirty = chars;
         gottlieb_charram = charram;
         gottlieb_charram_size = sizeof charram;
+        gottlieb_video_control_reset();  // as each game's video start does
     }
     void TearDown() override {
         video_dirty_cells = nullptr;

@@ -178,6 +178,7 @@ TEST_F(ArtworkTest, VectorOverlayShadesAndRendering) {
 }
 
 TEST_F(ArtworkTest, CopyOntoBlackPixelsOnly) {
+    artwork_black_pens_forget();  // as a game's video open does
     start_screen(16, 16);
     BitmapPtr src = make_bitmap(4, 4);
     for (int y = 0; y < 4; y++)

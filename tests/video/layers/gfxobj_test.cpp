@@ -105,6 +105,7 @@ void handler(Bitmap* b, GraphicsObject* o) {
 }
 
 TEST_F(GfxObjTest, HigherPrioritiesDrawOnTop) {
+    handler_calls = 0;
     auto set = make_set(8, 8, 2, 16, [](int e, int, int) { return static_cast<uint8_t>(e + 1); }, identity_pal, 1);
     GraphicsObjectList* l = gfxobj_list_new(3, 3, nullptr);
     GraphicsObject* o = l->objects;

@@ -271,6 +271,31 @@ TEST_F(PngTest, SparePensAreDroppedWithTheirTransparency) {
     free_info(p);
 }
 
+// A transparency table longer than the palette keeps one byte per palette
+// entry; without a palette (a grey image) it keeps none.
+TEST_F(PngTest, TransparencyIsCutToThePalette) {
+    PngInfo p;
+    ASSERT_EQ(read_bytes(palette_png(4, 1, 8, {0, 0, 1, 1, 0}, 2, 1, [](Bytes& f) { chunk(f, "tRNS", Bytes(200, 9)); }),
+                         p),
+              1);
+    EXPECT_EQ(p.num_palette, 2);
+    EXPECT_EQ(p.num_trans, 2);
+    EXPECT_TRUE(logged("PNG transparency table cut from 200 to 2 entries"));
+    png_remove_spare_pens(&p);
+    EXPECT_EQ(p.num_trans, 2);
+    free_info(p);
+
+    Bytes grey = SIGNATURE;
+    chunk(grey, "IHDR", ihdr(2, 1, 8, 0));
+    chunk(grey, "tRNS", Bytes(40, 5));
+    chunk(grey, "IDAT", deflate({0, 10, 20}));
+    chunk(grey, "IEND", {});
+    ASSERT_EQ(read_bytes(grey, p), 1);
+    EXPECT_EQ(p.num_palette, 0);
+    EXPECT_EQ(p.num_trans, 0);
+    free_info(p);
+}
+
 // Broken files: each one is refused with a message, and none reads out of
 // bounds (the sanitizer build checks that).
 TEST_F(PngTest, BrokenFilesAreRefused) {
@@ -313,6 +338,11 @@ TEST_F(PngTest, BrokenFilesAreRefused) {
     cases.push_back({"palette of 257", with([&](Bytes& f) {
                          chunk(f, "IHDR", ihdr(3, 2, 4, 3));
                          chunk(f, "PLTE", Bytes(257 * 3, 7));
+                     }),
+                     "Invalid PNG palette"});
+    cases.push_back({"palette of 0", with([&](Bytes& f) {
+                         chunk(f, "IHDR", ihdr(3, 2, 4, 3));
+                         chunk(f, "PLTE", {});
                      }),
                      "Invalid PNG palette"});
     cases.push_back({"palette not triplets", with([&](Bytes& f) {
