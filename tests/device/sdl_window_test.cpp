@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "device/device.h"
 #include "device/device_sdl.h"
 
@@ -60,7 +62,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         leak_check_pause(true);
         started = true;
-        root = std::filesystem::temp_directory_path() / "vornce3-sdl-test";
+        // A folder of this process's own: ctest runs the tests side by side.
+        root = std::filesystem::temp_directory_path() / ("vornce3-sdl-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(root);
         device_backend_set(device_sdl_backend());
         device_sdl_set_scale(2);

@@ -14,6 +14,11 @@ std::size_t refused_size = 0;  // 0: every request is served
 
 // Every plain and nothrow form goes through malloc and free, so that the
 // sanitizer's allocator sees one matching pair whichever form a caller uses.
+// gcc cannot see that the replaced operator new is malloc underneath, and
+// warns about the frees below where it inlines them.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     if (refused_size != 0 && size == refused_size) {
         refused_size = 0;
