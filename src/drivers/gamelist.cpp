@@ -589,6 +589,20 @@ extern const GameEntry driver_gunsmoke;
 extern const GameEntry driver_gunsmrom;
 extern const GameEntry driver_gunsmoka;
 extern const GameEntry driver_gunsmokj;
+// The NewZealand Story boards
+extern const GameEntry driver_extrmatn;
+extern const GameEntry driver_arkanoi2;
+extern const GameEntry driver_ark2us;
+extern const GameEntry driver_ark2jp;
+extern const GameEntry driver_plumppop;
+extern const GameEntry driver_drtoppel;
+extern const GameEntry driver_chukatai;
+extern const GameEntry driver_tnzs;
+extern const GameEntry driver_tnzsb;
+extern const GameEntry driver_tnzs2;
+extern const GameEntry driver_insectx;
+extern const GameEntry driver_kageki;
+extern const GameEntry driver_kagekij;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1168,5 +1182,19 @@ const GameEntry* const program_game_list[] = {
     &driver_gunsmrom,
     &driver_gunsmoka,
     &driver_gunsmokj,
+    // The NewZealand Story boards
+    &driver_extrmatn,
+    &driver_arkanoi2,
+    &driver_ark2us,
+    &driver_ark2jp,
+    &driver_plumppop,
+    &driver_drtoppel,
+    &driver_chukatai,
+    &driver_tnzs,
+    &driver_tnzsb,
+    &driver_tnzs2,
+    &driver_insectx,
+    &driver_kageki,
+    &driver_kagekij,
     nullptr,
 };
