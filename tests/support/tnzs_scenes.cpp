@@ -10,9 +10,9 @@ namespace vt {
 namespace {
 
 uint16_t colour_word(int i) { return uint16_t((i & 31) << 10 | ((i >> 5) & 31) << 5 | 8); }
-uint8_t expand5(int v) { return uint8_t(v << 3 | v >> 2); }
+uint8_t expand5_bits(int v) { return uint8_t(v << 3 | v >> 2); }
 
-void place(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
+void place_code(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
     if (rom.size() < code.size()) rom.resize(code.size());
     std::copy(code.begin(), code.end(), rom.begin());
 }
@@ -55,7 +55,7 @@ void sub_program(const TnzsScene& s, std::vector<uint8_t>& rom) {
     z.label("loop");
     z.halt();
     z.jr("loop");
-    place(z.image(), rom);
+    place_code(z.image(), rom);
 }
 
 // The bootleg's sound CPU: counts IRQs and NMIs, keeps the last command;
@@ -108,7 +108,7 @@ void bootleg_sound_program(const TnzsScene& s, std::vector<uint8_t>& rom) {
     z.label("loop");
     z.halt();
     z.jr("loop");
-    place(z.image(), rom);
+    place_code(z.image(), rom);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ std::vector<TnzsSubOp> tnzs_tone_ops(uint16_t period) {
 
 uint32_t tnzs_rgb(int i) {
     const uint16_t w = colour_word(i);
-    return uint32_t(expand5(w >> 10 & 31)) << 16 | uint32_t(expand5(w >> 5 & 31)) << 8 | expand5(w & 31);
+    return uint32_t(expand5_bits(w >> 10 & 31)) << 16 | uint32_t(expand5_bits(w >> 5 & 31)) << 8 | expand5_bits(w & 31);
 }
 
 uint32_t tnzs_prom_rgb(int i) {

@@ -1,0 +1,53 @@
+// Whole-machine speed of the last Taito Z80 families: each synthetic program
+// (full object RAM: every sprite and background cell in use, all columns
+// shown) with its sound playing, run headless through the launcher with frame
+// skipping and throttling off and sound on, reported as emulated frames per
+// second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/capcom_scenes.cpp"
+#include "../tests/support/m6809_emitter.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/tnzs_scenes.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+vt::TnzsScene busy_tnzs() {
+    vt::TnzsScene s;
+    s.main = vt::tnzs_main_scene();
+    std::vector<uint8_t> obj(0x1800), vdesc(0x200), scroll(0x200);
+    for (int i = 0; i < 512; i++) {
+        obj[i] = uint8_t(1 + i % 9), obj[0x200 + i] = uint8_t(i * 7), obj[0x1200 + i] = uint8_t((i % 32) << 3);
+        obj[0x400 + i] = uint8_t(1 + i % 5), obj[0x1600 + i] = uint8_t((i % 31) << 3), vdesc[i] = uint8_t(i * 5);
+    }
+    for (int j = 0; j < 16; j++) scroll[16 * j + 4] = uint8_t(32 * j), scroll[16 * j] = uint8_t(j * 3);
+    scroll[0x101] = 1;
+    scroll[0x183] = 0xFF;
+    s.main.blocks = {{0xC000, obj}, {0xF000, vdesc}, {0xF200, scroll}};
+    s.sub_ops = vt::tnzs_tone_ops(100);
+    return s;
+}
+
+void BM_TnzsFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "tnzs", vt::tnzs_images(game_list[vt::find_game("tnzs")], busy_tnzs()), 3000);
+}
+BENCHMARK(BM_TnzsFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_KagekiFrames(benchmark::State& state) {
+    vt::TnzsScene s = busy_tnzs();
+    // Tone A and port B out; voice 1 started.
+    for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{7, 0xBE}, {15, 0x01}})
+        s.sub_ops.push_back({false, 0xB000, reg}), s.sub_ops.push_back({false, 0xB001, value});
+    benchframes::run_frames(state, "kageki", vt::tnzs_images(game_list[vt::find_game("kageki")], s), 3000);
+}
+BENCHMARK(BM_KagekiFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
