@@ -603,6 +603,17 @@ extern const GameEntry driver_tnzs2;
 extern const GameEntry driver_insectx;
 extern const GameEntry driver_kageki;
 extern const GameEntry driver_kagekij;
+// The Taito L system
+extern const GameEntry driver_fhawk;
+extern const GameEntry driver_raimais;
+extern const GameEntry driver_champwr;
+extern const GameEntry driver_champwru;
+extern const GameEntry driver_champwrj;
+extern const GameEntry driver_puzznic;
+extern const GameEntry driver_plotting;
+extern const GameEntry driver_palamed;
+extern const GameEntry driver_horshoes;
+extern const GameEntry driver_cachat;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1196,5 +1207,16 @@ const GameEntry* const program_game_list[] = {
     &driver_insectx,
     &driver_kageki,
     &driver_kagekij,
+    // The Taito L system
+    &driver_fhawk,
+    &driver_raimais,
+    &driver_champwr,
+    &driver_champwru,
+    &driver_champwrj,
+    &driver_puzznic,
+    &driver_plotting,
+    &driver_palamed,
+    &driver_horshoes,
+    &driver_cachat,
     nullptr,
 };
