@@ -11,6 +11,7 @@
 #include "../tests/support/capcom_scenes.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
+#include "../tests/support/taitol_scenes.cpp"
 #include "../tests/support/tnzs_scenes.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -47,6 +48,42 @@ void BM_KagekiFrames(benchmark::State& state) {
     benchframes::run_frames(state, "kageki", vt::tnzs_images(game_list[vt::find_game("kageki")], s), 3000);
 }
 BENCHMARK(BM_KagekiFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every background and text cell used, all 126 sprites shown, the bank
+// words set and the scroll moving, YM2203 tone A playing.
+vt::TaitolScene busy_taitol(bool one_cpu) {
+    vt::TaitolScene s;
+    std::vector<uint8_t> cells(0x1000), sprites(0x3F0);
+    for (size_t i = 0; i < cells.size(); i += 2) cells[i] = uint8_t(4 + i % 200), cells[i + 1] = uint8_t(i % 0xF3);
+    for (size_t i = 0; i < sprites.size(); i += 8) {
+        sprites[i] = uint8_t(1 + i % 31), sprites[i + 2] = uint8_t(i % 16), sprites[i + 3] = uint8_t(i % 4);
+        sprites[i + 4] = uint8_t(i * 3), sprites[i + 5] = uint8_t(i > 0x300), sprites[i + 6] = uint8_t(16 + i % 200);
+    }
+    s.writes = {vt::taitol_select(0, 0x80), {0xC000, vt::taitol_palette_bytes()}};
+    for (uint8_t page : {0x18, 0x19, 0x1A}) s.writes.push_back(vt::taitol_select(0, page)), s.writes.push_back({0xC000, cells});
+    s.writes.push_back(vt::taitol_select(0, 0x1B));
+    s.writes.push_back({0xC000, sprites});
+    s.writes.push_back({0xFE00, {1, 2, 3, 0}});
+    if (one_cpu)
+        for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}})
+            s.writes.push_back({0xA000, {reg}}), s.writes.push_back({0xA001, {value}});
+    s.writes.push_back({0xFF02, {0x30}});
+    s.writes.push_back({0xFF03, {0x07}});
+    for (int k = 0; k < 30; k++) s.late.push_back({0xC3F4, {uint8_t(k * 3)}});
+    return s;
+}
+
+void BM_FhawkFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "fhawk", vt::taitol_images(game_list[vt::find_game("fhawk")], busy_taitol(false)),
+                            3000);
+}
+BENCHMARK(BM_FhawkFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PuzznicFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "puzznic",
+                            vt::taitol_images(game_list[vt::find_game("puzznic")], busy_taitol(true)), 3000);
+}
+BENCHMARK(BM_PuzznicFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
