@@ -614,6 +614,17 @@ extern const GameEntry driver_plotting;
 extern const GameEntry driver_palamed;
 extern const GameEntry driver_horshoes;
 extern const GameEntry driver_cachat;
+// The Kyugo board
+extern const GameEntry driver_gyrodine;
+extern const GameEntry driver_sonofphx;
+extern const GameEntry driver_repulse;
+extern const GameEntry driver_99lstwar;
+extern const GameEntry driver_99lstwra;
+extern const GameEntry driver_flashgal;
+extern const GameEntry driver_srdmissn;
+extern const GameEntry driver_airwolf;
+extern const GameEntry driver_skywolf;
+extern const GameEntry driver_skywolf2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1218,5 +1229,16 @@ const GameEntry* const program_game_list[] = {
     &driver_palamed,
     &driver_horshoes,
     &driver_cachat,
+    // The Kyugo board
+    &driver_gyrodine,
+    &driver_sonofphx,
+    &driver_repulse,
+    &driver_99lstwar,
+    &driver_99lstwra,
+    &driver_flashgal,
+    &driver_srdmissn,
+    &driver_airwolf,
+    &driver_skywolf,
+    &driver_skywolf2,
     nullptr,
 };
