@@ -9,6 +9,7 @@
 
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/capcom_scenes.cpp"
+#include "../tests/support/kyugo_scenes.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/taitol_scenes.cpp"
@@ -84,6 +85,21 @@ void BM_PuzznicFrames(benchmark::State& state) {
                             vt::taitol_images(game_list[vt::find_game("puzznic")], busy_taitol(true)), 3000);
 }
 BENCHMARK(BM_PuzznicFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GyrodineFrames(benchmark::State& state) {
+    vt::Z80BoardScene main = vt::kyugo_main_scene("gyrodine");
+    std::vector<uint8_t> bg(0x800), attr(0x800), text(0x800), sprite2(0x800), sprite(0x800);
+    for (size_t i = 0; i < 0x800; i++) {
+        bg[i] = uint8_t(1 + i % 7), attr[i] = uint8_t(i % 0x40 << 2), text[i] = uint8_t(i % 5);
+        sprite2[i] = uint8_t(i % 4), sprite[i] = uint8_t(16 + i % 200);
+    }
+    main.blocks = {{0x8000, bg}, {0x8800, attr}, {0x9000, text}, {0x9800, sprite2}, {0xA000, sprite}};
+    main.late_pokes = {{0xA800, 0x35}, {0xB800, 0x13}};
+    benchframes::run_frames(state, "gyrodine",
+                            vt::kyugo_images(game_list[vt::find_game("gyrodine")], main, vt::kyugo_sub_scene("gyrodine")),
+                            3000);
+}
+BENCHMARK(BM_GyrodineFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
