@@ -625,6 +625,19 @@ extern const GameEntry driver_srdmissn;
 extern const GameEntry driver_airwolf;
 extern const GameEntry driver_skywolf;
 extern const GameEntry driver_skywolf2;
+// The Slap Fight and Tiger Heli boards
+extern const GameEntry driver_tigerh;
+extern const GameEntry driver_tigerh2;
+extern const GameEntry driver_tigerhj;
+extern const GameEntry driver_tigerhb1;
+extern const GameEntry driver_tigerhb2;
+extern const GameEntry driver_slapfigh;
+extern const GameEntry driver_slapbtjp;
+extern const GameEntry driver_slapbtuk;
+extern const GameEntry driver_alcon;
+extern const GameEntry driver_getstar;
+extern const GameEntry driver_getstarj;
+extern const GameEntry driver_getstarb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1240,5 +1253,18 @@ const GameEntry* const program_game_list[] = {
     &driver_airwolf,
     &driver_skywolf,
     &driver_skywolf2,
+    // The Slap Fight and Tiger Heli boards
+    &driver_tigerh,
+    &driver_tigerh2,
+    &driver_tigerhj,
+    &driver_tigerhb1,
+    &driver_tigerhb2,
+    &driver_slapfigh,
+    &driver_slapbtjp,
+    &driver_slapbtuk,
+    &driver_alcon,
+    &driver_getstar,
+    &driver_getstarj,
+    &driver_getstarb,
     nullptr,
 };
