@@ -10,6 +10,7 @@
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/capcom_scenes.cpp"
 #include "../tests/support/kyugo_scenes.cpp"
+#include "../tests/support/slapfght_scenes.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/taitol_scenes.cpp"
@@ -100,6 +101,32 @@ void BM_GyrodineFrames(benchmark::State& state) {
                             3000);
 }
 BENCHMARK(BM_GyrodineFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+vt::Z80BoardScene busy_slapfght() {
+    vt::Z80BoardScene s = vt::slapfght_main_scene();
+    std::vector<uint8_t> video(0x800), colour(0x800), sprites(0x800), text(0x800), textc(0x800);
+    for (size_t i = 0; i < 0x800; i++) {
+        video[i] = uint8_t(1 + i % 9), colour[i] = uint8_t(i % 0x100), sprites[i] = uint8_t(i * 7 + 1);
+        text[i] = uint8_t(i % 3), textc[i] = uint8_t(i % 0x40 << 2);
+    }
+    s.blocks = {{0xD000, video}, {0xD800, colour}, {0xE000, sprites}, {0xF000, text}, {0xF800, textc}};
+    s.pokes = {{0xE800, 0x35}, {0xE802, 0x13}};
+    return s;
+}
+
+void BM_TigerhFrames(benchmark::State& state) {
+    benchframes::run_frames(
+        state, "tigerh",
+        vt::slapfght_images(game_list[vt::find_game("tigerh")], busy_slapfght(), vt::slapfght_sub_scene(false)), 3000);
+}
+BENCHMARK(BM_TigerhFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SlapfighFrames(benchmark::State& state) {
+    benchframes::run_frames(
+        state, "slapfigh",
+        vt::slapfght_images(game_list[vt::find_game("slapfigh")], busy_slapfght(), vt::slapfght_sub_scene(true)), 3000);
+}
+BENCHMARK(BM_SlapfighFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
