@@ -21,13 +21,15 @@
 
 namespace {
 
+// Twelve colour codes (192 colours) in use: what fits the 254 pens of the
+// 8-bit dynamic palette, as in the games.
 vt::TnzsScene busy_tnzs() {
     vt::TnzsScene s;
     s.main = vt::tnzs_main_scene();
     std::vector<uint8_t> obj(0x1800), vdesc(0x200), scroll(0x200);
     for (int i = 0; i < 512; i++) {
-        obj[i] = uint8_t(1 + i % 9), obj[0x200 + i] = uint8_t(i * 7), obj[0x1200 + i] = uint8_t((i % 32) << 3);
-        obj[0x400 + i] = uint8_t(1 + i % 5), obj[0x1600 + i] = uint8_t((i % 31) << 3), vdesc[i] = uint8_t(i * 5);
+        obj[i] = uint8_t(1 + i % 9), obj[0x200 + i] = uint8_t(i * 7), obj[0x1200 + i] = uint8_t((8 + i % 6) << 3);
+        obj[0x400 + i] = uint8_t(1 + i % 5), obj[0x1600 + i] = uint8_t((i % 6) << 3), vdesc[i] = uint8_t(i * 5);
     }
     for (int j = 0; j < 16; j++) scroll[16 * j + 4] = uint8_t(32 * j), scroll[16 * j] = uint8_t(j * 3);
     scroll[0x101] = 1;
