@@ -120,7 +120,7 @@ void main_program(const TaitolScene& s, std::vector<uint8_t>& rom) {
     }
 }
 
-void counting_program(uint16_t ram, std::vector<uint8_t>& rom) {
+void counting_program(uint16_t ram, std::vector<uint8_t>& rom, int bank = -1) {
     Z80Emitter z(0);
     z.di();
     z.ld_sp_nn(static_cast<uint16_t>(ram + 0x100));
@@ -140,6 +140,14 @@ void counting_program(uint16_t ram, std::vector<uint8_t>& rom) {
     z.im(1);
     z.ld_hl_nn(0);
     z.ld_mem_hl(ram);
+    if (bank >= 0) {
+        z.ld_a_n(uint8_t(bank));
+        z.ld_mem_a(0xF000);
+        z.ld_a_mem(0x8000);
+        z.ld_mem_a(static_cast<uint16_t>(ram + 4));
+        z.ld_a_mem(0xF000);
+        z.ld_mem_a(static_cast<uint16_t>(ram + 5));
+    }
     z.ei();
     z.label("loop");
     z.halt();
@@ -185,8 +193,9 @@ RegionImages taitol_images(const GameEntry* game, const TaitolScene& scene) {
     if (game->drv->cpu[1].cpu_type && images[MEMREGION_CPU2].size() >= 0x1000) {
         const size_t n = images[MEMREGION_CPU2].size();
         const bool fhawk = game->drv->cpu[1].read_map[3].end == 0xFFFF;
-        counting_program(raimais ? 0xC000 : fhawk ? 0xE800 : 0xC800, images[MEMREGION_CPU2]);
+        counting_program(raimais ? 0xC000 : fhawk ? 0xE800 : 0xC800, images[MEMREGION_CPU2], scene.sub_bank);
         images[MEMREGION_CPU2].resize(n, 0);
+        if (n >= 0x5000) images[MEMREGION_CPU2][0x4000] = 0x55;
     }
     if (images.count(MEMREGION_CPU3)) {
         counting_program(raimais ? 0xC000 : 0x8000, images[MEMREGION_CPU3]);

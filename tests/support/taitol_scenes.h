@@ -21,6 +21,9 @@ struct TaitolScene {
     std::vector<uint16_t> reads;
     std::vector<TaitolWrite> late;  // made by the late_frame-th vector-0x30 routine
     int late_frame = 4;
+    // Champion Wrestler's sub CPU selects this ROM bank (F000) first and keeps
+    // what 0x8000 and F000 read at its RAM + 4 and + 5 (-1: no bank write).
+    int sub_bank = -1;
 };
 
 // Main RAM (0x8000): routine k's count at 0x8000 + 2k (k = 0, 1, 2 for
@@ -49,7 +52,8 @@ inline int taitol_sprite_pen(uint32_t code) { return code == 0 ? 0 : 1 + int(cod
 inline int taitol_char_pen(uint32_t code) { return taitol_sprite_pen(code / 4); }
 
 // Every region: the program, the sprites, 0x33 at CPU1 0x16000, 0x44 at 0x18000 (through the first file, loaded again at 0x10000),
-// and sub and sound programs that count their interrupts (at 0xC000 / 0x8000).
+// sub and sound programs that count their interrupts (at 0xC000 / 0x8000),
+// and 0x55 at the sub CPU's bank 1 (CPU2 0x14000).
 RegionImages taitol_images(const GameEntry* game, const TaitolScene& scene);
 
 }  // namespace vt

@@ -164,6 +164,11 @@ RegionImages tnzs_images(const GameEntry* game, const TnzsScene& scene) {
         // Sample 1 from 0x200 (offset 0x170), 4,000 bytes of square wave;
         // every other entry empty (offset 0).
         voice[0x92] = 0x70, voice[0x93] = 0x01;
+        // Sample 2 starts past the region's end; sample 3 16 bytes before
+        // it, with no zero byte after.
+        voice[0x94] = 0xF0, voice[0x95] = 0xFF;
+        voice[0x96] = 0x60, voice[0x97] = 0xFF;
+        for (size_t i = 0xFFF0; i < 0x10000; i++) voice[i] = 0x33;
         for (int i = 0; i < 4000; i++) voice[0x200 + i] = (i % scene.voice_period) < scene.voice_period / 2 ? 0xC0 : 0x40;
     }
     return images;

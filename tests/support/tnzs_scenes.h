@@ -24,7 +24,8 @@ struct TnzsScene {
     std::vector<uint16_t> sub_irq_reads;
     // The bootleg's sound CPU: arm YM2203 timer A (its IRQ is the NMI).
     bool sound_timer = false;
-    // Kageki's voice ROM: sample 1 a square wave of this period (bytes).
+    // Kageki's voice ROM: sample 1 a square wave of this period (bytes);
+    // sample 2 starts past the ROM's end, sample 3 runs into it.
     int voice_period = 14;
 };
 

@@ -102,6 +102,18 @@ TEST_F(Taitol, RomBanksInsideAndPastTheRegion) {
     }
 }
 
+// The sub CPU's 16 KB banks lie above 0x10000 of its 0x30000 region: bank 1
+// is inside, bank 9 past it reads 0xFF; both read back as written.
+TEST_F(Taitol, SubRomBanksInsideAndPastTheRegion) {
+    for (int bank : {1, 9}) {
+        TaitolScene s = base_scene();
+        s.sub_bank = bank;
+        RunResult r = run("champwr", s, 3);
+        EXPECT_EQ(r.cpu_mem(0, 0xA804), bank == 1 ? 0x55 : 0xFF) << bank;
+        EXPECT_EQ(r.cpu_mem(0, 0xA805), bank) << bank;
+    }
+}
+
 TEST_F(Taitol, UnknownPageIsEmptyAndLogged) {
     TaitolScene s = base_scene();
     s.writes.push_back(taitol_select(1, 0x25));

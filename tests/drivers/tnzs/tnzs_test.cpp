@@ -11,6 +11,8 @@
 #include "boardlogic/tnzs.h"
 #include "boardvideo/tnzs.h"
 #include "core/driver.h"
+#include "core/machine.h"
+#include "core/samples.h"
 #include "core/romload.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -262,7 +264,16 @@ TEST_F(Tnzs, KagekiVoiceAndDipSelect) {
     // Port B output, tones off; select 0, read port A; select 1, read; play voice 1.
     s.sub_ops = {wr(0xB000, 7), wr(0xB001, 0xBF), wr(0xB000, 15), wr(0xB001, 0x40), wr(0xB000, 14), rd(0xB001),
                  wr(0xB000, 15), wr(0xB001, 0x41), wr(0xB000, 14), rd(0xB001), wr(0xB000, 15), wr(0xB001, 0x01)};
-    RunResult r = run("kageki", s, 30);
+    std::vector<int32_t> lengths;
+    RunOptions voice;
+    voice.on_frame = [&] {
+        if (lengths.empty() && Machine->samples && Machine->samples->total == 47)
+            for (int i = 0; i < 4; i++)
+                lengths.push_back(Machine->samples->sample[size_t(i)] ? Machine->samples->sample[size_t(i)]->length : -1);
+    };
+    RunResult r = run("kageki", s, 30, voice);
+    // Offset below 0x100: empty; past the ROM: empty; no zero byte: cut at the end.
+    EXPECT_EQ(lengths, (std::vector<int32_t>{0, 4000, 0, 16}));
     EXPECT_EQ(r.cpu_mem(1, tnzs_sub_result(0)) & 0x0F, 0x0E) << "select 0: cabinet, coin A, difficulty, 0x10";
     EXPECT_EQ(r.cpu_mem(1, tnzs_sub_result(1)) & 0x0F, 0x0F) << "select 1";
     // 4,000 bytes at 7,000 Hz: a 500 Hz square wave for 0.57 s.
