@@ -2,8 +2,11 @@
 //
 // The three buffers (video RAM, palette RAM, the empty page) are allocated
 // zeroed at the first machine init of a game, kept across resets as RAM is,
-// and freed when the video stops.
+// and freed when the video stops. They lie in one block with 64 KB of zeros
+// on either side: the core lets a program counter that entered a window run
+// over the whole address space from the window's base until its next jump.
 #include "boardlogic/taitol.h"
+#include "boardlogic/z80_bank_window.h"
 
 #include <cstdlib>
 
@@ -27,9 +30,11 @@ namespace {
 
 using PageHandler = void (*)(uint32_t, uint32_t);
 
+uint8_t* buffers = nullptr;
 uint8_t* palette_page = nullptr;
 uint8_t* empty_page = nullptr;
-uint8_t ff_page[0x4000];
+Z80BankArena main_arena, sub_arena;
+constexpr size_t GUARD = 0x10000;
 
 uint8_t select_of[4];
 uint8_t* base_of[4];
@@ -80,12 +85,12 @@ void window_write(int n, uint32_t offset, uint32_t data) {
 }
 
 // A bank window of `size` bytes inside its region, or a page of 0xFF bytes.
-uint8_t* bank_window(uint32_t region, int32_t offset, int32_t size) {
-    uint8_t* base = memory_region_base(region);
-    if (base && offset + size <= memory_region_size(region)) return base + offset;
-    logerror("bank at %06x lies past its region\n", unsigned(offset));
-    std::fill(std::begin(ff_page), std::end(ff_page), uint8_t(0xFF));
-    return ff_page;
+uint8_t* bank_window(Z80BankArena& arena, uint32_t region, int32_t offset, int32_t size, uint32_t row_start) {
+    bool outside = false;
+    uint8_t* base = z80_bank_window(arena, memory_region_base(region), memory_region_size(region), offset, size,
+                                    row_start, outside);
+    if (outside) logerror("bank at %06x lies past its region\n", unsigned(offset));
+    return base;
 }
 
 void irq_timer(int32_t parameter) {
@@ -99,24 +104,27 @@ void arm(int which, double cycles) {
 }
 
 void common_init() {
-    if (!taitol_videoram) {
-        taitol_videoram = static_cast<uint8_t*>(std::calloc(0xC000, 1));
-        palette_page = static_cast<uint8_t*>(std::calloc(0x1000, 1));
-        empty_page = static_cast<uint8_t*>(std::calloc(0x1000, 1));
+    if (!buffers) {
+        buffers = static_cast<uint8_t*>(std::calloc(GUARD + 0xE000 + GUARD, 1));
+        if (buffers) {
+            taitol_videoram = buffers + GUARD;
+            palette_page = taitol_videoram + 0xC000;
+            empty_page = palette_page + 0x1000;
+        }
     }
     generation++;
     vector[0] = vector[1] = vector[2] = 0;
     irq_enable = 0;
     for (int n = 0; n < 4; n++) {
         select_of[n] = 0x80;
-        base_of[n] = palette_page ? palette_page : ff_page;
+        base_of[n] = palette_page ? palette_page : main_arena.bytes;
         handler_of[n] = palette_page ? taitol_palette_page_w : nullptr;
         map_window(n);
     }
     sub_bank = rom_bank = 0;
-    set_memory_bank(1, bank_window(MEMREGION_CPU1, 0x10000, 0x2000));
+    set_memory_bank(1, bank_window(main_arena, MEMREGION_CPU1, 0x10000, 0x2000, 0x6000));
     if (memory_region_base(MEMREGION_CPU2) && Machine->drv && Machine->drv->cpu[1].cpu_type)
-        set_memory_bank(6, bank_window(MEMREGION_CPU2, 0x10000, 0x4000));
+        set_memory_bank(6, bank_window(sub_arena, MEMREGION_CPU2, 0x10000, 0x4000, 0x8000));
     taitol_decode_ram_characters();
     taitol_set_scroll_bases(484, 474);
     for (auto& r : port_reader) r[0] = r[1] = nullptr;
@@ -135,10 +143,8 @@ uint32_t port_read(int port) {
 }  // namespace
 
 void taitol_free_buffers() {
-    std::free(taitol_videoram);
-    std::free(palette_page);
-    std::free(empty_page);
-    taitol_videoram = palette_page = empty_page = nullptr;
+    std::free(buffers);
+    buffers = taitol_videoram = palette_page = empty_page = nullptr;
     for (uint8_t*& b : base_of) b = nullptr;
 }
 
@@ -179,7 +185,7 @@ void taitol_rombank_w(uint32_t, uint32_t data) {
         logerror("New rom size : %x\n", unsigned((data + 1) * 0x2000));
     }
     rom_bank = int(data);
-    set_memory_bank(1, bank_window(MEMREGION_CPU1, 0x10000 + rom_bank * 0x2000, 0x2000));
+    set_memory_bank(1, bank_window(main_arena, MEMREGION_CPU1, 0x10000 + rom_bank * 0x2000, 0x2000, 0x6000));
 }
 uint32_t taitol_rombank_r(uint32_t) { return uint32_t(rom_bank); }
 
@@ -242,7 +248,7 @@ void taitol_rombank2_w(uint32_t, uint32_t data) {
         logerror("New rom2 size : %x\n", unsigned((v + 1) * 0x4000));
     }
     sub_bank = v;
-    set_memory_bank(6, bank_window(MEMREGION_CPU2, 0x10000 + v * 0x4000, 0x4000));
+    set_memory_bank(6, bank_window(sub_arena, MEMREGION_CPU2, 0x10000 + v * 0x4000, 0x4000, 0x8000));
 }
 uint32_t taitol_rombank2_r(uint32_t) { return uint32_t(sub_bank); }
 void taitol_sub_control_w(uint32_t, uint32_t) {}

@@ -4,6 +4,7 @@
 // per game (the MCU variant, 0-5; 0 means the game reads its inputs
 // directly). Coins are counted once a frame from the coin inputs.
 #include "boardlogic/tnzs.h"
+#include "boardlogic/z80_bank_window.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,7 +26,7 @@ int32_t tnzs_mcu_variant = 0;
 namespace {
 
 uint8_t shared_ram[0x1000];
-uint8_t empty_page[0x4000];
+Z80BankArena main_arena, sub_arena;
 
 // MCU simulation.
 int reset_count = 3;
@@ -44,13 +45,13 @@ int dip_select = 0;  // Kageki, kept across resets
 
 constexpr int COIN_A = 1, COIN_B = 2, SERVICE = 4, TILT = 8;
 
-// A bank window inside its region, or the empty page (with a log line).
-uint8_t* bank_window(uint32_t region, int32_t offset, int32_t size) {
-    uint8_t* base = memory_region_base(region);
-    if (base && offset >= 0 && offset + size <= memory_region_size(region)) return base + offset;
-    logerror("bank at %06x is outside its region\n", unsigned(offset));
-    std::fill(std::begin(empty_page), std::end(empty_page), uint8_t(0xFF));
-    return empty_page;
+// A bank window inside its region, or a page of 0xFF bytes (with a log line).
+uint8_t* bank_window(Z80BankArena& arena, uint32_t region, int32_t offset, int32_t size, uint32_t row_start) {
+    bool outside = false;
+    uint8_t* base = z80_bank_window(arena, memory_region_base(region), memory_region_size(region), offset, size,
+                                    row_start, outside);
+    if (outside) logerror("bank at %06x is outside its region\n", unsigned(offset));
+    return base;
 }
 
 int coin_flags() {
@@ -230,7 +231,7 @@ int32_t tnzs_interrupt() {
 void tnzs_bankswitch_w(uint32_t, uint32_t data) {
     drive_reset_line(1, (data & 0x10) ? 0 : 1);
     main_bank = int(data & 7);
-    set_memory_bank(1, bank_window(MEMREGION_CPU1, 0x10000 + main_bank * 0x4000, 0x4000));
+    set_memory_bank(1, bank_window(main_arena, MEMREGION_CPU1, 0x10000 + main_bank * 0x4000, 0x4000, 0x8000));
 }
 
 void tnzs_bank1_w(uint32_t offset, uint32_t data) {
@@ -242,7 +243,7 @@ void tnzs_bank1_w(uint32_t offset, uint32_t data) {
 
 void tnzs_bankswitch1_w(uint32_t, uint32_t data) {
     if (data & 0x04) tnzs_mcu_reset();
-    set_memory_bank(2, bank_window(MEMREGION_CPU2, 0x10000 + int32_t(data & 3) * 0x2000, 0x2000));
+    set_memory_bank(2, bank_window(sub_arena, MEMREGION_CPU2, 0x10000 + int32_t(data & 3) * 0x2000, 0x2000, 0x8000));
 }
 
 uint32_t tnzs_sharedram_main_r(uint32_t offset) {
@@ -327,8 +328,8 @@ void kageki_game_init() { tnzs_mcu_variant = 0; }
 void tnzs_machine_init() {
     tnzs_mcu_reset();
     main_bank = 2;
-    set_memory_bank(1, bank_window(MEMREGION_CPU1, 0x18000, 0x4000));
-    set_memory_bank(2, bank_window(MEMREGION_CPU2, 0x10000, 0x2000));
+    set_memory_bank(1, bank_window(main_arena, MEMREGION_CPU1, 0x18000, 0x4000, 0x8000));
+    set_memory_bank(2, bank_window(sub_arena, MEMREGION_CPU2, 0x10000, 0x2000, 0x8000));
 }
 
 void tnzsb_sound_command_w(uint32_t offset, uint32_t data) {

@@ -1,6 +1,8 @@
 // The Slap Fight and Tiger Heli boards: see the header.
 #include "boardvideo/slapfght.h"
 
+#include "boardlogic/z80_bank_window.h"
+
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/driver.h"
@@ -23,17 +25,13 @@ uint8_t* slapfght_scroll_y = nullptr;
 namespace {
 
 int sub_nmi_enable = 0;
-uint8_t ff_page[0x4000];
+Z80BankArena arena;
 
 void select_bank(int32_t offset) {
-    uint8_t* rom = memory_region_base(MEMREGION_CPU1);
-    if (rom && offset + 0x4000 <= memory_region_size(MEMREGION_CPU1)) {
-        set_memory_bank(1, rom + offset);
-        return;
-    }
-    logerror("bank at %05x lies past its region\n", unsigned(offset));
-    std::fill(std::begin(ff_page), std::end(ff_page), uint8_t(0xFF));
-    set_memory_bank(1, ff_page);
+    bool outside = false;
+    set_memory_bank(1, z80_bank_window(arena, memory_region_base(MEMREGION_CPU1), memory_region_size(MEMREGION_CPU1),
+                                       offset, 0x4000, 0x8000, outside));
+    if (outside) logerror("bank at %05x lies past its region\n", unsigned(offset));
 }
 
 }  // namespace
