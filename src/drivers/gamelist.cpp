@@ -616,6 +616,55 @@ extern const GameEntry driver_gunsmoke;
 extern const GameEntry driver_gunsmrom;
 extern const GameEntry driver_gunsmoka;
 extern const GameEntry driver_gunsmokj;
+// The NewZealand Story boards
+extern const GameEntry driver_extrmatn;
+extern const GameEntry driver_arkanoi2;
+extern const GameEntry driver_ark2us;
+extern const GameEntry driver_ark2jp;
+extern const GameEntry driver_plumppop;
+extern const GameEntry driver_drtoppel;
+extern const GameEntry driver_chukatai;
+extern const GameEntry driver_tnzs;
+extern const GameEntry driver_tnzsb;
+extern const GameEntry driver_tnzs2;
+extern const GameEntry driver_insectx;
+extern const GameEntry driver_kageki;
+extern const GameEntry driver_kagekij;
+// The Taito L system
+extern const GameEntry driver_fhawk;
+extern const GameEntry driver_raimais;
+extern const GameEntry driver_champwr;
+extern const GameEntry driver_champwru;
+extern const GameEntry driver_champwrj;
+extern const GameEntry driver_puzznic;
+extern const GameEntry driver_plotting;
+extern const GameEntry driver_palamed;
+extern const GameEntry driver_horshoes;
+extern const GameEntry driver_cachat;
+// The Kyugo board
+extern const GameEntry driver_gyrodine;
+extern const GameEntry driver_sonofphx;
+extern const GameEntry driver_repulse;
+extern const GameEntry driver_99lstwar;
+extern const GameEntry driver_99lstwra;
+extern const GameEntry driver_flashgal;
+extern const GameEntry driver_srdmissn;
+extern const GameEntry driver_airwolf;
+extern const GameEntry driver_skywolf;
+extern const GameEntry driver_skywolf2;
+// The Slap Fight and Tiger Heli boards
+extern const GameEntry driver_tigerh;
+extern const GameEntry driver_tigerh2;
+extern const GameEntry driver_tigerhj;
+extern const GameEntry driver_tigerhb1;
+extern const GameEntry driver_tigerhb2;
+extern const GameEntry driver_slapfigh;
+extern const GameEntry driver_slapbtjp;
+extern const GameEntry driver_slapbtuk;
+extern const GameEntry driver_alcon;
+extern const GameEntry driver_getstar;
+extern const GameEntry driver_getstarj;
+extern const GameEntry driver_getstarb;
 
 // Sega System 1
 extern const GameEntry driver_starjack;
@@ -1529,5 +1578,54 @@ const GameEntry* const program_game_list[] = {
     // Dottori Kun family
     &driver_dotrikun,
     &driver_dotriku2,
+    // The NewZealand Story boards
+    &driver_extrmatn,
+    &driver_arkanoi2,
+    &driver_ark2us,
+    &driver_ark2jp,
+    &driver_plumppop,
+    &driver_drtoppel,
+    &driver_chukatai,
+    &driver_tnzs,
+    &driver_tnzsb,
+    &driver_tnzs2,
+    &driver_insectx,
+    &driver_kageki,
+    &driver_kagekij,
+    // The Taito L system
+    &driver_fhawk,
+    &driver_raimais,
+    &driver_champwr,
+    &driver_champwru,
+    &driver_champwrj,
+    &driver_puzznic,
+    &driver_plotting,
+    &driver_palamed,
+    &driver_horshoes,
+    &driver_cachat,
+    // The Kyugo board
+    &driver_gyrodine,
+    &driver_sonofphx,
+    &driver_repulse,
+    &driver_99lstwar,
+    &driver_99lstwra,
+    &driver_flashgal,
+    &driver_srdmissn,
+    &driver_airwolf,
+    &driver_skywolf,
+    &driver_skywolf2,
+    // The Slap Fight and Tiger Heli boards
+    &driver_tigerh,
+    &driver_tigerh2,
+    &driver_tigerhj,
+    &driver_tigerhb1,
+    &driver_tigerhb2,
+    &driver_slapfigh,
+    &driver_slapbtjp,
+    &driver_slapbtuk,
+    &driver_alcon,
+    &driver_getstar,
+    &driver_getstarj,
+    &driver_getstarb,
     nullptr,
 };
