@@ -709,6 +709,33 @@ extern const GameEntry driver_capbowl;
 extern const GameEntry driver_capbowl2;
 extern const GameEntry driver_clbowl;
 extern const GameEntry driver_bowlrama;
+// Williams boards
+extern const GameEntry driver_defender;
+extern const GameEntry driver_defendg;
+extern const GameEntry driver_defendw;
+extern const GameEntry driver_defcmnd;
+extern const GameEntry driver_defence;
+extern const GameEntry driver_mayday;
+extern const GameEntry driver_maydaya;
+extern const GameEntry driver_colony7;
+extern const GameEntry driver_colony7a;
+extern const GameEntry driver_stargate;
+extern const GameEntry driver_robotron;
+extern const GameEntry driver_robotryo;
+extern const GameEntry driver_joust;
+extern const GameEntry driver_joustr;
+extern const GameEntry driver_joustwr;
+extern const GameEntry driver_bubbles;
+extern const GameEntry driver_bubblesr;
+extern const GameEntry driver_splat;
+extern const GameEntry driver_sinistar;
+extern const GameEntry driver_sinista1;
+extern const GameEntry driver_sinista2;
+extern const GameEntry driver_blaster;
+extern const GameEntry driver_mysticm;
+extern const GameEntry driver_tshoot;
+extern const GameEntry driver_inferno;
+extern const GameEntry driver_joust2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1408,5 +1435,32 @@ const GameEntry* const program_game_list[] = {
     &driver_capbowl2,
     &driver_clbowl,
     &driver_bowlrama,
+    // Williams boards
+    &driver_defender,
+    &driver_defendg,
+    &driver_defendw,
+    &driver_defcmnd,
+    &driver_defence,
+    &driver_mayday,
+    &driver_maydaya,
+    &driver_colony7,
+    &driver_colony7a,
+    &driver_stargate,
+    &driver_robotron,
+    &driver_robotryo,
+    &driver_joust,
+    &driver_joustr,
+    &driver_joustwr,
+    &driver_bubbles,
+    &driver_bubblesr,
+    &driver_splat,
+    &driver_sinistar,
+    &driver_sinista1,
+    &driver_sinista2,
+    &driver_blaster,
+    &driver_mysticm,
+    &driver_tshoot,
+    &driver_inferno,
+    &driver_joust2,
     nullptr,
 };
