@@ -172,6 +172,11 @@ void williams_blitter_w(uint32_t offset, uint32_t data) {
                   r[6], r[7]);
 }
 
+namespace {
+void set_color2(int color, uint32_t entry);
+void reload_bg();
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Start and stop
 
@@ -240,6 +245,9 @@ int32_t williams2_video_start() {
     williams2_bank = 0;
     if (colors_in_use)
         for (int i = 0; i < 144; i++) colors_in_use[i] = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
+    // Every colour starts from the (zeroed) palette RAM.
+    for (int k = 0; k < 16; k++) set_color2(k, static_cast<uint32_t>(k));
+    reload_bg();
     return 0;
 }
 

@@ -58,6 +58,14 @@ void build_main(WilliamsGen gen, const WilliamsScene& s, std::vector<uint8_t>& r
         e.immediate16(0x8C, end);                                   // CMPX #end
         e.bne("fill");
     }
+    if (s.tile_byte >= 0) {
+        e.ldx_imm(0xC000);
+        e.lda_imm(static_cast<uint8_t>(s.tile_byte));
+        e.label("tiles");
+        e.indexed(0xA7, M6809Indexed::inc1(M6809Index::X));  // STA ,X+
+        e.immediate16(0x8C, 0xC800);                          // CMPX #$C800
+        e.bne("tiles");
+    }
     for (const auto& [a, v] : s.pokes) e.lda_imm(v), e.sta_ext(a);
     if (s.command >= 0) e.lda_imm(static_cast<uint8_t>(s.command)), e.sta_ext(pia1.base + 2);
     e.andcc(0xAF);

@@ -19,6 +19,7 @@ enum class WilliamsGen { defender, williams, second };
 
 struct WilliamsScene {
     bool fill = false;  // video RAM byte = its column (address >> 8)
+    int tile_byte = -1;  // second generation: every byte of the tile map
     std::vector<std::pair<uint16_t, uint8_t>> pokes;
     std::vector<uint16_t> reads;  // copied to WMS_COPIES + i every loop
     bool irqs = true;             // the video edges interrupt the main CPU

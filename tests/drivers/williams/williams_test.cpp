@@ -330,6 +330,116 @@ TEST(WilliamsBlaster, LineColoursAndErase) {
     EXPECT_EQ(compare_with_golden(gr.png, std::string(VORN_FIXTURE_DIR) + "/blaster_golden.png"), "");
 }
 
+// Palette RAM through bank 3: entry e is red/green in byte 0, blue and the
+// intensity (scaled by the table) in byte 1.
+WilliamsScene second_scene(int tile_byte = 1) {
+    WilliamsScene s;
+    s.fill = true;
+    s.tile_byte = tile_byte;
+    s.pokes = {{0xC800, 3},
+               {0x8002, 0x0F}, {0x8003, 0xF0},   // entry 1: red 15 x 17
+               {0x8004, 0xF0}, {0x8005, 0xF0},   // entry 2: green
+               {0x8006, 0x00}, {0x8007, 0xF5},   // entry 3: blue 5 x 17
+               {0x8022, 0x08}, {0x8023, 0x78},   // entry 17: red 8 x 9, blue 8 x 9
+               {0x8062, 0x0F}, {0x8063, 0xF0},   // entries 49 and 50 as 1 and 2 (row colour 3)
+               {0x8064, 0xF0}, {0x8065, 0xF0},
+               {0x8082, 0x08}, {0x8083, 0x78},   // entry 65 as 17
+               {0xC800, 0}};
+    return s;
+}
+
+// 13 tiles 24 pixels apart under the bitmap's non-zero pixels; the scroll
+// bytes move them (joust2 two pixels right of the others).
+TEST(WilliamsSecondGeneration, TilesUnderTheBitmap) {
+    const struct {
+        const char* game;
+        uint8_t scroll;
+        int red_end;  // last red pixel of the first whole tile
+    } cases[] = {{"tshoot", 0, 11}, {"joust2", 0, 13}, {"tshoot", 3, 8}, {"inferno", 0x80 | 2, 3}};
+    for (const auto& c : cases) {
+        WilliamsScene s = second_scene();
+        s.pokes.push_back({0xCB40, c.scroll});
+        RunResult r = run(c.game, s, 40);
+        const int x = c.red_end + 24;
+        EXPECT_EQ(r.rgb(x, 100), 0xFF0000u) << c.game << " " << int(c.scroll);
+        EXPECT_EQ(r.rgb(x + 1, 100), 0x00FF00u) << c.game << " " << int(c.scroll);
+        EXPECT_EQ(r.rgb(x + 24, 100), 0xFF0000u) << c.game << ": the next tile";
+        EXPECT_EQ(r.rgb(2 * 0x30, 20), 0x000055u) << c.game << ": bitmap pen 3 over the tiles";
+        EXPECT_EQ(r.rgb(2 * 0x12 + 1, 20), 0x00FF00u) << c.game << ": bitmap pen 2";
+    }
+}
+
+TEST(WilliamsSecondGeneration, EdgesOnPia0Cb1AndPia1Ca1) {
+    WilliamsScene s;
+    RunResult r = run("mysticm", s, 40);
+    EXPECT_NEAR(r.cpu_mem(0, WMS_EDGE_B), (4 * r.frames_run) & 0xFF, 6);
+    EXPECT_NEAR(r.cpu_mem(0, WMS_EDGE_A), (4 * r.frames_run) & 0xFF, 6);
+}
+
+// Foreground bank 1 maps colour 1 to entry 17; background bank 1 moves the
+// tiles' colour 65 (row colour 3, pen 1) from entry 49 to entry 65.
+TEST(WilliamsSecondGeneration, ForegroundAndBackgroundBanks) {
+    for (int fg : {0, 1}) {
+        WilliamsScene s = second_scene();
+        if (fg) s.pokes.push_back({0xCB00, 1}), s.pokes.push_back({0xCB20, 1});
+        RunResult r = run("tshoot", s, 40);
+        const uint32_t want = fg ? 0x480048u : 0xFF0000u;
+        EXPECT_EQ(r.rgb(2 * 0x12, 20), want) << "bitmap pen 1, bank " << fg;
+        EXPECT_EQ(r.rgb(30, 100), want) << "tile pen 1, bank " << fg;
+    }
+}
+
+TEST(WilliamsSecondGeneration, GoldenPicture) {
+    RunOptions ro;
+    ro.png_device_path = "\\shot.png";
+    WilliamsScene s = second_scene();
+    s.pokes.push_back({0xCB40, 5});
+    RunResult r = run("mysticm", s, 40, ro);
+    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/williams2_golden.png"), "");
+}
+
+// joust2's CB1 write sets bit 8 of the latch passed to the CVSD board.
+TEST(WilliamsSecondGeneration, Joust2CvsdLatch) {
+    std::vector<int> got;
+    RunOptions ro;
+    ro.on_frame = [&] {
+        if (!got.empty() || current_frame_number() < 2) return;
+        joust2_pia_3_cb1_w(0, 1);
+        joust2_snd_cmd_w(0, 0x34);
+        got.push_back(joust2_sound_latch());
+        joust2_pia_3_cb1_w(0, 0);
+        joust2_snd_cmd_w(0, 0x34);
+        got.push_back(joust2_sound_latch());
+    };
+    WilliamsScene s;
+    run("joust2", s, 4, ro);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], 0x134);
+    EXPECT_EQ(got[1], 0x034);
+}
+
+// Every entry starts on its synthetic set and runs its program with the
+// video edges interrupting; the two unlisted ones through a test game list.
+TEST(WilliamsEntries, EveryEntryRuns) {
+    const std::vector<const GameEntry*> list = program_list_with({&driver_defndjeu, &driver_defcomnd});
+    const GameEntry* const* saved = game_list;
+    game_list = list.data();
+    int count = 0;
+    for (const GameEntry* const* g = game_list; *g; g++) {
+        if (std::string((*g)->source_file) != "williams") continue;
+        count++;
+        WilliamsScene s;
+        s.reads = {0xB100};
+        RunResult r = run((*g)->name, s, 10);
+        if (std::string((*g)->name) == "defndjeu")  // no game init: its PIAs are not wired
+            EXPECT_EQ(r.cpu_mem(0, WMS_EDGE_B), 0);
+        else
+            EXPECT_GT(r.cpu_mem(0, WMS_EDGE_B), 10) << (*g)->name << ": the program runs with its interrupts";
+    }
+    game_list = saved;
+    EXPECT_EQ(count, 28);
+}
+
 // CMOS: zero without a file; a second run reads what the first stored.
 TEST(WilliamsCmos, SecondRunReadsTheFirst) {
     const std::string root = std::filesystem::temp_directory_path() / ("vorn_williams_" + std::to_string(getpid()));
