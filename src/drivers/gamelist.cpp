@@ -736,6 +736,19 @@ extern const GameEntry driver_mysticm;
 extern const GameEntry driver_tshoot;
 extern const GameEntry driver_inferno;
 extern const GameEntry driver_joust2;
+// Qix boards
+extern const GameEntry driver_qix;
+extern const GameEntry driver_qixa;
+extern const GameEntry driver_qixb;
+extern const GameEntry driver_qix2;
+extern const GameEntry driver_sdungeon;
+extern const GameEntry driver_elecyoyo;
+extern const GameEntry driver_elecyoy2;
+extern const GameEntry driver_kram;
+extern const GameEntry driver_kram2;
+extern const GameEntry driver_zookeep;
+extern const GameEntry driver_zookeep2;
+extern const GameEntry driver_zookeep3;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1462,5 +1475,18 @@ const GameEntry* const program_game_list[] = {
     &driver_tshoot,
     &driver_inferno,
     &driver_joust2,
+    // Qix boards
+    &driver_qix,
+    &driver_qixa,
+    &driver_qixb,
+    &driver_qix2,
+    &driver_sdungeon,
+    &driver_elecyoyo,
+    &driver_elecyoy2,
+    &driver_kram,
+    &driver_kram2,
+    &driver_zookeep,
+    &driver_zookeep2,
+    &driver_zookeep3,
     nullptr,
 };
