@@ -1,4 +1,4 @@
-// Whole-machine speed of the Williams boards, each on its synthetic program
+// Whole-machine speed of the Williams and Qix boards, each on its synthetic program
 // with sound on, run headless through the launcher with frame skipping and
 // throttling off, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6809_emitter.cpp"
+#include "../tests/support/qix_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/williams_boards_scenes.cpp"
 
@@ -42,6 +43,27 @@ BENCHMARK(BM_RobotronFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_SinistarFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlasterFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Joust2Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Qix and Space Dungeon (600 slices a frame with its 68705): the video CPU
+// plots into the frame buffer once, the data CPU takes its vblank IRQ, the
+// sound CPU writes its DAC and the MCU copies its ports.
+void qix_frames(benchmark::State& state, const char* game) {
+    vt::QixScene s;
+    s.firq_exchange = true;
+    s.sound_byte = 0x10;
+    for (int y = 20; y < 240; y += 20)
+        for (int x = 16; x < 240; x += 16) {
+            s.video_pokes.push_back({0x9402, static_cast<uint8_t>(y)});
+            s.video_pokes.push_back({0x9403, static_cast<uint8_t>(x)});
+            s.video_pokes.push_back({0x9400, 1});
+        }
+    s.data_reads = {0x9400};
+    benchframes::run_frames(state, game, vt::qix_images(game, s), static_cast<int>(state.range(0)));
+}
+void BM_QixFrames(benchmark::State& state) { qix_frames(state, "qix"); }
+void BM_SdungeonFrames(benchmark::State& state) { qix_frames(state, "sdungeon"); }
+BENCHMARK(BM_QixFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SdungeonFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
