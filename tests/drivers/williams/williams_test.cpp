@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/driver.h"
 #include "core/inptport.h"
 #include "core/machine.h"
+#include "core/romload.h"
 #include "drivers/williams.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -109,7 +111,7 @@ TEST(WilliamsBlitter, ClipAndBlasterRouting) {
     WilliamsScene clip;
     clip.irqs = false;
     clip.pokes = {{0xC900, 0x04}, {0xA000, 0x12}, {0xA001, 0x34}, {0xCA02, 0xA0}, {0xCA03, 0x00}, {0xCA04, 0x73},
-                  {0xCA05, 0xFF}, {0xCA06, 2 ^ 4}, {0xCA07, 0 ^ 4}, {0xCA00, 0x00}};
+                  {0xCA05, 0xFF}, {0xCA06, 0x02 ^ 4}, {0xCA07, 0x00 ^ 4}, {0xCA00, 0x00}};
     clip.reads = {0x73FF, 0x7400};
     RunResult r = run("sinistar", clip, 4);
     EXPECT_EQ(r.cpu_mem(0, WMS_COPIES), 0x12) << "0x73FF is written";
@@ -126,6 +128,75 @@ TEST(WilliamsBlitter, ClipAndBlasterRouting) {
         EXPECT_EQ(g.cpu_mem(0, WMS_COPIES), 0xAB) << game;
         EXPECT_EQ(g.cpu_mem(0, 0x9700), std::string(game) == "blaster" ? 0xAB : 0x00) << game << ": map RAM";
     }
+}
+
+// A blit marks N lines dirty from the destination's low byte (W + W x H
+// for a row-ordered destination, H for a column-ordered one), even when
+// control bits 6 and 7 together keep it from changing anything.
+TEST(WilliamsBlitter, DirtyLinesEvenWhenNothingIsWritten) {
+    std::vector<int> marked;
+    RunOptions ro;
+    ro.on_frame = [&] {
+        if (!marked.empty() || current_frame_number() < 2) return;
+        uint8_t* dirty = williams_line_dirty();
+        uint8_t* vram = williams_videoram();
+        ASSERT_NE(dirty, nullptr);
+        for (uint8_t control : {0xC0, 0xC2}) {
+            std::memset(dirty, 0, 256);
+            const uint8_t before = vram[0x2010];
+            williams_blit(control, 0, 0xA000, 0x2010, 2 ^ 4, 1 ^ 4);  // W 2, H 1
+            int n = 0;
+            for (int l = 0; l < 256; l++) n += dirty[l];
+            marked.push_back(n);
+            marked.push_back(dirty[0x10]);
+            EXPECT_EQ(vram[0x2010], before);
+        }
+    };
+    WilliamsScene s;
+    s.irqs = false;
+    run("robotron", s, 4, ro);
+    ASSERT_EQ(marked.size(), 4u);
+    EXPECT_EQ(marked[0], 2 + 2 * 1) << "row-ordered: W + W x H lines";
+    EXPECT_EQ(marked[1], 1);
+    EXPECT_EQ(marked[2], 1) << "column-ordered: H lines";
+}
+
+// After a reset the board's timers are armed once again, not twice: the
+// program restarts and counts four edges a frame from there (the frame
+// counter starts again at the reset too).
+TEST(WilliamsFirstGeneration, ResetKeepsOneSetOfTimers) {
+    int last = -1;
+    bool reset = false, restarted = false;
+    std::vector<std::pair<int, int>> samples;  // (frame since the reset, CB1 edge count)
+    RunOptions ro;
+    ro.on_frame = [&] {
+        const int f = current_frame_number();
+        const uint8_t* ram = memory_region_base(MEMREGION_CPU1);
+        if (!ram || f == last) return;
+        if (reset && f < last) restarted = true;
+        last = f;
+        if (!reset && f >= 20) {
+            reset = true;
+            request_machine_reset();
+        } else if (restarted && (f == 10 || f == 30)) {
+            samples.push_back({f, ram[WMS_EDGE_B]});
+        }
+    };
+    WilliamsScene s;
+    run("robotron", s, 80, ro);
+    ASSERT_TRUE(restarted);
+    ASSERT_EQ(samples.size(), 2u);
+    for (const auto& [f, edges] : samples) EXPECT_NEAR(edges, 4 * f, 6) << "frame " << f;
+}
+
+// Start 1 held reaches the program through PIA 0 port A.
+TEST(WilliamsInputs, ScriptedKeyReachesRam) {
+    WilliamsScene s;
+    s.irqs = false;
+    s.reads = {0xC804};
+    RunOptions ro;
+    ro.keys = {{2, VK_START1, true}};
+    EXPECT_EQ(run("robotron", s, 8, ro).cpu_mem(0, WMS_COPIES) & 0x10, 0x10);
 }
 
 constexpr uint8_t test_palette[16] = {0x00, 0x07, 0x38, 0xC0, 0xFF, 0xFF, 0xFF, 0xFF,
