@@ -130,7 +130,9 @@ void zookeep_bankswitch_w(uint32_t, uint32_t data) {
     uint8_t* r = memory_region_base(MEMREGION_CPU2);
     const int32_t size = memory_region_size(MEMREGION_CPU2);
     const int32_t at = (data & 4) ? 0x10000 : 0xA000;
-    if (!r || at + 0x2000 > size) {
+    // The CPU fetches through the bank's base up to 0xFFFF until its next
+    // jump: the region must reach that far (it is sized for it).
+    if (!r || at + 0x6000 > size) {
         logerror("zookeep: video bank past its region\n");
         return;
     }

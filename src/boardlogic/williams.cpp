@@ -41,6 +41,13 @@ constexpr uint32_t williams2_banks[8] = {0, 0x10000, 0x20000, 0x10000, 0, 0x3000
 constexpr uint32_t blaster_banks[16] = {0,       0x10000, 0x14000, 0x18000, 0x1C000, 0x20000, 0x24000, 0x28000,
                                         0x2C000, 0x30000, 0x34000, 0x38000, 0x2C000, 0x30000, 0x34000, 0x38000};
 
+// The 6809 fetches through a bank's base until its next jump, up to 0xFFFF:
+// a ROM bank counts as inside its region only with that much behind it (the
+// regions are sized for it).
+constexpr int64_t FETCH_WINDOW_0000 = 0x10000;
+constexpr int64_t FETCH_WINDOW_4000 = 0xC000;
+constexpr int64_t FETCH_WINDOW_C000 = 0x4000;
+
 TimerEntry* scan_timer = nullptr;
 TimerEntry* edge_timer = nullptr;
 TimerEntry* edge_off_timer = nullptr;
@@ -438,7 +445,7 @@ void defender_bank_select_w(uint32_t, uint32_t data) {
     if (!r || !bank_table) return;
     const uint32_t offset = bank_table[data & 7];
     if (offset > 0xFFFF) {
-        capcom_rom_bank(2, MEMREGION_CPU1, offset, 0x1000);
+        capcom_rom_bank(2, MEMREGION_CPU1, offset, FETCH_WINDOW_C000);
         set_bank_read_handler(2, MAP_BANK2);
         set_bank_write_handler(2, MAP_ROM);
     } else {
@@ -479,8 +486,8 @@ void blaster_vram_select_w(uint32_t, uint32_t data) {
     vram_select = static_cast<uint8_t>(data);
     uint8_t* vram = williams_videoram();
     if (data & 0xFF) {
-        capcom_rom_bank(1, MEMREGION_CPU1, blaster_banks[blaster_bank], 0x4000);
-        capcom_rom_bank(2, MEMREGION_CPU1, 0x4000, 0x5700);
+        capcom_rom_bank(1, MEMREGION_CPU1, blaster_banks[blaster_bank], FETCH_WINDOW_0000);
+        capcom_rom_bank(2, MEMREGION_CPU1, 0x4000, FETCH_WINDOW_4000);
     } else if (vram) {
         set_memory_bank(1, vram);
         set_memory_bank(2, vram + 0x4000);
@@ -491,7 +498,7 @@ void blaster_bank_select_w(uint32_t, uint32_t data) {
     blaster_bank = data & 15;
     // The bank shows only while the video RAM select reads ROM.
     if (vram_select)
-        capcom_rom_bank(1, MEMREGION_CPU1, blaster_banks[blaster_bank], 0x4000);
+        capcom_rom_bank(1, MEMREGION_CPU1, blaster_banks[blaster_bank], FETCH_WINDOW_0000);
 }
 
 void williams2_bank_select_w(uint32_t, uint32_t data) {
@@ -502,7 +509,7 @@ void williams2_bank_select_w(uint32_t, uint32_t data) {
         set_memory_bank(1, vram);
         set_memory_bank(2, vram + 0x8000);
     } else {
-        capcom_rom_bank(1, MEMREGION_CPU1, williams2_banks[williams2_bank], 0x8000);
+        capcom_rom_bank(1, MEMREGION_CPU1, williams2_banks[williams2_bank], FETCH_WINDOW_0000);
         if ((williams2_bank & 3) == 3 && williams2_paletteram())
             set_memory_bank(2, williams2_paletteram());
         else

@@ -39,6 +39,11 @@ uint8_t williams2_bank = 0;
 namespace {
 
 constexpr uint32_t VRAM_BYTES = 0x9800;
+// The CPU may run code from the banks over video RAM and palette RAM, and it
+// keeps fetching through a bank's base until its next jump, up to address
+// 0xFFFF: both buffers reach that far behind the addresses they start at.
+constexpr uint32_t VRAM_ALLOC = 0x10000;
+constexpr uint32_t PALETTE_ALLOC = 0x8000;
 
 enum BlitSet { SET_FIRST, SET_CLIP, SET_BLASTER, SET_SECOND };
 
@@ -185,9 +190,9 @@ uint8_t* williams_line_dirty() { return line_dirty; }
 uint8_t* williams2_paletteram() { return paletteram2; }
 
 int32_t williams_video_start() {
-    vram = new (std::nothrow) uint8_t[VRAM_BYTES];
+    vram = new (std::nothrow) uint8_t[VRAM_ALLOC];
     if (!vram) return 1;
-    std::memset(vram, 0, VRAM_BYTES);
+    std::memset(vram, 0, VRAM_ALLOC);
     std::memset(line_dirty, 1, sizeof line_dirty);
     const WilliamsVideoConfig& c = williams_video_config;
     blit_set = c.blitter_clip ? SET_CLIP : c.blaster ? SET_BLASTER : SET_FIRST;
@@ -235,12 +240,12 @@ int32_t blaster_video_start() {
 int32_t williams2_video_start() {
     if (williams_video_start()) return 1;
     blit_set = SET_SECOND;
-    paletteram2 = new (std::nothrow) uint8_t[2048];
+    paletteram2 = new (std::nothrow) uint8_t[PALETTE_ALLOC];
     if (!paletteram2) {
         williams_video_stop();
         return 1;
     }
-    std::memset(paletteram2, 0, 2048);
+    std::memset(paletteram2, 0, PALETTE_ALLOC);
     fg_bank = bg_bank = 0;
     williams2_bank = 0;
     if (colors_in_use)

@@ -287,7 +287,7 @@ namespace {
         L(g, 82, 0, 0xA000, 0x6000), ROM_REGION(0x10000, MEMREGION_CPU3), L(g, 83, 0, 0xF000, 0x1000),      \
         ROM_REGION(0x800, MEMREGION_CPU4), L(g, 84, 0, 0x000, 0x800), ROM_LIST_END()
 #define ZOOKEEP_ROMS(g)                                                                                     \
-    ROM_REGION(0x10000, MEMREGION_CPU1), L(g, 81, 0, 0x8000, 0x8000), ROM_REGION(0x12000, MEMREGION_CPU2),   \
+    ROM_REGION(0x10000, MEMREGION_CPU1), L(g, 81, 0, 0x8000, 0x8000), ROM_REGION(0x16000, MEMREGION_CPU2),   \
         L(g, 82, 0, 0xA000, 0x6000), L(g, 82, 1, 0x10000, 0x2000), ROM_REGION(0x10000, MEMREGION_CPU3),      \
         L(g, 83, 0, 0xD000, 0x3000), ROM_REGION(0x800, MEMREGION_CPU4), L(g, 84, 0, 0x000, 0x800),          \
         ROM_LIST_END()

@@ -441,7 +441,9 @@ const InputPortTemplate input_ports_joust2[] = {
 #undef INFERNO_STICKS
 
 // ---------------------------------------------------------------------------
-// ROM lists: one file per region part, named <game>.<region>.<n>.
+// ROM lists: one file per region part, named <game>.<region>.<n>. The
+// banked regions reach 64 KB past the lowest address of each bank window,
+// since the CPU fetches through a bank's base until its next jump.
 
 namespace {
 
@@ -458,23 +460,23 @@ namespace {
         ROM_REGION(0x10000, MEMREGION_CPU2), L(g, 82, 0, 0xB000, 0x4000), L(g, 82, 1, 0xF000, 0x1000),      \
         ROM_LIST_END()
 #define WILLIAMS2_ROMS(g)                                                                                   \
-    ROM_REGION(0x48000, MEMREGION_CPU1), L(g, 81, 0, 0xD000, 0x3000), L(g, 81, 1, 0x10000, 0x8000),          \
+    ROM_REGION(0x50000, MEMREGION_CPU1), L(g, 81, 0, 0xD000, 0x3000), L(g, 81, 1, 0x10000, 0x8000),          \
         L(g, 81, 2, 0x20000, 0x8000), L(g, 81, 3, 0x30000, 0x8000), L(g, 81, 4, 0x40000, 0x8000),           \
         ROM_REGION(0x10000, MEMREGION_CPU2), L(g, 82, 0, 0xE000, 0x2000),                                   \
         ROM_REGION(0xC000, MEMREGION_GFX1 | MEMREGION_DISPOSE), L(g, 89, 0, 0x0000, 0x4000),                \
         L(g, 89, 1, 0x4000, 0x4000), L(g, 89, 2, 0x8000, 0x4000)
 
-const RomModule rom_defender[] = {DEFENDER_ROMS("defender", 0x14000)};
-const RomModule rom_defendg[] = {DEFENDER_ROMS("defendg", 0x14000)};
-const RomModule rom_defendw[] = {DEFENDER_ROMS("defendw", 0x14000)};
-const RomModule rom_defndjeu[] = {DEFENDER_ROMS("defndjeu", 0x15000)};
-const RomModule rom_defcmnd[] = {DEFENDER_ROMS("defcmnd", 0x15000)};
-const RomModule rom_defcomnd[] = {DEFENDER_ROMS("defcomnd", 0x15000)};
-const RomModule rom_defence[] = {DEFENDER_ROMS("defence", 0x15000)};
-const RomModule rom_mayday[] = {DEFENDER_ROMS("mayday", 0x15000)};
-const RomModule rom_maydaya[] = {DEFENDER_ROMS("maydaya", 0x15000)};
-const RomModule rom_colony7[] = {DEFENDER_ROMS("colony7", 0x14000)};
-const RomModule rom_colony7a[] = {DEFENDER_ROMS("colony7a", 0x14000)};
+const RomModule rom_defender[] = {DEFENDER_ROMS("defender", 0x17000)};
+const RomModule rom_defendg[] = {DEFENDER_ROMS("defendg", 0x17000)};
+const RomModule rom_defendw[] = {DEFENDER_ROMS("defendw", 0x17000)};
+const RomModule rom_defndjeu[] = {DEFENDER_ROMS("defndjeu", 0x17000)};
+const RomModule rom_defcmnd[] = {DEFENDER_ROMS("defcmnd", 0x17000)};
+const RomModule rom_defcomnd[] = {DEFENDER_ROMS("defcomnd", 0x17000)};
+const RomModule rom_defence[] = {DEFENDER_ROMS("defence", 0x17000)};
+const RomModule rom_mayday[] = {DEFENDER_ROMS("mayday", 0x17000)};
+const RomModule rom_maydaya[] = {DEFENDER_ROMS("maydaya", 0x17000)};
+const RomModule rom_colony7[] = {DEFENDER_ROMS("colony7", 0x17000)};
+const RomModule rom_colony7a[] = {DEFENDER_ROMS("colony7a", 0x17000)};
 const RomModule rom_stargate[] = {WILLIAMS_ROMS("stargate")};
 const RomModule rom_robotron[] = {WILLIAMS_ROMS("robotron")};
 const RomModule rom_robotryo[] = {WILLIAMS_ROMS("robotryo")};
@@ -488,7 +490,7 @@ const RomModule rom_sinistar[] = {SINISTAR_ROMS("sinistar")};
 const RomModule rom_sinista1[] = {SINISTAR_ROMS("sinista1")};
 const RomModule rom_sinista2[] = {SINISTAR_ROMS("sinista2")};
 const RomModule rom_blaster[] = {
-    ROM_REGION(0x3C000, MEMREGION_CPU1), L("blaster", 81, 0, 0x0000, 0x4000), L("blaster", 81, 1, 0x4000, 0x5000),
+    ROM_REGION(0x48000, MEMREGION_CPU1), L("blaster", 81, 0, 0x0000, 0x4000), L("blaster", 81, 1, 0x4000, 0x5000),
     L("blaster", 81, 2, 0xD000, 0x3000), L("blaster", 81, 3, 0x10000, 0x2C000),
     ROM_REGION(0x10000, MEMREGION_CPU2), L("blaster", 82, 0, 0xF000, 0x1000),
     ROM_REGION(0x800, MEMREGION_PROMS), L("blaster", 91, 0, 0x000, 0x800),

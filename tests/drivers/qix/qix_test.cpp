@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "boardlogic/qix.h"
@@ -165,6 +166,23 @@ TEST(Qix, GoldenPicture) {
     ro.png_device_path = "\\shot.png";
     RunResult r = run("qix", s, 20, ro);
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/qix_golden.png"), "");
+}
+
+// Every machine on regions of seeded random bytes runs and ends.
+TEST(Qix, EveryMachineOnRandomRegions) {
+    for (const char* game : {"qix", "sdungeon", "zookeep"}) {
+        RegionImages images = blank_regions(game_list[find_game(game)]);
+        std::mt19937 random(11);
+        for (auto& [region, bytes] : images)
+            for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+        RunOptions o;
+        o.frames = 200;
+        o.capture_memory = false;
+        qix_reset_mcu_latches();
+        const RunResult r = run_game(game, images, o);
+        EXPECT_EQ(r.result, 0) << game << ": " << r.output;
+        EXPECT_GE(r.frames_run, o.frames - 1) << game;
+    }
 }
 
 TEST(Qix, EveryEntryRunsAndInputListsAreSound) {

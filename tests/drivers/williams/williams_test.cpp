@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ TEST(WilliamsBlitter, DirtyLinesEvenWhenNothingIsWritten) {
         for (uint8_t control : {0xC0, 0xC2}) {
             std::memset(dirty, 0, 256);
             const uint8_t before = vram[0x2010];
-            williams_blit(control, 0, 0xA000, 0x2010, 2 ^ 4, 1 ^ 4);  // W 2, H 1
+            williams_blit(control, 0, 0xA000, 0x2010, 0x02 ^ 4, 0x01 ^ 4);  // W 2, H 1
             int n = 0;
             for (int l = 0; l < 256; l++) n += dirty[l];
             marked.push_back(n);
@@ -530,6 +531,24 @@ TEST(WilliamsCmos, SecondRunReadsTheFirst) {
     RunResult b = run("robotron", second, 4, ro);
     EXPECT_EQ(b.cpu_mem(0, WMS_COPIES), 0xA5);
     std::filesystem::remove_all(root);
+}
+
+// Every machine on regions of seeded random bytes runs and ends: banks,
+// blits and palette writes from any data stay inside their buffers.
+TEST(WilliamsEntries, EveryMachineOnRandomRegions) {
+    for (const char* game : {"defender", "colony7", "robotron", "joust", "splat", "sinistar", "blaster", "mysticm",
+                             "tshoot", "inferno", "joust2"}) {
+        RegionImages images = blank_regions(game_list[find_game(game)]);
+        std::mt19937 random(7);
+        for (auto& [region, bytes] : images)
+            for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+        RunOptions o;
+        o.frames = 200;
+        o.capture_memory = false;
+        const RunResult r = run_game(game, images, o);
+        EXPECT_EQ(r.result, 0) << game << ": " << r.output;
+        EXPECT_GE(r.frames_run, o.frames - 1) << game;
+    }
 }
 
 TEST(WilliamsInputLists, EveryTemplateIsSound) {
