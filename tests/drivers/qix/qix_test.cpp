@@ -138,6 +138,7 @@ TEST(Qix, ZookeepBank) {
     }
 }
 
+// The 1 KB at video-CPU 0x8400 written in one run is back in the next.
 TEST(Qix, NvramSurvivesASecondRun) {
     const std::string root = std::filesystem::temp_directory_path() / ("vorn_qix_" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
@@ -150,6 +151,11 @@ TEST(Qix, NvramSurvivesASecondRun) {
     second.video_reads = {0x8410};
     ro.settings_saved = true;
     EXPECT_EQ(run("qix", second, 4, ro).cpu_mem(1, QIX_VIDEO_COPIES), 0x77);
+    // Any length but 1,024 bytes is ignored: the RAM stays zero.
+    const std::filesystem::path file = std::filesystem::path(root) / "Program Files" / "VornCE3" / "nvram" / "qix.nv";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::resize_file(file, 1023);
+    EXPECT_EQ(run("qix", second, 4, ro).cpu_mem(1, QIX_VIDEO_COPIES), 0x00);
     std::filesystem::remove_all(root);
 }
 

@@ -512,14 +512,15 @@ TEST(WilliamsEntries, EveryEntryRuns) {
     EXPECT_EQ(count, 28);
 }
 
-// CMOS: zero without a file; a second run reads what the first stored.
+// CMOS: zero without a file; a second run reads what the first stored; a
+// short file fills its own length.
 TEST(WilliamsCmos, SecondRunReadsTheFirst) {
     const std::string root = std::filesystem::temp_directory_path() / ("vorn_williams_" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     WilliamsScene first;
     first.irqs = false;
     first.reads = {0xCC10};
-    first.pokes = {{0xCC20, 0xA5}};
+    first.pokes = {{0xCC20, 0xA5}, {0xCC05, 0x3C}};
     RunOptions ro;
     ro.root = root;
     RunResult a = run("robotron", first, 4, ro);
@@ -530,6 +531,15 @@ TEST(WilliamsCmos, SecondRunReadsTheFirst) {
     ro.settings_saved = true;
     RunResult b = run("robotron", second, 4, ro);
     EXPECT_EQ(b.cpu_mem(0, WMS_COPIES), 0xA5);
+    // A shorter file fills only its own length.
+    const std::filesystem::path file = std::filesystem::path(root) / "Program Files" / "VornCE3" / "nvram" / "robotron.nv";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 1024u);
+    std::filesystem::resize_file(file, 16);
+    second.reads = {0xCC05, 0xCC20};
+    RunResult c = run("robotron", second, 4, ro);
+    EXPECT_EQ(c.cpu_mem(0, WMS_COPIES), 0x3C);
+    EXPECT_EQ(c.cpu_mem(0, WMS_COPIES + 1), 0x00);
     std::filesystem::remove_all(root);
 }
 
