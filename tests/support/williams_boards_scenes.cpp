@@ -72,6 +72,13 @@ void build_main(WilliamsGen gen, const WilliamsScene& s, std::vector<uint8_t>& r
     e.label("loop");
     for (size_t i = 0; i < s.reads.size(); i++)
         e.lda_ext(s.reads[i]), e.sta_ext(static_cast<uint16_t>(WMS_COPIES + i));
+    if (s.counter_marks) {
+        e.ldb_ext(gen == WilliamsGen::second ? 0xCBE0 : gen == WilliamsGen::defender ? 0xC800 : 0xCB00);
+        e.ldx_imm(WMS_COUNTER_SEEN);
+        e.inherent(0x3A);  // ABX
+        e.lda_imm(1);
+        e.indexed(0xA7, M6809Indexed::zero(M6809Index::X));  // STA ,X
+    }
     e.bra("loop");
 
     e.label("irq");

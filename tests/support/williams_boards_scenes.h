@@ -20,6 +20,7 @@ enum class WilliamsGen { defender, williams, second };
 struct WilliamsScene {
     bool fill = false;  // video RAM byte = its column (address >> 8)
     int tile_byte = -1;  // second generation: every byte of the tile map
+    bool counter_marks = false;  // the loop sets WMS_COUNTER_SEEN + each video counter value read
     std::vector<std::pair<uint16_t, uint8_t>> pokes;
     std::vector<uint16_t> reads;  // copied to WMS_COPIES + i every loop
     bool irqs = true;             // the video edges interrupt the main CPU
@@ -34,6 +35,7 @@ constexpr uint16_t WMS_EDGE_B = 0xB100;   // first generation: PIA 1 CB1; second
 constexpr uint16_t WMS_EDGE_A = 0xB101;   // first generation: PIA 1 CA1; second: PIA 0 CB1
 constexpr uint16_t WMS_FIRQS = 0xB102;
 constexpr uint16_t WMS_COPIES = 0xB000;
+constexpr uint16_t WMS_COUNTER_SEEN = 0xA000;  // 256 bytes
 // The sound CPU's counters (RAM).
 constexpr uint16_t WMS_SOUND_IRQS = 0x0010;
 constexpr uint16_t WMS_SOUND_COMMAND = 0x0011;

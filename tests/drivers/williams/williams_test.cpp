@@ -200,6 +200,27 @@ TEST(WilliamsInputs, ScriptedKeyReachesRam) {
     EXPECT_EQ(run("robotron", s, 8, ro).cpu_mem(0, WMS_COPIES) & 0x10, 0x10);
 }
 
+// The video counter reads the scanline with its low two bits clear: line
+// 130 reads 128; every multiple of 4 of the frame shows up, nothing else.
+TEST(WilliamsFirstGeneration, VideoCounter) {
+    for (const char* game : {"robotron", "defender", "mysticm"}) {
+        WilliamsScene s;
+        s.irqs = false;
+        s.counter_marks = true;
+        RunResult r = run(game, s, 10);
+        int seen = 0, odd = 0;
+        for (int v = 0; v < 256; v++) {
+            if (!r.cpu_mem(0, WMS_COUNTER_SEEN + v)) continue;
+            seen++;
+            if (v & 3) odd++;
+        }
+        EXPECT_EQ(odd, 0) << game;
+        EXPECT_EQ(r.cpu_mem(0, WMS_COUNTER_SEEN + 128), 1) << game << ": lines 128-131";
+        EXPECT_EQ(r.cpu_mem(0, WMS_COUNTER_SEEN + 130), 0) << game;
+        EXPECT_GE(seen, 60) << game;
+    }
+}
+
 constexpr uint8_t test_palette[16] = {0x00, 0x07, 0x38, 0xC0, 0xFF, 0xFF, 0xFF, 0xFF,
                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F};
 
