@@ -819,6 +819,46 @@ extern const GameEntry driver_bankp;
 // Dottori Kun family
 extern const GameEntry driver_dotrikun;
 extern const GameEntry driver_dotriku2;
+// Williams boards
+extern const GameEntry driver_defender;
+extern const GameEntry driver_defendg;
+extern const GameEntry driver_defendw;
+extern const GameEntry driver_defcmnd;
+extern const GameEntry driver_defence;
+extern const GameEntry driver_mayday;
+extern const GameEntry driver_maydaya;
+extern const GameEntry driver_colony7;
+extern const GameEntry driver_colony7a;
+extern const GameEntry driver_stargate;
+extern const GameEntry driver_robotron;
+extern const GameEntry driver_robotryo;
+extern const GameEntry driver_joust;
+extern const GameEntry driver_joustr;
+extern const GameEntry driver_joustwr;
+extern const GameEntry driver_bubbles;
+extern const GameEntry driver_bubblesr;
+extern const GameEntry driver_splat;
+extern const GameEntry driver_sinistar;
+extern const GameEntry driver_sinista1;
+extern const GameEntry driver_sinista2;
+extern const GameEntry driver_blaster;
+extern const GameEntry driver_mysticm;
+extern const GameEntry driver_tshoot;
+extern const GameEntry driver_inferno;
+extern const GameEntry driver_joust2;
+// Qix boards
+extern const GameEntry driver_qix;
+extern const GameEntry driver_qixa;
+extern const GameEntry driver_qixb;
+extern const GameEntry driver_qix2;
+extern const GameEntry driver_sdungeon;
+extern const GameEntry driver_elecyoyo;
+extern const GameEntry driver_elecyoy2;
+extern const GameEntry driver_kram;
+extern const GameEntry driver_kram2;
+extern const GameEntry driver_zookeep;
+extern const GameEntry driver_zookeep2;
+extern const GameEntry driver_zookeep3;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1627,5 +1667,45 @@ const GameEntry* const program_game_list[] = {
     &driver_getstar,
     &driver_getstarj,
     &driver_getstarb,
+    // Williams boards
+    &driver_defender,
+    &driver_defendg,
+    &driver_defendw,
+    &driver_defcmnd,
+    &driver_defence,
+    &driver_mayday,
+    &driver_maydaya,
+    &driver_colony7,
+    &driver_colony7a,
+    &driver_stargate,
+    &driver_robotron,
+    &driver_robotryo,
+    &driver_joust,
+    &driver_joustr,
+    &driver_joustwr,
+    &driver_bubbles,
+    &driver_bubblesr,
+    &driver_splat,
+    &driver_sinistar,
+    &driver_sinista1,
+    &driver_sinista2,
+    &driver_blaster,
+    &driver_mysticm,
+    &driver_tshoot,
+    &driver_inferno,
+    &driver_joust2,
+    // Qix boards
+    &driver_qix,
+    &driver_qixa,
+    &driver_qixb,
+    &driver_qix2,
+    &driver_sdungeon,
+    &driver_elecyoyo,
+    &driver_elecyoy2,
+    &driver_kram,
+    &driver_kram2,
+    &driver_zookeep,
+    &driver_zookeep2,
+    &driver_zookeep3,
     nullptr,
 };
