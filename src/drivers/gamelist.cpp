@@ -483,6 +483,24 @@ extern const GameEntry driver_spiero;
 extern const GameEntry driver_dowild;
 extern const GameEntry driver_jjack;
 extern const GameEntry driver_kickridr;
+extern const GameEntry driver_spaceskr;
+extern const GameEntry driver_junglek;
+extern const GameEntry driver_junglkj2;
+extern const GameEntry driver_jungleh;
+extern const GameEntry driver_alpine;
+extern const GameEntry driver_alpinea;
+extern const GameEntry driver_timetunl;
+extern const GameEntry driver_wwestern;
+extern const GameEntry driver_wwester1;
+extern const GameEntry driver_frontlin;
+extern const GameEntry driver_elevator;
+extern const GameEntry driver_elevatob;
+extern const GameEntry driver_tinstar;
+extern const GameEntry driver_waterski;
+extern const GameEntry driver_bioatack;
+extern const GameEntry driver_sfposeid;
+extern const GameEntry driver_hwrace;
+extern const GameEntry driver_kikstart;
 
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
@@ -1047,6 +1065,25 @@ const GameEntry* const program_game_list[] = {
     &driver_dowild,
     &driver_jjack,
     &driver_kickridr,
+    // Taito SJ family
+    &driver_spaceskr,
+    &driver_junglek,
+    &driver_junglkj2,
+    &driver_jungleh,
+    &driver_alpine,
+    &driver_alpinea,
+    &driver_timetunl,
+    &driver_wwestern,
+    &driver_wwester1,
+    &driver_frontlin,
+    &driver_elevator,
+    &driver_elevatob,
+    &driver_tinstar,
+    &driver_waterski,
+    &driver_bioatack,
+    &driver_sfposeid,
+    &driver_hwrace,
+    &driver_kikstart,
     // Cheeky Mouse
     &driver_cheekyms,
     // Sky Chuter
