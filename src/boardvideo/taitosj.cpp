@@ -6,8 +6,8 @@
 // own, redrawn cell by cell, and copied with one horizontal and 32 column
 // scrolls. Layer order comes from the PROM by the priority byte. The
 // collision detector compares sprite pixels with each other and with the
-// playfield pixels under them, setting bits in four registers that the CPU
-// clears.
+// pixels the drawn playfields put under them (read back through each copy's
+// scroll), setting bits in four registers that the CPU clears.
 #include "boardvideo/taitosj.h"
 
 #include <algorithm>
@@ -50,7 +50,14 @@ std::vector<uint8_t> dirty2, dirty3;
 int flipx = 0, flipy = 0;
 uint8_t draw_order[32][4];
 Bitmap* playfield[3] = {};
-Bitmap* collision[3] = {};
+
+// How each playfield was copied to the screen this frame.
+struct PlayfieldView {
+    bool drawn;
+    int scrollx;
+    int cols[32];
+};
+PlayfieldView views[3];
 
 struct SpriteArea {
     bool on;
@@ -140,15 +147,19 @@ void draw_playfield(Bitmap* bitmap, int n) {
     }
     const ClipRect& visible = Machine->drv->visible_area;
     bitmap_blit_scrolled(bitmap, playfield[n], 1, &scrollx, 32, cols, &visible, TRANSPARENCY_ONE_COLOR, 0);
-    for (int k = 0; k < 32; k++) {
-        if (!areas[k].on) continue;
-        const SpriteArea& a = areas[k];
-        // The area as the playfield collision test scans it.
-        const int shift_x = flipx ? 2 : 0, shift_y = flipy ? 2 : 0;
-        const ClipRect r{a.min_x + shift_x, std::min(a.max_x + shift_x, 255), a.min_y + shift_y,
-                         std::min(a.max_y + shift_y, 255)};
-        bitmap_blit_scrolled(collision[n], playfield[n], 1, &scrollx, 32, cols, &r, TRANSPARENCY_OPAQUE, 0);
-    }
+    PlayfieldView& view = views[n];
+    view.drawn = true;
+    view.scrollx = scrollx;
+    std::copy(cols, cols + 32, view.cols);
+}
+
+// The pixel a drawn playfield puts at (x, y) of the screen, before
+// transparency: the copy's mapping read backwards.
+uint32_t playfield_pixel(int n, int x, int y) {
+    const PlayfieldView& v = views[n];
+    const int px = (x - v.scrollx) & 0xFF;
+    const int py = (y - v.cols[px >> 3]) & 0xFF;
+    return pixel_read_current(playfield[n], px, py);
 }
 
 void draw_sprites(Bitmap* bitmap) {
@@ -212,8 +223,8 @@ void sprite_playfield_collisions() {
             for (int x = x0; x <= x1 && result != 7; x++) {
                 if (sprite_pen(l.gfx, l.code, fx, fy, x - x0, y - y0) == 0) continue;
                 for (int n = 0; n < 3; n++) {
-                    if (!(taitosj_videoenable & (0x10 << n)) || (result & (1 << n)) || !collision[n]) continue;
-                    if (pixel_read_current(collision[n], x, y) != empty) result |= static_cast<uint8_t>(1 << n);
+                    if (!views[n].drawn || (result & (1 << n))) continue;
+                    if (playfield_pixel(n, x, y) != empty) result |= static_cast<uint8_t>(1 << n);
                 }
             }
         taitosj_collision_reg[3] |= result;
@@ -253,8 +264,7 @@ int32_t taitosj_video_start() {
     dirty3.assign(dirty2.size(), 1);
     for (int n = 0; n < 3; n++) {
         playfield[n] = host_bitmap_alloc(w, h, depth);
-        collision[n] = host_bitmap_alloc(w, h, depth);
-        ok = ok && playfield[n] && collision[n];
+        ok = ok && playfield[n];
     }
     if (!ok) {
         taitosj_video_stop();
@@ -270,8 +280,7 @@ int32_t taitosj_video_start() {
 void taitosj_video_stop() {
     for (int n = 0; n < 3; n++) {
         host_bitmap_free(playfield[n]);
-        host_bitmap_free(collision[n]);
-        playfield[n] = collision[n] = nullptr;
+        playfield[n] = nullptr;
     }
     dirty2.clear();
     dirty3.clear();
@@ -349,6 +358,7 @@ void taitosj_draw_screen(Bitmap* bitmap, int32_t) {
         a.max_y = std::min(y + 15, H - 1);
     }
 
+    for (PlayfieldView& v : views) v.drawn = false;
     const ClipRect& visible = Machine->drv->visible_area;
     const GraphicsSet* chars = Machine->gfx[0];
     if (chars && chars->colortable) bitmap_paint_rect(bitmap, chars->colortable[(taitosj_colorbank[1] & 7) * 8], &visible);

@@ -1,0 +1,66 @@
+// Whole-machine speed of Taito's early Z80 boards: the synthetic scene
+// programs with every cell and sprite in use and the sound chips playing,
+// run headless through the launcher with frame skipping and throttling off
+// and sound on, reported as emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/m6805_emitter.h"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/taitosj_scenes.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+using namespace vt;
+
+// Three playfields full of characters, 24 sprites, collisions tested every
+// frame, an AY tone on the sound CPU.
+TaitosjScene busy_taitosj() {
+    TaitosjScene s;
+    for (size_t c = 0; c < 0x400; c++)
+        for (size_t n = 0; n < 3; n++) s.pf[n][c] = static_cast<uint8_t>(1 + (c + n) % 3);
+    for (size_t i = 0; i < 0x60; i++) s.colscroll[i] = static_cast<uint8_t>(i * 3);
+    for (size_t k = 0; k < 32; k++) {
+        const uint8_t e[] = {static_cast<uint8_t>(20 + 7 * k), static_cast<uint8_t>(40 + 5 * k),
+                             static_cast<uint8_t>(k & 7), static_cast<uint8_t>(8 + k % 3)};
+        std::copy(std::begin(e), std::end(e), s.sprites.begin() + static_cast<long>(4 * k));
+    }
+    s.videoenable = 0xF0;
+    s.command = 0x40;
+    return s;
+}
+
+void BM_JunglekFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "junglek", taitosj_images(game_list[find_game("junglek")], busy_taitosj()),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_JunglekFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the 68705 running: it writes main RAM through port B in a
+// loop.
+void BM_ElevatorFrames(benchmark::State& state) {
+    RegionImages images = taitosj_images(game_list[find_game("elevator")], busy_taitosj());
+    using namespace m05;
+    M6805Emitter m(0x80);
+    m.label("reset");
+    m.imm(LDA, 0x86), m.dir(STA, 0x00);
+    m.imm(LDA, 0x7F), m.dir(STA, 0x01);  // address high
+    m.label("loop");
+    m.dir(LDA, 0x02), m.dir(STA, 0x00);
+    m.imm(LDA, 0xEF), m.dir(STA, 0x01);  // write and step
+    m.imm(LDA, 0xFF), m.dir(STA, 0x01);
+    m.branch(BRA, "loop");
+    m.vector(0x7FE, "reset");
+    std::copy(m.image().begin() + 0x80, m.image().end(), images[MEMREGION_CPU3].begin() + 0x80);
+    benchframes::run_frames(state, "elevator", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ElevatorFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
