@@ -1,4 +1,4 @@
-// Whole-machine speed of Taito's early Z80 boards: the synthetic scene
+// Whole-machine speed of Taito's early Z80 boards (Taito SJ, Birdie King 2): the synthetic scene
 // programs with every cell and sprite in use and the sound chips playing,
 // run headless through the launcher with frame skipping and throttling off
 // and sound on, reported as emulated frames per second.
@@ -6,6 +6,7 @@
 
 #include "bench_frames.h"
 
+#include "../tests/support/bking2_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6805_emitter.h"
 #include "../tests/support/startup_keys.cpp"
@@ -60,6 +61,20 @@ void BM_ElevatorFrames(benchmark::State& state) {
     benchframes::run_frames(state, "elevator", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ElevatorFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every cell in use, both balls and the crow, a tone and a command a frame.
+void BM_Bking2Frames(benchmark::State& state) {
+    Bking2Scene s;
+    for (size_t n = 0; n < 0x400; n++)
+        s.video[2 * n] = static_cast<uint8_t>(1 + n % 2), s.video[2 * n + 1] = static_cast<uint8_t>(n & 4);
+    s.port_writes = {{0x00, 0x90}, {0x01, 0x80}, {0x02, 0x70}, {0x03, 0x80}, {0x04, 60}, {0x05, 80},
+                     {0x08, 0x11},  {0x09, 0x09}, {0x0A, 0x05}};
+    s.command = 0x02;
+    s.irq_reads = {0x05, 0x06, 0x07};
+    benchframes::run_frames(state, "bking2", bking2_images(game_list[find_game("bking2")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_Bking2Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -501,6 +501,7 @@ extern const GameEntry driver_bioatack;
 extern const GameEntry driver_sfposeid;
 extern const GameEntry driver_hwrace;
 extern const GameEntry driver_kikstart;
+extern const GameEntry driver_bking2;
 
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
@@ -1084,6 +1085,8 @@ const GameEntry* const program_game_list[] = {
     &driver_sfposeid,
     &driver_hwrace,
     &driver_kikstart,
+    // Birdie King 2
+    &driver_bking2,
     // Cheeky Mouse
     &driver_cheekyms,
     // Sky Chuter
