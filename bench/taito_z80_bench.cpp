@@ -1,4 +1,5 @@
-// Whole-machine speed of Taito's early Z80 boards (Taito SJ, Birdie King 2): the synthetic scene
+// Whole-machine speed of Taito's early Z80 boards (Taito SJ, Birdie King 2, The Legend of
+// Kage): the synthetic scene
 // programs with every cell and sprite in use and the sound chips playing,
 // run headless through the launcher with frame skipping and throttling off
 // and sound on, reported as emulated frames per second.
@@ -8,6 +9,7 @@
 
 #include "../tests/support/bking2_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/lkage_scenes.cpp"
 #include "../tests/support/m6805_emitter.h"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/taitosj_scenes.cpp"
@@ -75,6 +77,23 @@ void BM_Bking2Frames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_Bking2Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Three full maps, all 24 sprites, the YM2203's timer IRQ and SSG tone.
+void BM_LkageFrames(benchmark::State& state) {
+    LkageScene s;
+    for (size_t n = 0; n < 0x400; n++)
+        s.video[n] = static_cast<uint8_t>(n % 3), s.video[0x400 + n] = static_cast<uint8_t>(n % 2),
+        s.video[0x800 + n] = 3;
+    for (size_t k = 0; k < 24; k++) {
+        const uint8_t e[] = {static_cast<uint8_t>(30 + 9 * k), static_cast<uint8_t>(40 + 7 * k),
+                             static_cast<uint8_t>((k % 2 ? 0x84 : 0x0C) | (k & 7) << 4), 1};
+        std::copy(std::begin(e), std::end(e), s.sprites.begin() + static_cast<long>(4 * k));
+    }
+    s.command = 0x40;
+    benchframes::run_frames(state, "lkage", lkage_images(game_list[find_game("lkage")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LkageFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

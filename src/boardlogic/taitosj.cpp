@@ -26,7 +26,7 @@ void zready_set(int32_t) { taitosj_mcu.zready = 1; }
 
 void mcu_data_deliver(int32_t data) {
     taitosj_mcu.zaccept = 1;
-    if (has_mcu()) drive_irq_line(MCU_CPU, 0, 1);
+    if (has_mcu()) drive_irq_line(MCU_CPU, 0, LINE_ASSERT);
     taitosj_mcu.from_z80 = static_cast<uint8_t>(data);
 }
 
@@ -63,7 +63,7 @@ void taitosj_machine_init() {
     taitosj_bankswitch_w(0, 0);
     taitosj_mcu.zready = 1;
     taitosj_mcu.zaccept = 0;
-    if (has_mcu()) drive_irq_line(MCU_CPU, 0, 0);
+    if (has_mcu()) drive_irq_line(MCU_CPU, 0, LINE_CLEAR);
 }
 
 void taitosj_soundcommand_w(uint32_t, uint32_t data) {
@@ -124,7 +124,7 @@ void taitosj_68705_portB_w(uint32_t, uint32_t data) {
     if (!(data & 0x01)) logerror("%04x: 68705  68INTRQ **NOT SUPPORTED**!\n", pc);
     if (!(data & 0x02)) {
         timer_arm_once(TIME_NOW, 0, mcu_accept_clear);
-        if (has_mcu()) drive_irq_line(MCU_CPU, 0, 0);
+        if (has_mcu()) drive_irq_line(MCU_CPU, 0, LINE_CLEAR);
         m.port_a_in = m.from_z80;
         logerror("%04x: 68705 <- Z80 %02x\n", pc, m.port_a_in);
     }

@@ -502,6 +502,8 @@ extern const GameEntry driver_sfposeid;
 extern const GameEntry driver_hwrace;
 extern const GameEntry driver_kikstart;
 extern const GameEntry driver_bking2;
+extern const GameEntry driver_lkage;
+extern const GameEntry driver_lkageb;
 
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
@@ -1087,6 +1089,9 @@ const GameEntry* const program_game_list[] = {
     &driver_kikstart,
     // Birdie King 2
     &driver_bking2,
+    // The Legend of Kage
+    &driver_lkage,
+    &driver_lkageb,
     // Cheeky Mouse
     &driver_cheekyms,
     // Sky Chuter

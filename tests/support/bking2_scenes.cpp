@@ -120,6 +120,9 @@ std::vector<uint8_t> bking2_sound_program(const Bking2Scene& s) {
     z.ld_mem_a(0x4400);
     z.byte(0x78);  // LD A,B
     z.ld_mem_a(0x4401);
+    // A game writes its sound registers now and then, not continuously.
+    z.byte(0x06), z.byte(80);                       // LD B,80
+    z.byte(0x10), z.byte(static_cast<uint8_t>(-2));  // DJNZ $ (about 1,000 cycles)
     z.jr("loop");
     return z.image();
 }

@@ -139,6 +139,11 @@ std::vector<uint8_t> taitosj_sound_program(const TaitosjScene& s) {
         z.byte(0xB1);  // OR C
         z.byte(0x20), z.byte(static_cast<uint8_t>(-5));  // JR NZ delay
     }
+    if (!s.dac) {
+        // A game writes its sound registers now and then, not continuously.
+        z.byte(0x06), z.byte(80);                       // LD B,80
+        z.byte(0x10), z.byte(static_cast<uint8_t>(-2));  // DJNZ $ (about 1,000 cycles)
+    }
     z.jr("loop");
     return z.image();
 }
