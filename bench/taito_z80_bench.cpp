@@ -1,5 +1,5 @@
 // Whole-machine speed of Taito's early Z80 boards (Taito SJ, Birdie King 2, The Legend of
-// Kage): the synthetic scene
+// Kage, Return of the Invaders): the synthetic scene
 // programs with every cell and sprite in use and the sound chips playing,
 // run headless through the launcher with frame skipping and throttling off
 // and sound on, reported as emulated frames per second.
@@ -11,6 +11,7 @@
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/lkage_scenes.cpp"
 #include "../tests/support/m6805_emitter.h"
+#include "../tests/support/retofinv_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/taitosj_scenes.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -94,6 +95,25 @@ void BM_LkageFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_LkageFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Text and background in every cell, all 64 sprites (a quarter doubled),
+// three CPUs and a tone.
+void BM_RetofinvFrames(benchmark::State& state) {
+    RetofinvScene s;
+    for (size_t n = 0; n < 0x400; n++) {
+        s.fg_video[n] = static_cast<uint8_t>(n % 2), s.fg_colour[n] = static_cast<uint8_t>(n);
+        s.bg_video[n] = 1, s.bg_colour[n] = static_cast<uint8_t>(n % 64);
+    }
+    for (size_t i = 0; i < 128; i += 2) {
+        s.sprite_a[i] = static_cast<uint8_t>(20 + i), s.sprite_a[i + 1] = static_cast<uint8_t>(i / 2);
+        s.sprite_b[i] = static_cast<uint8_t>(10 + i), s.sprite_b[i + 1] = static_cast<uint8_t>(20 + i);
+        s.sprite_c[i] = static_cast<uint8_t>(i % 8 == 0 ? 0x0C : 0);
+    }
+    s.command = 0x30;
+    benchframes::run_frames(state, "retofinv", retofinv_images(game_list[find_game("retofinv")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RetofinvFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -504,6 +504,9 @@ extern const GameEntry driver_kikstart;
 extern const GameEntry driver_bking2;
 extern const GameEntry driver_lkage;
 extern const GameEntry driver_lkageb;
+extern const GameEntry driver_retofinv;
+extern const GameEntry driver_retofin1;
+extern const GameEntry driver_retofin2;
 
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
@@ -1092,6 +1095,10 @@ const GameEntry* const program_game_list[] = {
     // The Legend of Kage
     &driver_lkage,
     &driver_lkageb,
+    // Return of the Invaders
+    &driver_retofinv,
+    &driver_retofin1,
+    &driver_retofin2,
     // Cheeky Mouse
     &driver_cheekyms,
     // Sky Chuter
