@@ -1,5 +1,5 @@
 // Whole-machine speed of Taito's early Z80 boards (Taito SJ, Birdie King 2, The Legend of
-// Kage, Return of the Invaders): the synthetic scene
+// Kage, Return of the Invaders, Samurai Nihon-ichi): the synthetic scene
 // programs with every cell and sprite in use and the sound chips playing,
 // run headless through the launcher with frame skipping and throttling off
 // and sound on, reported as emulated frames per second.
@@ -14,6 +14,7 @@
 #include "../tests/support/retofinv_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/taitosj_scenes.cpp"
+#include "../tests/support/tsamurai_scenes.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
 #include "../tests/support/z80_scene.cpp"
@@ -114,6 +115,22 @@ void BM_RetofinvFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_RetofinvFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both maps full, all 32 sprites, NMIs, both DACs playing.
+void BM_TsamuraiFrames(benchmark::State& state) {
+    TsamuraiScene s;
+    for (size_t n = 0; n < 0x400; n++) s.bg[2 * n] = 1, s.bg[2 * n + 1] = static_cast<uint8_t>(n % 32), s.text[n] = 1;
+    for (size_t c = 1; c < 0x40; c += 2) s.colour[c] = static_cast<uint8_t>(c / 2);
+    for (size_t k = 0; k < 32; k++) {
+        const uint8_t e[] = {static_cast<uint8_t>(30 + 6 * k), 5, static_cast<uint8_t>(k), static_cast<uint8_t>(20 + 7 * k)};
+        std::copy(std::begin(e), std::end(e), s.sprites.begin() + static_cast<long>(4 * k));
+    }
+    s.command1 = 1, s.command2 = 2;
+    s.dac_delay[0] = 100, s.dac_delay[1] = 70;
+    benchframes::run_frames(state, "tsamurai", tsamurai_images(game_list[find_game("tsamurai")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_TsamuraiFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

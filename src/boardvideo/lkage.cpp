@@ -115,7 +115,8 @@ void lkage_videoram_w(uint32_t offset, uint32_t data) {
     if (!videoram || offset > 0xBFF || videoram[offset] == (data & 0xFF)) return;
     videoram[offset] = static_cast<uint8_t>(data);
     const int col = offset & 31, row = (offset >> 5) & 31;
-    tilemap_invalidate_tile(offset < 0x400 ? tx_tilemap : offset < 0x800 ? fg_tilemap : bg_tilemap, col, row);
+    Tilemap* map = offset < 0x400 ? tx_tilemap : offset < 0x800 ? fg_tilemap : bg_tilemap;
+    if (map) tilemap_invalidate_tile(map, col, row);
 }
 
 int32_t lkage_video_start() {

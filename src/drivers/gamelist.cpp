@@ -507,6 +507,10 @@ extern const GameEntry driver_lkageb;
 extern const GameEntry driver_retofinv;
 extern const GameEntry driver_retofin1;
 extern const GameEntry driver_retofin2;
+extern const GameEntry driver_tsamurai;
+extern const GameEntry driver_tsamura2;
+extern const GameEntry driver_nunchaku;
+extern const GameEntry driver_yamagchi;
 
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
@@ -1099,6 +1103,11 @@ const GameEntry* const program_game_list[] = {
     &driver_retofinv,
     &driver_retofin1,
     &driver_retofin2,
+    // Samurai Nihon-ichi
+    &driver_tsamurai,
+    &driver_tsamura2,
+    &driver_nunchaku,
+    &driver_yamagchi,
     // Cheeky Mouse
     &driver_cheekyms,
     // Sky Chuter

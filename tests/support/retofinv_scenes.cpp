@@ -12,7 +12,7 @@ uint8_t retofinv_sprite_pen(int code, int, int) { return code ? static_cast<uint
 
 namespace {
 
-uint8_t level(int v) { return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1)); }
+uint8_t retofinv_level(int v) { return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1)); }
 
 // The lookup PROMs store the high nibble reversed.
 uint8_t swap_high(int v) {
@@ -91,7 +91,7 @@ std::vector<uint8_t> sound_program(const RetofinvScene& s) {
 }  // namespace
 
 uint32_t retofinv_colour(int i) {
-    return static_cast<uint32_t>(level((i * 7) & 15)) << 16 | static_cast<uint32_t>(level(i >> 4)) << 8 | level(i & 15);
+    return static_cast<uint32_t>(retofinv_level((i * 7) & 15)) << 16 | static_cast<uint32_t>(retofinv_level(i >> 4)) << 8 | retofinv_level(i & 15);
 }
 
 int retofinv_bg_lookup(int k) { return (k * 3 + 100) & 0xFF; }
