@@ -1,4 +1,4 @@
-// Whole-machine speed of Taito's early Z80 boards (Taito SJ, Birdie King 2, The Legend of
+// Whole-machine speed of Taito's early Z80 boards (Crazy Balloon, Taito SJ, Birdie King 2, The Legend of
 // Kage, Return of the Invaders, Samurai Nihon-ichi): the synthetic scene
 // programs with every cell and sprite in use and the sound chips playing,
 // run headless through the launcher with frame skipping and throttling off
@@ -9,6 +9,7 @@
 
 #include "../tests/support/bking2_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/crbaloon_scenes.cpp"
 #include "../tests/support/lkage_scenes.cpp"
 #include "../tests/support/m6805_emitter.h"
 #include "../tests/support/retofinv_scenes.cpp"
@@ -131,6 +132,16 @@ void BM_TsamuraiFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_TsamuraiFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every cell in use, the balloon over characters, the SN76477 playing.
+void BM_CrbaloonFrames(benchmark::State& state) {
+    CrbaloonScene s;
+    for (size_t n = 0; n < 0x400; n++) s.video[n] = static_cast<uint8_t>(n % 3 == 0), s.colour[n] = static_cast<uint8_t>(n % 15);
+    s.port_writes = {{0x02, 0x61}, {0x03, 120}, {0x04, 100}, {0x06, 0x02}};
+    benchframes::run_frames(state, "crbaloon", crbaloon_images(game_list[find_game("crbaloon")], s),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CrbaloonFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

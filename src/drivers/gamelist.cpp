@@ -511,6 +511,8 @@ extern const GameEntry driver_tsamurai;
 extern const GameEntry driver_tsamura2;
 extern const GameEntry driver_nunchaku;
 extern const GameEntry driver_yamagchi;
+extern const GameEntry driver_crbaloon;
+extern const GameEntry driver_crbalon2;
 
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
@@ -1108,6 +1110,9 @@ const GameEntry* const program_game_list[] = {
     &driver_tsamura2,
     &driver_nunchaku,
     &driver_yamagchi,
+    // Crazy Balloon
+    &driver_crbaloon,
+    &driver_crbalon2,
     // Cheeky Mouse
     &driver_cheekyms,
     // Sky Chuter
