@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "boardlogic/taitosj.h"
@@ -330,6 +331,17 @@ TEST(TaitosjMcu, BytesThroughTheLatchAndMainMemoryThroughPortB) {
     EXPECT_EQ(r.mem(0x81FF), 0x5A);
     EXPECT_EQ(r.mem(0x8100), 0x5B);
     EXPECT_EQ(r.mem(0x8130), 0x77);
+}
+
+// The 68705 machine on random bytes: the MCU's port-B strobes reach main
+// memory at whatever addresses its program makes up.
+TEST(TaitosjMcu, RandomRomsRunAndEnd) {
+    RegionImages images = blank_regions(game_list[find_game("elevator")]);
+    std::mt19937 random(65);
+    for (auto& [region, bytes] : images)
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+    RunResult r = run_images("elevator", images, 120);
+    EXPECT_GE(r.frames_run, 120);
 }
 
 TEST(TaitosjFamily, EighteenSetsStartOnTheirMachinesWithTheirInputLists) {
