@@ -47,8 +47,8 @@ void BM_JunglekFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_JunglekFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same with the 68705 running: it writes main RAM through port B in a
-// loop.
+// The same with the 68705 running: it writes main RAM through port B every
+// 250 cycles or so.
 void BM_ElevatorFrames(benchmark::State& state) {
     RegionImages images = taitosj_images(game_list[find_game("elevator")], busy_taitosj());
     using namespace m05;
@@ -60,6 +60,10 @@ void BM_ElevatorFrames(benchmark::State& state) {
     m.dir(LDA, 0x02), m.dir(STA, 0x00);
     m.imm(LDA, 0xEF), m.dir(STA, 0x01);  // write and step
     m.imm(LDA, 0xFF), m.dir(STA, 0x01);
+    m.imm(LDX, 30);  // a pause of some 200 cycles, polling as a program waiting for the Z80 would
+    m.label("wait");
+    m.rmw_x(DEC);
+    m.branch(BNE, "wait");
     m.branch(BRA, "loop");
     m.vector(0x7FE, "reset");
     std::copy(m.image().begin() + 0x80, m.image().end(), images[MEMREGION_CPU3].begin() + 0x80);

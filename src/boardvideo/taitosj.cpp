@@ -131,6 +131,32 @@ void redraw_cells(int pf, const uint8_t* ram, uint8_t* dirty) {
     }
 }
 
+// The scrolled copy of a 256 x 256 playfield onto a 256-wide screen in the
+// game's own orientation: source column band b lands at x + scroll x (mod
+// 256), each band shifted down by its column scroll; pixels of colour 0 are
+// left out.
+template <typename Pixel>
+void copy_columns(Bitmap* dest, const Bitmap* src, int scrollx, const int* cols, const ClipRect& clip, Pixel empty) {
+    for (int y = clip.min_y; y <= clip.max_y; y++) {
+        Pixel* out = reinterpret_cast<Pixel*>(dest->line[y]);
+        for (int b = 0; b < 32; b++) {
+            const Pixel* in = reinterpret_cast<const Pixel*>(src->line[(y - cols[b]) & 0xFF]) + 8 * b;
+            const int x0 = (8 * b + scrollx) & 0xFF;
+            for (int i = 0; i < 8; i++) {
+                const Pixel p = in[i];
+                const int x = (x0 + i) & 0xFF;
+                if (p != empty && x >= clip.min_x && x <= clip.max_x) out[x] = p;
+            }
+        }
+    }
+}
+
+// The fast copy applies where the bitmaps are stored as the game sees them.
+bool plain_layout(const Bitmap* dest, const Bitmap* src) {
+    return Machine->orientation == 0 && dest->width == 256 && src->width == 256 && src->height == 256 &&
+           dest->depth == src->depth && dest->height >= 256;
+}
+
 void draw_playfield(Bitmap* bitmap, int n) {
     if (!(taitosj_videoenable & (0x10 << n)) || !taitosj_scroll || !taitosj_colscrolly) return;
     static const int d_of[3] = {3, 1, -1}, o_of[3] = {8, 10, 12};
@@ -146,7 +172,15 @@ void draw_playfield(Bitmap* bitmap, int n) {
             cols[i] = -v - sy;
     }
     const ClipRect& visible = Machine->drv->visible_area;
-    bitmap_blit_scrolled(bitmap, playfield[n], 1, &scrollx, 32, cols, &visible, TRANSPARENCY_ONE_COLOR, 0);
+    if (plain_layout(bitmap, playfield[n])) {
+        const uint32_t empty = transparent_color_pen(0);
+        if (bitmap->depth == 16)
+            copy_columns<uint16_t>(bitmap, playfield[n], scrollx, cols, visible, static_cast<uint16_t>(empty));
+        else
+            copy_columns<uint8_t>(bitmap, playfield[n], scrollx, cols, visible, static_cast<uint8_t>(empty));
+    } else {
+        bitmap_blit_scrolled(bitmap, playfield[n], 1, &scrollx, 32, cols, &visible, TRANSPARENCY_ONE_COLOR, 0);
+    }
     PlayfieldView& view = views[n];
     view.drawn = true;
     view.scrollx = scrollx;
