@@ -510,6 +510,36 @@ extern const GameEntry driver_spiero;
 extern const GameEntry driver_dowild;
 extern const GameEntry driver_jjack;
 extern const GameEntry driver_kickridr;
+extern const GameEntry driver_spaceskr;
+extern const GameEntry driver_junglek;
+extern const GameEntry driver_junglkj2;
+extern const GameEntry driver_jungleh;
+extern const GameEntry driver_alpine;
+extern const GameEntry driver_alpinea;
+extern const GameEntry driver_timetunl;
+extern const GameEntry driver_wwestern;
+extern const GameEntry driver_wwester1;
+extern const GameEntry driver_frontlin;
+extern const GameEntry driver_elevator;
+extern const GameEntry driver_elevatob;
+extern const GameEntry driver_tinstar;
+extern const GameEntry driver_waterski;
+extern const GameEntry driver_bioatack;
+extern const GameEntry driver_sfposeid;
+extern const GameEntry driver_hwrace;
+extern const GameEntry driver_kikstart;
+extern const GameEntry driver_bking2;
+extern const GameEntry driver_lkage;
+extern const GameEntry driver_lkageb;
+extern const GameEntry driver_retofinv;
+extern const GameEntry driver_retofin1;
+extern const GameEntry driver_retofin2;
+extern const GameEntry driver_tsamurai;
+extern const GameEntry driver_tsamura2;
+extern const GameEntry driver_nunchaku;
+extern const GameEntry driver_yamagchi;
+extern const GameEntry driver_crbaloon;
+extern const GameEntry driver_crbalon2;
 
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
@@ -1336,6 +1366,42 @@ const GameEntry* const program_game_list[] = {
     &driver_dowild,
     &driver_jjack,
     &driver_kickridr,
+    // Taito SJ family
+    &driver_spaceskr,
+    &driver_junglek,
+    &driver_junglkj2,
+    &driver_jungleh,
+    &driver_alpine,
+    &driver_alpinea,
+    &driver_timetunl,
+    &driver_wwestern,
+    &driver_wwester1,
+    &driver_frontlin,
+    &driver_elevator,
+    &driver_elevatob,
+    &driver_tinstar,
+    &driver_waterski,
+    &driver_bioatack,
+    &driver_sfposeid,
+    &driver_hwrace,
+    &driver_kikstart,
+    // Birdie King 2
+    &driver_bking2,
+    // The Legend of Kage
+    &driver_lkage,
+    &driver_lkageb,
+    // Return of the Invaders
+    &driver_retofinv,
+    &driver_retofin1,
+    &driver_retofin2,
+    // Samurai Nihon-ichi
+    &driver_tsamurai,
+    &driver_tsamura2,
+    &driver_nunchaku,
+    &driver_yamagchi,
+    // Crazy Balloon
+    &driver_crbaloon,
+    &driver_crbalon2,
     // Cheeky Mouse
     &driver_cheekyms,
     // Sky Chuter
