@@ -32,6 +32,7 @@
 #include "video/bitmap.h"
 #include "video/gfxdecode.h"
 #include "video/png.h"
+#include "ui/ui.h"
 
 namespace vt {
 
@@ -355,6 +356,7 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     current_frame = 0;
     capture = Capture{&r, &options, start + options.frames};
     StdoutCapture out;
+    if (!options.keep_ui_state) ui_frame_state_reset();
     launch_prepare(index, menu);
     core_options.color_depth_wanted = options.color_depth;
     r.result = emulate_game(index);

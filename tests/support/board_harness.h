@@ -77,6 +77,9 @@ struct RunOptions {
     bool zip = false;          // ROMs as a zip instead of a folder
     bool rotate_left = false;  // the launcher's "Rotate Screen Left" toggle
     bool capture_memory = true;  // keep a copy of the CPU memory (costs a copy each frame)
+    // The interface's state (a message still counting, say) goes on into the
+    // next game by design. Each run starts without it unless this is set.
+    bool keep_ui_state = false;
     std::vector<std::string> omit_files;  // files of the ROM list not written
     std::vector<KeyEvent> keys;
     std::string png_device_path;  // when set, the last frame's screen is written there as PNG

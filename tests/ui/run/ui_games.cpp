@@ -73,7 +73,11 @@ void UiGames::SetUp() {
 void UiGames::TearDown() { game_list = saved_list_; }
 
 vt::RunResult UiGames::run(const char* name, const vt::RunOptions& options) {
-    return vt::run_game(name, vt::pacman_images(vt::SceneOptions{}), options);
+    // These tests follow the interface from one game into the next; SetUp
+    // starts each test clean.
+    vt::RunOptions o = options;
+    o.keep_ui_state = true;
+    return vt::run_game(name, vt::pacman_images(vt::SceneOptions{}), o);
 }
 
 GameEntry* UiGames::entry(const char* name) {
