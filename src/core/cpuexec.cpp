@@ -153,9 +153,9 @@ inline __attribute__((always_inline)) int32_t run_slice(const int32_t& cpu, cons
     if (rs.save_context) rs.ops->set_context(rs.context);
     rs.ops->set_opcode_base(rs.ops->get_pc());
 
-    profiler_section_mark(PROFILER_CPU1 + cpu);
+    profiler_section_mark_fast(PROFILER_CPU1 + cpu);
     int32_t ran = rs.ops->execute(cycles);
-    profiler_section_mark(PROFILER_END);
+    profiler_section_mark_fast(PROFILER_END);
 
     rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) + static_cast<uint32_t>(ran));
     if (rs.save_context) rs.ops->get_context(rs.context);

@@ -42,6 +42,8 @@ void draw_line(const char* text, int line) {
 
 }  // namespace
 
+int32_t profiler_running = 0;
+
 ProfilerClock profiler_clock_set(ProfilerClock clock) {
     ProfilerClock old = clock_source;
     clock_source = clock ? clock : host_clock;
@@ -50,10 +52,14 @@ ProfilerClock profiler_clock_set(ProfilerClock clock) {
 
 void profiler_enable() {
     enabled = 1;
+    profiler_running = 1;
     depth = 0;
 }
 
-void profiler_disable() { enabled = 0; }
+void profiler_disable() {
+    enabled = 0;
+    profiler_running = 0;
+}
 
 void profiler_reset() {
     depth = 0;

@@ -23,6 +23,13 @@ constexpr int32_t PROFILER_END = -1;
 void profiler_enable();
 void profiler_disable();
 void profiler_section_mark(int32_t section);
+// The mark with its check for a running profiler in line, for the places a
+// mark is made thousands of times a frame (the run loop's slice). Skipping
+// the call while the profiler is off loses nothing: enabling it starts afresh.
+extern int32_t profiler_running;
+inline void profiler_section_mark_fast(int32_t section) {
+    if (profiler_running) profiler_section_mark(section);
+}
 void profiler_draw_report();
 // Forgets the history of recent frames, the open sections and the last
 // report: a new game's profile starts empty (called at game start).

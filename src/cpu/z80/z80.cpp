@@ -65,14 +65,14 @@ uint8_t z80_dec_flags[256];
 uint8_t* z80_add_flags = nullptr;   // [carry << 16 | old << 8 | result]
 uint8_t* z80_sub_flags = nullptr;
 
-// The fetch window: PCs from win_lo on, win_len of them, are inside one
-// memory area of the lookup tables, with at least three more bytes of it
-// after them, so an instruction starting there is read straight from the
-// opcode and operand bases. Outside it the instruction's bytes are first
-// copied into a scratch area and the bases pointed there for one instruction,
-// so no fetch reads outside the CPU's memory.
-uint32_t win_lo = 0;  // the window never wraps past 0xFFFF
-uint32_t win_len = 0;
+// The fetch window (kept in the register record, so that it travels with
+// the registers through a context swap): PCs from win_lo on, win_len of them,
+// are inside one memory area of the lookup tables, with at least three more
+// bytes of it after them, so an instruction starting there is read straight
+// from the opcode and operand bases. Outside it the instruction's bytes are
+// first copied into a scratch area and the bases pointed there for one
+// instruction, so no fetch reads outside the CPU's memory. The window never
+// wraps past 0xFFFF.
 // The scratch copies span the whole address space, each byte of the
 // instruction at its own address: the PC wraps at 16 bits (an instruction
 // at 0xFFFE runs on at 0x0000), so every fetch index stays inside them.
@@ -82,8 +82,6 @@ uint8_t* saved_arg_base = nullptr;
 uint8_t* scratch_op_base = nullptr;
 uint8_t* scratch_arg_base = nullptr;
 bool in_scratch = false;
-const uint8_t* win_table = nullptr;  // the read table the window was found in
-uint32_t win_map = 0;                // memory_map_generation when it was found
 
 }  // namespace
 
@@ -133,7 +131,7 @@ static ALWAYS_INLINE void change_pc() {
     if (active_read_table[zPC >> 4] != cached_opcode_element) opcode_base_update_a16(zPC);
 }
 
-static ALWAYS_INLINE bool in_window(uint16_t pc) { return uint32_t(pc) - win_lo < win_len; }
+static ALWAYS_INLINE bool in_window(uint16_t pc) { return uint32_t(pc) - Z80.win_lo < Z80.win_len; }
 
 static void leave_scratch() {
     if (!in_scratch) return;
@@ -150,7 +148,7 @@ static void leave_scratch() {
 static void fetch_window_update() {
     leave_scratch();
     change_pc();
-    win_len = 0;
+    Z80.win_len = 0;
     uint16_t pc = zPC;
     uint32_t e = active_read_table[pc >> 4];
     if (e < ELEMENT_UNMAPPED) {
@@ -160,10 +158,10 @@ static void fetch_window_update() {
         while (last < 0xFFF && last - blk < 256 && active_read_table[last + 1] == e) last++;
         uint32_t lo = first << 4, hi = (last << 4) + 15;
         if (hi - lo >= 4 && pc <= hi - 3 && memory_bank_base[e]) {
-            win_lo = lo;
-            win_len = hi - 3 - lo + 1;
-            win_table = active_read_table;
-            win_map = memory_map_generation;
+            Z80.win_lo = lo;
+            Z80.win_len = hi - 3 - lo + 1;
+            Z80.win_table = active_read_table;
+            Z80.win_map = memory_map_generation;
             return;
         }
     }
@@ -415,16 +413,19 @@ void z80_cpu_burn(int32_t cycles) {
 int32_t z80_cpu_execute(int32_t cycles) {
     z80_cycles_left = cycles - Z80.extra_cycles;
     Z80.extra_cycles = 0;
-    // The two flag tables exist together or not at all; the memory system
-    // always has a read table (an empty one outside a machine).
-    if (!z80_add_flags) {
-        // No tables (never reset, or the allocation failed): nothing runs.
-        z80_cycles_left = 0;
-        return cycles;
-    }
     // The window holds for the tables it was found in (another CPU has
-    // tables of its own) while the memory map has not changed since.
-    if (win_table != active_read_table || win_map != memory_map_generation) win_len = 0;
+    // tables of its own) while the memory map has not changed since. Only
+    // when it does not is there more to check: the two flag tables exist
+    // together or not at all (exit drops the window with them), and the
+    // memory system always has a read table (an empty one outside a machine).
+    if (__builtin_expect(Z80.win_table != active_read_table || Z80.win_map != memory_map_generation, 0)) {
+        if (!z80_add_flags) {
+            // No tables (never reset, or the allocation failed): nothing runs.
+            z80_cycles_left = 0;
+            return cycles;
+        }
+        Z80.win_len = 0;
+    }
     do {
         check_fetch();
         Z80.prev_pc = zPC;
@@ -441,7 +442,7 @@ int32_t z80_cpu_execute(int32_t cycles) {
     } while (z80_cycles_left > 0);
     if (in_scratch) {
         leave_scratch();
-        win_len = 0;
+        Z80.win_len = 0;
     }
     z80_cycles_left -= Z80.extra_cycles;
     Z80.extra_cycles = 0;
@@ -508,7 +509,6 @@ void z80_cpu_reset(const void* param) {
     Z80.service_irq = -1;
     Z80.q_pc = Z80_NO_Q;
     z80_in_ei_delay = 0;
-    win_len = 0;
 
     if (param) {
         const Z80DaisyChainEntry* chain = static_cast<const Z80DaisyChainEntry*>(param);
@@ -524,6 +524,10 @@ void z80_cpu_reset(const void* param) {
 }
 
 void z80_cpu_exit() {
+    // The window goes with the tables, in this record and in any stored one.
+    Z80.win_len = 0;
+    Z80.win_table = nullptr;
+    memory_map_generation++;
     delete[] z80_add_flags;
     delete[] z80_sub_flags;
     z80_add_flags = z80_sub_flags = nullptr;
@@ -535,26 +539,15 @@ void z80_cpu_exit() {
 // The fetch window travels with the registers, so a CPU swapped out and back
 // in finds it again; execute drops it when the map changed meanwhile.
 uint32_t z80_cpu_get_context(void* buffer) {
-    if (buffer) {
-        Z80.win_lo = win_lo;
-        Z80.win_len = win_len;
-        Z80.win_map = win_map;
-        Z80.win_table = win_table;
-        std::memcpy(buffer, &Z80, sizeof(Z80));
-    }
+    if (buffer) std::memcpy(buffer, &Z80, sizeof(Z80));
     return sizeof(Z80);
 }
 
 void z80_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&Z80, buffer, sizeof(Z80));
-    win_len = 0;
     // Only a window found in the tables now current, with the map unchanged.
-    if (buffer && !in_scratch && Z80.win_table == active_read_table && Z80.win_map == memory_map_generation) {
-        win_lo = Z80.win_lo;
-        win_len = Z80.win_len;
-        win_map = Z80.win_map;
-        win_table = Z80.win_table;
-    }
+    if (!buffer || in_scratch || Z80.win_table != active_read_table || Z80.win_map != memory_map_generation)
+        Z80.win_len = 0;
     if (active_read_table) change_pc();
 }
 
@@ -563,7 +556,7 @@ uint32_t z80_cpu_get_pc() { return Z80.pc.d; }
 void z80_cpu_set_pc(uint32_t value) {
     Z80.pc.d = value & 0xFFFF;
     Z80.q_pc = Z80_NO_Q;
-    win_len = 0;
+    Z80.win_len = 0;
     if (active_read_table) change_pc();
 }
 
@@ -696,7 +689,7 @@ void z80_cpu_state_load(StateFile* file) {
     if (Z80.service_irq >= Z80.irq_max) Z80.service_irq = -1;
     // Q has no place in the file: 0 after a load.
     Z80.q_pc = Z80_NO_Q;
-    win_len = 0;
+    Z80.win_len = 0;
 }
 
 // ---------------------------------------------------------------------------
