@@ -736,6 +736,19 @@ extern const GameEntry driver_capbowl;
 extern const GameEntry driver_capbowl2;
 extern const GameEntry driver_clbowl;
 extern const GameEntry driver_bowlrama;
+// Burger Time family
+extern const GameEntry driver_btime;
+extern const GameEntry driver_btime2;
+extern const GameEntry driver_btimem;
+extern const GameEntry driver_cookrace;
+extern const GameEntry driver_lnc;
+extern const GameEntry driver_wtennis;
+extern const GameEntry driver_mmonkey;
+extern const GameEntry driver_brubber;
+extern const GameEntry driver_bnj;
+extern const GameEntry driver_caractn;
+extern const GameEntry driver_zoar;
+extern const GameEntry driver_disco;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1461,5 +1474,18 @@ const GameEntry* const program_game_list[] = {
     &driver_sidearjp,
     &driver_turtship,
     &driver_dyger,
+    // Burger Time family
+    &driver_btime,
+    &driver_btime2,
+    &driver_btimem,
+    &driver_cookrace,
+    &driver_lnc,
+    &driver_wtennis,
+    &driver_mmonkey,
+    &driver_brubber,
+    &driver_bnj,
+    &driver_caractn,
+    &driver_zoar,
+    &driver_disco,
     nullptr,
 };
