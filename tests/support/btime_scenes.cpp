@@ -10,14 +10,15 @@
 namespace vt {
 
 uint8_t btime_char_pen(int code, int x, int y) {
+    code &= ~0x80;  // bit 7 is bnj's priority bit: 0x81 and 0x82 look as 1 and 2
     if (code == 1) return 1;
     if (code == 2) return static_cast<uint8_t>(1 + (x >= 4) + 2 * (y >= 4));
     return 0;
 }
 
 uint8_t btime_sprite_pen(int code, int x, int y) {
-    if (code == 0x20) return static_cast<uint8_t>(1 + (x >= 8) + 2 * (y >= 8));
-    if (code == 0x21) return 5;
+    if (code == 0x30) return static_cast<uint8_t>(1 + (x >= 8) + 2 * (y >= 8));
+    if (code == 0x31) return 5;
     return 0;
 }
 

@@ -7,8 +7,8 @@
 // each IRQ, counts it and keeps the sound latch.
 //
 // Graphics: character 1 solid pen 1; character 2 four quadrants, pens 1-4
-// (top left, top right, bottom left, bottom right); sprite 0x20 the same in
-// 8 x 8 quadrants; sprite 0x21 solid pen 5; background tile n solid pen
+// (top left, top right, bottom left, bottom right); 0x81 and 0x82 the same;
+// sprite 0x30 the quadrants in 8 x 8; sprite 0x31 solid pen 5; background tile n solid pen
 // 1 + n % 7.
 #pragma once
 #include <cstdint>

@@ -100,8 +100,8 @@ TEST_F(Btime, SpritesWrapFromTheTopEdgeOnly) {
         video[size_t(128 * n)] = 1, video[size_t(128 * n + 32)] = code, video[size_t(128 * n + 64)] = y,
                              video[size_t(128 * n + 96)] = x;
     };
-    sprite(0, 0x20, 251, 140);  // x 100
-    sprite(1, 0x21, 0, 40);     // x 200
+    sprite(0, 0x30, 251, 140);  // x 100
+    sprite(1, 0x31, 0, 40);     // x 200
     s.blocks = {{0x0C00, kPalette}, {0x1000, video}};
     RunResult r = run(s, 3, silent());
     expect_probes(r, {{101, 244, pen_rgb(1)}, {109, 247, pen_rgb(2)}, {101, 243, pen_rgb(0)}}, "top sprite's copy");
@@ -206,8 +206,8 @@ TEST_F(Btime, GoldenPicture) {
     std::vector<uint8_t> video(0x400, 0);
     for (int i : {37, 70, 300, 600, 990}) video[size_t(i)] = 2;
     for (int i = 400; i < 420; i++) video[size_t(i)] = 1;
-    video[0] = 1, video[32] = 0x20, video[64] = 100, video[96] = 120;
-    video[128] = 5, video[160] = 0x21, video[192] = 200, video[224] = 30;
+    video[0] = 1, video[32] = 0x30, video[64] = 100, video[96] = 120;
+    video[128] = 5, video[160] = 0x31, video[192] = 200, video[224] = 30;
     BtimeScene s;
     s.blocks = {{0x0C00, kPalette}, {0x1000, video}};
     s.tile_map = map;

@@ -1,0 +1,37 @@
+// Whole-machine speed of the Burger Time board: the synthetic program with
+// every character cell used, the ROM background on, all eight sprites shown
+// and the audio CPU's AY-3-8910 tone playing, run headless through the
+// launcher with frame skipping and throttling off and sound on, reported as
+// emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/btime_scenes.cpp"
+#include "../tests/support/m6502_emitter.cpp"
+#include "../tests/support/startup_keys.cpp"
+
+namespace {
+
+void BM_BtimeFrames(benchmark::State& state) {
+    vt::BtimeScene s;
+    std::vector<uint8_t> palette(16), video(0x400), colour(0x400), map(0x800);
+    for (size_t i = 0; i < palette.size(); i++) palette[i] = uint8_t(i * 37);
+    for (size_t i = 0; i < video.size(); i++) video[i] = uint8_t(1 + i % 2), colour[i] = 0;
+    for (int n = 0; n < 8; n++)
+        video[size_t(128 * n)] = 1, video[size_t(128 * n + 32)] = uint8_t(0x30 + n % 2),
+                      video[size_t(128 * n + 64)] = uint8_t(20 + 25 * n), video[size_t(128 * n + 96)] = uint8_t(30 * n);
+    for (size_t i = 0; i < map.size(); i++) map[i] = uint8_t(i * 7 % 13);
+    s.blocks = {{0x0C00, palette}, {0x1000, video}, {0x1400, colour}};
+    s.tile_map = map;
+    s.pokes = {{0x4004, 0x10}, {0x4003, 1}};
+    s.ay[0] = {{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}};
+    s.reads = {0x4000, 0x4001, 0x4002};
+    benchframes::run_frames(state, "btime", vt::btime_images("btime", game_list[vt::find_game("btime")], s), 2850);
+}
+BENCHMARK(BM_BtimeFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
