@@ -749,6 +749,11 @@ extern const GameEntry driver_bnj;
 extern const GameEntry driver_caractn;
 extern const GameEntry driver_zoar;
 extern const GameEntry driver_disco;
+extern const GameEntry driver_astrof;
+extern const GameEntry driver_astrof2;
+extern const GameEntry driver_astrof3;
+extern const GameEntry driver_tomahawk;
+extern const GameEntry driver_tomahaw5;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1487,5 +1492,11 @@ const GameEntry* const program_game_list[] = {
     &driver_caractn,
     &driver_zoar,
     &driver_disco,
+    // Astro Fighter board
+    &driver_astrof,
+    &driver_astrof2,
+    &driver_astrof3,
+    &driver_tomahawk,
+    &driver_tomahaw5,
     nullptr,
 };
