@@ -1,12 +1,15 @@
-// Whole-machine speed of the Burger Time board: the synthetic program with
-// every character cell used, the ROM background on, all eight sprites shown
-// and the audio CPU's AY-3-8910 tone playing, run headless through the
-// launcher with frame skipping and throttling off and sound on, reported as
-// emulated frames per second.
+// Whole-machine speed of the early Data East boards, each on its synthetic
+// program run headless through the launcher with frame skipping and
+// throttling off and sound on, reported as emulated frames per second.
+// Burger Time: every character cell used, the ROM background on, all eight
+// sprites shown and the audio CPU's AY-3-8910 tone playing. Astro Fighter:
+// bytes spread over the bitmap, one palette change at frame 5 (which
+// replots all 8 KB) and the wave sample triggered.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
 
+#include "../tests/support/astrof_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/btime_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
@@ -31,6 +34,18 @@ void BM_BtimeFrames(benchmark::State& state) {
     benchframes::run_frames(state, "btime", vt::btime_images("btime", game_list[vt::find_game("btime")], s), 2850);
 }
 BENCHMARK(BM_BtimeFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AstrofFrames(benchmark::State& state) {
+    vt::AstrofScene s;
+    for (size_t i = 0; i < s.prom.size(); i++) s.prom[i] = uint8_t(i * 5 + 1);
+    s.pokes = {{0x8003, 0x06}, {0x8005, 0}, {0x8006, 0x09}};
+    for (int i = 0; i < 0x2000; i += 97) s.pokes.push_back({uint16_t(0x4000 + i), uint8_t(i)});
+    // Bank and red bit toggled at frame 5: one full replot.
+    s.late_frame = 5;
+    s.late_pokes = {{0x8005, 0x0C}};
+    benchframes::run_frames(state, "astrof", vt::astrof_images(game_list[vt::find_game("astrof")], s), 3000);
+}
+BENCHMARK(BM_AstrofFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
