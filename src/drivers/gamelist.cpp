@@ -754,6 +754,10 @@ extern const GameEntry driver_astrof2;
 extern const GameEntry driver_astrof3;
 extern const GameEntry driver_tomahawk;
 extern const GameEntry driver_tomahaw5;
+extern const GameEntry driver_kchamp;
+extern const GameEntry driver_karatedo;
+extern const GameEntry driver_kchampvs;
+extern const GameEntry driver_karatevs;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1498,5 +1502,10 @@ const GameEntry* const program_game_list[] = {
     &driver_astrof3,
     &driver_tomahawk,
     &driver_tomahaw5,
+    // Karate Champ board
+    &driver_kchamp,
+    &driver_karatedo,
+    &driver_kchampvs,
+    &driver_karatevs,
     nullptr,
 };
