@@ -4,7 +4,9 @@
 // Burger Time: every character cell used, the ROM background on, all eight
 // sprites shown and the audio CPU's AY-3-8910 tone playing. Astro Fighter:
 // bytes spread over the bitmap, one palette change at frame 5 (which
-// replots all 8 KB) and the wave sample triggered.
+// replots all 8 KB) and the wave sample triggered. Karate Champ: every
+// character cell and all 64 sprites used, the audio CPU's NMIs feeding the
+// DAC (upright) or the MSM5205 (VS).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -12,8 +14,10 @@
 #include "../tests/support/astrof_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/btime_scenes.cpp"
+#include "../tests/support/kchamp_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_emitter.cpp"
 
 namespace {
 
@@ -46,6 +50,33 @@ void BM_AstrofFrames(benchmark::State& state) {
     benchframes::run_frames(state, "astrof", vt::astrof_images(game_list[vt::find_game("astrof")], s), 3000);
 }
 BENCHMARK(BM_AstrofFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+vt::KchampScene busy_kchamp(bool vs) {
+    vt::KchampScene s;
+    s.vs = vs;
+    std::vector<uint8_t> video(0x400), colour(0x400), sprites(0x100);
+    for (size_t i = 0; i < video.size(); i++) video[i] = uint8_t(1 + i % 2), colour[i] = uint8_t(i % 256);
+    for (size_t i = 0; i < sprites.size(); i += 4)
+        sprites[i] = uint8_t(40 + i), sprites[i + 1] = uint8_t(5 + i % 2), sprites[i + 2] = uint8_t((i / 4) % 3 << 5),
+                sprites[i + 3] = uint8_t(i * 3);
+    const uint16_t base = vs ? 0xD000 : 0xE000;
+    s.blocks = {{base, video}, {uint16_t(base + 0x400), colour}, {uint16_t(vs ? 0xD800 : 0xEA00), sprites}};
+    s.port_writes = {{uint8_t(vs ? 0x01 : 0x81), 1}};
+    s.ay = {{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}};
+    return s;
+}
+
+void BM_KchampFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "kchamp", vt::kchamp_images(game_list[vt::find_game("kchamp")], busy_kchamp(false)),
+                            3000);
+}
+BENCHMARK(BM_KchampFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_KchampvsFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "kchampvs",
+                            vt::kchamp_images(game_list[vt::find_game("kchampvs")], busy_kchamp(true)), 3000);
+}
+BENCHMARK(BM_KchampvsFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

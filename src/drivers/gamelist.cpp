@@ -758,6 +758,8 @@ extern const GameEntry driver_kchamp;
 extern const GameEntry driver_karatedo;
 extern const GameEntry driver_kchampvs;
 extern const GameEntry driver_karatevs;
+extern const GameEntry driver_firetrap;
+extern const GameEntry driver_firetpbl;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1507,5 +1509,8 @@ const GameEntry* const program_game_list[] = {
     &driver_karatedo,
     &driver_kchampvs,
     &driver_karatevs,
+    // Fire Trap board
+    &driver_firetrap,
+    &driver_firetpbl,
     nullptr,
 };
