@@ -6,7 +6,9 @@
 // bytes spread over the bitmap, one palette change at frame 5 (which
 // replots all 8 KB) and the wave sample triggered. Karate Champ: every
 // character cell and all 64 sprites used, the audio CPU's NMIs feeding the
-// DAC (upright) or the MSM5205 (VS).
+// DAC (upright) or the MSM5205 (VS). Fire Trap: both layers filled and
+// scrolled, all 96 sprites, every character cell, the YM3526 tone and the
+// ADPCM feed.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -14,6 +16,7 @@
 #include "../tests/support/astrof_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/btime_scenes.cpp"
+#include "../tests/support/firetrap_scenes.cpp"
 #include "../tests/support/kchamp_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -77,6 +80,23 @@ void BM_KchampvsFrames(benchmark::State& state) {
                             vt::kchamp_images(game_list[vt::find_game("kchampvs")], busy_kchamp(true)), 3000);
 }
 BENCHMARK(BM_KchampvsFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FiretrapFrames(benchmark::State& state) {
+    vt::FiretrapScene s;
+    std::vector<uint8_t> front(0x800), back(0x800), sprites(0x180), chars(0x400), colours(0x400);
+    for (size_t i = 0; i < front.size(); i++) front[i] = uint8_t(i % 3), back[i] = uint8_t(1 + i % 2);
+    for (size_t i = 0; i < sprites.size(); i += 4)
+        sprites[i] = uint8_t(16 + i), sprites[i + 1] = uint8_t(i & 0x1B), sprites[i + 2] = uint8_t(i * 5),
+                sprites[i + 3] = uint8_t(3 + i % 3);
+    for (size_t i = 0; i < chars.size(); i++) chars[i] = uint8_t(i % 2), colours[i] = uint8_t(i & 0xF0);
+    s.blocks = {{0xD000, front}, {0xD800, back}, {0xE800, sprites}, {0xE000, chars}, {0xE400, colours},
+                {0xF008, {0x10, 0, 0x20, 0, 0x30, 0, 0x40, 0}}};
+    s.ym = {{0x20, 0x21}, {0x23, 0x21}, {0x40, 0x3F}, {0x43, 0x00}, {0x60, 0xF0}, {0x63, 0xF0},
+            {0x80, 0x0F}, {0x83, 0x0F}, {0xA0, 0x00}, {0xB0, 0x32}};
+    s.adpcm = true;
+    benchframes::run_frames(state, "firetrap", vt::firetrap_images(game_list[vt::find_game("firetrap")], s), 3000);
+}
+BENCHMARK(BM_FiretrapFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -100,13 +100,17 @@ TEST_F(Astrof, TomahawkColoursTakeLatchBitZeroAsBankBitFour) {
 }
 
 TEST_F(Astrof, OneNmiPerCoinAndInputs) {
-    AstrofScene s = scene({{0x8005, 0}});
-    RunOptions ro;
-    ro.keys = {{2, VK_START1, true}, {4, VK_COIN1, true}, {9, VK_COIN1, false}};
-    RunResult r = run("astrof", s, 14, ro);
-    EXPECT_EQ(r.cpu_mem(0, ASTROF_NMIS), 1);
-    EXPECT_EQ(r.cpu_mem(0, ASTROF_IN0), 0xFE);  // start 1, active low
-    EXPECT_EQ(r.cpu_mem(0, ASTROF_IN0 + 1) & 0x7F, 0x00);
+    // Start 1 is bit 0 on astrof and bit 5 on tomahawk (active low).
+    for (auto [name, want] : {std::pair<const char*, int>{"astrof", 0xFE}, {"tomahawk", 0xDF}}) {
+        SetUp();
+        AstrofScene s = scene({{0x8005, 0}});
+        RunOptions ro;
+        ro.keys = {{2, VK_START1, true}, {4, VK_COIN1, true}, {9, VK_COIN1, false}};
+        RunResult r = run(name, s, 14, ro);
+        EXPECT_EQ(r.cpu_mem(0, ASTROF_NMIS), 1) << name;
+        EXPECT_EQ(r.cpu_mem(0, ASTROF_IN0), want) << name;
+        EXPECT_EQ(r.cpu_mem(0, ASTROF_IN0 + 1) & 0x7F, 0x00) << name;
+    }
 }
 
 std::vector<std::tuple<int, int, int>> starts;

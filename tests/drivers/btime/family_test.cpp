@@ -126,7 +126,7 @@ TEST_F(BtimeFamily, BnjScrolledBackgroundAndCharacterPriority) {
         SetUp();
         BtimeScene s;
         s.blocks = {{0x5C00, palette}, {0x5000, bg}, {0x4000, video}};
-        s.pokes = {{0x5800, c.scroll}, {0x5400, 1}};
+        s.pokes = {{0x5800, c.scroll}, {0x5400, 1}, {0x1001, 1}};  // the flip bit, ignored upright
         RunResult r = run("bnj", s, 3, silent());
         const std::string what = "scroll " + std::to_string(c.scroll);
         expect_probes(r, {{244, 10, tile(c.code_at_top_right)}, {60, 60, tile(0x20)}}, what);
@@ -145,6 +145,7 @@ TEST_F(BtimeFamily, CookraceEightByEightBackground) {
     std::vector<uint8_t> bg(0x400, 0), video(0x400, 0);
     bg[40] = 3, video[37] = 2;
     s.blocks = {{0xD400, bg}, {0xC000, video}};
+    s.pokes = {{0xE000, 1}};  // the flip bit, ignored in an upright cabinet
     RunResult r = run("cookrace", s, 3, silent());
     const Xy b = cell(40), k = cell(37), o = cell(300);
     expect_probes(r, {{b.x + 3, b.y + 3, btime_prom_rgb(s.proms[8 + 4])}, {o.x + 3, o.y + 3, btime_prom_rgb(s.proms[9])},

@@ -81,13 +81,15 @@ TEST_F(Kchamp, MainNmiOnlyOnceEnabledAndInputs) {
     s.port_writes.clear();
     RunResult off = run("kchamp", s, 10);
     EXPECT_EQ(off.cpu_mem(0, KCHAMP_NMIS), 0);
-    SetUp();
-    RunOptions ro;
-    ro.keys = {{3, VK_COIN1, true}, {3, VK_START1, true}};
-    RunResult on = run("kchamp", scene(false), 10, ro);
-    EXPECT_NEAR(on.cpu_mem(0, KCHAMP_NMIS), on.frames_run, 1);
-    EXPECT_EQ(on.cpu_mem(0, KCHAMP_IN0 + 1), 0xFA);  // coin 1 and start 1, active low
-    EXPECT_EQ(on.cpu_mem(0, KCHAMP_IN0), 0xFF);
+    for (bool vs : {false, true}) {
+        SetUp();
+        RunOptions ro;
+        ro.keys = {{3, VK_COIN1, true}, {3, VK_START1, true}};
+        RunResult on = run(vs ? "kchampvs" : "kchamp", scene(vs), 10, ro);
+        EXPECT_NEAR(on.cpu_mem(0, KCHAMP_NMIS), on.frames_run, 1) << vs;
+        EXPECT_EQ(on.cpu_mem(0, KCHAMP_IN0 + 1), 0xFA) << vs;  // coin 1 and start 1, active low
+        EXPECT_EQ(on.cpu_mem(0, KCHAMP_IN0), 0xFF) << vs;
+    }
 }
 
 TEST_F(Kchamp, UprightSoundNmisFeedTheDac) {
