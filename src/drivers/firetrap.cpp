@@ -229,7 +229,7 @@ const RomModule rom_firetpbl[] = {
     ROM_LOAD("firetpbl.81.0", 0x00000, 0x8000, 0),
     ROM_LOAD("firetpbl.81.1", 0x10000, 0x8000, 0),
     ROM_LOAD("firetpbl.81.2", 0x18000, 0x8000, 0),
-    ROM_LOAD("firetpbl.81.3", 0x20000, 0x8000, 0),
+    ROM_LOAD("firetpbl.81.3", 0x08000, 0x8000, 0),
     ROM_REGION(0x18000, MEMREGION_CPU2),
     ROM_LOAD("firetpbl.82.0", 0x08000, 0x8000, 0),
     ROM_LOAD("firetpbl.82.1", 0x10000, 0x8000, 0),

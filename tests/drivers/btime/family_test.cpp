@@ -178,6 +178,8 @@ TEST_F(BtimeFamily, ZoarPageListFromRamAndScrollExtremes) {
         expect_probes(r, {{100, 100, tile(c.page + 1)}}, what);
         if (c.x40 > 0) expect_probes(r, {{c.x40, 10, tile(40)}, {c.x40 - 1, 10, tile(c.page + 1)}}, what);
         EXPECT_EQ(r.cpu_mem(0, 0x9801), 17);
+        // The game init patches eight bytes of the program with NOPs.
+        for (uint16_t a = 0xD50A; a < 0xD512; a++) EXPECT_EQ(r.cpu_mem(0, a), 0xEA);
     }
 }
 
@@ -224,6 +226,9 @@ TEST_F(BtimeFamily, DecocassTestEntryDrawsFromCharacterRam) {
     // Its main CPU gets one NMI a frame; its audio CPU none.
     EXPECT_NEAR(btime_word(r, 0, BTIME_NMIS), r.frames_run, 1);
     EXPECT_EQ(btime_word(r, 1, BTIME_SND_NMIS), 0);
+    // 0xE500-0xE502 read the runtime's generator.
+    EXPECT_FALSE(r.cpu_mem(0, BTIME_READS) == r.cpu_mem(0, BTIME_READS + 1) &&
+                 r.cpu_mem(0, BTIME_READS + 1) == r.cpu_mem(0, BTIME_READS + 2));
     game_list = saved;
 }
 
