@@ -889,6 +889,30 @@ extern const GameEntry driver_kram2;
 extern const GameEntry driver_zookeep;
 extern const GameEntry driver_zookeep2;
 extern const GameEntry driver_zookeep3;
+// Burger Time family
+extern const GameEntry driver_btime;
+extern const GameEntry driver_btime2;
+extern const GameEntry driver_btimem;
+extern const GameEntry driver_cookrace;
+extern const GameEntry driver_lnc;
+extern const GameEntry driver_wtennis;
+extern const GameEntry driver_mmonkey;
+extern const GameEntry driver_brubber;
+extern const GameEntry driver_bnj;
+extern const GameEntry driver_caractn;
+extern const GameEntry driver_zoar;
+extern const GameEntry driver_disco;
+extern const GameEntry driver_astrof;
+extern const GameEntry driver_astrof2;
+extern const GameEntry driver_astrof3;
+extern const GameEntry driver_tomahawk;
+extern const GameEntry driver_tomahaw5;
+extern const GameEntry driver_kchamp;
+extern const GameEntry driver_karatedo;
+extern const GameEntry driver_kchampvs;
+extern const GameEntry driver_karatevs;
+extern const GameEntry driver_firetrap;
+extern const GameEntry driver_firetpbl;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1773,5 +1797,32 @@ const GameEntry* const program_game_list[] = {
     &driver_zookeep,
     &driver_zookeep2,
     &driver_zookeep3,
+    // Burger Time family
+    &driver_btime,
+    &driver_btime2,
+    &driver_btimem,
+    &driver_cookrace,
+    &driver_lnc,
+    &driver_wtennis,
+    &driver_mmonkey,
+    &driver_brubber,
+    &driver_bnj,
+    &driver_caractn,
+    &driver_zoar,
+    &driver_disco,
+    // Astro Fighter board
+    &driver_astrof,
+    &driver_astrof2,
+    &driver_astrof3,
+    &driver_tomahawk,
+    &driver_tomahaw5,
+    // Karate Champ board
+    &driver_kchamp,
+    &driver_karatedo,
+    &driver_kchampvs,
+    &driver_karatevs,
+    // Fire Trap board
+    &driver_firetrap,
+    &driver_firetpbl,
     nullptr,
 };

@@ -1,0 +1,7 @@
+// The Fire Trap board's machine and input list.
+#pragma once
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_firetrap;
+extern const InputPortTemplate input_ports_firetrap[];
