@@ -589,6 +589,8 @@ extern const GameEntry driver_gunsmoke;
 extern const GameEntry driver_gunsmrom;
 extern const GameEntry driver_gunsmoka;
 extern const GameEntry driver_gunsmokj;
+// Taito Z80 boards II
+extern const GameEntry driver_gsword;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1168,5 +1170,7 @@ const GameEntry* const program_game_list[] = {
     &driver_gunsmrom,
     &driver_gunsmoka,
     &driver_gunsmokj,
+    // Taito Z80 boards II
+    &driver_gsword,
     nullptr,
 };

@@ -84,6 +84,15 @@ uint8_t* scratch_arg_base = nullptr;
 bool in_scratch = false;
 const uint8_t* win_table = nullptr;  // the read table the window was found in
 
+// The last window found in each of a few read tables: boards with several
+// Z80s switch CPUs many times a frame, and each switch drops the window.
+struct KeptWindow {
+    const uint8_t* table = nullptr;
+    uint32_t lo = 0, len = 0;
+};
+KeptWindow kept_windows[4];
+uint32_t kept_next = 0;
+
 }  // namespace
 
 // Register names for the instruction code.
@@ -153,6 +162,16 @@ static void fetch_window_update() {
     uint16_t pc = zPC;
     uint32_t e = active_read_table[pc >> 4];
     if (e < ELEMENT_UNMAPPED) {
+        // A window kept for this table that still holds the PC, its ends
+        // still in the PC's memory area.
+        for (const KeptWindow& k : kept_windows) {
+            if (k.table != active_read_table || uint32_t(pc) - k.lo >= k.len) continue;
+            if (active_read_table[k.lo >> 4] != e || active_read_table[(k.lo + k.len + 2) >> 4] != e) continue;
+            win_lo = k.lo;
+            win_len = k.len;
+            win_table = active_read_table;
+            return;
+        }
         // Blocks of the same memory element around the PC, at most 256 each way.
         uint32_t blk = pc >> 4, first = blk, last = blk;
         while (first > 0 && blk - first < 256 && active_read_table[first - 1] == e) first--;
@@ -162,6 +181,8 @@ static void fetch_window_update() {
             win_lo = lo;
             win_len = hi - 3 - lo + 1;
             win_table = active_read_table;
+            kept_windows[kept_next] = KeptWindow{active_read_table, win_lo, win_len};
+            kept_next = (kept_next + 1) % 4;
             return;
         }
     }
@@ -505,6 +526,7 @@ void z80_cpu_reset(const void* param) {
     Z80.q_pc = Z80_NO_Q;
     z80_in_ei_delay = 0;
     win_len = 0;
+    for (KeptWindow& k : kept_windows) k = KeptWindow{};
 
     if (param) {
         const Z80DaisyChainEntry* chain = static_cast<const Z80DaisyChainEntry*>(param);

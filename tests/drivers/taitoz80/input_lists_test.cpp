@@ -1,0 +1,22 @@
+// Every input template of the Taito multi-CPU Z80 boards: no bit given
+// twice, every dip switch's default one of its settings.
+#include <gtest/gtest.h>
+
+#include "drivers/gsword.h"
+#include "support/input_lists.h"
+
+namespace {
+
+TEST(TaitoZ80Inputs, EveryTemplateIsSound) {
+    struct Case {
+        const char* name;
+        const InputPortTemplate* list;
+        int ports;
+    };
+    for (const Case& c : {Case{"gsword", input_ports_gsword, 8}}) {
+        EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
+        EXPECT_EQ(vt::input_list_ports(c.list), c.ports) << c.name;
+    }
+}
+
+}  // namespace
