@@ -35,6 +35,28 @@ void BM_GswordFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_GswordFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_GladiatrFrames(benchmark::State& state) {
+    vt::GladiatrMain m;
+    vt::Z80BoardScene& s = m.scene;
+    s.ram = 0xF400;
+    std::vector<uint8_t> rg(0x200), b(0x200), video(0x800), colour(0x800), text(0x800), sprites(0xC00, 0);
+    for (size_t i = 0; i < 0x200; i++) rg[i] = uint8_t(i * 29), b[i] = uint8_t(i * 13);
+    for (size_t i = 0; i < 0x800; i++)
+        video[i] = uint8_t(1 + i % 9), colour[i] = uint8_t(i % 61), text[i] = uint8_t(i % 3 == 0 ? 1 : 0);
+    for (int k = 0; k < 64; k++) {
+        sprites[2 * k] = uint8_t(1 + k), sprites[2 * k + 1] = uint8_t(k);
+        sprites[0x400 + 2 * k] = uint8_t(40 + 3 * k), sprites[0x400 + 2 * k + 1] = uint8_t(7 * k);
+        sprites[0x800 + 2 * k] = uint8_t(k & 0x1F), sprites[0x800 + 2 * k + 1] = 1;
+    }
+    s.blocks = {{0xD000, rg}, {0xD400, b}, {0xD800, video}, {0xE000, colour}, {0xE800, text}, {0xC000, sprites}};
+    s.pokes = {{0xCD00, 0}, {0xCF00, 0x10}, {0xCC80, 0x20}};
+    vt::GladiatrSub sub;
+    sub.timer = true;
+    sub.command = 0x00;
+    benchframes::run_frames(state, "gladiatr", vt::gladiatr_images(game_list[vt::find_game("gladiatr")], m, sub), 3000);
+}
+BENCHMARK(BM_GladiatrFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -591,6 +591,8 @@ extern const GameEntry driver_gunsmoka;
 extern const GameEntry driver_gunsmokj;
 // Taito Z80 boards II
 extern const GameEntry driver_gsword;
+extern const GameEntry driver_gladiatr;
+extern const GameEntry driver_ogonsiro;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1172,5 +1174,7 @@ const GameEntry* const program_game_list[] = {
     &driver_gunsmokj,
     // Taito Z80 boards II
     &driver_gsword,
+    &driver_gladiatr,
+    &driver_ogonsiro,
     nullptr,
 };

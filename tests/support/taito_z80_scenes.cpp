@@ -185,3 +185,205 @@ RegionImages gsword_images(const GameEntry* game, const Z80BoardScene& scene, co
 }
 
 }  // namespace vt
+
+#include "m6809_emitter.h"
+
+namespace vt {
+
+namespace {
+
+void gladiatr_main(const GladiatrMain& p, std::vector<uint8_t>& rom) {
+    const Z80BoardScene& s = p.scene;
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(static_cast<uint16_t>(s.ram + 0x400));
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, scene_irq_count(s));
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+
+    z.org(0x200);
+    z.label("main");
+    z.im(1);
+    z.ld_hl_nn(0);
+    z.ld_mem_hl(scene_irq_count(s));
+    z.ld_a_mem(0xF000);
+    z.ld_mem_a(static_cast<uint16_t>(s.ram + 0x15));
+    z.ld_a_n(0x5A);
+    z.ld_mem_a(0xF000);
+    z.ld_a_n(0xA5);
+    z.ld_mem_a(0xF3FF);
+    const SceneTables tables = emit_scene_writes(z, s.table_base, s.blocks, s.pokes, s.port_writes);
+    tz_out(z, 0x9F, 0x08);  // send chip 0's port to the sub CPU
+    tz_out(z, 0x02, p.bank);
+    if (p.irq_patch) tz_out(z, 0x04, 0);
+    z.ei();
+    z.label("loop");
+    z.ld_a_mem(0x6000);
+    z.ld_mem_a(static_cast<uint16_t>(s.ram + 0x10));
+    z.ld_a_mem(0x8000);
+    z.ld_mem_a(static_cast<uint16_t>(s.ram + 0x11));
+    tz_in_to(z, 0x02, static_cast<uint16_t>(s.ram + 0x12));
+    tz_out(z, 0x9F, 0x00);
+    tz_in_to(z, 0x9E, static_cast<uint16_t>(s.ram + 0x13));
+    tz_out(z, 0x9F, 0x01);
+    tz_in_to(z, 0x9E, static_cast<uint16_t>(s.ram + 0x14));
+    z.jp("loop");
+    tz_place(z.image(), rom);
+    place_scene_tables(tables, rom);
+}
+
+void ym(Z80Emitter& z, uint8_t reg, uint8_t value) {
+    tz_out(z, 0x00, reg);
+    tz_out(z, 0x01, value);
+}
+
+void gladiatr_sub(const GladiatrSub& p, std::vector<uint8_t>& rom) {
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x8400);
+    z.jp("main");
+    // Vector 0 reads 0x0031: it slides into the routine for other vectors.
+    z.org(0x38);
+    z.label("other");
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, GLADIATR_SUB_OTHER);
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x66);
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, GLADIATR_SUB_NMIS);
+    ym(z, 0x27, 0x15);  // clear the flag, keep the timer running
+    z.pop_hl();
+    z.pop_af();
+    z.retn();
+
+    z.org(0x100);
+    z.label("main");
+    z.im(2);
+    z.ld_a_n(0x10);
+    z.byte(0xED), z.byte(0x47);  // LD I,A
+    z.ld_hl_nn(0);
+    for (uint16_t a : {GLADIATR_SUB_NMIS, GLADIATR_SUB_VECTOR1, GLADIATR_SUB_OTHER, uint16_t(0x8008), uint16_t(0x8013)})
+        z.ld_mem_hl(a);
+    if (p.ssg_tone)
+        for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}}) ym(z, reg, value);
+    if (p.timer) {
+        ym(z, 0x24, 0x80);
+        ym(z, 0x25, 0x00);
+        ym(z, 0x27, 0x15);
+    }
+    if (p.command >= 0) tz_out(z, 0xE0, static_cast<uint8_t>(p.command));
+    tz_out(z, 0x21, 0x08);  // send chip 1's port to the main CPU
+    z.ei();
+    z.label("loop");
+    const uint8_t selects[3] = {1, 2, 4};
+    for (int k = 0; k < 3; k++) {
+        tz_out(z, 0x80, selects[k]);
+        tz_in_to(z, 0x80, static_cast<uint16_t>(GLADIATR_SUB_CHIP3 + k));
+    }
+    tz_out(z, 0x80, 3);
+    z.byte(0xDB), z.byte(0x80);  // IN A,(0x80)
+    z.ld_hl_nn(static_cast<uint16_t>(GLADIATR_SUB_CHIP3 + 3));
+    z.byte(0xB6);  // OR (HL)
+    z.ld_ihl_a();
+    tz_out(z, 0x60, 1);
+    tz_in_to(z, 0x60, static_cast<uint16_t>(GLADIATR_SUB_CHIP3 + 4));
+    tz_out(z, 0x21, 0x00);
+    tz_in_to(z, 0x20, static_cast<uint16_t>(GLADIATR_SUB_CHIP3 + 5));
+    tz_out(z, 0x00, 0x0F);
+    tz_in_to(z, 0x01, static_cast<uint16_t>(GLADIATR_SUB_CHIP3 + 6));
+    if (p.second_command >= 0) {
+        z.ld_hl_mem(0x8008);
+        z.inc_hl();
+        z.ld_mem_hl(0x8008);
+        z.byte(0x7C);  // LD A,H
+        z.cp_n(0x04);
+        z.jp_nz("loop_end");
+        z.byte(0x7D);  // LD A,L
+        z.cp_n(0x00);
+        z.jp_nz("loop_end");
+        tz_out(z, 0xE0, static_cast<uint8_t>(p.second_command));
+        z.label("loop_end");
+    }
+    z.jp("loop");
+    // The interrupt table: vector 1 reads 0x3000, vector 2 0x3130, others 0x3131.
+    z.org(0x1000);
+    for (int i = 0; i < 0x101; i++) z.byte(i == 1 ? 0x00 : i == 2 ? 0x30 : 0x31);
+    z.org(0x3000);
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, GLADIATR_SUB_VECTOR1);
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x3130);
+    z.nop();
+    z.jp("other");
+    tz_place(z.image(), rom);
+}
+
+// Bank 5 (0xC000-0xFFFF) holds the program at both of its places.
+void gladiatr_sound(std::vector<uint8_t>& rom) {
+    M6809Emitter m(0xC000);
+    m.lds_imm(0x3000);  // arms the NMI; nothing is stacked anywhere
+    m.label("hold");
+    m.lda_imm(0x20);
+    m.sta_ext(0x1000);
+    m.bra("hold");
+    m.label("nmi");
+    m.lda_ext(0x2000);
+    m.sta_ext(0x1000);
+    m.label("play");
+    for (uint16_t a = 0x4000; a < 0x4004; a++) {
+        m.lda_ext(a);
+        m.sta_ext(0x1000);
+    }
+    m.bra("play");
+    m.org(0xFFFC);
+    m.word(m.address_of("nmi"));
+    m.word(0xC000);
+    const std::vector<uint8_t>& code = m.image();
+    if (rom.size() < 0x28000) rom.resize(0x28000, 0);
+    for (uint32_t half : {0x20000u, 0x24000u})
+        for (size_t i = 0; i < code.size(); i++) rom[half + i] = code[i];
+    const uint8_t play[4] = {0x07, 0x17, 0x0F, 0x1F};
+    for (int i = 0; i < 4; i++) rom[0x10000 + i] = play[i], rom[0x14000 + i] = 0x60;
+}
+
+}  // namespace
+
+uint32_t gladiatr_rgb(uint8_t a, uint8_t b) {
+    auto expand = [](int v) { return uint32_t((v << 3) | (v >> 2)); };
+    const int r = ((a & 0x0F) << 1) | ((b >> 4) & 1);
+    const int g = ((a >> 4) << 1) | ((b >> 5) & 1);
+    const int bl = ((b & 0x0F) << 1) | ((b >> 6) & 1);
+    return expand(r) << 16 | expand(g) << 8 | expand(bl);
+}
+
+RegionImages gladiatr_images(const GameEntry* game, const GladiatrMain& main, const GladiatrSub& sub) {
+    RegionImages images = blank_regions(game);
+    std::vector<uint8_t>& cpu1 = images[MEMREGION_CPU1];
+    gladiatr_main(main, cpu1);
+    cpu1.resize(0x1C000, 0);
+    cpu1[0x10000] = 0x11, cpu1[0x12000] = 0x22, cpu1[0x14000] = 0x33, cpu1[0x18000] = 0x44;
+    gladiatr_sub(sub, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    gladiatr_sound(images[MEMREGION_CPU3]);
+    encode_gfx_set(images, game, 0, [](int c, int, int) { return uint8_t(c != 0); });
+    for (int set = 1; set <= 20; set++)
+        encode_gfx_set(images, game, set, [](int c, int, int) { return uint8_t(gladiatr_piece_pen(c)); });
+    return images;
+}
+
+}  // namespace vt

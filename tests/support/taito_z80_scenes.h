@@ -42,3 +42,45 @@ uint32_t gsword_rgb(int colour);
 uint32_t gsword_sprite_rgb(int colour, int pen);
 
 }  // namespace vt
+
+namespace vt {
+
+// Gladiator. The main program (RAM 0xF400) copies the scene's blocks, makes
+// its pokes, copies 0xF000 to 0xF415 and then writes 0x5A there and 0xA5 at
+// 0xF3FF, writes `bank` to port 0x02 and, when asked, 0x04 to port 0x04;
+// then loops copying 0x6000 to 0xF410, 0x8000 to 0xF411, port 0x02 to
+// 0xF412, chip 0's port to 0xF413 and the first byte received from the sub
+// CPU to 0xF414. IRQs count at 0xF402 (16 bits).
+struct GladiatrMain {
+    Z80BoardScene scene;  // ram is 0xF400
+    uint8_t bank = 0;
+    bool irq_patch = false;
+};
+// The sub program runs in interrupt mode 2 with its table at 0x1000: vector 1
+// counts at 0x8002, any other at 0x8004; its NMI (the YM2203's timer A, when
+// started) counts at 0x8000 and restarts the timer.
+struct GladiatrSub {
+    bool ssg_tone = true;    // SSG tone A, period 100
+    bool timer = false;      // timer A started with its interrupt enabled
+    int command = -1;        // sent at start (-1: none)
+    int second_command = -1;  // sent after 1,024 loops (-1: none)
+};
+constexpr uint16_t GLADIATR_SUB_NMIS = 0x8000;
+constexpr uint16_t GLADIATR_SUB_VECTOR1 = 0x8002;
+constexpr uint16_t GLADIATR_SUB_OTHER = 0x8004;
+// Chip 3's reads of selects 1, 2 and 4 at 0x8010-0x8012 and of select 3
+// ORed together at 0x8013; chip 2's select 1 at 0x8014; chip 1's port at
+// 0x8015; the YM2203's port B at 0x8016.
+constexpr uint16_t GLADIATR_SUB_CHIP3 = 0x8010;
+// The sound program holds the MSM5205 in reset until its NMI, which reads
+// the command, writes it to the ADPCM port and then plays the four bytes at
+// 0x4000 (bank 3) in a loop: 0x07, 0x17, 0x0F, 0x1F from the region's
+// 0x10000 and 0x60 (reset, bit 6 kept) from 0x14000.
+RegionImages gladiatr_images(const GameEntry* game, const GladiatrMain& main, const GladiatrSub& sub = {});
+// Colour of the run-time palette for palette RAM bytes a (red, green) and b.
+uint32_t gladiatr_rgb(uint8_t a, uint8_t b);
+// Tile, sprite piece and text elements: element 0 blank, element n solid pen
+// 1 + n mod 7 (text: pen 1).
+inline int gladiatr_piece_pen(int element) { return element == 0 ? 0 : 1 + element % 7; }
+
+}  // namespace vt

@@ -2,6 +2,7 @@
 // twice, every dip switch's default one of its settings.
 #include <gtest/gtest.h>
 
+#include "drivers/gladiatr.h"
 #include "drivers/gsword.h"
 #include "support/input_lists.h"
 
@@ -13,7 +14,7 @@ TEST(TaitoZ80Inputs, EveryTemplateIsSound) {
         const InputPortTemplate* list;
         int ports;
     };
-    for (const Case& c : {Case{"gsword", input_ports_gsword, 8}}) {
+    for (const Case& c : {Case{"gsword", input_ports_gsword, 8}, Case{"gladiatr", input_ports_gladiatr, 8}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), c.ports) << c.name;
     }
