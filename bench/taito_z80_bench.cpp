@@ -57,6 +57,43 @@ void BM_GladiatrFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_GladiatrFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Every object in use, as in a game: 16 columns of 32 tiles make the
+// playfield, 176 two-tile columns the sprites over it.
+vt::Z80BoardScene bublbobl_scene() {
+    vt::Z80BoardScene s;
+    s.ram = 0xF400;
+    s.table_base = 0x4000;
+    std::vector<uint8_t> video(0x1D00), obj(0x300);
+    for (size_t i = 0; i < video.size(); i += 2) video[i] = uint8_t(1 + i % 11), video[i + 1] = uint8_t(i % 61);
+    for (int k = 0; k < 192; k++) {
+        uint8_t* o = &obj[4 * size_t(k)];
+        if (k < 16)
+            o[0] = 0, o[1] = uint8_t(k == 0 ? 0x80 : 0xC0 | k), o[2] = 0, o[3] = 0;
+        else
+            o[0] = uint8_t(k * 5), o[1] = uint8_t(k % 31), o[2] = uint8_t(k * 7), o[3] = 0;
+    }
+    s.blocks = {{0xF800, vt::bublbobl_palette_bytes()}, {0xC000, video}, {0xDD00, obj}};
+    return s;
+}
+
+void BM_BublboblFrames(benchmark::State& state) {
+    vt::BublboblMain m{bublbobl_scene(), true, 0x20, {0xFC10, 0xFC11}};
+    m.scene.blocks.insert(m.scene.blocks.begin(), {0xFC00, {0x20}});
+    m.scene.pokes = {{0xFA00, 1}};
+    vt::BublboblSound sound;
+    sound.opl = true;
+    benchframes::run_frames(state, "bublbobl", vt::bublbobl_images(game_list[vt::find_game("bublbobl")], m, sound),
+                            3000);
+}
+BENCHMARK(BM_BublboblFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TokioFrames(benchmark::State& state) {
+    vt::BublboblMain m{bublbobl_scene(), false, 0, {0x8000, 0xFA03}};
+    m.scene.pokes = {{0xFA80, 3}, {0xFC00, 1}};
+    benchframes::run_frames(state, "tokio", vt::bublbobl_images(game_list[vt::find_game("tokio")], m), 3000);
+}
+BENCHMARK(BM_TokioFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

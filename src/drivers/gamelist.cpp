@@ -593,6 +593,13 @@ extern const GameEntry driver_gunsmokj;
 extern const GameEntry driver_gsword;
 extern const GameEntry driver_gladiatr;
 extern const GameEntry driver_ogonsiro;
+extern const GameEntry driver_bublbobl;
+extern const GameEntry driver_bublbobr;
+extern const GameEntry driver_bubbobr1;
+extern const GameEntry driver_boblbobl;
+extern const GameEntry driver_sboblbob;
+extern const GameEntry driver_tokio;
+extern const GameEntry driver_tokiob;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1176,5 +1183,12 @@ const GameEntry* const program_game_list[] = {
     &driver_gsword,
     &driver_gladiatr,
     &driver_ogonsiro,
+    &driver_bublbobl,
+    &driver_bublbobr,
+    &driver_bubbobr1,
+    &driver_boblbobl,
+    &driver_sboblbob,
+    &driver_tokio,
+    &driver_tokiob,
     nullptr,
 };

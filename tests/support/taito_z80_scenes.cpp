@@ -2,6 +2,8 @@
 
 #include "capcom_scenes.h"
 #include "core/romload.h"
+#include "m6805_emitter.h"
+#include "m6809_emitter.h"
 #include "z80_emitter.h"
 #include "z80_scene.h"
 
@@ -186,7 +188,6 @@ RegionImages gsword_images(const GameEntry* game, const Z80BoardScene& scene, co
 
 }  // namespace vt
 
-#include "m6809_emitter.h"
 
 namespace vt {
 
@@ -383,6 +384,218 @@ RegionImages gladiatr_images(const GameEntry* game, const GladiatrMain& main, co
     encode_gfx_set(images, game, 0, [](int c, int, int) { return uint8_t(c != 0); });
     for (int set = 1; set <= 20; set++)
         encode_gfx_set(images, game, set, [](int c, int, int) { return uint8_t(gladiatr_piece_pen(c)); });
+    return images;
+}
+
+}  // namespace vt
+
+
+namespace vt {
+
+namespace {
+
+// The interrupt table at 0x7000 (I = 0x70): vector `vector` reads 0x6F00;
+// the others read 0x0031 (which slides into "other" at 0x38), 0x3131 or
+// 0x316F, both of which jump there.
+void im2_table(Z80Emitter& z, uint8_t vector) {
+    z.org(0x7000);
+    for (int i = 0; i < 0x101; i++) z.byte(i == vector ? 0x00 : i == vector + 1 ? 0x6F : 0x31);
+    for (uint16_t at : {uint16_t(0x3131), uint16_t(0x316F)}) {
+        z.org(at);
+        z.jp("other");
+    }
+}
+
+void bublbobl_main(const BublboblMain& p, std::vector<uint8_t>& rom) {
+    const Z80BoardScene& s = p.scene;
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(static_cast<uint16_t>(s.ram + 0x400));
+    z.jp("main");
+    z.org(0x38);
+    z.label("other");
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, static_cast<uint16_t>(p.im2 ? s.ram + 4 : s.ram + 2));
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+
+    z.org(0x200);
+    z.label("main");
+    z.ld_hl_nn(0);
+    z.ld_mem_hl(static_cast<uint16_t>(s.ram + 2));
+    z.ld_mem_hl(static_cast<uint16_t>(s.ram + 4));
+    if (p.im2) {
+        z.im(2);
+        z.ld_a_n(0x70);
+        z.byte(0xED), z.byte(0x47);  // LD I,A
+    } else {
+        z.im(1);
+    }
+    const SceneTables tables = emit_scene_writes(z, s.table_base, s.blocks, s.pokes, s.port_writes);
+    z.ei();
+    z.label("loop");
+    for (size_t i = 0; i < p.loop_reads.size(); i++) {
+        z.ld_a_mem(p.loop_reads[i]);
+        z.ld_mem_a(static_cast<uint16_t>(s.ram + 0x10 + i));
+    }
+    z.jp("loop");
+    if (p.im2) {
+        im2_table(z, p.vector);
+        z.org(0x6F00);
+        z.push_af();
+        z.push_hl();
+        tz_count_word(z, static_cast<uint16_t>(s.ram + 2));
+        z.pop_hl();
+        z.pop_af();
+        z.ei();
+        z.reti();
+    }
+    tz_place(z.image(), rom);
+    place_scene_tables(tables, rom);
+}
+
+struct SoundMap {
+    uint16_t latch, enable, ssg_address, ssg_data;
+};
+
+void bublbobl_sound(const BublboblSound& p, const SoundMap& map, std::vector<uint8_t>& rom) {
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x8800);
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, 0x8002);
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x66);
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, 0x8000);
+    z.ld_a_mem(map.latch);
+    z.ld_mem_a(0x8004);
+    z.pop_hl();
+    z.pop_af();
+    z.retn();
+
+    auto reg = [&](uint16_t address, uint16_t data, uint8_t r, uint8_t v) {
+        z.ld_a_n(r);
+        z.ld_mem_a(address);
+        z.ld_a_n(v);
+        z.ld_mem_a(data);
+    };
+    z.org(0x100);
+    z.label("main");
+    z.im(1);
+    z.ld_hl_nn(0);
+    for (uint16_t a : {uint16_t(0x8000), uint16_t(0x8002), uint16_t(0x8004), uint16_t(0x8008)}) z.ld_mem_hl(a);
+    if (p.ssg)
+        for (auto [r, v] : {std::pair<uint8_t, uint8_t>{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}})
+            reg(map.ssg_address, map.ssg_data, r, v);
+    if (p.opl)
+        for (auto [r, v] : {std::pair<uint8_t, uint8_t>{0x20, 0x01}, {0x23, 0x21}, {0x40, 0x3F}, {0x43, 0x00},
+                            {0x60, 0xF0}, {0x63, 0xF0}, {0x80, 0x00}, {0x83, 0x00}, {0xC0, 0x00}, {0xA0, 0x00},
+                            {0xB0, 0x32}})
+            reg(0xA000, 0xA001, r, v);
+    if (p.enable_after == 0) z.ld_mem_a(map.enable);
+    z.ei();
+    z.label("loop");
+    if (p.enable_after > 0) {
+        z.ld_hl_mem(0x8008);
+        z.inc_hl();
+        z.ld_mem_hl(0x8008);
+        z.byte(0x7C);  // LD A,H
+        z.cp_n(static_cast<uint8_t>(p.enable_after >> 8));
+        z.jp_nz("loop");
+        z.byte(0x7D);  // LD A,L
+        z.cp_n(static_cast<uint8_t>(p.enable_after));
+        z.jp_nz("loop");
+        z.ld_mem_a(map.enable);
+    }
+    z.jp("loop");
+    tz_place(z.image(), rom);
+}
+
+void bublbobl_mcu(const BublboblMcu& p, std::vector<uint8_t>& rom) {
+    using namespace m05;
+    M6805Emitter m(0x80);
+    const uint8_t PA = 0x00, PB = 0x01, DDRA = 0x04, DDRB = 0x05;
+    auto pulse_low = [&](int bit) { m.bclr(bit, PB), m.bset(bit, PB); };
+    auto pulse_high = [&](int bit) { m.bclr(bit, PB), m.bset(bit, PB); };
+    auto address = [&](uint16_t a) {
+        m.imm(LDA, uint8_t(a)), m.dir(STA, PA), pulse_high(1);
+        m.imm(LDA, uint8_t(a >> 8)), m.dir(STA, PA), pulse_high(2);
+    };
+    m.label("reset");
+    m.inh(RSP);
+    m.imm(LDA, 0xFF), m.dir(STA, DDRA), m.dir(STA, DDRB), m.dir(STA, PB);
+    m.rmw_dir(CLR, 0x30);
+    m.inh(CLI);
+    m.label("loop");
+    for (size_t k = 0; k < p.mcu_reads.size(); k++) {
+        address(p.mcu_reads[k]);
+        pulse_low(4);  // read (bit 3 set) into the latch
+        pulse_low(0);  // the latch to port A's input
+        m.rmw_dir(CLR, DDRA);
+        m.dir(LDA, PA);
+        m.dir(STA, uint8_t(0x20 + k));
+        m.imm(LDA, 0xFF), m.dir(STA, DDRA);
+        address(uint16_t(0xC10 + k));
+        m.dir(LDA, uint8_t(0x20 + k)), m.dir(STA, PA);
+        m.bclr(3, PB), pulse_low(4), m.bset(3, PB);  // write
+    }
+    m.jmp("loop");
+    m.label("irq");
+    m.rmw_dir(INC, 0x30);
+    pulse_low(5);
+    m.inh(RTI);
+    m.vector(0x7FA, "irq");
+    m.vector(0x7FE, "reset");
+    rom.assign(0x800, 0);
+    m.copy_to(rom.data());
+}
+
+}  // namespace
+
+std::vector<uint8_t> bublbobl_palette_bytes() {
+    std::vector<uint8_t> b(0x200);
+    for (int n = 0; n < 256; n++) b[2 * n] = uint8_t((n & 15) << 4 | n >> 4), b[2 * n + 1] = uint8_t(((7 * n) & 15) << 4);
+    return b;
+}
+
+uint32_t bublbobl_rgb(int n) {
+    const uint32_t r = n & 15, g = (n >> 4) & 15, b = (7 * n) & 15;
+    return (r * 17) << 16 | (g * 17) << 8 | (b * 17);
+}
+
+RegionImages bublbobl_images(const GameEntry* game, const BublboblMain& main, const BublboblSound& sound,
+                             const BublboblMcu& mcu) {
+    RegionImages images = blank_regions(game);
+    const bool tokio = images[MEMREGION_CPU1].size() == 0x30000;
+    std::vector<uint8_t>& cpu1 = images[MEMREGION_CPU1];
+    const size_t size = cpu1.size();
+    bublbobl_main(main, cpu1);
+    cpu1.resize(size, 0);
+    // Bank markers: the first byte of every 16 KB page from 0x8000 on.
+    for (size_t at = 0x8000, k = 0; at + 0x4000 <= size; at += 0x4000, k++) cpu1[at] = uint8_t(0x10 + k);
+    Z80BoardScene sub;
+    sub.ram = tokio ? 0x8800 : 0xE800;
+    build_scene_program(sub, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    const SoundMap map = tokio ? SoundMap{0x9000, 0xA800, 0xB000, 0xB001} : SoundMap{0xB000, 0xB001, 0x9000, 0x9001};
+    bublbobl_sound(sound, map, images[MEMREGION_CPU3]);
+    images[MEMREGION_CPU3].resize(0x10000, 0);
+    if (images.count(MEMREGION_CPU4)) bublbobl_mcu(mcu, images[MEMREGION_CPU4]);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) {
+        if (c == 2) return uint8_t(x < 4 ? 1 : 2);
+        return capcom_pen(c, x, 16, 0);
+    });
     return images;
 }
 

@@ -84,3 +84,46 @@ uint32_t gladiatr_rgb(uint8_t a, uint8_t b);
 inline int gladiatr_piece_pen(int element) { return element == 0 ? 0 : 1 + element % 7; }
 
 }  // namespace vt
+
+namespace vt {
+
+// Bubble Bobble and Tokio. The main program (RAM 0xF400 in the shared RAM)
+// copies the scene's blocks and makes its pokes, then loops copying
+// `loop_reads[i]` to 0xF410 + i; interrupts count at 0xF402 (16 bits). With
+// `im2` it runs in interrupt mode 2 with I = 0x70: vector `vector` counts
+// at 0xF402, any other at 0xF404. The scene's tables must lie between
+// 0x3200 and 0x6F00 (table_base 0x4000, say).
+struct BublboblMain {
+    Z80BoardScene scene;
+    bool im2 = false;
+    uint8_t vector = 0x20;
+    std::vector<uint16_t> loop_reads;
+};
+// The sub CPU runs the scene program with RAM at shared offset 0x800 (0xE800
+// on the main CPU): NMIs count at main 0xE800, IRQs at 0xE802.
+// The sound program: NMIs count at 0x8000 and copy the command to 0x8004;
+// IRQs count at 0x8002. It enables its NMI at start or after
+// `enable_after` loops (0: at start, -1: never).
+struct BublboblSound {
+    bool ssg = true;   // SSG tone A, period 100
+    bool opl = false;  // YM3526 channel 0, F-number 0x200, block 4
+    int enable_after = 0;
+};
+// The 68705 program: DDRs all output; its main loop reads MCU addresses
+// `mcu_reads[k]` (through the latch) and writes each value to the shared
+// page at 0x10 + k; its IRQ routine counts at 0x30 of its RAM and pulses
+// port B bit 5.
+struct BublboblMcu {
+    std::vector<uint16_t> mcu_reads = {0x000, 0x001, 0x0FE, 0x0FF};
+};
+// Tiles: element 0 blank, element 2 pen 1 on its left half and 2 on its
+// right, others solid pen 1 + (n - 1) mod 15. Palette RAM: colour n has red
+// n AND 15, green n >> 4, blue (7n) AND 15.
+RegionImages bublbobl_images(const GameEntry* game, const BublboblMain& main, const BublboblSound& sound = {},
+                             const BublboblMcu& mcu = {});
+std::vector<uint8_t> bublbobl_palette_bytes();
+uint32_t bublbobl_rgb(int colour);
+// The colour of pen p of colour code c.
+inline int bublbobl_colour(int code, int pen) { return 16 * code + 15 - pen; }
+
+}  // namespace vt

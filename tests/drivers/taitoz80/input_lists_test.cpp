@@ -2,6 +2,7 @@
 // twice, every dip switch's default one of its settings.
 #include <gtest/gtest.h>
 
+#include "drivers/bublbobl.h"
 #include "drivers/gladiatr.h"
 #include "drivers/gsword.h"
 #include "support/input_lists.h"
@@ -14,7 +15,9 @@ TEST(TaitoZ80Inputs, EveryTemplateIsSound) {
         const InputPortTemplate* list;
         int ports;
     };
-    for (const Case& c : {Case{"gsword", input_ports_gsword, 8}, Case{"gladiatr", input_ports_gladiatr, 8}}) {
+    for (const Case& c : {Case{"gsword", input_ports_gsword, 8}, Case{"gladiatr", input_ports_gladiatr, 8},
+                          Case{"bublbobl", input_ports_bublbobl, 5}, Case{"boblbobl", input_ports_boblbobl, 4},
+                          Case{"sboblbob", input_ports_sboblbob, 4}, Case{"tokio", input_ports_tokio, 5}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), c.ports) << c.name;
     }
