@@ -94,6 +94,28 @@ void BM_TokioFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_TokioFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The 68705 answering the Z80 all the time, every cell and sprite in use.
+void BM_ArkanoidFrames(benchmark::State& state) {
+    vt::ArkanoidMain m;
+    m.exchange = true;
+    vt::Z80BoardScene& s = m.scene;
+    s.ram = 0xC000;
+    std::vector<uint8_t> video(0x800), sprites(0x40);
+    for (size_t i = 0; i < video.size(); i += 2) video[i] = uint8_t(i % 251), video[i + 1] = uint8_t(1 + i % 13);
+    for (size_t i = 0; i < sprites.size(); i += 4)
+        sprites[i] = uint8_t(i * 13), sprites[i + 1] = uint8_t(40 + i * 3), sprites[i + 2] = uint8_t(i), sprites[i + 3] = uint8_t(i);
+    s.blocks = {{0xE000, video}, {0xE800, sprites}};
+    s.pokes = {{0xD008, 0x48}};
+    for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}})
+        s.pokes.push_back({0xD000, reg}), s.pokes.push_back({0xD001, value});
+    vt::RunOptions ro;
+    ro.frames = 3000;
+    ro.capture_memory = false;
+    ro.color_depth = 16;  // the synthetic PROMs hold 512 distinct colours
+    benchframes::run_frames(state, "arkanoid", vt::arkanoid_images(game_list[vt::find_game("arkanoid")], m), ro);
+}
+BENCHMARK(BM_ArkanoidFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

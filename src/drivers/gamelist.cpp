@@ -600,6 +600,13 @@ extern const GameEntry driver_boblbobl;
 extern const GameEntry driver_sboblbob;
 extern const GameEntry driver_tokio;
 extern const GameEntry driver_tokiob;
+extern const GameEntry driver_arkanoid;
+extern const GameEntry driver_arknoidu;
+extern const GameEntry driver_arknoidj;
+extern const GameEntry driver_arkbl2;
+extern const GameEntry driver_arkatayt;
+extern const GameEntry driver_arkbloc2;
+extern const GameEntry driver_arkangc;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1190,5 +1197,12 @@ const GameEntry* const program_game_list[] = {
     &driver_sboblbob,
     &driver_tokio,
     &driver_tokiob,
+    &driver_arkanoid,
+    &driver_arknoidu,
+    &driver_arknoidj,
+    &driver_arkbl2,
+    &driver_arkatayt,
+    &driver_arkbloc2,
+    &driver_arkangc,
     nullptr,
 };

@@ -600,3 +600,113 @@ RegionImages bublbobl_images(const GameEntry* game, const BublboblMain& main, co
 }
 
 }  // namespace vt
+
+namespace vt {
+
+namespace {
+
+void arkanoid_main(const ArkanoidMain& p, std::vector<uint8_t>& rom) {
+    const Z80BoardScene& s = p.scene;
+    const uint16_t r = s.ram;
+    auto at = [r](int k) { return static_cast<uint16_t>(r + k); };
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(at(0x400));
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, at(2));
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x200);
+    z.label("main");
+    z.im(1);
+    z.ld_hl_nn(0);
+    for (int k : {2, 0x30, 0x32}) z.ld_mem_hl(at(k));
+    const SceneTables tables = emit_scene_writes(z, s.table_base, s.blocks, s.pokes, s.port_writes);
+    z.ei();
+    z.label("loop");
+    if (p.exchange) {
+        z.ld_a_mem(at(0x30));
+        z.byte(0x3C);  // INC A
+        z.ld_mem_a(at(0x30));
+        z.ld_mem_a(0xD018);
+        z.ld_a_mem(0xD00C);
+        z.ld_mem_a(at(0x33));
+        tz_count_word(z, at(0x32));
+        z.label("wait");
+        z.ld_a_mem(0xD00C);
+        z.byte(0xE6), z.byte(0x80);  // AND 0x80
+        z.jp_nz("wait");
+        z.ld_a_mem(0xD00C);
+        z.ld_mem_a(at(0x34));
+        z.ld_a_mem(0xD018);
+        z.byte(0x6F);  // LD L,A
+        z.ld_a_mem(at(0x30));
+        z.byte(0x67);  // LD H,A
+        z.ld_mem_hl(at(0x35));  // the reply and its command in one write
+        z.ld_a_mem(0xD00C);
+        z.ld_mem_a(at(0x37));
+    }
+    for (size_t i = 0; i < p.loop_reads.size(); i++) {
+        z.ld_a_mem(p.loop_reads[i]);
+        z.ld_mem_a(at(0x10 + int(i)));
+    }
+    z.jp("loop");
+    tz_place(z.image(), rom);
+    place_scene_tables(tables, rom);
+}
+
+void arkanoid_mcu(uint8_t delay, std::vector<uint8_t>& rom) {
+    using namespace m05;
+    M6805Emitter m(0x80);
+    const uint8_t PA = 0x00, PC = 0x02, DDRA = 0x04, DDRC = 0x06;
+    m.label("reset");
+    m.inh(RSP);
+    m.imm(LDA, 0x0C), m.dir(STA, DDRC), m.dir(STA, PC);
+    m.rmw_dir(CLR, DDRA);
+    m.rmw_dir(CLR, 0x20);
+    m.label("loop");
+    m.brclr(0, PC, "loop");
+    m.imm(LDX, delay);
+    m.label("idle");
+    m.rmw_x(DEC);
+    m.branch(BNE, "idle");
+    m.bclr(2, PC), m.bset(2, PC);  // take the byte
+    m.dir(LDA, PA);
+    m.imm(ADD, 1);
+    m.dir(STA, PA);
+    m.rmw_dir(INC, 0x20);
+    m.bclr(3, PC), m.bset(3, PC);  // answer
+    m.jmp("loop");
+    m.vector(0x7FE, "reset");
+    rom.assign(0x800, 0);
+    m.copy_to(rom.data());
+}
+
+}  // namespace
+
+uint32_t arkanoid_rgb(int i) {
+    auto gun = [](int v) { return uint32_t(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1)); };
+    return gun(i & 15) << 16 | gun((i >> 4) & 15) << 8 | gun(i >> 8);
+}
+
+RegionImages arkanoid_images(const GameEntry* game, const ArkanoidMain& main, uint8_t delay) {
+    RegionImages images = blank_regions(game);
+    arkanoid_main(main, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x10000, 0);
+    if (images.count(MEMREGION_CPU2)) arkanoid_mcu(delay, images[MEMREGION_CPU2]);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) {
+        if (c == 2) return uint8_t(x < 4 ? 1 : 2);
+        return capcom_pen(c, x, 8, 0);
+    });
+    std::vector<uint8_t>& proms = images[MEMREGION_PROMS];
+    for (int i = 0; i < 512; i++)
+        proms[i] = uint8_t(i & 15), proms[0x200 + i] = uint8_t((i >> 4) & 15), proms[0x400 + i] = uint8_t(i >> 8);
+    return images;
+}
+
+}  // namespace vt

@@ -127,3 +127,28 @@ uint32_t bublbobl_rgb(int colour);
 inline int bublbobl_colour(int code, int pen) { return 16 * code + 15 - pen; }
 
 }  // namespace vt
+
+namespace vt {
+
+// Arkanoid. The main program (RAM 0xC000) copies the scene's blocks and
+// makes its pokes, then loops: with `exchange` it writes a rising command to
+// 0xD018 (kept at 0xC030, exchanges counted at 0xC032), copies 0xD00C at
+// once to 0xC033, waits for 0xD00C bit 7 to drop, copies 0xD00C to 0xC034,
+// the reply from 0xD018 to 0xC035 with its command at 0xC036 (one write),
+// and 0xD00C again to 0xC037; then it copies
+// `loop_reads[i]` to 0xC010 + i. IRQs count at 0xC002.
+struct ArkanoidMain {
+    Z80BoardScene scene;
+    bool exchange = false;
+    std::vector<uint16_t> loop_reads;
+};
+// The 68705 program waits for a byte from the Z80 (port C bit 0), idles
+// `delay` loops, takes it (port C bit 2 low then high), answers it plus one
+// (port C bit 3 low then high) and counts the exchanges at 0x20 of its RAM.
+// Characters: element 0 blank, 2 the marker (pen 1 left half, 2 right),
+// others solid pen 1 + (n - 1) mod 7. PROM colour i: red i AND 15, green
+// (i >> 4) AND 15, blue i >> 8.
+RegionImages arkanoid_images(const GameEntry* game, const ArkanoidMain& main, uint8_t delay = 50);
+uint32_t arkanoid_rgb(int colour);
+
+}  // namespace vt

@@ -2,6 +2,7 @@
 // twice, every dip switch's default one of its settings.
 #include <gtest/gtest.h>
 
+#include "drivers/arkanoid.h"
 #include "drivers/bublbobl.h"
 #include "drivers/gladiatr.h"
 #include "drivers/gsword.h"
@@ -17,7 +18,8 @@ TEST(TaitoZ80Inputs, EveryTemplateIsSound) {
     };
     for (const Case& c : {Case{"gsword", input_ports_gsword, 8}, Case{"gladiatr", input_ports_gladiatr, 8},
                           Case{"bublbobl", input_ports_bublbobl, 5}, Case{"boblbobl", input_ports_boblbobl, 4},
-                          Case{"sboblbob", input_ports_sboblbob, 4}, Case{"tokio", input_ports_tokio, 5}}) {
+                          Case{"sboblbob", input_ports_sboblbob, 4}, Case{"tokio", input_ports_tokio, 5},
+                          Case{"arkanoid", input_ports_arkanoid, 5}, Case{"arknoidj", input_ports_arknoidj, 5}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), c.ports) << c.name;
     }
