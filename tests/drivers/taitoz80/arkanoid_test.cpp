@@ -16,6 +16,7 @@
 #include "support/golden.h"
 #include "support/probes.h"
 #include "support/taito_z80_scenes.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ Z80BoardScene picture(uint8_t d008) {
 class Arkanoid : public ::testing::Test {
 protected:
     void SetUp() override {
+        ui_frame_state_reset();  // a message left by an earlier game would show
         arkanoid_reset_state();
         arkanoid_video_reset_state();
     }

@@ -16,6 +16,7 @@
 #include "support/golden.h"
 #include "support/probes.h"
 #include "support/taito_z80_scenes.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -40,7 +41,10 @@ Z80BoardScene objects(uint8_t b1_flips = 0) {
 
 class Bublbobl : public ::testing::Test {
 protected:
-    void SetUp() override { bublbobl_reset_state(); }
+    void SetUp() override {
+        bublbobl_reset_state();
+        ui_frame_state_reset();  // a message left by an earlier game would show
+    }
     RunResult run(const char* game, const BublboblMain& m, int frames, RunOptions ro = {},
                   const BublboblSound& sound = {}) {
         ro.frames = frames;

@@ -19,6 +19,7 @@
 #include "support/golden.h"
 #include "support/probes.h"
 #include "support/taito_z80_scenes.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ uint32_t colour_of(int c, int p) { return gladiatr_rgb(pal_a(8 * c + p), pal_b(8
 class Gladiatr : public ::testing::Test {
 protected:
     void SetUp() override {
+        ui_frame_state_reset();  // a message left by an earlier game would show
         gladiatr_video_reset_state();
         gladiatr_reset_state();
     }

@@ -41,7 +41,10 @@ Z80BoardScene scene(uint8_t videoctrl, uint8_t scroll = 0, uint8_t attr = 0, uin
 
 class Gsword : public ::testing::Test {
 protected:
-    void SetUp() override { gsword_video_reset_state(); }
+    void SetUp() override {
+        gsword_video_reset_state();
+        ui_frame_state_reset();
+    }
     void TearDown() override { ui_frame_state_reset(); }
     RunResult run(const Z80BoardScene& s, const GswordSub& sub, int frames, RunOptions ro = {}) {
         ro.frames = frames;
