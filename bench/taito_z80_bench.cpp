@@ -116,6 +116,23 @@ void BM_ArkanoidFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_ArkanoidFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The Bubble Bobble object load in the shared RAM, the 68705 reading the
+// inputs, the sub CPU playing its YM2203.
+void BM_KicknrunFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = bublbobl_scene();
+    s.ram = 0xF800;
+    s.blocks = {{0xE800, {0x20}}, {0xC000, std::vector<uint8_t>(s.blocks[1].second.begin(), s.blocks[1].second.begin() + 0x1000)},
+                {0xD500, s.blocks[2].second}};
+    s.pokes = {{0xF008, 0x06}, {0xF000, 0x03}};
+    vt::BublboblMain m{s, true, 0x20, {0xE810, 0xE811}};
+    vt::Z80BoardScene sub;
+    sub.ram = 0xA800;
+    for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}})
+        sub.pokes.push_back({0xC000, reg}), sub.pokes.push_back({0xC001, value});
+    benchframes::run_frames(state, "kicknrun", vt::mexico86_images(game_list[vt::find_game("kicknrun")], m, sub), 3000);
+}
+BENCHMARK(BM_KicknrunFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

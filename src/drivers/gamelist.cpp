@@ -607,6 +607,9 @@ extern const GameEntry driver_arkbl2;
 extern const GameEntry driver_arkatayt;
 extern const GameEntry driver_arkbloc2;
 extern const GameEntry driver_arkangc;
+extern const GameEntry driver_kicknrun;
+extern const GameEntry driver_mexico86;
+extern const GameEntry driver_kikikai;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1204,5 +1207,8 @@ const GameEntry* const program_game_list[] = {
     &driver_arkatayt,
     &driver_arkbloc2,
     &driver_arkangc,
+    &driver_kicknrun,
+    &driver_mexico86,
+    &driver_kikikai,
     nullptr,
 };

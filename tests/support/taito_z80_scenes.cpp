@@ -710,3 +710,68 @@ RegionImages arkanoid_images(const GameEntry* game, const ArkanoidMain& main, ui
 }
 
 }  // namespace vt
+
+namespace vt {
+
+namespace {
+
+void mexico86_mcu(const std::vector<uint8_t>& reads, std::vector<uint8_t>& rom) {
+    using namespace m05;
+    M6805Emitter m(0x80);
+    const uint8_t PA = 0x00, PB = 0x01, DDRA = 0x04, DDRB = 0x05;
+    auto pulse = [&](int bit) { m.bclr(bit, PB), m.bset(bit, PB); };
+    auto address = [&](uint8_t a) { m.imm(LDA, a), m.dir(STA, PA), pulse(1); };
+    m.label("reset");
+    m.inh(RSP);
+    m.imm(LDA, 0xFF), m.dir(STA, DDRA), m.dir(STA, DDRB);
+    m.imm(LDA, 0xFB), m.dir(STA, PB);  // bit 4 set (read), bit 2 clear (the inputs)
+    m.rmw_dir(CLR, 0x30);
+    m.inh(CLI);
+    m.label("loop");
+    for (size_t k = 0; k < reads.size(); k++) {
+        address(reads[k]);
+        pulse(3);  // into the latch
+        pulse(0);  // the latch to port A's input
+        m.rmw_dir(CLR, DDRA);
+        m.dir(LDA, PA);
+        m.dir(STA, uint8_t(0x20 + k));
+        m.imm(LDA, 0xFF), m.dir(STA, DDRA);
+        address(uint8_t(0x10 + k));
+        m.dir(LDA, uint8_t(0x20 + k)), m.dir(STA, PA);
+        m.bclr(4, PB), pulse(3), m.bset(4, PB);  // write
+    }
+    m.jmp("loop");
+    m.label("irq");
+    m.rmw_dir(INC, 0x30);
+    m.bclr(5, PB), m.bset(5, PB);
+    m.inh(RTI);
+    m.vector(0x7FA, "irq");
+    m.vector(0x7FE, "reset");
+    rom.assign(0x800, 0);
+    m.copy_to(rom.data());
+}
+
+}  // namespace
+
+uint32_t mexico86_rgb(int i) { return arkanoid_rgb(i & 0xFF); }
+
+RegionImages mexico86_images(const GameEntry* game, const BublboblMain& main, const Z80BoardScene& sub,
+                             const std::vector<uint8_t>& mcu_reads) {
+    RegionImages images = blank_regions(game);
+    std::vector<uint8_t>& cpu1 = images[MEMREGION_CPU1];
+    bublbobl_main(main, cpu1);
+    cpu1.resize(0x28000, 0);
+    for (uint32_t k = 0; k < 6; k++) cpu1[0x10000 + 0x4000 * k] = uint8_t(0x10 + k);
+    build_scene_program(sub, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    mexico86_mcu(mcu_reads, images[MEMREGION_CPU3]);
+    encode_gfx_set(images, game, 0, [](int c, int x, int) {
+        if (c == 2) return uint8_t(x < 4 ? 1 : 2);
+        return capcom_pen(c, x, 16, 0);
+    });
+    std::vector<uint8_t>& proms = images[MEMREGION_PROMS];
+    for (int i = 0; i < 256; i++) proms[i] = uint8_t(i & 15), proms[0x100 + i] = uint8_t(i >> 4), proms[0x200 + i] = 0;
+    return images;
+}
+
+}  // namespace vt

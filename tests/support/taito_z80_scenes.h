@@ -152,3 +152,18 @@ RegionImages arkanoid_images(const GameEntry* game, const ArkanoidMain& main, ui
 uint32_t arkanoid_rgb(int colour);
 
 }  // namespace vt
+
+namespace vt {
+
+// Kick and Run. The main program is Bubble Bobble's (RAM 0xF800, interrupt
+// mode 2 with the vector from 0xE800); the sub program is the scene program
+// `sub` (RAM 0xA800: IRQs count at 0xA802). The 68705 program reads MCU
+// addresses `mcu_reads[k]` (bit 4 set, bit 2 clear) and writes each value to
+// the shared page at 0x10 + k; its IRQ routine counts at 0x30 of its RAM and
+// raises port B bit 5. Tiles as Bubble Bobble's; PROM colour i: red i AND 15,
+// green i >> 4, blue 0.
+RegionImages mexico86_images(const GameEntry* game, const BublboblMain& main, const Z80BoardScene& sub,
+                             const std::vector<uint8_t>& mcu_reads = {0x00, 0x01, 0xFE, 0xFF});
+uint32_t mexico86_rgb(int colour);
+
+}  // namespace vt
