@@ -133,6 +133,42 @@ void BM_KicknrunFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_KicknrunFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Both AYs playing, every character and sprite in use, a frame-buffer byte
+// rewritten every frame.
+void BM_SuperqixFrames(benchmark::State& state) {
+    vt::SqixMain m;
+    vt::Z80BoardScene& s = m.scene;
+    s.ram = 0xF000;
+    std::vector<uint8_t> video(0x400), colour(0x400), sprites(0x100);
+    for (size_t i = 0; i < video.size(); i++) video[i] = uint8_t(1 + i % 7), colour[i] = uint8_t((i % 16) << 4 | (i % 3 == 0 ? 8 : 0));
+    for (size_t i = 0; i < sprites.size(); i += 4)
+        sprites[i] = uint8_t(1 + i % 5), sprites[i + 1] = uint8_t(i * 3), sprites[i + 2] = uint8_t(30 + i / 2), sprites[i + 3] = uint8_t(i << 2);
+    s.blocks = {{0xE800, video}, {0xEC00, colour}, {0xE000, sprites}};
+    m.ports = vt::sqix_palette_ports();
+    m.ports.push_back({0x0410, 0x08});
+    for (uint16_t y = 0; y < 224; y += 3) m.ports.push_back({uint16_t(0x0800 + y * 128 + y / 2), uint8_t(y)});
+    for (uint16_t address : {uint16_t(0x0403), uint16_t(0x0407)})
+        for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}})
+            m.ports.push_back({address, reg}), m.ports.push_back({uint16_t(address - 1), value});
+    benchframes::run_frames(state, "superqix", vt::superqix_images(game_list[vt::find_game("superqix")], m), 3000);
+}
+BENCHMARK(BM_SuperqixFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every byte of the frame buffer written once, then the CPU idles.
+void BM_MinivadrFrames(benchmark::State& state) {
+    vt::Z80BoardScene s;
+    s.ram = 0xBC00;
+    std::vector<uint8_t> video(0x1800);
+    for (size_t i = 0; i < video.size(); i++) video[i] = uint8_t(i * 37);
+    s.blocks = {{0xA200, video}};
+    s.reads = {0xE008};
+    vt::RegionImages images = vt::blank_regions(game_list[vt::find_game("minivadr")]);
+    vt::build_scene_program(s, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x10000, 0);
+    benchframes::run_frames(state, "minivadr", images, 3000);
+}
+BENCHMARK(BM_MinivadrFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -610,6 +610,9 @@ extern const GameEntry driver_arkangc;
 extern const GameEntry driver_kicknrun;
 extern const GameEntry driver_mexico86;
 extern const GameEntry driver_kikikai;
+extern const GameEntry driver_superqix;
+extern const GameEntry driver_sqixbl;
+extern const GameEntry driver_minivadr;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1210,5 +1213,8 @@ const GameEntry* const program_game_list[] = {
     &driver_kicknrun,
     &driver_mexico86,
     &driver_kikikai,
+    &driver_superqix,
+    &driver_sqixbl,
+    &driver_minivadr,
     nullptr,
 };

@@ -775,3 +775,89 @@ RegionImages mexico86_images(const GameEntry* game, const BublboblMain& main, co
 }
 
 }  // namespace vt
+
+namespace vt {
+
+namespace {
+
+void out_c(Z80Emitter& z, uint16_t port, uint8_t value) {
+    z.ld_bc_nn(port);
+    z.ld_a_n(value);
+    z.byte(0xED), z.byte(0x79);  // OUT (C),A
+}
+
+void sqix_main(const SqixMain& p, std::vector<uint8_t>& rom) {
+    const Z80BoardScene& s = p.scene;
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(static_cast<uint16_t>(s.ram + 0x400));
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    z.byte(0xC5);  // PUSH BC
+    tz_count_word(z, static_cast<uint16_t>(s.ram + 2));
+    if (!p.late_ports.empty()) {
+        z.ld_a_mem(static_cast<uint16_t>(s.ram + 2));
+        z.cp_n(p.late_irq);
+        z.jp_nz("irq_done");
+        for (auto [port, value] : p.late_ports) out_c(z, port, value);
+        z.label("irq_done");
+    }
+    z.byte(0xC1);  // POP BC
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x66);
+    z.push_af();
+    z.push_hl();
+    tz_count_word(z, s.ram);
+    z.pop_hl();
+    z.pop_af();
+    z.retn();
+    z.org(0x200);
+    z.label("main");
+    z.im(1);
+    z.ld_hl_nn(0);
+    z.ld_mem_hl(s.ram);
+    z.ld_mem_hl(static_cast<uint16_t>(s.ram + 2));
+    const SceneTables tables = emit_scene_writes(z, s.table_base, s.blocks, s.pokes, s.port_writes);
+    for (auto [port, value] : p.ports) out_c(z, port, value);
+    z.ei();
+    z.label("loop");
+    z.halt();
+    z.jr("loop");
+    tz_place(z.image(), rom);
+    place_scene_tables(tables, rom);
+}
+
+}  // namespace
+
+std::vector<std::pair<uint16_t, uint8_t>> sqix_palette_ports() {
+    std::vector<std::pair<uint16_t, uint8_t>> v;
+    for (int n = 0; n < 256; n++) v.push_back({uint16_t(n), uint8_t(n)});
+    return v;
+}
+
+uint32_t sqix_rgb(int n) {
+    const uint32_t i = n & 3;
+    auto gun = [&](int shift) { return ((((uint32_t(n) >> shift) & 3) << 2) | i) * 17; };
+    return gun(2) << 16 | gun(4) << 8 | gun(6);
+}
+
+RegionImages superqix_images(const GameEntry* game, const SqixMain& main) {
+    RegionImages images = blank_regions(game);
+    sqix_main(main, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x20000, 0);
+    for (int set = 0; set < 5; set++)
+        encode_gfx_set(images, game, set, [set](int c, int x, int) {
+            if (c == 0) return uint8_t(0);
+            if (c == 2) return uint8_t(x < 4 ? set + 1 : 0);
+            return uint8_t(set + 1);
+        });
+    encode_gfx_set(images, game, 5, [](int c, int, int) { return uint8_t(c ? 6 : 0); });
+    return images;
+}
+
+}  // namespace vt

@@ -167,3 +167,26 @@ RegionImages mexico86_images(const GameEntry* game, const BublboblMain& main, co
 uint32_t mexico86_rgb(int colour);
 
 }  // namespace vt
+
+namespace vt {
+
+// Super Qix. The main program (RAM 0xF000) copies the scene's blocks, makes
+// its pokes, then the 16-bit port writes `ports` (OUT (C),A) and halts; NMIs
+// count at 0xF000, IRQs at 0xF002 (16 bits each). The IRQ whose count's
+// low byte is `late_irq` makes the port writes `late_ports`.
+struct SqixMain {
+    Z80BoardScene scene;  // ram 0xF000
+    std::vector<std::pair<uint16_t, uint8_t>> ports;
+    std::vector<std::pair<uint16_t, uint8_t>> late_ports;
+    uint8_t late_irq = 10;
+};
+// Graphics: every element of set s (0-4) solid pen s + 1 except element 0
+// (pen 0) and element 2 (pen s + 1 on its left half, 0 on its right);
+// sprites solid pen 6 but element 0. Palette entry n is written with n:
+// `sqix_rgb` gives its colour.
+RegionImages superqix_images(const GameEntry* game, const SqixMain& main);
+uint32_t sqix_rgb(int n);
+// The palette writes (every entry n = n) for SqixMain::ports.
+std::vector<std::pair<uint16_t, uint8_t>> sqix_palette_ports();
+
+}  // namespace vt

@@ -7,6 +7,8 @@
 #include "drivers/gladiatr.h"
 #include "drivers/gsword.h"
 #include "drivers/mexico86.h"
+#include "drivers/minivadr.h"
+#include "drivers/superqix.h"
 #include "support/input_lists.h"
 
 namespace {
@@ -21,7 +23,8 @@ TEST(TaitoZ80Inputs, EveryTemplateIsSound) {
                           Case{"bublbobl", input_ports_bublbobl, 5}, Case{"boblbobl", input_ports_boblbobl, 4},
                           Case{"sboblbob", input_ports_sboblbob, 4}, Case{"tokio", input_ports_tokio, 5},
                           Case{"arkanoid", input_ports_arkanoid, 5}, Case{"arknoidj", input_ports_arknoidj, 5},
-                          Case{"kicknrun", input_ports_mexico86, 6}, Case{"kikikai", input_ports_kikikai, 6}}) {
+                          Case{"kicknrun", input_ports_mexico86, 6}, Case{"kikikai", input_ports_kikikai, 6},
+                          Case{"superqix", input_ports_superqix, 5}, Case{"minivadr", input_ports_minivadr, 1}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), c.ports) << c.name;
     }
