@@ -913,6 +913,30 @@ extern const GameEntry driver_kchampvs;
 extern const GameEntry driver_karatevs;
 extern const GameEntry driver_firetrap;
 extern const GameEntry driver_firetpbl;
+// Taito Z80 boards II
+extern const GameEntry driver_gsword;
+extern const GameEntry driver_gladiatr;
+extern const GameEntry driver_ogonsiro;
+extern const GameEntry driver_bublbobl;
+extern const GameEntry driver_bublbobr;
+extern const GameEntry driver_bubbobr1;
+extern const GameEntry driver_boblbobl;
+extern const GameEntry driver_sboblbob;
+extern const GameEntry driver_tokio;
+extern const GameEntry driver_tokiob;
+extern const GameEntry driver_arkanoid;
+extern const GameEntry driver_arknoidu;
+extern const GameEntry driver_arknoidj;
+extern const GameEntry driver_arkbl2;
+extern const GameEntry driver_arkatayt;
+extern const GameEntry driver_arkbloc2;
+extern const GameEntry driver_arkangc;
+extern const GameEntry driver_kicknrun;
+extern const GameEntry driver_mexico86;
+extern const GameEntry driver_kikikai;
+extern const GameEntry driver_superqix;
+extern const GameEntry driver_sqixbl;
+extern const GameEntry driver_minivadr;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1824,5 +1848,29 @@ const GameEntry* const program_game_list[] = {
     // Fire Trap board
     &driver_firetrap,
     &driver_firetpbl,
+    // Taito Z80 boards II
+    &driver_gsword,
+    &driver_gladiatr,
+    &driver_ogonsiro,
+    &driver_bublbobl,
+    &driver_bublbobr,
+    &driver_bubbobr1,
+    &driver_boblbobl,
+    &driver_sboblbob,
+    &driver_tokio,
+    &driver_tokiob,
+    &driver_arkanoid,
+    &driver_arknoidu,
+    &driver_arknoidj,
+    &driver_arkbl2,
+    &driver_arkatayt,
+    &driver_arkbloc2,
+    &driver_arkangc,
+    &driver_kicknrun,
+    &driver_mexico86,
+    &driver_kikikai,
+    &driver_superqix,
+    &driver_sqixbl,
+    &driver_minivadr,
     nullptr,
 };

@@ -45,11 +45,16 @@ TEST_P(RandomRoms, ThreeHundredFramesRunAndEnd) {
     RunOptions o;
     o.frames = 300;
     o.capture_memory = false;
+    // Frames are counted as shown after the start-up screens: the core's own
+    // counter starts again when a watchdog resets the machine, as random code
+    // can make it do.
+    int shown = 0;
+    o.on_frame = [&] { shown++; };
     const RunResult r = run_game(game->name, images, o);
     EXPECT_EQ(r.result, 0) << r.output;
     // A game whose ROM report warns (no good dump known) takes one start-up
     // frame more than the key script counts, so its run ends a frame early.
-    EXPECT_GE(r.frames_run, o.frames - 1) << r.output;
+    EXPECT_GE(shown - r.start_frame, o.frames - 1) << r.output;
 }
 
 std::string family_name(const ::testing::TestParamInfo<const GameEntry*>& info) {
