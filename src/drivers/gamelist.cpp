@@ -770,6 +770,10 @@ extern const GameEntry driver_bankp;
 // Dottori Kun family
 extern const GameEntry driver_dotrikun;
 extern const GameEntry driver_dotriku2;
+// Break Thru family
+extern const GameEntry driver_brkthru;
+extern const GameEntry driver_brkthruj;
+extern const GameEntry driver_darwin;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1529,5 +1533,9 @@ const GameEntry* const program_game_list[] = {
     // Dottori Kun family
     &driver_dotrikun,
     &driver_dotriku2,
+    // Break Thru family
+    &driver_brkthru,
+    &driver_brkthruj,
+    &driver_darwin,
     nullptr,
 };
