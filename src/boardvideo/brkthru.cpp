@@ -68,6 +68,9 @@ void darwin_0803_w(uint32_t, uint32_t data) {
 
 void brkthru_ym3526_irq(int32_t state) { drive_irq_line(1, 0, state); }
 
+// Bank 1 starts where a write of bank 0 puts it.
+void brkthru_init_machine() { capcom_rom_bank(1, MEMREGION_CPU1, 0x10000, 0x2000); }
+
 void brkthru_1800_w(uint32_t offset, uint32_t data) {
     data &= 0xFF;
     if ((offset & 1) == 0) {

@@ -26,6 +26,7 @@ void brkthru_nmi_enable_w(uint32_t offset, uint32_t data);
 void darwin_0803_w(uint32_t offset, uint32_t data);
 void brkthru_ym3526_irq(int32_t state);
 void brkthru_1800_w(uint32_t offset, uint32_t data);
+void brkthru_init_machine();
 
 int32_t brkthru_video_start();
 void brkthru_video_stop();

@@ -171,6 +171,7 @@ constexpr MachineDescription make_machine(int32_t clock, const ReadRange* read, 
     m.frames_per_second = 58.0f;
     m.vblank_duration = 2500;
     m.cpu_slices_per_frame = 1;
+    m.init_machine = brkthru_init_machine;
     m.screen_width = 256;
     m.screen_height = 256;
     m.visible_area = {8, 247, 8, 247};

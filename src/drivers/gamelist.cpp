@@ -774,6 +774,10 @@ extern const GameEntry driver_dotriku2;
 extern const GameEntry driver_brkthru;
 extern const GameEntry driver_brkthruj;
 extern const GameEntry driver_darwin;
+// Shoot Out family
+extern const GameEntry driver_shootout;
+extern const GameEntry driver_shootouj;
+extern const GameEntry driver_shootoub;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1537,5 +1541,9 @@ const GameEntry* const program_game_list[] = {
     &driver_brkthru,
     &driver_brkthruj,
     &driver_darwin,
+    // Shoot Out family
+    &driver_shootout,
+    &driver_shootouj,
+    &driver_shootoub,
     nullptr,
 };
