@@ -778,6 +778,10 @@ extern const GameEntry driver_darwin;
 extern const GameEntry driver_shootout;
 extern const GameEntry driver_shootouj;
 extern const GameEntry driver_shootoub;
+// Side Pocket family
+extern const GameEntry driver_sidepckt;
+extern const GameEntry driver_sidepctj;
+extern const GameEntry driver_sidepctb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1545,5 +1549,9 @@ const GameEntry* const program_game_list[] = {
     &driver_shootout,
     &driver_shootouj,
     &driver_shootoub,
+    // Side Pocket family
+    &driver_sidepckt,
+    &driver_sidepctj,
+    &driver_sidepctb,
     nullptr,
 };
