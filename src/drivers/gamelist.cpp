@@ -782,6 +782,10 @@ extern const GameEntry driver_shootoub;
 extern const GameEntry driver_sidepckt;
 extern const GameEntry driver_sidepctj;
 extern const GameEntry driver_sidepctb;
+// Express Raider family
+extern const GameEntry driver_exprraid;
+extern const GameEntry driver_wexpress;
+extern const GameEntry driver_wexpresb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1553,5 +1557,9 @@ const GameEntry* const program_game_list[] = {
     &driver_sidepckt,
     &driver_sidepctj,
     &driver_sidepctb,
+    // Express Raider family
+    &driver_exprraid,
+    &driver_wexpress,
+    &driver_wexpresb,
     nullptr,
 };
