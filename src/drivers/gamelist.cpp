@@ -786,6 +786,12 @@ extern const GameEntry driver_sidepctb;
 extern const GameEntry driver_exprraid;
 extern const GameEntry driver_wexpress;
 extern const GameEntry driver_wexpresb;
+// Pocket Gal family
+extern const GameEntry driver_pcktgal;
+extern const GameEntry driver_pcktgalb;
+extern const GameEntry driver_pcktgal2;
+extern const GameEntry driver_spool3;
+extern const GameEntry driver_spool3i;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1561,5 +1567,11 @@ const GameEntry* const program_game_list[] = {
     &driver_exprraid,
     &driver_wexpress,
     &driver_wexpresb,
+    // Pocket Gal family
+    &driver_pcktgal,
+    &driver_pcktgalb,
+    &driver_pcktgal2,
+    &driver_spool3,
+    &driver_spool3i,
     nullptr,
 };

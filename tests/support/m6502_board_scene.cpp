@@ -50,6 +50,9 @@ std::vector<uint8_t> build_m6502_scene(const M6502BoardScene& s) {
     e.label("irq");
     e.pha();
     e.inc_abs(m6502_irq_count(s));
+    e.bne("irq_counted");
+    e.inc_abs(static_cast<uint16_t>(m6502_irq_count(s) + 1));
+    e.label("irq_counted");
     run_steps(e, s.irq_steps);
     e.pla();
     e.rti();

@@ -23,8 +23,8 @@ struct M6502BoardScene {
     std::vector<M6809Step> irq_steps;  // run by every IRQ
 };
 
-// RAM the program keeps: the NMI count at ram, the IRQ count (low byte) at
-// ram + 1, the copy of reads[i] at ram + 8 + i.
+// RAM the program keeps: the NMI count at ram, the IRQ count (16 bits, low
+// byte first) at ram + 1, the copy of reads[i] at ram + 8 + i.
 inline uint16_t m6502_nmi_count(const M6502BoardScene& s) { return s.ram; }
 inline uint16_t m6502_irq_count(const M6502BoardScene& s) { return static_cast<uint16_t>(s.ram + 1); }
 inline uint16_t m6502_copy(const M6502BoardScene& s, size_t i) { return static_cast<uint16_t>(s.ram + 8 + i); }
