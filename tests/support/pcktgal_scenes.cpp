@@ -48,15 +48,15 @@ RegionImages regions(const Scene& s) {
 
     M6502BoardScene sound;
     sound.ram = RAM;
-    for (auto [reg, v] : std::initializer_list<std::pair<uint8_t, uint8_t>>{{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}}) {
+    for (auto [reg, v] : std::initializer_list<std::pair<uint8_t, uint8_t>>{{0, 100}, {1, 0}, {7, 0x3E}, {8, uint8_t(s.tone ? 0x0F : 0)}}) {
         sound.steps.push_back(step_write(0x0800, reg));
         sound.steps.push_back(step_write(0x0801, v));
     }
     sound.steps.insert(sound.steps.end(), s.sound_steps.begin(), s.sound_steps.end());
     if (s.adpcm) {
-        sound.steps.push_back(step_write(0x1800, 0x80));
+        sound.steps.push_back(step_write(0x1800, 0x7F));
         sound.steps.push_back(step_copy(0x3400, uint16_t(RAM + 0x1F)));  // the chip runs
-        sound.irq_steps = {step_write(0x1800, 0x80)};
+        sound.irq_steps = {step_write(0x1800, 0x7F)};
     }
     std::vector<uint8_t>& cpu2 = r[MEMREGION_CPU2];
     const std::vector<uint8_t> sp = build_m6502_scene(sound);

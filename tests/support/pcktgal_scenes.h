@@ -22,7 +22,8 @@ struct Scene {
     std::vector<Sprite> sprites;
     std::vector<M6809Step> steps;        // main CPU, after the set-up
     std::vector<M6809Step> sound_steps;  // audio CPU, after the tone
-    bool adpcm = false;                  // the audio CPU feeds 0x80 on every IRQ
+    bool tone = true;                    // the SSG tone
+    bool adpcm = false;                  // the audio CPU feeds 0x7F on every IRQ
     bool busy = false;                   // every tile and all 128 sprites used
 };
 

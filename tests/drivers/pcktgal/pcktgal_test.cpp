@@ -82,14 +82,22 @@ TEST_F(Pcktgal, AdpcmHighNibbleFirst) {
 // 384 kHz / 48 sample clocks, an IRQ every second one, the voice in the
 // PCM; the NMI of each frame.
 TEST_F(Pcktgal, AdpcmIrqsAndNmis) {
-    Scene s;
-    s.adpcm = true;
-    vt::RunResult r = run(s, 20, true);
-    const int irqs = r.cpu_mem(1, RAM + 1) | r.cpu_mem(1, RAM + 2) << 8;
-    const double want = 4000.0 * r.frames_run / 60.0;
-    EXPECT_NEAR(irqs, want, want * 0.05);
-    EXPECT_NEAR(r.cpu_mem(0, RAM), r.frames_run & 0xFF, 1) << "NMIs";
-    EXPECT_GT(vt::rms(vt::ac_part(r.pcm, r.pcm.size() / 2)), 100.0);
+    for (bool adpcm : {false, true}) {
+        Scene s;
+        s.tone = false;
+        s.adpcm = adpcm;
+        vt::RunResult r = run(s, 20, true);
+        const double voice = vt::rms(vt::ac_part(r.pcm, r.pcm.size() / 2));
+        if (!adpcm) {
+            EXPECT_LT(voice, 20.0) << "silence without the voice";
+            continue;
+        }
+        EXPECT_GT(voice, 100.0);
+        const int irqs = r.cpu_mem(1, RAM + 1) | r.cpu_mem(1, RAM + 2) << 8;
+        const double want = 4000.0 * r.frames_run / 60.0;
+        EXPECT_NEAR(irqs, want, want * 0.05);
+        EXPECT_NEAR(r.cpu_mem(0, RAM), r.frames_run & 0xFF, 1) << "NMIs";
+    }
 }
 
 // The inputs at rest (dips at their defaults) and the YM2203 tone.
