@@ -792,6 +792,10 @@ extern const GameEntry driver_pcktgalb;
 extern const GameEntry driver_pcktgal2;
 extern const GameEntry driver_spool3;
 extern const GameEntry driver_spool3i;
+// Data East 8-bit boards
+extern const GameEntry driver_ghostb;
+extern const GameEntry driver_ghostb3;
+extern const GameEntry driver_meikyuh;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1573,5 +1577,9 @@ const GameEntry* const program_game_list[] = {
     &driver_pcktgal2,
     &driver_spool3,
     &driver_spool3i,
+    // Data East 8-bit boards
+    &driver_ghostb,
+    &driver_ghostb3,
+    &driver_meikyuh,
     nullptr,
 };
