@@ -937,6 +937,32 @@ extern const GameEntry driver_kikikai;
 extern const GameEntry driver_superqix;
 extern const GameEntry driver_sqixbl;
 extern const GameEntry driver_minivadr;
+// Break Thru family
+extern const GameEntry driver_brkthru;
+extern const GameEntry driver_brkthruj;
+extern const GameEntry driver_darwin;
+// Shoot Out family
+extern const GameEntry driver_shootout;
+extern const GameEntry driver_shootouj;
+extern const GameEntry driver_shootoub;
+// Side Pocket family
+extern const GameEntry driver_sidepckt;
+extern const GameEntry driver_sidepctj;
+extern const GameEntry driver_sidepctb;
+// Express Raider family
+extern const GameEntry driver_exprraid;
+extern const GameEntry driver_wexpress;
+extern const GameEntry driver_wexpresb;
+// Pocket Gal family
+extern const GameEntry driver_pcktgal;
+extern const GameEntry driver_pcktgalb;
+extern const GameEntry driver_pcktgal2;
+extern const GameEntry driver_spool3;
+extern const GameEntry driver_spool3i;
+// Data East 8-bit boards
+extern const GameEntry driver_ghostb;
+extern const GameEntry driver_ghostb3;
+extern const GameEntry driver_meikyuh;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1872,5 +1898,31 @@ const GameEntry* const program_game_list[] = {
     &driver_superqix,
     &driver_sqixbl,
     &driver_minivadr,
+    // Break Thru family
+    &driver_brkthru,
+    &driver_brkthruj,
+    &driver_darwin,
+    // Shoot Out family
+    &driver_shootout,
+    &driver_shootouj,
+    &driver_shootoub,
+    // Side Pocket family
+    &driver_sidepckt,
+    &driver_sidepctj,
+    &driver_sidepctb,
+    // Express Raider family
+    &driver_exprraid,
+    &driver_wexpress,
+    &driver_wexpresb,
+    // Pocket Gal family
+    &driver_pcktgal,
+    &driver_pcktgalb,
+    &driver_pcktgal2,
+    &driver_spool3,
+    &driver_spool3i,
+    // Data East 8-bit boards
+    &driver_ghostb,
+    &driver_ghostb3,
+    &driver_meikyuh,
     nullptr,
 };
