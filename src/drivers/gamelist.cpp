@@ -598,6 +598,11 @@ extern const GameEntry driver_spnchout;
 extern const GameEntry driver_spnchotj;
 extern const GameEntry driver_armwrest;
 // Early Capcom Z80 and 6809 boards
+extern const GameEntry driver_senjyo;
+extern const GameEntry driver_starforc;
+extern const GameEntry driver_starfore;
+extern const GameEntry driver_megaforc;
+extern const GameEntry driver_baluba;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1627,5 +1632,11 @@ const GameEntry* const program_game_list[] = {
     &driver_getstar,
     &driver_getstarj,
     &driver_getstarb,
+    // The Senjyo and Star Force board
+    &driver_senjyo,
+    &driver_starforc,
+    &driver_starfore,
+    &driver_megaforc,
+    &driver_baluba,
     nullptr,
 };

@@ -1,0 +1,45 @@
+// Whole-machine speed of the Tehkan and Tecmo Z80 boards: each synthetic
+// program (every background, foreground and sprite cell used) with its sound
+// program playing, run headless through the launcher with frame skipping and
+// throttling off and sound on, reported as emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/tehkan_scenes.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+std::vector<uint8_t> pattern(size_t n, int step, int mod, uint8_t high = 0) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; i++) v[i] = uint8_t(high | (1 + i * step % mod));
+    return v;
+}
+
+void BM_SenjyoFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = vt::senjyo_scene();
+    std::vector<uint8_t> sprites(0x80), radar(0x400);
+    for (size_t i = 0; i + 3 < sprites.size(); i += 4)
+        sprites[i] = uint8_t(1 + i % 9 + (i % 16 == 0 ? 0x80 : 0)), sprites[i + 1] = uint8_t(i % 64),
+        sprites[i + 2] = uint8_t(16 + i * 7), sprites[i + 3] = uint8_t(i * 5);
+    for (size_t i = 0; i < radar.size(); i += 3) radar[i] = uint8_t(0x11 << (i & 3));
+    s.blocks.insert(s.blocks.end(), {{0x9000, pattern(0x400, 3, 200)}, {0x9400, pattern(0x400, 5, 7)},
+                                     {0xA000, pattern(0x380, 7, 120)}, {0xA800, pattern(0x300, 5, 100, 0x20)},
+                                     {0xB000, pattern(0x200, 3, 90, 0x40)}, {0x9800, sprites}, {0xB800, radar}});
+    s.pokes = {{0x9E27, 0x30}, {0xD004, 0x12}};
+    // Scroll writes once the game runs.
+    s.late_pokes = {{0x9E20, 1}, {0x9E35, 2}};
+    vt::SenjyoSound snd;
+    snd.sn_chip = 0;
+    benchframes::run_frames(state, "senjyo", vt::senjyo_images(game_list[vt::find_game("senjyo")], s, snd), 3000);
+}
+BENCHMARK(BM_SenjyoFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
