@@ -40,6 +40,36 @@ void BM_SenjyoFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_SenjyoFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+std::vector<uint8_t> busy_sprites(size_t n) {
+    std::vector<uint8_t> sp(n);
+    for (size_t i = 0; i + 3 < n; i += 4)
+        sp[i] = uint8_t(1 + i % 9 + (i % 24 == 0 ? 0x80 : 0)), sp[i + 1] = uint8_t(i % 16 | (i & 4) << 4),
+        sp[i + 2] = uint8_t(16 + i * 7), sp[i + 3] = uint8_t(i * 5);
+    return sp;
+}
+
+void BM_BombjackFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = vt::bombjack_scene();
+    s.blocks.insert(s.blocks.end(), {{0x9000, pattern(0x400, 3, 200)}, {0x9400, pattern(0x400, 5, 31)},
+                                     {0x9820, busy_sprites(0x60)}});
+    s.pokes = {{0x9E00, 0x12}, {0xB800, 0x21}};
+    std::vector<uint8_t> pictures(0x1000);
+    for (size_t i = 0; i < pictures.size(); i++) pictures[i] = uint8_t(i * 7 % 200);
+    benchframes::run_frames(state, "bombjack",
+                            vt::bombjack_images(game_list[vt::find_game("bombjack")], s, pictures), 3000);
+}
+BENCHMARK(BM_BombjackFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PbactionFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = vt::pbaction_scene();
+    s.blocks.insert(s.blocks.end(), {{0xD000, pattern(0x400, 3, 200)}, {0xD400, pattern(0x400, 5, 63)},
+                                     {0xD800, pattern(0x400, 7, 250)}, {0xDC00, pattern(0x400, 3, 127)},
+                                     {0xE000, busy_sprites(0x80)}});
+    s.pokes = {{0xE606, 0x10}, {0xE800, 0x21}};
+    benchframes::run_frames(state, "pbaction", vt::pbaction_images(game_list[vt::find_game("pbaction")], s), 3000);
+}
+BENCHMARK(BM_PbactionFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

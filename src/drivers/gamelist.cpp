@@ -603,6 +603,10 @@ extern const GameEntry driver_starforc;
 extern const GameEntry driver_starfore;
 extern const GameEntry driver_megaforc;
 extern const GameEntry driver_baluba;
+extern const GameEntry driver_bombjack;
+extern const GameEntry driver_bombjac2;
+extern const GameEntry driver_pbaction;
+extern const GameEntry driver_pbactio2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1638,5 +1642,10 @@ const GameEntry* const program_game_list[] = {
     &driver_starfore,
     &driver_megaforc,
     &driver_baluba,
+    // The Bomb Jack and Pinball Action boards
+    &driver_bombjack,
+    &driver_bombjac2,
+    &driver_pbaction,
+    &driver_pbactio2,
     nullptr,
 };

@@ -1,6 +1,8 @@
 #include "tehkan_scenes.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "core/driver.h"
 #include "core/romload.h"
@@ -98,6 +100,150 @@ RegionImages senjyo_images(const GameEntry* game, const Z80BoardScene& scene, co
     for (int set = 0; set < 4; set++)
         encode_gfx_set(images, game, set, [](int c, int, int) { return tehkan_pen(c, 8); });
     encode_gfx_set(images, game, 4, [](int c, int, int) { return senjyo_sprite_pen(c); });
+    return images;
+}
+
+uint16_t tehkan_xbgr(int c) { return static_cast<uint16_t>((c * 0x2D7 + 0x123) & 0xFFF); }
+
+std::vector<uint8_t> tehkan_xbgr_palette(int colours) {
+    std::vector<uint8_t> p(static_cast<size_t>(2 * colours));
+    for (int c = 0; c < colours; c++) {
+        p[static_cast<size_t>(2 * c)] = static_cast<uint8_t>(tehkan_xbgr(c));
+        p[static_cast<size_t>(2 * c + 1)] = static_cast<uint8_t>(tehkan_xbgr(c) >> 8);
+    }
+    return p;
+}
+
+uint32_t tehkan_xbgr_rgb(int c) {
+    const uint16_t v = tehkan_xbgr(c);
+    return static_cast<uint32_t>((v & 15) * 17 << 16 | ((v >> 4) & 15) * 17 << 8 | ((v >> 8) & 15) * 17);
+}
+
+namespace {
+
+void count(Z80Emitter& z, uint16_t at) {
+    z.ld_hl_mem(at);
+    z.inc_hl();
+    z.ld_mem_hl(at);
+}
+
+void ay_tone(Z80Emitter& z, uint8_t address_port, uint8_t data_port, uint16_t period) {
+    for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, uint8_t(period)}, {1, uint8_t(period >> 8)}, {7, 0x3E},
+                              {8, 0x0F}}) {
+        z.ld_a_n(reg);
+        z.out_n_a(address_port);
+        z.ld_a_n(value);
+        z.out_n_a(data_port);
+    }
+}
+
+void place_code(const Z80Emitter& z, std::vector<uint8_t>& rom) {
+    const std::vector<uint8_t>& code = z.image();
+    if (rom.size() < code.size()) rom.resize(code.size());
+    std::copy(code.begin(), code.end(), rom.begin());
+}
+
+void encode_sets(RegionImages& images, const GameEntry* game, std::initializer_list<std::pair<int, int>> sets) {
+    for (auto [set, pens] : sets)
+        encode_gfx_set(images, game, set, [pens = pens](int c, int, int) { return tehkan_pen(c, pens); });
+}
+
+}  // namespace
+
+Z80BoardScene bombjack_scene() {
+    Z80BoardScene s;
+    s.ram = 0x8000;
+    s.irq_enable = 0xB000;
+    s.blocks = {{0x9C00, tehkan_xbgr_palette(128)}};
+    return s;
+}
+
+RegionImages bombjack_images(const GameEntry* game, const Z80BoardScene& scene, const std::vector<uint8_t>& pictures,
+                             int ay_chip, uint16_t ay_period) {
+    RegionImages images = blank_regions(game);
+    build_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x10000, 0);
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x4200);
+    z.jp("main");
+    z.org(0x66);
+    z.push_af();
+    z.push_hl();
+    count(z, TEHKAN_SOUND_NMIS);
+    z.pop_hl();
+    z.pop_af();
+    z.retn();
+    z.org(0x100);
+    z.label("main");
+    const uint8_t ports[3] = {0x00, 0x10, 0x80};
+    ay_tone(z, ports[ay_chip], static_cast<uint8_t>(ports[ay_chip] + 1), ay_period);
+    z.label("loop");
+    z.ld_a_mem(0x6000);
+    z.cp_n(0);
+    z.jp_z("loop");
+    z.ld_mem_a(TEHKAN_SOUND_COMMAND);
+    z.ld_a_mem(0x6000);
+    z.ld_mem_a(static_cast<uint16_t>(TEHKAN_SOUND_COMMAND + 1));
+    z.jr("loop");
+    place_code(z, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    encode_sets(images, game, {{0, 8}, {1, 8}, {2, 8}, {3, 8}});
+    if (!pictures.empty()) images[MEMREGION_GFX4] = pictures;
+    return images;
+}
+
+Z80BoardScene pbaction_scene() {
+    Z80BoardScene s;
+    s.ram = 0xC000;
+    s.irq_enable = 0xE600;
+    s.blocks = {{0xE400, tehkan_xbgr_palette(256)}};
+    return s;
+}
+
+RegionImages pbaction_images(const GameEntry* game, const Z80BoardScene& scene, int ay_chip, uint16_t ay_period) {
+    RegionImages images = blank_regions(game);
+    build_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x10000, 0);
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x4200);
+    z.jp("main");
+    z.org(0x100);
+    z.word(0x180);  // vector 0x00: the command
+    z.word(0x1A0);  // vector 0x02: twice a frame
+    z.org(0x180);
+    z.push_af();
+    z.push_hl();
+    count(z, TEHKAN_SOUND_COMMAND_IRQS);
+    z.ld_a_mem(0x8000);
+    z.ld_mem_a(TEHKAN_SOUND_COMMAND);
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x1A0);
+    z.push_af();
+    z.push_hl();
+    count(z, TEHKAN_SOUND_IRQS);
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x200);
+    z.label("main");
+    z.im(2);
+    z.ld_a_n(0x01);
+    z.byte(0xED), z.byte(0x47);  // LD I,A
+    const uint8_t ports[3] = {0x10, 0x20, 0x30};
+    ay_tone(z, ports[ay_chip], static_cast<uint8_t>(ports[ay_chip] + 1), ay_period);
+    z.ei();
+    z.label("loop");
+    z.halt();
+    z.jr("loop");
+    place_code(z, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    encode_sets(images, game, {{0, 8}, {1, 16}, {2, 8}, {3, 8}});
     return images;
 }
 

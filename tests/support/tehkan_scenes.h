@@ -40,4 +40,35 @@ inline uint8_t senjyo_sprite_pen(int n) { return static_cast<uint8_t>(1 + n % 7)
 Z80BoardScene senjyo_scene();
 RegionImages senjyo_images(const GameEntry* game, const Z80BoardScene& scene, const SenjyoSound& sound = {});
 
+// --- Bomb Jack and Pinball Action ---------------------------------------------
+
+// The 12-bit colour the scenes give colour c, its palette RAM bytes (low,
+// high) and its colour as 0xRRGGBB.
+uint16_t tehkan_xbgr(int c);
+std::vector<uint8_t> tehkan_xbgr_palette(int colours);
+uint32_t tehkan_xbgr_rgb(int c);
+
+// The sound programs keep: the NMI count at 0x4000, the frame IRQ count at
+// 0x4002, the command at 0x4004 (and Bomb Jack's second read at 0x4005), the
+// command IRQ count at 0x4006. Each sets tone A of AY chip `ay_chip` to
+// period `ay_period` at full volume.
+constexpr uint16_t TEHKAN_SOUND_NMIS = 0x4000;
+constexpr uint16_t TEHKAN_SOUND_IRQS = 0x4002;
+constexpr uint16_t TEHKAN_SOUND_COMMAND = 0x4004;
+constexpr uint16_t TEHKAN_SOUND_COMMAND_IRQS = 0x4006;
+
+// Bomb Jack: the scene (RAM at 0x8000, NMIs enabled, the palette written),
+// `pictures` as the GFX4 region (empty: zeros), and a sound program that
+// waits for a non-zero command and reads the latch twice.
+Z80BoardScene bombjack_scene();
+RegionImages bombjack_images(const GameEntry* game, const Z80BoardScene& scene, const std::vector<uint8_t>& pictures,
+                             int ay_chip = 0, uint16_t ay_period = 100);
+
+// Pinball Action: the scene (RAM at 0xC000, NMIs enabled, the palette
+// written) and a sound program in interrupt mode 2 that counts vector 0x00
+// (reading the command) and vector 0x02 apart.
+Z80BoardScene pbaction_scene();
+RegionImages pbaction_images(const GameEntry* game, const Z80BoardScene& scene, int ay_chip = 0,
+                             uint16_t ay_period = 100);
+
 }  // namespace vt

@@ -2,6 +2,8 @@
 // twice, every dip switch's default one of its settings.
 #include <gtest/gtest.h>
 
+#include "drivers/bombjack.h"
+#include "drivers/pbaction.h"
 #include "drivers/senjyo.h"
 #include "support/input_lists.h"
 
@@ -14,7 +16,8 @@ TEST(TehkanInputs, EveryTemplateIsSound) {
         int ports;
     };
     for (const Case& c : {Case{"senjyo", input_ports_senjyo, 5}, Case{"starforc", input_ports_starforc, 5},
-                          Case{"baluba", input_ports_baluba, 5}}) {
+                          Case{"baluba", input_ports_baluba, 5}, Case{"bombjack", input_ports_bombjack, 5},
+                          Case{"pbaction", input_ports_pbaction, 5}}) {
         EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
         EXPECT_EQ(vt::input_list_ports(c.list), c.ports) << c.name;
     }

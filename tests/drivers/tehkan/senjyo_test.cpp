@@ -79,9 +79,11 @@ TEST_F(Senjyo, StripesBitmapRedrawsOnlyOnANewValue) {
         ro.sound = false;
         ro.on_frame = [&] { redraws.push_back(senjyo_stripes_redraws); };
         run(s, 18, ro);
-        ASSERT_GT(redraws.size(), 12u);
-        // Frame 12 is the first with an interrupt; the late write comes at the third.
-        EXPECT_EQ(redraws.back() - redraws[10], c.redraws) << std::hex << int(c.late);
+        // The game's first interrupt comes in its eleventh frame, the late
+        // write at the third: count from the game's fourth frame.
+        size_t first = 0;
+        while (first + 4 < redraws.size() && redraws[first] == 0) first++;
+        EXPECT_EQ(redraws.back() - redraws[first + 3], c.redraws) << std::hex << int(c.late);
     }
 }
 
