@@ -70,6 +70,22 @@ void BM_PbactionFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_PbactionFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_TehkanwcFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = vt::tehkanwc_scene();
+    std::vector<uint8_t> sprites(0x400);
+    for (size_t i = 0; i + 3 < sprites.size(); i += 4)
+        sprites[i] = uint8_t(1 + i % 9), sprites[i + 1] = uint8_t(i % 256), sprites[i + 2] = uint8_t(i * 5),
+        sprites[i + 3] = uint8_t(16 + i * 7);
+    s.blocks.insert(s.blocks.end(), {{0xD000, pattern(0x400, 3, 200)}, {0xD400, pattern(0x400, 5, 63)},
+                                     {0xE000, pattern(0x800, 7, 250)}, {0xE800, sprites}});
+    s.pokes = {{0xEC00, 0x10}, {0xEC02, 0x08}, {0xF802, 0x86}, {0xF820, 0x21}};
+    std::vector<uint8_t> samples(0x8000);
+    for (size_t i = 0; i < samples.size(); i++) samples[i] = uint8_t(i * 37 + (i >> 3));
+    benchframes::run_frames(state, "tehkanwc",
+                            vt::tehkanwc_images(game_list[vt::find_game("tehkanwc")], s, 0x100, true, samples), 3000);
+}
+BENCHMARK(BM_TehkanwcFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -607,6 +607,9 @@ extern const GameEntry driver_bombjack;
 extern const GameEntry driver_bombjac2;
 extern const GameEntry driver_pbaction;
 extern const GameEntry driver_pbactio2;
+extern const GameEntry driver_tehkanwc;
+extern const GameEntry driver_gridiron;
+extern const GameEntry driver_teedoff;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1647,5 +1650,9 @@ const GameEntry* const program_game_list[] = {
     &driver_bombjac2,
     &driver_pbaction,
     &driver_pbactio2,
+    // The Tehkan World Cup board
+    &driver_tehkanwc,
+    &driver_gridiron,
+    &driver_teedoff,
     nullptr,
 };

@@ -247,4 +247,73 @@ RegionImages pbaction_images(const GameEntry* game, const Z80BoardScene& scene, 
     return images;
 }
 
+uint16_t tehkanwc_xbgr_be(int c) { return tehkan_xbgr(c); }
+uint32_t tehkanwc_rgb(int c) { return tehkan_xbgr_rgb(c); }
+
+Z80BoardScene tehkanwc_scene() {
+    Z80BoardScene s;
+    s.ram = 0xC000;
+    std::vector<uint8_t> palette(0x600);
+    for (int c = 0; c < 768; c++)
+        palette[static_cast<size_t>(2 * c)] = static_cast<uint8_t>(tehkan_xbgr(c) >> 8),
+                                   palette[static_cast<size_t>(2 * c + 1)] = static_cast<uint8_t>(tehkan_xbgr(c));
+    s.blocks = {{0xD800, palette}};
+    return s;
+}
+
+RegionImages tehkanwc_images(const GameEntry* game, const Z80BoardScene& scene, uint16_t adpcm, bool adpcm_run,
+                             const std::vector<uint8_t>& sound1, uint16_t ay_period) {
+    RegionImages images = blank_regions(game);
+    build_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x10000, 0);
+    Z80BoardScene sub;
+    sub.ram = 0xC000;
+    build_scene_program(sub, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x4200);
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    count(z, TEHKAN_SOUND_IRQS);
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x66);
+    z.push_af();
+    z.push_hl();
+    count(z, TEHKAN_SOUND_NMIS);
+    z.ld_a_mem(0xC000);
+    z.ld_mem_a(TEHKAN_SOUND_COMMAND);
+    z.pop_hl();
+    z.pop_af();
+    z.retn();
+    z.org(0x100);
+    z.label("main");
+    z.im(1);
+    // Tone A, the ports as outputs, the sample address through them.
+    for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, uint8_t(ay_period)}, {1, uint8_t(ay_period >> 8)},
+                              {7, 0xFE}, {8, uint8_t(ay_period ? 0x0F : 0)}, {14, uint8_t(adpcm)}, {15, uint8_t(adpcm >> 8)}}) {
+        z.ld_a_n(reg);
+        z.out_n_a(0x01);
+        z.ld_a_n(value);
+        z.out_n_a(0x00);
+    }
+    z.ld_a_n(adpcm_run ? 1 : 0);
+    z.ld_mem_a(0x8001);
+    z.ei();
+    z.label("loop");
+    z.halt();
+    z.jr("loop");
+    place_code(z, images[MEMREGION_CPU3]);
+    images[MEMREGION_CPU3].resize(0x10000, 0);
+    encode_sets(images, game, {{0, 16}, {1, 16}, {2, 16}});
+    if (!sound1.empty()) images[MEMREGION_SOUND1] = sound1;
+    return images;
+}
+
 }  // namespace vt

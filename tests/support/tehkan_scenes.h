@@ -71,4 +71,20 @@ Z80BoardScene pbaction_scene();
 RegionImages pbaction_images(const GameEntry* game, const Z80BoardScene& scene, int ay_chip = 0,
                              uint16_t ay_period = 100);
 
+// --- Tehkan World Cup -------------------------------------------------------
+
+// The main scene (RAM at 0xC000, the palette written, the sub CPU left
+// running unless the scene says otherwise); the sub CPU runs a scene program
+// of its own that only counts its IRQs. The sound program counts IRQs and
+// NMIs as above, keeps the command, sets AY chip 0's tone A to `ay_period`
+// (0: silent),
+// gives the ADPCM address `adpcm` through AY 0's ports and, when `adpcm_run`,
+// starts the MSM5205. `sound1` is the sample ROM (empty: zeros).
+Z80BoardScene tehkanwc_scene();
+uint16_t tehkanwc_xbgr_be(int c);
+uint32_t tehkanwc_rgb(int c);
+RegionImages tehkanwc_images(const GameEntry* game, const Z80BoardScene& scene, uint16_t adpcm = 0,
+                             bool adpcm_run = false, const std::vector<uint8_t>& sound1 = {},
+                             uint16_t ay_period = 100);
+
 }  // namespace vt
