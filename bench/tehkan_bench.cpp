@@ -86,6 +86,16 @@ void BM_TehkanwcFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_TehkanwcFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_SolomonFrames(benchmark::State& state) {
+    vt::Z80BoardScene s = vt::solomon_scene();
+    s.blocks.insert(s.blocks.end(), {{0xD400, pattern(0x400, 3, 200)}, {0xD000, pattern(0x400, 5, 127)},
+                                     {0xDC00, pattern(0x400, 7, 250)}, {0xD800, pattern(0x400, 3, 255)},
+                                     {0xE000, busy_sprites(0x80)}});
+    s.pokes = {{0xE800, 0x21}};
+    benchframes::run_frames(state, "solomon", vt::solomon_images(game_list[vt::find_game("solomon")], s), 3000);
+}
+BENCHMARK(BM_SolomonFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

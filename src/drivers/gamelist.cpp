@@ -610,6 +610,7 @@ extern const GameEntry driver_pbactio2;
 extern const GameEntry driver_tehkanwc;
 extern const GameEntry driver_gridiron;
 extern const GameEntry driver_teedoff;
+extern const GameEntry driver_solomon;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1654,5 +1655,7 @@ const GameEntry* const program_game_list[] = {
     &driver_tehkanwc,
     &driver_gridiron,
     &driver_teedoff,
+    // The Solomon's Key board
+    &driver_solomon,
     nullptr,
 };

@@ -316,4 +316,52 @@ RegionImages tehkanwc_images(const GameEntry* game, const Z80BoardScene& scene, 
     return images;
 }
 
+Z80BoardScene solomon_scene() {
+    Z80BoardScene s;
+    s.ram = 0xC000;
+    s.irq_enable = 0xE600;
+    s.blocks = {{0xE400, tehkan_xbgr_palette(256)}};
+    return s;
+}
+
+RegionImages solomon_images(const GameEntry* game, const Z80BoardScene& scene, int ay_chip, uint16_t ay_period) {
+    RegionImages images = blank_regions(game);
+    build_scene_program(scene, images[MEMREGION_CPU1]);
+    images[MEMREGION_CPU1].resize(0x10000, 0);
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x4200);
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    count(z, TEHKAN_SOUND_IRQS);
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x66);
+    z.push_af();
+    z.push_hl();
+    count(z, TEHKAN_SOUND_NMIS);
+    z.ld_a_mem(0x8000);
+    z.ld_mem_a(TEHKAN_SOUND_COMMAND);
+    z.pop_hl();
+    z.pop_af();
+    z.retn();
+    z.org(0x100);
+    z.label("main");
+    z.im(1);
+    const uint8_t port = static_cast<uint8_t>(0x10 * (ay_chip + 1));
+    ay_tone(z, port, static_cast<uint8_t>(port + 1), ay_period);
+    z.ei();
+    z.label("loop");
+    z.halt();
+    z.jr("loop");
+    place_code(z, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(0x10000, 0);
+    encode_sets(images, game, {{0, 16}, {1, 16}, {2, 16}});
+    return images;
+}
+
 }  // namespace vt

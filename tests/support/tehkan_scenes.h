@@ -71,6 +71,15 @@ Z80BoardScene pbaction_scene();
 RegionImages pbaction_images(const GameEntry* game, const Z80BoardScene& scene, int ay_chip = 0,
                              uint16_t ay_period = 100);
 
+// --- Solomon's Key -----------------------------------------------------------
+
+// The scene (RAM at 0xC000, NMIs enabled, the palette written) and a sound
+// program that counts IRQs and NMIs, keeps the command read on each NMI and
+// sets tone A of AY chip `ay_chip` (ports 0x10, 0x20, 0x30).
+Z80BoardScene solomon_scene();
+RegionImages solomon_images(const GameEntry* game, const Z80BoardScene& scene, int ay_chip = 0,
+                            uint16_t ay_period = 100);
+
 // --- Tehkan World Cup -------------------------------------------------------
 
 // The main scene (RAM at 0xC000, the palette written, the sub CPU left
