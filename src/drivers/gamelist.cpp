@@ -628,6 +628,19 @@ extern const GameEntry driver_spnchout;
 extern const GameEntry driver_spnchotj;
 extern const GameEntry driver_armwrest;
 // Early Capcom Z80 and 6809 boards
+extern const GameEntry driver_senjyo;
+extern const GameEntry driver_starforc;
+extern const GameEntry driver_starfore;
+extern const GameEntry driver_megaforc;
+extern const GameEntry driver_baluba;
+extern const GameEntry driver_bombjack;
+extern const GameEntry driver_bombjac2;
+extern const GameEntry driver_pbaction;
+extern const GameEntry driver_pbactio2;
+extern const GameEntry driver_tehkanwc;
+extern const GameEntry driver_gridiron;
+extern const GameEntry driver_teedoff;
+extern const GameEntry driver_solomon;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1924,5 +1937,22 @@ const GameEntry* const program_game_list[] = {
     &driver_ghostb,
     &driver_ghostb3,
     &driver_meikyuh,
+    // The Senjyo and Star Force board
+    &driver_senjyo,
+    &driver_starforc,
+    &driver_starfore,
+    &driver_megaforc,
+    &driver_baluba,
+    // The Bomb Jack and Pinball Action boards
+    &driver_bombjack,
+    &driver_bombjac2,
+    &driver_pbaction,
+    &driver_pbactio2,
+    // The Tehkan World Cup board
+    &driver_tehkanwc,
+    &driver_gridiron,
+    &driver_teedoff,
+    // The Solomon's Key board
+    &driver_solomon,
     nullptr,
 };
