@@ -65,7 +65,13 @@ void astrof_reset_state() {
     astrof_palette_bank = astrof_red_on = -1;
 }
 
-void astrof_palette_init(uint8_t*, uint16_t*, const uint8_t* color_prom) { astrof_colour_prom = color_prom; }
+// The colours come from the PROM only once the game first writes its colour
+// control; until then every pen is black rather than the core's start-up
+// colours.
+void astrof_palette_init(uint8_t* palette, uint16_t*, const uint8_t* color_prom) {
+    astrof_colour_prom = color_prom;
+    if (palette && Machine->drv) std::memset(palette, 0, 3 * static_cast<size_t>(Machine->drv->total_colors));
+}
 
 int32_t astrof_video_start() {
     astrof_colour_ram = new (std::nothrow) uint8_t[videoram_size > 0 ? videoram_size : 1]();

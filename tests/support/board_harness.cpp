@@ -22,6 +22,7 @@
 #include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/host.h"
+#include "core/inptport.h"
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
@@ -316,6 +317,38 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
         return r;
     }
     const GameEntry* game = game_list[index];
+
+    // Dip settings: the run sees a game list whose entry points at a copy of
+    // the port template with the asked defaults.
+    std::vector<InputPortTemplate> dip_ports;
+    GameEntry dip_game;
+    std::vector<const GameEntry*> dip_list;
+    struct ListRestore {
+        const GameEntry* const* saved = game_list;
+        ~ListRestore() { game_list = saved; }
+    } restore;
+    if (!options.dips.empty() && game->input_ports) {
+        for (const InputPortTemplate* t = game->input_ports;; ++t) {
+            dip_ports.push_back(*t);
+            if (t->type == IPT_LIST_END) break;
+        }
+        for (const DipSetting& d : options.dips) {
+            int port = -1;
+            for (InputPortTemplate& t : dip_ports) {
+                const uint32_t type = t.type & IPT_TYPE_MASK;
+                if (type == IPT_NEW_PORT) port++;
+                if (port != d.port || type == IPT_NEW_PORT || type == IPT_DIP_CHOICE || !(t.mask & d.mask)) continue;
+                const uint16_t bits = t.mask & d.mask;
+                t.default_value = static_cast<uint16_t>((t.default_value & ~bits) | (d.value & bits));
+            }
+        }
+        dip_game = *game;
+        dip_game.input_ports = dip_ports.data();
+        for (int i = 0; game_list[i]; i++) dip_list.push_back(i == index ? &dip_game : game_list[i]);
+        dip_list.push_back(nullptr);
+        game_list = dip_list.data();
+        game = &dip_game;
+    }
 
     char temp[] = "/tmp/vorn-board-XXXXXX";
     const bool own_root = options.root.empty();

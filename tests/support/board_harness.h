@@ -71,6 +71,14 @@ struct MemoryRange {
     uint32_t last = 0;
 };
 
+// A dip switch's setting for one run: in input port `port` (counted from
+// 0), the bits of `mask` start as `value` instead of the game's default.
+struct DipSetting {
+    int port = 0;
+    uint16_t mask = 0;
+    uint16_t value = 0;
+};
+
 struct RunOptions {
     int frames = 30;           // emulated frames to show
     bool sound = true;         // the launcher's sound toggle
@@ -100,6 +108,9 @@ struct RunOptions {
     // decide (as the launcher leaves it), 8 or 16.
     int color_depth = 0;
     std::vector<MemoryRange> capture_ranges;  // captured every frame, with capture_memory
+    // Applied to the game's input defaults before the start (the game runs
+    // from a copy of its entry and port template; the list is untouched).
+    std::vector<DipSetting> dips;
 };
 
 struct RunResult {

@@ -856,7 +856,12 @@ RegionImages superqix_images(const GameEntry* game, const SqixMain& main) {
             if (c == 2) return uint8_t(x < 4 ? set + 1 : 0);
             return uint8_t(set + 1);
         });
-    encode_gfx_set(images, game, 5, [](int c, int, int) { return uint8_t(c ? 6 : 0); });
+    // Sprite element 2 is pen 6 in its top-left quarter and pen 3 elsewhere,
+    // so that its flips show.
+    encode_gfx_set(images, game, 5, [](int c, int x, int y) {
+        if (c == 2) return uint8_t(x < 8 && y < 8 ? 6 : 3);
+        return uint8_t(c ? 6 : 0);
+    });
     return images;
 }
 

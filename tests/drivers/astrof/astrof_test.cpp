@@ -76,12 +76,8 @@ TEST_F(Astrof, VideoWritesPlotEightPixelsInTheLatchColour) {
         for (int k = 0; k < 8; k++) {
             const bool set = (0xA5 >> k) & 1;
             const int pen = set ? c.fore : c.back;
-            if (pen < 0) {
-                // No colour is computed yet: the PROM's colours are not shown.
-                EXPECT_NE(r.rgb(40 + k, 223), prom_rgb(s.prom[set ? 7 : 6], false)) << c.what;
-                continue;
-            }
-            expect_probes(r, {{40 + k, 223, prom_rgb(s.prom[size_t(pen)], c.red)}}, c.what);
+            // No colour is computed yet: every pen is black.
+            expect_probes(r, {{40 + k, 223, pen < 0 ? 0u : prom_rgb(s.prom[size_t(pen)], c.red)}}, c.what);
         }
         // The bytes around were replotted in colour 0 when the palette changed.
         if (c.back >= 0) {
@@ -97,6 +93,11 @@ TEST_F(Astrof, TomahawkColoursTakeLatchBitZeroAsBankBitFour) {
     RunResult r = run("tomahawk", s, 3);
     // Latch 7: colour (6 | 0x10); the first control write sets bank 0.
     expect_probes(r, {{40, 223, prom_rgb(0x02, false)}, {41, 223, prom_rgb(0x20, false)}}, "tomahawk");
+    // Without that write no colour is computed: the plotted byte is black.
+    SetUp();
+    s.pokes.erase(s.pokes.begin() + 1);
+    RunResult dark = run("tomahawk", s, 3);
+    for (int k = 0; k < 8; k++) expect_probes(dark, {{40 + k, 223, 0}, {40 + k, 100, 0}}, "tomahawk before 0x8005");
 }
 
 TEST_F(Astrof, OneNmiPerCoinAndInputs) {

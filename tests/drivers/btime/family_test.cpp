@@ -1,6 +1,6 @@
 // The other Burger Time family machines end to end: lnc's colour latch and
 // gated sound NMIs, bnj's scrolled double-width background with character
-// priority, cookrace's 8 x 8 background, zoar's page list in RAM, disco's
+// priority, cookrace's 8 x 8 background, the cocktail-only flips, zoar's page list in RAM, disco's
 // characters decoded from character RAM, decocass's test-only entry, the
 // coin interrupts and inputs of every machine, and the input lists.
 #include <gtest/gtest.h>
@@ -151,6 +151,55 @@ TEST_F(BtimeFamily, CookraceEightByEightBackground) {
     expect_probes(r, {{b.x + 3, b.y + 3, btime_prom_rgb(s.proms[8 + 4])}, {o.x + 3, o.y + 3, btime_prom_rgb(s.proms[9])},
                       {k.x + 1, k.y + 1, btime_prom_rgb(s.proms[1])}},
                   "cookrace");
+}
+
+// The machines whose flip bit counts only in a cocktail cabinet: the same
+// program with the flip bit set draws cell 37 upright with the default
+// cabinet and turned half a turn with the Cabinet switch at "Cocktail".
+TEST_F(BtimeFamily, FlipOnlyWithCabinetAtCocktail) {
+    struct Case {
+        const char* name;
+        uint16_t cocktail_bits;  // port 3 bit 0x40 at "Cocktail"
+    };
+    for (const Case c : {Case{"lnc", 0x40}, Case{"bnj", 0x40}, Case{"cookrace", 0x40}, Case{"disco", 0x00}}) {
+        const std::string name = c.name;
+        BtimeScene s;
+        s.proms = proms();
+        if (name == "lnc") s.pokes = {{0x8003, 0}, {0x3C00 + 37, 2}, {0x8001, 9}};
+        if (name == "cookrace") s.pokes = {{0xC000 + 37, 2}, {0xE000, 1}};
+        if (name == "bnj") {
+            std::vector<uint8_t> palette(16);
+            for (size_t i = 0; i < palette.size(); i++) palette[i] = uint8_t(0xFF - 0x11 * i);
+            s.blocks = {{0x5C00, palette}};
+            s.pokes = {{0x4000 + 37, 2}, {0x1001, 1}};
+        }
+        if (name == "disco") {
+            // Character 5: one full top row over a left half column.
+            s.char_ram = true;
+            std::vector<uint8_t> top(8, 0), left(8, 0xF0);
+            top[0] = 0xFF;
+            s.blocks = {{0x2000 + 8 * 5, top}, {0x4000 + 8 * 5, left}};
+            s.pokes = {{0x8000 + 37, 5}, {0x9C00, 1}};
+        }
+        RunResult upright = run(c.name, s, 3, silent());
+        SetUp();
+        RunOptions ro = silent();
+        ro.dips = {{3, 0x40, c.cocktail_bits}};
+        RunResult cocktail = run(c.name, s, 3, ro);
+        SetUp();
+        const Xy u = cell(37), f = {8 * (37 >> 5), 8 * (31 - (37 & 31))};
+        bool shaped = false;
+        int moved = 0;
+        for (int dy = 0; dy < 8; dy++)
+            for (int dx = 0; dx < 8; dx++) {
+                const uint32_t want = upright.rgb(u.x + dx, u.y + dy);
+                shaped |= want != upright.rgb(u.x, u.y);
+                moved += cocktail.rgb(f.x + 7 - dx, f.y + 7 - dy) == want;
+            }
+        EXPECT_TRUE(shaped) << name << ": the marker shows no shape upright";
+        EXPECT_EQ(moved, 64) << name << ": the cocktail cell is not the upright one turned";
+        EXPECT_NE(cocktail.rgb(u.x, u.y), upright.rgb(u.x, u.y)) << name << ": the upright cell still drawn";
+    }
 }
 
 TEST_F(BtimeFamily, ZoarPageListFromRamAndScrollExtremes) {

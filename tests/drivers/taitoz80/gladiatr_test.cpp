@@ -20,6 +20,7 @@
 #include "support/probes.h"
 #include "support/taito_z80_scenes.h"
 #include "ui/ui.h"
+#include "video/palette.h"
 
 namespace {
 
@@ -102,6 +103,22 @@ TEST_F(Gladiatr, AttributeBit5ClearDrawsNothing) {
     GladiatrMain m{picture(0x00)};
     RunResult r = run(m, GladiatrSub{}, 3, ro);
     for (auto [x, y] : {std::pair{36, 44}, {52, 84}, {62, 102}}) EXPECT_EQ(r.rgb(x, y), 0u) << x << "," << y;
+}
+
+TEST_F(Gladiatr, PaletteWritesLeaveTheTextPensBlackAndWhite) {
+    // Every run-time colour written white: colours 512 and 513 (the text's
+    // pens 0 and 1) stay black and white, and colour 511 takes the write.
+    Z80BoardScene s = picture(0x20);
+    s.blocks.push_back({0xD000, std::vector<uint8_t>(0x200, 0xFF)});
+    s.blocks.push_back({0xD400, std::vector<uint8_t>(0x200, 0xFF)});
+    std::vector<uint8_t> seen;
+    RunOptions ro;
+    ro.sound = false;
+    ro.on_frame = [&] {
+        if (palette_rgb) seen.assign(palette_rgb + 3 * 511, palette_rgb + 3 * 514);
+    };
+    run(GladiatrMain{s}, GladiatrSub{}, 3, ro);
+    EXPECT_EQ(seen, std::vector<uint8_t>({255, 255, 255, 0, 0, 0, 255, 255, 255}));
 }
 
 TEST_F(Gladiatr, MainBanksAndTheBankPort) {

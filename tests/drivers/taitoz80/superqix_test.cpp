@@ -1,6 +1,6 @@
 // The Super Qix and Minivader boards end to end on synthetic programs: two
 // IRQs then four NMIs a frame, the frame buffers' dirty rectangle and page
-// flip, the high-priority characters' second pass, the AY tones through the
+// flip, the high-priority characters' second pass, the sprite flips, the AY tones through the
 // 16-bit port space, Minivader's one-bit frame buffer, the golden pictures
 // and the ROM sets.
 #include <gtest/gtest.h>
@@ -124,6 +124,26 @@ TEST_F(Superqix, HighPriorityCellsUseSet1WhateverTheBank) {
     ro.sound = false;
     RunResult r = run(scene(0x08), 3, ro);
     EXPECT_EQ(r.rgb(204, 104), sqix_rgb(4 * 16 + 6));
+}
+
+TEST_F(Superqix, SpriteFlipBits) {
+    // Element 2's pen-6 quarter moves with byte 3's bits 2 (x) and 3 (y).
+    struct Case {
+        uint8_t bits;
+        int qx, qy;  // the quarter holding pen 6
+    };
+    for (const Case c : {Case{0x00, 0, 0}, Case{0x04, 1, 0}, Case{0x08, 0, 1}, Case{0x0C, 1, 1}}) {
+        SqixMain m = scene(0x08);
+        m.scene.blocks.push_back({0xE004, {2, 120, 150, uint8_t(5 << 4 | c.bits)}});
+        RunOptions ro;
+        ro.sound = false;
+        RunResult r = run(m, 3, ro);
+        for (int qy = 0; qy < 2; qy++)
+            for (int qx = 0; qx < 2; qx++)
+                EXPECT_EQ(r.rgb(120 + 8 * qx + 4, 150 + 8 * qy + 4),
+                          sqix_rgb(5 * 16 + (qx == c.qx && qy == c.qy ? 6 : 3)))
+                    << "bits " << int(c.bits) << " quarter " << qx << "," << qy;
+    }
 }
 
 TEST_F(Superqix, AyTonesThroughThePortSpace) {
