@@ -335,12 +335,30 @@ TEST(WilliamsInputs, HandlersThroughThePias) {
     ro.keys = {{2, VK_UP, true}};
     RunResult r = run("splat", splat, 6, ro);
     EXPECT_TRUE(checked);
+}
 
-    // tshoot: bits 0-5 Gray coded (0x20 at rest reads 0x30), 6 and 7 as they are.
-    WilliamsScene t;
-    t.irqs = false;
-    t.reads = {0xC984};
-    EXPECT_EQ(run("tshoot", t, 4).cpu_mem(0, WMS_COPIES), 0xF0);
+// tshoot's gun port reads bits 0-5 in Gray code, 6 and 7 as they are. Bit 6
+// (unused) and bit 7 (button 1, released) always read 1 on the game's path,
+// so a stick value of 0x3F, which codes to 0x20, reads 0xE0 there.
+TEST(WilliamsInputs, TshootGunPortGrayCode) {
+    const struct {
+        int key;  // held from frame 2 until the stick stops at its end
+        uint8_t stick, want;
+    } cases[] = {{0, 0x20, 0xF0}, {VK_DOWN, 0x3F, 0xE0}, {VK_UP, 0x00, 0xC0}};
+    for (const auto& c : cases) {
+        WilliamsScene t;
+        t.irqs = false;
+        t.reads = {0xC984};
+        RunOptions ro;
+        if (c.key) ro.keys = {{2, c.key, true}};
+        int port = -1;
+        ro.on_frame = [&] {
+            if (memory_region_base(MEMREGION_CPU1)) port = static_cast<int>(read_input_port(0));
+        };
+        RunResult r = run("tshoot", t, 30, ro);
+        EXPECT_EQ(port, 0xC0 | c.stick) << "key " << c.key;
+        EXPECT_EQ(r.cpu_mem(0, WMS_COPIES), c.want) << "stick " << int(c.stick);
+    }
 }
 
 // The stick's right (port 3 bit 0x02) reports thrust, or reverse (0x40)
