@@ -53,6 +53,19 @@ void build_data(const char* game, const QixScene& s, std::vector<uint8_t>& rom) 
         e.lda_imm(static_cast<uint8_t>(s.sound_byte)), e.sta_ext(pia3);
         e.lda_imm(0x3C), e.sta_ext(pia3 + 1);  // CA2 high: the sound PIA's CA1 rises
     }
+    if (!s.probe_writes.empty()) {
+        e.ldx_imm(s.probe_wait);
+        e.label("probe_wait");
+        e.indexed(0x30, M6809Indexed::off5(M6809Index::X, -1));  // LEAX -1,X
+        e.bne("probe_wait");
+        const uint16_t pia3 = qix_io(game, 0x9000);
+        e.clr_ext(pia3 + 1);
+        e.clr_ext(pia3);                        // port A: inputs
+        e.lda_imm(0x34), e.sta_ext(pia3 + 1);  // CA2 low, port access
+        e.lda_ext(pia3), e.sta_ext(static_cast<uint16_t>(ram + QIX_PROBE));
+        for (const auto& [a, v] : s.probe_writes) e.lda_imm(v), e.sta_ext(a);
+        e.lda_ext(pia3), e.sta_ext(static_cast<uint16_t>(ram + QIX_PROBE + 1));
+    }
     e.andcc(0xAF);
     e.label("loop");
     for (size_t i = 0; i < s.data_reads.size(); i++)
@@ -94,9 +107,29 @@ void build_video(const char* game, const QixScene& s, std::vector<uint8_t>& rom)
     (void)game;
 }
 
-void build_sound(const QixScene& s, std::vector<uint8_t>& rom) {
+// The clock for the data CPU: A counts 0-0x7F onto PIA 4 port A.
+void build_sound_probe(const QixScene& s, M6800Emitter& e) {
     using namespace m68;
-    M6800Emitter e(0xF000);
+    e.imm16(LDS, 0x007F);
+    e.ext(CLR, 0x4001);
+    e.imm(LDAA, 0xFF), e.ext(STAA, 0x4000);  // port A: outputs
+    e.imm(LDAA, 0x07), e.ext(STAA, 0x4001);  // CA1 rising edges interrupt
+    e.inh(CLRA);
+    if (s.sound_probe == QixScene::SoundProbe::marker_then_read) e.inh(CLI);
+    e.label("loop");
+    e.inh(INCA);
+    e.imm(ANDA, 0x7F);
+    e.ext(STAA, 0x4000);
+    e.branch(BRA, "loop");
+    e.label("irq");
+    e.imm(LDAA, 0x80), e.ext(STAA, 0x4000);
+    e.ext(LDAA, 0x4000);
+    e.inh(RTI);
+}
+
+// PIA 4 port B (the DAC) written in a loop; the IRQ reads port A.
+void build_sound_plain(const QixScene& s, M6800Emitter& e) {
+    using namespace m68;
     e.imm16(LDS, 0x007F);
     e.ext(CLR, 0x4003);
     e.imm(LDAA, 0xFF), e.ext(STAA, 0x4002);
@@ -113,6 +146,15 @@ void build_sound(const QixScene& s, std::vector<uint8_t>& rom) {
     e.ext(INC, QIX_SOUND_IRQS);
     e.ext(LDAA, 0x4000), e.ext(STAA, QIX_SOUND_BYTE);
     e.inh(RTI);
+}
+
+void build_sound(const QixScene& s, std::vector<uint8_t>& rom) {
+    using namespace m68;
+    M6800Emitter e(0xF000);
+    if (s.sound_probe != QixScene::SoundProbe::off)
+        build_sound_probe(s, e);
+    else
+        build_sound_plain(s, e);
     e.org(0xFFF8);
     e.word(e.address_of("irq"));
     e.word(e.address_of("irq"));

@@ -24,12 +24,22 @@ struct QixScene {
     int sound_byte = -1;               // sent through PIA 3 port A with a CA2 edge
     uint8_t dac = 0xC0;
     uint8_t mcu_porta_out = 0xA5;
+    // A clock for the data CPU's view of the sound CPU: the sound CPU counts
+    // 0-0x7F in A and writes it to PIA 4 port A (an output), which the data
+    // CPU reads on PIA 3 port A. The data CPU reads it, makes probe_writes,
+    // and reads it again at once (QIX_PROBE and QIX_PROBE + 1).
+    enum class SoundProbe { off, marker_then_read, irq_masked } sound_probe = SoundProbe::off;
+    // With marker_then_read the sound CPU's IRQ writes 0x80 to port A, then
+    // reads port A; with irq_masked it never takes the IRQ.
+    std::vector<std::pair<uint16_t, uint8_t>> probe_writes;
+    uint16_t probe_wait = 3000;  // loops of 8 cycles before the probe
 };
 
 // Data CPU counters at its RAM base (0x8400, Zoo Keeper 0x0400) + offset.
 constexpr uint16_t QIX_IRQS = 0x300;
 constexpr uint16_t QIX_FIRQS = 0x301;
 constexpr uint16_t QIX_COPIES = 0x200;
+constexpr uint16_t QIX_PROBE = 0x302;
 // Video CPU.
 constexpr uint16_t QIX_VIDEO_FIRQS = 0x8700;
 constexpr uint16_t QIX_VIDEO_SHARED = 0x8701;

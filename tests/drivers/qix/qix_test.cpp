@@ -94,6 +94,53 @@ TEST(Qix, SoundLinkAndDac) {
     EXPECT_GT(sl / static_cast<long long>(l.pcm.size() / 2), sq / static_cast<long long>(q.pcm.size() / 2) + 1000);
 }
 
+// The data CPU raises CA2 on PIA 3, which interrupts the sound CPU through
+// PIA 4 and holds the data CPU. Its next instruction reads the sound CPU's
+// counter on PIA 3 port A (one step each 14 us). With the IRQ taken, the
+// sound CPU writes 0x80 and reads port A, and the data CPU goes on seeing
+// 0x80. With the IRQ masked the data CPU waits for the 100 us: the counter
+// runs on at least 7 steps, and not much more (the sound CPU may start up to
+// a time slice behind).
+TEST(Qix, SoundInterruptHoldsTheWriter) {
+    const uint16_t irqs = 0x8400 + QIX_IRQS, before = 0x8400 + QIX_PROBE, after = before + 1;
+    QixScene read;
+    read.sound_probe = QixScene::SoundProbe::marker_then_read;
+    read.probe_writes = {{0x9001, 0x3C}};
+    RunResult r = run("qix", read, 20);
+    EXPECT_NE(r.cpu_mem(0, before), 0x80);
+    EXPECT_EQ(r.cpu_mem(0, after), 0x80) << "the data CPU waited for the sound CPU's IRQ";
+    EXPECT_NEAR(r.cpu_mem(0, irqs), r.frames_run, 2);
+
+    QixScene timeout = read;
+    timeout.sound_probe = QixScene::SoundProbe::irq_masked;
+    RunResult t = run("qix", timeout, 20);
+    const int steps = (t.cpu_mem(0, after) - t.cpu_mem(0, before)) & 0x7F;
+    EXPECT_GE(steps, 7) << "held 100 us";
+    EXPECT_LE(steps, 30) << "and released then";
+    EXPECT_NEAR(t.cpu_mem(0, irqs), t.frames_run, 2) << "the data CPU runs on without the read";
+}
+
+// With the 68705, PIA 2 port B bit 2 pauses the writer 50 us: the sound
+// CPU's counter (as above, IRQ masked) moves at least 3 steps of 14 us
+// between the writer's two reads, and not at all with bit 2 clear.
+TEST(Qix, McuInterruptPausesTheWriter) {
+    const struct {
+        uint8_t value;
+        int min_steps, max_steps;
+    } cases[] = {{0x00, 0, 0}, {0x04, 3, 6}};
+    for (const auto& c : cases) {
+        QixScene s;
+        s.sound_probe = QixScene::SoundProbe::irq_masked;
+        s.data_pokes = {{0x9C03, 0x00}, {0x9C02, 0xFF}, {0x9C03, 0x04}};
+        s.probe_writes = {{0x9C02, c.value}};
+        RunResult r = run("sdungeon", s, 20);
+        const int steps = (r.cpu_mem(0, 0x8400 + QIX_PROBE + 1) - r.cpu_mem(0, 0x8400 + QIX_PROBE)) & 0x7F;
+        EXPECT_GE(steps, c.min_steps) << int(c.value);
+        EXPECT_LE(steps, c.max_steps) << int(c.value);
+        EXPECT_EQ(r.cpu_mem(3, QIX_MCU_IRQS) > 0, c.value != 0) << int(c.value);
+    }
+}
+
 // PIA 0 port B out reaches the MCU's port A; its port-A latch comes back on
 // PIA 0 port B in; coin 1 clears port C bit 0; PIA 2 port B bit 2 asserts
 // the MCU's IRQ.

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -21,6 +22,7 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/romload.h"
+#include "core/timer.h"
 #include "drivers/williams.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -162,30 +164,35 @@ TEST(WilliamsBlitter, DirtyLinesEvenWhenNothingIsWritten) {
     EXPECT_EQ(marked[2], 1) << "column-ordered: H lines";
 }
 
-// After a reset the board's timers are armed once again, not twice: the
-// program restarts and counts four edges a frame from there (the frame
-// counter starts again at the reset too).
+// After a reset the board's timers are armed once again, not twice. The
+// core keeps armed timers across a reset, and a second chain would fire on
+// the same lines as the first (the PIA sees no extra edge), so the test resets
+// on 120 frames running (each reset lands at the next time slice, in the
+// middle of a frame with the timers armed): chains left behind would fill the
+// timer pool. Afterwards the program restarts and counts four edges a frame
+// (the frame counter starts again at the reset too).
 TEST(WilliamsFirstGeneration, ResetKeepsOneSetOfTimers) {
-    int last = -1;
-    bool reset = false, restarted = false;
-    std::vector<std::pair<int, int>> samples;  // (frame since the reset, CB1 edge count)
+    constexpr int RESETS = 120;
+    int shown = 0, resets = 0, failures = 0;
+    std::vector<std::pair<int, int>> samples;  // (frame since the last reset, CB1 edge count)
     RunOptions ro;
     ro.on_frame = [&] {
-        const int f = current_frame_number();
         const uint8_t* ram = memory_region_base(MEMREGION_CPU1);
-        if (!ram || f == last) return;
-        if (reset && f < last) restarted = true;
-        last = f;
-        if (!reset && f >= 20) {
-            reset = true;
+        if (!ram) return;
+        failures = std::max(failures, static_cast<int>(timer_arm_failures()));
+        if (++shown >= 20 && resets < RESETS) {
+            resets++;
             request_machine_reset();
-        } else if (restarted && (f == 10 || f == 30)) {
-            samples.push_back({f, ram[WMS_EDGE_B]});
+            return;
         }
+        const int f = current_frame_number();
+        if (resets == RESETS && (f == 10 || f == 30) && (samples.empty() || samples.back().first != f))
+            samples.push_back({f, ram[WMS_EDGE_B]});
     };
     WilliamsScene s;
-    run("robotron", s, 80, ro);
-    ASSERT_TRUE(restarted);
+    run("robotron", s, 20 + RESETS + 40, ro);
+    EXPECT_EQ(resets, RESETS);
+    EXPECT_EQ(failures, 0) << "timers refused: the board's chains pile up at each reset";
     ASSERT_EQ(samples.size(), 2u);
     for (const auto& [f, edges] : samples) EXPECT_NEAR(edges, 4 * f, 6) << "frame " << f;
 }
@@ -328,12 +335,30 @@ TEST(WilliamsInputs, HandlersThroughThePias) {
     ro.keys = {{2, VK_UP, true}};
     RunResult r = run("splat", splat, 6, ro);
     EXPECT_TRUE(checked);
+}
 
-    // tshoot: bits 0-5 Gray coded (0x20 at rest reads 0x30), 6 and 7 as they are.
-    WilliamsScene t;
-    t.irqs = false;
-    t.reads = {0xC984};
-    EXPECT_EQ(run("tshoot", t, 4).cpu_mem(0, WMS_COPIES), 0xF0);
+// tshoot's gun port reads bits 0-5 in Gray code, 6 and 7 as they are. Bit 6
+// (unused) and bit 7 (button 1, released) always read 1 on the game's path,
+// so a stick value of 0x3F, which codes to 0x20, reads 0xE0 there.
+TEST(WilliamsInputs, TshootGunPortGrayCode) {
+    const struct {
+        int key;  // held from frame 2 until the stick stops at its end
+        uint8_t stick, want;
+    } cases[] = {{0, 0x20, 0xF0}, {VK_DOWN, 0x3F, 0xE0}, {VK_UP, 0x00, 0xC0}};
+    for (const auto& c : cases) {
+        WilliamsScene t;
+        t.irqs = false;
+        t.reads = {0xC984};
+        RunOptions ro;
+        if (c.key) ro.keys = {{2, c.key, true}};
+        int port = -1;
+        ro.on_frame = [&] {
+            if (memory_region_base(MEMREGION_CPU1)) port = static_cast<int>(read_input_port(0));
+        };
+        RunResult r = run("tshoot", t, 30, ro);
+        EXPECT_EQ(port, 0xC0 | c.stick) << "key " << c.key;
+        EXPECT_EQ(r.cpu_mem(0, WMS_COPIES), c.want) << "stick " << int(c.stick);
+    }
 }
 
 // The stick's right (port 3 bit 0x02) reports thrust, or reverse (0x40)
