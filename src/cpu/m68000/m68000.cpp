@@ -20,7 +20,7 @@
 // read as 0xFFFF where no memory is mapped), so no fetch reads past a region.
 //
 // Left out: address and bus errors (odd word and long accesses are split by
-// the dispatch), the cycle-exact bus, and the 68010/020 instructions (the
+// the dispatch), the cycle-exact bus, and the 020's own instructions (the
 // 68010's RTE reads the format word; only format 0 is accepted).
 #include "cpu/m68000/m68000.h"
 
@@ -335,6 +335,7 @@ void m68000_core_reset() {
     S.flag_m = 0;
     S.irq_mask = 7;
     S.vbr = 0;
+    S.cacr = 0;
     REG_SP = read_32(0);
     S.pc = read_32(4);
     win_len = 0;
@@ -413,6 +414,8 @@ uint32_t m68000_core_get_context(void* context) {
         c.vbr = S.vbr;
         c.sfc = S.sfc;
         c.dfc = S.dfc;
+        c.cacr = S.cacr;
+        c.caar = S.caar;
         c.stop_flag = S.stop_flag;
         c.halt_flag = S.halt_flag;
         c.pending_level = S.pending_level;
@@ -460,6 +463,8 @@ void m68000_core_set_context(const void* context) {
     S.vbr = c.vbr;
     S.sfc = c.sfc;
     S.dfc = c.dfc;
+    S.cacr = c.cacr;
+    S.caar = c.caar;
     S.stop_flag = c.stop_flag;
     S.halt_flag = c.halt_flag;
     S.pending_level = c.pending_level & 7;

@@ -24,6 +24,7 @@ struct M68000State {
     uint32_t saved_sp[4];    // the stacks not in use: 0 USP, 1 ISP, 3 MSP
     uint32_t vbr;
     uint32_t sfc, dfc;
+    uint32_t cacr, caar;     // 020 models: stored only, no cache is modelled
     uint32_t opcode;
     uint32_t flag_t1, flag_t0;
     uint32_t flag_s;         // 0 or 1
@@ -51,6 +52,7 @@ struct M68000Context {
     uint32_t a[8];
     uint32_t usp, isp, msp;
     uint32_t vbr, sfc, dfc;
+    uint32_t cacr, caar;
     uint32_t stop_flag, halt_flag, pending_level;
     int32_t irq_cycles;
     uint32_t prefetch_addr, prefetch_data;

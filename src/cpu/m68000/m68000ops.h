@@ -311,7 +311,8 @@ void op_unary() {
         charge(SZ == 4 ? 6 : 4);
     } else {
         uint32_t a = ea_address<SZ, M>(op_reg());
-        uint32_t v = read_mem<SZ>(a);
+        // CLR reads its operand first on the 68000 only.
+        uint32_t v = (OP == CLR && (S.model & 0xE)) ? 0 : read_mem<SZ>(a);
         write_mem<SZ>(a, unary<OP, SZ>(v));
         charge((SZ == 4 ? 12 : 8) + ea_time(SZ, M));
     }
@@ -1000,10 +1001,11 @@ ALWAYS_INLINE void load_ccr(uint32_t v) {
     S.flag_c = v & 1;
 }
 
-// MOVE from SR: unprivileged on the 68000; like CLR it reads the operand
-// before writing it.
+// MOVE from SR: unprivileged on the 68000 (privileged on the later models);
+// like CLR it reads the operand before writing it.
 template <int M>
 void op_move_from_sr() {
+    if ((S.model & 0xE) && !privileged()) return;
     if constexpr (M == DN) {
         write_dn<2>(op_reg(), get_sr());
         charge(6);
@@ -1111,6 +1113,125 @@ void op_rtr() {
 }
 
 // ---------------------------------------------------------------------------
+// The 68010's instructions. Their words are illegal instructions on the
+// 68000 model, which shares the handler table.
+
+ALWAYS_INLINE bool model_010() {
+    if (S.model & 0xE) return true;
+    m68000_op_illegal();
+    return false;
+}
+
+// MOVE from CCR: the flags zero-extended to a word.
+template <int M>
+void op_move_from_ccr() {
+    if (!model_010()) return;
+    uint32_t ccr = get_sr() & 0x1F;
+    if constexpr (M == DN) {
+        write_dn<2>(op_reg(), ccr);
+        charge(4);
+    } else {
+        write_16(ea_address<2, M>(op_reg()), ccr);
+        charge(8 + ea_time(2, M));
+    }
+}
+
+// RTD #d16: pops PC, then adds the displacement to SP.
+void op_rtd() {
+    if (!model_010()) return;
+    uint32_t d = sext<int16_t>(fetch_16());
+    uint32_t target = read_32(REG_SP);
+    REG_SP += 4 + d;
+    jump(target);
+    charge(16);
+}
+
+// BKPT #n: no board answers the breakpoint acknowledge, so it takes the
+// illegal-instruction vector, as the chip does when that cycle ends in a bus
+// error.
+void op_bkpt() {
+    if (!model_010()) return;
+    m68000_op_illegal();
+}
+
+// A control register of MOVEC: its location, or null for a code the model
+// lacks. USP, ISP and MSP go through the frame's stack accessors.
+ALWAYS_INLINE bool movec_read(uint32_t code, uint32_t* v) {
+    bool m020 = S.model & 0xC;
+    switch (code) {
+    case 0x000: *v = S.sfc; return true;
+    case 0x001: *v = S.dfc; return true;
+    case 0x800: *v = m68000_core_get_usp(); return true;
+    case 0x801: *v = S.vbr; return true;
+    case 0x002: if (!m020) return false; *v = S.cacr; return true;
+    case 0x802: if (!m020) return false; *v = S.caar; return true;
+    case 0x803: if (!m020) return false; *v = m68000_core_get_msp(); return true;
+    case 0x804: if (!m020) return false; *v = m68000_core_get_isp(); return true;
+    default: return false;
+    }
+}
+ALWAYS_INLINE bool movec_write(uint32_t code, uint32_t v) {
+    bool m020 = S.model & 0xC;
+    switch (code) {
+    case 0x000: S.sfc = v & 7; return true;
+    case 0x001: S.dfc = v & 7; return true;
+    case 0x800: m68000_core_set_usp(v); return true;
+    case 0x801: S.vbr = v; return true;
+    case 0x002: if (!m020) return false; S.cacr = v; return true;
+    case 0x802: if (!m020) return false; S.caar = v; return true;
+    case 0x803: if (!m020) return false; m68000_core_set_msp(v); return true;
+    case 0x804: if (!m020) return false; m68000_core_set_isp(v); return true;
+    default: return false;
+    }
+}
+
+// MOVEC Rc,Rn (0x4E7A) and MOVEC Rn,Rc (0x4E7B); a code the model lacks is
+// an illegal instruction.
+template <bool TO_CONTROL>
+void op_movec() {
+    if (!model_010() || !privileged()) return;
+    uint32_t ext = fetch_16();
+    uint32_t rn = (ext >> 12) & 15;
+    uint32_t code = ext & 0xFFF;
+    if constexpr (TO_CONTROL) {
+        if (!movec_write(code, S.dar[rn])) {
+            m68000_op_illegal();
+            return;
+        }
+        charge(12);
+    } else {
+        uint32_t v;
+        if (!movec_read(code, &v)) {
+            m68000_op_illegal();
+            return;
+        }
+        S.dar[rn] = v;
+        charge(10);
+    }
+}
+
+// MOVES: the function codes are not decoded by any board, so the access
+// goes through the ordinary dispatch. Memory to an address register is
+// sign-extended.
+template <int SZ, int M>
+void op_moves() {
+    if (!model_010() || !privileged()) return;
+    uint32_t ext = fetch_16();
+    uint32_t rn = (ext >> 12) & 15;
+    if (ext & 0x800) {
+        uint32_t v = S.dar[rn];
+        uint32_t a = ea_address<SZ, M>(op_reg());
+        write_mem<SZ>(a, v);
+        charge((SZ == 4 ? 10 : 6) + ea_time(SZ, M) + (SZ == 4 ? 8 : 4));
+    } else {
+        uint32_t v = read_mem<SZ>(ea_address<SZ, M>(op_reg()));
+        if (rn >= 8) S.dar[rn] = SZ == 1 ? sext<int8_t>(v) : SZ == 2 ? sext<int16_t>(v) : v;
+        else write_dn<SZ>(rn, v);
+        charge((SZ == 4 ? 12 : 8) + ea_time(SZ, M) + (SZ == 4 ? 8 : 4));
+    }
+}
+
+// ---------------------------------------------------------------------------
 // The builder.
 
 // Sets of addressing modes, bit n for mode n.
@@ -1207,6 +1328,10 @@ M68000Handler decode_line0(uint32_t op, int m) {
     }
     if ((op >> 9) == 4) return decode_bits<true>(size, m);
     if (size == 3) return nullptr;
+    if ((op >> 8) == 0x0E)
+        return by_size(size, [m](auto SZ) {
+            return by_mode<MEM_ALT>(m, [](auto M) -> M68000Handler { return op_moves<decltype(SZ)::value, decltype(M)::value>; });
+        });
     switch ((op >> 9) & 7) {
     case 0: return decode_imm<OR>(size, m);
     case 1: return decode_imm<AND>(size, m);
@@ -1275,8 +1400,11 @@ M68000Handler decode_4e(uint32_t op) {
     case 0x4E73: return op_rte;
     case 0x4E75: return op_rts;
     case 0x4E76: return op_trapv;
+    case 0x4E74: return op_rtd;
     case 0x4E77: return op_rtr;
-    default: return nullptr;  // RTD and MOVEC are the 68010's
+    case 0x4E7A: return op_movec<false>;
+    case 0x4E7B: return op_movec<true>;
+    default: return nullptr;
     }
 }
 
@@ -1291,7 +1419,9 @@ M68000Handler decode_line4(uint32_t op, int m) {
     case 0x0:
         if (size == 3) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_move_from_sr<decltype(M)::value>; });
         return decode_unary<NEGX>(size, m);
-    case 0x2: return size == 3 ? nullptr : decode_unary<CLR>(size, m);  // size 3: the 68010's MOVE from CCR
+    case 0x2:
+        if (size == 3) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_move_from_ccr<decltype(M)::value>; });
+        return decode_unary<CLR>(size, m);
     case 0x4:
         if (size == 3) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_move_to_ccr<decltype(M)::value>; });
         return decode_unary<NEG>(size, m);
@@ -1302,6 +1432,7 @@ M68000Handler decode_line4(uint32_t op, int m) {
         if (size == 0) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_nbcd<decltype(M)::value>; });
         if (size == 1) {
             if (m == DN) return op_swap;
+            if (m == AN) return op_bkpt;
             return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_pea<decltype(M)::value>; });
         }
         if (m == DN) return size == 2 ? M68000Handler(op_ext<2>) : M68000Handler(op_ext<4>);

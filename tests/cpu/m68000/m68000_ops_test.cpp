@@ -143,13 +143,7 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         0x50FC,  // Scc with an immediate operand
         0x7100,  // MOVEQ with bit 8 set
         0xC180,  // opmode 6 with a data register (no EXG form)
-        // The 68010's and 020's own words.
-        0x4E7A,  // MOVEC
-        0x4E7B,  // MOVEC
-        0x4E74,  // RTD
-        0x42C0,  // MOVE from CCR
-        0x4848,  // BKPT
-        0x0E10,  // MOVES
+        // The 020's own words.
         0x4100,  // CHK.L
         0xE8C0,  // a bit-field instruction
         0x8148,  // PACK
@@ -161,6 +155,13 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
     for (uint16_t op : invalid) {
         EXPECT_EQ(h(op), m68000_op_illegal) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
+    }
+    // The 68010's own words have handlers of their own, but the 68000 model
+    // rejects them.
+    for (uint16_t op : {0x4E7A, 0x4E7B, 0x4E74, 0x42C0, 0x4848, 0x0E10}) {
+        EXPECT_NE(h(op), m68000_op_illegal) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 1) << std::hex << op;
     }
     // 0x60FF: a byte displacement of -1 on the 68000 and 68010, the long
     // branch of the 020 models.
