@@ -232,7 +232,7 @@ void m68000_core_set_sr(uint32_t value) {
 void m68000_core_take_exception(uint32_t vector) {
     vector &= 0xFF;
     uint32_t sr = get_sr();
-    S.irq_cycles += exception_cycles[vector];
+    S.irq_cycles += S.model == 2 ? exception_cycles_010[vector] : exception_cycles[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
     if (!S.flag_s) {
         S.saved_sp[0] = REG_SP;

@@ -175,3 +175,35 @@ TEST(M68010Clr, ClrWritesWithoutReading) {
 }
 
 }  // namespace
+
+namespace {
+
+// Exception totals on the 68010: the 68000's plus 4 for the format word.
+TEST_F(M68010, ExceptionsChargeThe68010Totals) {
+    struct Case {
+        uint16_t op;
+        int cycles;
+    };
+    const Case cases[] = {
+        {0x4AFC, 38},  // ILLEGAL
+        {0x4E41, 38},  // TRAP #1
+        {0xA000, 38},  // line A
+        {0x484B, 38},  // BKPT
+    };
+    for (const Case& c : cases) {
+        code({c.op});
+        EXPECT_EQ(m.step(), c.cycles) << std::hex << c.op;
+    }
+    code({0x40C0});  // MOVE SR,D0 in user mode
+    user_mode(0x6000);
+    EXPECT_EQ(m.step(), 38);
+    // An interrupt: 44 on the 68000, 48 here.
+    code({0x4E71, 0x4E71});
+    m.poke16(0x4000 + 4 * 26, 0x4E71);  // the level-2 handler starts with a NOP
+    m.cpu->set_reg(M68K_SR, 0x2000);
+    m.cpu->set_irq_line(2, 1);
+    m.cpu->set_irq_line(2, 0);
+    EXPECT_EQ(m.step(), 48 + 4);  // charged with the handler's first instruction
+}
+
+}  // namespace
