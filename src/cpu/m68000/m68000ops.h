@@ -467,6 +467,7 @@ void op_bcc() {
     uint32_t disp = sext<int8_t>(S.opcode);
     bool word = disp == 0;
     if (word) disp = sext<int16_t>(fetch_16());
+    else if (disp == 0xFFFFFFFF && (S.model & 0xC)) disp = fetch_32();  // the 020's long form
     if constexpr (CC == 1) {
         REG_SP -= 4;
         write_32(REG_SP, S.pc);
@@ -1232,6 +1233,121 @@ void op_moves() {
 }
 
 // ---------------------------------------------------------------------------
+// The 020's own instructions. Their words are illegal instructions on the
+// 68000 and 68010 models.
+
+ALWAYS_INLINE bool model_020() {
+    if (S.model & 0xC) return true;
+    m68000_op_illegal();
+    return false;
+}
+
+// EXTB.L Dn: a byte sign-extended to a long.
+void op_extb() {
+    if (!model_020()) return;
+    uint32_t& d = REG_D[op_reg()];
+    d = sext<int8_t>(d);
+    S.flag_n = d & 0x80000000;
+    S.flag_nz = d;
+    S.flag_v = S.flag_c = 0;
+    charge(4);
+}
+
+// LINK.L An,#d32.
+void op_link_l() {
+    if (!model_020()) return;
+    uint32_t r = op_reg();
+    uint32_t disp = fetch_32();
+    REG_SP -= 4;
+    write_32(REG_SP, REG_A[r]);
+    REG_A[r] = REG_SP;
+    REG_SP += disp;
+    charge(6);
+}
+
+// MULU.L, MULS.L: 32 x 32 bits to Dl (V set when the product does not fit
+// in 32 bits), or to the 64 bits Dh:Dl.
+template <int M>
+void op_mul_l() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    uint32_t src = read_ea<4, M>(op_reg());
+    uint32_t dl = (ext >> 12) & 7, dh = ext & 7;
+    bool is_signed = ext & 0x800, wide = ext & 0x400;
+    uint64_t r;
+    bool fits;
+    if (is_signed) {
+        int64_t p = int64_t(int32_t(src)) * int64_t(int32_t(REG_D[dl]));
+        r = uint64_t(p);
+        fits = p == int64_t(int32_t(p));
+    } else {
+        r = uint64_t(src) * uint64_t(REG_D[dl]);
+        fits = (r >> 32) == 0;
+    }
+    S.flag_c = 0;
+    if (wide) {
+        REG_D[dl] = uint32_t(r);
+        REG_D[dh] = uint32_t(r >> 32);
+        S.flag_n = uint32_t(r >> 32) & 0x80000000;
+        S.flag_nz = uint32_t(r) | uint32_t(r >> 32);
+        S.flag_v = 0;
+    } else {
+        REG_D[dl] = uint32_t(r);
+        S.flag_n = uint32_t(r) & 0x80000000;
+        S.flag_nz = uint32_t(r);
+        S.flag_v = !fits;
+    }
+    charge(43 + ea_time(4, M));
+}
+
+// DIVU.L, DIVS.L: Dq / <ea> (32 bits) or Dr:Dq / <ea> (64 bits), the
+// quotient to Dq and the remainder (of the sign of the dividend) to Dr when
+// Dr is another register. A quotient that does not fit sets V and leaves the
+// registers; division by zero takes vector 5.
+template <int M>
+void op_div_l() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    uint32_t divisor = read_ea<4, M>(op_reg());
+    uint32_t dq = (ext >> 12) & 7, dr = ext & 7;
+    bool is_signed = ext & 0x800, wide = ext & 0x400;
+    S.flag_c = 0;
+    if (divisor == 0) {
+        charge(78 + ea_time(4, M) - exception_cycles[5]);
+        m68000_core_take_exception(5);
+        return;
+    }
+    uint32_t q, rem;
+    if (is_signed) {
+        __int128 dividend = wide ? __int128(int64_t((uint64_t(REG_D[dr]) << 32) | REG_D[dq])) : __int128(int32_t(REG_D[dq]));
+        __int128 quotient = dividend / int32_t(divisor);
+        if (quotient < INT32_MIN || quotient > INT32_MAX) {
+            S.flag_v = 1;
+            charge(90 + ea_time(4, M));
+            return;
+        }
+        q = uint32_t(int32_t(quotient));
+        rem = uint32_t(int32_t(dividend % int32_t(divisor)));
+    } else {
+        uint64_t dividend = wide ? (uint64_t(REG_D[dr]) << 32) | REG_D[dq] : REG_D[dq];
+        uint64_t quotient = dividend / divisor;
+        if (quotient >> 32) {
+            S.flag_v = 1;
+            charge(78 + ea_time(4, M));
+            return;
+        }
+        q = uint32_t(quotient);
+        rem = uint32_t(dividend % divisor);
+    }
+    if (dr != dq) REG_D[dr] = rem;
+    REG_D[dq] = q;
+    S.flag_n = q & 0x80000000;
+    S.flag_nz = q;
+    S.flag_v = 0;
+    charge((is_signed ? 90 : 78) + ea_time(4, M));
+}
+
+// ---------------------------------------------------------------------------
 // The builder.
 
 // Sets of addressing modes, bit n for mode n.
@@ -1410,6 +1526,7 @@ M68000Handler decode_4e(uint32_t op) {
 
 M68000Handler decode_line4(uint32_t op, int m) {
     int size = (op >> 6) & 3;
+    if ((op & 0xFFF8) == 0x49C0) return op_extb;
     if ((op & 0xF1C0) == 0x41C0)
         return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_lea<decltype(M)::value>; });
     if ((op & 0xF1C0) == 0x4180)
@@ -1429,6 +1546,7 @@ M68000Handler decode_line4(uint32_t op, int m) {
         if (size == 3) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_move_to_sr<decltype(M)::value>; });
         return decode_unary<NOT>(size, m);
     case 0x8:
+        if (size == 0 && m == AN) return op_link_l;
         if (size == 0) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_nbcd<decltype(M)::value>; });
         if (size == 1) {
             if (m == DN) return op_swap;
@@ -1442,7 +1560,10 @@ M68000Handler decode_line4(uint32_t op, int m) {
         return by_size(size, [m](auto SZ) {
             return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tst<decltype(SZ)::value, decltype(M)::value>; });
         });
-    case 0xC: return size >= 2 ? decode_movem(op, m) : nullptr;
+    case 0xC:
+        if (size == 0) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_mul_l<decltype(M)::value>; });
+        if (size == 1) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_div_l<decltype(M)::value>; });
+        return decode_movem(op, m);
     case 0xE:
         if (size == 1) return decode_4e(op);
         if (size == 2) return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_jsr<decltype(M)::value>; });

@@ -148,9 +148,6 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         0xE8C0,  // a bit-field instruction
         0x8148,  // PACK
         0x8188,  // UNPK
-        0x4C00,  // MULU.L
-        0x4C40,  // DIVU.L
-        0x49C0,  // EXTB.L
     };
     for (uint16_t op : invalid) {
         EXPECT_EQ(h(op), m68000_op_illegal) << std::hex << op;
@@ -162,6 +159,13 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         EXPECT_NE(h(op), m68000_op_illegal) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 1) << std::hex << op;
+    }
+    // And the 020's own words the 68000 and 68010 models reject.
+    for (uint16_t op : {0x4C00, 0x4C40, 0x49C0, 0x4808}) {
+        EXPECT_NE(h(op), m68000_op_illegal) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 0) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 8), 1) << std::hex << op;
     }
     // 0x60FF: a byte displacement of -1 on the 68000 and 68010, the long
     // branch of the 020 models.

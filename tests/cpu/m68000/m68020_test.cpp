@@ -1,0 +1,92 @@
+// The 020's own instructions on row 34: the long multiply and divide forms,
+// EXTB.L, LINK.L and the long branch.
+#include <gtest/gtest.h>
+
+#include "cpu/m68000/m68000.h"
+#include "m68000_machine.h"
+
+using m68ktest::M68kMachine;
+
+namespace {
+
+constexpr int32_t D0 = M68K_D0;
+
+struct M68020 : ::testing::Test {
+    M68kMachine m{CPU_M68020};
+    void code(std::initializer_list<uint16_t> ws) {
+        for (uint32_t v = 2; v < 256; v++) m.poke32(v * 4, 0x4000 + 4 * v);
+        m.words(0x1000, ws);
+        m.reset(0x8000, 0x1000);
+    }
+};
+
+TEST_F(M68020, LongMultiplyAndDivideForms) {
+    // <op> D1,ext with D2 as Dl/Dq and D3 as Dh/Dr; flags XNZVC after.
+    struct Case {
+        const char* what;
+        uint16_t op, ext;
+        uint32_t d1, d2, d3;
+        uint32_t out2, out3, ccr;
+    };
+    const Case cases[] = {
+        {"MULU.L 32", 0x4C01, 0x2000, 0x10000, 0x10000, 7, 0, 7, 0x06},         // overflow: V, low long zero
+        {"MULU.L 64", 0x4C01, 0x2403, 0xFFFFFFFF, 0xFFFFFFFF, 0, 1, 0xFFFFFFFE, 0x08},
+        {"MULS.L 64", 0x4C01, 0x2C03, 0xFFFFFFFF, 2, 0, 0xFFFFFFFE, 0xFFFFFFFF, 0x08},
+        {"MULS.L 32 fits", 0x4C01, 0x2800, 0xFFFFFFFD, 3, 9, 0xFFFFFFF7, 9, 0x08},
+        {"DIVU.L 32", 0x4C41, 0x2002, 7, 100, 5, 14, 5, 0x00},                  // Dr = Dq: quotient only
+        {"DIVUL.L", 0x4C41, 0x2003, 7, 100, 5, 14, 2, 0x00},
+        {"DIVU.L 64", 0x4C41, 0x2403, 0x10, 0x00000001, 0x1, 0x10000000, 1, 0x00},
+        {"DIVU.L 64 overflow", 0x4C41, 0x2403, 1, 0x55, 0x1, 0x55, 1, 0x02},    // registers left
+        {"DIVS.L remainder sign", 0x4C41, 0x2803, 0xFFFFFFFD, 0xFFFFFFF9, 0, 2, 0xFFFFFFFF, 0x00},
+        {"DIVSL.L 64", 0x4C41, 0x2C03, 2, 0xFFFFFFFE, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0x08},
+    };
+    for (const Case& c : cases) {
+        code({c.op, c.ext});
+        m.set(D0 + 1, c.d1);
+        m.set(D0 + 2, c.d2);
+        m.set(D0 + 3, c.d3);
+        m.set(M68K_SR, 0x2700);
+        m.step();
+        EXPECT_EQ(m.reg(D0 + 2), c.out2) << c.what;
+        EXPECT_EQ(m.reg(D0 + 3), c.out3) << c.what;
+        EXPECT_EQ(m.reg(M68K_SR) & 0x0F, c.ccr) << c.what;
+    }
+    // Division by zero: vector 5.
+    code({0x4C41, 0x2003});
+    m.set(D0 + 1, 0);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 20);
+}
+
+TEST_F(M68020, ExtbLinkLAndTheLongBranch) {
+    code({0x49C0, 0x480E, 0xFFFF, 0xFFF0, 0x60FF, 0x0001, 0x0000});
+    m.set(D0, 0x12345680);
+    m.set(M68K_A0 + 6, 0xABCD);
+    m.step();
+    EXPECT_EQ(m.reg(D0), 0xFFFFFF80u);
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x08u);
+    m.step();  // LINK.L A6,#-16
+    EXPECT_EQ(m.reg(M68K_A0 + 6), 0x8000u - 4);
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u - 4 - 16);
+    EXPECT_EQ(m.peek32(0x8000 - 4), 0xABCDu);
+    m.step();  // BRA.L +0x10000 from the word after the opcode
+    EXPECT_EQ(m.reg(M68K_PC), 0x100Au + 0x10000);
+}
+
+TEST(M68020Models, TheLongFormsAreIllegalOnThe68010) {
+    M68kMachine m(CPU_M68010);
+    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E}) {
+        for (uint32_t v = 2; v < 256; v++) m.poke32(v * 4, 0x4000 + 4 * v);
+        m.words(0x1000, {op, 0x2000, 0});
+        m.reset(0x8000, 0x1000);
+        m.step();
+        EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 16) << std::hex << op;
+    }
+    // 0x60FF is a branch by -1 on the 68010.
+    m.words(0x1000, {0x60FF});
+    m.reset(0x8000, 0x1000);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x1001u);
+}
+
+}  // namespace
