@@ -251,6 +251,36 @@ void m68000_core_take_exception(uint32_t vector) {
     change_pc();
 }
 
+// The exceptions of an instruction that completed (CHK, CHK2, TRAPcc,
+// TRAPV, trace, zero divide): the 020 models stack a format-2 frame with the
+// instruction's address under the format word.
+void m68000_core_take_trap(uint32_t vector) {
+    if (!(S.model & 0xC)) {
+        m68000_core_take_exception(vector);
+        return;
+    }
+    uint32_t address = S.prev_pc;
+    vector &= 0xFF;
+    uint32_t sr = get_sr();
+    S.irq_cycles += exception_cycles[vector];
+    S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
+    if (!S.flag_s) {
+        S.saved_sp[0] = REG_SP;
+        S.flag_s = 1;
+        REG_SP = S.saved_sp[1 | S.flag_m];
+    }
+    REG_SP -= 4;
+    write_32(REG_SP, address);
+    REG_SP -= 2;
+    write_16(REG_SP, 0x2000 | vector * 4);
+    REG_SP -= 4;
+    write_32(REG_SP, S.pc);
+    REG_SP -= 2;
+    write_16(REG_SP, sr);
+    S.pc = read_32(vector * 4 + S.vbr);
+    change_pc();
+}
+
 void m68000_core_take_interrupt(uint32_t level_bits) {
     uint32_t level = 0;
     if (level_bits & 0x80) {
@@ -379,7 +409,7 @@ int32_t m68000_core_execute(int32_t budget) {
                 S.opcode = fetch_16();
                 no_trace = false;
                 m68000_opcode_table[S.opcode]();
-                if (!no_trace) m68000_core_take_exception(9);
+                if (!no_trace) m68000_core_take_trap(9);
             } while (S.flag_t1 && m68000_cycles_left > S.irq_cycles);
         }
         m68000_cycles_left += trace_stash;

@@ -92,6 +92,7 @@ void m68000_core_set_hook_5(M68000Hook hook);
 void m68000_core_set_hook_6(M68000Hook hook);
 void m68000_core_set_model(uint32_t model);
 void m68000_core_take_exception(uint32_t vector);
+void m68000_core_take_trap(uint32_t vector);
 void m68000_core_take_interrupt(uint32_t level_bits);
 void m68000_core_set_stack_mode(uint32_t s, uint32_t m);
 void m68000_core_load_sr(uint32_t value);

@@ -818,7 +818,7 @@ void op_div() {
     S.flag_c = 0;
     if (src == 0) {
         charge(38 + ea_time(2, M) - exception_cycles[5]);
-        m68000_core_take_exception(5);
+        m68000_core_take_trap(5);
         return;
     }
     if constexpr (SIGNED) {
@@ -921,11 +921,11 @@ void op_chk() {
     if (v > bound) {
         S.flag_n = v < 0;
         charge(38 + ea_time(2, M) - exception_cycles[6]);
-        m68000_core_take_exception(6);
+        m68000_core_take_trap(6);
     } else if (v < 0) {
         S.flag_n = 1;
         charge(40 + ea_time(2, M) - exception_cycles[6]);
-        m68000_core_take_exception(6);
+        m68000_core_take_trap(6);
     } else {
         charge(10 + ea_time(2, M));
     }
@@ -957,7 +957,7 @@ void op_trap() {
 void op_trapv() {
     if (S.flag_v) {
         charge(34 - exception_cycles[7]);
-        m68000_core_take_exception(7);
+        m68000_core_take_trap(7);
     } else {
         charge(4);
     }
@@ -1090,7 +1090,10 @@ void op_rte() {
     uint32_t pc = read_32(sp + 2);
     sp += 6;
     if (S.model & 0xE) {
-        if (read_16(sp) >> 12) {
+        uint32_t format = read_16(sp) >> 12;
+        if (format == 2 && (S.model & 0xC)) {
+            sp += 4;  // the instruction address
+        } else if (format) {
             S.pc = S.prev_pc;
             charge(34 - exception_cycles[14]);
             m68000_core_take_exception(14);
@@ -1314,7 +1317,7 @@ void op_div_l() {
     S.flag_c = 0;
     if (divisor == 0) {
         charge(78 + ea_time(4, M) - exception_cycles[5]);
-        m68000_core_take_exception(5);
+        m68000_core_take_trap(5);
         return;
     }
     uint32_t q, rem;
@@ -1345,6 +1348,41 @@ void op_div_l() {
     S.flag_nz = q;
     S.flag_v = 0;
     charge((is_signed ? 90 : 78) + ea_time(4, M));
+}
+
+// CHK.L <ea>,Dn: CHK on longs.
+template <int M>
+void op_chk_l() {
+    if (!model_020()) return;
+    int32_t bound = int32_t(read_ea<4, M>(op_reg()));
+    int32_t v = int32_t(REG_D[op_reg_hi()]);
+    S.flag_nz = uint32_t(v);
+    S.flag_v = S.flag_c = 0;
+    if (v > bound || v < 0) {
+        S.flag_n = v < 0;
+        charge(40 + ea_time(4, M) - exception_cycles[6]);
+        m68000_core_take_trap(6);
+    } else {
+        charge(8 + ea_time(4, M));
+    }
+}
+
+// TRAPcc, TRAPcc.W #, TRAPcc.L #: vector 7 when the condition holds; the
+// operand is only skipped.
+template <int CC>
+void op_trapcc() {
+    if (!model_020()) return;
+    switch (S.opcode & 7) {
+    case 2: fetch_16(); break;
+    case 3: fetch_32(); break;
+    default: break;
+    }
+    if (cond<CC>()) {
+        charge(20 - exception_cycles[7]);
+        m68000_core_take_trap(7);
+    } else {
+        charge(4);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1531,6 +1569,8 @@ M68000Handler decode_line4(uint32_t op, int m) {
         return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_lea<decltype(M)::value>; });
     if ((op & 0xF1C0) == 0x4180)
         return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_chk<decltype(M)::value>; });
+    if ((op & 0xF1C0) == 0x4100)
+        return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_chk_l<decltype(M)::value>; });
     if (op & 0x100) return nullptr;
     switch ((op >> 8) & 0xF) {
     case 0x0:
@@ -1578,6 +1618,8 @@ M68000Handler decode_line5(uint32_t op, int m) {
     int cc = (op >> 8) & 0xF;
     if (size == 3) {
         if (m == AN) return by_cond(cc, [](auto CC) -> M68000Handler { return op_dbcc<decltype(CC)::value>; });
+        if ((op & 0x3F) >= 0x3A && (op & 0x3F) <= 0x3C)
+            return by_cond(cc, [](auto CC) -> M68000Handler { return op_trapcc<decltype(CC)::value>; });
         return by_cond(cc, [m](auto CC) {
             return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_scc<decltype(CC)::value, decltype(M)::value>; });
         });

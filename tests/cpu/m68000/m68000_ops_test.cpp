@@ -140,11 +140,9 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         0x4A7C,  // TST.W #
         0x0C7A,  // CMPI.W #,d16(PC)
         0x067C,  // ADDI.W with an immediate destination
-        0x50FC,  // Scc with an immediate operand
         0x7100,  // MOVEQ with bit 8 set
         0xC180,  // opmode 6 with a data register (no EXG form)
         // The 020's own words.
-        0x4100,  // CHK.L
         0xE8C0,  // a bit-field instruction
         0x8148,  // PACK
         0x8188,  // UNPK
@@ -161,7 +159,7 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 1) << std::hex << op;
     }
     // And the 020's own words the 68000 and 68010 models reject.
-    for (uint16_t op : {0x4C00, 0x4C40, 0x49C0, 0x4808}) {
+    for (uint16_t op : {0x4C00, 0x4C40, 0x49C0, 0x4808, 0x4100, 0x50FA, 0x50FB, 0x50FC}) {
         EXPECT_NE(h(op), m68000_op_illegal) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 0) << std::hex << op;

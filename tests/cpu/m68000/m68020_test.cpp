@@ -73,9 +73,65 @@ TEST_F(M68020, ExtbLinkLAndTheLongBranch) {
     EXPECT_EQ(m.reg(M68K_PC), 0x100Au + 0x10000);
 }
 
+// A format-2 frame: SR, PC, 0x2000 | vector offset, the instruction's address.
+TEST_F(M68020, TrapsStackFormat2FramesThatRtePops) {
+    struct Case {
+        const char* what;
+        std::initializer_list<uint16_t> words;
+        uint32_t d0, vector, next_pc;
+    };
+    const Case cases[] = {
+        {"CHK.L above the bound", {0x4101, 0x4E71}, 5, 6, 0x1002},  // CHK.L D1,D0: D0 above D1 = 0
+        {"CHK.L negative", {0x4101, 0x4E71}, 0xFFFFFFFF, 6, 0x1002},
+        {"TRAPT", {0x50FC, 0x4E71}, 0, 7, 0x1002},
+        {"TRAPT.W", {0x50FA, 0x1234, 0x4E71}, 0, 7, 0x1004},
+        {"TRAPT.L", {0x50FB, 0x1234, 0x5678, 0x4E71}, 0, 7, 0x1006},
+        {"DIVU.L by zero", {0x4C41, 0x2003, 0x4E71}, 0, 5, 0x1004},
+    };
+    for (const Case& c : cases) {
+        code(c.words);
+        m.set(D0, c.d0);
+        m.set(D0 + 1, 0);
+        m.set(M68K_SR, 0x2700);
+        m.step();
+        uint32_t sp = m.reg(M68K_A7);
+        EXPECT_EQ(sp, 0x8000u - 12) << c.what;
+        EXPECT_EQ(m.reg(M68K_PC), 0x4000 + 4 * c.vector) << c.what;
+        EXPECT_EQ(m.peek32(sp + 2), c.next_pc) << c.what;
+        EXPECT_EQ(m.peek16(sp + 6), 0x2000 + 4 * c.vector) << c.what;
+        EXPECT_EQ(m.peek32(sp + 8), 0x1000u) << c.what;
+        // RTE pops the 12 bytes.
+        m.words(0x4000 + 4 * c.vector, {0x4E73});
+        m.step();
+        EXPECT_EQ(m.reg(M68K_PC), c.next_pc) << c.what;
+        EXPECT_EQ(m.reg(M68K_A7), 0x8000u) << c.what;
+    }
+    // The conditions false: no trap.
+    code({0x51FC, 0x51FA, 0x0000, 0x4101});
+    m.set(D0, 0);
+    m.set(D0 + 1, 0);
+    m.step();
+    m.step();
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x1008u);
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u);
+}
+
+TEST_F(M68020, TraceStacksAFormat2Frame) {
+    code({0x4E71, 0x4E71});
+    m.set(M68K_SR, 0xA700);
+    m.step();
+    uint32_t sp = m.reg(M68K_A7);
+    EXPECT_EQ(sp, 0x8000u - 12);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 36);
+    EXPECT_EQ(m.peek16(sp + 6), 0x2000 + 36);
+    EXPECT_EQ(m.peek32(sp + 8), 0x1000u);
+    EXPECT_EQ(m.peek32(sp + 2), 0x1002u);
+}
+
 TEST(M68020Models, TheLongFormsAreIllegalOnThe68010) {
     M68kMachine m(CPU_M68010);
-    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E}) {
+    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E, 0x4101, 0x50FC}) {
         for (uint32_t v = 2; v < 256; v++) m.poke32(v * 4, 0x4000 + 4 * v);
         m.words(0x1000, {op, 0x2000, 0});
         m.reset(0x8000, 0x1000);
