@@ -532,10 +532,10 @@ int m68000_core_opcode_is_valid(uint32_t op, uint32_t model) {
             (op & 0xFF00) == 0x0E00 || op == 0x4E74)
             return 0;
     }
-    if (model & 0xC) return 1;
     // Line A and line F: words without an instruction, whatever handler
-    // takes their exception.
+    // takes their exception (the 020's coprocessor words included).
     if ((op & 0xF000) == 0xA000 || (op & 0xF000) == 0xF000) return 0;
+    if (model & 0xC) return 1;
     if ((op & 0xF0FF) == 0x60FF || (op & 0xF8C0) == 0xE8C0 || (op & 0xFFC0) == 0x06C0 || (op & 0xFFF0) == 0x06C0)
         return 0;
     if ((op & 0xF9C0) == 0x08C0 && (op & 0x0600) != 0) return 0;

@@ -146,3 +146,45 @@ TEST(M68020Models, TheLongFormsAreIllegalOnThe68010) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every word on models 1, 2 and 8: a word the validity test rejects takes
+// the illegal-instruction exception (line A and line F words vectors 10 and
+// 11) with its own address stacked; a word it accepts runs (BKPT's run is
+// vector 4). Bcc with displacement 0xFF is a branch by -1 on the 68000 and
+// 68010 though the test rejects it.
+TEST(Validity, EveryWordAgreesWithWhatTheModelRuns) {
+    struct Row {
+        uint32_t type, model;
+    };
+    for (Row row : {Row{CPU_M68000, 1}, Row{CPU_M68010, 2}, Row{CPU_M68020, 8}}) {
+        M68kMachine m(row.type);
+        int disagreements = 0;
+        for (uint32_t op = 0; op < 0x10000 && disagreements < 10; op++) {
+            if (row.model != 8 && (op & 0xF0FF) == 0x60FF) continue;
+            for (uint32_t v : {4u, 10u, 11u}) m.poke32(v * 4, 0x4000 + 4 * v);
+            m.words(0x1000, {uint16_t(op), 0x0000, 0x0000, 0x0000, 0x0000});
+            m.reset(0x8000, 0x1000);
+            for (int r = 0; r < 8; r++) {
+                m.set(M68K_D0 + r, 0x100 + r);
+                m.set(M68K_A0 + r, 0x6000 + 0x100 * r);
+            }
+            m.set(M68K_A7, 0x8000);
+            m.step();
+            uint32_t pc = m.reg(M68K_PC);
+            uint32_t sp = m.reg(M68K_A7);
+            bool stacked_self = sp >= 0x7F00 && sp < 0x8000 && m.peek32(sp + 2) == 0x1000;
+            uint32_t vector = (op >> 12) == 0xA ? 10 : (op >> 12) == 0xF ? 11 : 4;
+            bool took = stacked_self && pc == 0x4000 + 4 * vector;
+            bool bkpt = (op & 0xFFF8) == 0x4848 && row.model != 1;
+            bool valid = m68000_core_opcode_is_valid(op, row.model);
+            if (valid == (took && !bkpt) || (bkpt && !took)) {
+                ADD_FAILURE() << "model " << row.model << " word " << std::hex << op << " valid " << valid;
+                disagreements++;
+            }
+        }
+    }
+}
+
+}  // namespace
