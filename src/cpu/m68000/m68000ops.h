@@ -1385,6 +1385,61 @@ void op_trapcc() {
     }
 }
 
+// TST of an address register, a PC-relative or an immediate operand, and
+// CMPI with a PC-relative operand: the 020's wider modes.
+template <int SZ, int M>
+void op_tst_020() {
+    if (!model_020()) return;
+    op_tst<SZ, M>();
+}
+template <int SZ, int M>
+void op_cmpi_020() {
+    if (!model_020()) return;
+    op_imm<CMP, SZ, M>();
+}
+
+// PACK and UNPK, register (Dx,Dy) or memory (-(Ax),-(Ay)) forms with the
+// adjustment word; the flags stay.
+template <bool MEM>
+void op_pack() {
+    if (!model_020()) return;
+    uint32_t adj = fetch_16();
+    uint32_t rx = op_reg(), ry = op_reg_hi();
+    uint32_t src;
+    if constexpr (MEM) {
+        uint32_t lo = read_8(ea_address<1, PD>(rx));
+        uint32_t hi = read_8(ea_address<1, PD>(rx));
+        src = (hi << 8) | lo;
+    } else {
+        src = REG_D[rx] & 0xFFFF;
+    }
+    src = (src + adj) & 0xFFFF;
+    uint32_t packed = ((src >> 4) & 0xF0) | (src & 0x0F);
+    if constexpr (MEM) {
+        write_8(ea_address<1, PD>(ry), packed);
+        charge(13);
+    } else {
+        write_dn<1>(ry, packed);
+        charge(6);
+    }
+}
+template <bool MEM>
+void op_unpk() {
+    if (!model_020()) return;
+    uint32_t adj = fetch_16();
+    uint32_t rx = op_reg(), ry = op_reg_hi();
+    uint32_t src = MEM ? read_8(ea_address<1, PD>(rx)) : REG_D[rx] & 0xFF;
+    uint32_t w = ((((src & 0xF0) << 4) | (src & 0x0F)) + adj) & 0xFFFF;
+    if constexpr (MEM) {
+        write_8(ea_address<1, PD>(ry), w & 0xFF);
+        write_8(ea_address<1, PD>(ry), w >> 8);
+        charge(13);
+    } else {
+        write_dn<2>(ry, w);
+        charge(8);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The builder.
 
@@ -1492,7 +1547,12 @@ M68000Handler decode_line0(uint32_t op, int m) {
     case 2: return decode_imm<SUB>(size, m);
     case 3: return decode_imm<ADD>(size, m);
     case 5: return decode_imm<EOR>(size, m);
-    case 6: return decode_imm<CMP>(size, m);
+    case 6:
+        if (m == PCDI || m == PCIX)
+            return by_size(size, [m](auto SZ) {
+                return by_mode<bit(PCDI) | bit(PCIX)>(m, [](auto M) -> M68000Handler { return op_cmpi_020<decltype(SZ)::value, decltype(M)::value>; });
+            });
+        return decode_imm<CMP>(size, m);
     default: return nullptr;
     }
 }
@@ -1597,8 +1657,15 @@ M68000Handler decode_line4(uint32_t op, int m) {
         return decode_movem(op, m);
     case 0xA:
         if (size == 3) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tas<decltype(M)::value>; });
+        if (M68000Handler h = by_size(size, [m](auto SZ) {
+                return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tst<decltype(SZ)::value, decltype(M)::value>; });
+            }))
+            return h;
+        if (size == 0)
+            return by_mode<bit(PCDI) | bit(PCIX) | bit(IMM)>(m, [](auto M) -> M68000Handler { return op_tst_020<1, decltype(M)::value>; });
         return by_size(size, [m](auto SZ) {
-            return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tst<decltype(SZ)::value, decltype(M)::value>; });
+            return by_mode<bit(AN) | bit(PCDI) | bit(PCIX) | bit(IMM)>(
+                m, [](auto M) -> M68000Handler { return op_tst_020<decltype(SZ)::value, decltype(M)::value>; });
         });
     case 0xC:
         if (size == 0) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_mul_l<decltype(M)::value>; });
@@ -1756,7 +1823,10 @@ M68000Handler decode(uint32_t op) {
     case 0x5: return decode_line5(op, m);
     case 0x6: return by_cond((op >> 8) & 0xF, [](auto CC) -> M68000Handler { return op_bcc<decltype(CC)::value>; });
     case 0x7: return (op & 0x100) ? nullptr : op_moveq;
-    case 0x8: return decode_logic<OR>(op, m);
+    case 0x8:
+        if ((op & 0xF1F0) == 0x8140) return (op & 8) ? M68000Handler(op_pack<true>) : M68000Handler(op_pack<false>);
+        if ((op & 0xF1F0) == 0x8180) return (op & 8) ? M68000Handler(op_unpk<true>) : M68000Handler(op_unpk<false>);
+        return decode_logic<OR>(op, m);
     case 0x9: return decode_arith<SUB>(op, m);
     case 0xB: return decode_line_b(op, m);
     case 0xC: return decode_logic<AND>(op, m);

@@ -73,6 +73,49 @@ TEST_F(M68020, ExtbLinkLAndTheLongBranch) {
     EXPECT_EQ(m.reg(M68K_PC), 0x100Au + 0x10000);
 }
 
+TEST_F(M68020, PackAndUnpk) {
+    // PACK D0,D1,#$0000; UNPK D1,D2,#$3030; PACK -(A0),-(A1),#$FFD0 (ASCII "42" less $3030);
+    // UNPK -(A2),-(A3),#$3030
+    code({0x8340, 0x0000, 0x8581, 0x3030, 0x8348, 0xCFD0, 0x878A, 0x3030});
+    m.set(D0, 0xFFFF0F07);
+    m.set(D0 + 1, 0x12345678);
+    m.set(D0 + 2, 0xAAAAAAAA);
+    m.set(M68K_SR, 0x271F);
+    m.step();
+    EXPECT_EQ(m.reg(D0 + 1), 0x123456F7u);
+    m.step();
+    EXPECT_EQ(m.reg(D0 + 2), 0xAAAA3F37u);
+    EXPECT_EQ(m.reg(M68K_SR) & 0x1F, 0x1Fu);  // flags unchanged
+    m.set(M68K_A0, 0x6002);
+    m.set(M68K_A0 + 1, 0x6011);
+    m.poke8(0x6000, '4');
+    m.poke8(0x6001, '2');
+    m.step();
+    EXPECT_EQ(m.peek8(0x6010), 0x42);
+    EXPECT_EQ(m.reg(M68K_A0), 0x6000u);
+    EXPECT_EQ(m.reg(M68K_A0 + 1), 0x6010u);
+    m.set(M68K_A0 + 2, 0x6011);
+    m.set(M68K_A0 + 3, 0x6022);
+    m.step();
+    EXPECT_EQ(m.peek16(0x6020), 0x3432);
+    EXPECT_EQ(m.reg(M68K_A0 + 3), 0x6020u);
+}
+
+TEST_F(M68020, TstOfAnPcAndImmediateAndCmpiPcRelative) {
+    // TST.W A0; TST.L #0; TST.B 4(PC); CMPI.W #$4E71,2(PC)
+    code({0x4A48, 0x4ABC, 0x0000, 0x0000, 0x4A3A, 0x0002, 0x0C7A, 0x4E71, 0x0002, 0x4E71, 0x8000});
+    m.set(M68K_A0, 0x00018000);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x08u);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x04u);
+    m.step();  // the byte at 0x100A + 2: 0x0C
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x00u);
+    m.step();  // compares with the word at 0x1010 + 2
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x04u);
+    EXPECT_EQ(m.reg(M68K_PC), 0x1012u);
+}
+
 // A format-2 frame: SR, PC, 0x2000 | vector offset, the instruction's address.
 TEST_F(M68020, TrapsStackFormat2FramesThatRtePops) {
     struct Case {
@@ -131,7 +174,7 @@ TEST_F(M68020, TraceStacksAFormat2Frame) {
 
 TEST(M68020Models, TheLongFormsAreIllegalOnThe68010) {
     M68kMachine m(CPU_M68010);
-    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E, 0x4101, 0x50FC}) {
+    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E, 0x4101, 0x50FC, 0x4A48, 0x0C7A, 0x8340}) {
         for (uint32_t v = 2; v < 256; v++) m.poke32(v * 4, 0x4000 + 4 * v);
         m.words(0x1000, {op, 0x2000, 0});
         m.reset(0x8000, 0x1000);
