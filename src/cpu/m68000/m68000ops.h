@@ -1440,6 +1440,37 @@ void op_unpk() {
     }
 }
 
+// CMP2 and CHK2 <ea>,Rn: the lower bound at <ea>, the upper after it. Rn is
+// out of bounds when Rn - lower exceeds upper - lower as unsigned numbers,
+// which serves signed and unsigned bounds alike; C is set then, and Z when
+// Rn equals a bound. An address register compares all 32 bits against
+// sign-extended bounds. CHK2 out of bounds takes vector 6.
+template <int SZ, int M>
+void op_chk2() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    uint32_t a = ea_address<SZ, M>(op_reg());
+    uint32_t lower = read_mem<SZ>(a), upper = read_mem<SZ>(a + SZ);
+    uint32_t rn = S.dar[(ext >> 12) & 15];
+    uint32_t mask = mask_of<SZ>;
+    if (ext & 0x8000) {
+        if constexpr (SZ == 1) lower = sext<int8_t>(lower), upper = sext<int8_t>(upper);
+        if constexpr (SZ == 2) lower = sext<int16_t>(lower), upper = sext<int16_t>(upper);
+        mask = 0xFFFFFFFF;
+    } else {
+        rn &= mask;
+    }
+    bool out = ((rn - lower) & mask) > ((upper - lower) & mask);
+    S.flag_nz = (rn == lower || rn == upper) ? 0 : 1;
+    S.flag_c = out;
+    if (out && (ext & 0x800)) {
+        charge(40 + ea_time(SZ, M) - exception_cycles[6]);
+        m68000_core_take_trap(6);
+        return;
+    }
+    charge(18 + ea_time(SZ, M));
+}
+
 // ---------------------------------------------------------------------------
 // The builder.
 
@@ -1536,6 +1567,10 @@ M68000Handler decode_line0(uint32_t op, int m) {
     default: break;
     }
     if ((op >> 9) == 4) return decode_bits<true>(size, m);
+    if (size == 3 && (op >> 9) <= 2)
+        return by_size((op >> 9) & 3, [m](auto SZ) {
+            return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_chk2<decltype(SZ)::value, decltype(M)::value>; });
+        });
     if (size == 3) return nullptr;
     if ((op >> 8) == 0x0E)
         return by_size(size, [m](auto SZ) {

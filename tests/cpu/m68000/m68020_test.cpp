@@ -116,6 +116,59 @@ TEST_F(M68020, TstOfAnPcAndImmediateAndCmpiPcRelative) {
     EXPECT_EQ(m.reg(M68K_PC), 0x1012u);
 }
 
+TEST_F(M68020, Cmp2AndChk2WithSignedAndUnsignedBounds) {
+    struct Case {
+        const char* what;
+        uint16_t op, ext;
+        uint32_t bounds, rn;
+        bool z, c;
+    };
+    // CMP2.<size> (A0),Rn; bounds at 0x6000.
+    const Case cases[] = {
+        {"unsigned inside", 0x00D0, 0x1000, 0x1020, 0x15, false, false},
+        {"unsigned on the upper bound", 0x00D0, 0x1000, 0x1020, 0x20, true, false},
+        {"unsigned above", 0x00D0, 0x1000, 0x1020, 0x21, false, true},
+        {"unsigned below", 0x00D0, 0x1000, 0x1020, 0x0F, false, true},
+        {"signed inside", 0x00D0, 0x1000, 0xF010, 0xFF, false, false},   // -16..16, -1
+        {"signed below", 0x00D0, 0x1000, 0xF010, 0xE0, false, true},
+        {"only the low byte of Dn", 0x00D0, 0x1000, 0x1020, 0x7715, false, false},
+        {"address register: 32 bits", 0x00D0, 0x9000, 0xF010, 0xFFFFFFFF, false, false},
+        {"address register above", 0x00D0, 0x9000, 0xF010, 0x000000FF, false, true},
+    };
+    for (const Case& c : cases) {
+        code({c.op, c.ext});
+        m.poke16(0x6000, uint16_t(c.bounds));
+        m.set(M68K_A0, 0x6000);
+        m.set(D0 + 1, c.rn);
+        m.set(M68K_A0 + 1, c.rn);
+        m.set(M68K_SR, 0x2700);
+        m.step();
+        EXPECT_EQ((m.reg(M68K_SR) >> 2) & 1, uint32_t(c.z)) << c.what;
+        EXPECT_EQ(m.reg(M68K_SR) & 1, uint32_t(c.c)) << c.what;
+        EXPECT_EQ(m.reg(M68K_PC), 0x1004u) << c.what;
+    }
+    // CHK2.W (A0),D1 out of bounds: vector 6, format 2.
+    code({0x02D0, 0x1800});
+    m.poke32(0x6000, 0x00100020);
+    m.set(M68K_A0, 0x6000);
+    m.set(D0 + 1, 0x21);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 24);
+    EXPECT_EQ(m.peek16(m.reg(M68K_A7) + 6), 0x2000 + 24);
+}
+
+TEST_F(M68020, MovecHasTheCacheAndStackCodes) {
+    // MOVEC D1,Rc; MOVEC Rc,D2 for CACR, CAAR, MSP and ISP.
+    for (uint16_t c : {0x002, 0x802, 0x803, 0x804}) {
+        code({0x4E7B, uint16_t(0x1000 | c), 0x4E7A, uint16_t(0x2000 | c)});
+        m.set(D0 + 1, 0x00ABC000);
+        m.step();
+        m.step();
+        EXPECT_EQ(m.reg(D0 + 2), 0x00ABC000u) << std::hex << c;
+    }
+    EXPECT_EQ(m.reg(M68K_A7), 0x00ABC000u);  // ISP is the active stack
+}
+
 // A format-2 frame: SR, PC, 0x2000 | vector offset, the instruction's address.
 TEST_F(M68020, TrapsStackFormat2FramesThatRtePops) {
     struct Case {
@@ -174,7 +227,7 @@ TEST_F(M68020, TraceStacksAFormat2Frame) {
 
 TEST(M68020Models, TheLongFormsAreIllegalOnThe68010) {
     M68kMachine m(CPU_M68010);
-    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E, 0x4101, 0x50FC, 0x4A48, 0x0C7A, 0x8340}) {
+    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E, 0x4101, 0x50FC, 0x4A48, 0x0C7A, 0x8340, 0x00D0}) {
         for (uint32_t v = 2; v < 256; v++) m.poke32(v * 4, 0x4000 + 4 * v);
         m.words(0x1000, {op, 0x2000, 0});
         m.reset(0x8000, 0x1000);
