@@ -1471,6 +1471,25 @@ void op_chk2() {
     charge(18 + ea_time(SZ, M));
 }
 
+// CAS Dc,Du,<ea>: compares <ea> with Dc; equal, Du is written to <ea>,
+// else <ea> is loaded into Dc.
+template <int SZ, int M>
+void op_cas() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    uint32_t dc = ext & 7, du = (ext >> 6) & 7;
+    uint32_t a = ea_address<SZ, M>(op_reg());
+    uint32_t v = read_mem<SZ>(a);
+    binary<CMP, SZ>(REG_D[dc] & mask_of<SZ>, v);
+    if (!S.flag_nz) {
+        write_mem<SZ>(a, REG_D[du]);
+        charge(16 + ea_time(SZ, M));
+    } else {
+        write_dn<SZ>(dc, v);
+        charge(13 + ea_time(SZ, M));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The builder.
 
@@ -1570,6 +1589,10 @@ M68000Handler decode_line0(uint32_t op, int m) {
     if (size == 3 && (op >> 9) <= 2)
         return by_size((op >> 9) & 3, [m](auto SZ) {
             return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_chk2<decltype(SZ)::value, decltype(M)::value>; });
+        });
+    if (size == 3 && ((op >> 9) & 7) >= 5)
+        return by_size(((op >> 9) & 7) - 5, [m](auto SZ) {
+            return by_mode<MEM_ALT>(m, [](auto M) -> M68000Handler { return op_cas<decltype(SZ)::value, decltype(M)::value>; });
         });
     if (size == 3) return nullptr;
     if ((op >> 8) == 0x0E)

@@ -169,6 +169,22 @@ TEST_F(M68020, MovecHasTheCacheAndStackCodes) {
     EXPECT_EQ(m.reg(M68K_A7), 0x00ABC000u);  // ISP is the active stack
 }
 
+TEST_F(M68020, CasWritesOnEqualAndLoadsOtherwise) {
+    // CAS.W D0,D1,(A0) twice: the first compares equal, the second not.
+    code({0x0CD0, 0x0040, 0x0CD0, 0x0040});
+    m.set(M68K_A0, 0x6000);
+    m.poke16(0x6000, 0x1234);
+    m.set(D0, 0xFFFF1234);
+    m.set(D0 + 1, 0xAAAA5678);
+    m.step();
+    EXPECT_EQ(m.peek16(0x6000), 0x5678);
+    EXPECT_EQ(m.reg(M68K_SR) & 0x04, 0x04u);
+    m.step();
+    EXPECT_EQ(m.reg(D0), 0xFFFF5678u);  // the operand loaded into Dc's low word
+    EXPECT_EQ(m.peek16(0x6000), 0x5678);
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x00u);  // the flags of <ea> - Dc: 0x5678 - 0x1234
+}
+
 // A format-2 frame: SR, PC, 0x2000 | vector offset, the instruction's address.
 TEST_F(M68020, TrapsStackFormat2FramesThatRtePops) {
     struct Case {
@@ -227,7 +243,7 @@ TEST_F(M68020, TraceStacksAFormat2Frame) {
 
 TEST(M68020Models, TheLongFormsAreIllegalOnThe68010) {
     M68kMachine m(CPU_M68010);
-    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E, 0x4101, 0x50FC, 0x4A48, 0x0C7A, 0x8340, 0x00D0}) {
+    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E, 0x4101, 0x50FC, 0x4A48, 0x0C7A, 0x8340, 0x00D0, 0x0CD0}) {
         for (uint32_t v = 2; v < 256; v++) m.poke32(v * 4, 0x4000 + 4 * v);
         m.words(0x1000, {op, 0x2000, 0});
         m.reset(0x8000, 0x1000);
