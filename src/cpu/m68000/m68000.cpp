@@ -20,7 +20,7 @@
 // read as 0xFFFF where no memory is mapped), so no fetch reads past a region.
 //
 // Left out: address and bus errors (odd word and long accesses are split by
-// the dispatch), the cycle-exact bus, and the 68010/020 instructions (the
+// the dispatch), the cycle-exact bus, and the 020's own instructions (the
 // 68010's RTE reads the format word; only format 0 is accepted).
 #include "cpu/m68000/m68000.h"
 
@@ -232,7 +232,7 @@ void m68000_core_set_sr(uint32_t value) {
 void m68000_core_take_exception(uint32_t vector) {
     vector &= 0xFF;
     uint32_t sr = get_sr();
-    S.irq_cycles += exception_cycles[vector];
+    S.irq_cycles += S.model == 2 ? exception_cycles_010[vector] : exception_cycles[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
     if (!S.flag_s) {
         S.saved_sp[0] = REG_SP;
@@ -243,6 +243,36 @@ void m68000_core_take_exception(uint32_t vector) {
         REG_SP -= 2;
         write_16(REG_SP, vector * 4);
     }
+    REG_SP -= 4;
+    write_32(REG_SP, S.pc);
+    REG_SP -= 2;
+    write_16(REG_SP, sr);
+    S.pc = read_32(vector * 4 + S.vbr);
+    change_pc();
+}
+
+// The exceptions of an instruction that completed (CHK, CHK2, TRAPcc,
+// TRAPV, trace, zero divide): the 020 models stack a format-2 frame with the
+// instruction's address under the format word.
+void m68000_core_take_trap(uint32_t vector) {
+    if (!(S.model & 0xC)) {
+        m68000_core_take_exception(vector);
+        return;
+    }
+    uint32_t address = S.prev_pc;
+    vector &= 0xFF;
+    uint32_t sr = get_sr();
+    S.irq_cycles += exception_cycles[vector];
+    S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
+    if (!S.flag_s) {
+        S.saved_sp[0] = REG_SP;
+        S.flag_s = 1;
+        REG_SP = S.saved_sp[1 | S.flag_m];
+    }
+    REG_SP -= 4;
+    write_32(REG_SP, address);
+    REG_SP -= 2;
+    write_16(REG_SP, 0x2000 | vector * 4);
     REG_SP -= 4;
     write_32(REG_SP, S.pc);
     REG_SP -= 2;
@@ -335,6 +365,7 @@ void m68000_core_reset() {
     S.flag_m = 0;
     S.irq_mask = 7;
     S.vbr = 0;
+    S.cacr = 0;
     REG_SP = read_32(0);
     S.pc = read_32(4);
     win_len = 0;
@@ -378,7 +409,7 @@ int32_t m68000_core_execute(int32_t budget) {
                 S.opcode = fetch_16();
                 no_trace = false;
                 m68000_opcode_table[S.opcode]();
-                if (!no_trace) m68000_core_take_exception(9);
+                if (!no_trace) m68000_core_take_trap(9);
             } while (S.flag_t1 && m68000_cycles_left > S.irq_cycles);
         }
         m68000_cycles_left += trace_stash;
@@ -413,6 +444,8 @@ uint32_t m68000_core_get_context(void* context) {
         c.vbr = S.vbr;
         c.sfc = S.sfc;
         c.dfc = S.dfc;
+        c.cacr = S.cacr;
+        c.caar = S.caar;
         c.stop_flag = S.stop_flag;
         c.halt_flag = S.halt_flag;
         c.pending_level = S.pending_level;
@@ -460,6 +493,8 @@ void m68000_core_set_context(const void* context) {
     S.vbr = c.vbr;
     S.sfc = c.sfc;
     S.dfc = c.dfc;
+    S.cacr = c.cacr;
+    S.caar = c.caar;
     S.stop_flag = c.stop_flag;
     S.halt_flag = c.halt_flag;
     S.pending_level = c.pending_level & 7;
@@ -497,10 +532,10 @@ int m68000_core_opcode_is_valid(uint32_t op, uint32_t model) {
             (op & 0xFF00) == 0x0E00 || op == 0x4E74)
             return 0;
     }
-    if (model & 0xC) return 1;
     // Line A and line F: words without an instruction, whatever handler
-    // takes their exception.
+    // takes their exception (the 020's coprocessor words included).
     if ((op & 0xF000) == 0xA000 || (op & 0xF000) == 0xF000) return 0;
+    if (model & 0xC) return 1;
     if ((op & 0xF0FF) == 0x60FF || (op & 0xF8C0) == 0xE8C0 || (op & 0xFFC0) == 0x06C0 || (op & 0xFFF0) == 0x06C0)
         return 0;
     if ((op & 0xF9C0) == 0x08C0 && (op & 0x0600) != 0) return 0;

@@ -24,6 +24,7 @@ struct M68000State {
     uint32_t saved_sp[4];    // the stacks not in use: 0 USP, 1 ISP, 3 MSP
     uint32_t vbr;
     uint32_t sfc, dfc;
+    uint32_t cacr, caar;     // 020 models: stored only, no cache is modelled
     uint32_t opcode;
     uint32_t flag_t1, flag_t0;
     uint32_t flag_s;         // 0 or 1
@@ -51,6 +52,7 @@ struct M68000Context {
     uint32_t a[8];
     uint32_t usp, isp, msp;
     uint32_t vbr, sfc, dfc;
+    uint32_t cacr, caar;
     uint32_t stop_flag, halt_flag, pending_level;
     int32_t irq_cycles;
     uint32_t prefetch_addr, prefetch_data;
@@ -90,6 +92,7 @@ void m68000_core_set_hook_5(M68000Hook hook);
 void m68000_core_set_hook_6(M68000Hook hook);
 void m68000_core_set_model(uint32_t model);
 void m68000_core_take_exception(uint32_t vector);
+void m68000_core_take_trap(uint32_t vector);
 void m68000_core_take_interrupt(uint32_t level_bits);
 void m68000_core_set_stack_mode(uint32_t s, uint32_t m);
 void m68000_core_load_sr(uint32_t value);

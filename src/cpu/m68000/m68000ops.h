@@ -311,7 +311,8 @@ void op_unary() {
         charge(SZ == 4 ? 6 : 4);
     } else {
         uint32_t a = ea_address<SZ, M>(op_reg());
-        uint32_t v = read_mem<SZ>(a);
+        // CLR reads its operand first on the 68000 only.
+        uint32_t v = (OP == CLR && (S.model & 0xE)) ? 0 : read_mem<SZ>(a);
         write_mem<SZ>(a, unary<OP, SZ>(v));
         charge((SZ == 4 ? 12 : 8) + ea_time(SZ, M));
     }
@@ -466,6 +467,7 @@ void op_bcc() {
     uint32_t disp = sext<int8_t>(S.opcode);
     bool word = disp == 0;
     if (word) disp = sext<int16_t>(fetch_16());
+    else if (disp == 0xFFFFFFFF && (S.model & 0xC)) disp = fetch_32();  // the 020's long form
     if constexpr (CC == 1) {
         REG_SP -= 4;
         write_32(REG_SP, S.pc);
@@ -816,7 +818,7 @@ void op_div() {
     S.flag_c = 0;
     if (src == 0) {
         charge(38 + ea_time(2, M) - exception_cycles[5]);
-        m68000_core_take_exception(5);
+        m68000_core_take_trap(5);
         return;
     }
     if constexpr (SIGNED) {
@@ -919,11 +921,11 @@ void op_chk() {
     if (v > bound) {
         S.flag_n = v < 0;
         charge(38 + ea_time(2, M) - exception_cycles[6]);
-        m68000_core_take_exception(6);
+        m68000_core_take_trap(6);
     } else if (v < 0) {
         S.flag_n = 1;
         charge(40 + ea_time(2, M) - exception_cycles[6]);
-        m68000_core_take_exception(6);
+        m68000_core_take_trap(6);
     } else {
         charge(10 + ea_time(2, M));
     }
@@ -955,7 +957,7 @@ void op_trap() {
 void op_trapv() {
     if (S.flag_v) {
         charge(34 - exception_cycles[7]);
-        m68000_core_take_exception(7);
+        m68000_core_take_trap(7);
     } else {
         charge(4);
     }
@@ -1000,10 +1002,11 @@ ALWAYS_INLINE void load_ccr(uint32_t v) {
     S.flag_c = v & 1;
 }
 
-// MOVE from SR: unprivileged on the 68000; like CLR it reads the operand
-// before writing it.
+// MOVE from SR: unprivileged on the 68000 (privileged on the later models);
+// like CLR it reads the operand before writing it.
 template <int M>
 void op_move_from_sr() {
+    if ((S.model & 0xE) && !privileged()) return;
     if constexpr (M == DN) {
         write_dn<2>(op_reg(), get_sr());
         charge(6);
@@ -1087,7 +1090,10 @@ void op_rte() {
     uint32_t pc = read_32(sp + 2);
     sp += 6;
     if (S.model & 0xE) {
-        if (read_16(sp) >> 12) {
+        uint32_t format = read_16(sp) >> 12;
+        if (format == 2 && (S.model & 0xC)) {
+            sp += 4;  // the instruction address
+        } else if (format) {
             S.pc = S.prev_pc;
             charge(34 - exception_cycles[14]);
             m68000_core_take_exception(14);
@@ -1108,6 +1114,380 @@ void op_rtr() {
     REG_SP += 6;
     jump(target);
     charge(20);
+}
+
+// ---------------------------------------------------------------------------
+// The 68010's instructions. Their words are illegal instructions on the
+// 68000 model, which shares the handler table.
+
+ALWAYS_INLINE bool model_010() {
+    if (S.model & 0xE) return true;
+    m68000_op_illegal();
+    return false;
+}
+
+// MOVE from CCR: the flags zero-extended to a word.
+template <int M>
+void op_move_from_ccr() {
+    if (!model_010()) return;
+    uint32_t ccr = get_sr() & 0x1F;
+    if constexpr (M == DN) {
+        write_dn<2>(op_reg(), ccr);
+        charge(4);
+    } else {
+        write_16(ea_address<2, M>(op_reg()), ccr);
+        charge(8 + ea_time(2, M));
+    }
+}
+
+// RTD #d16: pops PC, then adds the displacement to SP.
+void op_rtd() {
+    if (!model_010()) return;
+    uint32_t d = sext<int16_t>(fetch_16());
+    uint32_t target = read_32(REG_SP);
+    REG_SP += 4 + d;
+    jump(target);
+    charge(16);
+}
+
+// BKPT #n: no board answers the breakpoint acknowledge, so it takes the
+// illegal-instruction vector, as the chip does when that cycle ends in a bus
+// error.
+void op_bkpt() {
+    if (!model_010()) return;
+    m68000_op_illegal();
+}
+
+// A control register of MOVEC: its location, or null for a code the model
+// lacks. USP, ISP and MSP go through the frame's stack accessors.
+ALWAYS_INLINE bool movec_read(uint32_t code, uint32_t* v) {
+    bool m020 = S.model & 0xC;
+    switch (code) {
+    case 0x000: *v = S.sfc; return true;
+    case 0x001: *v = S.dfc; return true;
+    case 0x800: *v = m68000_core_get_usp(); return true;
+    case 0x801: *v = S.vbr; return true;
+    case 0x002: if (!m020) return false; *v = S.cacr; return true;
+    case 0x802: if (!m020) return false; *v = S.caar; return true;
+    case 0x803: if (!m020) return false; *v = m68000_core_get_msp(); return true;
+    case 0x804: if (!m020) return false; *v = m68000_core_get_isp(); return true;
+    default: return false;
+    }
+}
+ALWAYS_INLINE bool movec_write(uint32_t code, uint32_t v) {
+    bool m020 = S.model & 0xC;
+    switch (code) {
+    case 0x000: S.sfc = v & 7; return true;
+    case 0x001: S.dfc = v & 7; return true;
+    case 0x800: m68000_core_set_usp(v); return true;
+    case 0x801: S.vbr = v; return true;
+    case 0x002: if (!m020) return false; S.cacr = v; return true;
+    case 0x802: if (!m020) return false; S.caar = v; return true;
+    case 0x803: if (!m020) return false; m68000_core_set_msp(v); return true;
+    case 0x804: if (!m020) return false; m68000_core_set_isp(v); return true;
+    default: return false;
+    }
+}
+
+// MOVEC Rc,Rn (0x4E7A) and MOVEC Rn,Rc (0x4E7B); a code the model lacks is
+// an illegal instruction.
+template <bool TO_CONTROL>
+void op_movec() {
+    if (!model_010() || !privileged()) return;
+    uint32_t ext = fetch_16();
+    uint32_t rn = (ext >> 12) & 15;
+    uint32_t code = ext & 0xFFF;
+    if constexpr (TO_CONTROL) {
+        if (!movec_write(code, S.dar[rn])) {
+            m68000_op_illegal();
+            return;
+        }
+        charge(12);
+    } else {
+        uint32_t v;
+        if (!movec_read(code, &v)) {
+            m68000_op_illegal();
+            return;
+        }
+        S.dar[rn] = v;
+        charge(10);
+    }
+}
+
+// MOVES: the function codes are not decoded by any board, so the access
+// goes through the ordinary dispatch. Memory to an address register is
+// sign-extended.
+template <int SZ, int M>
+void op_moves() {
+    if (!model_010() || !privileged()) return;
+    uint32_t ext = fetch_16();
+    uint32_t rn = (ext >> 12) & 15;
+    if (ext & 0x800) {
+        uint32_t v = S.dar[rn];
+        uint32_t a = ea_address<SZ, M>(op_reg());
+        write_mem<SZ>(a, v);
+        charge((SZ == 4 ? 10 : 6) + ea_time(SZ, M) + (SZ == 4 ? 8 : 4));
+    } else {
+        uint32_t v = read_mem<SZ>(ea_address<SZ, M>(op_reg()));
+        if (rn >= 8) S.dar[rn] = SZ == 1 ? sext<int8_t>(v) : SZ == 2 ? sext<int16_t>(v) : v;
+        else write_dn<SZ>(rn, v);
+        charge((SZ == 4 ? 12 : 8) + ea_time(SZ, M) + (SZ == 4 ? 8 : 4));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The 020's own instructions. Their words are illegal instructions on the
+// 68000 and 68010 models.
+
+ALWAYS_INLINE bool model_020() {
+    if (S.model & 0xC) return true;
+    m68000_op_illegal();
+    return false;
+}
+
+// EXTB.L Dn: a byte sign-extended to a long.
+void op_extb() {
+    if (!model_020()) return;
+    uint32_t& d = REG_D[op_reg()];
+    d = sext<int8_t>(d);
+    S.flag_n = d & 0x80000000;
+    S.flag_nz = d;
+    S.flag_v = S.flag_c = 0;
+    charge(4);
+}
+
+// LINK.L An,#d32.
+void op_link_l() {
+    if (!model_020()) return;
+    uint32_t r = op_reg();
+    uint32_t disp = fetch_32();
+    REG_SP -= 4;
+    write_32(REG_SP, REG_A[r]);
+    REG_A[r] = REG_SP;
+    REG_SP += disp;
+    charge(6);
+}
+
+// MULU.L, MULS.L: 32 x 32 bits to Dl (V set when the product does not fit
+// in 32 bits), or to the 64 bits Dh:Dl.
+template <int M>
+void op_mul_l() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    uint32_t src = read_ea<4, M>(op_reg());
+    uint32_t dl = (ext >> 12) & 7, dh = ext & 7;
+    bool is_signed = ext & 0x800, wide = ext & 0x400;
+    uint64_t r;
+    bool fits;
+    if (is_signed) {
+        int64_t p = int64_t(int32_t(src)) * int64_t(int32_t(REG_D[dl]));
+        r = uint64_t(p);
+        fits = p == int64_t(int32_t(p));
+    } else {
+        r = uint64_t(src) * uint64_t(REG_D[dl]);
+        fits = (r >> 32) == 0;
+    }
+    S.flag_c = 0;
+    if (wide) {
+        REG_D[dl] = uint32_t(r);
+        REG_D[dh] = uint32_t(r >> 32);
+        S.flag_n = uint32_t(r >> 32) & 0x80000000;
+        S.flag_nz = uint32_t(r) | uint32_t(r >> 32);
+        S.flag_v = 0;
+    } else {
+        REG_D[dl] = uint32_t(r);
+        S.flag_n = uint32_t(r) & 0x80000000;
+        S.flag_nz = uint32_t(r);
+        S.flag_v = !fits;
+    }
+    charge(43 + ea_time(4, M));
+}
+
+// DIVU.L, DIVS.L: Dq / <ea> (32 bits) or Dr:Dq / <ea> (64 bits), the
+// quotient to Dq and the remainder (of the sign of the dividend) to Dr when
+// Dr is another register. A quotient that does not fit sets V and leaves the
+// registers; division by zero takes vector 5.
+template <int M>
+void op_div_l() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    uint32_t divisor = read_ea<4, M>(op_reg());
+    uint32_t dq = (ext >> 12) & 7, dr = ext & 7;
+    bool is_signed = ext & 0x800, wide = ext & 0x400;
+    S.flag_c = 0;
+    if (divisor == 0) {
+        charge(78 + ea_time(4, M) - exception_cycles[5]);
+        m68000_core_take_trap(5);
+        return;
+    }
+    uint32_t q, rem;
+    if (is_signed) {
+        __int128 dividend = wide ? __int128(int64_t((uint64_t(REG_D[dr]) << 32) | REG_D[dq])) : __int128(int32_t(REG_D[dq]));
+        __int128 quotient = dividend / int32_t(divisor);
+        if (quotient < INT32_MIN || quotient > INT32_MAX) {
+            S.flag_v = 1;
+            charge(90 + ea_time(4, M));
+            return;
+        }
+        q = uint32_t(int32_t(quotient));
+        rem = uint32_t(int32_t(dividend % int32_t(divisor)));
+    } else {
+        uint64_t dividend = wide ? (uint64_t(REG_D[dr]) << 32) | REG_D[dq] : REG_D[dq];
+        uint64_t quotient = dividend / divisor;
+        if (quotient >> 32) {
+            S.flag_v = 1;
+            charge(78 + ea_time(4, M));
+            return;
+        }
+        q = uint32_t(quotient);
+        rem = uint32_t(dividend % divisor);
+    }
+    if (dr != dq) REG_D[dr] = rem;
+    REG_D[dq] = q;
+    S.flag_n = q & 0x80000000;
+    S.flag_nz = q;
+    S.flag_v = 0;
+    charge((is_signed ? 90 : 78) + ea_time(4, M));
+}
+
+// CHK.L <ea>,Dn: CHK on longs.
+template <int M>
+void op_chk_l() {
+    if (!model_020()) return;
+    int32_t bound = int32_t(read_ea<4, M>(op_reg()));
+    int32_t v = int32_t(REG_D[op_reg_hi()]);
+    S.flag_nz = uint32_t(v);
+    S.flag_v = S.flag_c = 0;
+    if (v > bound || v < 0) {
+        S.flag_n = v < 0;
+        charge(40 + ea_time(4, M) - exception_cycles[6]);
+        m68000_core_take_trap(6);
+    } else {
+        charge(8 + ea_time(4, M));
+    }
+}
+
+// TRAPcc, TRAPcc.W #, TRAPcc.L #: vector 7 when the condition holds; the
+// operand is only skipped.
+template <int CC>
+void op_trapcc() {
+    if (!model_020()) return;
+    switch (S.opcode & 7) {
+    case 2: fetch_16(); break;
+    case 3: fetch_32(); break;
+    default: break;
+    }
+    if (cond<CC>()) {
+        charge(20 - exception_cycles[7]);
+        m68000_core_take_trap(7);
+    } else {
+        charge(4);
+    }
+}
+
+// TST of an address register, a PC-relative or an immediate operand, and
+// CMPI with a PC-relative operand: the 020's wider modes.
+template <int SZ, int M>
+void op_tst_020() {
+    if (!model_020()) return;
+    op_tst<SZ, M>();
+}
+template <int SZ, int M>
+void op_cmpi_020() {
+    if (!model_020()) return;
+    op_imm<CMP, SZ, M>();
+}
+
+// PACK and UNPK, register (Dx,Dy) or memory (-(Ax),-(Ay)) forms with the
+// adjustment word; the flags stay.
+template <bool MEM>
+void op_pack() {
+    if (!model_020()) return;
+    uint32_t adj = fetch_16();
+    uint32_t rx = op_reg(), ry = op_reg_hi();
+    uint32_t src;
+    if constexpr (MEM) {
+        uint32_t lo = read_8(ea_address<1, PD>(rx));
+        uint32_t hi = read_8(ea_address<1, PD>(rx));
+        src = (hi << 8) | lo;
+    } else {
+        src = REG_D[rx] & 0xFFFF;
+    }
+    src = (src + adj) & 0xFFFF;
+    uint32_t packed = ((src >> 4) & 0xF0) | (src & 0x0F);
+    if constexpr (MEM) {
+        write_8(ea_address<1, PD>(ry), packed);
+        charge(13);
+    } else {
+        write_dn<1>(ry, packed);
+        charge(6);
+    }
+}
+template <bool MEM>
+void op_unpk() {
+    if (!model_020()) return;
+    uint32_t adj = fetch_16();
+    uint32_t rx = op_reg(), ry = op_reg_hi();
+    uint32_t src = MEM ? read_8(ea_address<1, PD>(rx)) : REG_D[rx] & 0xFF;
+    uint32_t w = ((((src & 0xF0) << 4) | (src & 0x0F)) + adj) & 0xFFFF;
+    if constexpr (MEM) {
+        write_8(ea_address<1, PD>(ry), w & 0xFF);
+        write_8(ea_address<1, PD>(ry), w >> 8);
+        charge(13);
+    } else {
+        write_dn<2>(ry, w);
+        charge(8);
+    }
+}
+
+// CMP2 and CHK2 <ea>,Rn: the lower bound at <ea>, the upper after it. Rn is
+// out of bounds when Rn - lower exceeds upper - lower as unsigned numbers,
+// which serves signed and unsigned bounds alike; C is set then, and Z when
+// Rn equals a bound. An address register compares all 32 bits against
+// sign-extended bounds. CHK2 out of bounds takes vector 6.
+template <int SZ, int M>
+void op_chk2() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    uint32_t a = ea_address<SZ, M>(op_reg());
+    uint32_t lower = read_mem<SZ>(a), upper = read_mem<SZ>(a + SZ);
+    uint32_t rn = S.dar[(ext >> 12) & 15];
+    uint32_t mask = mask_of<SZ>;
+    if (ext & 0x8000) {
+        if constexpr (SZ == 1) lower = sext<int8_t>(lower), upper = sext<int8_t>(upper);
+        if constexpr (SZ == 2) lower = sext<int16_t>(lower), upper = sext<int16_t>(upper);
+        mask = 0xFFFFFFFF;
+    } else {
+        rn &= mask;
+    }
+    bool out = ((rn - lower) & mask) > ((upper - lower) & mask);
+    S.flag_nz = (rn == lower || rn == upper) ? 0 : 1;
+    S.flag_c = out;
+    if (out && (ext & 0x800)) {
+        charge(40 + ea_time(SZ, M) - exception_cycles[6]);
+        m68000_core_take_trap(6);
+        return;
+    }
+    charge(18 + ea_time(SZ, M));
+}
+
+// CAS Dc,Du,<ea>: compares <ea> with Dc; equal, Du is written to <ea>,
+// else <ea> is loaded into Dc.
+template <int SZ, int M>
+void op_cas() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    uint32_t dc = ext & 7, du = (ext >> 6) & 7;
+    uint32_t a = ea_address<SZ, M>(op_reg());
+    uint32_t v = read_mem<SZ>(a);
+    binary<CMP, SZ>(REG_D[dc] & mask_of<SZ>, v);
+    if (!S.flag_nz) {
+        write_mem<SZ>(a, REG_D[du]);
+        charge(16 + ea_time(SZ, M));
+    } else {
+        write_dn<SZ>(dc, v);
+        charge(13 + ea_time(SZ, M));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1206,14 +1586,31 @@ M68000Handler decode_line0(uint32_t op, int m) {
     default: break;
     }
     if ((op >> 9) == 4) return decode_bits<true>(size, m);
+    if (size == 3 && (op >> 9) <= 2)
+        return by_size((op >> 9) & 3, [m](auto SZ) {
+            return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_chk2<decltype(SZ)::value, decltype(M)::value>; });
+        });
+    if (size == 3 && ((op >> 9) & 7) >= 5)
+        return by_size(((op >> 9) & 7) - 5, [m](auto SZ) {
+            return by_mode<MEM_ALT>(m, [](auto M) -> M68000Handler { return op_cas<decltype(SZ)::value, decltype(M)::value>; });
+        });
     if (size == 3) return nullptr;
+    if ((op >> 8) == 0x0E)
+        return by_size(size, [m](auto SZ) {
+            return by_mode<MEM_ALT>(m, [](auto M) -> M68000Handler { return op_moves<decltype(SZ)::value, decltype(M)::value>; });
+        });
     switch ((op >> 9) & 7) {
     case 0: return decode_imm<OR>(size, m);
     case 1: return decode_imm<AND>(size, m);
     case 2: return decode_imm<SUB>(size, m);
     case 3: return decode_imm<ADD>(size, m);
     case 5: return decode_imm<EOR>(size, m);
-    case 6: return decode_imm<CMP>(size, m);
+    case 6:
+        if (m == PCDI || m == PCIX)
+            return by_size(size, [m](auto SZ) {
+                return by_mode<bit(PCDI) | bit(PCIX)>(m, [](auto M) -> M68000Handler { return op_cmpi_020<decltype(SZ)::value, decltype(M)::value>; });
+            });
+        return decode_imm<CMP>(size, m);
     default: return nullptr;
     }
 }
@@ -1275,23 +1672,31 @@ M68000Handler decode_4e(uint32_t op) {
     case 0x4E73: return op_rte;
     case 0x4E75: return op_rts;
     case 0x4E76: return op_trapv;
+    case 0x4E74: return op_rtd;
     case 0x4E77: return op_rtr;
-    default: return nullptr;  // RTD and MOVEC are the 68010's
+    case 0x4E7A: return op_movec<false>;
+    case 0x4E7B: return op_movec<true>;
+    default: return nullptr;
     }
 }
 
 M68000Handler decode_line4(uint32_t op, int m) {
     int size = (op >> 6) & 3;
+    if ((op & 0xFFF8) == 0x49C0) return op_extb;
     if ((op & 0xF1C0) == 0x41C0)
         return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_lea<decltype(M)::value>; });
     if ((op & 0xF1C0) == 0x4180)
         return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_chk<decltype(M)::value>; });
+    if ((op & 0xF1C0) == 0x4100)
+        return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_chk_l<decltype(M)::value>; });
     if (op & 0x100) return nullptr;
     switch ((op >> 8) & 0xF) {
     case 0x0:
         if (size == 3) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_move_from_sr<decltype(M)::value>; });
         return decode_unary<NEGX>(size, m);
-    case 0x2: return size == 3 ? nullptr : decode_unary<CLR>(size, m);  // size 3: the 68010's MOVE from CCR
+    case 0x2:
+        if (size == 3) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_move_from_ccr<decltype(M)::value>; });
+        return decode_unary<CLR>(size, m);
     case 0x4:
         if (size == 3) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_move_to_ccr<decltype(M)::value>; });
         return decode_unary<NEG>(size, m);
@@ -1299,19 +1704,31 @@ M68000Handler decode_line4(uint32_t op, int m) {
         if (size == 3) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_move_to_sr<decltype(M)::value>; });
         return decode_unary<NOT>(size, m);
     case 0x8:
+        if (size == 0 && m == AN) return op_link_l;
         if (size == 0) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_nbcd<decltype(M)::value>; });
         if (size == 1) {
             if (m == DN) return op_swap;
+            if (m == AN) return op_bkpt;
             return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_pea<decltype(M)::value>; });
         }
         if (m == DN) return size == 2 ? M68000Handler(op_ext<2>) : M68000Handler(op_ext<4>);
         return decode_movem(op, m);
     case 0xA:
         if (size == 3) return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tas<decltype(M)::value>; });
+        if (M68000Handler h = by_size(size, [m](auto SZ) {
+                return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tst<decltype(SZ)::value, decltype(M)::value>; });
+            }))
+            return h;
+        if (size == 0)
+            return by_mode<bit(PCDI) | bit(PCIX) | bit(IMM)>(m, [](auto M) -> M68000Handler { return op_tst_020<1, decltype(M)::value>; });
         return by_size(size, [m](auto SZ) {
-            return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_tst<decltype(SZ)::value, decltype(M)::value>; });
+            return by_mode<bit(AN) | bit(PCDI) | bit(PCIX) | bit(IMM)>(
+                m, [](auto M) -> M68000Handler { return op_tst_020<decltype(SZ)::value, decltype(M)::value>; });
         });
-    case 0xC: return size >= 2 ? decode_movem(op, m) : nullptr;
+    case 0xC:
+        if (size == 0) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_mul_l<decltype(M)::value>; });
+        if (size == 1) return by_mode<DATA>(m, [](auto M) -> M68000Handler { return op_div_l<decltype(M)::value>; });
+        return decode_movem(op, m);
     case 0xE:
         if (size == 1) return decode_4e(op);
         if (size == 2) return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_jsr<decltype(M)::value>; });
@@ -1326,6 +1743,8 @@ M68000Handler decode_line5(uint32_t op, int m) {
     int cc = (op >> 8) & 0xF;
     if (size == 3) {
         if (m == AN) return by_cond(cc, [](auto CC) -> M68000Handler { return op_dbcc<decltype(CC)::value>; });
+        if ((op & 0x3F) >= 0x3A && (op & 0x3F) <= 0x3C)
+            return by_cond(cc, [](auto CC) -> M68000Handler { return op_trapcc<decltype(CC)::value>; });
         return by_cond(cc, [m](auto CC) {
             return by_mode<DATA_ALT>(m, [](auto M) -> M68000Handler { return op_scc<decltype(CC)::value, decltype(M)::value>; });
         });
@@ -1462,7 +1881,10 @@ M68000Handler decode(uint32_t op) {
     case 0x5: return decode_line5(op, m);
     case 0x6: return by_cond((op >> 8) & 0xF, [](auto CC) -> M68000Handler { return op_bcc<decltype(CC)::value>; });
     case 0x7: return (op & 0x100) ? nullptr : op_moveq;
-    case 0x8: return decode_logic<OR>(op, m);
+    case 0x8:
+        if ((op & 0xF1F0) == 0x8140) return (op & 8) ? M68000Handler(op_pack<true>) : M68000Handler(op_pack<false>);
+        if ((op & 0xF1F0) == 0x8180) return (op & 8) ? M68000Handler(op_unpk<true>) : M68000Handler(op_unpk<false>);
+        return decode_logic<OR>(op, m);
     case 0x9: return decode_arith<SUB>(op, m);
     case 0xB: return decode_line_b(op, m);
     case 0xC: return decode_logic<AND>(op, m);

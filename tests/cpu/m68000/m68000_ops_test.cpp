@@ -136,31 +136,29 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         0x4ED8,  // JMP (A0)+
         0x4EA0,  // JSR -(A0)
         0x4858,  // PEA (A0)+
-        0x4A48,  // TST.W A0
-        0x4A7C,  // TST.W #
-        0x0C7A,  // CMPI.W #,d16(PC)
         0x067C,  // ADDI.W with an immediate destination
-        0x50FC,  // Scc with an immediate operand
         0x7100,  // MOVEQ with bit 8 set
         0xC180,  // opmode 6 with a data register (no EXG form)
-        // The 68010's and 020's own words.
-        0x4E7A,  // MOVEC
-        0x4E7B,  // MOVEC
-        0x4E74,  // RTD
-        0x42C0,  // MOVE from CCR
-        0x4848,  // BKPT
-        0x0E10,  // MOVES
-        0x4100,  // CHK.L
+        // The 020's own words.
         0xE8C0,  // a bit-field instruction
-        0x8148,  // PACK
-        0x8188,  // UNPK
-        0x4C00,  // MULU.L
-        0x4C40,  // DIVU.L
-        0x49C0,  // EXTB.L
     };
     for (uint16_t op : invalid) {
         EXPECT_EQ(h(op), m68000_op_illegal) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
+    }
+    // The 68010's own words have handlers of their own, but the 68000 model
+    // rejects them.
+    for (uint16_t op : {0x4E7A, 0x4E7B, 0x4E74, 0x42C0, 0x4848, 0x0E10}) {
+        EXPECT_NE(h(op), m68000_op_illegal) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 1) << std::hex << op;
+    }
+    // And the 020's own words the 68000 and 68010 models reject.
+    for (uint16_t op : {0x4C00, 0x4C40, 0x49C0, 0x4808, 0x4100, 0x50FA, 0x50FB, 0x50FC, 0x4A48, 0x4A7C, 0x0C7A, 0x8148, 0x8188}) {
+        EXPECT_NE(h(op), m68000_op_illegal) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 0) << std::hex << op;
+        EXPECT_EQ(m68000_core_opcode_is_valid(op, 8), 1) << std::hex << op;
     }
     // 0x60FF: a byte displacement of -1 on the 68000 and 68010, the long
     // branch of the 020 models.

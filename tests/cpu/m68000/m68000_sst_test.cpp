@@ -31,6 +31,9 @@ const std::string data_dir = std::string(VORN_TESTDATA_DIR) + "/m68000/v1/";
 const char* const D_NAMES[8] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
 const char* const A_NAMES[7] = {"a0", "a1", "a2", "a3", "a4", "a5", "a6"};
 
+// The model the files run on: the 68000's row, or the 68010's (row 33).
+uint32_t run_model = 1;
+
 bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
     const sst::State& in = c.initial;
     uint32_t pc = in.reg("pc");
@@ -40,7 +43,7 @@ bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
     }
     M68000Context ctx{};
     fx.cpu->get_context(&ctx);  // keeps the routines
-    ctx.model = 1;
+    ctx.model = run_model;
     ctx.sr = in.reg("sr");
     ctx.pc = pc;
     for (int i = 0; i < 8; i++) ctx.d[i] = in.reg(D_NAMES[i]);
@@ -128,6 +131,22 @@ const char* skip(const sst::Case& c) {
 
 const sst::Adapter adapter = {"68000", CPU_M68000, load, step, read, nullptr, nullptr, skip, true, false};
 
+// The 68010 stacks a format word under every exception frame and RTE reads
+// one: the tests ending in an exception other than the address error (TRAP,
+// a CHK or TRAPV that traps) and the RTE tests expect the 68000's frames.
+const char* skip_010(const sst::Case& c) {
+    if (const char* why = skip(c)) return why;
+    size_t open = c.name.find('[');
+    std::string op = open == std::string::npos ? "" : c.name.substr(open + 1, c.name.find_first_of(" ]", open) - open - 1);
+    uint32_t pc = c.final.reg("pc");
+    if (op == "TRAP" || (op == "CHK" && pc == initial_long(c, 6 * 4)) || (op == "TRAPV" && pc == initial_long(c, 7 * 4)))
+        return "exception frame: the 68010 stacks a format word";
+    if (op == "RTE") return "RTE: the 68010 pops a format word";
+    return nullptr;
+}
+
+const sst::Adapter adapter_010 = {"68010", CPU_M68010, load, step, read, nullptr, nullptr, skip_010, false, false};
+
 struct FileCount {
     const char* name;
     int skipped;  // address-error tests
@@ -165,6 +184,27 @@ const char* const files[] = {
 };
 static_assert(sizeof(files) / sizeof(files[0]) == 65 + 59);
 
+
 INSTANTIATE_TEST_SUITE_P(Files, M68000Sst, ::testing::ValuesIn(files), sst::file_test_name<const char*>);
+
+// The 68010's row on the same files, without the cycle counts (its timing
+// tables differ).
+TEST(M68010Sst, EveryTestOutsideTheSkipClassesPasses) {
+    sst::Fixture fx;
+    std::string error;
+    ASSERT_TRUE(fx.start(CPU_M68010, error)) << error;
+    run_model = 2;
+    int run = 0, skipped = 0;
+    for (const char* file : files) {
+        sst::FileReport r = sst::run_file(fx, adapter_010, data_dir + file + ".json.gz", sst::Layout::M68000);
+        EXPECT_TRUE(r.ok()) << sst::format(r);
+        run += r.run;
+        skipped += r.skipped;
+    }
+    run_model = 1;
+    EXPECT_EQ(run, 39854);
+    EXPECT_EQ(skipped, 8719 + 841 + 186);
+    std::printf("68010: run %d, skipped %d\n", run, skipped);
+}
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(System010, RtePopsFormat0AndTakesVector14OnAnyOtherFormat) {
     m.poke16(ISP - 8, 0x0004);
     m.poke32(ISP - 6, 0x1800);
     m.poke16(ISP - 2, 0x8000 | 2 * 4);
-    EXPECT_EQ(m.step(), 34);
+    EXPECT_EQ(m.step(), 38);  // the 68010's total, the format word included
     EXPECT_EQ(m.reg(M68K_PC), 0x3000u);
     EXPECT_EQ(sp(), ISP - 16);
     EXPECT_EQ(stacked_sr(), 0x2700);

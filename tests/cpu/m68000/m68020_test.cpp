@@ -1,0 +1,302 @@
+// The 020's own instructions on row 34: the long multiply and divide forms,
+// EXTB.L, LINK.L and the long branch.
+#include <gtest/gtest.h>
+
+#include "cpu/m68000/m68000.h"
+#include "m68000_machine.h"
+
+using m68ktest::M68kMachine;
+
+namespace {
+
+constexpr int32_t D0 = M68K_D0;
+
+struct M68020 : ::testing::Test {
+    M68kMachine m{CPU_M68020};
+    void code(std::initializer_list<uint16_t> ws) {
+        for (uint32_t v = 2; v < 256; v++) m.poke32(v * 4, 0x4000 + 4 * v);
+        m.words(0x1000, ws);
+        m.reset(0x8000, 0x1000);
+    }
+};
+
+TEST_F(M68020, LongMultiplyAndDivideForms) {
+    // <op> D1,ext with D2 as Dl/Dq and D3 as Dh/Dr; flags XNZVC after.
+    struct Case {
+        const char* what;
+        uint16_t op, ext;
+        uint32_t d1, d2, d3;
+        uint32_t out2, out3, ccr;
+    };
+    const Case cases[] = {
+        {"MULU.L 32", 0x4C01, 0x2000, 0x10000, 0x10000, 7, 0, 7, 0x06},         // overflow: V, low long zero
+        {"MULU.L 64", 0x4C01, 0x2403, 0xFFFFFFFF, 0xFFFFFFFF, 0, 1, 0xFFFFFFFE, 0x08},
+        {"MULS.L 64", 0x4C01, 0x2C03, 0xFFFFFFFF, 2, 0, 0xFFFFFFFE, 0xFFFFFFFF, 0x08},
+        {"MULS.L 32 fits", 0x4C01, 0x2800, 0xFFFFFFFD, 3, 9, 0xFFFFFFF7, 9, 0x08},
+        {"DIVU.L 32", 0x4C41, 0x2002, 7, 100, 5, 14, 5, 0x00},                  // Dr = Dq: quotient only
+        {"DIVUL.L", 0x4C41, 0x2003, 7, 100, 5, 14, 2, 0x00},
+        {"DIVU.L 64", 0x4C41, 0x2403, 0x10, 0x00000001, 0x1, 0x10000000, 1, 0x00},
+        {"DIVU.L 64 overflow", 0x4C41, 0x2403, 1, 0x55, 0x1, 0x55, 1, 0x02},    // registers left
+        {"DIVS.L remainder sign", 0x4C41, 0x2803, 0xFFFFFFFD, 0xFFFFFFF9, 0, 2, 0xFFFFFFFF, 0x00},
+        {"DIVSL.L 64", 0x4C41, 0x2C03, 2, 0xFFFFFFFE, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0x08},
+    };
+    for (const Case& c : cases) {
+        code({c.op, c.ext});
+        m.set(D0 + 1, c.d1);
+        m.set(D0 + 2, c.d2);
+        m.set(D0 + 3, c.d3);
+        m.set(M68K_SR, 0x2700);
+        m.step();
+        EXPECT_EQ(m.reg(D0 + 2), c.out2) << c.what;
+        EXPECT_EQ(m.reg(D0 + 3), c.out3) << c.what;
+        EXPECT_EQ(m.reg(M68K_SR) & 0x0F, c.ccr) << c.what;
+    }
+    // Division by zero: vector 5.
+    code({0x4C41, 0x2003});
+    m.set(D0 + 1, 0);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 20);
+}
+
+TEST_F(M68020, ExtbLinkLAndTheLongBranch) {
+    code({0x49C0, 0x480E, 0xFFFF, 0xFFF0, 0x60FF, 0x0001, 0x0000});
+    m.set(D0, 0x12345680);
+    m.set(M68K_A0 + 6, 0xABCD);
+    m.step();
+    EXPECT_EQ(m.reg(D0), 0xFFFFFF80u);
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x08u);
+    m.step();  // LINK.L A6,#-16
+    EXPECT_EQ(m.reg(M68K_A0 + 6), 0x8000u - 4);
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u - 4 - 16);
+    EXPECT_EQ(m.peek32(0x8000 - 4), 0xABCDu);
+    m.step();  // BRA.L +0x10000 from the word after the opcode
+    EXPECT_EQ(m.reg(M68K_PC), 0x100Au + 0x10000);
+}
+
+TEST_F(M68020, PackAndUnpk) {
+    // PACK D0,D1,#$0000; UNPK D1,D2,#$3030; PACK -(A0),-(A1),#$FFD0 (ASCII "42" less $3030);
+    // UNPK -(A2),-(A3),#$3030
+    code({0x8340, 0x0000, 0x8581, 0x3030, 0x8348, 0xCFD0, 0x878A, 0x3030});
+    m.set(D0, 0xFFFF0F07);
+    m.set(D0 + 1, 0x12345678);
+    m.set(D0 + 2, 0xAAAAAAAA);
+    m.set(M68K_SR, 0x271F);
+    m.step();
+    EXPECT_EQ(m.reg(D0 + 1), 0x123456F7u);
+    m.step();
+    EXPECT_EQ(m.reg(D0 + 2), 0xAAAA3F37u);
+    EXPECT_EQ(m.reg(M68K_SR) & 0x1F, 0x1Fu);  // flags unchanged
+    m.set(M68K_A0, 0x6002);
+    m.set(M68K_A0 + 1, 0x6011);
+    m.poke8(0x6000, '4');
+    m.poke8(0x6001, '2');
+    m.step();
+    EXPECT_EQ(m.peek8(0x6010), 0x42);
+    EXPECT_EQ(m.reg(M68K_A0), 0x6000u);
+    EXPECT_EQ(m.reg(M68K_A0 + 1), 0x6010u);
+    m.set(M68K_A0 + 2, 0x6011);
+    m.set(M68K_A0 + 3, 0x6022);
+    m.step();
+    EXPECT_EQ(m.peek16(0x6020), 0x3432);
+    EXPECT_EQ(m.reg(M68K_A0 + 3), 0x6020u);
+}
+
+TEST_F(M68020, TstOfAnPcAndImmediateAndCmpiPcRelative) {
+    // TST.W A0; TST.L #0; TST.B 4(PC); CMPI.W #$4E71,2(PC)
+    code({0x4A48, 0x4ABC, 0x0000, 0x0000, 0x4A3A, 0x0002, 0x0C7A, 0x4E71, 0x0002, 0x4E71, 0x8000});
+    m.set(M68K_A0, 0x00018000);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x08u);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x04u);
+    m.step();  // the byte at 0x100A + 2: 0x0C
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x00u);
+    m.step();  // compares with the word at 0x1010 + 2
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x04u);
+    EXPECT_EQ(m.reg(M68K_PC), 0x1012u);
+}
+
+TEST_F(M68020, Cmp2AndChk2WithSignedAndUnsignedBounds) {
+    struct Case {
+        const char* what;
+        uint16_t op, ext;
+        uint32_t bounds, rn;
+        bool z, c;
+    };
+    // CMP2.<size> (A0),Rn; bounds at 0x6000.
+    const Case cases[] = {
+        {"unsigned inside", 0x00D0, 0x1000, 0x1020, 0x15, false, false},
+        {"unsigned on the upper bound", 0x00D0, 0x1000, 0x1020, 0x20, true, false},
+        {"unsigned above", 0x00D0, 0x1000, 0x1020, 0x21, false, true},
+        {"unsigned below", 0x00D0, 0x1000, 0x1020, 0x0F, false, true},
+        {"signed inside", 0x00D0, 0x1000, 0xF010, 0xFF, false, false},   // -16..16, -1
+        {"signed below", 0x00D0, 0x1000, 0xF010, 0xE0, false, true},
+        {"only the low byte of Dn", 0x00D0, 0x1000, 0x1020, 0x7715, false, false},
+        {"address register: 32 bits", 0x00D0, 0x9000, 0xF010, 0xFFFFFFFF, false, false},
+        {"address register above", 0x00D0, 0x9000, 0xF010, 0x000000FF, false, true},
+    };
+    for (const Case& c : cases) {
+        code({c.op, c.ext});
+        m.poke16(0x6000, uint16_t(c.bounds));
+        m.set(M68K_A0, 0x6000);
+        m.set(D0 + 1, c.rn);
+        m.set(M68K_A0 + 1, c.rn);
+        m.set(M68K_SR, 0x2700);
+        m.step();
+        EXPECT_EQ((m.reg(M68K_SR) >> 2) & 1, uint32_t(c.z)) << c.what;
+        EXPECT_EQ(m.reg(M68K_SR) & 1, uint32_t(c.c)) << c.what;
+        EXPECT_EQ(m.reg(M68K_PC), 0x1004u) << c.what;
+    }
+    // CHK2.W (A0),D1 out of bounds: vector 6, format 2.
+    code({0x02D0, 0x1800});
+    m.poke32(0x6000, 0x00100020);
+    m.set(M68K_A0, 0x6000);
+    m.set(D0 + 1, 0x21);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 24);
+    EXPECT_EQ(m.peek16(m.reg(M68K_A7) + 6), 0x2000 + 24);
+}
+
+TEST_F(M68020, MovecHasTheCacheAndStackCodes) {
+    // MOVEC D1,Rc; MOVEC Rc,D2 for CACR, CAAR, MSP and ISP.
+    for (uint16_t c : {0x002, 0x802, 0x803, 0x804}) {
+        code({0x4E7B, uint16_t(0x1000 | c), 0x4E7A, uint16_t(0x2000 | c)});
+        m.set(D0 + 1, 0x00ABC000);
+        m.step();
+        m.step();
+        EXPECT_EQ(m.reg(D0 + 2), 0x00ABC000u) << std::hex << c;
+    }
+    EXPECT_EQ(m.reg(M68K_A7), 0x00ABC000u);  // ISP is the active stack
+}
+
+TEST_F(M68020, CasWritesOnEqualAndLoadsOtherwise) {
+    // CAS.W D0,D1,(A0) twice: the first compares equal, the second not.
+    code({0x0CD0, 0x0040, 0x0CD0, 0x0040});
+    m.set(M68K_A0, 0x6000);
+    m.poke16(0x6000, 0x1234);
+    m.set(D0, 0xFFFF1234);
+    m.set(D0 + 1, 0xAAAA5678);
+    m.step();
+    EXPECT_EQ(m.peek16(0x6000), 0x5678);
+    EXPECT_EQ(m.reg(M68K_SR) & 0x04, 0x04u);
+    m.step();
+    EXPECT_EQ(m.reg(D0), 0xFFFF5678u);  // the operand loaded into Dc's low word
+    EXPECT_EQ(m.peek16(0x6000), 0x5678);
+    EXPECT_EQ(m.reg(M68K_SR) & 0x0F, 0x00u);  // the flags of <ea> - Dc: 0x5678 - 0x1234
+}
+
+// A format-2 frame: SR, PC, 0x2000 | vector offset, the instruction's address.
+TEST_F(M68020, TrapsStackFormat2FramesThatRtePops) {
+    struct Case {
+        const char* what;
+        std::initializer_list<uint16_t> words;
+        uint32_t d0, vector, next_pc;
+    };
+    const Case cases[] = {
+        {"CHK.L above the bound", {0x4101, 0x4E71}, 5, 6, 0x1002},  // CHK.L D1,D0: D0 above D1 = 0
+        {"CHK.L negative", {0x4101, 0x4E71}, 0xFFFFFFFF, 6, 0x1002},
+        {"TRAPT", {0x50FC, 0x4E71}, 0, 7, 0x1002},
+        {"TRAPT.W", {0x50FA, 0x1234, 0x4E71}, 0, 7, 0x1004},
+        {"TRAPT.L", {0x50FB, 0x1234, 0x5678, 0x4E71}, 0, 7, 0x1006},
+        {"DIVU.L by zero", {0x4C41, 0x2003, 0x4E71}, 0, 5, 0x1004},
+    };
+    for (const Case& c : cases) {
+        code(c.words);
+        m.set(D0, c.d0);
+        m.set(D0 + 1, 0);
+        m.set(M68K_SR, 0x2700);
+        m.step();
+        uint32_t sp = m.reg(M68K_A7);
+        EXPECT_EQ(sp, 0x8000u - 12) << c.what;
+        EXPECT_EQ(m.reg(M68K_PC), 0x4000 + 4 * c.vector) << c.what;
+        EXPECT_EQ(m.peek32(sp + 2), c.next_pc) << c.what;
+        EXPECT_EQ(m.peek16(sp + 6), 0x2000 + 4 * c.vector) << c.what;
+        EXPECT_EQ(m.peek32(sp + 8), 0x1000u) << c.what;
+        // RTE pops the 12 bytes.
+        m.words(0x4000 + 4 * c.vector, {0x4E73});
+        m.step();
+        EXPECT_EQ(m.reg(M68K_PC), c.next_pc) << c.what;
+        EXPECT_EQ(m.reg(M68K_A7), 0x8000u) << c.what;
+    }
+    // The conditions false: no trap.
+    code({0x51FC, 0x51FA, 0x0000, 0x4101});
+    m.set(D0, 0);
+    m.set(D0 + 1, 0);
+    m.step();
+    m.step();
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x1008u);
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u);
+}
+
+TEST_F(M68020, TraceStacksAFormat2Frame) {
+    code({0x4E71, 0x4E71});
+    m.set(M68K_SR, 0xA700);
+    m.step();
+    uint32_t sp = m.reg(M68K_A7);
+    EXPECT_EQ(sp, 0x8000u - 12);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 36);
+    EXPECT_EQ(m.peek16(sp + 6), 0x2000 + 36);
+    EXPECT_EQ(m.peek32(sp + 8), 0x1000u);
+    EXPECT_EQ(m.peek32(sp + 2), 0x1002u);
+}
+
+TEST(M68020Models, TheLongFormsAreIllegalOnThe68010) {
+    M68kMachine m(CPU_M68010);
+    for (uint16_t op : {0x49C0, 0x4C01, 0x4C41, 0x480E, 0x4101, 0x50FC, 0x4A48, 0x0C7A, 0x8340, 0x00D0, 0x0CD0}) {
+        for (uint32_t v = 2; v < 256; v++) m.poke32(v * 4, 0x4000 + 4 * v);
+        m.words(0x1000, {op, 0x2000, 0});
+        m.reset(0x8000, 0x1000);
+        m.step();
+        EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 16) << std::hex << op;
+    }
+    // 0x60FF is a branch by -1 on the 68010.
+    m.words(0x1000, {0x60FF});
+    m.reset(0x8000, 0x1000);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x1001u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every word on models 1, 2 and 8: a word the validity test rejects takes
+// the illegal-instruction exception (line A and line F words vectors 10 and
+// 11) with its own address stacked; a word it accepts runs (BKPT's run is
+// vector 4). Bcc with displacement 0xFF is a branch by -1 on the 68000 and
+// 68010 though the test rejects it.
+TEST(Validity, EveryWordAgreesWithWhatTheModelRuns) {
+    struct Row {
+        uint32_t type, model;
+    };
+    for (Row row : {Row{CPU_M68000, 1}, Row{CPU_M68010, 2}, Row{CPU_M68020, 8}}) {
+        M68kMachine m(row.type);
+        int disagreements = 0;
+        for (uint32_t op = 0; op < 0x10000 && disagreements < 10; op++) {
+            if (row.model != 8 && (op & 0xF0FF) == 0x60FF) continue;
+            for (uint32_t v : {4u, 10u, 11u}) m.poke32(v * 4, 0x4000 + 4 * v);
+            m.words(0x1000, {uint16_t(op), 0x0000, 0x0000, 0x0000, 0x0000});
+            m.reset(0x8000, 0x1000);
+            for (int r = 0; r < 8; r++) {
+                m.set(M68K_D0 + r, 0x100 + r);
+                m.set(M68K_A0 + r, 0x6000 + 0x100 * r);
+            }
+            m.set(M68K_A7, 0x8000);
+            m.step();
+            uint32_t pc = m.reg(M68K_PC);
+            uint32_t sp = m.reg(M68K_A7);
+            bool stacked_self = sp >= 0x7F00 && sp < 0x8000 && m.peek32(sp + 2) == 0x1000;
+            uint32_t vector = (op >> 12) == 0xA ? 10 : (op >> 12) == 0xF ? 11 : 4;
+            bool took = stacked_self && pc == 0x4000 + 4 * vector;
+            bool bkpt = (op & 0xFFF8) == 0x4848 && row.model != 1;
+            bool valid = m68000_core_opcode_is_valid(op, row.model);
+            if (valid == (took && !bkpt) || (bkpt && !took)) {
+                ADD_FAILURE() << "model " << row.model << " word " << std::hex << op << " valid " << valid;
+                disagreements++;
+            }
+        }
+    }
+}
+
+}  // namespace
