@@ -19,13 +19,18 @@ constexpr void fill_one(Table& t, uint32_t op, std::index_sequence<I...>) {
 template <One K, bool Byte>
 constexpr void one(Table& t, uint32_t op) { fill_one<K, Byte>(t, op, std::make_index_sequence<8>{}); }
 
-// A two-operand group: 512 entries, source mode in bits 8-6 of the index.
-template <Two K, bool Byte, size_t... I>
-constexpr void fill_two(Table& t, uint32_t op, std::index_sequence<I...>) {
-    ((t[(op >> 3) + I] = &two_op<K, Byte, int((I >> 6) & 7), int(I & 7)>), ...);
+// A two-operand group: 512 entries, source mode in bits 8-6 of the index,
+// filled 64 entries (one source mode) at a time.
+template <Two K, bool Byte, int SM, size_t... I>
+constexpr void fill_two_source(Table& t, uint32_t op, std::index_sequence<I...>) {
+    ((t[(op >> 3) + SM * 64 + I] = &two_op<K, Byte, SM, int(I & 7)>), ...);
+}
+template <Two K, bool Byte, size_t... SM>
+constexpr void fill_two(Table& t, uint32_t op, std::index_sequence<SM...>) {
+    (fill_two_source<K, Byte, int(SM)>(t, op, std::make_index_sequence<64>{}), ...);
 }
 template <Two K, bool Byte>
-constexpr void two(Table& t, uint32_t op) { fill_two<K, Byte>(t, op, std::make_index_sequence<512>{}); }
+constexpr void two(Table& t, uint32_t op) { fill_two<K, Byte>(t, op, std::make_index_sequence<8>{}); }
 
 // A register-and-destination group (JSR, XOR): 64 entries, mode in bits 2-0.
 template <template <int> class H, size_t... I>
