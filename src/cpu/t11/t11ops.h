@@ -299,11 +299,25 @@ void t11_mfps() {
     else WB(ea<M, true>(r), v);
 }
 
+// A jump target: as an operand address, except that mode 3 on PC reads the
+// address word through the memory functions rather than the fetch banks.
+template <int M>
+T11_INLINE uint32_t jump_target(int r) {
+    if constexpr (M == 3) {
+        if (r == 7) {
+            uint32_t a = rPC;
+            rPC = (rPC + 2) & 0xFFFF;
+            return RW(a);
+        }
+    }
+    return ea<M, false>(r);
+}
+
 // JMP / JSR: register mode takes the illegal-instruction trap.
 template <int M>
 void t11_jmp() {
     if constexpr (M == 0) trap(0x0004);
-    else rPC = ea<M, false>(T11.op & 7) & 0xFFFF;
+    else rPC = jump_target<M>(T11.op & 7) & 0xFFFF;
 }
 template <int M>
 void t11_jsr() {
@@ -311,7 +325,7 @@ void t11_jsr() {
         trap(0x0004);
     } else {
         const int r = (T11.op >> 6) & 7;
-        uint32_t a = ea<M, false>(T11.op & 7);
+        uint32_t a = jump_target<M>(T11.op & 7);
         push(T11.reg[r]);
         T11.reg[r] = rPC;
         rPC = a & 0xFFFF;
