@@ -133,6 +133,7 @@ extern const CpuCoreOps m6800_core_ops, m6801_core_ops, m6802_core_ops, m6803_co
 extern const CpuCoreOps i8080_core_ops, i8085a_core_ops;
 extern const CpuCoreOps i86_core_ops;
 extern const CpuCoreOps v20_core_ops, v30_core_ops, v33_core_ops;
+extern const CpuCoreOps t11_core_ops;
 extern const CpuCoreOps i8035_core_ops, i8039_core_ops, i8048_core_ops, n7751_core_ops;
 
 // The operations of the dummy CPU (row 0); rows whose core is elsewhere may
