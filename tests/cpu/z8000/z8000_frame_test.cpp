@@ -124,8 +124,13 @@ TEST_F(Frame, NmiIsAnEdge) {
 
 TEST_F(Frame, HaltedCoreRunsItsNviAndResumesAfterTheHalt) {
     s().fcw = 0x4000 | Z8000_F_NVIE;
-    m.poke16(0x0100, 0x7A00);  // HALT
-    m.poke16(0x2000, 0x7B00);  // IRET
+    vt::Z8000Emitter main_program(0x0100);
+    main_program.halt().nop();
+    vt::Z8000Emitter psa(0x1018);  // the NVI entry, its routine a bare IRET
+    psa.word(0x4000).address("nvi").word(0x4000).label("nvi").iret();
+    ASSERT_TRUE(psa.complete());
+    m.load(main_program);
+    m.load(psa);
     EXPECT_EQ(m.run(100), 100);
     EXPECT_EQ(s().irqr, Z8000_REQ_HALT);
     EXPECT_EQ(m.run(50), 50);  // halted slices are spent whole
@@ -134,6 +139,7 @@ TEST_F(Frame, HaltedCoreRunsItsNviAndResumesAfterTheHalt) {
     m.cpu->set_irq_line(0, 0);
     m.cpu->set_irq_line(0, 1);
     m.step();  // entry, then IRET
+    EXPECT_EQ(m.peek16(0x101A), 0x101E);
     EXPECT_EQ(s().pc, 0x0102);
     EXPECT_EQ(s().irqr & Z8000_REQ_HALT, 0);
     m.cpu->set_irq_line(0, 0);
