@@ -3,10 +3,6 @@
 // ROM through a DAC with a decay envelope, plus sampled effects; Donkey Kong
 // 3 with two N2A03 sound CPUs instead; and two conversions that run a
 // Signetics 2650 as main CPU on the same video and sound boards.
-//
-// The 2650 has no core in this program yet: hunchbkd and herbiedk are built
-// (maps, handlers, inputs, ROM lists) and flagged not working. Their SENSE
-// line is recorded by a stand-in until the core takes it.
 #include "drivers/dkong.h"
 
 #include "boardsound/dkong.h"
@@ -22,6 +18,7 @@
 #include "cpu/i8039/i8039.h"
 #include "drivers/scramble.h"
 #include "soundchips/n2a03snd.h"
+#include "cpu/s2650/s2650.h"
 #include "video/generic.h"
 #include "video/gfxdecode.h"
 
@@ -30,11 +27,7 @@
 
 namespace {
 
-int32_t sense_level = -1;
 uint8_t data_port = 0;
-
-// Stands in for the 2650 core's SENSE input until that core exists.
-void s2650_drive_sense_line(int32_t state) { sense_level = state ? 1 : 0; }
 
 }  // namespace
 
@@ -59,10 +52,9 @@ int32_t herbiedk_vblank_sense() {
 void hunchbkd_data_port_w(uint32_t, uint32_t data) { data_port = static_cast<uint8_t>(data); }
 uint32_t hunchbkd_loopback_r(uint32_t) { return data_port; }
 
-int32_t dkong_sense_level() { return sense_level; }
+int32_t dkong_sense_level() { return s2650_read_sense_line(); }
 
 void dkong_board_reset_for_test() {
-    sense_level = -1;
     data_port = 0;
 }
 
@@ -597,11 +589,10 @@ VORN_GAME(&driver_dkongjr, dkjrjp, "Donkey Kong Junior (Japan)", "1982", "Ninten
 VORN_GAME(&driver_dkongjr, dkjrbl, "Donkey Kong Junior (bootleg?)", "1982", "Nintendo of America", dkongjr, dkong, 5)
 VORN_GAME(&driver_root, dkong3, "Donkey Kong 3 (US)", "1983", "Nintendo of America", dkong3, dkong3, 5)
 VORN_GAME(&driver_dkong3, dkong3j, "Donkey Kong 3 (Japan)", "1983", "Nintendo", dkong3, dkong3, 5)
-// The game CPU of the two conversions is a Signetics 2650, not yet emulated.
 VORN_GAME(&driver_root, hunchbkd, "Hunchback (Donkey Kong conversion)", "1983", "Century", hunchbkd, hunchbkd,
-          5 | GAME_COLOURS_WRONG | GAME_BROKEN)
+          5 | GAME_COLOURS_WRONG)
 VORN_GAME(&driver_root, herbiedk, "Herbie at the Olympics (DK conversion)", "1984", "CVS", herbiedk, herbiedk,
-          5 | GAME_COLOURS_WRONG | GAME_BROKEN)
+          5 | GAME_COLOURS_WRONG)
 VORN_GAME(&driver_root, herocast, "herocast", "1984", "Seatongrove (Crown license)", dkong, dkong, 5 | GAME_BROKEN)
 
 #undef VORN_GAME

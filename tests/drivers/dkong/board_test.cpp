@@ -11,6 +11,7 @@
 #include "boardvideo/dkong.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
+#include "cpu/s2650/s2650.h"
 #include "core/driver.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
@@ -92,8 +93,8 @@ TEST(DkongEntries, ParentsFlagsAndInputLists) {
         {"dkjrbl", "dkongjr", 5, 4},
         {"dkong3", "", 5, 4},
         {"dkong3j", "dkong3", 5, 4},
-        {"hunchbkd", "", 5 | GAME_COLOURS_WRONG | GAME_BROKEN, 4},
-        {"herbiedk", "", 5 | GAME_COLOURS_WRONG | GAME_BROKEN, 4},
+        {"hunchbkd", "", 5 | GAME_COLOURS_WRONG, 4},
+        {"herbiedk", "", 5 | GAME_COLOURS_WRONG, 4},
     };
     for (const Row& row : rows) {
         const int i = find_game(row.name);
@@ -109,11 +110,9 @@ TEST(DkongEntries, ParentsFlagsAndInputLists) {
     EXPECT_EQ(driver_herocast.flags, 5u | GAME_BROKEN);
 }
 
-// Every listed entry starts from a set of files under its ROM list's names. The two 2650 conversions cannot run
-// before that CPU has a core: their sets load on the Z80 stand-ins below.
+// Every listed entry starts from a set of files under its ROM list's names, the two 2650 conversions included.
 TEST(DkongEntries, EveryListedEntryStartsFromItsSet) {
     for (const char* name : listed) {
-        if (game_list[find_game(name)]->drv->cpu[0].cpu_type == CPU_S2650) continue;
         fresh();
         const GameEntry* g = game_list[find_game(name)];
         RunOptions ro;
@@ -232,7 +231,8 @@ TEST(DkongConversions, MapsMirrorsAndTheSoundLinkOnAZ80) {
 TEST(DkongConversions, InterruptAndPortHandlers) {
     fresh();
     EXPECT_EQ(hunchbkd_vblank_irq(), 3);
-    EXPECT_EQ(dkong_sense_level(), -1);
+    s2650_drive_sense_line(0);
+    EXPECT_EQ(dkong_sense_level(), 0);
     EXPECT_EQ(dkong_sense_set_r(0), 0u);
     EXPECT_EQ(dkong_sense_level(), 1);
     EXPECT_EQ(herbiedk_vblank_sense(), cpu_type_table[CPU_S2650]->no_int_code);

@@ -1,0 +1,358 @@
+// The 2650 instructions: the arithmetic and flag steps and the instruction
+// switch. Included by s2650.cpp only, after it has defined the register
+// record S, the fetch routines, the pointer read, the jump, the stack and the
+// interrupt check these instructions use.
+#pragma once
+
+// ---------------------------------------------------------------------------
+// Flag steps.
+
+static S2650_INLINE void set_cc(uint32_t v) { S.psl = uint8_t((S.psl & 0x3F) | s2650tab::cc[v & 0xFF]); }
+
+// Addition with carry in when WC and C are both set: C is the carry out of
+// bit 7, IDC the carry out of bit 3, OVF the two's-complement overflow.
+static S2650_INLINE uint8_t add8(uint32_t a, uint32_t b) {
+    const uint32_t cin = (S.psl & S2650_WC) ? (S.psl & S2650_C) : 0;
+    const uint32_t r = a + b + cin;
+    const uint32_t k = a ^ b ^ r;
+    const uint32_t ovf = ((a ^ r) & (b ^ r) & 0x80) ? S2650_OVF : 0;
+    S.psl = uint8_t((S.psl & (S2650_RS | S2650_WC | S2650_COM)) | s2650tab::cc[r & 0xFF] | ((r >> 8) & 1) |
+                    ((k & 0x10) << 1) | ovf);
+    return uint8_t(r);
+}
+
+// Subtraction with borrow in when WC is set and C clear: C and IDC are set
+// when bit 7 and bit 3 did not borrow.
+static S2650_INLINE uint8_t sub8(uint32_t a, uint32_t b) {
+    const uint32_t bin = (S.psl & S2650_WC) ? ((S.psl & S2650_C) ^ 1) : 0;
+    const uint32_t r = a - b - bin;
+    const uint32_t k = a ^ b ^ r;
+    const uint32_t ovf = ((a ^ b) & (a ^ r) & 0x80) ? S2650_OVF : 0;
+    S.psl = uint8_t((S.psl & (S2650_RS | S2650_WC | S2650_COM)) | s2650tab::cc[r & 0xFF] | (((r >> 8) & 1) ^ 1) |
+                    (((k & 0x10) ^ 0x10) << 1) | ovf);
+    return uint8_t(r);
+}
+
+static S2650_INLINE void compare(uint32_t a, uint32_t b) {
+    uint8_t cc = 0;
+    if (S.psl & S2650_COM) {
+        cc = a < b ? 0x80 : a > b ? 0x40 : 0;
+    } else {
+        const int32_t sa = int8_t(a), sb = int8_t(b);
+        cc = sa < sb ? 0x80 : sa > sb ? 0x40 : 0;
+    }
+    S.psl = uint8_t((S.psl & 0x3F) | cc);
+}
+
+static S2650_INLINE void rotate_flags(uint32_t v, uint32_t r) {
+    S.psl = uint8_t((S.psl & 0x3B) | s2650tab::cc[r] | (((r ^ v) & 0x80) ? S2650_OVF : 0));
+}
+
+static S2650_INLINE uint8_t rrr(uint32_t v) {
+    uint32_t r;
+    if (S.psl & S2650_WC) {
+        r = (v >> 1) | ((S.psl & S2650_C) << 7);
+        S.psl = uint8_t((S.psl & ~(S2650_IDC | S2650_C)) | (v & 1) | (r & 0x20));
+    } else {
+        r = (v >> 1) | ((v & 1) << 7);
+    }
+    rotate_flags(v, r);
+    return uint8_t(r);
+}
+
+static S2650_INLINE uint8_t rrl(uint32_t v) {
+    uint32_t r;
+    if (S.psl & S2650_WC) {
+        r = ((v << 1) & 0xFF) | (S.psl & S2650_C);
+        S.psl = uint8_t((S.psl & ~(S2650_IDC | S2650_C)) | (v >> 7) | (r & 0x20));
+    } else {
+        r = ((v << 1) & 0xFF) | (v >> 7);
+    }
+    rotate_flags(v, r);
+    return uint8_t(r);
+}
+
+// Decimal adjust after a BCD add (operands biased by 0x66) or subtract:
+// every digit that produced no carry has 6 taken off again. No flag changes.
+static S2650_INLINE uint8_t dar(uint32_t v) {
+    if (!(S.psl & S2650_C)) v -= 0x60;
+    if (!(S.psl & S2650_IDC)) v -= 0x06;
+    return uint8_t(v);
+}
+
+static S2650_INLINE void swap_banks() {
+    for (int i = 1; i <= 3; ++i) {
+        const uint8_t t = S.reg[i];
+        S.reg[i] = S.reg[i + 3];
+        S.reg[i + 3] = t;
+    }
+}
+
+static S2650_INLINE void set_psl(uint32_t v) {
+    if ((S.psl ^ v) & S2650_RS) swap_banks();
+    S.psl = uint8_t(v);
+}
+
+// ---------------------------------------------------------------------------
+// Addressing.
+
+// Relative: a displacement from the next instruction, inside the page.
+static S2650_INLINE uint32_t rel_ea() {
+    const uint32_t b = fetch_operand();
+    uint32_t ea = S.page + ((S.iar + s2650tab::displacement[b]) & 0x1FFF);
+    if (b & 0x80) ea = pointer_read(ea);
+    return S.effective_address = uint16_t(ea);
+}
+
+// Absolute data address: indirection first, then the index mode.
+static S2650_INLINE uint32_t abs_ea() {
+    const uint32_t h = fetch_operand();
+    const uint32_t l = fetch_operand();
+    uint32_t ea = S.page + (((h << 8) | l) & 0x1FFF);
+    if (h & 0x80) ea = pointer_read(ea);
+    const uint32_t mode = (h >> 5) & 3;
+    if (mode) {
+        uint8_t& x = S.reg[S.reg_field];
+        if (mode == 1) ++x;
+        else if (mode == 2) --x;
+        ea = (ea & 0x6000) + ((ea + x) & 0x1FFF);
+        S.reg_field = 0;
+    }
+    return S.effective_address = uint16_t(ea);
+}
+
+// Absolute branch target: a full 15-bit address.
+static S2650_INLINE uint32_t branch_abs_target() {
+    const uint32_t h = fetch_operand();
+    const uint32_t l = fetch_operand();
+    uint32_t t = ((h << 8) | l) & 0x7FFF;
+    if (h & 0x80) t = pointer_read(t);
+    return t;
+}
+
+// Zero-page relative target: a displacement from address 0 of page 0.
+static S2650_INLINE uint32_t zero_page_target() {
+    const uint32_t b = fetch_operand();
+    uint32_t t = uint32_t(s2650tab::displacement[b]) & 0x1FFF;
+    if (b & 0x80) t = pointer_read(t);
+    return t;
+}
+
+static S2650_INLINE void skip(uint32_t n) { S.iar = uint16_t((S.iar + n) & 0x1FFF); }
+
+static S2650_INLINE void branch_rel(bool taken) {
+    if (taken) jump(rel_ea());
+    else skip(1);
+}
+static S2650_INLINE void branch_abs(bool taken) {
+    if (taken) jump(branch_abs_target());
+    else skip(2);
+}
+static S2650_INLINE void call_rel(bool taken) {
+    if (taken) {
+        const uint32_t t = rel_ea();
+        push();
+        jump(t);
+    } else {
+        skip(1);
+    }
+}
+static S2650_INLINE void call_abs(bool taken) {
+    if (taken) {
+        const uint32_t t = branch_abs_target();
+        push();
+        jump(t);
+    } else {
+        skip(2);
+    }
+}
+static S2650_INLINE void ret() { jump(pop()); }
+
+static S2650_INLINE bool cc_is(uint32_t r) { return r == 3 || (S.psl >> 6) == r; }
+
+// The operand of a data instruction by its addressing mode (opcode bits 3-2).
+static S2650_INLINE uint32_t read_operand(uint32_t op) {
+    switch ((op >> 2) & 3) {
+        case 1: return fetch_operand();
+        case 2: return mem_read_byte_a16(rel_ea());
+        default: return mem_read_byte_a16(abs_ea());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// One instruction.
+
+static S2650_INLINE void execute_one(uint32_t op) {
+    const uint32_t r = op & 3;
+    uint8_t* R = S.reg;
+    switch (op) {
+        // LOD
+        case 0x00: case 0x01: case 0x02: case 0x03: R[0] = R[r]; set_cc(R[0]); break;
+        case 0x04: case 0x05: case 0x06: case 0x07:
+        case 0x08: case 0x09: case 0x0A: case 0x0B:
+        case 0x0C: case 0x0D: case 0x0E: case 0x0F: {
+            const uint32_t v = read_operand(op);
+            R[S.reg_field] = uint8_t(v);
+            set_cc(v);
+            break;
+        }
+        case 0x10: case 0x11: case 0x90: case 0x91: case 0xB6: case 0xB7:
+        case 0xC0: case 0xC4: case 0xC5: case 0xC6: case 0xC7: break;
+        case 0x12: R[0] = S.psu & 0xE7; set_cc(R[0]); break;
+        case 0x13: R[0] = S.psl; set_cc(R[0]); break;
+        case 0x14: case 0x15: case 0x16: case 0x17: if (cc_is(r)) ret(); break;
+        case 0x18: case 0x19: case 0x1A: case 0x1B: branch_rel(cc_is(r)); break;
+        case 0x1C: case 0x1D: case 0x1E: case 0x1F: branch_abs(cc_is(r)); break;
+        // EOR
+        case 0x20: case 0x21: case 0x22: case 0x23: R[0] ^= R[r]; set_cc(R[0]); break;
+        case 0x24: case 0x25: case 0x26: case 0x27:
+        case 0x28: case 0x29: case 0x2A: case 0x2B:
+        case 0x2C: case 0x2D: case 0x2E: case 0x2F: {
+            const uint32_t v = read_operand(op);
+            R[S.reg_field] ^= uint8_t(v);
+            set_cc(R[S.reg_field]);
+            break;
+        }
+        case 0x30: case 0x31: case 0x32: case 0x33:
+            R[r] = uint8_t(io_port_read(S2650_PORT_CONTROL));
+            set_cc(R[r]);
+            break;
+        case 0x34: case 0x35: case 0x36: case 0x37:
+            if (cc_is(r)) {
+                ret();
+                S.psu &= uint8_t(~S2650_II);
+                check_irq();
+            }
+            break;
+        case 0x38: case 0x39: case 0x3A: case 0x3B: call_rel(cc_is(r)); break;
+        case 0x3C: case 0x3D: case 0x3E: case 0x3F: call_abs(cc_is(r)); break;
+        // HALT, AND
+        case 0x40:
+            S.iar = uint16_t((S.iar - 1) & 0x1FFF);
+            S.halt = 1;
+            if (s2650_icount > 0) s2650_icount = 0;
+            break;
+        case 0x41: case 0x42: case 0x43: R[0] &= R[r]; set_cc(R[0]); break;
+        case 0x44: case 0x45: case 0x46: case 0x47:
+        case 0x48: case 0x49: case 0x4A: case 0x4B:
+        case 0x4C: case 0x4D: case 0x4E: case 0x4F: {
+            const uint32_t v = read_operand(op);
+            R[S.reg_field] &= uint8_t(v);
+            set_cc(R[S.reg_field]);
+            break;
+        }
+        case 0x50: case 0x51: case 0x52: case 0x53: R[r] = rrr(R[r]); break;
+        case 0x54: case 0x55: case 0x56: case 0x57: {
+            const uint32_t port = fetch_operand();
+            R[r] = uint8_t(io_port_read(port));
+            set_cc(R[r]);
+            break;
+        }
+        case 0x58: case 0x59: case 0x5A: case 0x5B: branch_rel(R[r] != 0); break;
+        case 0x5C: case 0x5D: case 0x5E: case 0x5F: branch_abs(R[r] != 0); break;
+        // IOR
+        case 0x60: case 0x61: case 0x62: case 0x63: R[0] |= R[r]; set_cc(R[0]); break;
+        case 0x64: case 0x65: case 0x66: case 0x67:
+        case 0x68: case 0x69: case 0x6A: case 0x6B:
+        case 0x6C: case 0x6D: case 0x6E: case 0x6F: {
+            const uint32_t v = read_operand(op);
+            R[S.reg_field] |= uint8_t(v);
+            set_cc(R[S.reg_field]);
+            break;
+        }
+        case 0x70: case 0x71: case 0x72: case 0x73:
+            R[r] = uint8_t(io_port_read(S2650_PORT_DATA));
+            set_cc(R[r]);
+            break;
+        case 0x74: S.psu &= uint8_t(~fetch_operand()); check_irq(); break;
+        case 0x75: set_psl(S.psl & ~fetch_operand()); check_irq(); break;
+        case 0x76: S.psu |= uint8_t(fetch_operand() & 0xE7); break;
+        case 0x77: set_psl(S.psl | fetch_operand()); break;
+        case 0x78: case 0x79: case 0x7A: case 0x7B: call_rel(R[r] != 0); break;
+        case 0x7C: case 0x7D: case 0x7E: case 0x7F: call_abs(R[r] != 0); break;
+        // ADD
+        case 0x80: case 0x81: case 0x82: case 0x83: R[0] = add8(R[0], R[r]); break;
+        case 0x84: case 0x85: case 0x86: case 0x87:
+        case 0x88: case 0x89: case 0x8A: case 0x8B:
+        case 0x8C: case 0x8D: case 0x8E: case 0x8F: {
+            const uint32_t v = read_operand(op);
+            R[S.reg_field] = add8(R[S.reg_field], v);
+            break;
+        }
+        case 0x92: S.psu = R[0] & 0xE7; check_irq(); break;
+        case 0x93: set_psl(R[0]); break;
+        case 0x94: case 0x95: case 0x96: case 0x97: R[r] = dar(R[r]); break;
+        case 0x98: case 0x99: case 0x9A: branch_rel(!cc_is(r)); break;
+        case 0x9B: jump(zero_page_target()); break;
+        case 0x9C: case 0x9D: case 0x9E: branch_abs(!cc_is(r)); break;
+        case 0x9F: jump((branch_abs_target() + R[3]) & 0x7FFF); break;
+        // SUB
+        case 0xA0: case 0xA1: case 0xA2: case 0xA3: R[0] = sub8(R[0], R[r]); break;
+        case 0xA4: case 0xA5: case 0xA6: case 0xA7:
+        case 0xA8: case 0xA9: case 0xAA: case 0xAB:
+        case 0xAC: case 0xAD: case 0xAE: case 0xAF: {
+            const uint32_t v = read_operand(op);
+            R[S.reg_field] = sub8(R[S.reg_field], v);
+            break;
+        }
+        case 0xB0: case 0xB1: case 0xB2: case 0xB3: io_port_write(S2650_PORT_CONTROL, R[r]); break;
+        case 0xB4: {
+            const uint32_t m = fetch_operand();
+            S.psl = uint8_t((S.psl & 0x3F) | (((S.psu & m) != m) ? 0x80 : 0));
+            break;
+        }
+        case 0xB5: {
+            const uint32_t m = fetch_operand();
+            S.psl = uint8_t((S.psl & 0x3F) | (((S.psl & m) != m) ? 0x80 : 0));
+            break;
+        }
+        case 0xB8: case 0xB9: case 0xBA: call_rel(!cc_is(r)); break;
+        case 0xBB: {
+            const uint32_t t = zero_page_target();
+            push();
+            jump(t);
+            break;
+        }
+        case 0xBC: case 0xBD: case 0xBE: call_abs(!cc_is(r)); break;
+        case 0xBF: {
+            const uint32_t t = (branch_abs_target() + R[3]) & 0x7FFF;
+            push();
+            jump(t);
+            break;
+        }
+        // STR
+        case 0xC1: case 0xC2: case 0xC3: R[r] = R[0]; set_cc(R[r]); break;
+        case 0xC8: case 0xC9: case 0xCA: case 0xCB: mem_write_byte_a16(rel_ea(), R[r]); break;
+        case 0xCC: case 0xCD: case 0xCE: case 0xCF: {
+            const uint32_t ea = abs_ea();
+            mem_write_byte_a16(ea, R[S.reg_field]);
+            break;
+        }
+        case 0xD0: case 0xD1: case 0xD2: case 0xD3: R[r] = rrl(R[r]); break;
+        case 0xD4: case 0xD5: case 0xD6: case 0xD7: {
+            const uint32_t port = fetch_operand();
+            io_port_write(port, R[r]);
+            break;
+        }
+        case 0xD8: case 0xD9: case 0xDA: case 0xDB: branch_rel(++R[r] != 0); break;
+        case 0xDC: case 0xDD: case 0xDE: case 0xDF: branch_abs(++R[r] != 0); break;
+        // COM
+        case 0xE0: case 0xE1: case 0xE2: case 0xE3: compare(R[0], R[r]); break;
+        case 0xE4: case 0xE5: case 0xE6: case 0xE7:
+        case 0xE8: case 0xE9: case 0xEA: case 0xEB:
+        case 0xEC: case 0xED: case 0xEE: case 0xEF: {
+            const uint32_t v = read_operand(op);
+            compare(R[S.reg_field], v);
+            break;
+        }
+        case 0xF0: case 0xF1: case 0xF2: case 0xF3: io_port_write(S2650_PORT_DATA, R[r]); break;
+        case 0xF4: case 0xF5: case 0xF6: case 0xF7: {
+            const uint32_t m = fetch_operand();
+            S.psl = uint8_t((S.psl & 0x3F) | (((R[r] & m) != m) ? 0x80 : 0));
+            break;
+        }
+        case 0xF8: case 0xF9: case 0xFA: case 0xFB: branch_rel(--R[r] != 0); break;
+        case 0xFC: case 0xFD: case 0xFE: case 0xFF: branch_abs(--R[r] != 0); break;
+        default: break;
+    }
+}
