@@ -133,6 +133,7 @@ extern const CpuCoreOps konami_core_ops;
 extern const CpuCoreOps m68000_core_ops, m68010_core_ops, m68020_core_ops;
 extern const CpuCoreOps m6800_core_ops, m6801_core_ops, m6802_core_ops, m6803_core_ops, m6808_core_ops, hd63701_core_ops;
 extern const CpuCoreOps i8080_core_ops, i8085a_core_ops;
+extern const CpuCoreOps tms9900_core_ops, tms9980a_core_ops, tms9995_core_ops;
 extern const CpuCoreOps i86_core_ops;
 extern const CpuCoreOps v20_core_ops, v30_core_ops, v33_core_ops;
 extern const CpuCoreOps t11_core_ops;

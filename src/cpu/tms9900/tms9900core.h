@@ -1,0 +1,272 @@
+// The state, memory access, status helpers and CRU of one build of the
+// TMS9900-family core. Everything is a static member of Core<B>, so each
+// build (TMS9900, TMS9980A, TMS9995) has its own record and counters.
+#pragma once
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
+#include "core/cpuintrf.h"
+#include "core/errorlog.h"
+#include "core/memory.h"
+#include "core/timer.h"
+#include "cpu/tms9900/tms9900.h"
+#include "cpu/tms9900/tms9900tables.h"
+
+namespace tms99 {
+
+using Handler = void (*)(uint16_t opcode);
+
+template <int B>
+struct Core {
+    using Ctx = std::conditional_t<B == B9995, Tms9995Context, Tms9900Context>;
+
+    static constexpr Ctx blank() {
+        Ctx c{};
+        c.pending_level = 16;
+        return c;
+    }
+
+    static inline Ctx c = blank();
+    static inline uint8_t parity_byte = 0;
+    static inline int32_t inhibit_interrupt = 0;
+    // Address of the instruction the loop is running (the outer X of a chain
+    // of self-executing X instructions goes back there when the slice ends).
+    static inline uint16_t inst_pc = 0;
+    static constexpr int32_t* icount = B == B9900 ? &tms9900_icount : B == B9980 ? &tms9980a_icount : &tms9995_icount;
+
+    static constexpr int col = column(B);
+    static constexpr int32_t cyc(Cyc k) { return cycle_table[col][k]; }
+    static constexpr int32_t acyc(AddrCyc k) { return address_cycles[col][k]; }
+    static inline void charge(int32_t n) { *icount -= n; }
+
+    // CRU geometry.
+    static constexpr uint32_t cru_mask = B == B9900 ? 0x0FFF : B == B9980 ? 0x07FF : 0x7FFF;
+    static constexpr uint32_t port_mask = B == B9900 ? 0x1FF : B == B9980 ? 0xFF : 0xFFF;
+
+    // ------------------------------------------------------------------
+    // TMS9995 on-chip decode.
+
+    // Index into the on-chip RAM, or -1 when the address is not in it.
+    static inline int onchip_index(uint32_t a) {
+        if (a >= 0xF000 && a <= 0xF0FB) return int(a - 0xF000);
+        if (a >= 0xFFFC) return int(a - 0xFF00);
+        return -1;
+    }
+
+    static uint16_t dec_value();
+    static void dec_write(uint16_t value);
+
+    // ------------------------------------------------------------------
+    // Memory. Word accesses ignore address bit 0.
+
+    static inline uint16_t RW(uint32_t a) {
+        if constexpr (B == B9900) {
+            return uint16_t(mem_read_word_a16be(a & 0xFFFE));
+        } else if constexpr (B == B9980) {
+            charge(2);
+            a &= 0x3FFE;
+            uint32_t hi = mem_read_byte_a16(a);
+            return uint16_t((hi << 8) | (mem_read_byte_a16(a + 1) & 0xFF));
+        } else {
+            a &= 0xFFFE;
+            int i = onchip_index(a);
+            if (i >= 0) return uint16_t((c.onchip_ram[i] << 8) | c.onchip_ram[i + 1]);
+            if (a == 0xFFFA) return dec_value();
+            charge(c.word_wait);
+            uint32_t hi = mem_read_byte_a16(a);
+            return uint16_t((hi << 8) | (mem_read_byte_a16(a + 1) & 0xFF));
+        }
+    }
+
+    static inline void WW(uint32_t a, uint32_t v) {
+        v &= 0xFFFF;
+        if constexpr (B == B9900) {
+            mem_write_word_a16be(a & 0xFFFE, v);
+        } else if constexpr (B == B9980) {
+            charge(2);
+            a &= 0x3FFE;
+            mem_write_byte_a16(a, v >> 8);
+            mem_write_byte_a16(a + 1, v & 0xFF);
+        } else {
+            a &= 0xFFFE;
+            int i = onchip_index(a);
+            if (i >= 0) {
+                c.onchip_ram[i] = uint8_t(v >> 8);
+                c.onchip_ram[i + 1] = uint8_t(v);
+                return;
+            }
+            if (a == 0xFFFA) {
+                dec_write(uint16_t(v));
+                return;
+            }
+            charge(c.word_wait);
+            mem_write_byte_a16(a, v >> 8);
+            mem_write_byte_a16(a + 1, v & 0xFF);
+        }
+    }
+
+    static inline uint8_t RB(uint32_t a) {
+        a &= 0xFFFF;
+        if constexpr (B == B9900) {
+            return uint8_t(mem_read_byte_a16be(a));
+        } else if constexpr (B == B9980) {
+            // The whole word crosses the bus; the other byte is read too.
+            charge(2);
+            a &= 0x3FFF;
+            if (a & 1) {
+                mem_read_byte_a16(a - 1);
+                return uint8_t(mem_read_byte_a16(a));
+            }
+            uint8_t v = uint8_t(mem_read_byte_a16(a));
+            mem_read_byte_a16(a + 1);
+            return v;
+        } else {
+            int i = onchip_index(a);
+            if (i >= 0) return c.onchip_ram[i];
+            if (a == 0xFFFA || a == 0xFFFB) {
+                uint16_t d = dec_value();
+                return uint8_t(a == 0xFFFA ? d >> 8 : d);
+            }
+            charge(c.byte_wait);
+            return uint8_t(mem_read_byte_a16(a));
+        }
+    }
+
+    static inline void WB(uint32_t a, uint32_t v) {
+        a &= 0xFFFF;
+        v &= 0xFF;
+        if constexpr (B == B9900) {
+            mem_write_byte_a16be(a, v);
+        } else if constexpr (B == B9980) {
+            // The other byte of the word is read and written back unchanged.
+            charge(2);
+            a &= 0x3FFF;
+            if (a & 1) {
+                uint32_t other = mem_read_byte_a16(a - 1) & 0xFF;
+                mem_write_byte_a16(a - 1, other);
+                mem_write_byte_a16(a, v);
+            } else {
+                uint32_t other = mem_read_byte_a16(a + 1) & 0xFF;
+                mem_write_byte_a16(a, v);
+                mem_write_byte_a16(a + 1, other);
+            }
+        } else {
+            int i = onchip_index(a);
+            if (i >= 0) {
+                c.onchip_ram[i] = uint8_t(v);
+                return;
+            }
+            if (a == 0xFFFA || a == 0xFFFB) {
+                dec_write(uint16_t(v * 257));
+                return;
+            }
+            charge(c.byte_wait);
+            mem_write_byte_a16(a, v);
+        }
+    }
+
+    static inline uint16_t fetch() {
+        uint16_t w = RW(c.PC);
+        c.PC = uint16_t(c.PC + 2);
+        return w;
+    }
+    // Address of workspace register n.
+    static inline uint32_t reg(uint32_t n) { return (c.WP + 2 * n) & 0xFFFF; }
+
+    // ------------------------------------------------------------------
+    // Status.
+
+    static inline void get_status() {
+        c.ST = uint16_t((c.ST & ~TMS99_ST_P) | ((std::popcount(unsigned(parity_byte)) & 1) ? TMS99_ST_P : 0));
+    }
+    static inline void set_status() {
+        if constexpr (B != B9995) c.ST &= 0xFE0F;
+        parity_byte = (c.ST & TMS99_ST_P) ? 1 : 0;
+    }
+
+    static constexpr uint16_t LAE = TMS99_ST_L | TMS99_ST_A | TMS99_ST_E;
+
+    static inline void lae(uint16_t v) {
+        uint16_t st = c.ST & ~LAE;
+        if (v == 0) st |= TMS99_ST_E;
+        else if (v & 0x8000) st |= TMS99_ST_L;
+        else st |= TMS99_ST_L | TMS99_ST_A;
+        c.ST = st;
+    }
+    static inline void lae8(uint8_t v) {
+        uint16_t st = c.ST & ~LAE;
+        if (v == 0) st |= TMS99_ST_E;
+        else if (v & 0x80) st |= TMS99_ST_L;
+        else st |= TMS99_ST_L | TMS99_ST_A;
+        c.ST = st;
+        parity_byte = v;
+    }
+    static inline uint16_t add_word(uint32_t d, uint32_t s) {
+        uint32_t r = d + s;
+        c.ST &= ~(TMS99_ST_C | TMS99_ST_V);
+        if (r & 0x10000) c.ST |= TMS99_ST_C;
+        if ((d ^ r) & (s ^ r) & 0x8000) c.ST |= TMS99_ST_V;
+        lae(uint16_t(r));
+        return uint16_t(r);
+    }
+    static inline uint16_t sub_word(uint32_t d, uint32_t s) {
+        uint32_t r = (d - s) & 0xFFFF;
+        c.ST &= ~(TMS99_ST_C | TMS99_ST_V);
+        if (d >= s) c.ST |= TMS99_ST_C;
+        if ((d ^ s) & (d ^ r) & 0x8000) c.ST |= TMS99_ST_V;
+        lae(uint16_t(r));
+        return uint16_t(r);
+    }
+    static inline uint8_t add_byte(uint32_t d, uint32_t s) {
+        uint32_t r = d + s;
+        c.ST &= ~(TMS99_ST_C | TMS99_ST_V | TMS99_ST_P);
+        if (r & 0x100) c.ST |= TMS99_ST_C;
+        if ((d ^ r) & (s ^ r) & 0x80) c.ST |= TMS99_ST_V;
+        lae8(uint8_t(r));
+        return uint8_t(r);
+    }
+    static inline uint8_t sub_byte(uint32_t d, uint32_t s) {
+        uint32_t r = (d - s) & 0xFF;
+        c.ST &= ~(TMS99_ST_C | TMS99_ST_V | TMS99_ST_P);
+        if (d >= s) c.ST |= TMS99_ST_C;
+        if ((d ^ s) & (d ^ r) & 0x80) c.ST |= TMS99_ST_V;
+        lae8(uint8_t(r));
+        return uint8_t(r);
+    }
+    // Compares a first operand with a second (signed in A, unsigned in L).
+    static inline void compare(uint16_t a, uint16_t b) {
+        uint16_t st = c.ST & ~LAE;
+        if (a == b) st |= TMS99_ST_E;
+        else {
+            if (int16_t(a) > int16_t(b)) st |= TMS99_ST_A;
+            if (a > b) st |= TMS99_ST_L;
+        }
+        c.ST = st;
+    }
+    static inline void compare8(uint8_t a, uint8_t b) {
+        uint16_t st = c.ST & ~LAE;
+        if (a == b) st |= TMS99_ST_E;
+        else {
+            if (int8_t(a) > int8_t(b)) st |= TMS99_ST_A;
+            if (a > b) st |= TMS99_ST_L;
+        }
+        c.ST = st;
+    }
+
+    // ------------------------------------------------------------------
+    // Frame (defined in tms9900.cpp).
+
+    static void context_switch(uint32_t vector);
+    static void eval_interrupt();
+    static void cru_write(uint32_t address, int32_t count, uint32_t value);
+    static uint32_t cru_read(uint32_t address, int32_t count);
+    static void external_instruction(uint32_t code);
+    static void trap();
+    static void decrementer_reload();
+    static void decrementer_fire(int32_t);
+    static void decrementer_clock();
+    static void dispatch(uint16_t opcode);
+};
+
+}  // namespace tms99
