@@ -20,6 +20,7 @@
 #include "video/gfxdecode.h"
 #include "video/palette.h"
 #include "video/paletteram.h"
+#include "video/prom_colours.h"
 
 int btime_flip_screen = 0;
 int btime_colour_bank = 0;
@@ -44,17 +45,6 @@ constexpr int TRANSPOSED(uint32_t offset) { return static_cast<int>(((offset & 3
 
 void mark_background_dirty() {
     if (bnj_background_dirty) std::memset(bnj_background_dirty, 1, static_cast<size_t>(bnj_background_ram_size));
-}
-
-void convert(uint8_t* palette, const uint8_t* prom, int count, const int (&bits)[8]) {
-    // bits: red 33/71/151, green 33/71/151, blue 71/151.
-    static constexpr int weight[8] = {33, 71, 151, 33, 71, 151, 71, 151};
-    for (int i = 0; i < count; i++) {
-        int rgb[3] = {0, 0, 0};
-        for (int k = 0; k < 8; k++)
-            if ((prom[i] >> bits[k]) & 1) rgb[k < 3 ? 0 : k < 6 ? 1 : 2] += weight[k];
-        for (int c = 0; c < 3; c++) palette[3 * i + c] = static_cast<uint8_t>(rgb[c]);
-    }
 }
 
 int cell_x(int i) { return btime_flip_screen ? 8 * (i >> 5) : 8 * (31 - (i >> 5)); }
@@ -171,12 +161,19 @@ void btime_reset_state() {
 
 void btime_palette_from_prom(uint8_t* palette, uint16_t*, const uint8_t* color_prom) {
     if (!color_prom) return;
-    convert(palette, color_prom, Machine->drv->total_colors, {0, 1, 2, 3, 4, 5, 6, 7});
+    prom_colours_332(palette, color_prom, Machine->drv->total_colors);
 }
 
 void lnc_palette_from_prom(uint8_t* palette, uint16_t*, const uint8_t* color_prom) {
     if (!color_prom) return;
-    convert(palette, color_prom, Machine->drv->total_colors, {7, 6, 5, 4, 3, 2, 1, 0});
+    // The same ladder with the byte's bits in the opposite order.
+    for (int i = 0; i < Machine->drv->total_colors; i++) {
+        uint8_t b = color_prom[i];
+        b = static_cast<uint8_t>((b & 0xF0) >> 4 | (b & 0x0F) << 4);
+        b = static_cast<uint8_t>((b & 0xCC) >> 2 | (b & 0x33) << 2);
+        b = static_cast<uint8_t>((b & 0xAA) >> 1 | (b & 0x55) << 1);
+        prom_colour_332(palette + 3 * i, b);
+    }
 }
 
 void btime_palette_ram_w(uint32_t offset, uint32_t data) { palette_ram_bgr233_w(offset, ~data & 0xFF); }

@@ -12,6 +12,7 @@
 #include "video/drawgfx.h"
 #include "video/generic.h"
 #include "video/gfxdecode.h"
+#include "video/prom_colours.h"
 #include "video/sprite.h"
 
 uint8_t* shootout_textram = nullptr;
@@ -21,13 +22,6 @@ namespace {
 
 SpriteList* sprite_list = nullptr;
 constexpr int SPRITES = 128;
-
-uint8_t weigh(uint32_t bits, int count, const int* weights) {
-    int v = 0;
-    for (int b = 0; b < count; b++)
-        if (bits >> b & 1) v += weights[b];
-    return static_cast<uint8_t>(v);
-}
 
 // Fills the list from the 4-byte records; `code_shift` puts the high code
 // bits at attribute bits 5-7 (5) or 6-7 (6).
@@ -139,14 +133,7 @@ int32_t shootout_interrupt() {
 
 void shootout_palette_from_prom(uint8_t* palette, uint16_t*, const uint8_t* color_prom) {
     if (!color_prom) return;
-    static constexpr int w3[3] = {33, 71, 151};
-    static constexpr int w2[2] = {71, 151};
-    for (int i = 0; i < Machine->drv->total_colors; i++) {
-        const uint8_t v = color_prom[i];
-        palette[3 * i + 0] = weigh(v, 3, w3);
-        palette[3 * i + 1] = weigh(v >> 3, 3, w3);
-        palette[3 * i + 2] = weigh(v >> 6, 2, w2);
-    }
+    prom_colours_332(palette, color_prom, Machine->drv->total_colors);
 }
 
 int32_t shootout_video_start() {
