@@ -973,9 +973,22 @@ extern const GameEntry driver_pcktgal2;
 extern const GameEntry driver_spool3;
 extern const GameEntry driver_spool3i;
 // Data East 8-bit boards
+extern const GameEntry driver_cobracom;
+extern const GameEntry driver_cobracmj;
 extern const GameEntry driver_ghostb;
 extern const GameEntry driver_ghostb3;
 extern const GameEntry driver_meikyuh;
+extern const GameEntry driver_srdarwin;
+extern const GameEntry driver_gondo;
+extern const GameEntry driver_makyosen;
+extern const GameEntry driver_oscar;
+extern const GameEntry driver_oscarj;
+extern const GameEntry driver_lastmiss;
+extern const GameEntry driver_lastmss2;
+extern const GameEntry driver_shackled;
+extern const GameEntry driver_breywood;
+extern const GameEntry driver_csilver;
+extern const GameEntry driver_garyoret;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1934,9 +1947,22 @@ const GameEntry* const program_game_list[] = {
     &driver_spool3,
     &driver_spool3i,
     // Data East 8-bit boards
+    &driver_cobracom,
+    &driver_cobracmj,
     &driver_ghostb,
     &driver_ghostb3,
     &driver_meikyuh,
+    &driver_srdarwin,
+    &driver_gondo,
+    &driver_makyosen,
+    &driver_oscar,
+    &driver_oscarj,
+    &driver_lastmiss,
+    &driver_lastmss2,
+    &driver_shackled,
+    &driver_breywood,
+    &driver_csilver,
+    &driver_garyoret,
     // The Senjyo and Star Force board
     &driver_senjyo,
     &driver_starforc,
