@@ -14,6 +14,8 @@
 
 uint8_t* dec8_shared_ram = nullptr;
 uint8_t* dec8_shared_ram_2 = nullptr;
+int32_t csilver_adpcm_byte = 0;
+int32_t csilver_adpcm_toggle = 0;
 
 namespace {
 
@@ -23,8 +25,6 @@ constexpr int32_t M6502_IRQ = 1;
 constexpr int32_t M6502_NMI = 2;
 
 int32_t oscar_coin_latch = 0;
-int32_t csilver_adpcm_byte = 0;
-int32_t csilver_adpcm_toggle = 0;
 
 // A byte of a block another CPU's write row filled, `size` bytes long.
 uint32_t block_r(const uint8_t* block, int32_t size, uint32_t offset) {

@@ -1,0 +1,230 @@
+// The Data East 8-bit boards beyond ghostb on synthetic programs: every
+// entry's playfield, text and sprite, its interrupts, an input in RAM and
+// its YM2203 tone; the two-CPU boards' shared RAM and the interrupts they
+// send each other; banks past the region; cobracom's flashing sprites;
+// the front tiles only shackled and breywood show; Gondomania's rotary
+// joysticks; Captain Silver's ADPCM voice; the input lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boardlogic/dec8.h"
+#include "boardlogic/dec8mcu.h"
+#include "boardvideo/dec8.h"
+#include "core/inptport.h"
+#include "drivers/dec8.h"
+#include "support/board_harness.h"
+#include "support/dec8_scenes.h"
+#include "support/input_lists.h"
+#include "support/z80_board_scene.h"
+
+namespace {
+
+using namespace vt::dec8;
+using vt::step_copy;
+using vt::step_write;
+
+void reset_board_state() {
+    dec8_mcu_reset_state();
+    dec8_reset_state();
+    dec8_board_reset_state();
+}
+
+vt::RunResult run(const BoardScene& s, int frames, bool sound = false, std::vector<vt::KeyEvent> keys = {}) {
+    reset_board_state();
+    vt::RunOptions ro;
+    ro.frames = frames;
+    ro.sound = sound;
+    ro.keys = std::move(keys);
+    vt::RunResult r = vt::run_game(s.game, board_regions(s), ro);
+    EXPECT_EQ(r.result, 0) << s.game << r.output;
+    return r;
+}
+
+int word(const vt::RunResult& r, int cpu, uint16_t at) { return r.cpu_mem(size_t(cpu), at) << 8 | r.cpu_mem(size_t(cpu), at + 1); }
+
+enum class Ints { nmi_each_frame, twin, oscar, csilver };
+
+struct Entry {
+    const char* game;
+    Ints ints;
+    uint16_t share2;  // the second shared block on the two-CPU boards
+};
+
+// Every entry: the picture, the interrupts, a held key in RAM, the tone.
+// On the two-CPU boards CPU 0 writes 0x5A into the first shared block and
+// CPU 1 copies it at every IRQ; CPU 1 writes 0xA5 into the second and CPU
+// 0 copies it; the two interrupt each other by turns.
+TEST(Dec8Boards, EveryEntryRuns) {
+    const Entry entries[] = {
+        {"cobracom", Ints::nmi_each_frame, 0}, {"cobracmj", Ints::nmi_each_frame, 0},
+        {"srdarwin", Ints::nmi_each_frame, 0}, {"gondo", Ints::nmi_each_frame, 0},
+        {"makyosen", Ints::nmi_each_frame, 0}, {"garyoret", Ints::nmi_each_frame, 0},
+        {"oscar", Ints::oscar, 0x1010},       {"oscarj", Ints::oscar, 0x1010},
+        {"lastmiss", Ints::twin, 0x3010},     {"lastmss2", Ints::twin, 0x3010},
+        {"shackled", Ints::twin, 0x3010},     {"breywood", Ints::twin, 0x3010},
+        {"csilver", Ints::csilver, 0x3010},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.game);
+        const Board& b = board_of(e.game);
+        BoardScene s;
+        s.game = e.game;
+        if (b.twin) {
+            s.ping_pong = true;
+            s.steps = {step_write(0x0100, 0x5A)};
+            s.irq_steps = {step_copy(e.share2, RAM + 0x30)};
+            s.sub_steps = {step_write(e.share2, 0xA5)};
+            s.sub_irq_steps = {step_copy(0x0100, SUB_RAM + 0x30)};
+        }
+        vt::RunResult r = run(s, 8, true, {{2, b.key, true}});
+        EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos);
+        EXPECT_EQ(r.rgb(88, 88), PF_RGB);
+        EXPECT_EQ(r.rgb(28, 28), TEXT_RGB);
+        EXPECT_EQ(r.rgb(168, 168), SPRITE_RGB);
+        if (std::string(e.game).rfind("cobra", 0) == 0) {
+            EXPECT_EQ(r.rgb(136, 88), BACK_RGB) << "back playfield";
+        }
+        EXPECT_EQ(r.cpu_mem(0, RAM + 0x20) & b.key_mask, 0) << "the held key read by the program";
+        const double period = r.pcm_rate * 16.0 * 100 / 750000.0;
+        EXPECT_NEAR(vt::tone_period(r.pcm, r.pcm.size() / 2, r.pcm.size()), period, period * 0.02);
+        const int irq0 = word(r, 0, RAM), irq1 = word(r, 0, SUB_RAM), nmi0 = word(r, 0, RAM + 4);
+        switch (e.ints) {
+            case Ints::nmi_each_frame: EXPECT_NEAR(nmi0, r.frames_run, 2); break;
+            case Ints::oscar: EXPECT_EQ(nmi0, 1) << "one NMI for the coin"; break;
+            case Ints::csilver: EXPECT_NEAR(word(r, 0, SUB_RAM + 4), r.frames_run, 2) << "CPU 1's NMIs"; break;
+            case Ints::twin: EXPECT_EQ(word(r, 0, SUB_RAM + 4), 0); break;
+        }
+        if (!b.twin) continue;
+        EXPECT_GT(irq0, 4 * r.frames_run) << "interrupts sent by CPU 1";
+        EXPECT_NEAR(irq1, irq0, 1) << "each one answered by the other";
+        EXPECT_EQ(r.cpu_mem(0, SUB_RAM + 0x30), 0x5A) << "CPU 1 reads CPU 0's write";
+        EXPECT_EQ(r.cpu_mem(0, RAM + 0x30), 0xA5) << "CPU 0 reads CPU 1's write";
+        EXPECT_EQ(r.cpu_mem(1, 0x0100), 0) << "CPU 1's own region is not the shared RAM";
+    }
+}
+
+// Bank 1 before and after a write; windows past the region read 0xFF.
+TEST(Dec8Boards, BanksAndWindowsPastTheRegion) {
+    struct Case {
+        const char* game;
+        uint8_t value;
+        uint8_t seen;
+    };
+    const Case cases[] = {
+        {"cobracom", 0x01, 0xD1}, {"cobracom", 0x08, 0xFF}, {"srdarwin", 0x20, 0xD1}, {"srdarwin", 0xE0, 0xFF},
+        {"gondo", 0x70, 0xD7},    {"gondo", 0xC0, 0xFF},    {"oscar", 0x03, 0xD3},    {"oscar", 0x04, 0xFF},
+        {"lastmiss", 0x03, 0xD3}, {"lastmiss", 0x0F, 0xFF}, {"csilver", 0x0D, 0xDD},  {"csilver", 0x0E, 0xFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.value));
+        BoardScene s;
+        s.game = c.game;
+        s.steps = {step_copy(0x4000, RAM + 0x40), step_write(board_of(c.game).bank_w, c.value), step_copy(0x4000, RAM + 0x41)};
+        vt::RunResult r = run(s, 2);
+        EXPECT_EQ(r.cpu_mem(0, RAM + 0x40), 0xD0) << "bank 0 at reset";
+        EXPECT_EQ(r.cpu_mem(0, RAM + 0x41), c.seen);
+    }
+}
+
+// A column sprite with the flash bit shows on even frame numbers only.
+TEST(Dec8Boards, CobracomFlashingSprite) {
+    for (int frames : {6, 7}) {
+        BoardScene s;
+        s.game = "cobracom";
+        s.flashing = true;
+        vt::RunResult r = run(s, frames);
+        EXPECT_EQ(r.rgb(168, 168), SPRITE_RGB);
+        const int shown = r.frames_run - 1;  // the frame counter moves on after the last picture
+        EXPECT_EQ(r.rgb(208, 128) == SPRITE_RGB, (shown & 1) == 0) << "frame " << shown;
+    }
+}
+
+// Tiles of colours 8-15 put their pens 4-15 over the sprites on shackled
+// and breywood only.
+TEST(Dec8Boards, FrontTilesOnlyOnShackledAndBreywood) {
+    for (const char* game : {"lastmiss", "lastmss2", "csilver", "shackled", "breywood"}) {
+        BoardScene s;
+        s.game = game;
+        s.front_tile = true;
+        vt::RunResult r = run(s, 3);
+        const bool front = std::string(game) == "shackled" || std::string(game) == "breywood";
+        EXPECT_EQ(r.rgb(168, 168), front ? FRONT_RGB : SPRITE_RGB) << game;
+    }
+}
+
+// oscar: one NMI per coin press; releasing and pressing again gives the next.
+TEST(Dec8Boards, OscarCoinNmis) {
+    BoardScene s;
+    s.game = "oscar";
+    vt::RunResult r = run(s, 10, false, {{2, vt::VK_COIN1, true}, {4, vt::VK_COIN1, false}, {6, vt::VK_COIN1, true}});
+    EXPECT_EQ(word(r, 0, RAM + 4), 2);
+}
+
+// The rotary joysticks: twelve positions over two bytes, the directions in
+// the second byte's low nibble.
+TEST(Dec8Boards, GondoRotaryJoysticks) {
+    struct Case {
+        uint16_t dial;
+        uint8_t directions;
+        uint8_t first, second;
+    };
+    const Case cases[] = {{0, 0x0F, 0xFE, 0xFF}, {0, 0x0E, 0xFE, 0xFE}, {128, 0x0F, 0xBF, 0xFF}, {255, 0x05, 0xFF, 0x75}};
+    for (const Case& c : cases) {
+        input_port_set_value(5, c.dial);
+        input_port_set_value(0, c.directions);
+        EXPECT_EQ(gondo_player_1_r(0), c.first) << c.dial;
+        EXPECT_EQ(gondo_player_1_r(1), c.second) << c.dial;
+        EXPECT_EQ(gondo_player_1_r(2), 0xFFu);
+    }
+    // Through the CPU: the dial at rest, up held on the joystick.
+    BoardScene s;
+    s.game = "gondo";
+    s.nmi_steps = {step_copy(0x380A, RAM + 0x38), step_copy(0x380B, RAM + 0x39), step_copy(0x380C, RAM + 0x3A)};
+    vt::RunResult r = run(s, 5, false, {{2, vt::VK_UP, true}});
+    EXPECT_EQ(r.cpu_mem(0, RAM + 0x38), 0xFE);
+    EXPECT_EQ(r.cpu_mem(0, RAM + 0x39), 0xF0 | 0x0E);
+    EXPECT_EQ(r.cpu_mem(0, RAM + 0x3A), 0xFE) << "player 2";
+}
+
+// High nibble first; the audio CPU gets an IRQ for every byte, 384 kHz /
+// 48 / 2 = 4,000 a second, and the voice reaches the PCM.
+TEST(Dec8Boards, CsilverAdpcm) {
+    reset_board_state();
+    csilver_adpcm_data_w(0, 0xA5);
+    csilver_adpcm_vclk(0);
+    EXPECT_EQ(csilver_adpcm_byte, 0x50);
+    EXPECT_EQ(csilver_adpcm_toggle, 1);
+    csilver_adpcm_vclk(0);
+    EXPECT_EQ(csilver_adpcm_byte, 0x00);
+    EXPECT_EQ(csilver_adpcm_toggle, 0);
+
+    BoardScene s;
+    s.game = "csilver";
+    s.adpcm = true;
+    vt::RunResult r = run(s, 12, true);
+    const int irqs = r.cpu_mem(2, 0x0201) | r.cpu_mem(2, 0x0202) << 8;
+    const double want = 4000.0 * r.frames_run / 58.0;
+    EXPECT_NEAR(irqs, want, want * 0.05);
+}
+
+// The lists hold together; oscar's "Demo Freeze Mode" and "Demo Sounds"
+// share their switch, as the board has them.
+TEST(Dec8Boards, InputLists) {
+    struct Case {
+        const InputPortTemplate* list;
+        int ports;
+    };
+    const Case cases[] = {{input_ports_cobracom, 5}, {input_ports_srdarwin, 5}, {input_ports_gondo, 9},
+                          {input_ports_lastmiss, 5}, {input_ports_shackled, 5}, {input_ports_csilver, 5},
+                          {input_ports_garyoret, 5}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(vt::input_list_problem(c.list, 1), "");
+        EXPECT_EQ(vt::input_list_ports(c.list), c.ports);
+    }
+    EXPECT_NE(vt::input_list_problem(input_ports_oscar, 1), "");
+    EXPECT_EQ(vt::input_list_ports(input_ports_oscar), 5);
+}
+
+}  // namespace
