@@ -260,6 +260,17 @@ RegionImages board_regions(const BoardScene& s) {
         sound.steps.push_back(step_write(l.ym, reg));
         sound.steps.push_back(step_write(uint16_t(l.ym + 1), v));
     }
+    if (s.opl_timer) {  // the OPL chip follows the YM2203, 0x2000 or 0x0800 on
+        const uint16_t opl = uint16_t(l.ym == 0x2000 ? 0x4000 : 0x1000);
+        for (auto [reg, v] : std::initializer_list<std::pair<uint8_t, uint8_t>>{{0x02, 0x00}, {0x04, 0x01}}) {
+            sound.steps.push_back(step_write(opl, reg));
+            sound.steps.push_back(step_write(uint16_t(opl + 1), v));
+        }
+        for (uint8_t v : {uint8_t(0x80), uint8_t(0x01)}) {  // clear the flag, run on
+            sound.irq_steps.push_back(step_write(opl, 0x04));
+            sound.irq_steps.push_back(step_write(uint16_t(opl + 1), v));
+        }
+    }
     if (s.adpcm) {
         sound.steps.push_back(step_write(0x1800, 0x7F));
         sound.steps.push_back(step_copy(0x3400, 0x021F));  // the chip runs

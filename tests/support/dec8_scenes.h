@@ -61,6 +61,7 @@ struct BoardScene {
     bool front_tile = false;  // the colour-9 tile under the sprite
     bool flashing = false;    // cobracom: a flashing sprite at (200, 120)
     bool adpcm = false;       // csilver: the audio CPU feeds the voice a byte per IRQ
+    bool opl_timer = false;   // the OPL chip's timer 1 interrupts the audio CPU every 20.48 ms
     bool busy = false;        // every playfield and text word, 128 sprites
 };
 

@@ -105,26 +105,28 @@ TEST(Dec8Boards, EveryEntryRuns) {
     }
 }
 
-// Bank 1 before and after a write; windows past the region read 0xFF.
+// Bank 1 at reset, after a write inside the region and after one of a
+// window past it (0xFF), for each kind of bank writer.
 TEST(Dec8Boards, BanksAndWindowsPastTheRegion) {
     struct Case {
         const char* game;
-        uint8_t value;
-        uint8_t seen;
+        uint8_t inside, seen, past;
     };
     const Case cases[] = {
-        {"cobracom", 0x01, 0xD1}, {"cobracom", 0x08, 0xFF}, {"srdarwin", 0x20, 0xD1}, {"srdarwin", 0xE0, 0xFF},
-        {"gondo", 0x70, 0xD7},    {"gondo", 0xC0, 0xFF},    {"oscar", 0x03, 0xD3},    {"oscar", 0x04, 0xFF},
-        {"lastmiss", 0x03, 0xD3}, {"lastmiss", 0x0F, 0xFF}, {"csilver", 0x0D, 0xDD},  {"csilver", 0x0E, 0xFF},
+        {"cobracom", 0x01, 0xD1, 0x08}, {"srdarwin", 0x20, 0xD1, 0xE0},
+        {"lastmiss", 0x03, 0xD3, 0x0F}, {"csilver", 0x0D, 0xDD, 0x0E},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.value));
+        SCOPED_TRACE(c.game);
+        const uint16_t bank_w = board_of(c.game).bank_w;
         BoardScene s;
         s.game = c.game;
-        s.steps = {step_copy(0x4000, RAM + 0x40), step_write(board_of(c.game).bank_w, c.value), step_copy(0x4000, RAM + 0x41)};
+        s.steps = {step_copy(0x4000, RAM + 0x40), step_write(bank_w, c.inside), step_copy(0x4000, RAM + 0x41),
+                   step_write(bank_w, c.past), step_copy(0x4000, RAM + 0x42)};
         vt::RunResult r = run(s, 2);
         EXPECT_EQ(r.cpu_mem(0, RAM + 0x40), 0xD0) << "bank 0 at reset";
         EXPECT_EQ(r.cpu_mem(0, RAM + 0x41), c.seen);
+        EXPECT_EQ(r.cpu_mem(0, RAM + 0x42), 0xFF);
     }
 }
 
@@ -207,6 +209,21 @@ TEST(Dec8Boards, CsilverAdpcm) {
     const int irqs = r.cpu_mem(2, 0x0201) | r.cpu_mem(2, 0x0202) << 8;
     const double want = 4000.0 * r.frames_run / 58.0;
     EXPECT_NEAR(irqs, want, want * 0.05);
+}
+
+// The OPL chip's timer IRQ reaches the audio CPU: CPU 1 on the one-CPU
+// boards (YM3812, YM3526), CPU 2 on the two-CPU boards.
+TEST(Dec8Boards, OplTimerInterruptsTheAudioCpu) {
+    for (const char* game : {"cobracom", "gondo", "lastmiss"}) {
+        BoardScene s;
+        s.game = game;
+        s.opl_timer = true;
+        vt::RunResult r = run(s, 12, true);
+        const size_t audio = board_of(game).twin ? 2 : 1;
+        const int irqs = r.cpu_mem(audio, 0x0201) | r.cpu_mem(audio, 0x0202) << 8;
+        const double want = r.frames_run / 58.0 / 0.02048;
+        EXPECT_NEAR(irqs, want, 1.5) << game;
+    }
 }
 
 // The lists hold together; oscar's "Demo Freeze Mode" and "Demo Sounds"
