@@ -256,10 +256,12 @@ RegionImages board_regions(const BoardScene& s) {
     }
 
     M6502BoardScene sound;
-    for (auto [reg, v] : std::initializer_list<std::pair<uint8_t, uint8_t>>{{0, 100}, {1, 0}, {7, 0x3E}, {8, 0x0F}}) {
+    const uint8_t volume = s.tone ? 0x0F : 0;
+    for (auto [reg, v] : std::initializer_list<std::pair<uint8_t, uint8_t>>{{0, 100}, {1, 0}, {7, 0x3E}, {8, volume}}) {
         sound.steps.push_back(step_write(l.ym, reg));
         sound.steps.push_back(step_write(uint16_t(l.ym + 1), v));
     }
+    sound.steps.insert(sound.steps.end(), s.sound_steps.begin(), s.sound_steps.end());
     if (s.opl_timer) {  // the OPL chip follows the YM2203, 0x2000 or 0x0800 on
         const uint16_t opl = uint16_t(l.ym == 0x2000 ? 0x4000 : 0x1000);
         for (auto [reg, v] : std::initializer_list<std::pair<uint8_t, uint8_t>>{{0x02, 0x00}, {0x04, 0x01}}) {
@@ -277,7 +279,9 @@ RegionImages board_regions(const BoardScene& s) {
         sound.irq_steps = {step_write(0x1800, 0x7F)};
     }
     const std::vector<uint8_t> sp = build_m6502_scene(sound);
-    std::copy(sp.begin(), sp.end(), r[l.audio_region].begin() + 0x8000);
+    std::vector<uint8_t>& audio = r[l.audio_region];
+    std::copy(sp.begin(), sp.end(), audio.begin() + 0x8000);
+    if (audio.size() >= 0x18000) audio[0x10000] = 0xC0, audio[0x14000] = 0xC4;
 
     // Sprite element 1 stays blank: oscar lays it under its front tiles.
     encode_graphics_set(r[MEMREGION_GFX1], d[0], [](int e, int, int) { return e == 1 ? 1 : 0; });

@@ -34,7 +34,8 @@ namespace vt::dec8 {
 // The other Data East 8-bit boards: a playfield tile (element 1, pen 1,
 // colour 2) at cell (5, 5), a text character (element 1, pen 1, colour 1)
 // at cell (3, 3), a sprite (element 1, pen 3, colour 1) at (160, 160),
-// their colours written to palette RAM; an SSG tone on the audio CPU.
+// their colours written to palette RAM; an SSG tone on the audio CPU. Main
+// bank n's first byte is 0xD0 + n, csilver's audio banks' 0xC0 and 0xC4.
 // On the two-CPU boards CPU 1 runs a program of its own with its counters
 // at SUB_RAM, inside the shared RAM.
 constexpr uint16_t SUB_RAM = 0x0800;
@@ -57,10 +58,12 @@ struct BoardScene {
     std::vector<M6809Step> steps, sub_steps;          // CPU 0 / CPU 1, after the set-up
     std::vector<M6809Step> irq_steps, sub_irq_steps;  // at every IRQ
     std::vector<M6809Step> nmi_steps, sub_nmi_steps;  // at every NMI
+    std::vector<M6809Step> sound_steps;               // the audio 6502's, after the tone (RAM from 0x0200)
     bool ping_pong = false;   // the two CPUs interrupt each other by turns
     bool front_tile = false;  // the colour-9 tile under the sprite
     bool flashing = false;    // cobracom: a flashing sprite at (200, 120)
     bool adpcm = false;       // csilver: the audio CPU feeds the voice a byte per IRQ
+    bool tone = true;         // the SSG tone (channel A's volume 15, else 0)
     bool opl_timer = false;   // the OPL chip's timer 1 interrupts the audio CPU every 20.48 ms
     bool busy = false;        // every playfield and text word, 128 sprites
 };

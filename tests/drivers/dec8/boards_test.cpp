@@ -6,13 +6,18 @@
 // joysticks; Captain Silver's ADPCM voice; the input lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "boardlogic/dec8.h"
 #include "boardlogic/dec8mcu.h"
 #include "boardvideo/dec8.h"
+#include "core/driver.h"
 #include "core/inptport.h"
+#include "core/romload.h"
 #include "drivers/dec8.h"
 #include "support/board_harness.h"
 #include "support/dec8_scenes.h"
@@ -191,7 +196,8 @@ TEST(Dec8Boards, GondoRotaryJoysticks) {
 }
 
 // High nibble first; the audio CPU gets an IRQ for every byte, 384 kHz /
-// 48 / 2 = 4,000 a second, and the voice reaches the PCM.
+// 48 / 2 = 4,000 a second, and the voice reaches the PCM. The audio bank
+// at 0x4000 starts at 0x10000 and bit 3 of 0x2000 moves it to 0x14000.
 TEST(Dec8Boards, CsilverAdpcm) {
     reset_board_state();
     csilver_adpcm_data_w(0, 0xA5);
@@ -205,10 +211,43 @@ TEST(Dec8Boards, CsilverAdpcm) {
     BoardScene s;
     s.game = "csilver";
     s.adpcm = true;
+    s.tone = false;
+    s.sound_steps = {step_copy(0x4000, 0x0230), step_write(0x2000, 0x08), step_copy(0x4000, 0x0231),
+                     step_write(0x2000, 0xF7), step_copy(0x4000, 0x0232)};
     vt::RunResult r = run(s, 12, true);
     const int irqs = r.cpu_mem(2, 0x0201) | r.cpu_mem(2, 0x0202) << 8;
     const double want = 4000.0 * r.frames_run / 58.0;
     EXPECT_NEAR(irqs, want, want * 0.05);
+    EXPECT_EQ(r.cpu_mem(2, 0x0230), 0xC0);
+    EXPECT_EQ(r.cpu_mem(2, 0x0231), 0xC4);
+    EXPECT_EQ(r.cpu_mem(2, 0x0232), 0xC0);
+    // The 0x7F bytes swing the output far beyond an idle chip's drift (about 700).
+    EXPECT_GT(vt::rms(vt::ac_part(r.pcm, r.pcm.size() / 2)), 5000.0) << "the voice";
+}
+
+// lastmiss_control_w pulses CPU 1's reset when CPU 0 writes it from the
+// program's two places. CPU 1 copies 0x0100 when it starts and interrupts
+// CPU 0, whose IRQ routine writes 0x22 there and then 0x180D; only when
+// that store ends at 0xFA51 does CPU 1 start again and see 0x22.
+TEST(Dec8Boards, LastmissControlWriteResetsCpu1FromItsPlace) {
+    for (uint16_t sta : {uint16_t(0xFA4E), uint16_t(0xFA4F)}) {
+        BoardScene s;
+        s.game = "lastmiss";
+        s.sub_steps = {step_copy(0x0100, SUB_RAM + 0x30), step_write(0x1803, 0)};
+        vt::RegionImages images = board_regions(s);
+        std::vector<uint8_t>& cpu1 = images[MEMREGION_CPU1];
+        const uint16_t at = uint16_t(sta - 6);
+        const uint8_t routine[] = {0x86, 0x22, 0xB7, 0x01, 0x00, 0x12, 0xB7, 0x18, 0x0D, 0x3B};  // LDA STA NOP STA RTI
+        std::copy(std::begin(routine), std::end(routine), cpu1.begin() + at);
+        cpu1[0xFFF8] = uint8_t(at >> 8), cpu1[0xFFF9] = uint8_t(at);
+        reset_board_state();
+        vt::RunOptions ro;
+        ro.frames = 3;
+        ro.sound = false;
+        const vt::RunResult r = vt::run_game("lastmiss", images, ro);
+        EXPECT_EQ(r.cpu_mem(0, 0x0100), 0x22);
+        EXPECT_EQ(r.cpu_mem(0, SUB_RAM + 0x30), sta == 0xFA4E ? 0x22 : 0x00) << std::hex << sta;
+    }
 }
 
 // The OPL chip's timer IRQ reaches the audio CPU: CPU 1 on the one-CPU
@@ -223,6 +262,24 @@ TEST(Dec8Boards, OplTimerInterruptsTheAudioCpu) {
         const int irqs = r.cpu_mem(audio, 0x0201) | r.cpu_mem(audio, 0x0202) << 8;
         const double want = r.frames_run / 58.0 / 0.02048;
         EXPECT_NEAR(irqs, want, 1.5) << game;
+    }
+}
+
+// Every machine on ROMs of random bytes runs and ends: whatever bank,
+// scroll, sprite, shared-RAM and interrupt writes its CPUs make stay inside
+// the board's memory.
+TEST(Dec8Boards, RandomRomsOnEveryMachine) {
+    for (const char* game : {"cobracom", "srdarwin", "gondo", "garyoret", "oscar", "lastmiss", "shackled", "csilver"}) {
+        reset_board_state();
+        vt::RegionImages images = vt::blank_regions(game_list[vt::find_game(game)]);
+        std::mt19937 random(7);
+        for (auto& [region, bytes] : images)
+            for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+        vt::RunOptions ro;
+        ro.frames = 40;
+        ro.capture_memory = false;
+        const vt::RunResult r = vt::run_game(game, images, ro);
+        EXPECT_EQ(r.result, 0) << game << r.output;
     }
 }
 
