@@ -110,6 +110,41 @@ TEST(Dec8Boards, EveryEntryRuns) {
     }
 }
 
+// The microcontroller link through each board's map: a command written
+// high byte first, its answer read back, and the interrupt the first byte
+// raises (gondo's IRQ only while enabled, the FIRQ elsewhere).
+TEST(Dec8Boards, MicrocontrollerLinkThroughTheMaps) {
+    struct Case {
+        const char* game;
+        int cpu;  // the CPU that talks to the microcontroller
+        uint16_t command_at, answer_at_hi, answer_at_lo;
+        uint16_t command, answer;
+        int firqs, irqs;
+    };
+    const Case cases[] = {
+        {"srdarwin", 0, 0x1800, 0x2000, 0x2001, 0x3063, 0x009C, 0, 0},
+        {"gondo", 0, 0x383A, 0x3838, 0x3839, 0x0400, 0x040F, 0, 1},
+        {"lastmiss", 0, 0x180E, 0x1806, 0x1807, 0x0100, 0x0184, 1, 0},
+        {"shackled", 1, 0x180E, 0x1806, 0x1807, 0x8101, 0x0000, 1, 0},
+        {"csilver", 0, 0x180E, 0x1C00, 0x1E00, 0x054A, 0xFFB5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        const uint16_t ram = c.cpu ? SUB_RAM : RAM;
+        std::vector<vt::M6809Step> steps = {
+            step_write(c.command_at, uint8_t(c.command >> 8)), step_write(uint16_t(c.command_at + 1), uint8_t(c.command)),
+            step_copy(c.answer_at_hi, uint16_t(ram + 0x38)), step_copy(c.answer_at_lo, uint16_t(ram + 0x39))};
+        if (std::string(c.game) == "gondo") steps.insert(steps.begin(), step_write(0x3830, 0x01));
+        BoardScene s;
+        s.game = c.game;
+        (c.cpu ? s.sub_steps : s.steps) = steps;
+        vt::RunResult r = run(s, 3);
+        EXPECT_EQ(word(r, 0, uint16_t(ram + 0x38)), c.answer);
+        EXPECT_EQ(word(r, 0, uint16_t(ram + 2)), c.firqs) << "FIRQs";
+        EXPECT_EQ(word(r, 0, ram), c.irqs) << "IRQs";
+    }
+}
+
 // Bank 1 at reset, after a write inside the region and after one of a
 // window past it (0xFF), for each kind of bank writer.
 TEST(Dec8Boards, BanksAndWindowsPastTheRegion) {
