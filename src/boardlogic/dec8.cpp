@@ -75,13 +75,17 @@ uint32_t dec8_sprite_r(uint32_t offset) { return block_r(spriteram, spriteram_si
 void dec8_sprite_w(uint32_t offset, uint32_t data) { block_w(spriteram, spriteram_size, offset, data); }
 
 void oscar_int_w(uint32_t offset, uint32_t) {
-    if (offset == 0) raise_cpu_interrupt(1, M6809_IRQ);
-    else if (offset == 2) raise_cpu_interrupt(0, M6809_IRQ);
+    if (offset == 0)
+        raise_cpu_interrupt(1, M6809_IRQ);
+    else if (offset == 2)
+        raise_cpu_interrupt(0, M6809_IRQ);
 }
 
 void lastmiss_int_w(uint32_t offset, uint32_t) {
-    if (offset == 3) raise_cpu_interrupt(0, M6809_IRQ);
-    else if (offset == 4) raise_cpu_interrupt(1, M6809_IRQ);
+    if (offset == 3)
+        raise_cpu_interrupt(0, M6809_IRQ);
+    else if (offset == 4)
+        raise_cpu_interrupt(1, M6809_IRQ);
 }
 
 uint32_t gondo_player_1_r(uint32_t offset) { return gondo_player(5, 0, offset); }

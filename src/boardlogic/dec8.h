@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t* dec8_shared_ram;    // CPU 0's 0x0000 block (filled by its write row)
-extern uint8_t* dec8_shared_ram_2;  // CPU 0's second shared block
+extern uint8_t* dec8_shared_ram;      // CPU 0's 0x0000 block (filled by its write row)
+extern uint8_t* dec8_shared_ram_2;    // CPU 0's second shared block
 extern int32_t csilver_adpcm_byte;    // the voice byte, shifted a nibble per sample
 extern int32_t csilver_adpcm_toggle;  // which of the byte's two samples is next
 

@@ -298,8 +298,10 @@ void dec8_pf_w(uint32_t offset, uint32_t data) {
 
 namespace {
 void control_w(int32_t (&control)[4], int32_t (&scroll)[4], uint32_t offset, uint32_t data) {
-    if (offset <= 6 && !(offset & 1)) control[offset >> 1] = static_cast<int32_t>(data & 0xFF);
-    else if (offset >= 16 && offset <= 19) scroll[offset - 16] = static_cast<int32_t>(data & 0xFF);
+    if (offset <= 6 && !(offset & 1))
+        control[offset >> 1] = static_cast<int32_t>(data & 0xFF);
+    else if (offset >= 16 && offset <= 19)
+        scroll[offset - 16] = static_cast<int32_t>(data & 0xFF);
 }
 }  // namespace
 
@@ -364,8 +366,8 @@ uint32_t srdarwin_bg_r(uint32_t offset) {
 void srdarwin_bg_w(uint32_t offset, uint32_t data) {
     if (!srdarwin_bgvideoram || offset >= 0x400) return;
     srdarwin_bgvideoram[offset] = static_cast<uint8_t>(data);
-    if (srdarwin_tilemap) tilemap_invalidate_tile(srdarwin_tilemap, static_cast<int>((offset >> 1) & 31),
-                                                  static_cast<int>(offset >> 6));
+    if (srdarwin_tilemap)
+        tilemap_invalidate_tile(srdarwin_tilemap, static_cast<int>((offset >> 1) & 31), static_cast<int>(offset >> 6));
 }
 
 int32_t dec8_video_start() {

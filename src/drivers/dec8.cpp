@@ -624,7 +624,8 @@ constexpr CpuSlot audio_cpu(const ReadRange* r, const WriteRange* w) {
 
 // What the nine machines share: 58 frames a second, the screen, the audio
 // 6502 and the YM2203, the playfield video.
-constexpr MachineDescription make_machine(const GraphicsDecodeEntry* gfx, int colours, void (*update)(Bitmap*, int32_t)) {
+constexpr MachineDescription make_machine(const GraphicsDecodeEntry* gfx, int colours,
+                                          void (*update)(Bitmap*, int32_t)) {
     MachineDescription m;
     m.frames_per_second = 58.0f;
     m.vblank_duration = 529;
@@ -820,8 +821,9 @@ const InputPortTemplate input_ports_meikyuh[] = {
 };
 
 const InputPortTemplate input_ports_srdarwin[] = {
-    PORT_START, bit(0x01, 0x01, IPT_JOYSTICK_RIGHT), bit(0x02, 0x02, IPT_JOYSTICK_LEFT), bit(0x04, 0x04, IPT_JOYSTICK_UP),
-    bit(0x08, 0x08, IPT_JOYSTICK_DOWN), BUTTONS_2(IPF_PLAYER1), bit(0x40, 0x40, IPT_START1), bit(0x80, 0x80, IPT_START2),
+    PORT_START, bit(0x01, 0x01, IPT_JOYSTICK_RIGHT), bit(0x02, 0x02, IPT_JOYSTICK_LEFT),
+    bit(0x04, 0x04, IPT_JOYSTICK_UP), bit(0x08, 0x08, IPT_JOYSTICK_DOWN), BUTTONS_2(IPF_PLAYER1),
+    bit(0x40, 0x40, IPT_START1), bit(0x80, 0x80, IPT_START2),
     PORT_START, bit(0x01, 0x01, IPT_JOYSTICK_RIGHT | IPF_PLAYER2), bit(0x02, 0x02, IPT_JOYSTICK_LEFT | IPF_PLAYER2),
     bit(0x04, 0x04, IPT_JOYSTICK_UP | IPF_PLAYER2), bit(0x08, 0x08, IPT_JOYSTICK_DOWN | IPF_PLAYER2),
     BUTTONS_2(IPF_PLAYER2), bit(0x40, 0x00, IPT_VBLANK), SPARE(0x80),
@@ -851,7 +853,8 @@ const InputPortTemplate input_ports_gondo[] = {
 
 // "Demo Freeze Mode" and "Demo Sounds" share their switch.
 const InputPortTemplate input_ports_oscar[] = {
-    PORT_START, DIRECTIONS(IPF_PLAYER1), BUTTONS_2(IPF_PLAYER1), bit(0x40, 0x40, IPT_BUTTON3), bit(0x80, 0x80, IPT_START1),
+    PORT_START, DIRECTIONS(IPF_PLAYER1), BUTTONS_2(IPF_PLAYER1), bit(0x40, 0x40, IPT_BUTTON3),
+    bit(0x80, 0x80, IPT_START1),
     PORT_START, DIRECTIONS(IPF_PLAYER2), BUTTONS_2(IPF_PLAYER2), bit(0x40, 0x40, IPT_BUTTON3 | IPF_PLAYER2),
     bit(0x80, 0x80, IPT_START2),
     PORT_START, bit(0x01, 0x01, IPT_COIN1), bit(0x02, 0x02, IPT_COIN2), bit(0x04, 0x04, IPT_COIN3), SPARE(0x08),
@@ -869,7 +872,8 @@ const InputPortTemplate input_ports_oscar[] = {
 
 const InputPortTemplate input_ports_lastmiss[] = {
     PORT_START, DIRECTIONS(IPF_PLAYER1), BUTTONS_2(IPF_PLAYER1), bit(0x40, 0x40, IPT_BUTTON3), SPARE(0x80),
-    PORT_START, DIRECTIONS(IPF_PLAYER2), BUTTONS_2(IPF_PLAYER2), bit(0x40, 0x40, IPT_BUTTON3 | IPF_PLAYER2), SPARE(0x80),
+    PORT_START, DIRECTIONS(IPF_PLAYER2), BUTTONS_2(IPF_PLAYER2), bit(0x40, 0x40, IPT_BUTTON3 | IPF_PLAYER2),
+    SPARE(0x80),
     TWIN_PORT_2,
     PORT_START, OFF_ON(0x10, 0x00, "Demo Sounds"), OFF_ON(0x20, 0x00, "Unknown"), OFF_ON(0x40, 0x40, "Invulnerability"),
     label(0x80, 0x00, "Cabinet?"), choice(0x00, "Upright"), choice(0x80, "Cocktail"),
@@ -892,7 +896,8 @@ const InputPortTemplate input_ports_csilver[] = {
 };
 
 const InputPortTemplate input_ports_garyoret[] = {
-    PORT_START, DIRECTIONS(IPF_PLAYER1), BUTTONS_2(IPF_PLAYER1), bit(0x40, 0x40, IPT_START1), bit(0x80, 0x80, IPT_START2),
+    PORT_START, DIRECTIONS(IPF_PLAYER1), BUTTONS_2(IPF_PLAYER1), bit(0x40, 0x40, IPT_START1),
+    bit(0x80, 0x80, IPT_START2),
     PORT_START, DIRECTIONS(IPF_PLAYER2), BUTTONS_2(IPF_PLAYER2), SPARE(0x40), bit(0x80, 0x00, IPT_VBLANK),
     PORT_START, bit(0x01, 0x01, IPT_COIN1), bit(0x02, 0x02, IPT_COIN2),
     PORT_START, OFF_ON(0x10, 0x10, "Unused"), DEMO_SOUNDS, FLIP_SCREEN, OFF_ON(0x80, 0x80, "Unused"),
@@ -915,8 +920,9 @@ MachineDescription machine_csilver = make_csilver();
 namespace {
 
 // Main program: a 0x8000 file at 0x8000 and the banks from 0x10000 to the end.
-#define MAIN_ROMS(g, size) \
-    ROM_REGION(size, MEMREGION_CPU1), ROM_LOAD(g ".81.0", 0x08000, 0x8000, 0), ROM_LOAD(g ".81.1", 0x10000, size - 0x10000, 0)
+#define MAIN_ROMS(g, size)                                                 \
+    ROM_REGION(size, MEMREGION_CPU1), ROM_LOAD(g ".81.0", 0x08000, 0x8000, 0), \
+        ROM_LOAD(g ".81.1", 0x10000, size - 0x10000, 0)
 #define AUDIO_ROMS(g, region) ROM_REGION(0x10000, region), ROM_LOAD(g ".82.0", 0x8000, 0x8000, 0)
 #define SUB_AND_AUDIO_ROMS(g)                                                                            \
     ROM_REGION(0x10000, MEMREGION_CPU2), ROM_LOAD(g ".82.0", 0x4000, 0xC000, 0),                        \
@@ -946,7 +952,8 @@ namespace {
         ROM_REGION(0x40000, MEMREGION_GFX3 | MEMREGION_DISPOSE), ROM_LOAD(g ".8b.0", 0x00000, 0x40000, 0),      \
         ROM_LIST_END()
 
-#define ONE_CPU_ROMS(g, size) MAIN_ROMS(g, size), AUDIO_ROMS(g, MEMREGION_CPU2), TEXT_ROMS(g), TILE_ROMS(g), ROM_LIST_END()
+#define ONE_CPU_ROMS(g, size) \
+    MAIN_ROMS(g, size), AUDIO_ROMS(g, MEMREGION_CPU2), TEXT_ROMS(g), TILE_ROMS(g), ROM_LIST_END()
 #define TWIN_ROMS(g, size) MAIN_ROMS(g, size), SUB_AND_AUDIO_ROMS(g), TEXT_ROMS(g), TILE_ROMS(g), ROM_LIST_END()
 
 // Captain Silver's audio region holds two banks from 0x10000.

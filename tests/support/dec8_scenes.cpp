@@ -144,7 +144,8 @@ uint16_t tile_at(const Layout& l, int col, int row) {
 }
 
 void push_colour(std::vector<M6809Step>& st, const Layout& l, int index, uint32_t rgb) {
-    const uint8_t r = uint8_t((rgb >> 16 & 0xFF) / 17), g = uint8_t((rgb >> 8 & 0xFF) / 17), b = uint8_t((rgb & 0xFF) / 17);
+    const uint8_t r = uint8_t((rgb >> 16 & 0xFF) / 17), g = uint8_t((rgb >> 8 & 0xFF) / 17);
+    const uint8_t b = uint8_t((rgb & 0xFF) / 17);
     if (l.palette == Palette::be) {
         st.push_back(step_write(uint16_t(l.pal + 2 * index), b));
         st.push_back(step_write(uint16_t(l.pal + 2 * index + 1), uint8_t(g << 4 | r)));
@@ -166,8 +167,8 @@ void push_sprite(std::vector<M6809Step>& st, const Layout& l, int n, int x, int 
     switch (l.format) {
         case Sprites::wide: {
             const int xw = (256 - x - 16) & 0x1FF, yw = ((256 - y - 16) & 0x1FF) | 0x8000;
-            b = {uint8_t(yw >> 8), uint8_t(yw), 0, 0x01, uint8_t(xw >> 8), uint8_t(xw), uint8_t(colour << 4 | (code >> 8)),
-                 uint8_t(code)};
+            b = {uint8_t(yw >> 8), uint8_t(yw),     0, 0x01, uint8_t(xw >> 8), uint8_t(xw),
+                 uint8_t(colour << 4 | (code >> 8)), uint8_t(code)};
             break;
         }
         case Sprites::column: {
@@ -223,7 +224,8 @@ RegionImages board_regions(const BoardScene& s) {
     if (s.busy) {
         for (int row = 0; row < (l.cells == Cells::darwin ? 16 : 32); row++)
             for (int col = 0; col < 32; col += 2) push_tile(st, l, col, row, uint8_t(row & 0x30), 1);
-        for (int i = 1; i < 0x800 && l.cells != Cells::darwin; i += 4) st.push_back(step_write(uint16_t(l.text + i), 1));
+        for (int i = 1; i < 0x800 && l.cells != Cells::darwin; i += 4)
+            st.push_back(step_write(uint16_t(l.text + i), 1));
         const int count = l.format == Sprites::compact ? 64 : 128;
         for (int n = 2; n < count; n++) push_sprite(st, l, n, (n * 37) & 0xFF, 16 + (n * 13) % 200, 1, 2, false);
     }
@@ -242,7 +244,8 @@ RegionImages board_regions(const BoardScene& s) {
     std::vector<uint8_t>& cpu1 = r[MEMREGION_CPU1];
     const std::vector<uint8_t> program = build_m6809_scene(main);
     std::copy(program.begin(), program.end(), cpu1.begin() + 0x8000);
-    for (size_t bank = 0; 0x10000 + 0x4000 * bank < cpu1.size(); bank++) cpu1[0x10000 + 0x4000 * bank] = uint8_t(0xD0 + bank);
+    for (size_t bank = 0; 0x10000 + 0x4000 * bank < cpu1.size(); bank++)
+        cpu1[0x10000 + 0x4000 * bank] = uint8_t(0xD0 + bank);
 
     if (l.board.twin) {
         M6809BoardScene sub;

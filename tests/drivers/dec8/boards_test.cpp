@@ -47,7 +47,9 @@ vt::RunResult run(const BoardScene& s, int frames, bool sound = false, std::vect
     return r;
 }
 
-int word(const vt::RunResult& r, int cpu, uint16_t at) { return r.cpu_mem(size_t(cpu), at) << 8 | r.cpu_mem(size_t(cpu), at + 1); }
+int word(const vt::RunResult& r, int cpu, uint16_t at) {
+    return r.cpu_mem(size_t(cpu), at) << 8 | r.cpu_mem(size_t(cpu), at + 1);
+}
 
 enum class Ints { nmi_each_frame, twin, oscar, csilver };
 
@@ -66,9 +68,9 @@ TEST(Dec8Boards, EveryEntryRuns) {
         {"cobracom", Ints::nmi_each_frame, 0}, {"cobracmj", Ints::nmi_each_frame, 0},
         {"srdarwin", Ints::nmi_each_frame, 0}, {"gondo", Ints::nmi_each_frame, 0},
         {"makyosen", Ints::nmi_each_frame, 0}, {"garyoret", Ints::nmi_each_frame, 0},
-        {"oscar", Ints::oscar, 0x1010},       {"oscarj", Ints::oscar, 0x1010},
-        {"lastmiss", Ints::twin, 0x3010},     {"lastmss2", Ints::twin, 0x3010},
-        {"shackled", Ints::twin, 0x3010},     {"breywood", Ints::twin, 0x3010},
+        {"oscar", Ints::oscar, 0x1010},        {"oscarj", Ints::oscar, 0x1010},
+        {"lastmiss", Ints::twin, 0x3010},      {"lastmss2", Ints::twin, 0x3010},
+        {"shackled", Ints::twin, 0x3010},      {"breywood", Ints::twin, 0x3010},
         {"csilver", Ints::csilver, 0x3010},
     };
     for (const Entry& e : entries) {
@@ -96,10 +98,18 @@ TEST(Dec8Boards, EveryEntryRuns) {
         EXPECT_NEAR(vt::tone_period(r.pcm, r.pcm.size() / 2, r.pcm.size()), period, period * 0.02);
         const int irq0 = word(r, 0, RAM), irq1 = word(r, 0, SUB_RAM), nmi0 = word(r, 0, RAM + 4);
         switch (e.ints) {
-            case Ints::nmi_each_frame: EXPECT_NEAR(nmi0, r.frames_run, 2); break;
-            case Ints::oscar: EXPECT_EQ(nmi0, 1) << "one NMI for the coin"; break;
-            case Ints::csilver: EXPECT_NEAR(word(r, 0, SUB_RAM + 4), r.frames_run, 2) << "CPU 1's NMIs"; break;
-            case Ints::twin: EXPECT_EQ(word(r, 0, SUB_RAM + 4), 0); break;
+            case Ints::nmi_each_frame:
+                EXPECT_NEAR(nmi0, r.frames_run, 2);
+                break;
+            case Ints::oscar:
+                EXPECT_EQ(nmi0, 1) << "one NMI for the coin";
+                break;
+            case Ints::csilver:
+                EXPECT_NEAR(word(r, 0, SUB_RAM + 4), r.frames_run, 2) << "CPU 1's NMIs";
+                break;
+            case Ints::twin:
+                EXPECT_EQ(word(r, 0, SUB_RAM + 4), 0);
+                break;
         }
         if (!b.twin) continue;
         EXPECT_GT(irq0, 4 * r.frames_run) << "interrupts sent by CPU 1";
@@ -131,9 +141,10 @@ TEST(Dec8Boards, MicrocontrollerLinkThroughTheMaps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         const uint16_t ram = c.cpu ? SUB_RAM : RAM;
-        std::vector<vt::M6809Step> steps = {
-            step_write(c.command_at, uint8_t(c.command >> 8)), step_write(uint16_t(c.command_at + 1), uint8_t(c.command)),
-            step_copy(c.answer_at_hi, uint16_t(ram + 0x38)), step_copy(c.answer_at_lo, uint16_t(ram + 0x39))};
+        std::vector<vt::M6809Step> steps = {step_write(c.command_at, uint8_t(c.command >> 8)),
+                                            step_write(uint16_t(c.command_at + 1), uint8_t(c.command)),
+                                            step_copy(c.answer_at_hi, uint16_t(ram + 0x38)),
+                                            step_copy(c.answer_at_lo, uint16_t(ram + 0x39))};
         if (std::string(c.game) == "gondo") steps.insert(steps.begin(), step_write(0x3830, 0x01));
         BoardScene s;
         s.game = c.game;
@@ -153,8 +164,10 @@ TEST(Dec8Boards, BanksAndWindowsPastTheRegion) {
         uint8_t inside, seen, past;
     };
     const Case cases[] = {
-        {"cobracom", 0x01, 0xD1, 0x08}, {"srdarwin", 0x20, 0xD1, 0xE0},
-        {"lastmiss", 0x03, 0xD3, 0x0F}, {"csilver", 0x0D, 0xDD, 0x0E},
+        {"cobracom", 0x01, 0xD1, 0x08},
+        {"srdarwin", 0x20, 0xD1, 0xE0},
+        {"lastmiss", 0x03, 0xD3, 0x0F},
+        {"csilver", 0x0D, 0xDD, 0x0E},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
@@ -212,7 +225,8 @@ TEST(Dec8Boards, GondoRotaryJoysticks) {
         uint8_t directions;
         uint8_t first, second;
     };
-    const Case cases[] = {{0, 0x0F, 0xFE, 0xFF}, {0, 0x0E, 0xFE, 0xFE}, {128, 0x0F, 0xBF, 0xFF}, {255, 0x05, 0xFF, 0x75}};
+    const Case cases[] = {
+        {0, 0x0F, 0xFE, 0xFF}, {0, 0x0E, 0xFE, 0xFE}, {128, 0x0F, 0xBF, 0xFF}, {255, 0x05, 0xFF, 0x75}};
     for (const Case& c : cases) {
         input_port_set_value(5, c.dial);
         input_port_set_value(0, c.directions);
