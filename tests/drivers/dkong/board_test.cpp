@@ -20,6 +20,7 @@
 #include "support/dkong_scenes.h"
 #include "support/input_lists.h"
 #include "support/mcs48_emitter.h"
+#include "support/s2650_emitter.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -244,6 +245,62 @@ TEST(DkongConversions, InterruptAndPortHandlers) {
     EXPECT_EQ(machine_hunchbkd.cpu[0].vblank_interrupt, hunchbkd_vblank_irq);
     EXPECT_EQ(machine_herbiedk.cpu[0].vblank_interrupt, herbiedk_vblank_sense);
     EXPECT_EQ(machine_hunchbkd.vblank_duration, 2500);
+}
+
+// ---------------------------------------------------------------------------
+// The conversions on their own 2650.
+
+RegionImages conversion_program(const char* game, const S2650Emitter& e) {
+    RegionImages im = blank_regions(game_list[find_game(game)]);
+    std::copy(e.image().begin(), e.image().begin() + 0x1000, im[MEMREGION_CPU1].begin());
+    return im;
+}
+
+TEST(DkongConversions, HunchbkdTakesItsVector3InterruptEachFrame) {
+    fresh();
+    using namespace s26;
+    S2650Emitter e(0);
+    e.rel(BCT, UN, 0x0E);  // to 0x0010
+    e.org(0x0003);         // vector 3
+    e.babs(BCT, UN, 0x0200);
+    e.org(0x0010);
+    e.imm(CPSL, 0xFF);
+    const uint16_t loop = e.here();
+    e.rel_to(BCT, UN, loop);
+    e.org(0x0200);
+    e.a(LOD, 0, 0x1C00).i(ADD, 0, 1).a(STR, 0, 0x1C00);
+    e.byte(SPSU).a(STR, 0, 0x1C01);
+    e.byte(RETE | UN);
+    RunOptions ro;
+    ro.frames = 12;
+    RunResult r = run_game("hunchbkd", conversion_program("hunchbkd", e), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_NEAR(r.mem(0x1C00), r.frames_run, 1);
+    EXPECT_GT(r.mem(0x1C00), 5);
+    EXPECT_EQ(r.mem(0x1C01) & 0x27, 0x21) << "II set and one return address stacked in the routine";
+}
+
+TEST(DkongConversions, HerbiedkSeesSenseHighAfterReading0x1507AndLowAfterItsVblank) {
+    fresh();
+    using namespace s26;
+    S2650Emitter e(0);
+    e.imm(CPSL, 0xFF).imm(PPSU, 0x20);
+    const uint16_t loop = e.here();
+    e.a(LOD, 0, 0x1507);
+    e.byte(SPSU).i(AND, 0, 0x80).a(IOR, 0, 0x1C01).a(STR, 0, 0x1C01);  // every value seen after the read
+    const uint16_t wait = e.here();
+    e.byte(SPSU).i(AND, 0, 0x80);
+    e.rel_to(BCF, 0, wait);  // while high
+    e.a(LOD, 0, 0x1C00).i(ADD, 0, 1).a(STR, 0, 0x1C00);
+    e.byte(SPSU).i(AND, 0, 0x80).a(IOR, 0, 0x1C02).a(STR, 0, 0x1C02);  // every value seen after the vblank
+    e.babs(BCT, UN, loop);
+    RunOptions ro;
+    ro.frames = 12;
+    RunResult r = run_game("herbiedk", conversion_program("herbiedk", e), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.mem(0x1C01), 0x80);
+    EXPECT_EQ(r.mem(0x1C02), 0x00);
+    EXPECT_NEAR(r.mem(0x1C00), r.frames_run, 1) << "one low SENSE a vblank";
 }
 
 }  // namespace
