@@ -17,6 +17,15 @@ void emit_pokes(S2650Emitter& e, const std::vector<Poke>& pokes) {
     }
 }
 
+void idle(S2650Emitter& e, uint16_t main_loop) {
+    if (main_loop) {
+        e.babs(BCT, UN, main_loop);
+        return;
+    }
+    const uint16_t loop = e.here();
+    e.rel_to(BCT, UN, loop);
+}
+
 void copy_image(std::vector<uint8_t>& region, const S2650Emitter& e, uint32_t first, uint32_t last) {
     for (uint32_t a = first; a <= last && a < region.size(); a++) region[a] = e.image()[a];
 }
@@ -39,8 +48,7 @@ RegionImages meadows_images(const MeadowsScene& s) {
     }
     e.rel_to(BIR, 1, copy);
     emit_pokes(e, s.pokes);
-    const uint16_t loop = e.here();
-    e.rel_to(BCT, UN, loop);
+    idle(e, s.main_loop);
     e.org(0x0200);
     e.a(LOD, 0, MEADOWS_IRQS);
     e.i(ADD, 0, 1);
@@ -100,8 +108,7 @@ std::vector<uint8_t> lazercmd_program(const LazercmdScene& s) {
     e.a(STR, 1, 0x1E20, INDEX);
     e.rel_to(BRN, 1, rest);
     emit_pokes(e, s.pokes);
-    const uint16_t loop = e.here();
-    e.rel_to(BCT, UN, loop);
+    idle(e, s.main_loop);
     std::vector<uint8_t> program(e.image().begin(), e.image().begin() + 0x0C00);
     for (size_t i = 0; i < s.video.size() && i < 736; i++) program[0x0800 + i] = s.video[i];
     return program;

@@ -35,6 +35,9 @@ struct MeadowsScene {
     std::vector<Poke> sound_later;  // after `later_senses` SENSE changes
     int later_senses = 8;
     bool sound_flag = false;        // the sound CPU raises its FLAG output first
+    // After the pokes the game CPU idles, or jumps here when not 0 (a
+    // benchmark's own loop).
+    uint16_t main_loop = 0;
 };
 RegionImages meadows_images(const MeadowsScene& s);
 
@@ -42,6 +45,7 @@ struct LazercmdScene {
     std::string game = "lazercmd";
     std::vector<uint8_t> video = std::vector<uint8_t>(736, 0);
     std::vector<Poke> pokes;
+    uint16_t main_loop = 0;  // as in MeadowsScene
 };
 // The program bytes as the CPU sees them after the game init.
 std::vector<uint8_t> lazercmd_program(const LazercmdScene& s);
