@@ -36,6 +36,19 @@ static S2650_INLINE uint32_t fetch_operand() {
     return v;
 }
 
+// The two bytes of an absolute address, high first; the second wraps to the
+// page's start like any sequential fetch.
+static S2650_INLINE uint32_t fetch_operand_pair() {
+    const uint32_t a = S.page + S.iar;
+    if (S.iar != 0x1FFF) {
+        S.iar = uint16_t((S.iar + 2) & 0x1FFF);
+        return (uint32_t(cpu_operand_base[a]) << 8) | cpu_operand_base[a + 1];
+    }
+    const uint32_t h = cpu_operand_base[a];
+    S.iar = 1;
+    return (h << 8) | cpu_operand_base[S.page];
+}
+
 static S2650_INLINE void opcode_base_check(uint32_t a) {
     if (active_read_table[a >> 4] != cached_opcode_element) opcode_base_update_a16(a);
 }
@@ -106,8 +119,6 @@ int32_t s2650_cpu_execute(int32_t cycles) {
         const uint32_t op = cpu_opcode_base[pc];
         S.iar = uint16_t((S.iar + 1) & 0x1FFF);
         s2650_icount -= s2650tab::cycles[op];
-        S.opcode = uint8_t(op);
-        S.reg_field = uint8_t(op & 3);
         execute_one(op);
     } while (s2650_icount > 0);
     in_slice = false;
