@@ -31,17 +31,18 @@ int32_t s2650_icount = 0;
 // Shared steps.
 
 static S2650_INLINE uint32_t fetch_operand() {
-    const uint32_t v = cpu_operand_base[S.page + S.iar];
-    S.iar = uint16_t((S.iar + 1) & 0x1FFF);
+    const uint32_t iar = S.iar;
+    const uint32_t v = cpu_operand_base[uint32_t(S.page) | iar];
+    S.iar = uint16_t((iar + 1) & 0x1FFF);
     return v;
 }
 
 // The two bytes of an absolute address, high first; the second wraps to the
 // page's start like any sequential fetch.
 static S2650_INLINE uint32_t fetch_operand_pair() {
-    const uint32_t a = S.page + S.iar;
-    if (S.iar != 0x1FFF) {
-        S.iar = uint16_t((S.iar + 2) & 0x1FFF);
+    const uint32_t iar = S.iar, a = uint32_t(S.page) | iar;
+    if (iar != 0x1FFF) {
+        S.iar = uint16_t((iar + 2) & 0x1FFF);
         return (uint32_t(cpu_operand_base[a]) << 8) | cpu_operand_base[a + 1];
     }
     const uint32_t h = cpu_operand_base[a];
@@ -114,10 +115,10 @@ int32_t s2650_cpu_execute(int32_t cycles) {
     S.pending_cycles = 0;
     in_slice = true;
     do {
-        const uint32_t pc = S.page + S.iar;
+        const uint32_t iar = S.iar, pc = uint32_t(S.page) | iar;
         S.prev_pc = uint16_t(pc);
         const uint32_t op = cpu_opcode_base[pc];
-        S.iar = uint16_t((S.iar + 1) & 0x1FFF);
+        S.iar = uint16_t((iar + 1) & 0x1FFF);
         s2650_icount -= s2650tab::cycles[op];
         execute_one(op);
     } while (s2650_icount > 0);

@@ -183,19 +183,19 @@ static S2650_INLINE uint32_t read_operand(uint32_t& rf) {
 // `body` sees the operand v and the register index rf.
 #define S2650_DATA_FORMS(base, body)                                                            \
     case base + 4: case base + 5: case base + 6: case base + 7: {                               \
-        uint32_t rf = op & 3;                                                                   \
+        uint32_t rf = r;                                                                        \
         const uint32_t v = read_operand<1>(rf);                                                 \
         body;                                                                                   \
         break;                                                                                  \
     }                                                                                           \
     case base + 8: case base + 9: case base + 10: case base + 11: {                             \
-        uint32_t rf = op & 3;                                                                   \
+        uint32_t rf = r;                                                                        \
         const uint32_t v = read_operand<2>(rf);                                                 \
         body;                                                                                   \
         break;                                                                                  \
     }                                                                                           \
     case base + 12: case base + 13: case base + 14: case base + 15: {                           \
-        uint32_t rf = op & 3;                                                                   \
+        uint32_t rf = r;                                                                        \
         const uint32_t v = read_operand<3>(rf);                                                 \
         body;                                                                                   \
         break;                                                                                  \
