@@ -110,8 +110,8 @@ void init_medlanes() {
 
 namespace {
 
-uint32_t ctrl_port_r(uint32_t) { return 0; }
-uint32_t data_port_r(uint32_t) { return read_input_port(2) & 0x0F; }
+uint32_t lazercmd_ctrl_port_r(uint32_t) { return 0; }
+uint32_t lazercmd_data_port_r(uint32_t) { return read_input_port(2) & 0x0F; }
 void port_ignore_w(uint32_t, uint32_t) {}
 
 const ReadRange lazercmd_readmem[] = {
@@ -135,7 +135,10 @@ const WriteRange medlanes_writemem[] = {
     {},
 };
 const PortReadRange lazercmd_readport[] = {
-    {S2650_PORT_CONTROL, S2650_PORT_CONTROL, ctrl_port_r}, {S2650_PORT_DATA, S2650_PORT_DATA, data_port_r}, {}};
+    {S2650_PORT_CONTROL, S2650_PORT_CONTROL, lazercmd_ctrl_port_r},
+    {S2650_PORT_DATA, S2650_PORT_DATA, lazercmd_data_port_r},
+    {},
+};
 const PortWriteRange lazercmd_writeport[] = {{S2650_PORT_CONTROL, S2650_PORT_DATA, port_ignore_w}, {}};
 
 constexpr GraphicsLayout make_charlayout() {

@@ -47,6 +47,8 @@ RegionImages meadows_images(const MeadowsScene& s) {
         e.a(STR, 1, uint16_t(0x1C00 + 0x100 * k), INDEX);
     }
     e.rel_to(BIR, 1, copy);
+    if (s.reads)
+        for (uint16_t k = 0; k < 4; k++) e.a(LOD, 0, uint16_t(0x0C00 + k)).a(STR, 0, uint16_t(MEADOWS_READS + k));
     emit_pokes(e, s.pokes);
     idle(e, s.main_loop);
     e.org(0x0200);
@@ -107,6 +109,11 @@ std::vector<uint8_t> lazercmd_program(const LazercmdScene& s) {
     e.a(LOD, 1, 0x0A00, DEC_INDEX);
     e.a(STR, 1, 0x1E20, INDEX);
     e.rel_to(BRN, 1, rest);
+    if (s.reads) {
+        e.z(REDC, 0).a(STR, 0, LAZERCMD_READS);
+        e.z(REDD, 0).a(STR, 0, LAZERCMD_READS + 1);
+        for (uint16_t k = 0; k < 4; k++) e.a(LOD, 0, uint16_t(0x1F00 + k)).a(STR, 0, uint16_t(LAZERCMD_READS + 2 + k));
+    }
     emit_pokes(e, s.pokes);
     idle(e, s.main_loop);
     std::vector<uint8_t> program(e.image().begin(), e.image().begin() + 0x0C00);

@@ -38,7 +38,10 @@ struct MeadowsScene {
     // After the pokes the game CPU idles, or jumps here when not 0 (a
     // benchmark's own loop).
     uint16_t main_loop = 0;
+    // Before the pokes: 0x0C00-0x0C03 read into RAM 0x0E10-0x0E13.
+    bool reads = false;
 };
+constexpr uint16_t MEADOWS_READS = 0x0E10;
 RegionImages meadows_images(const MeadowsScene& s);
 
 struct LazercmdScene {
@@ -46,7 +49,11 @@ struct LazercmdScene {
     std::vector<uint8_t> video = std::vector<uint8_t>(736, 0);
     std::vector<Poke> pokes;
     uint16_t main_loop = 0;  // as in MeadowsScene
+    // Before the pokes: the control and data ports and 0x1F00-0x1F03 read
+    // into the last row's video RAM, 0x1EF0-0x1EF5.
+    bool reads = false;
 };
+constexpr uint16_t LAZERCMD_READS = 0x1EF0;
 // The program bytes as the CPU sees them after the game init.
 std::vector<uint8_t> lazercmd_program(const LazercmdScene& s);
 RegionImages lazercmd_images(const LazercmdScene& s);

@@ -187,8 +187,13 @@ TEST(LazercmdBoard, SoundBitOfEachGame) {
 TEST(LazercmdBoard, TheGameReadsItsPortsAndSendsTheBitToTheDac) {
     Scene s;
     s.pokes = {{0x1F00, 0x10}};
+    s.reads = true;
     RunResult r = run(s, 6);
     EXPECT_EQ(lazercmd_sound_bit(), 1);
+    // Control port 0; data port: port 2's low nibble (the dips' defaults);
+    // 0x1F00-0x1F03: ports 0, 1, 4 and 3.
+    const uint8_t want[6] = {0x00, 0x0B, 0xFF, 0xFF, 0xFF, 0x07};
+    for (int k = 0; k < 6; k++) EXPECT_EQ(r.mem(uint32_t(LAZERCMD_READS + k)), want[k]) << k;
     double mean = 0;
     for (int16_t v : r.pcm) mean += v;
     EXPECT_GT(mean / double(r.pcm.size() ? r.pcm.size() : 1), 1000);

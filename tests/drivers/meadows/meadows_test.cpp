@@ -166,6 +166,7 @@ TEST(MeadowsBoard, CoinHeldGivesAnIrqThroughVector0x82AtEveryVblank) {
 TEST(MeadowsBoard, SoundCpuReadsTheLatchAndItsSenseChanges38TimesASecond) {
     Scene s;
     s.pokes = {{0x0C00, 0x5A}};
+    s.reads = true;
     s.later_senses = 255;
     int at10 = -1, at70 = -1;
     RunOptions ro;
@@ -177,6 +178,11 @@ TEST(MeadowsBoard, SoundCpuReadsTheLatchAndItsSenseChanges38TimesASecond) {
     };
     RunResult r = run(s, 72, ro);
     EXPECT_EQ(r.cpu_mem(1, MEADOWS_SND_LATCH), 0x5A);
+    // The game CPU's reads: ports 0 and 1, then port 2 at offset 3 (the
+    // dips' defaults: 3 lives, demo sounds on, bonus at 5000).
+    EXPECT_EQ(r.mem(MEADOWS_READS + 0), 0xFF);
+    EXPECT_EQ(r.mem(MEADOWS_READS + 1), 0x80);
+    EXPECT_EQ(r.mem(MEADOWS_READS + 3), 0x61);
     EXPECT_EQ(meadows_hardware_latch(), 0x5A);
     EXPECT_NEAR(at70 - at10, 38, 1);
 }
