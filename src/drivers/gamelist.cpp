@@ -641,6 +641,11 @@ extern const GameEntry driver_tehkanwc;
 extern const GameEntry driver_gridiron;
 extern const GameEntry driver_teedoff;
 extern const GameEntry driver_solomon;
+// The Meadows and Lazer Command boards
+extern const GameEntry driver_deadeye;
+extern const GameEntry driver_gypsyjug;
+extern const GameEntry driver_lazercmd;
+extern const GameEntry driver_medlanes;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1980,5 +1985,10 @@ const GameEntry* const program_game_list[] = {
     &driver_teedoff,
     // The Solomon's Key board
     &driver_solomon,
+    // The Meadows and Lazer Command boards
+    &driver_deadeye,
+    &driver_gypsyjug,
+    &driver_lazercmd,
+    &driver_medlanes,
     nullptr,
 };
