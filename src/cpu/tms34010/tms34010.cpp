@@ -3,7 +3,9 @@
 // row 37, the information texts, the shift-register hooks and the fetch
 // window every opcode and operand word comes through.
 //
-// The loop runs four instructions between cycle checks and never polls for
+// The loop checks the cycle budget after every instruction, so a halt asked
+// for by an instruction (its own HSTCTLH write, an unassigned opcode with
+// nowhere to go) stops the CPU right after it. It never polls for
 // interrupts: they are taken when a line or an internal source is raised,
 // when a context comes back, when INTENB is written with a request pending,
 // and whenever the status is loaded or IE set.
@@ -229,8 +231,10 @@ void tms34010_check_interrupt() {
 void tms34010_illegal_opcode() {
     enter_vector(TMS34010_VECTOR_ILLEGAL, true);
     tms34010_icount -= 16;
-    if (ctx.pc == 0 || tms34010_dispatch[tms34010_word_at(ctx.pc) >> 4] == tms34010_illegal_opcode)
+    if (ctx.pc == 0 || tms34010_dispatch[tms34010_word_at(ctx.pc) >> 4] == tms34010_illegal_opcode) {
         drive_halt_line(active_cpu_num(), 1);
+        tms34010_icount = 0;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -264,11 +268,9 @@ int32_t tms34010_cpu_execute(int32_t cycles) {
     tms34010_icount = cycles;
     revalidate();
     do {
-        for (int i = 0; i < 4; i++) {
-            ctx.op = tms34010_word_at(ctx.pc);
-            ctx.pc += 16;
-            tms34010_dispatch[ctx.op >> 4]();
-        }
+        ctx.op = tms34010_word_at(ctx.pc);
+        ctx.pc += 16;
+        tms34010_dispatch[ctx.op >> 4]();
     } while (tms34010_icount > 0);
     return cycles - tms34010_icount;
 }

@@ -76,9 +76,8 @@ struct TmsMachine : vt::CpuMachine {
         e.copy_to(ram);
         cpu->set_pc(e.origin());
     }
-    // Runs the words at ORIGIN as one instruction followed by a loop on
-    // itself: the group of four the core runs is the instruction and three
-    // turns of the loop (2 cycles each). Returns the instruction's cycles.
+    // Runs the words at ORIGIN as one instruction (followed by a loop on
+    // itself); returns its cycles.
     int32_t exec(std::initializer_list<uint16_t> words) {
         uint32_t a = ORIGIN;
         for (uint16_t w : words) {
@@ -87,7 +86,7 @@ struct TmsMachine : vt::CpuMachine {
         }
         put(a, SELF_LOOP);
         cpu->set_pc(ORIGIN);
-        return run(1) - 6;
+        return run(1);
     }
     uint32_t a(int n) const { return reg(TMS34010_A0 + n); }
     uint32_t b(int n) const { return reg(TMS34010_B0 + n); }

@@ -1,6 +1,5 @@
 // The general instructions one at a time: each case loads A0-A2 and the
-// status, runs one instruction (memory around it holds loops on themselves,
-// so whatever follows or a jump's target stops the CPU) and checks the
+// status, runs one instruction (a slice of one cycle) and checks the
 // registers, the flags, PC and the cycles.
 #include <gtest/gtest.h>
 
@@ -47,7 +46,7 @@ struct Ops : ::testing::Test {
             }
             m.put(a, SELF_LOOP);
             m.cpu->set_pc(ORIGIN);
-            const int32_t cycles = m.run(1) - 6;
+            const int32_t cycles = m.run(1);
             for (int i = 0; i < 3; i++) EXPECT_EQ(m.a(i), c.out[i]) << "A" << i;
             EXPECT_EQ(m.st() & c.st_mask, c.st_want) << std::hex << m.st();
             EXPECT_EQ(cycles, c.cycles);
@@ -203,15 +202,14 @@ TEST_F(Ops, ProgramControl) {
 
 TEST_F(Ops, CallsReturnsAndTraps) {
     const uint32_t sp = 0x7000 * 8;
-    // CALL SP jumps to where the return address went. Called from 0xC0E0,
-    // the return address 0xC0F0 runs there as JRUC back 16 words.
+    // CALL SP jumps to where the return address went.
     m.set(TMS34010_SP, sp);
     m.put(0xC0E0, 0x092F);
     m.cpu->set_pc(0xC0E0);
-    EXPECT_EQ(m.run(1), 3 + 2 + 2 + 2);
+    EXPECT_EQ(m.run(1), 3);
     EXPECT_EQ(m.reg(TMS34010_SP), sp - 32);
     EXPECT_EQ(m.long_at(sp - 32), 0xC0F0u);
-    EXPECT_EQ(m.reg(TMS34010_PC), sp - 32 + 16 - 256);
+    EXPECT_EQ(m.reg(TMS34010_PC), sp - 32);
 
     // CALLR and CALLA push the address after their operands.
     m.set(TMS34010_SP, sp);
@@ -270,7 +268,8 @@ TEST_F(Ops, CallsReturnsAndTraps) {
 TEST_F(Ops, JrucShortFFLoopsOnItself) {
     m.put(ORIGIN, 0xC0FF);
     m.cpu->set_pc(ORIGIN);
-    EXPECT_EQ(m.run(1), 8);  // a group of four turns, 2 cycles each
+    EXPECT_EQ(m.run(1), 2);
+    EXPECT_EQ(m.run(5), 6);
     EXPECT_EQ(m.reg(TMS34010_PC), ORIGIN);
 }
 
