@@ -70,7 +70,9 @@ double frame_period() {
 // The HSTCTLL merge: the TMS34010 itself and a host each own some bits.
 void hstctll_write(int cpu, TMS34010Context* c, uint16_t old, uint16_t d) {
     uint16_t now;
-    if (cpu == active_cpu_num() && !host_access_context && c == &tms34010_context)
+    // The TMS34010 itself writes only while it runs; outside slices every
+    // writer is a host.
+    if (cpu == active_cpu && !host_access_context && c == &tms34010_context)
         now = uint16_t(((old & 0xFF8F) | (d & 0x70) | (d & 0x80)) & (d | ~0x08));
     else
         now = uint16_t((((old & 0xFFF8) | (d & 7)) & (d | ~0x80)) | (d & 0x08));
