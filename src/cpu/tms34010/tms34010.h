@@ -152,6 +152,11 @@ uint32_t tms34010_ioreg_r(uint32_t offset);
 void tms34010_ioreg_w(uint32_t offset, uint32_t data);
 void tms34010_host_control_w(int cpu, int32_t reg, uint32_t data);
 uint32_t tms34010_host_control_r(int cpu, int32_t reg);
+// The same two services under the names some boards use.
+inline void tms34010_set_stack_memory(int cpu, uint8_t* base, uint32_t offset) {
+    tms34010_set_stack_base(cpu, base, offset);
+}
+inline int32_t tms34010_display_disabled(int cpu) { return tms34010_display_blanked(cpu); }
 
 // The I/O register logic and the display timing (tms34010io.cpp).
 void tms34010_write_ioreg_of(int cpu, TMS34010Context* context, uint32_t offset, uint32_t data);

@@ -265,6 +265,33 @@ TEST_F(Ops, CallsReturnsAndTraps) {
     EXPECT_EQ(m.st(), 0x10u);
 }
 
+// MMTM at an SP 5 bits past a word keeps the bits around each long;
+// MMFM brings the registers back from there.
+TEST_F(Ops, MultipleMovesOnAnUnalignedStack) {
+    const uint32_t base = 0x38000;
+    for (uint32_t a = base - 128; a < base + 32; a += 16) m.put(a, 0xFFFF);
+    m.set(TMS34010_SP, base + 5);
+    m.set_a(0, 0);
+    m.set_a(1, 0x12345678);
+    EXPECT_EQ(m.exec({0x098F, 0xC000}), 2 + 2 * 4);  // MMTM SP,A0,A1
+    EXPECT_EQ(m.reg(TMS34010_SP), base + 5 - 64);
+    EXPECT_EQ(m.st() & ST_N, ST_N) << "N: the complement of the sign of SP";
+    // A0 (0) at base + 5 - 32, A1 at base + 5 - 64; bits 0-4 of the lowest
+    // word and everything from base + 5 up keep their ones.
+    EXPECT_EQ(m.word(base - 64), uint16_t(0x001F | (0x5678 << 5)));
+    EXPECT_EQ(m.word(base - 48), uint16_t((0x1234 << 5) | (0x5678 >> 11)));
+    EXPECT_EQ(m.word(base - 32), uint16_t(0x1234 >> 11));
+    EXPECT_EQ(m.word(base - 16), 0x0000);
+    EXPECT_EQ(m.word(base), 0xFFE0);
+    EXPECT_EQ(m.word(base + 16), 0xFFFF);
+    m.set_a(0, 7);
+    m.set_a(1, 7);
+    EXPECT_EQ(m.exec({0x09AF, 0x0003}), 3 + 2 * 4);  // MMFM SP,A1,A0
+    EXPECT_EQ(m.a(0), 0u);
+    EXPECT_EQ(m.a(1), 0x12345678u);
+    EXPECT_EQ(m.reg(TMS34010_SP), base + 5);
+}
+
 TEST_F(Ops, JrucShortFFLoopsOnItself) {
     m.put(ORIGIN, 0xC0FF);
     m.cpu->set_pc(ORIGIN);

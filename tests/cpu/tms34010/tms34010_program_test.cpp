@@ -57,8 +57,6 @@ TEST(Tms34010Program, MatchesTheModel) {
     EXPECT_EQ(first_difference, size_t(RAM_BYTES)) << "byte address of the first difference";
     EXPECT_EQ(0, std::memcmp(vector_page, model.page.data(), sizeof vector_page));
     EXPECT_NE(m.long_at(prog::RESULT), 0u);
-    std::printf("%lld instructions, %lld cycles, checksum %08X\n", (long long)steps, (long long)cycles,
-                m.long_at(prog::RESULT));
 }
 
 }  // namespace
