@@ -123,6 +123,11 @@ TEST(Tms34010Frame, RegistersAfterResetAndStackEntries) {
     m.set(TMS34010_SP, 0x1230);
     EXPECT_EQ(m.exec({0x4DE0}), 1);  // MOVE SP,A0
     EXPECT_EQ(m.a(0), 0x1230u);
+    char text[16];
+    EXPECT_EQ(m.cpu->disassemble(text, ORIGIN), 2);
+    EXPECT_EQ(std::string(text), "$4DE0");
+    EXPECT_EQ(m.cpu->disassemble(text, 0xC0000000), 2);
+    EXPECT_EQ(std::string(text), "$0000") << "no handler is called";
     EXPECT_EQ(std::string(m.cpu->describe(nullptr, 14)), "A10:00000000");
     EXPECT_EQ(std::string(m.cpu->describe(nullptr, 19 + 14)), "B14:00000009");
     EXPECT_EQ(std::string(m.cpu->describe(nullptr, 4)), "A0 :00001230");
