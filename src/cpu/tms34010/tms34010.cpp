@@ -104,6 +104,8 @@ const std::array<Tms34010PixelFunction, 25> tms34010_pixel_function_table = [] {
 }();
 const std::array<Tms34010RasterOp, 32> tms34010_raster_op_table{};
 
+void tms34010_clear_shiftreg_buffers() { std::memset(shiftreg_buffers, 0, sizeof shiftreg_buffers); }
+
 // ---------------------------------------------------------------------------
 // Memory routines shared with the handlers.
 

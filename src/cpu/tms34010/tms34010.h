@@ -171,6 +171,7 @@ TMS34010Context* tms34010_context_of(int cpu);
 // Forgets the per-CPU tables that outlive a game (stack bases, timer
 // references, the host-access state); for tests.
 void tms34010_forget_tables();
+void tms34010_clear_shiftreg_buffers();
 // Called by reset: forget the timer references when a machine stopped.
 void tms34010_io_reset(int cpu);
 void tms34010_io_exit();

@@ -7,6 +7,7 @@
 // CPU reaches a TMS34010's memory and control bits through four host
 // registers; registers of a CPU that is not running are those of its saved
 // context.
+#include <cstdint>
 #include <cstdio>
 
 #include "core/cpuexec.h"
@@ -110,13 +111,17 @@ void tms34010_forget_tables() {
     clear_timer_references = true;
     host_access_context = nullptr;
     host_access_cpu = 0;
+    tms34010_clear_shiftreg_buffers();
 }
 
 void tms34010_io_reset(int cpu) {
     if (valid(cpu)) {
         const PerCpu& p = per_cpu[cpu];
         if (!p.stack_base) logerror("Stack Base not set on CPU #%d\n", cpu);
-        tms34010_context.stack_base = p.stack_base ? p.stack_base - p.stack_offset : nullptr;
+        // Recorded only, never dereferenced: kept as the address it names.
+        tms34010_context.stack_base =
+            p.stack_base ? reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(p.stack_base) - p.stack_offset)
+                         : nullptr;
     }
     host_access_context = nullptr;
     if (clear_timer_references) {

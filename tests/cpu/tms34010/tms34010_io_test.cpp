@@ -152,6 +152,38 @@ TEST(Tms34010Io, RegisterEffects) {
     EXPECT_EQ(m.a(2), 0xBEEFu) << "FS0 16, zero-extended";
 }
 
+uint32_t shiftreg_seen = 0;
+void to_shiftreg(uint32_t bit_address, uint16_t* buffer) {
+    shiftreg_seen = bit_address;
+    buffer[0] = 0xABCD;
+}
+void from_shiftreg(uint32_t bit_address, uint16_t* buffer) { shiftreg_seen = bit_address + buffer[0]; }
+
+TEST(Tms34010Io, ShiftRegisterHooksAndStackBase) {
+    TMS34010Config config{};
+    config.to_shiftreg = to_shiftreg;
+    config.from_shiftreg = from_shiftreg;
+    static uint8_t stack[0x200];
+    tms34010_forget_tables();
+    tms34010_set_stack_memory(0, stack + 0x100, 0x40);
+    TmsMachine m(&config);
+    EXPECT_EQ(m.ctx().stack_base, nullptr) << "the machine's own reset forgot the base";
+    tms34010_set_stack_base(0, stack + 0x100, 0x40);
+    m.cpu->reset(&config);
+    EXPECT_EQ(m.ctx().stack_base, stack + 0xC0);
+    EXPECT_EQ(tms34010_shiftreg_word_r(0x0101), 0xABCDu);
+    EXPECT_EQ(shiftreg_seen, 0x800u) << "byte address to a word-aligned bit address";
+    tms34010_shiftreg_word_w(0x0200, 0);
+    EXPECT_EQ(shiftreg_seen, 0x1000u + 0xABCD);
+    EXPECT_EQ(tms34010_shiftreg_peek_r(0), 0xABCDu);
+    EXPECT_EQ(tms34010_read_pixel_shiftreg(0x1234), 0xABCDu);
+    EXPECT_EQ(shiftreg_seen, 0x1234u);
+    EXPECT_EQ(tms34010_write_pixel_shiftreg(0x40, 0), 1);
+    // Without callbacks the buffer stays as it is.
+    m.cpu->reset(nullptr);
+    EXPECT_EQ(tms34010_shiftreg_word_r(0x10), 0xABCDu);
+}
+
 // The decided rule for a line before the last reference: no rows counted.
 TEST(Tms34010Io, DisplayAddressWithANegativeRowCount) {
     TmsMachine m;
