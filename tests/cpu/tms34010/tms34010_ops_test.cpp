@@ -292,6 +292,36 @@ TEST_F(Ops, MultipleMovesOnAnUnalignedStack) {
     EXPECT_EQ(m.reg(TMS34010_SP), base + 5);
 }
 
+TEST_F(Ops, ByteAndFieldEdges) {
+    // MOVB *A1,A0 of 0x80 at bit 0x20004 (spanning two bytes).
+    m.put(0x20000, 0x0800);
+    m.set_a(1, 0x20004);
+    EXPECT_EQ(m.exec({rr(0x8E00, 1, 0)}), 3);
+    EXPECT_EQ(m.a(0), 0xFFFFFF80u);
+    EXPECT_EQ(m.st() & ST_FLAGS, ST_N);
+    // FS0 = 0: 32 bits moved, 32 added.
+    tms34010_set_st(0x00);
+    m.set_a(0, 0xCAFEF00D);
+    m.set_a(1, 0x20003);
+    EXPECT_EQ(m.exec({rr(0x9000, 0, 1)}), 1);  // MOVE A0,*A1+,0
+    EXPECT_EQ(m.a(1), 0x20023u);
+    EXPECT_EQ(tms34010_read_long(0x20003), 0xCAFEF00Du);
+    // MMTM SP with SP itself in the list stores the decremented SP.
+    const uint32_t sp = 0x38000;
+    m.set(TMS34010_SP, sp);
+    EXPECT_EQ(m.exec({0x098F, 0x0001}), 6);
+    EXPECT_EQ(m.long_at(sp - 32), sp - 32);
+    // MOVE A1,-*A1 writes the decremented address.
+    tms34010_set_st(0x10);
+    m.set_a(1, 0x20040);
+    EXPECT_EQ(m.exec({rr(0xA000, 1, 1)}), 2);
+    EXPECT_EQ(m.word(0x20030), 0x0030);
+    // MOVE *A1+,A1 ends with the value read.
+    m.put(0x20030, 0x1234);
+    EXPECT_EQ(m.exec({rr(0x9400, 1, 1)}), 3);
+    EXPECT_EQ(m.a(1), 0x1234u);
+}
+
 TEST_F(Ops, JrucShortFFLoopsOnItself) {
     m.put(ORIGIN, 0xC0FF);
     m.cpu->set_pc(ORIGIN);
