@@ -345,18 +345,25 @@ TEST(T11Fetch, OddPcAndBanks) {
     EXPECT_EQ(m.reg(T11_R0), 0x42u);
 
     // Fetches of the piece at 0x4000 follow the bank; data reads do not.
+    // The new memory holds MOV @#4000,R1, the old MOV #77,R0.
     static uint8_t other[0x2000];
-    std::memset(other, 0, sizeof other);
-    other[0] = 0x00;  // CLR R0 = 005000
-    other[1] = 0x0A;
-    m.put(0x4000, 0012700);
-    m.put(0x4002, 0x0077);
+    const uint16_t moved[] = {0013701, 0x4000};
     for (auto set : {t11_set_bank, t11_set_bank_base}) {
+        SCOPED_TRACE(set == t11_set_bank ? "t11_set_bank" : "t11_set_bank_base");
+        std::memset(other, 0, sizeof other);
+        for (int i = 0; i < 2; i++) {
+            other[2 * i] = uint8_t(moved[i]);
+            other[2 * i + 1] = uint8_t(moved[i] >> 8);
+        }
+        m.put(0x4000, 0012700);
+        m.put(0x4002, 0x0077);
         m.set(T11_R0, 9);
-        set(0x4000, other);
+        set(0x5000, other);  // any address in the piece
         m.set(T11_PC, 0x4000);
         m.run(1);
-        EXPECT_EQ(m.reg(T11_R0), 0u);
+        EXPECT_EQ(m.reg(T11_R1), 0012700u) << "the data read comes from the memory map";
+        EXPECT_EQ(m.reg(T11_R0), 9u);
+        EXPECT_EQ(m.reg(T11_PC), 0x4004u);
         set(0x4000, m.ram + 0x4000);
         m.set(T11_PC, 0x4000);
         m.run(1);
