@@ -1,0 +1,344 @@
+// The M6509 (row 8): 20-bit addresses from the program and indirect banks,
+// reset in bank 15, interrupts in the program bank, BRK's vector in bank 0,
+// the bank-register handlers, register access, the context swap and the
+// "m6509" state section; the NMOS functional test from a bank fixture, and a
+// program that copies a table between banks through the indirect bank.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/cpuintrf.h"
+#include "core/state.h"
+#include "cpu/m6502/m6509.h"
+#include "support/cpu_machine.h"
+#include "support/m6502_emitter.h"
+
+namespace {
+
+// The bank registers at 0x10000 (PB) and 0x10001 (IB), in bank 1 only.
+const ReadRange read_map[] = {{0x10000, 0x10000, m6509_pc_bank_r}, {0x10001, 0x10001, m6509_ind_bank_r},
+                              {0x00000, 0xFFFFF, MAP_RAM}, {}};
+const WriteRange write_map[] = {{0x10000, 0x10000, m6509_pc_bank_w}, {0x10001, 0x10001, m6509_ind_bank_w},
+                                {0x00000, 0xFFFFF, MAP_RAM}, {}};
+
+int32_t callback_line = -1;
+int32_t record_callback(int32_t line) {
+    callback_line = line;
+    return 0;
+}
+
+// One M6509 on 1 MiB of RAM. The reset vector (0xFFFFC) points at 0x0400
+// of bank 15; the machine then runs in `bank` (PB = IB = bank, bank half
+// of PC included) from 0x0400.
+struct M6509Machine : vt::CpuMachine {
+    explicit M6509Machine(uint32_t bank = 1) {
+        if (!create(CPU_M6509, 1000000, read_map, write_map, 0x100000)) return;
+        poke16(0xFFFFC, 0x0400);
+        start();
+        cpu = cpu_type_table[CPU_M6509];
+        for (int32_t r : {M6502_A, M6502_X, M6502_Y, M6502_EA, M6502_ZP}) cpu->set_reg(r, 0);
+        cpu->set_irq_line(0, 0);
+        cpu->set_irq_line(M6502_SET_OVERFLOW, 0);
+        cpu->set_nmi_line(0);
+        cpu->reset(nullptr);
+        callback_line = -1;
+        m6509_pc_bank_w(0, bank);
+        m6509_ind_bank_w(0, bank);
+        cpu->set_pc(0x0400);
+    }
+    void poke(uint32_t a, std::initializer_list<uint8_t> bytes) {
+        for (uint8_t b : bytes) ram[a++ & 0xFFFFF] = b;
+    }
+    void poke16(uint32_t a, uint16_t v) { poke(a, {uint8_t(v), uint8_t(v >> 8)}); }
+    M6509Context context() const {
+        M6509Context c;
+        cpu->get_context(&c);
+        return c;
+    }
+};
+
+TEST(M6509, ResetInBankFifteen) {
+    M6509Machine m;
+    m.poke16(0xFFFFC, 0x1234);
+    m.set(M6502_P, 0xFF);
+    m.cpu->reset(nullptr);
+    EXPECT_EQ(m.reg(M6509_PB), 15u);
+    EXPECT_EQ(m.reg(M6509_IB), 15u);
+    EXPECT_EQ(m6509_pc_bank_r(0), 15u);
+    EXPECT_EQ(m6509_ind_bank_r(0), 15u);
+    EXPECT_EQ(m.cpu->get_pc(), 0xF1234u);
+    EXPECT_STREQ(m.cpu->describe(nullptr, M6502_PC), "PC:1234");
+    EXPECT_EQ(m.cpu->get_sp(), 0xFFu);
+    EXPECT_EQ(m.reg(M6502_P), 0x26u);
+    EXPECT_STREQ(m.cpu->describe(nullptr, CORE_TEXT_FLAGS), "..R..IZ.");
+    EXPECT_STREQ(m.cpu->describe(nullptr, CORE_TEXT_NAME), "M6509");
+    // A budget of 0 still runs an instruction (BRK from zeroed memory here).
+    m.poke(0xF1234, {0xEA});
+    EXPECT_GT(m.run(0), 0);
+}
+
+TEST(M6509, DataBanks) {
+    M6509Machine m(1);
+    m.set(M6509_IB, 2);
+    m.poke(0x10040, {0x34, 0x12});  // the pointer, in the program bank's zero page
+    m.poke(0x21244, {0x55});
+    m.poke(0x11244, {0xAA});
+    m.poke(0x10400, {0xB1, 0x40, 0x11, 0x40,  // LDA (40),Y; ORA (40),Y
+                     0x91, 0x40,              // STA (40),Y into IB
+                     0xAD, 0x44, 0x12,        // LDA 1244 from PB
+                     0x8E, 0x00, 0x30});      // STX 3000 into PB
+    m.set(M6502_Y, 0x10);
+    m.set(M6502_X, 0x77);
+    m.step();
+    EXPECT_EQ(m.reg(M6502_A), 0x55u) << "LDA (zp),Y reads bank IB";
+    m.step();
+    EXPECT_EQ(m.reg(M6502_A), 0xFFu) << "ORA (zp),Y reads bank PB";
+    m.set(M6502_A, 0x99);
+    m.step();
+    EXPECT_EQ(m.ram[0x21244], 0x99);
+    EXPECT_EQ(m.ram[0x11244], 0xAA);
+    m.step();
+    EXPECT_EQ(m.reg(M6502_A), 0xAAu);
+    EXPECT_EQ(m.step(), 4) << "STX abs";
+    EXPECT_EQ(m.ram[0x13000], 0x77);
+}
+
+TEST(M6509, StackJumpsAndBrk) {
+    M6509Machine m(3);
+    m.poke(0x31000, {0x20, 0x00, 0x20});  // JSR 2000
+    m.poke(0x32000, {0x48, 0x68, 0x00, 0x00});  // PHA; PLA; BRK
+    m.poke16(0x0FFFE, 0x5000);  // BRK's vector, from bank 0
+    m.poke16(0x3FFFE, 0x6000);  // the program bank's IRQ vector
+    m.set(M6502_P, 0x2C);       // I and D set
+    m.cpu->set_pc(0x1000);
+    EXPECT_EQ(m.step(), 6);
+    EXPECT_EQ(m.ram[0x301FF], 0x10);
+    EXPECT_EQ(m.ram[0x301FE], 0x02);
+    EXPECT_EQ(m.cpu->get_pc(), 0x32000u) << "JSR moves the bank half to PB";
+    EXPECT_EQ(m.step(), 3) << "PHA";
+    EXPECT_EQ(m.step(), 4) << "PLA";
+    m.step();
+    EXPECT_EQ(m.cpu->get_pc(), 0x35000u) << "BRK's vector from bank 0, the routine in the program bank";
+    EXPECT_EQ(m.ram[0x301FD], 0x20);
+    EXPECT_EQ(m.ram[0x301FC], 0x04);
+    EXPECT_EQ(m.ram[0x301FB], 0x3E) << "P (Z from PLA) with B and bit 5";
+    EXPECT_EQ(m.reg(M6502_P) & 0x0C, 0x0Cu) << "I set, D left";
+}
+
+TEST(M6509, InterruptsInTheProgramBank) {
+    M6509Machine m(3);
+    m.cpu->set_irq_callback(record_callback);
+    m.poke(0x30400, {0xEA, 0xEA});
+    m.poke16(0x3FFFE, 0x6000);
+    m.poke16(0x3FFFA, 0x7000);
+    m.set(M6502_P, 0x28);  // D set, I clear
+    m.cpu->set_irq_line(0, 1);
+    m.step();
+    EXPECT_EQ(m.ram[0x301FF], 0x04);
+    EXPECT_EQ(m.ram[0x301FE], 0x01);
+    EXPECT_EQ(m.ram[0x301FD], 0x28) << "P with B clear";
+    EXPECT_EQ(m.cpu->get_pc() & 0xFFFF, 0x6000u);
+    EXPECT_EQ(m.reg(M6509_PB), 3u);
+    EXPECT_EQ(callback_line, 0);
+    EXPECT_EQ(m.reg(M6502_P) & 0x0C, 0x0Cu) << "I set, D left as the M6510 leaves it";
+
+    callback_line = -1;
+    m.cpu->set_irq_line(0, 0);
+    m.cpu->set_nmi_line(1);
+    EXPECT_EQ(m.cpu->get_pc() & 0xFFFF, 0x7000u) << "NMI even with I set";
+    EXPECT_EQ(callback_line, -1);
+    m.cpu->set_nmi_line(1);
+    EXPECT_EQ(m.cpu->get_sp(), 0xF9u) << "1 to 1 does nothing";
+    m.cpu->set_nmi_line(2);
+    EXPECT_EQ(m.cpu->get_sp(), 0xF6u) << "1 to 2 enters again";
+
+    m.set(M6502_P, 0);
+    m.cpu->set_irq_line(M6502_SET_OVERFLOW, 1);
+    EXPECT_EQ(m.reg(M6502_P), 0u);
+    m.cpu->set_irq_line(M6502_SET_OVERFLOW, 0);
+    EXPECT_EQ(m.reg(M6502_P), 0x40u);
+}
+
+TEST(M6509, IrqWithISetIsDroppedAndCliDelaysIt) {
+    M6509Machine m(1);
+    m.poke(0x10400, {0xEA, 0x58, 0xEA, 0xEA});  // NOP; CLI; NOP; NOP
+    m.poke16(0x1FFFE, 0x6000);
+    m.set(M6502_P, 0x24);
+    m.cpu->set_irq_line(0, 1);
+    m.step();
+    EXPECT_EQ(m.cpu->get_pc() & 0xFFFF, 0x0401u) << "dropped while I is set";
+    EXPECT_EQ(m.context().pending_irq, 0);
+    m.step();  // CLI
+    EXPECT_EQ(m.cpu->get_pc() & 0xFFFF, 0x0402u);
+    m.step();  // the NOP after it, then the entry
+    EXPECT_EQ(m.cpu->get_pc() & 0xFFFF, 0x6000u);
+    EXPECT_EQ(m.ram[0x101FE], 0x03);
+}
+
+TEST(M6509, SeiWithAnIrqDue) {
+    M6509Machine m(1);
+    m.poke(0x10400, {0x78, 0xEA});  // SEI; NOP
+    m.poke(0x16000, {0x40});        // RTI
+    m.poke16(0x1FFFE, 0x6000);
+    m.set(M6502_P, 0x20);
+    m.cpu->set_irq_line(0, 1);
+    m.cpu->set_irq_line(0, 0);
+    m.step();  // entered with 0x0401 stacked; SEI runs in the routine
+    EXPECT_EQ(m.cpu->get_pc() & 0xFFFF, 0x6000u);
+    EXPECT_EQ(m.ram[0x101FE], 0x01);
+    m.step();  // RTI
+    EXPECT_EQ(m.cpu->get_pc() & 0xFFFF, 0x0401u);
+    EXPECT_EQ(m.reg(M6502_P) & 0x04, 0u);
+}
+
+TEST(M6509, BankRegistersAndWraps) {
+    M6509Machine m(1);
+    m6509_pc_bank_w(0, 0x37);
+    EXPECT_EQ(m.reg(M6509_PB), 7u);
+    EXPECT_EQ(m.cpu->get_pc(), 0x70400u);
+    EXPECT_EQ(m6509_pc_bank_r(0), 7u);
+    m6509_ind_bank_w(0, 0xF2);
+    EXPECT_EQ(m.reg(M6509_IB), 2u);
+    EXPECT_EQ(m.reg(M6509_PB), 7u);
+
+    // Register 12: the next opcode from the new bank, the PC word's bank
+    // half unchanged until a jump.
+    m.poke(0xA0400, {0xA9, 0x5A, 0x4C, 0x00, 0x05});  // LDA #5A; JMP 0500
+    m.poke(0x70400, {0xA9, 0x11});
+    m.set(M6509_PB, 0x1A);
+    EXPECT_EQ(m.reg(M6509_PB), 0x0Au);
+    m.step();
+    EXPECT_EQ(m.reg(M6502_A), 0x5Au);
+    EXPECT_EQ(m.cpu->get_pc(), 0x70402u);
+    m.step();
+    EXPECT_EQ(m.cpu->get_pc(), 0xA0500u);
+
+    // PC 0xFFFF in bank 5 steps to 0x0000 of bank 5.
+    m6509_pc_bank_w(0, 5);
+    m.poke(0x5FFFF, {0xEA});
+    m.poke(0x50000, {0xE8});  // INX
+    m.poke(0x60000, {0xCA});  // DEX
+    m.cpu->set_pc(0xFFFF);
+    m.step();
+    EXPECT_EQ(m.cpu->get_pc(), 0x50000u);
+    m.set(M6502_X, 0);
+    m.step();
+    EXPECT_EQ(m.reg(M6502_X), 1u);
+
+    // Stack words come from page 0 of bank 0.
+    m.cpu->set_sp(0xF0);
+    m.poke16(0x000F0, 0xBEEF);
+    m.poke16(0x000F2, 0x1234);
+    EXPECT_EQ(m.reg(-2), 0xBEEFu);
+    EXPECT_EQ(m.reg(-3), 0x1234u);
+
+    // Missing buffers.
+    m.set(M6502_A, 0x42);
+    m.cpu->set_context(nullptr);
+    EXPECT_EQ(m.reg(M6502_A), 0x42u);
+    EXPECT_EQ(m.cpu->get_context(nullptr), sizeof(M6509Context));
+}
+
+TEST(M6509, TwoCpusKeepTheirRegistersThroughTheContextSwap) {
+    M6509Machine m(3);
+    std::vector<uint8_t> a(m.cpu->get_context(nullptr)), b(a.size());
+    m.set(M6502_A, 0x11);
+    m.cpu->get_context(a.data());
+    m.set(M6502_A, 0x22);
+    m.set(M6509_PB, 6);
+    m.set(M6509_IB, 9);
+    m.cpu->get_context(b.data());
+    m.cpu->set_context(a.data());
+    EXPECT_EQ(m.reg(M6502_A), 0x11u);
+    EXPECT_EQ(m.reg(M6509_PB), 3u);
+    EXPECT_EQ(m.reg(M6509_IB), 3u);
+    m.cpu->set_context(b.data());
+    EXPECT_EQ(m.reg(M6502_A), 0x22u);
+    EXPECT_EQ(m.reg(M6509_PB), 6u);
+    EXPECT_EQ(m.reg(M6509_IB), 9u);
+}
+
+TEST(M6509, StateSectionRoundTrips) {
+    M6509Machine m(4);
+    m.set(M6509_IB, 0xB);
+    m.set(M6502_A, 0x12);
+    m.cpu->set_sp(0xE7);
+    m.cpu->set_pc(0x4321);
+    StateFile* out = state_create_memory();
+    m6509_cpu_state_save(out);
+    std::string text = state_memory_text(out);
+    state_close(out);
+    EXPECT_NE(text.find("[m6509.0]"), std::string::npos) << text;
+
+    M6509Machine fresh(1);
+    StateFile* in = state_open_memory(text.data(), int32_t(text.size()));
+    m6509_cpu_state_load(in);
+    state_close(in);
+    EXPECT_EQ(fresh.cpu->get_pc(), 0x44321u);
+    EXPECT_EQ(fresh.reg(M6509_PB), 4u);
+    EXPECT_EQ(fresh.reg(M6509_IB), 0xBu);
+    EXPECT_EQ(fresh.reg(M6502_A), 0x12u);
+    EXPECT_EQ(fresh.context().sp.d, 0x1E7u);
+}
+
+// A table of 64 bytes from bank 2 to bank 5: LDA (zp),Y with IB 2, then STA
+// (zp),Y with IB 5, IB switched through its register at 0x0001 of the
+// program bank (1).
+TEST(M6509, CopiesATableBetweenBanks) {
+    M6509Machine m(1);
+    vt::M6502Emitter e(0x0400);
+    e.lda_imm(0x00);
+    e.sta_zp(0x40);
+    e.lda_imm(0x30);
+    e.sta_zp(0x41);  // the pointer: 0x3000
+    e.ldy_imm(0x00);
+    e.label("loop");
+    e.lda_imm(2);
+    e.sta_abs(0x0001);
+    e.op8(0xB1, 0x40);  // LDA (40),Y
+    e.op(0xAA);  // TAX
+    e.lda_imm(5);
+    e.sta_abs(0x0001);
+    e.op(0x8A);  // TXA
+    e.op8(0x91, 0x40);  // STA (40),Y
+    e.iny();
+    e.op8(0xC0, 64);  // CPY #64
+    e.bne("loop");
+    e.jmp_self();
+    for (size_t i = 0; i < e.image().size(); i++) m.ram[0x10400 + i] = e.image()[i];
+    for (int i = 0; i < 64; i++) m.ram[0x23000 + i] = uint8_t(i * 7 + 3);
+    for (int i = 0; i < 100 && m.reg(REG_PREVIOUSPC) != (m.cpu->get_pc() & 0xFFFF); i++) m.run(1000);
+    EXPECT_EQ(std::memcmp(m.ram + 0x53000, m.ram + 0x23000, 64), 0);
+    EXPECT_EQ(m.ram[0x13000], 0) << "nothing in the program bank";
+    EXPECT_EQ(m.reg(M6509_IB), 5u);
+}
+
+// The NMOS functional test from bank 3, PB = IB = 3, its vector page copied
+// to bank 0 for BRK.
+TEST(M6509, PassesTheNmosFunctionalTestFromABank) {
+    std::vector<uint8_t> image(0x10000);
+    const std::string path = std::string(VORN_TESTDATA_DIR) + "/m6502/6502_functional_test.bin";
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << path;
+    size_t n = std::fread(image.data(), 1, image.size(), f);
+    std::fclose(f);
+    ASSERT_EQ(n, image.size());
+    M6509Machine m(3);
+    std::memcpy(m.ram + 0x30000, image.data(), image.size());
+    std::memcpy(m.ram + 0x0FF00, image.data() + 0xFF00, 0x100);
+    m.cpu->set_pc(0x0400);
+    int32_t trap = -1;
+    for (int slice = 0; slice < 200000; slice++) {
+        m.run(10000);
+        if (m.reg(REG_PREVIOUSPC) == (m.cpu->get_pc() & 0xFFFF)) {
+            trap = int32_t(m.cpu->get_pc() & 0xFFFF);
+            break;
+        }
+    }
+    EXPECT_EQ(trap, 0x3469) << "test case 0x" << std::hex << int(m.ram[0x30200]);
+}
+
+}  // namespace
