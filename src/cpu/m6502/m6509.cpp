@@ -37,9 +37,21 @@ M6509Context M;
 #define m6502_cycles_left m6509_cycles_left
 #define PCW M.pc.w.l
 
+// A 20-bit access, RAM read and written in place.
+ALWAYS_INLINE uint32_t read20(uint32_t a) {
+    if (active_read_table[a >> 8] == ELEMENT_RAM) return memory_bank_base[0][a];
+    return mem_read_byte_a20(a);
+}
+ALWAYS_INLINE void write20(uint32_t a, uint8_t v) {
+    if (active_write_table[a >> 8] == ELEMENT_RAM) {
+        memory_bank_base[0][a] = v;
+        return;
+    }
+    mem_write_byte_a20(a, v);
+}
 // Data, zero page and stack: the 16-bit address in the program bank.
-ALWAYS_INLINE uint32_t RM(uint32_t a) { return mem_read_byte_a20(M.pc_bank | (a & 0xFFFF)); }
-ALWAYS_INLINE void WM(uint32_t a, uint8_t v) { mem_write_byte_a20(M.pc_bank | (a & 0xFFFF), v); }
+ALWAYS_INLINE uint32_t RM(uint32_t a) { return read20(M.pc_bank | (a & 0xFFFF)); }
+ALWAYS_INLINE void WM(uint32_t a, uint8_t v) { write20(M.pc_bank | (a & 0xFFFF), v); }
 ALWAYS_INLINE uint8_t ARG() { return cpu_operand_base[M.pc_bank | PCW++]; }
 ALWAYS_INLINE uint32_t ARG16() {
     uint32_t lo = cpu_operand_base[M.pc_bank | PCW++];
@@ -81,11 +93,11 @@ ALWAYS_INLINE bool interrupt_work() {
 // data in the indirect bank.
 void lda_izy() {
     m6509_cycles_left -= m6502tab::cycles[0xB1];
-    op_lda(uint8_t(mem_read_byte_a20(M.ind_bank | ea_izy<true>())));
+    op_lda(uint8_t(read20(M.ind_bank | ea_izy<true>())));
 }
 void sta_izy() {
     m6509_cycles_left -= m6502tab::cycles[0x91];
-    mem_write_byte_a20(M.ind_bank | ea_izy<false>(), M.a);
+    write20(M.ind_bank | ea_izy<false>(), M.a);
 }
 
 // BRK: the vector from bank 0.
@@ -127,35 +139,37 @@ void branch_op() {
     if (taken) M.pc.w.h = uint16_t(M.pc_bank >> 16);
 }
 
-template <int N>
-struct M6510Own {
-    static constexpr M6502Handler handler = &u6510<N>;
-};
-
+// Whether the M6510 has a handler of its own in slot N.
 template <int... O>
-constexpr std::array<M6502Handler, 256> build_table(std::integer_sequence<int, O...>) {
-    std::array<M6502Handler, 256> t = make_op_table(std::make_index_sequence<256>{});
-    ((t[O] = M6510Own<O>::handler), ...);
-    t[0xB1] = &lda_izy;
-    t[0x91] = &sta_izy;
-    t[0x00] = &brk;
-    t[0x4C] = &jump<0x4C>;
-    t[0x6C] = &jump<0x6C>;
-    t[0x20] = &jump<0x20>;
-    t[0x10] = &branch_op<0x10>;
-    t[0x30] = &branch_op<0x30>;
-    t[0x50] = &branch_op<0x50>;
-    t[0x70] = &branch_op<0x70>;
-    t[0x90] = &branch_op<0x90>;
-    t[0xB0] = &branch_op<0xB0>;
-    t[0xD0] = &branch_op<0xD0>;
-    t[0xF0] = &branch_op<0xF0>;
-    return t;
+constexpr bool in_slots(int n, std::integer_sequence<int, O...>) {
+    return ((n == O) || ...);
+}
+
+// The handler of slot N, chosen at compile time so that the loop's switch
+// can inline it.
+template <int N>
+ALWAYS_INLINE void handler() {
+    if constexpr (N == 0xB1) lda_izy();
+    else if constexpr (N == 0x91) sta_izy();
+    else if constexpr (N == 0x00) brk();
+    else if constexpr (N == 0x4C || N == 0x6C || N == 0x20) jump<N>();
+    else if constexpr ((N & 0x1F) == 0x10) branch_op<N>();
+    else if constexpr (in_slots(N, M6510OwnSlots{})) u6510<N>();
+    else op<N>();
+}
+template <int N>
+void handler_entry() {
+    handler<N>();
+}
+
+template <size_t... I>
+constexpr std::array<M6502Handler, 256> build_table(std::index_sequence<I...>) {
+    return {&handler_entry<int(I)>...};
 }
 
 }  // namespace
 
-const std::array<M6502Handler, 256> m6509_op_table = build_table(M6510OwnSlots{});
+const std::array<M6502Handler, 256> m6509_op_table = build_table(std::make_index_sequence<256>{});
 
 namespace {
 
@@ -203,20 +217,29 @@ void m6509_cpu_set_irq_callback(IrqCallback callback) { M.irq_callback = callbac
 // ---------------------------------------------------------------------------
 // Execute, reset, exit.
 
-int32_t m6509_cpu_execute(int32_t cycles) {
-    m6509_cycles_left = cycles;
-    if (!active_read_table || !cpu_opcode_base || !M.op_table) {
-        m6509_cycles_left = 0;
-        return cycles;
-    }
-    change_pc();
+namespace {
+
+#define M6509_CASE(n) \
+    case (n): handler<(n)>(); break;
+#define M6509_CASE4(n) M6509_CASE(n) M6509_CASE(n + 1) M6509_CASE(n + 2) M6509_CASE(n + 3)
+#define M6509_CASE16(n) M6509_CASE4(n) M6509_CASE4(n + 4) M6509_CASE4(n + 8) M6509_CASE4(n + 12)
+#define M6509_CASE64(n) M6509_CASE16(n) M6509_CASE16(n + 16) M6509_CASE16(n + 32) M6509_CASE16(n + 48)
+
+// The loop of one slice. An optimised build runs the handlers from a switch,
+// inlined; other builds call them through the table, which compiles much
+// faster and behaves the same.
+__attribute__((flatten)) void run_slice() {
     do {
         M.prev_pc.d = PCW;
         uint8_t opcode = cpu_opcode_base[M.pc_bank | PCW];
         PCW++;
         // An IRQ due when SEI comes is taken before it.
         if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) irq_entry();
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+        switch (opcode) { M6509_CASE64(0) M6509_CASE64(64) M6509_CASE64(128) M6509_CASE64(192) }
+#else
         M.op_table[opcode]();
+#endif
         if (__builtin_expect(interrupt_work(), 0)) {
             if (M.after_cli) {
                 M.after_cli = 0;
@@ -226,6 +249,18 @@ int32_t m6509_cpu_execute(int32_t cycles) {
             }
         }
     } while (m6509_cycles_left > 0);
+}
+
+}  // namespace
+
+int32_t m6509_cpu_execute(int32_t cycles) {
+    m6509_cycles_left = cycles;
+    if (!active_read_table || !cpu_opcode_base || !M.op_table) {
+        m6509_cycles_left = 0;
+        return cycles;
+    }
+    change_pc();
+    run_slice();
     return cycles - m6509_cycles_left;
 }
 

@@ -106,6 +106,50 @@ TEST(M6509, DataBanks) {
     EXPECT_EQ(m.ram[0x13000], 0x77);
 }
 
+// Indexing, pointers and the stack wrap inside the 16-bit part of the
+// program bank.
+TEST(M6509, AddressesWrapInsideTheProgramBank) {
+    struct Case {
+        const char* name;
+        uint32_t bank;
+        std::vector<uint8_t> code;
+        std::vector<std::pair<uint32_t, uint8_t>> memory;
+        uint8_t x, s;
+        uint32_t pc_after;  // the whole PC word
+        uint8_t a_after;
+        int32_t cycles;
+        std::vector<std::pair<uint32_t, uint8_t>> memory_after;
+    };
+    const Case cases[] = {
+        {"LDA zp,X stays in page 0", 2, {0xB5, 0xF0}, {{0x20010, 0x5A}, {0x20110, 0x11}}, 0x20, 0xFF, 0x20402, 0x5A, 4, {}},
+        {"LDA abs,X wraps in the bank", 4, {0xBD, 0xF0, 0xFF}, {{0x40010, 0x6B}, {0x50010, 0x11}}, 0x20, 0xFF, 0x40403, 0x6B, 5, {}},
+        {"JMP (12FF) takes its high byte from 1200", 5, {0x6C, 0xFF, 0x12}, {{0x512FF, 0x34}, {0x51200, 0x06}, {0x51300, 0x99}}, 0, 0xFF, 0x50634, 0, 5, {}},
+        {"PHA at S 00 writes 70100", 7, {0x48}, {}, 0, 0x00, 0x70401, 0, 3, {{0x70100, 0x00}}},
+        {"ILL 9E costs 2 and runs the next byte", 1, {0x9E, 0xE8}, {}, 0, 0xFF, 0x10401, 0, 2, {}},
+        {"SLO abs,Y leaves memory", 1, {0x1B, 0x00, 0x30}, {{0x13000, 0x81}}, 0, 0xFF, 0x10403, 0x02, 4, {{0x13000, 0x81}}},
+        {"SLO abs,X rewrites it", 1, {0x1F, 0x00, 0x30}, {{0x13000, 0x81}}, 0, 0xFF, 0x10403, 0x02, 4, {{0x13000, 0x02}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        M6509Machine m(c.bank);
+        for (size_t i = 0; i < c.code.size(); i++) m.ram[c.bank * 0x10000 + 0x0400 + i] = c.code[i];
+        for (auto [a, v] : c.memory) m.ram[a] = v;
+        m.set(M6502_X, c.x);
+        m.cpu->set_sp(c.s);
+        EXPECT_EQ(m.step(), c.cycles);
+        EXPECT_EQ(m.cpu->get_pc(), c.pc_after);
+        EXPECT_EQ(m.reg(M6502_A), c.a_after);
+        for (auto [a, v] : c.memory_after) EXPECT_EQ(m.ram[a], v) << std::hex << a;
+    }
+}
+
+TEST(M6509, JumpToItselfEndsTheSlice) {
+    M6509Machine m(6);
+    m.poke(0x60400, {0x4C, 0x00, 0x04});
+    EXPECT_EQ(m.run(1000), 1000);
+    EXPECT_EQ(m.cpu->get_pc(), 0x60400u);
+}
+
 TEST(M6509, StackJumpsAndBrk) {
     M6509Machine m(3);
     m.poke(0x31000, {0x20, 0x00, 0x20});  // JSR 2000
