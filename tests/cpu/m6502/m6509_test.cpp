@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "core/cpuexec.h"
+#include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/state.h"
+#include "core/timer.h"
 #include "cpu/m6502/m6509.h"
 #include "support/cpu_machine.h"
+#include "support/loop_machine.h"
 #include "support/m6502_emitter.h"
 
 namespace {
@@ -383,6 +387,63 @@ TEST(M6509, PassesTheNmosFunctionalTestFromABank) {
         }
     }
     EXPECT_EQ(trap, 0x3469) << "test case 0x" << std::hex << int(m.ram[0x30200]);
+}
+
+}  // namespace
+
+namespace {
+
+void quit(int32_t) { quit_requested = 1; }
+
+// Two M6509s under the run loop, each in bank 15 of its own memory after
+// reset: a main loop counting at 0xF0010 on the CPU's own stack, and a
+// vblank IRQ routine counting at 0xF0020 and storing S at 0xF0030.
+TEST(M6509, TwoCpusUnderTheRunLoopKeepTheirRegisters) {
+    vt::LoopMachine loop("m6509pair");
+    const int32_t clocks[2] = {1000000, 1500000};
+    const uint8_t stacks[2] = {0xEF, 0x7F};
+    const ReadRange reads[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
+    const WriteRange writes[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
+    uint8_t* ram[2];
+    for (int c = 0; c < 2; c++) {
+        loop.desc.cpu[c].cpu_type = CPU_M6509;
+        loop.desc.cpu[c].clock = clocks[c];
+        loop.desc.cpu[c].read_map = reads;
+        loop.desc.cpu[c].write_map = writes;
+        loop.desc.cpu[c].vblank_interrupt = interrupt_gen_irq;
+        loop.desc.cpu[c].vblank_interrupts_per_frame = 1;
+        ASSERT_EQ(memory_region_create(c, 0x100000), 0);
+        Machine->memory_region_type[c] = c == 0 ? MEMREGION_CPU1 : MEMREGION_CPU2;
+        ram[c] = memory_region_base(c);
+        vt::M6502Emitter e(0x0400);
+        e.ldx_imm(stacks[c]);
+        e.txs();
+        e.cli();
+        e.label("loop");
+        e.op8(0xE6, 0x10);  // INC $10
+        e.bne("loop");
+        e.op8(0xE6, 0x11);  // INC $11
+        e.jmp("loop");
+        std::memcpy(ram[c] + 0xF0400, e.image().data(), e.image().size());
+        vt::M6502Emitter irq(0x6000);
+        irq.op8(0xE6, 0x20);  // INC $20
+        irq.op(0xBA);         // TSX
+        irq.op8(0x86, 0x30);  // STX $30
+        irq.rti();
+        std::memcpy(ram[c] + 0xF6000, irq.image().data(), irq.image().size());
+        ram[c][0xFFFFC] = 0x00, ram[c][0xFFFFD] = 0x04;
+        ram[c][0xFFFFE] = 0x00, ram[c][0xFFFFF] = 0x60;
+    }
+    ASSERT_NE(memory_system_init(), 0);
+    cpu_interface_init();
+    timer_arm_once(10.5 / 60, 0, quit);
+    run_cpu_loop();
+    for (int c = 0; c < 2; c++) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(ram[c][0xF0020], 10) << "one IRQ a frame";
+        EXPECT_EQ(ram[c][0xF0030], uint8_t(stacks[c] - 3)) << "on the CPU's own stack";
+        EXPECT_GT(ram[c][0xF0010] + 256 * ram[c][0xF0011], 1000) << "the main loop ran";
+    }
 }
 
 }  // namespace
