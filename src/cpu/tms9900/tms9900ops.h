@@ -163,12 +163,14 @@ void op_coc_xor_mpy_div(uint16_t op) {
     case 7: {
         uint32_t divisor = K::RW(s);
         uint32_t hi = K::RW(r);
-        uint32_t lo = K::RW((r + 2) & 0xFFFF);
         if (hi >= divisor) {
+            // The TMS9900 and TMS9980A stop before the low word (3 accesses).
+            if constexpr (B == B9995) K::RW((r + 2) & 0xFFFF);
             K::c.ST |= TMS99_ST_V;
             K::charge(K::cyc(CY_DIV_V));
             break;
         }
+        uint32_t lo = K::RW((r + 2) & 0xFFFF);
         K::c.ST &= ~TMS99_ST_V;
         uint32_t dividend = (hi << 16) | lo;
         K::WW(r, dividend / divisor);
@@ -211,7 +213,9 @@ void op_ldcr_stcr(uint16_t op) {
     } else {
         value = K::RW(s);
     }
-    K::RW(K::reg(uint32_t(count)));
+    // The TMS9995 reads the register numbered by the count; the TMS9900 and
+    // TMS9980A make no such access (3 accesses for LDCR, 4 for STCR).
+    if constexpr (B == B9995) K::RW(K::reg(uint32_t(count)));
     uint32_t base = K::RW(K::reg(12)) >> 1;
     if (!store) {
         if (byte) K::lae8(uint8_t(value));
@@ -271,11 +275,13 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_BLWP));
         break;
     case 1:
+        if constexpr (B != B9995) K::RW(s);  // the TMS9900 reads the operand of B, BL, CLR and SETO
         K::c.PC = uint16_t(s);
         K::charge(K::cyc(CY_B));
         break;
     case 2: op_x<B>(s); break;
     case 3:
+        if constexpr (B != B9995) K::RW(s);
         K::WW(s, 0);
         K::charge(K::cyc(CY_SINGLE));
         break;
@@ -309,6 +315,7 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_SINGLE));
         break;
     case 10:
+        if constexpr (B != B9995) K::RW(s);
         K::WW(K::reg(11), K::c.PC);
         K::c.PC = uint16_t(s);
         K::charge(K::cyc(CY_BL));
@@ -319,6 +326,7 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_SWPB));
         break;
     case 12:
+        if constexpr (B != B9995) K::RW(s);
         K::WW(s, 0xFFFF);
         K::charge(K::cyc(CY_SINGLE));
         break;
