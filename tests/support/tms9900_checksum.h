@@ -13,7 +13,7 @@
 #pragma once
 #include <cstdint>
 
-#include "support/tms9900_emitter.h"
+#include "tms9900_emitter.h"
 
 namespace vt {
 

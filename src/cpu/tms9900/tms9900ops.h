@@ -70,7 +70,7 @@ void op_two_word(uint16_t op) {
         break;
     case 6:
         sv = K::RW(s);
-        if constexpr (B != B9995) K::RW(d);
+        if constexpr (B != B9995) K::dummy_read(d);
         K::WW(d, sv);
         K::lae(uint16_t(sv));
         K::charge(K::cyc(CY_MOV));
@@ -112,7 +112,7 @@ void op_two_byte(uint16_t op) {
         break;
     case 6:
         sv = K::RB(s);
-        if constexpr (B != B9995) K::RB(d);
+        if constexpr (B != B9995) K::dummy_read_byte(d);
         K::WB(d, sv);
         K::lae8(sv);
         K::charge(K::cyc(CY_MOV));
@@ -186,7 +186,7 @@ template <int B>
 void op_xop(uint16_t op) {
     using K = Core<B>;
     uint32_t s = operand_address<B>((op >> 4) & 3, op & 15, false);
-    if constexpr (B != B9995) K::RW(s & 0xFFFE);
+    if constexpr (B != B9995) K::dummy_read(s);
     K::context_switch(0x40 + 4 * ((op >> 6) & 15));
     K::c.ST |= TMS99_ST_X;
     K::WW(K::reg(11), s);
@@ -275,13 +275,13 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_BLWP));
         break;
     case 1:
-        if constexpr (B != B9995) K::RW(s);  // the TMS9900 reads the operand of B, BL, CLR and SETO
+        if constexpr (B != B9995) K::dummy_read(s);  // the TMS9900 reads the operand of B, BL, CLR and SETO
         K::c.PC = uint16_t(s);
         K::charge(K::cyc(CY_B));
         break;
     case 2: op_x<B>(s); break;
     case 3:
-        if constexpr (B != B9995) K::RW(s);
+        if constexpr (B != B9995) K::dummy_read(s);
         K::WW(s, 0);
         K::charge(K::cyc(CY_SINGLE));
         break;
@@ -315,7 +315,7 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_SINGLE));
         break;
     case 10:
-        if constexpr (B != B9995) K::RW(s);
+        if constexpr (B != B9995) K::dummy_read(s);
         K::WW(K::reg(11), K::c.PC);
         K::c.PC = uint16_t(s);
         K::charge(K::cyc(CY_BL));
@@ -326,7 +326,7 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_SWPB));
         break;
     case 12:
-        if constexpr (B != B9995) K::RW(s);
+        if constexpr (B != B9995) K::dummy_read(s);
         K::WW(s, 0xFFFF);
         K::charge(K::cyc(CY_SINGLE));
         break;
