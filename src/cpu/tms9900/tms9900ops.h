@@ -13,8 +13,8 @@ namespace tms99 {
 template <int B>
 inline uint32_t operand_address(uint32_t t, uint32_t n, bool byte) {
     using K = Core<B>;
+    if (t == 0) return K::reg(n);  // the common form first
     switch (t) {
-    case 0: return K::reg(n);
     case 1: K::charge(K::acyc(AC_IND)); return K::RW(K::reg(n));
     case 2: {
         K::charge(K::acyc(n ? AC_IDX : AC_SYM));
