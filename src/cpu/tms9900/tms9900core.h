@@ -30,9 +30,6 @@ struct Core {
     static inline Ctx c = blank();
     static inline uint8_t parity_byte = 0;
     static inline int32_t inhibit_interrupt = 0;
-    // Address of the instruction the loop is running (the outer X of a chain
-    // of self-executing X instructions goes back there when the slice ends).
-    static inline uint16_t inst_pc = 0;
     static constexpr int32_t* icount = B == B9900 ? &tms9900_icount : B == B9980 ? &tms9980a_icount : &tms9995_icount;
 
     static constexpr int col = column(B);

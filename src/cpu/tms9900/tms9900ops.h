@@ -245,7 +245,7 @@ void op_ldcr_stcr(uint16_t op) {
 // such a chain, PC goes back to the outer X so that the next slice runs it
 // again.
 template <int B>
-void op_x(uint32_t s) {
+void op_x(uint32_t s, uint16_t start) {
     using K = Core<B>;
     for (;;) {
         uint16_t w = K::RW(s);
@@ -255,7 +255,7 @@ void op_x(uint32_t s) {
             return;
         }
         if (*K::icount <= 0) {
-            K::c.PC = K::inst_pc;
+            K::c.PC = start;
             return;
         }
         s = source_word<B>(w);
@@ -279,7 +279,10 @@ void op_single(uint16_t op) {
         K::c.PC = uint16_t(s);
         K::charge(K::cyc(CY_B));
         break;
-    case 2: op_x<B>(s); break;
+    case 2:
+        // The X's own address: before its opcode and its address word.
+        op_x<B>(s, uint16_t(K::c.PC - 2 - (((op >> 4) & 3) == 2 ? 2 : 0)));
+        break;
     case 3:
         if constexpr (B != B9995) K::dummy_read(s);
         K::WW(s, 0);
