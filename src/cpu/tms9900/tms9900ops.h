@@ -9,11 +9,11 @@
 
 namespace tms99 {
 
-// Operand address of a general source or destination field (T, register).
+// Operand address of a general source or destination field (T, register):
+// the register form inline, the others out of line.
 template <int B>
-inline uint32_t operand_address(uint32_t t, uint32_t n, bool byte) {
+[[gnu::noinline]] uint32_t memory_operand_address(uint32_t t, uint32_t n, bool byte) {
     using K = Core<B>;
-    if (t == 0) return K::reg(n);  // the common form first
     switch (t) {
     case 1: K::charge(K::acyc(AC_IND)); return K::RW(K::reg(n));
     case 2: {
@@ -33,6 +33,12 @@ inline uint32_t operand_address(uint32_t t, uint32_t n, bool byte) {
 }
 
 template <int B>
+[[gnu::always_inline]] inline uint32_t operand_address(uint32_t t, uint32_t n, bool byte) {
+    if (t == 0) return Core<B>::reg(n);
+    return memory_operand_address<B>(t, n, byte);
+}
+
+template <int B>
 inline uint32_t source_word(uint16_t op) {
     return operand_address<B>((op >> 4) & 3, op & 15, false) & 0xFFFE;
 }
@@ -43,14 +49,15 @@ void op_illegal(uint16_t) {
     else Core<B>::charge(Core<B>::cyc(CY_ILLEGAL));
 }
 
-// Two-operand word instructions: SZC, S, C, A, MOV, SOC.
-template <int B>
+// Two-operand word instructions: SZC, S, C, A, MOV, SOC (OP, opcode bits
+// 15-13, one handler each).
+template <int B, int OP>
 void op_two_word(uint16_t op) {
     using K = Core<B>;
     uint32_t s = operand_address<B>((op >> 4) & 3, op & 15, false) & 0xFFFE;
     uint32_t d = operand_address<B>((op >> 10) & 3, (op >> 6) & 15, false) & 0xFFFE;
     uint32_t dv, sv;
-    switch (op >> 13) {
+    switch (OP) {
     case 2:
         dv = K::RW(d), sv = K::RW(s);
         K::WW(d, dv & ~sv);
@@ -85,13 +92,13 @@ void op_two_word(uint16_t op) {
 }
 
 // Two-operand byte instructions: SZCB, SB, CB, AB, MOVB, SOCB.
-template <int B>
+template <int B, int OP>
 void op_two_byte(uint16_t op) {
     using K = Core<B>;
     uint32_t s = operand_address<B>((op >> 4) & 3, op & 15, true);
     uint32_t d = operand_address<B>((op >> 10) & 3, (op >> 6) & 15, true);
     uint8_t dv, sv;
-    switch (op >> 13) {
+    switch (OP) {
     case 2:
         dv = K::RB(d), sv = K::RB(s);
         K::WB(d, dv & ~sv);
@@ -584,6 +591,19 @@ inline void op_9995_divs_mpys(uint16_t op) {
     K::charge(100);
 }
 
+// The two-operand handler of an operation (2-7), word or byte.
+template <int B>
+constexpr Handler two_operand(int op, bool byte) {
+    switch (op) {
+    case 2: return byte ? op_two_byte<B, 2> : op_two_word<B, 2>;
+    case 3: return byte ? op_two_byte<B, 3> : op_two_word<B, 3>;
+    case 4: return byte ? op_two_byte<B, 4> : op_two_word<B, 4>;
+    case 5: return byte ? op_two_byte<B, 5> : op_two_word<B, 5>;
+    case 6: return byte ? op_two_byte<B, 6> : op_two_word<B, 6>;
+    default: return byte ? op_two_byte<B, 7> : op_two_word<B, 7>;
+    }
+}
+
 // The opcode tables.
 template <int B>
 constexpr std::array<Handler, 128> make_table_9900() {
@@ -600,7 +620,7 @@ constexpr std::array<Handler, 128> make_table_9900() {
         else if (i <= 0x17) h = op_xop<B>;
         else if (i <= 0x1B) h = op_ldcr_stcr<B>;
         else if (i <= 0x1F) h = op_coc_xor_mpy_div<B>;
-        else h = (i & 8) ? op_two_byte<B> : op_two_word<B>;
+        else h = two_operand<B>(i >> 4, i & 8);
         t[i] = h;
     }
     return t;
@@ -622,7 +642,7 @@ constexpr std::array<Handler, 256> make_table_9995() {
         else if (i <= 0x2F) h = op_xop<B>;
         else if (i <= 0x37) h = op_ldcr_stcr<B>;
         else if (i <= 0x3F) h = op_coc_xor_mpy_div<B>;
-        else h = (i & 0x10) ? op_two_byte<B> : op_two_word<B>;
+        else h = two_operand<B>(i >> 5, i & 0x10);
         t[i] = h;
     }
     return t;
