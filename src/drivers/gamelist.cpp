@@ -544,6 +544,18 @@ extern const GameEntry driver_crbalon2;
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
 
+// Cosmic boards
+extern const GameEntry driver_cosmicg;
+extern const GameEntry driver_cosmica;
+extern const GameEntry driver_cosmica2;
+extern const GameEntry driver_panic;
+extern const GameEntry driver_panica;
+extern const GameEntry driver_panicger;
+extern const GameEntry driver_magspot2;
+extern const GameEntry driver_devzone;
+extern const GameEntry driver_nomnlnd;
+extern const GameEntry driver_nomnlndg;
+
 // Sky Chuter
 extern const GameEntry driver_skychut;
 
@@ -1509,6 +1521,17 @@ const GameEntry* const program_game_list[] = {
     &driver_crbalon2,
     // Cheeky Mouse
     &driver_cheekyms,
+    // Cosmic boards
+    &driver_cosmicg,
+    &driver_cosmica,
+    &driver_cosmica2,
+    &driver_panic,
+    &driver_panica,
+    &driver_panicger,
+    &driver_magspot2,
+    &driver_devzone,
+    &driver_nomnlnd,
+    &driver_nomnlndg,
     // Sky Chuter
     &driver_skychut,
     // Astrocade board
