@@ -54,7 +54,7 @@ TEST(Z8000Table, EntriesAfterReset) {
     EXPECT_EQ(t[0x0C00].handler, z8000_invalid_opcode);
     // The rotate by two shares the rotate row's operation.
     EXPECT_EQ(t[0xB302].handler, t[0xB300].handler);
-    EXPECT_EQ(t[0x7A00].handler, z8000_op_halt);
+    EXPECT_EQ(t[0x7A00].handler, z8k::halt);
 }
 
 TEST(Z8000Table, ASecondResetDoesNotRebuild) {
