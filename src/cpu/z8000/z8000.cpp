@@ -43,7 +43,7 @@ void z8000_init_table() {
         uint8_t f = 0;
         if (v == 0) f |= Z8000_F_Z;
         if (v & 0x80) f |= Z8000_F_S;
-        if (std::popcount(unsigned(v)) & 1) f |= Z8000_F_V;
+        if (!(std::popcount(unsigned(v)) & 1)) f |= Z8000_F_V;  // parity: set when even
         z8000_zsp_table[v] = f;
     }
     for (auto& e : decode_table) e = {z8000_invalid_opcode, 4, 1, ".word   %#w0"};

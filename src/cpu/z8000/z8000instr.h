@@ -302,6 +302,7 @@ void ldm() {
     else if constexpr (M == DA) a = S.op[2];
     else a = uint16_t(S.op[2] + rw(n2()));
     int f = n5(), count = (S.op[1] & 15) + 1;
+    z8000_icount -= 3 * count;  // 3 cycles a register
     for (int j = 0; j < count; j++, a = uint16_t(a + 2)) {
         if constexpr (Load) set_rw((f + j) & 15, rd16(a));
         else wr16(a, rw((f + j) & 15));
@@ -604,7 +605,7 @@ inline void reg_set(int r, uint32_t v) {
     else set_rl(r, v);
 }
 template <int Bits>
-inline void shift_flags(uint32_t before, uint32_t r, bool c, bool set_v, bool v) {
+inline void shift_flags(uint32_t, uint32_t r, bool c, bool set_v, bool v) {
     constexpr uint32_t top = 1u << (Bits - 1);
     uint16_t f = 0;
     if (c) f |= FC;
@@ -616,7 +617,6 @@ inline void shift_flags(uint32_t before, uint32_t r, bool c, bool set_v, bool v)
     } else {
         set_flags(FC | FZ | FS, f);
     }
-    (void)before;
 }
 
 // Rotates: Kind 0 RL, 1 RR, 2 RLC, 3 RRC; bit 1 of the first word rotates
@@ -628,6 +628,7 @@ void rotate() {
     uint32_t v = reg_get<Bits>(r), x = v;
     bool c = S.fcw & FC;
     int steps = (S.op[0] & 2) ? 2 : 1;
+    z8000_icount -= steps - 1;  // a rotate by two takes one cycle more
     for (int i = 0; i < steps; i++) {
         if constexpr (Kind == 0) {
             x = ((x << 1) | (x >> (Bits - 1))) & mask;
@@ -672,7 +673,20 @@ void shift_static() {
         uint32_t t = sh(n - 1);
         c = left ? (t & top) : (t & 1);
     }
-    shift_flags<Bits>(v, res, c, Arith, Arith && left && ((v ^ res) & top));
+    z8000_icount -= int32_t(3 * n);  // 3 cycles a bit place
+    // SLA overflows when the sign changes at any step: the top n + 1 bits
+    // are not all equal. Past the operand's width the sign of the result
+    // against the operand's decides.
+    bool ov;
+    if (n < unsigned(Bits)) {
+        uint32_t t = v >> (Bits - 1 - n);
+        uint32_t ones = n == 31 ? 0xFFFFFFFFu : (1u << (n + 1)) - 1;
+        t &= ones;
+        ov = t != 0 && t != ones;
+    } else {
+        ov = (v ^ res) & top;
+    }
+    shift_flags<Bits>(v, res, c, Arith, Arith && left && ov);
     reg_set<Bits>(r, res);
 }
 
@@ -684,16 +698,19 @@ void shift_dynamic() {
     int r = n2();
     uint32_t v = reg_get<Bits>(r), x = v;
     int k = int8_t(uint8_t(rw(n5())));
-    bool c = false;
-    for (; k > 0; k--) {
+    z8000_icount -= 3 * (k < 0 ? -k : k);  // 3 cycles a bit place
+    bool c = false, ov = false;
+    for (; k > 0; k--) {  // the sign may change at any step
         c = x & top;
         x = (x << 1) & mask;
+        ov |= bool(x & top) != c;
     }
     for (; k < 0; k++) {
         c = x & 1;
         x = (x >> 1) | (Arith ? (x & top) : 0u);
+        ov = (v ^ x) & top;
     }
-    shift_flags<Bits>(v, x, c, true, ((v ^ x) & top) != 0);
+    shift_flags<Bits>(v, x, c, true, ov);
     reg_set<Bits>(r, x);
 }
 

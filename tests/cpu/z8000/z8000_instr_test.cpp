@@ -73,8 +73,8 @@ void run_reg_cases(Z8k& t, const std::vector<RegCase>& cases) {
 TEST_F(Z8k, RegisterArithmeticLogicAndLoads) {
     run_reg_cases(*this, {
         {"addb rh0,#1", {0x0000, 0x0001}, {{0, 0x12FF}}, 0, {{0, 0x13FF}}, CZSV, 0},
-        {"orb 01|02", {0x8498}, {{0, 0x0001}, {1, 0x0002}}, 0, {{0, 0x0003}}, Z | Sg | V, 0},
-        {"orb 03|04 odd parity", {0x8498}, {{0, 0x0003}, {1, 0x0004}}, 0, {{0, 0x0007}}, Z | Sg | V, V},
+        {"orb 01|02 even parity", {0x8498}, {{0, 0x0001}, {1, 0x0002}}, 0, {{0, 0x0003}}, Z | Sg | V, V},
+        {"orb 03|04 odd parity", {0x8498}, {{0, 0x0003}, {1, 0x0004}}, 0, {{0, 0x0007}}, Z | Sg | V, 0},
         {"and word keeps c v", {0x8710}, {{0, 0x8F00}, {1, 0xF000}}, C | V, {{0, 0x8000}}, CZSV, C | V | Sg},
         {"cp leaves regs", {0x8B10}, {{0, 5}, {1, 7}}, 0, {{0, 5}, {1, 7}}, CZSV, C | Sg},
         {"tset 8000", {0x8D26}, {{2, 0x8000}}, 0, {{2, 0xFFFF}}, Sg, Sg},
@@ -755,6 +755,27 @@ TEST_F(Z8k, AnLdirInterruptedBetweenElementsResumes) {
     EXPECT_EQ(s().pc, 0x0104);
     for (int i = 0; i < 8; i++) EXPECT_EQ(m.peek16(uint16_t(0x3000 + 2 * i)), 0x100 + i);
     EXPECT_EQ(r(3), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The manual's variable cycle counts and the overflow of a left shift whose
+// sign changes on the way.
+TEST_F(Z8k, ShiftCyclesAndOverflowOnTheWay) {
+    r(2) = 0x4000;
+    EXPECT_EQ(exec({0xB329, 0x0002}), 13 + 6);  // SLA R2,#2
+    EXPECT_EQ(r(2), 0x0000);
+    EXPECT_TRUE(s().fcw & V);  // 0x4000 -> 0x8000 -> 0x0000
+    r(2) = 0x0001;
+    r(3) = 0x00FD;  // -3
+    EXPECT_EQ(exec({0xB32B, 0x0300}), 15 + 9);  // SDA R2,R3
+    r(2) = 0x4000;
+    EXPECT_EQ(exec({0xB322}), 7);   // RL R2,#2
+    EXPECT_EQ(exec({0xB320}), 6);   // RL R2,#1
+    r(1) = 0x2000;
+    EXPECT_EQ(exec({0x1C11, 0x0003}), 11 + 12);  // LDM R0,@R1,4
 }
 
 }  // namespace

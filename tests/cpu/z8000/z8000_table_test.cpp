@@ -70,11 +70,12 @@ TEST(Z8000Table, ASecondResetDoesNotRebuild) {
 TEST(Z8000Table, ByteFlagTable) {
     z8ktest::Z8000Machine m;
     m.reset(0x4000, 0x0100);
-    EXPECT_EQ(z8000_zsp_table[0x00], Z8000_F_Z);
-    EXPECT_EQ(z8000_zsp_table[0x01], Z8000_F_V);
-    EXPECT_EQ(z8000_zsp_table[0x03], 0);
-    EXPECT_EQ(z8000_zsp_table[0x80], Z8000_F_S | Z8000_F_V);
-    EXPECT_EQ(z8000_zsp_table[0xFF], Z8000_F_S);
+    // P/V is the parity flag: set when the byte has an even number of 1 bits.
+    EXPECT_EQ(z8000_zsp_table[0x00], Z8000_F_Z | Z8000_F_V);
+    EXPECT_EQ(z8000_zsp_table[0x01], 0);
+    EXPECT_EQ(z8000_zsp_table[0x03], Z8000_F_V);
+    EXPECT_EQ(z8000_zsp_table[0x80], Z8000_F_S);
+    EXPECT_EQ(z8000_zsp_table[0xFF], Z8000_F_S | Z8000_F_V);
 }
 
 }  // namespace
