@@ -15,7 +15,7 @@
 #include "core/timer.h"
 
 uint8_t* polepos_nvram = nullptr;
-size_t polepos_nvram_size = 0;
+int32_t polepos_nvram_size = 0;
 
 namespace {
 
@@ -231,7 +231,7 @@ void polepos_start_lamp_w(uint32_t, uint32_t data) {
 }
 
 void polepos_nvram_io(HostFile* file, int32_t read_or_write) {
-    if (!polepos_nvram || polepos_nvram_size < POLEPOS_NVRAM_BYTES) return;
+    if (!polepos_nvram || polepos_nvram_size < int32_t(POLEPOS_NVRAM_BYTES)) return;
     if (read_or_write) {
         if (file) host_file_write(file, polepos_nvram, int32_t(POLEPOS_NVRAM_BYTES));
         return;

@@ -11,7 +11,7 @@ struct HostFile;
 
 // The Z80's RAM at 0x3000-0x37FF (the map row's base and size).
 extern uint8_t* polepos_nvram;
-extern size_t polepos_nvram_size;
+extern int32_t polepos_nvram_size;
 constexpr size_t POLEPOS_NVRAM_BYTES = 0x800;
 
 void polepos_machine_init();
