@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/driver.h"
 #include "core/romload.h"
@@ -98,6 +99,13 @@ std::vector<uint8_t> z80_rom(const Scene& sc) {
     z.ld_hl_mem(Z80_IRQS);
     z.inc_hl();
     z.ld_mem_hl(Z80_IRQS);
+    z.ld_a_mem(0xA000);  // 0xF5 below line 128
+    z.cp_n(0xF5);
+    z.jp_nz("upper");
+    z.ld_hl_mem(Z80_LOWER_IRQS);
+    z.inc_hl();
+    z.ld_mem_hl(Z80_LOWER_IRQS);
+    z.label("upper");
     z.ld_a_n(0);
     z.ld_mem_a(0xA000);  // clears the IRQ line
     z.pop_hl();
@@ -112,9 +120,21 @@ std::vector<uint8_t> z80_rom(const Scene& sc) {
     z.pop_hl();
     z.retn();
     z.label("main");
+    z.ld_a_mem(Z80_BOOTS);
+    z.byte(0x3C);  // INC A
+    z.ld_mem_a(Z80_BOOTS);
     z.ld_a_n(1);
-    z.ld_mem_a(0xA004);  // release both Z8002s
-    z.ld_mem_a(0xA005);
+    if (sc.release[0]) z.ld_mem_a(0xA004);  // release the Z8002s
+    if (sc.release[1]) z.ld_mem_a(0xA005);
+    if (sc.tone_left || sc.tone_right) {
+        const std::pair<uint16_t, uint8_t> regs[] = {
+            {0x83C8, 0x00}, {0x83C9, 0x10}, {0x83CA, uint8_t(sc.tone_left << 4 | sc.tone_right)}, {0x83CB, 0}, {0x83EB, 0}};
+        for (auto [a, v] : regs) {
+            z.ld_a_n(v);
+            z.ld_mem_a(a);
+        }
+        z.ld_a_n(1);
+    }
     if (sc.z80_io) {
         z.ld_mem_a(0xA001);  // custom I/O on
         z.ld_a_n(0x72);
@@ -191,6 +211,8 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
     for (int m = 0; m < 1024; m++) prom[0x800 + size_t(m)] = uint8_t(((m / 64) + (m % 64)) & 15);
     for (int l = 0; l < 1024; l++) prom[0xC00 + size_t(l)] = uint8_t(sprite_value(l / 16, l % 16));
     for (int p = 0; p < 0x2000; p++) prom[0x2000 + size_t(p)] = 0x85;  // index 5, bits none
+    std::vector<uint8_t>& sound = img[MEMREGION_SOUND1];
+    for (int i = 0; i < 32; i++) sound[size_t(i)] = i < 16 ? 0x0F : 0x00;  // waveform 0: a square
     return img;
 }
 

@@ -33,14 +33,21 @@ struct Z8002Program {
 
 struct Scene {
     Z8002Program cpu[2];
-    bool z80_io = true;  // the custom I/O, pedal, speech and engine sequence
+    bool z80_io = true;               // the custom I/O, pedal, speech and engine sequence
+    bool release[2] = {true, true};   // the Z80 releases the Z8002's reset line
+    // Voice 0 of the wavetable on the square wave of waveform 0, at these
+    // volumes (0-15; no tone when both are 0).
+    uint8_t tone_left = 0, tone_right = 0;
 };
 
 // Where the programs leave their counts and reads. Z80 RAM: IRQs (16 bits)
-// at 0x8000, NMIs at 0x8002; steering (mode 0x72 offset 0) at 0x8010, the
+// at 0x8000, NMIs at 0x8002, IRQs taken while the scanline read said the
+// lower half (16 bits) at 0x8004; boots counted in the non-volatile byte
+// 0x3000; steering (mode 0x72 offset 0) at 0x8010, the
 // two pedals at 0x8011-0x8012, the credit read of mode 0x91 at 0x8013.
 // Z8002 n's NVI count: sprite memory word 0x100 + n.
-constexpr uint16_t Z80_IRQS = 0x8000, Z80_NMIS = 0x8002, Z80_READS = 0x8010;
+constexpr uint16_t Z80_IRQS = 0x8000, Z80_NMIS = 0x8002, Z80_LOWER_IRQS = 0x8004, Z80_READS = 0x8010;
+constexpr uint16_t Z80_BOOTS = 0x3000;
 constexpr int Z8002_COUNT_WORD = 0x100;
 
 // Palette colour c's RGB; the colours the synthetic PROMs give each layer.

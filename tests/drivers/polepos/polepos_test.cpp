@@ -3,15 +3,24 @@
 // pixel probes and a golden picture, the non-volatile RAM, the ROM checks,
 // the refused entries and the input lists.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boardlogic/polepos.h"
 #include "boardsound/polepos.h"
 #include "boardvideo/polepos.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "core/inptport.h"
+#include "core/machine.h"
+#include "core/samples.h"
+#include "soundchips/namco.h"
 #include "drivers/polepos.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -29,7 +38,9 @@ RunResult run_scene(const Scene& sc, int frames, RunOptions ro = {}) {
     const GameEntry* game = game_list[find_game("polepos")];
     RunResult r = run_game("polepos", board_images(game, sc), ro);
     EXPECT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(r.start_frame, start_frames_for(game));
+    if (!ro.settings_saved) {
+        EXPECT_EQ(r.start_frame, start_frames_for(game));
+    }
     return r;
 }
 
@@ -147,6 +158,171 @@ TEST(PoleposEntries, InputListsAreConsistent) {
     EXPECT_EQ(input_list_problem(input_ports_polepos2), "");
     EXPECT_EQ(input_list_ports(input_ports_polepos), 6);
     EXPECT_EQ(input_list_ports(input_ports_polepos2), 6);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vt;
+using namespace vt::polepos;
+
+TEST(PoleposBoard, IrqsAtLinesZeroAndOneTwentyEight) {
+    Scene sc;
+    sc.z80_io = false;
+    RunResult r = run_scene(sc, 8);
+    const int all = z80_word(r, Z80_IRQS), lower = z80_word(r, Z80_LOWER_IRQS);
+    EXPECT_NEAR(all, 2 * r.frames_run, 2);
+    EXPECT_NEAR(lower, r.frames_run, 1);  // the one at line 128 reads 0xF5
+}
+
+TEST(PoleposBoard, ResetWritesHoldAndReleaseTheZ8002s) {
+    Scene sc;
+    sc.release[1] = false;
+    RunResult r = run_scene(sc, 6);
+    EXPECT_EQ(polepos_sprite_ram[Z8002_COUNT_WORD + 1], 0);
+    EXPECT_NEAR(polepos_sprite_ram[Z8002_COUNT_WORD], r.frames_run, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Sound
+
+std::vector<std::pair<int, int>> started;
+
+// A set of two long silent samples, as if the samples option had loaded one.
+void install_samples() {
+    auto* set = new SampleSet;
+    set->total = 2;
+    for (int i = 0; i < 2; i++) {
+        auto s = std::make_unique<Sample>();
+        s->resolution = 8;
+        s->frequency = 11025;
+        s->length = 200000;
+        s->samples8.reset(new int8_t[200000]());
+        set->sample.push_back(std::move(s));
+    }
+    Machine->samples = set;
+    sample_start_observer = [](int32_t ch, int32_t n) { started.push_back({ch, n}); };
+}
+
+TEST(PoleposSoundRun, SampleTriggersStartAndStopChannels) {
+    started.clear();
+    std::vector<int> playing;
+    Scene sc;
+    RunOptions ro;
+    ro.on_frame = [&] {
+        const int f = current_frame_number();
+        if (f == 3) {
+            install_samples();
+            polepos_io_control_w(0, 0x88);
+            polepos_io_data_w(0, 64);    // sample 0 on channel 0, once
+            polepos_io_data_w(0, 0x73);  // sample 1 looping on channel 1
+            polepos_io_data_w(0, 0x75);  // already playing: only the frequency
+        }
+        if (f == 5) polepos_io_data_w(0, 0x70);  // stops channel 1
+        if (f >= 3) playing.push_back(sample_playing(1));
+    };
+    RunResult r = run_scene(sc, 8, ro);
+    sample_start_observer = nullptr;
+    EXPECT_EQ(started, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}));
+    ASSERT_GE(playing.size(), 4u);
+    EXPECT_EQ(playing[0], 1);
+    EXPECT_EQ(playing[1], 1);
+    EXPECT_EQ(playing[2], 0);
+}
+
+// The voice's left and right volumes reach the chip's two streams (the
+// device mixes them down, so the streams are rendered during the run).
+TEST(PoleposSoundRun, WavetableVoiceOnBothSides) {
+    auto sides = [](Scene sc) {
+        std::vector<int16_t> left(1024), right(1024);
+        RunOptions ro;
+        ro.on_frame = [&] {
+            if (current_frame_number() == 5) {
+                int16_t* buffers[2] = {left.data(), right.data()};
+                NAMCO_render_stereo(0, buffers, 1024);
+            }
+        };
+        RunResult r = run_scene(sc, 8, ro);
+        EXPECT_GT(rms(ac_part(r.pcm, r.pcm.size() / 2)), 200.0);  // heard
+        return std::pair{rms(ac_part(left, 0)), rms(ac_part(right, 0))};
+    };
+    Scene both;
+    both.z80_io = false;
+    both.tone_left = both.tone_right = 15;
+    auto [l, r] = sides(both);
+    EXPECT_GT(l, 200.0);
+    EXPECT_NEAR(r, l, 1.0);
+    Scene left_only = both;
+    left_only.tone_right = 0;
+    auto [l2, r2] = sides(left_only);
+    EXPECT_NEAR(l2, l, 1.0);
+    EXPECT_EQ(r2, 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// Non-volatile RAM: 0x3000-0x37FF in "nvram\polepos.nv"; the program counts
+// its boots there. A file of another length is ignored with a log line.
+TEST(PoleposMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("polepos_nvram_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    RunOptions o;
+    o.root = root.string();
+    o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\polepos.nv";
+    Scene sc;
+    sc.z80_io = false;
+    RunResult first = run_scene(sc, 3, o);
+    ASSERT_EQ(first.fetched.size(), 2048u);
+    EXPECT_EQ(first.fetched[0], 1);
+    o.settings_saved = true;
+    RunResult second = run_scene(sc, 3, o);
+    EXPECT_EQ(second.cpu_mem(0, Z80_BOOTS), 2);
+
+    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "polepos.nv";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::resize_file(file, 2047);
+    errorlog_capture(true);
+    errorlog_clear_captured();
+    testing::internal::CaptureStderr();
+    RunResult third = run_scene(sc, 3, o);
+    testing::internal::GetCapturedStderr();
+    errorlog_capture(false);
+    EXPECT_EQ(third.cpu_mem(0, Z80_BOOTS), 1);
+    bool told = false;
+    for (const std::string& line : errorlog_captured()) told = told || line.find("nvram: file ignored") != std::string::npos;
+    EXPECT_TRUE(told);
+    std::filesystem::remove_all(root);
+}
+
+// Pole Position II's input list on polepos's board, through a test-only
+// entry: its list is sound, it starts, and its Coin A dip reaches the
+// custom I/O's switch read (port 1, inverted in mode 0x72 offset 4).
+extern const GameEntry driver_polepos2_test = {"polepos", &driver_root, "pp2test", "Pole Position II (test)",
+                                               "1983", "Namco", &machine_polepos, input_ports_polepos2, nullptr,
+                                               rom_polepos, 0};
+
+TEST(PoleposEntries, PolePositionTwoListOnTheBoard) {
+    EXPECT_EQ(input_list_problem(driver_polepos2_test.input_ports), "");
+    std::vector<const GameEntry*> list = program_list_with({&driver_polepos2_test});
+    const GameEntry* const* saved = game_list;
+    game_list = list.data();
+    Scene sc;
+    RunOptions ro;
+    ro.frames = 3;
+    ro.dips = {{1, 0xE0, 0x20}};  // Coin A "3 Coins/1 Credit"
+    uint32_t switches = 0;
+    ro.on_frame = [&] {
+        if (current_frame_number() == 2) {
+            polepos_io_control_w(0, 0x72);
+            switches = polepos_io_data_r(4);
+        }
+    };
+    RunResult r = run_game("pp2test", board_images(&driver_polepos2_test, sc), ro);
+    game_list = saved;
+    EXPECT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(switches, (~(0x20u | 0x04u)) & 0xFF);  // Coin A 0x20 and the default Speed Unit (MPH, 0x04)
 }
 
 }  // namespace
