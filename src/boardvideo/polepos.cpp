@@ -196,9 +196,19 @@ void draw_road(Bitmap* bitmap) {
                 }
             }
             // Each chunk is clipped to the bitmap.
-            for (int i = 0; i < 8; i++) {
+            const int from = x < 0 ? -x : 0, to = x + 8 > game_w ? game_w - x : 8;
+            if (!orientation) {
+                if (bitmap->depth == 16) {
+                    uint16_t* line = bitmap_line16(bitmap, y) + x;
+                    for (int i = from; i < to; i++) line[i] = pens[i];
+                } else {
+                    uint8_t* line = bitmap_line8(bitmap, y) + x;
+                    for (int i = from; i < to; i++) line[i] = uint8_t(pens[i]);
+                }
+                continue;
+            }
+            for (int i = from; i < to; i++) {
                 int px = x + i, py = y;
-                if (px < 0 || px >= game_w) continue;
                 orient_point(orientation, bitmap->width, bitmap->height, px, py);
                 if (bitmap->depth == 16) bitmap_line16(bitmap, py)[px] = pens[i];
                 else bitmap_line8(bitmap, py)[px] = uint8_t(pens[i]);

@@ -64,7 +64,8 @@ std::vector<uint8_t> z8002_rom(const Z8002Program& p, int n) {
     e.word(0x2100).word(1).word(0x6F00).word(enable);  // enable the frame interrupt
     e.word(0x7C06);                                     // EI NVI
     e.label("idle");
-    e.word(0xE8FF);  // JR idle
+    e.word(0x7A00);  // HALT until the frame interrupt
+    e.word(0xE8FE);  // JR idle
     e.label("nvi");
     e.word(0x93F0);                                     // PUSH @R15,R0
     e.word(0x2100).word(0).word(0x6F00).word(enable);  // clears the line

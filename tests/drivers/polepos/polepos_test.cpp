@@ -106,35 +106,40 @@ Scene picture() {
 }
 
 TEST(PoleposVideo, LayersByPixelProbes) {
-    RunResult r = run_scene(picture(), 4);
-    const uint32_t bg = colour_rgb(view_colour(2, 1));
-    expect_probes(r,
-                  {// background and its scroll: the marker's halves 16 pixels left
-                   {10, 20, bg},
-                   {25, 28, colour_rgb(view_colour(2, 1))},
-                   {29, 28, colour_rgb(view_colour(2, 2))},
-                   // the road: group 3, index 5; flat index 0 on the bit-9 line
-                   {30, 150, colour_rgb(road_colour(3, 5))},
-                   {30, 200, colour_rgb(road_colour(3, 0))},
-                   {0, 210, colour_rgb(road_colour(3, 5))},
-                   {4, 220, colour_rgb(road_colour(3, 5))},
-                   {20, 220, colour_rgb(road_colour(3, 0))},
-                   // sprites: 32 x 32 at full size, 16 x 16 at half, the
-                   // small one below line 128 in the second colour half
-                   {41, 41, colour_rgb(sprite_colour(2, 1, false))},
-                   {71, 71, colour_rgb(sprite_colour(2, 1, false))},
-                   {72, 72, bg},
-                   {101, 41, colour_rgb(sprite_colour(4, 2, false))},
-                   {115, 55, colour_rgb(sprite_colour(4, 2, false))},
-                   {117, 57, bg},
-                   {151, 151, colour_rgb(sprite_colour(1, 3, true))},
-                   {165, 181, colour_rgb(sprite_colour(1, 3, true))},
-                   // text, and the gear characters (low gear: 21 and 24)
-                   {100, 84, colour_rgb(text_colour(1, 3, false))},
-                   {100, 164, colour_rgb(text_colour(1, 2, true))},
-                   {243, 236, colour_rgb(text_colour(0, 3, false))},
-                   {251, 236, colour_rgb(text_colour(0, 1, false))}},
-                  "polepos");
+    for (bool rotated : {false, true}) {
+        SCOPED_TRACE(rotated ? "rotated" : "upright");
+        RunOptions ro;
+        ro.rotate_left = rotated;  // the road's own pixel writes follow the orientation
+        RunResult r = run_scene(picture(), 4, ro);
+        const uint32_t bg = colour_rgb(view_colour(2, 1));
+        expect_probes(r,
+                      {// background and its scroll: the marker's halves 16 pixels left
+                       {10, 20, bg},
+                       {25, 28, colour_rgb(view_colour(2, 1))},
+                       {29, 28, colour_rgb(view_colour(2, 2))},
+                       // the road: group 3, index 5; flat index 0 on the bit-9 line
+                       {30, 150, colour_rgb(road_colour(3, 5))},
+                       {30, 200, colour_rgb(road_colour(3, 0))},
+                       {0, 210, colour_rgb(road_colour(3, 5))},
+                       {4, 220, colour_rgb(road_colour(3, 5))},
+                       {20, 220, colour_rgb(road_colour(3, 0))},
+                       // sprites: 32 x 32 at full size, 16 x 16 at half, the
+                       // small one below line 128 in the second colour half
+                       {41, 41, colour_rgb(sprite_colour(2, 1, false))},
+                       {71, 71, colour_rgb(sprite_colour(2, 1, false))},
+                       {72, 72, bg},
+                       {101, 41, colour_rgb(sprite_colour(4, 2, false))},
+                       {115, 55, colour_rgb(sprite_colour(4, 2, false))},
+                       {117, 57, bg},
+                       {151, 151, colour_rgb(sprite_colour(1, 3, true))},
+                       {165, 181, colour_rgb(sprite_colour(1, 3, true))},
+                       // text, and the gear characters (low gear: 21 and 24)
+                       {100, 84, colour_rgb(text_colour(1, 3, false))},
+                       {100, 164, colour_rgb(text_colour(1, 2, true))},
+                       {243, 236, colour_rgb(text_colour(0, 3, false))},
+                       {251, 236, colour_rgb(text_colour(0, 1, false))}},
+                      "polepos");
+    }
 }
 
 TEST(PoleposScreen, GoldenPicture) {
