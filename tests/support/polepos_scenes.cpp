@@ -136,6 +136,12 @@ std::vector<uint8_t> z80_rom(const Scene& sc) {
         }
         z.ld_a_n(1);
     }
+    if (sc.engine) {
+        z.ld_a_n(0x00);
+        z.ld_mem_a(0xA300);
+        z.ld_a_n(0x01);
+        z.ld_mem_a(0xA200);
+    }
     if (sc.z80_io) {
         z.ld_mem_a(0xA001);  // custom I/O on
         z.ld_a_n(0x72);
@@ -214,6 +220,7 @@ RegionImages board_images(const GameEntry* game, const Scene& sc) {
     for (int p = 0; p < 0x2000; p++) prom[0x2000 + size_t(p)] = 0x85;  // index 5, bits none
     std::vector<uint8_t>& sound = img[MEMREGION_SOUND1];
     for (int i = 0; i < 32; i++) sound[size_t(i)] = i < 16 ? 0x0F : 0x00;  // waveform 0: a square
+    for (int i = 0; i < 0x800; i++) sound[0x1000 + size_t(i)] = (i & 31) < 16 ? 0xFF : 0x00;  // engine bank 0
     return img;
 }
 

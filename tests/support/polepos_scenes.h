@@ -38,6 +38,7 @@ struct Scene {
     // Voice 0 of the wavetable on the square wave of waveform 0, at these
     // volumes (0-15; no tone when both are 0).
     uint8_t tone_left = 0, tone_right = 0;
+    bool engine = false;  // the engine on with registers 0 (bank 0: a square of 32 bytes)
 };
 
 // Where the programs leave their counts and reads. Z80 RAM: IRQs (16 bits)

@@ -265,6 +265,33 @@ TEST(PoleposSoundRun, WavetableVoiceOnBothSides) {
     EXPECT_EQ(r2, 0.0);
 }
 
+// Engine registers 0: the step (65 x 48,828 / 1024) x 4096 / rate through a
+// bank whose square repeats every 32 bytes.
+TEST(PoleposSoundRun, EngineRegistersZeroGiveTheirStepAsThePeriod) {
+    Scene sc;
+    sc.z80_io = false;
+    sc.engine = true;
+    RunResult r = run_scene(sc, 20);
+    ASSERT_GT(r.pcm_rate, 0);
+    const double step = double((65 * 48828 / 1024) * 4096 / r.pcm_rate);
+    const std::vector<int16_t> ac = ac_part(r.pcm, r.pcm.size() / 4);
+    EXPECT_NEAR(mean_period(ac, 0, ac.size()), 32.0 * 4096.0 / step, 0.5);
+}
+
+// The machine init releases the scanline timer it armed before (the core
+// keeps timers across a reset): after a second init the Z80 still gets two
+// IRQs a frame.
+TEST(PoleposBoard, ASecondMachineInitKeepsOneScanlineChain) {
+    Scene sc;
+    sc.z80_io = false;
+    RunOptions ro;
+    ro.on_frame = [] {
+        if (current_frame_number() == 3) polepos_machine_init();
+    };
+    RunResult r = run_scene(sc, 10, ro);
+    EXPECT_NEAR(z80_word(r, Z80_IRQS), 2 * r.frames_run, 2);
+}
+
 // ---------------------------------------------------------------------------
 // Non-volatile RAM: 0x3000-0x37FF in "nvram\polepos.nv"; the program counts
 // its boots there. A file of another length is ignored with a log line.
