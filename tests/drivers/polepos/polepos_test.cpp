@@ -20,6 +20,7 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/samples.h"
+#include "core/timer.h"
 #include "soundchips/namco.h"
 #include "drivers/polepos.h"
 #include "support/board_harness.h"
@@ -278,17 +279,23 @@ TEST(PoleposSoundRun, EngineRegistersZeroGiveTheirStepAsThePeriod) {
     EXPECT_NEAR(mean_period(ac, 0, ac.size()), 32.0 * 4096.0 / step, 0.5);
 }
 
-// The machine init releases the scanline timer it armed before (the core
-// keeps timers across a reset): after a second init the Z80 still gets two
-// IRQs a frame.
-TEST(PoleposBoard, ASecondMachineInitKeepsOneScanlineChain) {
+// The machine init releases the timers it armed before (the core keeps
+// timers across a reset): 60 inits on each of five frames leave one
+// scanline chain and no refused timer (each init's reset-line writes are
+// short-lived timers too), and the Z80 still gets two IRQs a frame.
+TEST(PoleposBoard, RepeatedMachineInitsKeepOneScanlineChain) {
     Scene sc;
     sc.z80_io = false;
     RunOptions ro;
-    ro.on_frame = [] {
-        if (current_frame_number() == 3) polepos_machine_init();
+    int32_t refused = -1;
+    ro.on_frame = [&] {
+        const int f = current_frame_number();
+        if (f >= 3 && f <= 7)
+            for (int i = 0; i < 60; i++) polepos_machine_init();
+        if (f == 9) refused = timer_arm_failures();
     };
     RunResult r = run_scene(sc, 10, ro);
+    EXPECT_EQ(refused, 0);
     EXPECT_NEAR(z80_word(r, Z80_IRQS), 2 * r.frames_run, 2);
 }
 
