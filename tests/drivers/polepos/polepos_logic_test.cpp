@@ -7,6 +7,7 @@
 
 #include "boardlogic/polepos.h"
 #include "boardsound/polepos.h"
+#include "boardvideo/polepos.h"
 #include "core/driver.h"
 #include "core/inptport.h"
 #include "core/machine.h"
@@ -189,6 +190,26 @@ TEST_F(PoleposSound, SpeechExpansionAndPhrases) {
     ASSERT_EQ(polepos_sound_start(nullptr), 0);
     EXPECT_EQ(polepos_speech_phrase(1).offset, 16 * 2304);
     EXPECT_EQ(polepos_speech_phrase(3).length, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The Z80 sees each video word's low byte; a Z8002 writes whole words under
+// its keep-mask.
+TEST(PoleposVideoMemory, ByteAndWordViews) {
+    polepos_view_ram[3] = 0xAB00;
+    polepos_view_w(3, 0x12);
+    EXPECT_EQ(polepos_view_ram[3], 0xAB12);
+    EXPECT_EQ(polepos_view_r(3), 0x12u);
+    polepos_text16_w(2 * 5, 0x00FF1234);  // keep the low byte
+    EXPECT_EQ(polepos_text_ram[5] & 0xFF00, 0x1200);
+    polepos_text16_w(2 * 5, 0x00004321);
+    EXPECT_EQ(polepos_text16_r(2 * 5), 0x4321u);
+    EXPECT_EQ(polepos_text_r(5), 0x21u);
+    polepos_road_w(0x3FF, 0x77);
+    EXPECT_EQ(polepos_road16_r(0x7FE) & 0xFF, 0x77u);
 }
 
 }  // namespace
