@@ -234,15 +234,28 @@ void draw_sprites(Bitmap* bitmap) {
     }
 }
 
+// True when every pen the element uses shows colour 0 (transparent) in this
+// colour code: the cell draws nothing.
+bool invisible(const GraphicsSet* set, uint32_t code, uint32_t colour, uint32_t transparent) {
+    if (!set->pen_usage || !set->colortable || set->total_elements <= 0 || set->total_colors <= 0) return false;
+    const uint32_t usage = set->pen_usage[code % uint32_t(set->total_elements)];
+    const uint16_t* pens = set->colortable + (colour % uint32_t(set->total_colors)) * uint32_t(set->color_granularity);
+    for (int p = 0; p < set->color_granularity && p < 32; p++)
+        if ((usage >> p & 1) && pens[p] != transparent) return false;
+    return true;
+}
+
 void draw_text(Bitmap* bitmap) {
     const GraphicsSet* set = Machine->gfx[0];
     if (!set) return;
     const ClipRect& visible = Machine->drv->visible_area;
+    const uint32_t transparent = transparent_color_pen(0);
     for (int r = 0; r < 32; r++)
         for (int c = 0; c < 32; c++) {
             const uint16_t w = polepos_text_ram[32 * r + c];
-            drawgfx(bitmap, set, cell_code(w), cell_colour(w) + (r >= 16 ? 64 : 0), 0, 0, 8 * c, 8 * r, &visible,
-                    TRANSPARENCY_ONE_COLOR, 0);
+            const uint32_t colour = cell_colour(w) + (r >= 16 ? 64 : 0);
+            if (invisible(set, cell_code(w), colour, transparent)) continue;
+            drawgfx(bitmap, set, cell_code(w), colour, 0, 0, 8 * c, 8 * r, &visible, TRANSPARENCY_ONE_COLOR, 0);
         }
     const uint32_t port0 = read_input_port(0);
     if (port0 & 8) {
