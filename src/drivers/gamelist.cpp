@@ -216,6 +216,15 @@ extern const GameEntry driver_pacland;
 extern const GameEntry driver_pacland2;
 extern const GameEntry driver_pacland3;
 extern const GameEntry driver_paclandm;
+// The Pole Position board
+extern const GameEntry driver_polepos;
+extern const GameEntry driver_poleposa;
+extern const GameEntry driver_polepos1;
+extern const GameEntry driver_topracer;
+extern const GameEntry driver_polepos2;
+extern const GameEntry driver_poleps2a;
+extern const GameEntry driver_poleps2b;
+extern const GameEntry driver_poleps2c;
 // Namco System 86
 extern const GameEntry driver_hopmappy;
 extern const GameEntry driver_skykiddx;
@@ -1221,6 +1230,15 @@ const GameEntry* const program_game_list[] = {
     &driver_pacland2,
     &driver_pacland3,
     &driver_paclandm,
+    // The Pole Position board
+    &driver_polepos,
+    &driver_poleposa,
+    &driver_polepos1,
+    &driver_topracer,
+    &driver_polepos2,
+    &driver_poleps2a,
+    &driver_poleps2b,
+    &driver_poleps2c,
     // Namco System 86
     &driver_hopmappy,
     &driver_skykiddx,
