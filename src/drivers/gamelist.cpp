@@ -641,6 +641,12 @@ extern const GameEntry driver_tehkanwc;
 extern const GameEntry driver_gridiron;
 extern const GameEntry driver_teedoff;
 extern const GameEntry driver_solomon;
+extern const GameEntry driver_rygar;
+extern const GameEntry driver_rygar2;
+extern const GameEntry driver_rygarj;
+extern const GameEntry driver_gemini;
+extern const GameEntry driver_silkworm;
+extern const GameEntry driver_silkwrm2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1954,5 +1960,12 @@ const GameEntry* const program_game_list[] = {
     &driver_teedoff,
     // The Solomon's Key board
     &driver_solomon,
+    // The Rygar, Silkworm and Gemini Wing boards
+    &driver_rygar,
+    &driver_rygar2,
+    &driver_rygarj,
+    &driver_gemini,
+    &driver_silkworm,
+    &driver_silkwrm2,
     nullptr,
 };

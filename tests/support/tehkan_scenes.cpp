@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "core/driver.h"
@@ -361,6 +362,94 @@ RegionImages solomon_images(const GameEntry* game, const Z80BoardScene& scene, i
     place_code(z, images[MEMREGION_CPU2]);
     images[MEMREGION_CPU2].resize(0x10000, 0);
     encode_sets(images, game, {{0, 16}, {1, 16}, {2, 16}});
+    return images;
+}
+
+uint16_t tecmo_xbrg(int c) { return tehkan_xbgr(c); }
+
+uint32_t tecmo_rgb(int c) {
+    const uint16_t v = tecmo_xbrg(c);
+    return static_cast<uint32_t>(((v >> 4) & 15) * 17 << 16 | (v & 15) * 17 << 8 | ((v >> 8) & 15) * 17);
+}
+
+namespace {
+bool is_rygar(const char* game) { return std::string(game).rfind("rygar", 0) == 0; }
+bool is_silkworm(const char* game) { return std::string(game).rfind("silkw", 0) == 0; }
+}  // namespace
+
+uint16_t tecmo_sound_ram(const char* game) { return is_rygar(game) ? 0x4000 : 0x8000; }
+
+Z80BoardScene tecmo_scene(const char* game) {
+    Z80BoardScene s;
+    s.ram = is_silkworm(game) ? 0xD000 : 0xC000;
+    std::vector<uint8_t> palette(0x800);
+    for (int c = 0; c < 1024; c++)
+        palette[static_cast<size_t>(2 * c)] = static_cast<uint8_t>(tecmo_xbrg(c) >> 8),
+                                   palette[static_cast<size_t>(2 * c + 1)] = static_cast<uint8_t>(tecmo_xbrg(c));
+    s.blocks = {{std::string(game) == "gemini" ? uint16_t(0xE000) : uint16_t(0xE800), palette}};
+    return s;
+}
+
+RegionImages tecmo_images(const GameEntry* game, const Z80BoardScene& scene, const TecmoSound& sound) {
+    RegionImages images = blank_regions(game);
+    std::vector<uint8_t>& cpu1 = images[MEMREGION_CPU1];
+    const size_t cpu1_size = cpu1.size();
+    build_scene_program(scene, cpu1);
+    cpu1.resize(cpu1_size, 0);
+    for (size_t k = 0; 0x10000 + 0x800 * k < cpu1_size; k++)
+        cpu1[0x10000 + 0x800 * k] = uint8_t(0x40 + k), cpu1[0x107FF + 0x800 * k] = uint8_t(0x80 + k);
+
+    const bool rygar = is_rygar(game->name);
+    const uint16_t ram = tecmo_sound_ram(game->name);
+    const uint16_t ym = rygar ? 0x8000 : 0xA000, begin = 0xC000, last = rygar ? 0xD000 : 0xC400,
+                   volume = rygar ? 0xE000 : 0xC800;
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(static_cast<uint16_t>(ram + 0x200));
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    count(z, static_cast<uint16_t>(ram + 2));
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x66);
+    z.push_af();
+    z.push_hl();
+    count(z, ram);
+    z.ld_a_mem(0xC000);
+    z.ld_mem_a(static_cast<uint16_t>(ram + 4));
+    z.pop_hl();
+    z.pop_af();
+    z.retn();
+    z.org(0x100);
+    z.label("main");
+    z.im(1);
+    z.ld_hl_nn(0);
+    z.ld_mem_hl(ram);
+    z.ld_mem_hl(static_cast<uint16_t>(ram + 2));
+    for (auto [reg, value] : sound.ym) {
+        z.ld_a_n(reg);
+        z.ld_mem_a(ym);
+        z.ld_a_n(value);
+        z.ld_mem_a(static_cast<uint16_t>(ym + 1));
+    }
+    if (sound.adpcm_volume >= 0)
+        for (auto [at, value] : {std::pair<uint16_t, int>{begin, sound.adpcm_begin}, {last, sound.adpcm_last},
+                                 {volume, sound.adpcm_volume}}) {
+            z.ld_a_n(static_cast<uint8_t>(value));
+            z.ld_mem_a(at);
+        }
+    z.ei();
+    z.label("loop");
+    z.halt();
+    z.jr("loop");
+    place_code(z, images[MEMREGION_CPU2]);
+    images[MEMREGION_CPU2].resize(blank_regions(game)[MEMREGION_CPU2].size(), 0);
+    encode_sets(images, game, {{0, 16}, {1, 16}, {4, 16}, {5, 16}});
+    if (!sound.sound1.empty()) images[MEMREGION_SOUND1] = sound.sound1;
     return images;
 }
 

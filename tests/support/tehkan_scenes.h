@@ -3,6 +3,7 @@
 // every graphics set and palettes whose colours the tests can compute.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board_harness.h"
@@ -95,5 +96,27 @@ uint32_t tehkanwc_rgb(int c);
 RegionImages tehkanwc_images(const GameEntry* game, const Z80BoardScene& scene, uint16_t adpcm = 0,
                              bool adpcm_run = false, const std::vector<uint8_t>& sound1 = {},
                              uint16_t ay_period = 100);
+
+// --- Rygar, Silkworm and Gemini Wing -------------------------------------------
+
+// The colour the scenes give colour c (0-1023): the 12-bit value stored high
+// byte first as xxxxBBBBRRRRGGGG, and its colour as 0xRRGGBB.
+uint16_t tecmo_xbrg(int c);
+uint32_t tecmo_rgb(int c);
+// The scene for a game of the family (RAM at 0xC000, or 0xD000 on Silkworm;
+// the palette written) and the sound program's RAM (0x4000 on Rygar, else
+// 0x8000): NMI count, IRQ count, the command at +4.
+Z80BoardScene tecmo_scene(const char* game);
+uint16_t tecmo_sound_ram(const char* game);
+// The sound program writes `ym` (register, value) to the YM3812, then, when
+// `adpcm_volume` >= 0, the ADPCM begin, last and volume registers. Every
+// 2 KB window of the program region above 0x10000 starts with 0x40 + its
+// number and ends with 0x80 + it. `sound1` is the sample ROM (empty: zeros).
+struct TecmoSound {
+    std::vector<std::pair<uint8_t, uint8_t>> ym;
+    int adpcm_begin = 0, adpcm_last = 0, adpcm_volume = -1;
+    std::vector<uint8_t> sound1;
+};
+RegionImages tecmo_images(const GameEntry* game, const Z80BoardScene& scene, const TecmoSound& sound = {});
 
 }  // namespace vt
