@@ -647,6 +647,7 @@ extern const GameEntry driver_rygarj;
 extern const GameEntry driver_gemini;
 extern const GameEntry driver_silkworm;
 extern const GameEntry driver_silkwrm2;
+extern const GameEntry driver_wc90;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1967,5 +1968,7 @@ const GameEntry* const program_game_list[] = {
     &driver_gemini,
     &driver_silkworm,
     &driver_silkwrm2,
+    // The World Cup 90 board and its bootleg
+    &driver_wc90,
     nullptr,
 };

@@ -119,4 +119,30 @@ struct TecmoSound {
 };
 RegionImages tecmo_images(const GameEntry* game, const Z80BoardScene& scene, const TecmoSound& sound = {});
 
+// --- World Cup 90 and Euro League ---------------------------------------------
+
+// The main CPU's scene (RAM at 0x8000) and the sub CPU's (RAM at 0xC000, the
+// palette written at 0xE000, xxxxBBBBRRRRGGGG on World Cup 90 and
+// xxxxBBBBGGGGRRRR on Euro League: tecmo_rgb and tehkan_xbgr_rgb give them).
+Z80BoardScene wc90_scene();
+Z80BoardScene wc90_sub_scene(const char* game);
+// The sound program keeps, from 0xF000: the NMI count, the IRQ count, the
+// command read in an IRQ routine (+4) and in an NMI routine (+5). It sets
+// tone A of YM2203 `tone_chip` (-1: none) to `period`, and with `timer`
+// runs chip 0's timer A, whose flag each interrupt routine resets.
+struct Wc90Sound {
+    int tone_chip = -1;
+    uint16_t period = 400;
+    bool timer = false;
+};
+constexpr uint16_t WC90_SOUND_RAM = 0xF000;
+// The pens of sprite element n: left half 1 + n mod 15, right half
+// 1 + (n + 7) mod 15.
+uint8_t wc90_sprite_pen(int code, int x);
+// Every 2 KB window of the two programs above 0x10000 starts with 0x40 + its
+// number (main) or 0x60 + it (sub) and ends with 0x80 + / 0xA0 + it. Euro
+// League's sprite ROM is stored complemented, as its game init expects.
+RegionImages wc90_images(const GameEntry* game, const Z80BoardScene& main, const Z80BoardScene& sub,
+                         const Wc90Sound& sound = {});
+
 }  // namespace vt
