@@ -648,6 +648,7 @@ extern const GameEntry driver_gemini;
 extern const GameEntry driver_silkworm;
 extern const GameEntry driver_silkwrm2;
 extern const GameEntry driver_wc90;
+extern const GameEntry driver_wc90b;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -1970,5 +1971,6 @@ const GameEntry* const program_game_list[] = {
     &driver_silkwrm2,
     // The World Cup 90 board and its bootleg
     &driver_wc90,
+    &driver_wc90b,
     nullptr,
 };
