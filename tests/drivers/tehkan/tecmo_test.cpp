@@ -144,21 +144,29 @@ TEST_F(Tecmo, LayersAndSpriteClasses) {
                   "rygar layers");
 }
 
-// One IRQ a frame on the main CPU, two on the sound CPU, an NMI with each
-// command; the inputs read as the game's defaults and keys set them.
+// On each machine one IRQ a frame on the main CPU, two on the sound CPU, an
+// NMI with each command; the inputs read as the game's defaults, start 1
+// held in its own port.
 TEST_F(Tecmo, InterruptsCommandsAndInputs) {
-    Z80BoardScene s = tecmo_scene("rygar");
-    s.late_pokes = {{0xF806, 0x3C}};
-    s.reads = {0xF804, 0xF807, 0xF809, 0xF80F};
-    RunOptions ro;
-    ro.keys = {{2, VK_START1, true}};
-    RunResult r = run("rygar", s, 12, ro);
-    EXPECT_NEAR(cpu_word(r, 0, scene_irq_count(s)), r.frames_run, 1);
-    EXPECT_NEAR(cpu_word(r, 1, 0x4002), 2 * r.frames_run, 2);
-    EXPECT_EQ(cpu_word(r, 1, 0x4000), 1);
-    EXPECT_EQ(r.cpu_mem(1, 0x4004), 0x3C);
-    const uint8_t want[4] = {0x02, 0x04, 0x08, 0x00};  // start 1; upright; continue allowed
-    for (size_t i = 0; i < 4; i++) EXPECT_EQ(r.cpu_mem(0, board_scene_copy(s, i)), want[i]) << i;
+    struct Case {
+        const char* game;
+        uint8_t want[5];  // 0xF804, 0xF805, 0xF807, 0xF809, 0xF80F
+    };
+    for (const Case& c : {Case{"rygar", {0x02, 0x00, 0x04, 0x08, 0x00}}, Case{"gemini", {0x00, 0x01, 0x00, 0x00, 0x00}},
+                          Case{"silkworm", {0x00, 0x00, 0x08, 0x00, 0x01}}}) {
+        Z80BoardScene s = tecmo_scene(c.game);
+        s.late_pokes = {{0xF806, 0x3C}};
+        s.reads = {0xF804, 0xF805, 0xF807, 0xF809, 0xF80F};
+        RunOptions ro;
+        ro.keys = {{2, VK_START1, true}};
+        RunResult r = run(c.game, s, 12, ro);
+        const uint16_t ram = tecmo_sound_ram(c.game);
+        EXPECT_NEAR(cpu_word(r, 0, scene_irq_count(s)), r.frames_run, 1) << c.game;
+        EXPECT_NEAR(cpu_word(r, 1, static_cast<uint16_t>(ram + 2)), 2 * r.frames_run, 2) << c.game;
+        EXPECT_EQ(cpu_word(r, 1, ram), 1) << c.game;
+        EXPECT_EQ(r.cpu_mem(1, ram + 4u), 0x3C) << c.game;
+        for (size_t i = 0; i < 5; i++) EXPECT_EQ(r.cpu_mem(0, board_scene_copy(s, i)), c.want[i]) << c.game << " " << i;
+    }
 }
 
 // A sustained YM3812 note: f-number 512, block 4 at 4 MHz is
