@@ -136,7 +136,7 @@ void wc90_frames(benchmark::State& state, const char* game) {
                             sprites[i + k + 4] = uint8_t((i + k) * 2);
         } else {
             sprites[i] = uint8_t(0x04 | (i / 16 % 3) << 4), sprites[i + 2] = uint8_t(i * 3), sprites[i + 3] = uint8_t(i / 16),
-            sprites[i + 4] = uint8_t(5 + i / 16 % 11 | (i / 16 % 16) << 4), sprites[i + 6] = uint8_t(i * 5),
+            sprites[i + 4] = uint8_t((5 + i / 16 % 11) | (i / 16 % 16) << 4), sprites[i + 6] = uint8_t(i * 5),
             sprites[i + 8] = uint8_t(i * 7);
         }
     }

@@ -10,11 +10,13 @@
 #include "boardvideo/wc90.h"
 #include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/machine.h"
 #include "drivers/wc90.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
 #include "support/tehkan_scenes.h"
+#include "video/gfxdecode.h"
 
 namespace {
 
@@ -192,13 +194,22 @@ TEST_F(Wc90, GoldenPicture) {
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/wc90_golden.png"), "");
 }
 
+// The sets declare 256 colour codes from colours 256, 512, 768 and 0 of a
+// 1,024-entry colour table: each keeps the codes that fit.
 TEST_F(Wc90, StartsWithoutChecksumsAndAMissingFileIsReported) {
     RunOptions ro;
     ro.sound = false;
+    std::vector<int> codes;
+    ro.on_frame = [&] {
+        codes.clear();
+        for (int set = 0; set < 4; set++) codes.push_back(Machine->gfx[set] ? Machine->gfx[set]->total_colors : -1);
+    };
     RunResult r = run(wc90_scene(), wc90_sub_scene("wc90"), 2, ro);
+    EXPECT_EQ(codes, (std::vector<int>{48, 32, 16, 64}));
     EXPECT_NE(r.output.find("wc90.8c.3"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos);
     EXPECT_GT(r.frames_run, 0);
+    ro.on_frame = nullptr;
     ro.omit_files = {"wc90.83.0"};
     RunResult missing = run(wc90_scene(), wc90_sub_scene("wc90"), 2, ro);
     EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
