@@ -144,6 +144,37 @@ TEST_F(Tecmo, LayersAndSpriteClasses) {
                   "rygar layers");
 }
 
+// The three video types: Rygar and Silkworm take tile code bits 8-10 from
+// the attribute's low bits and the colour from its high nibble, Gemini Wing
+// the other way round; Rygar's sprite codes take byte 0 bits 4-7, the other
+// two bits 3-7. Each board has its own addresses.
+TEST_F(Tecmo, VideoTypesDifferInTileAndSpriteCodes) {
+    struct Case {
+        const char* game;
+        uint16_t back, back_attr, sprites;
+        uint8_t plain_attr;  // tile 3 in colour 2
+        int tiles, marker_code, marker_colour, sprite_code;
+    };
+    for (const Case& c : {Case{"rygar", 0xDC00, 0xDE00, 0xE000, 0x20, 1024, 0x505, 3, 2},
+                          Case{"silkworm", 0xC000, 0xC200, 0xE000, 0x20, 2048, 0x505, 3, 0x102},
+                          Case{"gemini", 0xDC00, 0xDE00, 0xE800, 0x02, 2048, 0x305, 5, 0x102}}) {
+        Z80BoardScene s = tecmo_scene(c.game);
+        std::vector<uint8_t> back(0x200, 3), back_attr(0x200, c.plain_attr), sprites(0x800, 0);
+        back[8 * 32 + 5] = 5, back_attr[8 * 32 + 5] = 0x35;  // shown at (32, 128)
+        sprite(sprites, 0, 2, 0, 4, 0, 100, 60);
+        sprites[0] |= 0x08;
+        s.blocks.insert(s.blocks.end(), {{c.back, back}, {c.back_attr, back_attr}, {c.sprites, sprites}});
+        RunOptions ro;
+        ro.sound = false;
+        RunResult r = run(c.game, s, 3, ro);
+        expect_probes(r,
+                      {{20, 100, back_rgb(2, 3)},
+                       {36, 132, back_rgb(c.marker_colour, c.marker_code % c.tiles)},
+                       {102, 62, sprite_rgb(4, c.sprite_code)}},
+                      c.game);
+    }
+}
+
 // On each machine one IRQ a frame on the main CPU, two on the sound CPU, an
 // NMI with each command; the inputs read as the game's defaults, start 1
 // held in its own port.
