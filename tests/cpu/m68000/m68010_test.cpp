@@ -197,13 +197,13 @@ TEST_F(M68010, ExceptionsChargeThe68010Totals) {
     code({0x40C0});  // MOVE SR,D0 in user mode
     user_mode(0x6000);
     EXPECT_EQ(m.step(), 38);
-    // An interrupt: 44 on the 68000, 48 here.
+    // An interrupt: 44 on the 68000, 46 here.
     code({0x4E71, 0x4E71});
     m.poke16(0x4000 + 4 * 26, 0x4E71);  // the level-2 handler starts with a NOP
     m.cpu->set_reg(M68K_SR, 0x2000);
     m.cpu->set_irq_line(2, 1);
     m.cpu->set_irq_line(2, 0);
-    EXPECT_EQ(m.step(), 48 + 4);  // charged with the handler's first instruction
+    EXPECT_EQ(m.step(), 46 + 4);  // charged with the handler's first instruction
 }
 
 }  // namespace
