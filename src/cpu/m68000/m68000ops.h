@@ -564,22 +564,22 @@ inline bool loopable(uint32_t w) {
     }
 }
 
-// In loop mode a continued pass costs two opcode fetches less at the DBcc
-// and one less at the looped instruction (the DBcc charges all three), and
-// a pass that leaves the loop one less: the looped instruction's own.
-constexpr int LOOP_FETCH = 4;
+// In loop mode a DBcc that branches back fetches neither its displacement
+// nor the looped word: 2 cycles in place of 10. A DBcc that leaves the loop
+// refills the prefetch and costs what it does outside loop mode.
+constexpr int LOOP_BRANCH_CYCLES = 2;
 
 template <int CC>
 void op_dbcc() {
     uint32_t base = S.pc;
     uint32_t disp = sext<int16_t>(fetch_16());
     bool in_loop = false;
-    if (S.model == 2 && disp == 0xFFFFFFFC) {
+    if (S.model == 2 && disp == 0xFFFFFFFCu) {
         in_loop = S.loop_pc == S.prev_pc;
         if (!in_loop && loopable(m68000_opcode_word_at(base - 4))) S.loop_pc = S.prev_pc;
     }
     if (cond<CC>()) {
-        charge(in_loop ? 12 - LOOP_FETCH : 12);
+        charge(12);
         S.loop_pc = 1;
         return;
     }
@@ -588,9 +588,9 @@ void op_dbcc() {
     write_dn<2>(r, count);
     if (count != 0xFFFF) {
         jump(base + disp);
-        charge(in_loop ? 10 - 3 * LOOP_FETCH : 10);
+        charge(in_loop ? LOOP_BRANCH_CYCLES : 10);
     } else {
-        charge(in_loop ? 14 - LOOP_FETCH : 14);
+        charge(14);
         S.loop_pc = 1;
     }
 }
