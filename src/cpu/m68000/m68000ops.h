@@ -31,7 +31,7 @@ namespace m68kops {
 
 using namespace m68ktab;
 
-#define NOINLINE_COLD __attribute__((noinline, cold))
+#define NOINLINE __attribute__((noinline))
 
 // ---------------------------------------------------------------------------
 // Sizes, operands and effective addresses.
@@ -69,7 +69,7 @@ ALWAYS_INLINE void write_dn(uint32_t reg, uint32_t v) {
 // indirection with an index suppressed beyond the post-indexed forms) act as
 // their nearest defined form: no displacement, no indirection. Each memory
 // indirection costs its long read.
-NOINLINE_COLD uint32_t index_ea_020(uint32_t base, uint32_t ext) {
+NOINLINE uint32_t index_ea_020(uint32_t base, uint32_t ext) {
     uint32_t xn = S.dar[(ext >> 12) & 15];
     if (!(ext & 0x800)) xn = uint32_t(int32_t(int16_t(xn)));
     xn <<= (ext >> 9) & 3;
@@ -1651,16 +1651,29 @@ void op_bitfield() {
     } else {
         uint32_t a = ea_address<1, M>(op_reg()) + uint32_t(offset >> 3);
         uint32_t bo = uint32_t(offset) & 7;
-        uint32_t nbytes = (bo + width + 7) / 8;
-        uint64_t v = 0;
-        for (uint32_t i = 0; i < nbytes; i++) v = (v << 8) | read_8(a + i);
-        uint32_t shift = nbytes * 8 - bo - width;
+        bool five = bo + width > 32;
+        // Read and written from an even address as a word, a long, or a long
+        // and a word, as the chip reads an operand of that size.
+        if (a & 1) {
+            a--;
+            bo += 8;
+        }
+        uint32_t span = bo + width <= 16 ? 2 : bo + width <= 32 ? 4 : 6;
+        uint64_t v = span == 2 ? read_16(a) : span == 4 ? read_32(a) : (uint64_t(read_32(a)) << 16) | read_16(a + 4);
+        uint32_t shift = span * 8 - bo - width;
         field = uint32_t(v >> shift) & mask;
         if constexpr (bf_writes<OP>) {
             v = (v & ~(uint64_t(mask) << shift)) | (uint64_t(result(field)) << shift);
-            for (uint32_t i = 0; i < nbytes; i++) write_8(a + i, uint32_t(v >> (8 * (nbytes - 1 - i))));
+            if (span == 2) {
+                write_16(a, uint32_t(v));
+            } else if (span == 4) {
+                write_32(a, uint32_t(v));
+            } else {
+                write_32(a, uint32_t(v >> 16));
+                write_16(a + 4, uint32_t(v));
+            }
         }
-        charge(bf_cycles_mem<OP> + ea_time(1, M) + (nbytes == 5 ? 4 : 0));
+        charge(bf_cycles_mem<OP> + ea_time(1, M) + (five ? 4 : 0));
     }
     uint32_t shown = OP == BF_INS ? REG_D[rn] & mask : field;
     S.flag_n = shown & (1u << (width - 1));
