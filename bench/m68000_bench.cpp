@@ -23,6 +23,7 @@
 #include "bench_cpu.h"
 
 #include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/m68000_programs.cpp"
 #include "cpu/m68000/m68000.h"
 
 namespace {
@@ -107,104 +108,21 @@ void load_image(const vt::M68kEmitter& e) {
 }
 
 void build_integer_program() {
-    using E = vt::M68kEmitter;
-    E e(0x400);
+    vt::M68kEmitter e(0x400);
     e.label("main");
-    // Block copy: 64 longs from 0x10000 to 0x20000.
-    e.movea(E::L, E::imm(0x10000), 0);
-    e.movea(E::L, E::imm(0x20000), 1);
-    e.moveq(63, 7);
-    e.label("copy");
-    e.move(E::L, E::postinc(0), E::postinc(1));
-    e.dbra(7, "copy");
-    // Checksum of the 128 words copied.
-    e.movea(E::L, E::imm(0x20000), 0);
-    e.moveq(0, 0);
-    e.move(E::W, E::imm(127), E::d(7));
-    e.label("sum");
-    e.add(E::W, E::postinc(0), 0);
-    e.eor(E::W, 7, E::d(0));
-    e.dbra(7, "sum");
-    e.move(E::W, E::d(0), E::absl(0x30000));
-    // Search for a word that is not there.
-    e.movea(E::L, E::imm(0x10000), 0);
-    e.move(E::W, E::imm(0xFFFF), E::d(1));
-    e.moveq(63, 7);
-    e.label("find");
-    e.cmp(E::W, E::postinc(0), 1);
-    e.bcc(E::EQ, "found");
-    e.dbra(7, "find");
-    e.label("found");
-    // A chain of three calls.
-    e.jsr(E::absl("f1"));
+    vt::emit_integer_program(e, {}, "");
     e.bra("main");
-    e.label("f1");
-    e.addq(E::L, 1, E::d(2));
-    e.jsr(E::absl("f2"));
-    e.rts();
-    e.label("f2");
-    e.addq(E::L, 1, E::d(3));
-    e.jsr(E::absl("f3"));
-    e.rts();
-    e.label("f3");
-    e.addq(E::W, 1, E::d(4));
-    e.rts();
+    vt::emit_integer_subroutines(e, "");
     load_image(e);
-    for (uint32_t a = 0; a < 0x200; a += 2) {
-        poke8(0x10000 + a, uint8_t(a));
-        poke8(0x10001 + a, uint8_t(a * 7));
-    }
+    for (uint32_t a = 0; a < 0x200; a++) poke8(0x10000 + a, vt::checksum_source_byte(a));
 }
 
 void build_rest_program() {
-    using E = vt::M68kEmitter;
-    E e(0x400);
+    vt::M68kEmitter e(0x400);
     e.label("main");
-    // Shift-and-add: D3 = D1 * D2 over the 16 bits of D2.
-    e.move(E::L, E::imm(0x1234), E::d(1));
-    e.move(E::W, E::imm(0x5679), E::d(2));
-    e.moveq(0, 3);
-    e.moveq(15, 7);
-    e.label("mul");
-    e.lsr(E::W, 1, 2);
-    e.bcc(E::CC, "zero");
-    e.add(E::L, E::d(1), 3);
-    e.label("zero");
-    e.lsl(E::L, 1, 1);
-    e.dbra(7, "mul");
-    // The same product by MULU, then a quotient and remainder by DIVU.
-    e.move(E::W, E::imm(0x1234), E::d(0));
-    e.mulu(E::imm(0x5679), 0);
-    e.divu(E::imm(1000), 0);
-    // A flag byte: test each bit, set those that are clear.
-    e.lea(E::absl(0x30000), 0);
-    e.clr(E::B, E::ind(0));
-    e.moveq(7, 7);
-    e.label("bits");
-    e.bit_reg(E::BTST, 7, E::ind(0));
-    e.bcc(E::NE, "next");
-    e.bit_reg(E::BSET, 7, E::ind(0));
-    e.label("next");
-    e.dbra(7, "bits");
-    e.btst(7, E::ind(0));
-    // A BCD counter.
-    e.moveq(1, 5);
-    e.andi_ccr(0xEF);
-    e.abcd(5, 6);
-    // MOVEM around a chain of calls.
-    e.jsr(E::absl("f1"));
+    vt::emit_rest_program(e, {}, "");
     e.bra("main");
-    e.label("f1");
-    e.movem_store(E::L, 0x030F, E::predec(7));  // D0-D3, A0, A1
-    e.moveq(3, 0);
-    e.jsr(E::absl("f2"));
-    e.movem_load(E::L, 0x030F, E::postinc(7));
-    e.rts();
-    e.label("f2");
-    e.movem_store(E::L, 0x0003, E::predec(7));  // D0, D1
-    e.asl(E::L, 2, 0);
-    e.movem_load(E::L, 0x0003, E::postinc(7));
-    e.rts();
+    vt::emit_rest_subroutines(e, "");
     load_image(e);
 }
 
