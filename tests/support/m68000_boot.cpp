@@ -32,9 +32,19 @@ std::vector<uint8_t> build_boot_program(const M68kBootLayout& l, uint32_t* check
     e.dbra(7, "clear");
     e.illegal();
     e.trap(0);
+    for (const auto& [a, v] : l.setup_writes) e.move(E::B, E::imm(v), E::absl(a));
     e.move_to_sr(0x2000);
     e.label("loop");
     e.jsr(E::absl("checksum"));
+    if (l.ramp) {
+        e.lea(E::absl(l.ramp), 0);
+        e.moveq(0, 0);
+        e.move(E::W, E::imm(255), E::d(7));
+        e.label("ramp");
+        e.move(E::B, E::d(0), E::ind(0));
+        e.addq(E::B, 1, E::d(0));
+        e.dbra(7, "ramp");
+    }
     e.stop(0x2000);
     e.bra("loop");
 
@@ -56,7 +66,7 @@ std::vector<uint8_t> build_boot_program(const M68kBootLayout& l, uint32_t* check
     e.movem_store(E::L, 0x7FFF, E::predec(7));  // D0-D7, A0-A6
     e.addq(E::W, 1, E::absl(ram + BOOT_FRAMES));
     for (size_t i = 0; i < l.inputs.size(); i++)
-        e.move(E::W, E::absl(l.inputs[i]), E::absl(ram + BOOT_INPUTS + 2 * uint32_t(i)));
+        e.move(l.input_size == 1 ? E::B : E::W, E::absl(l.inputs[i]), E::absl(ram + BOOT_INPUTS + 2 * uint32_t(i)));
     for (const auto& [a, v] : l.irq_writes) e.move(E::W, E::imm(v), E::absl(a));
     e.movem_load(E::L, 0x7FFF, E::postinc(7));
     e.rte();
@@ -102,11 +112,11 @@ int64_t boot_checksum_on_fixture(const std::vector<uint8_t>& image, const M68kBo
 }
 
 BootOutcome run_boot(const GameEntry& entry, uint32_t row, const M68kBootLayout& layout, RegionImages regions,
-                     RunOptions options) {
+                     RunOptions options, int cpu) {
     static MachineDescription drv;
     static GameEntry game;
     drv = *entry.drv;
-    drv.cpu[0].cpu_type = (drv.cpu[0].cpu_type & ~0xFFu) | row;
+    drv.cpu[cpu].cpu_type = (drv.cpu[cpu].cpu_type & ~0xFFu) | row;
     game = entry;
     game.drv = &drv;
     game.name = "m68kboot";
@@ -118,21 +128,25 @@ BootOutcome run_boot(const GameEntry& entry, uint32_t row, const M68kBootLayout&
     game_list = list;
 
     uint32_t entry_point = 0;
-    regions[MEMREGION_CPU1] = build_boot_program(layout, &entry_point);
+    const uint32_t region = MEMREGION_CPU1 + uint32_t(cpu);
+    regions[region] = build_boot_program(layout, &entry_point);
     const uint32_t ram = layout.ram;
-    options.capture_ranges.push_back({0, ram, ram + BOOT_OUT - 1});
+    options.capture_ranges.push_back({cpu, ram, ram + BOOT_OUT - 1});
     BootOutcome out;
     out.run = run_game("m68kboot", regions, options);
     out.model = m68000_state.model;
     game_list = saved;
     const RunResult& r = out.run;
-    out.frames = r.word(0, ram + BOOT_FRAMES);
-    out.exceptions = r.word(0, ram + BOOT_EXCEPTIONS);
-    out.traps = r.word(0, ram + BOOT_TRAPS);
-    out.passes = r.word(0, ram + BOOT_PASSES);
-    out.checksum = uint32_t(r.word(0, ram + BOOT_CHECKSUM)) << 16 | r.word(0, ram + BOOT_CHECKSUM + 2);
-    for (size_t i = 0; i < layout.inputs.size(); i++) out.inputs.push_back(r.word(0, ram + BOOT_INPUTS + 2 * uint32_t(i)));
-    out.fixture_checksum = boot_checksum_on_fixture(regions[MEMREGION_CPU1], layout, entry_point, row);
+    out.frames = r.word(cpu, ram + BOOT_FRAMES);
+    out.exceptions = r.word(cpu, ram + BOOT_EXCEPTIONS);
+    out.traps = r.word(cpu, ram + BOOT_TRAPS);
+    out.passes = r.word(cpu, ram + BOOT_PASSES);
+    out.checksum = uint32_t(r.word(cpu, ram + BOOT_CHECKSUM)) << 16 | r.word(cpu, ram + BOOT_CHECKSUM + 2);
+    for (size_t i = 0; i < layout.inputs.size(); i++) {
+        uint32_t w = r.word(cpu, ram + BOOT_INPUTS + 2 * uint32_t(i));
+        out.inputs.push_back(layout.input_size == 1 ? w >> 8 : w);
+    }
+    out.fixture_checksum = boot_checksum_on_fixture(regions[region], layout, entry_point, row);
     return out;
 }
 

@@ -40,8 +40,11 @@ struct M68kBootLayout {
     uint32_t ram_size = 0;
     uint32_t stack = 0;           // the SSP vector
     int level = 1;                // the board's interrupt level (autovectored)
-    std::vector<uint32_t> inputs;  // input words copied by the interrupt routine
+    std::vector<uint32_t> inputs;  // inputs copied by the interrupt routine (words, or bytes)
+    int input_size = 2;
     std::vector<std::pair<uint32_t, uint16_t>> irq_writes;  // word writes the routine makes (acknowledges)
+    std::vector<std::pair<uint32_t, uint8_t>> setup_writes;  // byte writes before the mask is lowered
+    uint32_t ramp = 0;  // non-zero: a byte port written 0-255 after every checksum pass (a DAC's ramp)
 };
 
 // The variables the program keeps at the start of the work RAM.
@@ -61,9 +64,9 @@ enum : uint32_t {
 // to a counting handler that steps over the word that raised it; the
 // board's level to the interrupt routine, TRAP #0 to its service. It clears
 // the work RAM with MOVEM and DBRA, takes one ILLEGAL and one TRAP #0,
-// lowers the mask with MOVE to SR and loops: the checksum subroutine (both
-// synthetic programs on registers it clears first, folded into one long),
-// then STOP #$2000. The interrupt routine saves every register with MOVEM,
+// makes the board's set-up writes, lowers the mask with MOVE to SR and
+// loops: the checksum subroutine (both synthetic programs on registers it
+// clears first, folded into one long), the ramp when asked, then STOP #$2000. The interrupt routine saves every register with MOVEM,
 // counts, copies the inputs, makes the board's writes and returns with RTE.
 // The image is rom_size bytes; `checksum_entry` receives the subroutine's
 // address (it returns with RTS).
@@ -77,8 +80,8 @@ int64_t boot_checksum_on_fixture(const std::vector<uint8_t>& image, const M68kBo
                                  uint32_t checksum_entry, uint32_t cpu_type);
 
 // A run of the boot program on a board: `entry` (a listed or test entry)
-// copied with its main CPU's type set to `row` (32, 33 or 34), the program as
-// its first CPU region. The summary comes from the work RAM after the run.
+// copied with CPU `cpu`'s type set to `row` (32, 33 or 34), the program as
+// that CPU's region. The summary comes from the work RAM after the run.
 struct BootOutcome {
     RunResult run;
     uint32_t frames = 0, exceptions = 0, traps = 0, passes = 0, checksum = 0;
@@ -89,6 +92,6 @@ struct BootOutcome {
 // The model a row's reset selects.
 constexpr uint32_t model_of_row(uint32_t row) { return row == 33 ? 2 : row == 34 ? 8 : 1; }
 BootOutcome run_boot(const GameEntry& entry, uint32_t row, const M68kBootLayout& layout, RegionImages regions,
-                     RunOptions options);
+                     RunOptions options, int cpu = 0);
 
 }  // namespace vt
