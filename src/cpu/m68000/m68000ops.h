@@ -65,10 +65,10 @@ ALWAYS_INLINE void write_dn(uint32_t reg, uint32_t v) {
 // full form (bit 8): base and index each suppressible, a base displacement
 // of 0, 1 or 2 words, and memory indirection before or after the index with
 // an outer displacement. A base suppressed in a PC mode is 0 (the PC is not
-// added). The reserved encodings (base displacement size 0, I/IS 4 or an
-// indirection with an index suppressed beyond the post-indexed forms) act as
-// their nearest defined form: no displacement, no indirection. Each memory
-// indirection costs its long read.
+// added). The reserved encodings act as the nearest defined form: a base
+// displacement size of 0 as no displacement, I/IS 4 as no indirection, and
+// I/IS 5-7 with the index suppressed as 1-3. The full form costs 2 cycles
+// more than the brief one, a memory indirection 8 (its long read).
 NOINLINE uint32_t index_ea_020(uint32_t base, uint32_t ext) {
     uint32_t xn = S.dar[(ext >> 12) & 15];
     if (!(ext & 0x800)) xn = uint32_t(int32_t(int16_t(xn)));
@@ -1630,12 +1630,13 @@ void op_bitfield() {
     uint32_t width = (((ext & 0x20) ? REG_D[ext & 7] : ext) - 1) % 32 + 1;
     uint32_t mask = 0xFFFFFFFFu >> (32 - width);
     uint32_t rn = (ext >> 12) & 7;
+    uint32_t insert = REG_D[rn] & mask;  // BFINS: taken before the field's register changes
     uint32_t field;
     auto result = [&](uint32_t f) -> uint32_t {
         if constexpr (OP == BF_CHG) return ~f & mask;
         else if constexpr (OP == BF_CLR) return 0;
         else if constexpr (OP == BF_SET) return mask;
-        else return REG_D[rn] & mask;
+        else return insert;
     };
     if constexpr (M == DN) {
         uint32_t& d = REG_D[op_reg()];
@@ -1675,7 +1676,7 @@ void op_bitfield() {
         }
         charge(bf_cycles_mem<OP> + ea_time(1, M) + (five ? 4 : 0));
     }
-    uint32_t shown = OP == BF_INS ? REG_D[rn] & mask : field;
+    uint32_t shown = OP == BF_INS ? insert : field;
     S.flag_n = shown & (1u << (width - 1));
     S.flag_nz = shown;
     S.flag_v = S.flag_c = 0;

@@ -321,6 +321,7 @@ TEST_F(M68020, BitFieldsAtTheirCorners) {
         {"BFFFO of a zero field", 0xEDC3, 0x1208, 0, 0, 0xFF00FFFF, 16, 0xFF00FFFF, 0x4},
         {"BFEXTU D3{28:8} wraps", 0xE9C3, 0x1708, 0, 0, 0xA000000B, 0xBA, 0xA000000B, 0x8},
         {"BFINS D1,D3{28:8} wraps", 0xEFC3, 0x1708, 0, 0, 0xA000000B, keep, 0xA0000005, 0x0},
+        {"BFINS D1,D1{0:4}: the flags of the value inserted", 0xEFC1, 0x1004, 0, 0, 0, 0xAA5A5A5A, 0, 0x8},
         {"BFCLR D3{0:0} (width 32)", 0xECC3, 0x0000, 0, 0, 0x80000000, keep, 0, 0x8},
         {"BFSET D3{D2:4}, D2 = 33", 0xEEC3, 0x0884, 0, 33, 0, keep, 0x78000000, 0x4},
         {"BFTST (A0){0:D2}, width 40 is 8", 0xE8D0, 0x0022, 0x6000, 40, 0, keep, 0, 0x0},
