@@ -97,7 +97,9 @@ int64_t boot_checksum_on_fixture(const std::vector<uint8_t>& image, const M68kBo
     sst::Fixture fx;
     std::string error;
     if (!fx.start(cpu_type, error)) return -1;
-    for (uint32_t a = 0; a < image.size(); a++) fx.poke(a, image[a]);
+    size_t used = image.size();  // the fixture's RAM starts cleared: only the bytes up to the last non-zero one
+    while (used && !image[used - 1]) used--;
+    for (uint32_t a = 0; a < used; a++) fx.poke(a, image[a]);
     const uint32_t sp = l.stack - 4;
     for (int i = 0; i < 4; i++) fx.poke(sp + uint32_t(i), uint8_t(FIXTURE_RETURN >> (24 - 8 * i)));
     fx.cpu->reset(nullptr);

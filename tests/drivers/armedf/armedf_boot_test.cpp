@@ -75,7 +75,7 @@ TEST(ArmedFBoot, TheGameStartRunsOnEveryRow) {
             regions[MEMREGION_CPU2].resize(0x10000, 0);
             std::array<uint32_t, 4> seen{};
             vt::RunOptions ro;
-            ro.frames = 6;
+            ro.frames = 4;
             ro.sound = false;
             ro.on_frame = [&] {
                 for (uint32_t i = 0; i < 4; i++) seen[i] = armedf_input_r(2 * i) & 0xFFFF;

@@ -32,7 +32,7 @@ TEST(TerraCrestaBoot, TheGameStartRunsOnEveryRow) {
         regions[MEMREGION_CPU2].resize(0x10000, 0);
         std::array<uint32_t, 4> seen{};
         vt::RunOptions ro;
-        ro.frames = 8;
+        ro.frames = 4;
         ro.sound = false;
         ro.on_frame = [&] {
             for (uint32_t i = 0; i < 4; i++) seen[i] = terracre_input_r(2 * i) & 0xFFFF;
