@@ -569,15 +569,12 @@ inline bool loopable(uint32_t w) {
 // refills the prefetch and costs what it does outside loop mode.
 constexpr int LOOP_BRANCH_CYCLES = 2;
 
+// The 68010's DBcc with displacement -4: enters, runs in and leaves loop
+// mode. Kept out of line, off the ordinary DBcc's path.
 template <int CC>
-void op_dbcc() {
-    uint32_t base = S.pc;
-    uint32_t disp = sext<int16_t>(fetch_16());
-    bool in_loop = false;
-    if (S.model == 2 && disp == 0xFFFFFFFCu) {
-        in_loop = S.loop_pc == S.prev_pc;
-        if (!in_loop && loopable(m68000_opcode_word_at(base - 4))) S.loop_pc = S.prev_pc;
-    }
+__attribute__((noinline)) void dbcc_loop_010(uint32_t base, uint32_t disp) {
+    bool in_loop = S.loop_pc == S.prev_pc;
+    if (!in_loop && loopable(m68000_opcode_word_at(base - 4))) S.loop_pc = S.prev_pc;
     if (cond<CC>()) {
         charge(12);
         S.loop_pc = 1;
@@ -592,6 +589,29 @@ void op_dbcc() {
     } else {
         charge(14);
         S.loop_pc = 1;
+    }
+}
+
+template <int CC>
+void op_dbcc() {
+    uint32_t base = S.pc;
+    uint32_t disp = sext<int16_t>(fetch_16());
+    if (__builtin_expect(S.model == 2, 0) && disp == 0xFFFFFFFCu) {
+        dbcc_loop_010<CC>(base, disp);
+        return;
+    }
+    if (cond<CC>()) {
+        charge(12);
+        return;
+    }
+    uint32_t r = op_reg();
+    uint32_t count = (REG_D[r] - 1) & 0xFFFF;
+    write_dn<2>(r, count);
+    if (count != 0xFFFF) {
+        jump(base + disp);
+        charge(10);
+    } else {
+        charge(14);
     }
 }
 
