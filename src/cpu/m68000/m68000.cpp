@@ -19,9 +19,15 @@
 // by memory; outside such memory the words are looked up one by one (and
 // read as 0xFFFF where no memory is mapped), so no fetch reads past a region.
 //
+// The 68010 and 020 models stack format 0 frames; the 020 models also format
+// 2 (the instruction's address: CHK, CHK2, TRAPcc, TRAPV, trace, zero
+// divide) and, for an interrupt taken with M set, format 0 on the master
+// stack and the format-1 throwaway frame on the interrupt stack. T0 traces
+// the instructions that change the flow of the program or load SR.
+//
 // Left out: address and bus errors (odd word and long accesses are split by
-// the dispatch), the cycle-exact bus, and the 020's own instructions (the
-// 68010's RTE reads the format word; only format 0 is accepted).
+// the dispatch), the cycle-exact bus, the caches (CACR and CAAR are only
+// stored) and the coprocessor interface (line F takes vector 11).
 #include "cpu/m68000/m68000.h"
 
 #include <cstdio>

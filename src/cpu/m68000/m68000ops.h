@@ -19,7 +19,10 @@
 // register, MULU, MULS, DIVU, DIVS) the count follows the chip: by the bit
 // number, by the bits of the multiplier, by the steps of the divide. An
 // instruction that raises an exception charges the chip's total for it
-// minus the frame's entry for the vector. Flags live in the state as "zero
+// minus the frame's entry for the vector. The 68010 and 020 models charge
+// the same figures for the instructions they share with the 68000, except
+// the 68010's loop mode and exception entries; the instructions of their own
+// carry their own. Flags live in the state as "zero
 // or non-zero" words: N, V, C and X keep the sign bit of the result's size,
 // Z is kept inverted as the result itself.
 #pragma once
