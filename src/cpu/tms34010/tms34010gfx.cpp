@@ -283,6 +283,9 @@ void line() {
         if (w == 1 || w == 2) logerror("LINE XY  %08X - Window Checking Mode %d not supported\n", S.pc, w);
         S.P = 1;
         breg(TEMP) = (S.op & 0x80) ? 1 : 0;
+        const uint32_t at = breg(DADDR), size = breg(DYDX);
+        logerror("%08X:LINE (%d,%d)-(%d,%d)\n", S.pc, xpart(at), ypart(at), xpart(at) + xpart(size),
+                 ypart(at) + ypart(size));
     }
     int32_t& count = S.regs[COUNT << 4];
     if (count <= 0) {
