@@ -215,9 +215,15 @@ template <int R> void tms34010_op_pixt_r_i();
 template <int R> void tms34010_op_pixt_i_r();
 template <int R> void tms34010_op_pixt_i_i();
 void tms34010_op_line();
-// The block transfers: FORM 0-3 PIXBLT L,L / L,XY / XY,L / XY,XY, 4 and 5
-// PIXBLT B,L / B,XY, 6 and 7 FILL L / FILL XY.
-template <int FORM> void tms34010_op_blt();
+// The block transfers.
+void tms34010_pixblt_l_l();
+void tms34010_pixblt_l_xy();
+void tms34010_pixblt_xy_l();
+void tms34010_pixblt_xy_xy();
+void tms34010_pixblt_b_l();
+void tms34010_pixblt_b_xy();
+void tms34010_fill_l();
+void tms34010_fill_xy();
 // The 80 transfer functions in 1,280 entries: block x 320 + size index x 64
 // + PP x 2 + T; block 0 PIXBLT left to right, 1 right to left, 2 PIXBLT B,
 // 3 FILL. Arguments (source linear, destination linear).

@@ -352,24 +352,24 @@ uint32_t blt_min(uint32_t d, uint32_t m, uint32_t s) {
     return int32_t(s) < int32_t(e) ? s : e;
 }
 
-constexpr BltOp blt_ops[32] = {
+constexpr BltOp tms34010_blt_raster_ops[32] = {
     blt_replace, blt_and, blt_and_not_d, blt_zero, blt_or_not_d, blt_xnor, blt_not_d, blt_nor,
     blt_or, blt_keep, blt_xor, blt_not_s_and, blt_ones, blt_not_s_or, blt_nand, blt_not_s,
     blt_add, blt_adds, blt_sub, blt_subs, blt_max, blt_min, blt_replace, blt_replace,
     blt_replace, blt_replace, blt_replace, blt_replace, blt_replace, blt_replace, blt_replace, blt_replace};
-constexpr int32_t blt_op_cycles[32] = {2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+constexpr int32_t tms34010_blt_raster_op_cycles[32] = {2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
                                        4, 5, 5, 6, 5, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr uint8_t blt_size_index[32] = {0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3,
+constexpr uint8_t tms34010_blt_size_index[32] = {0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3,
                                         4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 
-BltOp current_blt_op = blt_replace;
-int32_t current_blt_op_cycles = 2;
+BltOp tms34010_current_blt_op = blt_replace;
+int32_t tms34010_current_blt_op_cycles = 2;
 
 using WordRead = uint32_t (*)(uint32_t);
 using WordWrite = void (*)(uint32_t, uint32_t);
 
 // Clips the destination rectangle to the window; returns the extra cycles.
-int32_t window_clip(int32_t size, bool src_linear) {
+int32_t tms34010_window_clip(int32_t size, bool src_linear) {
     const uint32_t w = S.window_checking;
     if (w == 0) return 0;
     if (w != 3) logerror("Window mode %d not supported!\n", w);
@@ -412,15 +412,15 @@ int32_t window_clip(int32_t size, bool src_linear) {
 }
 
 inline int32_t words_of(int32_t left, int32_t right, int32_t full) { return full + (left ? 1 : 0) + (right ? 1 : 0); }
-int32_t pixblt_cycles(int32_t left, int32_t right, int32_t full, int32_t rows, int32_t c) {
+int32_t tms34010_pixblt_cycles(int32_t left, int32_t right, int32_t full, int32_t rows, int32_t c) {
     const int32_t words = words_of(left, right, full);
     return rows * (words * (c + 2) + 2 * words) + 2;
 }
-int32_t pixblt_b_cycles(int32_t left, int32_t right, int32_t full, int32_t rows, int32_t c, int32_t bpp) {
+int32_t tms34010_pixblt_b_cycles(int32_t left, int32_t right, int32_t full, int32_t rows, int32_t c, int32_t bpp) {
     const int32_t words = words_of(left, right, full);
     return rows * (words * (c + 2) + 2 * ((words * bpp) / 16)) + 2;
 }
-int32_t fill_cycles(int32_t left, int32_t right, int32_t full, int32_t rows, int32_t c) {
+int32_t tms34010_fill_cycles(int32_t left, int32_t right, int32_t full, int32_t rows, int32_t c) {
     return rows * (words_of(left, right, full) * (c + 2)) + 2;
 }
 
@@ -493,19 +493,19 @@ inline void merge(uint32_t& dword, uint32_t dmask, uint32_t s) {
     } else if constexpr (KIND == 1) {
         if (s) dword = (dword & ~dmask) | s;
     } else {
-        const uint32_t r = current_blt_op(dword, dmask, s) & 0xFFFF;
+        const uint32_t r = tms34010_current_blt_op(dword, dmask, s) & 0xFFFF;
         if (KIND == 2 || r) dword = (dword & ~dmask) | r;
     }
 }
 
 template <int KIND>
 inline int32_t cost_value() {
-    return KIND == 0 ? 2 : KIND == 1 ? 4 : KIND == 2 ? current_blt_op_cycles : current_blt_op_cycles + 2;
+    return KIND == 0 ? 2 : KIND == 1 ? 4 : KIND == 2 ? tms34010_current_blt_op_cycles : tms34010_current_blt_op_cycles + 2;
 }
 
 // PIXBLT with a pixel source: SIZE index 0-4, KIND 0-3, RTL rows right to left.
 template <int SIZEI, int KIND, bool RTL>
-void pixblt(int src_linear_arg, int dst_linear_arg) {
+void tms34010_pixblt_variant(int src_linear_arg, int dst_linear_arg) {
     constexpr int32_t SZ = 1 << SIZEI;
     constexpr uint32_t pm = SZ == 16 ? 0xFFFF : (1u << SZ) - 1;
     constexpr int32_t ppw = 16 / SZ;
@@ -516,7 +516,7 @@ void pixblt(int src_linear_arg, int dst_linear_arg) {
         choose_access(rdw, wrw, tms34010_shiftreg_word_r);
         uint32_t& pattrn = breg(PATTRN);
         pattrn = src_linear ? 7 : 9;
-        if (!dst_linear) pattrn += uint32_t(window_clip(SZ, src_linear) + 2 + (src_linear ? 0 : 1));
+        if (!dst_linear) pattrn += uint32_t(tms34010_window_clip(SZ, src_linear) + 2 + (src_linear ? 0 : 1));
         uint32_t saddr = src_linear ? breg(SADDR) : xytol(breg(SADDR));
         uint32_t daddr = dst_linear ? breg(DADDR) : xytol(breg(DADDR));
         saddr &= ~uint32_t(SZ - 1);
@@ -538,7 +538,7 @@ void pixblt(int src_linear_arg, int dst_linear_arg) {
         }
         int32_t left, right, full;
         row_split<SZ, RTL>(daddr, dx, left, right, full);
-        pattrn += uint32_t(pixblt_cycles(left, right, full, dy, cost_value<KIND>()));
+        pattrn += uint32_t(tms34010_pixblt_cycles(left, right, full, dy, cost_value<KIND>()));
         S.P = 1;
         for (int32_t row = 0; row < dy; row++) {
             row_split<SZ, RTL>(daddr, dx, left, right, full);
@@ -665,7 +665,7 @@ void expand(int, int dst_linear_arg) {
         choose_access(rdw, wrw, FILL ? tms34010_shiftreg_peek_r : tms34010_shiftreg_word_r);
         uint32_t& pattrn = breg(PATTRN);
         pattrn = 4;
-        if (!dst_linear) pattrn += uint32_t(window_clip(FILL ? 0 : 1, true) + 2);
+        if (!dst_linear) pattrn += uint32_t(tms34010_window_clip(FILL ? 0 : 1, true) + 2);
         uint32_t saddr = breg(SADDR);
         uint32_t daddr = dst_linear ? breg(DADDR) : xytol(breg(DADDR));
         const uint32_t dydx = breg(DYDX);
@@ -674,8 +674,8 @@ void expand(int, int dst_linear_arg) {
         daddr &= ~uint32_t(SZ - 1);
         int32_t left, right, full;
         row_split<SZ, false>(daddr, dx, left, right, full);
-        if (FILL) pattrn += uint32_t(fill_cycles(left, right, full, dy, cost_value<KIND>()));
-        else pattrn += uint32_t(pixblt_b_cycles(left, right, full, dy, cost_value<KIND>(), SZ));
+        if (FILL) pattrn += uint32_t(tms34010_fill_cycles(left, right, full, dy, cost_value<KIND>()));
+        else pattrn += uint32_t(tms34010_pixblt_b_cycles(left, right, full, dy, cost_value<KIND>(), SZ));
         S.P = 1;
         const uint32_t sptch = breg(SPTCH), dptch = breg(DPTCH);
         const uint32_t c0 = breg(COLOR0), c1 = breg(COLOR1);
@@ -730,14 +730,23 @@ void expand(int, int dst_linear_arg) {
     blt_complete(SZ, true, dst_linear, FILL ? 0 : 2);
 }
 
+template <int SIZEI, int KIND>
+void tms34010_pixblt_b_variant(int, int dst_is_linear) {
+    expand<SIZEI, KIND, false>(0, dst_is_linear);
+}
+template <int SIZEI, int KIND>
+void tms34010_fill_variant(int, int dst_is_linear) {
+    expand<SIZEI, KIND, true>(0, dst_is_linear);
+}
+
 using BltVariant = void (*)(int src_linear, int dst_linear);
 
 template <int BLOCK, int SIZEI, int KIND>
 constexpr BltVariant variant_of() {
-    if constexpr (BLOCK == 0) return pixblt<SIZEI, KIND, false>;
-    else if constexpr (BLOCK == 1) return pixblt<SIZEI, KIND, true>;
-    else if constexpr (BLOCK == 2) return expand<SIZEI, KIND, false>;
-    else return expand<SIZEI, KIND, true>;
+    if constexpr (BLOCK == 0) return tms34010_pixblt_variant<SIZEI, KIND, false>;
+    else if constexpr (BLOCK == 1) return tms34010_pixblt_variant<SIZEI, KIND, true>;
+    else if constexpr (BLOCK == 2) return tms34010_pixblt_b_variant<SIZEI, KIND>;
+    else return tms34010_fill_variant<SIZEI, KIND>;
 }
 
 template <int BLOCK, int SIZEI>
@@ -785,10 +794,10 @@ void blt_handler() {
         const uint32_t dydx = breg(DYDX);
         logerror("%08X:%s (%dx%d)\n", S.pc, names[FORM], xpart(dydx), ypart(dydx));
     }
-    current_blt_op = blt_ops[pp];
-    current_blt_op_cycles = blt_op_cycles[pp];
+    tms34010_current_blt_op = tms34010_blt_raster_ops[pp];
+    tms34010_current_blt_op_cycles = tms34010_blt_raster_op_cycles[pp];
     const uint32_t block = FORM < 4 ? ((control & 0x0100) ? 1 : 0) : FORM < 6 ? 2 : 3;
-    const uint32_t index = block * 320 + blt_size_index[S.ioregs[TMS34010_PSIZE] & 31] * 64u + pp * 2 + t;
+    const uint32_t index = block * 320 + tms34010_blt_size_index[S.ioregs[TMS34010_PSIZE] & 31] * 64u + pp * 2 + t;
     if (FORM < 4) tms34010_blt_variants[index]((FORM & 2) ? 0 : 1, (FORM & 1) ? 0 : 1);
     else tms34010_blt_variants[index](1, (FORM & 1) ? 0 : 1);
 }
@@ -833,7 +842,14 @@ template <int R> void tms34010_op_pixt_r_i() { pixt_r_i<R>(); }
 template <int R> void tms34010_op_pixt_i_r() { pixt_i_r<R>(); }
 template <int R> void tms34010_op_pixt_i_i() { pixt_i_i<R>(); }
 void tms34010_op_line() { line(); }
-template <int FORM> void tms34010_op_blt() { blt_handler<FORM>(); }
+void tms34010_pixblt_l_l() { blt_handler<0>(); }
+void tms34010_pixblt_l_xy() { blt_handler<1>(); }
+void tms34010_pixblt_xy_l() { blt_handler<2>(); }
+void tms34010_pixblt_xy_xy() { blt_handler<3>(); }
+void tms34010_pixblt_b_l() { blt_handler<4>(); }
+void tms34010_pixblt_b_xy() { blt_handler<5>(); }
+void tms34010_fill_l() { blt_handler<6>(); }
+void tms34010_fill_xy() { blt_handler<7>(); }
 
 #define TMS34010_BOTH_FILES(name) template void name<0>(); template void name<1>();
 TMS34010_BOTH_FILES(tms34010_op_addxy)
@@ -851,11 +867,3 @@ TMS34010_BOTH_FILES(tms34010_op_pixt_r_i)
 TMS34010_BOTH_FILES(tms34010_op_pixt_i_r)
 TMS34010_BOTH_FILES(tms34010_op_pixt_i_i)
 #undef TMS34010_BOTH_FILES
-template void tms34010_op_blt<0>();
-template void tms34010_op_blt<1>();
-template void tms34010_op_blt<2>();
-template void tms34010_op_blt<3>();
-template void tms34010_op_blt<4>();
-template void tms34010_op_blt<5>();
-template void tms34010_op_blt<6>();
-template void tms34010_op_blt<7>();

@@ -442,9 +442,10 @@ TEST_F(Blt, EveryFormSizeAndDirectionMatchesTheModel) {
                 const uint32_t per_row = 1024 / (ps == 3 ? 2 : ps);  // XY positions a row
                 const uint16_t op = ops[(seed >> 8) % 14];
                 const bool t = (seed >> 3) & 1;
-                const bool w3 = variant >= 4;
+                // W = 3 on variant 4, W = 1 (clips as 3) on variant 5.
+                const uint16_t wbits = variant == 4 ? 0xC0 : variant == 5 ? 0x40 : 0;
                 const uint16_t dirs = f < BL ? uint16_t((variant & 3) << 8) : 0;
-                BltCase c{Form(f), ps, uint16_t(dirs | (t ? 0x20 : 0) | (w3 ? 0xC0 : 0) | (op << 10)),
+                BltCase c{Form(f), ps, uint16_t(dirs | (t ? 0x20 : 0) | wbits | (op << 10)),
                           int32_t(1 + (seed >> 12) % std::min<uint32_t>(per_row / 2 - 3, 40)),
                           int32_t(1 + (seed >> 20) % 12), 0, 0, 0, 0};
                 const bool src_xy = f == XYL || f == XYXY, dst_xy = f == LXY || f == XYXY || f == BXY || f == FXY;
