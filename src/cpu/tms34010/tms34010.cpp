@@ -271,6 +271,10 @@ uint32_t tms34010_cpu_get_context(void* buffer) {
 
 void tms34010_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&ctx, buffer, sizeof ctx);
+    // A host may have written CONTROL, PSIZE or DPYCTL while the context
+    // was out: choose the pixel functions for what they hold now.
+    tms34010_set_raster_op();
+    tms34010_set_pixel_functions();
     revalidate();
     tms34010_check_interrupt();
 }

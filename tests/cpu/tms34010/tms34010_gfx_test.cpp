@@ -155,6 +155,18 @@ TEST_F(Gfx, PixelReadsAndShiftRegisterMode) {
     EXPECT_EQ(m.ctx().pixel_read, tms34010_pixel_function_table[20].read);
 }
 
+TEST_F(Gfx, ContextRestoreChoosesThePixelFunctions) {
+    // A host wrote PSIZE and CONTROL while the context was out.
+    ioreg(TMS34010_PSIZE, 8);
+    TMS34010Context saved;
+    m.cpu->get_context(&saved);
+    tms34010_write_ioreg_of(0, &saved, 2 * TMS34010_PSIZE, 4);
+    tms34010_write_ioreg_of(0, &saved, 2 * TMS34010_CONTROL, 0x20);
+    m.cpu->set_context(&saved);
+    EXPECT_EQ(m.ctx().pixel_write, tms34010_pixel_function_table[12].write);
+    EXPECT_EQ(m.ctx().pixel_read, tms34010_pixel_function_table[22].read);
+}
+
 // ---------------------------------------------------------------------------
 // XY arithmetic, conversion and window codes.
 
