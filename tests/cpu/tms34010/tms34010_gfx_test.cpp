@@ -493,6 +493,19 @@ TEST_F(Blt, EveryFormSizeAndDirectionMatchesTheModel) {
     EXPECT_EQ(n, 8 * 6 * 6);
 }
 
+TEST_F(Blt, EveryRasterOperationWithAndWithoutTransparency) {
+    for (uint16_t pp = 0; pp < 32; pp++)
+        for (uint16_t t = 0; t < 2; t++) {
+            const uint16_t control = uint16_t((pp << 10) | (t << 5));
+            SCOPED_TRACE(testing::Message() << "PP " << pp << " T " << t);
+            check(BltCase{LL, 4, control, 11, 3, 0x10006, 64, 0x58004, 128}, pp * 2u + t);
+            check(BltCase{FXY, 8, control, 7, 2, 0, 0, xy(3, 24), 1024}, pp * 2u + t + 100);
+            check(BltCase{BXY, 16, control, 5, 3, 0x10003, 13, xy(1, 30), 1024}, pp * 2u + t + 200);
+            check(BltCase{XYL, 2, control, 9, 2, xy(5, 1), 1024, 0x58002, 160}, pp * 2u + t + 300);
+            if (HasFailure()) return;
+        }
+}
+
 TEST_F(Blt, UnalignedPitchDrawsEveryRowAtItsOwnPosition) {
     // 129 8-bit pixels a row: each row starts 8 bits further into a word.
     for (Form f : {FL, LL, BL}) {
