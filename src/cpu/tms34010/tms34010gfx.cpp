@@ -575,6 +575,14 @@ void tms34010_pixblt_variant(int src_linear_arg, int dst_linear_arg) {
                     dw++;
                 }
                 for (int32_t n = 0; n < full; n++) {
+                    if (KIND == 0 && shl == 0) {
+                        // Source and destination in step: the whole word moves.
+                        wrw(2 * dw, sword & 0xFFFF);
+                        sword = rdw(2 * sw);
+                        sw++;
+                        dw++;
+                        continue;
+                    }
                     dword = KIND == 0 ? 0 : rdw(2 * dw);
                     dmask = pm;
                     for (int32_t i = 0; i < ppw; i++) {
@@ -620,6 +628,12 @@ void tms34010_pixblt_variant(int src_linear_arg, int dst_linear_arg) {
                 }
                 for (int32_t n = 0; n < full; n++) {
                     dw--;
+                    if (KIND == 0 && shl == 0) {
+                        wrw(2 * dw, sword & 0xFFFF);
+                        sw--;
+                        sword = rdw(2 * sw);
+                        continue;
+                    }
                     dword = KIND == 0 ? 0 : rdw(2 * dw);
                     dmask = top;
                     for (int32_t i = 0; i < ppw; i++) {
@@ -711,6 +725,11 @@ void expand(int, int dst_linear_arg) {
                 dw++;
             }
             for (int32_t n = 0; n < full; n++) {
+                if (FILL && KIND == 0) {
+                    wrw(2 * dw, c1 & 0xFFFF);  // every pixel of the word takes COLOR1's bits
+                    dw++;
+                    continue;
+                }
                 dword = KIND == 0 ? 0 : rdw(2 * dw);
                 dmask = pm;
                 for (int32_t i = 0; i < ppw; i++) pixel();

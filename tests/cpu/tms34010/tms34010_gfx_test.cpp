@@ -506,6 +506,23 @@ TEST_F(Blt, EveryRasterOperationWithAndWithoutTransparency) {
         }
 }
 
+TEST_F(Blt, InStepReplaceCopiesInEveryDirection) {
+    // Source and destination at the same bit of their words: whole words move.
+    for (uint16_t ps : {uint16_t(1), uint16_t(4), uint16_t(8), uint16_t(16)})
+        for (uint16_t dirs = 0; dirs < 4; dirs++) {
+            const uint16_t control = uint16_t(dirs << 8);
+            const int32_t dx = 48 / (ps == 16 ? 2 : 1) + 1;
+            SCOPED_TRACE(testing::Message() << "PSIZE " << ps << " PBH/PBV " << dirs);
+            const uint32_t shift = (dirs & 1) ? uint32_t(dx) * ps : 0;
+            check(BltCase{LL, ps, control, dx, 4, 0x10010 + shift, 2048, 0x58010 + shift, 2048}, 400u + ps + dirs);
+            check(BltCase{XYXY, ps, control, dx / (ps == 1 ? 1 : 2), 5, xy(16 / ps + 1, 1), 1024,
+                          xy(48 / ps + 1, 30), 1024},
+                  500u + ps + dirs);
+            check(BltCase{FL, ps, 0, dx, 3, 0, 0, 0x58004, 1024}, 600u + ps);
+            if (HasFailure()) return;
+        }
+}
+
 TEST_F(Blt, UnalignedPitchDrawsEveryRowAtItsOwnPosition) {
     // 129 8-bit pixels a row: each row starts 8 bits further into a word.
     for (Form f : {FL, LL, BL}) {
