@@ -684,6 +684,17 @@ TEST(Tms34010Blt, ShiftRegisterFillCallsOncePerWordInRowOrder) {
     m.run(1000);
     const std::vector<uint32_t> want_b = {0x20001, 0x58001, 0x58000};
     EXPECT_EQ(shift_calls, want_b);
+    // PIXT: the pixel hooks take the bit address as it is; no cache is used.
+    shift_calls.clear();
+    m.set_a(0, 0x58123);
+    m.set_a(1, 0x58200);
+    m.put(ORIGIN, rr(0xFC00, 0, 1));  // PIXT *A0,*A1
+    m.cpu->set_pc(ORIGIN);
+    m.run(1);
+    const std::vector<uint32_t> want_pixt = {0x58123 | 1, 0x58200};
+    EXPECT_EQ(shift_calls, want_pixt);
+    EXPECT_EQ(m.ctx().pixel_cache_address, 0xFFFFFFE0u);
+    EXPECT_EQ(m.word(0x58200), 0) << "memory untouched";
 }
 
 }  // namespace
