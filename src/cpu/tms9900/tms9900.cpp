@@ -288,7 +288,7 @@ struct Ops {
         }
     }
 
-    static int32_t execute(int32_t cycles) {
+    [[gnu::flatten]] static int32_t execute(int32_t cycles) {
         auto& c = K::c;
         *K::icount = cycles;
         if constexpr (B == B9995) K::ws_open();
@@ -299,7 +299,7 @@ struct Ops {
             } else {
                 K::inhibit_interrupt = 0;
                 c.IR = K::fetch();
-                K::dispatch(c.IR);
+                dispatch_inline<B>(c.IR);
                 if constexpr (B == B9995) {
                     // Overflow interrupt: a level-2 request at once.
                     if ((c.ST & (TMS99_ST_OVIE | TMS99_ST_V)) == (TMS99_ST_OVIE | TMS99_ST_V) &&

@@ -688,6 +688,71 @@ constexpr std::array<Handler, 128> tms9900_opcode_table = make_table_9900<B9900>
 constexpr std::array<Handler, 128> tms9980a_opcode_table = make_table_9900<B9980>();
 constexpr std::array<Handler, 256> tms9995_opcode_table = make_table_9995();
 
+// The execute loop's dispatch: the same handlers as the tables, chosen by a
+// switch over a handler number per opcode row so that they are built into
+// the loop (no call, no frame per instruction). The tables stay for X.
+enum Row : uint8_t {
+    R_ILLEGAL, R_LST_LWP, R_DIVS_MPYS, R_IMMEDIATE, R_SINGLE, R_SHIFT, R_JUMP, R_COC, R_XOP, R_CRU,
+    R_SZC, R_SZCB, R_S, R_SB, R_C, R_CB, R_A, R_AB, R_MOV, R_MOVB, R_SOC, R_SOCB
+};
+
+template <int B>
+constexpr std::array<uint8_t, 256> make_rows() {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; i++) {
+        uint8_t r;
+        if (i >= 0x40) r = uint8_t(R_SZC + 2 * ((i >> 5) - 2) + ((i >> 4) & 1));
+        else if (i >= 0x38) r = R_COC;
+        else if (i >= 0x30) r = R_CRU;
+        else if (i >= 0x2C) r = R_XOP;
+        else if (i >= 0x20) r = R_COC;
+        else if (i >= 0x10) r = R_JUMP;
+        else if (i >= 0x0C) r = R_ILLEGAL;
+        else if (i >= 0x08) r = R_SHIFT;
+        else if (i >= 0x04) r = R_SINGLE;
+        else if (i >= 0x02) r = R_IMMEDIATE;
+        else if (B == B9995) r = i == 0 ? R_LST_LWP : R_DIVS_MPYS;
+        else r = R_ILLEGAL;
+        t[i] = r;
+    }
+    return t;
+}
+
+template <int B>
+inline constexpr std::array<uint8_t, 256> opcode_rows = make_rows<B>();
+
+template <int B>
+[[gnu::always_inline]] inline void dispatch_inline(uint16_t op) {
+    switch (opcode_rows<B>[op >> 8]) {
+    case R_LST_LWP:
+        if constexpr (B == B9995) op_9995_lst_lwp(op);
+        break;
+    case R_DIVS_MPYS:
+        if constexpr (B == B9995) op_9995_divs_mpys(op);
+        break;
+    case R_IMMEDIATE: op_immediate<B>(op); break;
+    case R_SINGLE: op_single<B>(op); break;
+    case R_SHIFT: op_shift<B>(op); break;
+    case R_JUMP: op_jump<B>(op); break;
+    case R_COC: op_coc_xor_mpy_div<B>(op); break;
+    case R_XOP: op_xop<B>(op); break;
+    case R_CRU: op_ldcr_stcr<B>(op); break;
+    case R_SZC: op_two_word<B, 2>(op); break;
+    case R_SZCB: op_two_byte<B, 2>(op); break;
+    case R_S: op_two_word<B, 3>(op); break;
+    case R_SB: op_two_byte<B, 3>(op); break;
+    case R_C: op_two_word<B, 4>(op); break;
+    case R_CB: op_two_byte<B, 4>(op); break;
+    case R_A: op_two_word<B, 5>(op); break;
+    case R_AB: op_two_byte<B, 5>(op); break;
+    case R_MOV: op_two_word<B, 6>(op); break;
+    case R_MOVB: op_two_byte<B, 6>(op); break;
+    case R_SOC: op_two_word<B, 7>(op); break;
+    case R_SOCB: op_two_byte<B, 7>(op); break;
+    default: op_illegal<B>(op); break;
+    }
+}
+
 template <int B>
 inline void Core<B>::dispatch(uint16_t opcode) {
     if constexpr (B == B9900) tms9900_opcode_table[opcode >> 9](opcode);
