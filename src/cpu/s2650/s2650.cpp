@@ -30,15 +30,23 @@ int32_t s2650_icount = 0;
 // ---------------------------------------------------------------------------
 // Shared steps.
 
+// The next address of a sequential fetch: it stays inside the page.
+static S2650_INLINE uint32_t next_in_page(uint32_t pc, uint32_t n) { return (pc & 0x6000) | ((pc + n) & 0x1FFF); }
+
 // Where PAGE + IAR and the cycle counter live while a slice runs: in locals
 // of the execute loop, written back to the record and the published counter
 // before any call that may look at them (memory and port handlers, the
 // interrupt entry, the opcode-base update) and taken back afterwards, since a
-// handler may move the PC or end the slice.
+// handler may move the PC or end the slice. IN_PAGE: the instruction starts
+// at least three bytes before the end of its page, so its bytes are fetched
+// without the wrap to the page's start.
 namespace {
+template <bool IN_PAGE>
 struct Live {
+    static constexpr bool in_page = IN_PAGE;
     uint32_t pc;  // PAGE + IAR
     int32_t left;
+    static S2650_INLINE uint32_t next(uint32_t pc, uint32_t n) { return IN_PAGE ? pc + n : next_in_page(pc, n); }
     S2650_INLINE void out() const {
         S.page = uint16_t(pc & 0x6000);
         S.iar = uint16_t(pc & 0x1FFF);
@@ -51,22 +59,19 @@ struct Live {
 };
 }  // namespace
 
-// The next address of a sequential fetch: it stays inside the page.
-static S2650_INLINE uint32_t next_in_page(uint32_t pc, uint32_t n) { return (pc & 0x6000) | ((pc + n) & 0x1FFF); }
-
-static S2650_INLINE uint32_t fetch_operand(Live& L) {
+static S2650_INLINE uint32_t fetch_operand(auto& L) {
     const uint32_t pc = L.pc;
-    L.pc = next_in_page(pc, 1);
+    L.pc = L.next(pc, 1);
     return cpu_operand_base[pc];
 }
 
 // The two bytes of an absolute address, high first; the second wraps to the
 // page's start like any sequential fetch.
-static S2650_INLINE uint32_t fetch_operand_pair(Live& L) {
+static S2650_INLINE uint32_t fetch_operand_pair(auto& L) {
     const uint32_t pc = L.pc;
-    L.pc = next_in_page(pc, 2);
+    L.pc = L.next(pc, 2);
     const uint32_t h = cpu_operand_base[pc];
-    if ((pc & 0x1FFF) != 0x1FFF) return (h << 8) | cpu_operand_base[pc + 1];
+    if (L.in_page || (pc & 0x1FFF) != 0x1FFF) return (h << 8) | cpu_operand_base[pc + 1];
     return (h << 8) | cpu_operand_base[pc & 0x6000];
 }
 
@@ -82,7 +87,7 @@ static S2650_INLINE void jump(uint32_t a) {
 }
 
 // Inside a slice: the live PC.
-static S2650_INLINE void jump(Live& L, uint32_t a) {
+static S2650_INLINE void jump(auto& L, uint32_t a) {
     L.pc = a & 0x7FFF;
     if (__builtin_expect(active_read_table[L.pc >> 4] != cached_opcode_element, 0)) {
         L.out();
@@ -93,7 +98,7 @@ static S2650_INLINE void jump(Live& L, uint32_t a) {
 
 // Data memory: RAM of the CPU's region directly, the rest through the
 // memory system.
-static S2650_INLINE uint32_t read_data(Live& L, uint32_t a) {
+static S2650_INLINE uint32_t read_data(auto& L, uint32_t a) {
     if (active_read_table[a >> 4] == ELEMENT_RAM) return memory_bank_base[0][a];
     L.out();
     const uint32_t v = mem_read_byte_a16(a);
@@ -101,7 +106,7 @@ static S2650_INLINE uint32_t read_data(Live& L, uint32_t a) {
     return v;
 }
 
-static S2650_INLINE void write_data(Live& L, uint32_t a, uint32_t v) {
+static S2650_INLINE void write_data(auto& L, uint32_t a, uint32_t v) {
     if (active_write_table[a >> 4] == ELEMENT_RAM) {
         memory_bank_base[0][a] = uint8_t(v);
         return;
@@ -111,14 +116,14 @@ static S2650_INLINE void write_data(Live& L, uint32_t a, uint32_t v) {
     L.in();
 }
 
-static S2650_INLINE uint32_t port_read(Live& L, uint32_t port) {
+static S2650_INLINE uint32_t port_read(auto& L, uint32_t port) {
     L.out();
     const uint32_t v = io_port_read(port);
     L.in();
     return v;
 }
 
-static S2650_INLINE void port_write(Live& L, uint32_t port, uint32_t v) {
+static S2650_INLINE void port_write(auto& L, uint32_t port, uint32_t v) {
     L.out();
     io_port_write(port, v);
     L.in();
@@ -134,7 +139,7 @@ static uint32_t pointer_read(uint32_t a) {
     return ((hi << 8) | lo) & 0x7FFF;
 }
 
-static S2650_INLINE uint32_t pointer_read(Live& L, uint32_t a) {
+static S2650_INLINE uint32_t pointer_read(auto& L, uint32_t a) {
     L.out();
     const uint32_t t = pointer_read(a);
     L.in();
@@ -168,7 +173,7 @@ static void check_irq() {
     jump(target);
 }
 
-static S2650_INLINE void check_irq(Live& L) {
+static S2650_INLINE void check_irq(auto& L) {
     if (!S.irq_state || (S.psu & S2650_II)) return;
     L.out();
     check_irq();
@@ -189,7 +194,7 @@ void s2650_cpu_reset(const void*) {
 void s2650_cpu_exit() {}
 
 int32_t s2650_cpu_execute(int32_t cycles) {
-    Live L;
+    Live<false> L;
     L.left = cycles - S.pending_cycles;
     L.pc = uint32_t(S.page) | S.iar;
     S.pending_cycles = 0;
@@ -198,8 +203,15 @@ int32_t s2650_cpu_execute(int32_t cycles) {
         const uint32_t pc = L.pc;
         S.prev_pc = uint16_t(pc);
         const uint32_t op = cpu_opcode_base[pc];
-        L.pc = next_in_page(pc, 1);
-        execute_one(L, op);
+        if (__builtin_expect((pc & 0x1FFF) <= 0x1FFC, 1)) {
+            Live<true> F{pc + 1, L.left};
+            execute_one(F, op);
+            L.pc = F.pc;
+            L.left = F.left;
+        } else {
+            L.pc = next_in_page(pc, 1);
+            execute_one(L, op);
+        }
     } while (L.left > 0);
     L.out();
     in_slice = false;

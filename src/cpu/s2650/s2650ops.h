@@ -97,7 +97,7 @@ static S2650_INLINE void set_psl(uint32_t v) {
 // Addressing.
 
 // Relative: a displacement from the next instruction, inside the page.
-static S2650_INLINE uint32_t rel_ea(Live& L) {
+static S2650_INLINE uint32_t rel_ea(auto& L) {
     const uint32_t b = fetch_operand(L);
     uint32_t ea = (L.pc & 0x6000) + ((L.pc + uint32_t(s2650tab::displacement[b])) & 0x1FFF);
     if (b & 0x80) ea = pointer_read(L, ea);
@@ -107,7 +107,7 @@ static S2650_INLINE uint32_t rel_ea(Live& L) {
 // Absolute data address: indirection first, then the index mode. `rf` is
 // the instruction's register; indexing uses it as the index and makes R0
 // the instruction's register.
-static S2650_INLINE uint32_t abs_ea(Live& L, uint32_t& rf) {
+static S2650_INLINE uint32_t abs_ea(auto& L, uint32_t& rf) {
     const uint32_t page = L.pc & 0x6000;
     const uint32_t hl = fetch_operand_pair(L);
     if (__builtin_expect(!(hl & 0xE000), 1)) return S.effective_address = uint16_t(page | hl);
@@ -125,7 +125,7 @@ static S2650_INLINE uint32_t abs_ea(Live& L, uint32_t& rf) {
 }
 
 // Absolute branch target: a full 15-bit address.
-static S2650_INLINE uint32_t branch_abs_target(Live& L) {
+static S2650_INLINE uint32_t branch_abs_target(auto& L) {
     const uint32_t hl = fetch_operand_pair(L);
     uint32_t t = hl & 0x7FFF;
     if (hl & 0x8000) t = pointer_read(L, t);
@@ -133,43 +133,43 @@ static S2650_INLINE uint32_t branch_abs_target(Live& L) {
 }
 
 // Zero-page relative target: a displacement from address 0 of page 0.
-static S2650_INLINE uint32_t zero_page_target(Live& L) {
+static S2650_INLINE uint32_t zero_page_target(auto& L) {
     const uint32_t b = fetch_operand(L);
     uint32_t t = uint32_t(s2650tab::displacement[b]) & 0x1FFF;
     if (b & 0x80) t = pointer_read(L, t);
     return t;
 }
 
-static S2650_INLINE void skip(Live& L, uint32_t n) { L.pc = next_in_page(L.pc, n); }
+static S2650_INLINE void skip(auto& L, uint32_t n) { L.pc = L.next(L.pc, n); }
 
-static S2650_INLINE void branch_rel(Live& L, bool taken) {
+static S2650_INLINE void branch_rel(auto& L, bool taken) {
     if (taken) jump(L, rel_ea(L));
     else skip(L, 1);
 }
-static S2650_INLINE void branch_abs(Live& L, bool taken) {
+static S2650_INLINE void branch_abs(auto& L, bool taken) {
     if (taken) jump(L, branch_abs_target(L));
     else skip(L, 2);
 }
-static S2650_INLINE void call(Live& L, uint32_t t) {
+static S2650_INLINE void call(auto& L, uint32_t t) {
     push(L.pc);
     jump(L, t);
 }
-static S2650_INLINE void call_rel(Live& L, bool taken) {
+static S2650_INLINE void call_rel(auto& L, bool taken) {
     if (taken) call(L, rel_ea(L));
     else skip(L, 1);
 }
-static S2650_INLINE void call_abs(Live& L, bool taken) {
+static S2650_INLINE void call_abs(auto& L, bool taken) {
     if (taken) call(L, branch_abs_target(L));
     else skip(L, 2);
 }
-static S2650_INLINE void ret(Live& L) { jump(L, pop()); }
+static S2650_INLINE void ret(auto& L) { jump(L, pop()); }
 
 static S2650_INLINE bool cc_is(uint32_t r) { return r == 3 || (S.psl >> 6) == r; }
 
 // The operand of a data instruction in addressing mode M (opcode bits 3-2:
 // 1 immediate, 2 relative, 3 absolute); `rf` as for abs_ea.
 template <int M>
-static S2650_INLINE uint32_t read_operand(Live& L, uint32_t& rf) {
+static S2650_INLINE uint32_t read_operand(auto& L, uint32_t& rf) {
     if constexpr (M == 1) return fetch_operand(L);
     else if constexpr (M == 2) return read_data(L, rel_ea(L));
     else return read_data(L, abs_ea(L, rf));
@@ -202,8 +202,8 @@ static S2650_INLINE uint32_t read_operand(Live& L, uint32_t& rf) {
 
 // Built once per opcode, so the register field, the addressing mode and the
 // cycle count are constants of each copy.
-template <uint32_t OP>
-static S2650_INLINE void execute_op(Live& L) {
+template <uint32_t OP, class LiveRegs>
+static S2650_INLINE void execute_op(LiveRegs& L) {
     constexpr uint32_t op = OP, r = OP & 3;
     uint8_t* R = S.reg;
     L.left -= s2650tab::cycles[OP];
@@ -338,7 +338,7 @@ static S2650_INLINE void execute_op(Live& L) {
 #define S2650_CASE16(n) S2650_CASE4(n) S2650_CASE4(n + 4) S2650_CASE4(n + 8) S2650_CASE4(n + 12)
 #define S2650_CASE64(n) S2650_CASE16(n) S2650_CASE16(n + 16) S2650_CASE16(n + 32) S2650_CASE16(n + 48)
 
-static S2650_INLINE void execute_one(Live& L, uint32_t op) {
+static S2650_INLINE void execute_one(auto& L, uint32_t op) {
     switch (op) { S2650_CASE64(0) S2650_CASE64(64) S2650_CASE64(128) S2650_CASE64(192) default: break; }
 }
 
