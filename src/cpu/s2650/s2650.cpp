@@ -30,34 +30,103 @@ int32_t s2650_icount = 0;
 // ---------------------------------------------------------------------------
 // Shared steps.
 
-static S2650_INLINE uint32_t fetch_operand() {
-    const uint32_t iar = S.iar;
-    const uint32_t v = cpu_operand_base[uint32_t(S.page) | iar];
-    S.iar = uint16_t((iar + 1) & 0x1FFF);
-    return v;
+// The next address of a sequential fetch: it stays inside the page.
+static S2650_INLINE uint32_t next_in_page(uint32_t pc, uint32_t n) { return (pc & 0x6000) | ((pc + n) & 0x1FFF); }
+
+// Where PAGE + IAR and the cycle counter live while a slice runs: in locals
+// of the execute loop, written back to the record and the published counter
+// before any call that may look at them (memory and port handlers, the
+// interrupt entry, the opcode-base update) and taken back afterwards, since a
+// handler may move the PC or end the slice. IN_PAGE: the instruction starts
+// at least three bytes before the end of its page, so its bytes are fetched
+// without the wrap to the page's start.
+namespace {
+template <bool IN_PAGE>
+struct Live {
+    static constexpr bool in_page = IN_PAGE;
+    uint32_t pc;  // PAGE + IAR
+    int32_t left;
+    static S2650_INLINE uint32_t next(uint32_t pc, uint32_t n) { return IN_PAGE ? pc + n : next_in_page(pc, n); }
+    S2650_INLINE void out() const {
+        S.page = uint16_t(pc & 0x6000);
+        S.iar = uint16_t(pc & 0x1FFF);
+        s2650_icount = left;
+    }
+    S2650_INLINE void in() {
+        pc = uint32_t(S.page) | S.iar;
+        left = s2650_icount;
+    }
+};
+}  // namespace
+
+static S2650_INLINE uint32_t fetch_operand(auto& L) {
+    const uint32_t pc = L.pc;
+    L.pc = L.next(pc, 1);
+    return cpu_operand_base[pc];
 }
 
 // The two bytes of an absolute address, high first; the second wraps to the
 // page's start like any sequential fetch.
-static S2650_INLINE uint32_t fetch_operand_pair() {
-    const uint32_t iar = S.iar, a = uint32_t(S.page) | iar;
-    if (iar != 0x1FFF) {
-        S.iar = uint16_t((iar + 2) & 0x1FFF);
-        return (uint32_t(cpu_operand_base[a]) << 8) | cpu_operand_base[a + 1];
-    }
-    const uint32_t h = cpu_operand_base[a];
-    S.iar = 1;
-    return (h << 8) | cpu_operand_base[S.page];
+static S2650_INLINE uint32_t fetch_operand_pair(auto& L) {
+    const uint32_t pc = L.pc;
+    L.pc = L.next(pc, 2);
+    const uint32_t h = cpu_operand_base[pc];
+    if (L.in_page || (pc & 0x1FFF) != 0x1FFF) return (h << 8) | cpu_operand_base[pc + 1];
+    return (h << 8) | cpu_operand_base[pc & 0x6000];
 }
 
 static S2650_INLINE void opcode_base_check(uint32_t a) {
     if (active_read_table[a >> 4] != cached_opcode_element) opcode_base_update_a16(a);
 }
 
+// Outside a slice: the record's PC.
 static S2650_INLINE void jump(uint32_t a) {
     S.page = uint16_t(a & 0x6000);
     S.iar = uint16_t(a & 0x1FFF);
     opcode_base_check(a & 0x7FFF);
+}
+
+// Inside a slice: the live PC.
+static S2650_INLINE void jump(auto& L, uint32_t a) {
+    L.pc = a & 0x7FFF;
+    if (__builtin_expect(active_read_table[L.pc >> 4] != cached_opcode_element, 0)) {
+        L.out();
+        opcode_base_update_a16(L.pc);
+        L.in();
+    }
+}
+
+// Data memory: RAM of the CPU's region directly, the rest through the
+// memory system.
+static S2650_INLINE uint32_t read_data(auto& L, uint32_t a) {
+    if (active_read_table[a >> 4] == ELEMENT_RAM) return memory_bank_base[0][a];
+    L.out();
+    const uint32_t v = mem_read_byte_a16(a);
+    L.in();
+    return v;
+}
+
+static S2650_INLINE void write_data(auto& L, uint32_t a, uint32_t v) {
+    if (active_write_table[a >> 4] == ELEMENT_RAM) {
+        memory_bank_base[0][a] = uint8_t(v);
+        return;
+    }
+    L.out();
+    mem_write_byte_a16(a, v);
+    L.in();
+}
+
+static S2650_INLINE uint32_t port_read(auto& L, uint32_t port) {
+    L.out();
+    const uint32_t v = io_port_read(port);
+    L.in();
+    return v;
+}
+
+static S2650_INLINE void port_write(auto& L, uint32_t port, uint32_t v) {
+    L.out();
+    io_port_write(port, v);
+    L.in();
 }
 
 // The two bytes of a pointer always lie in one page.
@@ -70,10 +139,17 @@ static uint32_t pointer_read(uint32_t a) {
     return ((hi << 8) | lo) & 0x7FFF;
 }
 
-static S2650_INLINE void push() {
+static S2650_INLINE uint32_t pointer_read(auto& L, uint32_t a) {
+    L.out();
+    const uint32_t t = pointer_read(a);
+    L.in();
+    return t;
+}
+
+static S2650_INLINE void push(uint32_t return_address) {
     const uint32_t sp = (S.psu + 1) & 7;
     S.psu = uint8_t((S.psu & 0xF8) | sp);
-    S.ras[sp] = uint16_t(S.page + S.iar);
+    S.ras[sp] = uint16_t(return_address);
 }
 
 static S2650_INLINE uint32_t pop() {
@@ -92,9 +168,16 @@ static void check_irq() {
     const uint32_t v = S.irq_ack_callback ? uint32_t(S.irq_ack_callback(0)) & 0xFF : 0;
     uint32_t target = uint32_t(s2650tab::displacement[v]) & 0x1FFF;
     if (v & 0x80) target = pointer_read(target);
-    push();
+    push(uint32_t(S.page) + S.iar);
     S.psu |= S2650_II;
     jump(target);
+}
+
+static S2650_INLINE void check_irq(auto& L) {
+    if (!S.irq_state || (S.psu & S2650_II)) return;
+    L.out();
+    check_irq();
+    L.in();
 }
 
 #include "cpu/s2650/s2650ops.h"
@@ -111,17 +194,26 @@ void s2650_cpu_reset(const void*) {
 void s2650_cpu_exit() {}
 
 int32_t s2650_cpu_execute(int32_t cycles) {
-    s2650_icount = cycles - S.pending_cycles;
+    Live<false> L;
+    L.left = cycles - S.pending_cycles;
+    L.pc = uint32_t(S.page) | S.iar;
     S.pending_cycles = 0;
     in_slice = true;
     do {
-        const uint32_t iar = S.iar, pc = uint32_t(S.page) | iar;
+        const uint32_t pc = L.pc;
         S.prev_pc = uint16_t(pc);
         const uint32_t op = cpu_opcode_base[pc];
-        S.iar = uint16_t((iar + 1) & 0x1FFF);
-        s2650_icount -= s2650tab::cycles[op];
-        execute_one(op);
-    } while (s2650_icount > 0);
+        if (__builtin_expect((pc & 0x1FFF) <= 0x1FFC, 1)) {
+            Live<true> F{pc + 1, L.left};
+            execute_one(F, op);
+            L.pc = F.pc;
+            L.left = F.left;
+        } else {
+            L.pc = next_in_page(pc, 1);
+            execute_one(L, op);
+        }
+    } while (L.left > 0);
+    L.out();
     in_slice = false;
     return cycles - s2650_icount;
 }

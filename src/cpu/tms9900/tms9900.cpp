@@ -33,6 +33,7 @@ template <int B>
 void Core<B>::context_switch(uint32_t vector) {
     uint16_t old_wp = c.WP, old_pc = c.PC;
     c.WP = RW(vector) & 0xFFFE;
+    ws_follow();
     c.PC = RW((vector + 2) & 0xFFFF) & 0xFFFE;
     WW(reg(13), old_wp);
     WW(reg(14), old_pc);
@@ -86,6 +87,7 @@ static void accept_interrupt() {
         }
         if (level == 1 && c.ack_callback) c.ack_callback(0);
         if (level == 4 && c.ack_callback) c.ack_callback(1);
+        K::ws_recheck();
         c.interrupt_pending = 0;
     } else {
         if (level != 0) {
@@ -133,6 +135,7 @@ void Core<B>::cru_write(uint32_t address, int32_t count, uint32_t value) {
         }
         io_port_write(a, bit);
     }
+    ws_recheck();
 }
 
 template <int B>
@@ -160,6 +163,7 @@ uint32_t Core<B>::cru_read(uint32_t address, int32_t count) {
         uint32_t mid = cru_read_port<B>(n + 1);
         v = (top << 16) | (mid << 8) | cru_read_port<B>(n);
     }
+    ws_recheck();
     return (v >> s) & ((1u << count) - 1);
 }
 
@@ -168,6 +172,7 @@ void Core<B>::external_instruction(uint32_t code) {
     if constexpr (B == B9900) io_port_write(code * 4096, 0);
     else if constexpr (B == B9980) io_port_write((code & 3) * 2048, (code >> 2) & 1);
     else io_port_write((code * 32768) & 0xFFFF, 0);
+    ws_recheck();
 }
 
 // The TMS9995's macro-instruction trap, taken for every opcode it does not define.
@@ -270,6 +275,7 @@ struct Ops {
             K::decrementer_reload();
             c.request_latch = 0;
             c.flag_register &= ~0x1C;
+            K::ws_follow();
         }
         K::eval_interrupt();
         K::charge(K::cyc(CY_RESET));
@@ -282,9 +288,10 @@ struct Ops {
         }
     }
 
-    static int32_t execute(int32_t cycles) {
+    [[gnu::flatten]] static int32_t execute(int32_t cycles) {
         auto& c = K::c;
         *K::icount = cycles;
+        if constexpr (B == B9995) K::ws_open();
         do {
             if (c.idling) {
                 K::external_instruction(2);
@@ -292,7 +299,7 @@ struct Ops {
             } else {
                 K::inhibit_interrupt = 0;
                 c.IR = K::fetch();
-                K::dispatch(c.IR);
+                dispatch_inline<B>(c.IR);
                 if constexpr (B == B9995) {
                     // Overflow interrupt: a level-2 request at once.
                     if ((c.ST & (TMS99_ST_OVIE | TMS99_ST_V)) == (TMS99_ST_OVIE | TMS99_ST_V) &&
@@ -304,6 +311,7 @@ struct Ops {
             }
             if (c.interrupt_pending) accept_interrupt<B>();
         } while (*K::icount > 0);
+        if constexpr (B == B9995) K::ws_close();
         return cycles - *K::icount;
     }
 
@@ -316,6 +324,7 @@ struct Ops {
     static void set_context(const void* buffer) {
         if (!buffer) return;
         std::memcpy(&K::c, buffer, sizeof(K::c));
+        K::ws_follow();
         if constexpr (B == B9995) {
             if (K::c.pending_level == 0) K::c.pending_level = 16;
         } else {
@@ -327,7 +336,10 @@ struct Ops {
     static uint32_t get_pc() { return K::c.PC; }
     static void set_pc(uint32_t v) { K::c.PC = uint16_t(v); }
     static uint32_t get_sp() { return K::c.WP; }
-    static void set_sp(uint32_t v) { K::c.WP = uint16_t(v); }
+    static void set_sp(uint32_t v) {
+        K::c.WP = uint16_t(v);
+        K::ws_follow();
+    }
 
     static uint32_t reg_of(const typename K::Ctx& c, int32_t n) {
         switch (n) {
@@ -342,7 +354,10 @@ struct Ops {
     static void set_reg(int32_t n, uint32_t v) {
         switch (n) {
         case TMS9900_PC: K::c.PC = uint16_t(v); break;
-        case TMS9900_WP: K::c.WP = uint16_t(v); break;
+        case TMS9900_WP:
+            K::c.WP = uint16_t(v);
+            K::ws_follow();
+            break;
         case TMS9900_STATUS: K::c.ST = uint16_t(v); break;
         case TMS9900_IR: K::c.IR = uint16_t(v); break;
         default: break;

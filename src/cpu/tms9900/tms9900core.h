@@ -72,6 +72,97 @@ struct Core {
         p[0] = uint8_t(v >> 8), p[1] = uint8_t(v);
     }
 
+    // ------------------------------------------------------------------
+    // TMS9995 workspace: while a slice runs, ws_ptr points at the 32 bytes
+    // of the current workspace when they are all RAM of the CPU's region
+    // (charged the external word wait) or all on-chip RAM (no wait), so the
+    // registers are read and written without the address decode. Found again
+    // whenever WP changes, at the start of each slice and after every call
+    // that may have changed the memory map (the map generation moved);
+    // otherwise null and the registers go the ordinary way.
+
+    static inline uint8_t* ws_ptr = nullptr;
+    static inline int32_t ws_wait = 0;
+    static inline uint32_t ws_gen = 0;
+    static inline bool ws_live = false;
+
+    [[gnu::noinline]] static void ws_refresh() {
+        if constexpr (B == B9995) {
+            ws_ptr = nullptr;
+            ws_gen = memory_map_generation;
+            if (!ws_live) return;
+            const uint32_t lo = c.WP & 0xFFFE;
+            if (lo + 32 <= 0xF000) {
+                if (!active_read_table || !active_write_table || !memory_bank_base[0]) return;
+                for (uint32_t blk = lo >> 4; blk <= (lo + 31) >> 4; blk++)
+                    if (active_read_table[blk] != ELEMENT_RAM || active_write_table[blk] != ELEMENT_RAM) return;
+                ws_ptr = memory_bank_base[0] + lo;
+                ws_wait = c.word_wait;
+            } else if (lo >= 0xF000 && lo + 32 <= 0xF0FC) {
+                ws_ptr = c.onchip_ram + (lo - 0xF000);
+                ws_wait = 0;
+            }
+        }
+    }
+    static inline void ws_open() {
+        ws_live = true;
+        ws_refresh();
+    }
+    static inline void ws_close() {
+        ws_live = false;
+        ws_ptr = nullptr;
+    }
+    // After WP or the wait states changed.
+    static inline void ws_follow() {
+        if constexpr (B == B9995) {
+            if (ws_live) ws_refresh();
+        }
+    }
+    // After a call that may have changed the memory map.
+    static inline void ws_recheck() {
+        if constexpr (B == B9995) {
+            if (ws_gen != memory_map_generation) ws_refresh();
+        }
+    }
+
+    // Register n (0-15) of the current workspace.
+    static inline uint16_t RR(uint32_t n) {
+        if constexpr (B == B9995) {
+            if (ws_ptr) {
+                charge(ws_wait);
+                const uint8_t* p = ws_ptr + 2 * n;
+                return uint16_t((p[0] << 8) | p[1]);
+            }
+        }
+        return RW(reg(n));
+    }
+    static inline void WR(uint32_t n, uint32_t v) {
+        if constexpr (B == B9995) {
+            if (ws_ptr) {
+                charge(ws_wait);
+                uint8_t* p = ws_ptr + 2 * n;
+                p[0] = uint8_t(v >> 8), p[1] = uint8_t(v);
+                return;
+            }
+        }
+        WW(reg(n), v);
+    }
+
+    // A word operand at address a that is register n when `is_reg` (the
+    // TMS9995 takes those through the workspace pointer).
+    static inline uint16_t RO(bool is_reg, uint32_t n, uint32_t a) {
+        if constexpr (B == B9995) {
+            if (is_reg) return RR(n);
+        }
+        return RW(a);
+    }
+    static inline void WO(bool is_reg, uint32_t n, uint32_t a, uint32_t v) {
+        if constexpr (B == B9995) {
+            if (is_reg) return WR(n, v);
+        }
+        WW(a, v);
+    }
+
     static inline uint16_t RW(uint32_t a) {
         if constexpr (B == B9900) {
             a &= 0xFFFE;
@@ -139,7 +230,9 @@ struct Core {
         if (i >= 0) return uint16_t((c.onchip_ram[i] << 8) | c.onchip_ram[i + 1]);
         if (a == 0xFFFA) return dec_value();
         charge(c.word_wait);
-        return read_word_bus(a);
+        const uint16_t v = read_word_bus(a);
+        ws_recheck();
+        return v;
     }
     [[gnu::noinline]] static void write_word_9995(uint32_t a, uint32_t v) {
         int i = onchip_index(a);
@@ -154,6 +247,7 @@ struct Core {
         }
         charge(c.word_wait);
         write_word_bus(a, v);
+        ws_recheck();
     }
 
     static inline uint8_t RB(uint32_t a) {
@@ -180,7 +274,9 @@ struct Core {
                 return uint8_t(a == 0xFFFA ? d >> 8 : d);
             }
             charge(c.byte_wait);
-            return uint8_t(mem_read_byte_a16(a));
+            const uint8_t v = uint8_t(mem_read_byte_a16(a));
+            ws_recheck();
+            return v;
         }
     }
 
@@ -218,6 +314,7 @@ struct Core {
             }
             charge(c.byte_wait);
             mem_write_byte_a16(a, v);
+            ws_recheck();
         }
     }
 

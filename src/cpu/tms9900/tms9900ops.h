@@ -38,6 +38,13 @@ template <int B>
     return memory_operand_address<B>(t, n, byte);
 }
 
+// Mode 0 on the TMS9995: the operand is taken as a register (RO, WO), its
+// address is not needed.
+template <int B>
+constexpr bool reg_operand(uint32_t t) {
+    return B == B9995 && t == 0;
+}
+
 template <int B>
 inline uint32_t source_word(uint16_t op) {
     return operand_address<B>((op >> 4) & 3, op & 15, false) & 0xFFFE;
@@ -54,37 +61,42 @@ void op_illegal(uint16_t) {
 template <int B, int OP>
 void op_two_word(uint16_t op) {
     using K = Core<B>;
-    uint32_t s = operand_address<B>((op >> 4) & 3, op & 15, false) & 0xFFFE;
-    uint32_t d = operand_address<B>((op >> 10) & 3, (op >> 6) & 15, false) & 0xFFFE;
+    // A register operand (mode 0) is read and written as a register.
+    const uint32_t ts = (op >> 4) & 3, ns = op & 15, td = (op >> 10) & 3, nd = (op >> 6) & 15;
+    const uint32_t s = reg_operand<B>(ts) ? 0 : operand_address<B>(ts, ns, false) & 0xFFFE;
+    const uint32_t d = reg_operand<B>(td) ? 0 : operand_address<B>(td, nd, false) & 0xFFFE;
+    auto read_s = [&] { return uint32_t(K::RO(ts == 0, ns, s)); };
+    auto read_d = [&] { return uint32_t(K::RO(td == 0, nd, d)); };
+    auto write_d = [&](uint32_t v) { K::WO(td == 0, nd, d, v); };
     uint32_t dv, sv;
     switch (OP) {
     case 2:
-        dv = K::RW(d), sv = K::RW(s);
-        K::WW(d, dv & ~sv);
+        dv = read_d(), sv = read_s();
+        write_d(dv & ~sv);
         K::lae(uint16_t(dv & ~sv));
         break;
     case 3:
-        dv = K::RW(d), sv = K::RW(s);
-        K::WW(d, K::sub_word(dv, sv));
+        dv = read_d(), sv = read_s();
+        write_d(K::sub_word(dv, sv));
         break;
     case 4:
-        dv = K::RW(d), sv = K::RW(s);
+        dv = read_d(), sv = read_s();
         K::compare(uint16_t(sv), uint16_t(dv));
         break;
     case 5:
-        dv = K::RW(d), sv = K::RW(s);
-        K::WW(d, K::add_word(dv, sv));
+        dv = read_d(), sv = read_s();
+        write_d(K::add_word(dv, sv));
         break;
     case 6:
-        sv = K::RW(s);
+        sv = read_s();
         if constexpr (B != B9995) K::dummy_read(d);
-        K::WW(d, sv);
+        write_d(sv);
         K::lae(uint16_t(sv));
         K::charge(K::cyc(CY_MOV));
         return;
     default:
-        dv = K::RW(d), sv = K::RW(s);
-        K::WW(d, dv | sv);
+        dv = read_d(), sv = read_s();
+        write_d(dv | sv);
         K::lae(uint16_t(dv | sv));
         break;
     }
@@ -137,51 +149,59 @@ void op_two_byte(uint16_t op) {
 template <int B>
 void op_coc_xor_mpy_div(uint16_t op) {
     using K = Core<B>;
-    uint32_t s = source_word<B>(op);
-    uint32_t r = K::reg((op >> 6) & 15) & 0xFFFE;
+    const uint32_t ts = (op >> 4) & 3, ns = op & 15, nr = (op >> 6) & 15;
+    const uint32_t s = reg_operand<B>(ts) ? 0 : operand_address<B>(ts, ns, false) & 0xFFFE;
+    // The register's address, for the builds that go through it (the
+    // TMS9995 needs it only without a workspace pointer).
+    const uint32_t r_addr = B == B9995 ? 0 : K::reg(nr) & 0xFFFE;
+    auto r = [&] { return B == B9995 ? K::reg(nr) & 0xFFFE : r_addr; };
+    auto read_s = [&] { return K::RO(ts == 0, ns, s); };
+    // The word after the register (R15's lies past the workspace).
+    auto read_r2 = [&] { return uint32_t(K::RO(nr < 15, nr + 1, (r() + 2) & 0xFFFF)); };
+    auto write_r2 = [&](uint32_t v) { K::WO(nr < 15, nr + 1, (r() + 2) & 0xFFFF, v); };
     switch ((op >> 10) & 7) {
     case 0: {
-        uint16_t sv = K::RW(s), rv = K::RW(r);
+        uint16_t sv = read_s(), rv = K::RO(true, nr, r());
         K::c.ST = uint16_t((K::c.ST & ~TMS99_ST_E) | ((sv & rv) == sv ? TMS99_ST_E : 0));
         K::charge(K::cyc(CY_COC));
         break;
     }
     case 1: {
-        uint16_t sv = K::RW(s), rv = K::RW(r);
+        uint16_t sv = read_s(), rv = K::RO(true, nr, r());
         K::c.ST = uint16_t((K::c.ST & ~TMS99_ST_E) | ((sv & rv) == 0 ? TMS99_ST_E : 0));
         K::charge(K::cyc(CY_COC));
         break;
     }
     case 2: {
-        uint16_t rv = K::RW(r), sv = K::RW(s);
-        K::WW(r, rv ^ sv);
+        uint16_t rv = K::RO(true, nr, r()), sv = read_s();
+        K::WO(true, nr, r(), rv ^ sv);
         K::lae(uint16_t(rv ^ sv));
         K::charge(K::cyc(CY_COC));
         break;
     }
     case 6: {
-        uint32_t rv = K::RW(r), sv = K::RW(s);
+        uint32_t rv = K::RO(true, nr, r()), sv = read_s();
         uint32_t p = rv * sv;
-        K::WW(r, p >> 16);
-        K::WW((r + 2) & 0xFFFF, p);
+        K::WO(true, nr, r(), p >> 16);
+        write_r2(p);
         K::charge(K::cyc(CY_MPY));
         break;
     }
     case 7: {
-        uint32_t divisor = K::RW(s);
-        uint32_t hi = K::RW(r);
+        uint32_t divisor = read_s();
+        uint32_t hi = K::RO(true, nr, r());
         if (hi >= divisor) {
             // The TMS9900 and TMS9980A stop before the low word (3 accesses).
-            if constexpr (B == B9995) K::RW((r + 2) & 0xFFFF);
+            if constexpr (B == B9995) read_r2();
             K::c.ST |= TMS99_ST_V;
             K::charge(K::cyc(CY_DIV_V));
             break;
         }
-        uint32_t lo = K::RW((r + 2) & 0xFFFF);
+        uint32_t lo = read_r2();
         K::c.ST &= ~TMS99_ST_V;
         uint32_t dividend = (hi << 16) | lo;
-        K::WW(r, dividend / divisor);
-        K::WW((r + 2) & 0xFFFF, dividend % divisor);
+        K::WO(true, nr, r(), dividend / divisor);
+        write_r2(dividend % divisor);
         K::charge(K::cyc(CY_DIV));
         break;
     }
@@ -273,7 +293,10 @@ void op_x(uint32_t s, uint16_t start) {
 template <int B>
 void op_single(uint16_t op) {
     using K = Core<B>;
-    uint32_t s = source_word<B>(op);
+    const uint32_t ts = (op >> 4) & 3, ns = op & 15;
+    const uint32_t s = operand_address<B>(ts, ns, false) & 0xFFFE;  // B, BL, BLWP and X want it
+    auto read_s = [&] { return uint32_t(K::RO(ts == 0, ns, s)); };
+    auto write_s = [&](uint32_t v) { K::WO(ts == 0, ns, s, v); };
     uint32_t v;
     switch ((op >> 6) & 15) {
     case 0:
@@ -292,64 +315,64 @@ void op_single(uint16_t op) {
         break;
     case 3:
         if constexpr (B != B9995) K::dummy_read(s);
-        K::WW(s, 0);
+        write_s(0);
         K::charge(K::cyc(CY_SINGLE));
         break;
     case 4: {
-        v = K::RW(s);
+        v = read_s();
         uint16_t r = uint16_t(0 - v);
         K::c.ST &= ~(K::LAE | TMS99_ST_C | TMS99_ST_V);
         if (v == 0) K::c.ST |= TMS99_ST_C;
         if (v == 0x8000) K::c.ST |= TMS99_ST_V;
         K::lae(r);
-        K::WW(s, r);
+        write_s(r);
         K::charge(K::cyc(CY_NEG));
         break;
     }
     case 5:
-        v = uint16_t(~K::RW(s));
-        K::WW(s, v);
+        v = uint16_t(~read_s());
+        write_s(v);
         K::lae(uint16_t(v));
         K::charge(K::cyc(CY_SINGLE));
         break;
     case 6:
     case 7:
-        v = K::RW(s);
-        K::WW(s, K::add_word(v, (op & 0x40) ? 2 : 1));
+        v = read_s();
+        write_s(K::add_word(v, (op & 0x40) ? 2 : 1));
         K::charge(K::cyc(CY_SINGLE));
         break;
     case 8:
     case 9:
-        v = K::RW(s);
-        K::WW(s, K::sub_word(v, (op & 0x40) ? 2 : 1));
+        v = read_s();
+        write_s(K::sub_word(v, (op & 0x40) ? 2 : 1));
         K::charge(K::cyc(CY_SINGLE));
         break;
     case 10:
         if constexpr (B != B9995) K::dummy_read(s);
-        K::WW(K::reg(11), K::c.PC);
+        K::WO(true, 11, K::reg(11), K::c.PC);
         K::c.PC = uint16_t(s);
         K::charge(K::cyc(CY_BL));
         break;
     case 11:
-        v = K::RW(s);
-        K::WW(s, ((v >> 8) | (v << 8)) & 0xFFFF);
+        v = read_s();
+        write_s(((v >> 8) | (v << 8)) & 0xFFFF);
         K::charge(K::cyc(CY_SWPB));
         break;
     case 12:
         if constexpr (B != B9995) K::dummy_read(s);
-        K::WW(s, 0xFFFF);
+        write_s(0xFFFF);
         K::charge(K::cyc(CY_SINGLE));
         break;
     case 13:
-        v = K::RW(s);
+        v = read_s();
         K::c.ST &= ~(K::LAE | TMS99_ST_C | TMS99_ST_V);
         K::lae(uint16_t(v));
         if (v == 0x8000) K::c.ST |= TMS99_ST_V;
         if (v & 0x8000) {
-            K::WW(s, 0 - v);
+            write_s(0 - v);
             K::charge(K::cyc(CY_ABS_NEG));
         } else {
-            if constexpr (B == B9995) K::WW(s, v);
+            if constexpr (B == B9995) write_s(v);
             K::charge(K::cyc(CY_ABS));
         }
         break;
@@ -371,46 +394,51 @@ void op_immediate(uint16_t op) {
             return;
         }
     }
-    uint32_t r = K::reg(op & 15) & 0xFFFE;
+    const uint32_t nr = op & 15;
+    // The register's address, for the builds that go through it (the
+    // TMS9995 needs it only without a workspace pointer).
+    const uint32_t r_addr = B == B9995 ? 0 : K::reg(nr) & 0xFFFE;
+    auto r = [&] { return B == B9995 ? K::reg(nr) & 0xFFFE : r_addr; };
     uint16_t imm;
     switch (sub) {
     case 0:
         imm = K::fetch();
-        K::WW(r, imm);
+        K::WO(true, nr, r(), imm);
         K::lae(imm);
         K::charge(K::cyc(CY_LI));
         break;
     case 1:
         imm = K::fetch();
-        K::WW(r, K::add_word(K::RW(r), imm));
+        K::WO(true, nr, r(), K::add_word(K::RO(true, nr, r()), imm));
         K::charge(K::cyc(CY_IMM));
         break;
     case 2:
     case 3: {
         imm = K::fetch();
-        uint16_t v = K::RW(r);
+        uint16_t v = K::RO(true, nr, r());
         v = sub == 2 ? uint16_t(v & imm) : uint16_t(v | imm);
-        K::WW(r, v);
+        K::WO(true, nr, r(), v);
         K::lae(v);
         K::charge(K::cyc(CY_IMM));
         break;
     }
     case 4:
         imm = K::fetch();
-        K::compare(K::RW(r), imm);
+        K::compare(K::RO(true, nr, r()), imm);
         K::charge(K::cyc(CY_IMM));
         break;
     case 5:
-        K::WW(r, K::c.WP);
+        K::WO(true, nr, r(), K::c.WP);
         K::charge(K::cyc(CY_STWP));
         break;
     case 6:
         K::get_status();
-        K::WW(r, K::c.ST);
+        K::WO(true, nr, r(), K::c.ST);
         K::charge(K::cyc(CY_STWP));
         break;
     case 7:
         K::c.WP = K::fetch();
+        K::ws_follow();
         K::charge(K::cyc(CY_LWPI));
         break;
     case 8:
@@ -433,10 +461,11 @@ void op_immediate(uint16_t op) {
         break;
     case 12: {
         uint32_t w = K::c.WP;
-        K::c.ST = K::RW(w + 30);
+        K::c.ST = K::RO(true, 15, w + 30);
         K::set_status();
-        K::c.PC = K::RW(w + 28);
-        K::c.WP = K::RW(w + 26);
+        K::c.PC = K::RO(true, 14, w + 28);
+        K::c.WP = K::RO(true, 13, w + 26);
+        K::ws_follow();
         K::eval_interrupt();
         K::charge(K::cyc(CY_RTWP));
         break;
@@ -452,15 +481,19 @@ void op_immediate(uint16_t op) {
 template <int B>
 void op_shift(uint16_t op) {
     using K = Core<B>;
-    uint32_t r = K::reg(op & 15) & 0xFFFE;
+    const uint32_t nr = op & 15;
+    // The register's address, for the builds that go through it (the
+    // TMS9995 needs it only without a workspace pointer).
+    const uint32_t r_addr = B == B9995 ? 0 : K::reg(nr) & 0xFFFE;
+    auto r = [&] { return B == B9995 ? K::reg(nr) & 0xFFFE : r_addr; };
     uint32_t n = (op >> 4) & 15;
     int32_t base = K::cyc(CY_SHIFT);
     if (n == 0) {
-        n = K::RW(K::reg(0)) & 15;
+        n = K::RO(true, 0, K::reg(0)) & 15;
         if (n == 0) n = 16;
         base = K::cyc(CY_SHIFT_R0);
     }
-    uint32_t v = K::RW(r);
+    uint32_t v = K::RO(true, nr, r());
     uint32_t res, carry;
     uint16_t st = K::c.ST & ~(K::LAE | TMS99_ST_C);
     switch ((op >> 8) & 3) {
@@ -495,7 +528,7 @@ void op_shift(uint16_t op) {
     }
     K::c.ST = uint16_t(st | (carry ? TMS99_ST_C : 0));
     K::lae(uint16_t(res));
-    K::WW(r, res);
+    K::WO(true, nr, r(), res);
     K::charge(base + K::cyc(CY_SHIFT_BIT) * int32_t(n));
 }
 
@@ -550,7 +583,10 @@ inline void op_9995_lst_lwp(uint16_t op) {
     }
     uint16_t v = K::RW(K::reg(op & 15) & 0xFFFE);
     if (op < 0x0090) K::c.ST = v;
-    else K::c.WP = v;
+    else {
+        K::c.WP = v;
+        K::ws_follow();
+    }
 }
 
 // TMS9995: DIVS, MPYS (0x0180-0x01FF); the rest of 0x0100-0x01FF traps.
@@ -651,6 +687,71 @@ constexpr std::array<Handler, 256> make_table_9995() {
 constexpr std::array<Handler, 128> tms9900_opcode_table = make_table_9900<B9900>();
 constexpr std::array<Handler, 128> tms9980a_opcode_table = make_table_9900<B9980>();
 constexpr std::array<Handler, 256> tms9995_opcode_table = make_table_9995();
+
+// The execute loop's dispatch: the same handlers as the tables, chosen by a
+// switch over a handler number per opcode row so that they are built into
+// the loop (no call, no frame per instruction). The tables stay for X.
+enum Row : uint8_t {
+    R_ILLEGAL, R_LST_LWP, R_DIVS_MPYS, R_IMMEDIATE, R_SINGLE, R_SHIFT, R_JUMP, R_COC, R_XOP, R_CRU,
+    R_SZC, R_SZCB, R_S, R_SB, R_C, R_CB, R_A, R_AB, R_MOV, R_MOVB, R_SOC, R_SOCB
+};
+
+template <int B>
+constexpr std::array<uint8_t, 256> make_rows() {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; i++) {
+        uint8_t r;
+        if (i >= 0x40) r = uint8_t(R_SZC + 2 * ((i >> 5) - 2) + ((i >> 4) & 1));
+        else if (i >= 0x38) r = R_COC;
+        else if (i >= 0x30) r = R_CRU;
+        else if (i >= 0x2C) r = R_XOP;
+        else if (i >= 0x20) r = R_COC;
+        else if (i >= 0x10) r = R_JUMP;
+        else if (i >= 0x0C) r = R_ILLEGAL;
+        else if (i >= 0x08) r = R_SHIFT;
+        else if (i >= 0x04) r = R_SINGLE;
+        else if (i >= 0x02) r = R_IMMEDIATE;
+        else if (B == B9995) r = i == 0 ? R_LST_LWP : R_DIVS_MPYS;
+        else r = R_ILLEGAL;
+        t[i] = r;
+    }
+    return t;
+}
+
+template <int B>
+inline constexpr std::array<uint8_t, 256> opcode_rows = make_rows<B>();
+
+template <int B>
+[[gnu::always_inline]] inline void dispatch_inline(uint16_t op) {
+    switch (opcode_rows<B>[op >> 8]) {
+    case R_LST_LWP:
+        if constexpr (B == B9995) op_9995_lst_lwp(op);
+        break;
+    case R_DIVS_MPYS:
+        if constexpr (B == B9995) op_9995_divs_mpys(op);
+        break;
+    case R_IMMEDIATE: op_immediate<B>(op); break;
+    case R_SINGLE: op_single<B>(op); break;
+    case R_SHIFT: op_shift<B>(op); break;
+    case R_JUMP: op_jump<B>(op); break;
+    case R_COC: op_coc_xor_mpy_div<B>(op); break;
+    case R_XOP: op_xop<B>(op); break;
+    case R_CRU: op_ldcr_stcr<B>(op); break;
+    case R_SZC: op_two_word<B, 2>(op); break;
+    case R_SZCB: op_two_byte<B, 2>(op); break;
+    case R_S: op_two_word<B, 3>(op); break;
+    case R_SB: op_two_byte<B, 3>(op); break;
+    case R_C: op_two_word<B, 4>(op); break;
+    case R_CB: op_two_byte<B, 4>(op); break;
+    case R_A: op_two_word<B, 5>(op); break;
+    case R_AB: op_two_byte<B, 5>(op); break;
+    case R_MOV: op_two_word<B, 6>(op); break;
+    case R_MOVB: op_two_byte<B, 6>(op); break;
+    case R_SOC: op_two_word<B, 7>(op); break;
+    case R_SOCB: op_two_byte<B, 7>(op); break;
+    default: op_illegal<B>(op); break;
+    }
+}
 
 template <int B>
 inline void Core<B>::dispatch(uint16_t opcode) {

@@ -111,6 +111,20 @@ TEST(S2650, FetchingAndPointersStayInThePage) {
     EXPECT_EQ(m.reg(S2650_R0), 0x99u);
     EXPECT_EQ(m.cpu->get_pc(), 0x2001u);
 
+    // Three-byte LODA ending on the page's last byte, and one byte later.
+    m.poke(0x3FFC, {0x0C, 0x00, 0x60});
+    m.ram[0x2060] = 0x44;
+    m.cpu->set_pc(0x3FFC);
+    m.step();
+    EXPECT_EQ(m.reg(S2650_R0), 0x44u);
+    EXPECT_EQ(m.cpu->get_pc(), 0x3FFFu);
+    m.poke(0x3FFD, {0x0C, 0x00, 0x61});
+    m.ram[0x2061] = 0x45;
+    m.cpu->set_pc(0x3FFD);
+    m.step();
+    EXPECT_EQ(m.reg(S2650_R0), 0x45u);
+    EXPECT_EQ(m.cpu->get_pc(), 0x2000u);
+
     // Indirect through 0x5FFF: the pointer's second byte is at 0x4000.
     m.poke(0x4100, {0x0C, 0x9F, 0xFF});
     m.ram[0x5FFF] = 0x12;

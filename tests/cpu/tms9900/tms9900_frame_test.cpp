@@ -258,6 +258,38 @@ TEST(Tms9995Frame, OnChipRamEndsAt0xF0FB) {
     EXPECT_EQ(c.onchip_ram[0xFB], 0xEF);
 }
 
+// Registers of a workspace that crosses the end of the on-chip RAM go on and
+// off chip each on its own side; a handler that maps the workspace's RAM
+// away in the middle of a slice sends the next register write to the new
+// handler.
+namespace {
+std::vector<std::pair<uint32_t, uint32_t>> ws_writes;
+void ws_w(uint32_t offset, uint32_t data) { ws_writes.push_back({offset, data}); }
+void remap_w(uint32_t, uint32_t) { install_new_write_handler(0, 0x3E00, 0x3E1F, ws_w); }
+}  // namespace
+
+TEST(Tms9995Frame, WorkspaceRegistersFollowTheMemoryMap) {
+    {
+        T99Machine m(CPU_TMS9995, 0xF0F0);
+        auto e = m.at(0x0100);
+        e.li(5, 0x1111), e.li(6, 0x2222), e.a(R(5), R(6));
+        for (int i = 0; i < 3; i++) m.step();
+        auto c = ctx9995(m);
+        EXPECT_EQ((c.onchip_ram[0xFA] << 8) | c.onchip_ram[0xFB], 0x1111);
+        EXPECT_EQ(m.peek16(0xF0FC), 0x3333);
+    }
+    T99Machine m(CPU_TMS9995, 0x3E00);
+    install_new_write_handler(0, 0x8000, 0x8001, remap_w);
+    ws_writes.clear();
+    auto e = m.at(0x0100);
+    e.li(1, 0x1234), e.mov(R(1), SYM(0x8000)), e.li(2, 0x5678), e.idle();
+    m.run(200);
+    EXPECT_EQ(m.peek16(0x3E02), 0x1234);
+    EXPECT_EQ(m.peek16(0x3E04), 0);
+    const std::vector<std::pair<uint32_t, uint32_t>> expected = {{4, 0x56}, {5, 0x78}};
+    EXPECT_EQ(ws_writes, expected);
+}
+
 TEST(Tms9995Frame, TrapSetsMidWhichStcrShowsInBit5) {
     T99Machine m(CPU_TMS9995);
     m.poke16(0x0008, 0x8400), m.poke16(0x000A, 0x0400);
