@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/tms32010_emitter.h"
+#include "tms32010_emitter.h"
 
 namespace vt::c10sum {
 
