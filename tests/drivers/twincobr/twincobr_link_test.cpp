@@ -1,0 +1,133 @@
+// The Twin Cobra and Wardner boards' link and control registers on their
+// handlers: targets and stores of the signal processor's ports, the BIO
+// toggle, the coin counters, the display interrupt and the control values
+// that depend on the display-on flag.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "boardlogic/twincobr.h"
+#include "boardvideo/twincobr.h"
+#include "core/errorlog.h"
+#include "core/romload.h"
+#include "video/generic.h"
+
+namespace {
+
+struct LinkTest : ::testing::Test {
+    std::vector<uint8_t> main_ram = std::vector<uint8_t>(0x4000, 0);
+    std::vector<uint8_t> sprites = std::vector<uint8_t>(0x1000, 0);
+    std::vector<uint8_t> shared = std::vector<uint8_t>(0x1000, 0);
+    void SetUp() override {
+        twincobr_reset_persistent_state();
+        twincobr_68k_dsp_ram = main_ram.data();
+        wardner_sharedram = shared.data();
+        spriteram = sprites.data();
+        twincobr_machine_init();
+        coin_counters_reset();
+    }
+    void TearDown() override {
+        twincobr_68k_dsp_ram = nullptr;
+        wardner_sharedram = nullptr;
+        spriteram = nullptr;
+        twincobr_reset_persistent_state();
+    }
+    uint16_t main_word(uint32_t offset) const {
+        uint16_t w;
+        std::memcpy(&w, main_ram.data() + offset, 2);
+        return w;
+    }
+};
+
+TEST_F(LinkTest, TargetsAndStores) {
+    twincobr_dsp_w(0, 0x6005);
+    twincobr_dsp_w(1, 0x1234);
+    EXPECT_EQ(main_word(0x000A), 0x1234);
+    EXPECT_EQ(twincobr_dsp_r(1), 0x1234u);
+    // Sprite RAM has 4 KB: offset 0x1200 is past it, reads 0 and drops the write.
+    errorlog_capture(true);
+    errorlog_clear_captured();
+    twincobr_dsp_w(0, 0x8900);
+    twincobr_dsp_w(1, 0x5555);
+    EXPECT_EQ(twincobr_dsp_r(1), 0u);
+    errorlog_capture(false);
+    ASSERT_EQ(errorlog_captured().size(), 2u);
+    EXPECT_NE(errorlog_captured()[0].find("IO writing to 00041200 (port 1)"), std::string::npos);
+    EXPECT_NE(errorlog_captured()[1].find("IO reading from 00041200 (port 1)"), std::string::npos);
+    EXPECT_TRUE(std::all_of(sprites.begin(), sprites.end(), [](uint8_t b) { return b == 0; }));
+    // Inside it, a 16-bit store.
+    twincobr_dsp_w(0, 0x8002);
+    twincobr_dsp_w(1, 0xABCD);
+    uint16_t w;
+    std::memcpy(&w, sprites.data() + 4, 2);
+    EXPECT_EQ(w, 0xABCD);
+}
+
+TEST_F(LinkTest, WardnerTargetsStoreBytes) {
+    wardner_machine_init();
+    twincobr_dsp_w(0, 0x6805);
+    twincobr_dsp_w(1, 0x1234);
+    EXPECT_EQ(shared[0x000A], 0x34);
+    EXPECT_EQ(shared[0x000B], 0x12);
+    EXPECT_EQ(twincobr_dsp_r(1), 0x1234u);
+    // The machine init's marker bytes.
+    EXPECT_EQ(shared[0x117], 0xFF);
+    EXPECT_EQ(shared[0x172], 0xFF);
+}
+
+TEST_F(LinkTest, BioToggles) {
+    for (uint32_t want : {0u, 1u, 0u, 1u}) EXPECT_EQ(twincobr_bio_r(2), want);
+}
+
+TEST_F(LinkTest, CoinCountersWaitForTheEnable) {
+    twincobr_coin_w(0, 9);
+    EXPECT_EQ(coin_count[2], 0u);
+    twincobr_coin_w(0, 15);
+    twincobr_coin_w(0, 9);
+    EXPECT_EQ(coin_count[2], 1u);
+    twincobr_coin_w(0, 10);
+    EXPECT_EQ(coin_count[1], 1u);
+    twincobr_coin_w(0, 12);
+    EXPECT_TRUE(coin_lockout[0] && coin_lockout[2]);
+    twincobr_coin_w(0, 13);
+    EXPECT_FALSE(coin_lockout[0] || coin_lockout[2]);
+}
+
+TEST_F(LinkTest, InterruptOncePerEnable) {
+    EXPECT_EQ(twincobr_interrupt(), 0);
+    twincobr_control_w(0, 5);
+    EXPECT_EQ(twincobr_interrupt(), 4);
+    EXPECT_EQ(twincobr_interrupt(), 0);
+    twincobr_control_w(0, 5);
+    twincobr_control_w(0, 4);
+    EXPECT_EQ(twincobr_interrupt(), 0);
+}
+
+TEST_F(LinkTest, ControlValues) {
+    // The machine init turns the display off; 12 does nothing then (it would
+    // halt the main CPU).
+    EXPECT_EQ(twincobr_display_on, 0);
+    twincobr_control_w(0, 12);
+    twincobr_control_w(0, 15);
+    EXPECT_EQ(twincobr_display_on, 1);
+    twincobr_control_w(0, 7);
+    EXPECT_EQ(twincobr_flip_screen, 1);
+    EXPECT_EQ(twincobr_x_offset, 133);
+    EXPECT_EQ(twincobr_y_offset, 242);
+    twincobr_control_w(0, 6);
+    EXPECT_EQ(twincobr_x_offset, 55);
+    twincobr_control_w(0, 9);
+    EXPECT_EQ(twincobr_bg_ram_bank, 0x2000);
+    twincobr_control_w(0, 11);
+    EXPECT_EQ(twincobr_fg_rom_bank, 0x1000);
+    // Wardner: 12 and 13 only set the sprite fix.
+    wardner_machine_init();
+    twincobr_control_w(0, 13);
+    EXPECT_EQ(twincobr_wardner_sprite_fix, 1);
+    twincobr_control_w(0, 12);
+    EXPECT_EQ(twincobr_wardner_sprite_fix, 0);
+}
+
+}  // namespace
