@@ -334,12 +334,16 @@ constexpr uint32_t DISPOSE = MEMREGION_DISPOSE;
         ROM_LOAD(g ".8c.1", 0x10000, 0x10000, 0), ROM_LOAD(g ".8c.2", 0x20000, 0x10000, 0),                    \
         ROM_LOAD(g ".8c.3", 0x30000, 0x10000, 0)
 
+// The processor's program words are big-endian byte pairs: the file of high
+// bytes fills the even bytes (an alternate load at offset 1 lands at 0).
+#define DSP_PAIR(g) ROM_LOAD(g ".83.0", 0x0001, 0x800 | ALT, 0), ROM_LOAD(g ".83.1", 0x0000, 0x800 | ALT, 0)
+
 #define TWINCOBR_ROMS(g)                                                                                      \
     ROM_REGION(0x30000, MEMREGION_CPU1), ROM_LOAD(g ".81.0", 0x00000, 0x8000 | ALT, 0),                       \
         ROM_LOAD(g ".81.1", 0x00001, 0x8000 | ALT, 0), ROM_LOAD(g ".81.2", 0x20000, 0x4000 | ALT, 0),          \
         ROM_LOAD(g ".81.3", 0x20001, 0x4000 | ALT, 0), ROM_REGION(0x10000, MEMREGION_CPU2),                    \
         ROM_LOAD(g ".82.0", 0x0000, 0x8000, 0), ROM_REGION(0x10000, MEMREGION_CPU3),                           \
-        ROM_LOAD(g ".83.0", 0x0000, 0x800 | ALT, 0), ROM_LOAD(g ".83.1", 0x0001, 0x800 | ALT, 0), TWIN_GFX(g), \
+        DSP_PAIR(g), TWIN_GFX(g), \
         ROM_REGION(0x260, MEMREGION_PROMS), ROM_LOAD(g ".91.0", 0x000, 0x100, 0),                              \
         ROM_LOAD(g ".91.1", 0x100, 0x100, 0), ROM_LOAD(g ".91.2", 0x200, 0x20, 0),                              \
         ROM_LOAD(g ".91.3", 0x220, 0x20, 0), ROM_LOAD(g ".91.4", 0x240, 0x20, 0), ROM_LIST_END()
