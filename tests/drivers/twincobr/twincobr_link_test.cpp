@@ -131,3 +131,28 @@ TEST_F(LinkTest, ControlValues) {
 }
 
 }  // namespace
+
+#include "drivers/twincobr.h"
+#include "support/input_lists.h"
+
+namespace {
+
+TEST(TwincobrInputs, NineListsAreSound) {
+    struct Case {
+        const char* name;
+        const InputPortTemplate* list;
+        int ports;
+    } cases[] = {
+        {"twincobr", input_ports_twincobr, 6}, {"twincobu", input_ports_twincobu, 6},
+        {"ktiger", input_ports_ktiger, 6},     {"fshark", input_ports_fshark, 5},
+        {"skyshark", input_ports_skyshark, 5}, {"hishouza", input_ports_hishouza, 5},
+        {"wardner", input_ports_wardner, 5},   {"pyros", input_ports_pyros, 5},
+        {"wardnerj", input_ports_wardnerj, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vt::input_list_problem(c.list, 2), "") << c.name;
+        EXPECT_EQ(vt::input_list_ports(c.list), c.ports) << c.name;
+    }
+}
+
+}  // namespace
