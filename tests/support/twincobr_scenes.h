@@ -1,0 +1,31 @@
+// Synthetic programs and graphics for the Twin Cobra and Wardner boards,
+// shared by their tests and benchmarks: the main CPU turns the display on,
+// fills the palette, the three tile layers (through their offset and data
+// ports) and one sprite, and counts display interrupts, re-enabling each;
+// the sound Z80 plays a YM3812 tone and counts the chip's timer interrupts.
+#pragma once
+#include <cstdint>
+
+#include "support/board_harness.h"
+
+namespace vt::twincobr {
+
+// Where the programs keep their counters (main CPU, sound CPU).
+constexpr uint32_t FRAME_COUNTER = 0x030200;      // Twin Cobra 68000 (DSP-shared RAM)
+constexpr uint32_t WARDNER_FRAME_COUNTER = 0xAE10;  // Wardner Z80 RAM (bank 2)
+constexpr uint32_t TIMER_COUNTER = 0x8100;        // Twin Cobra sound Z80 RAM
+constexpr uint32_t WARDNER_TIMER_COUNTER = 0x8010;
+
+// The colours the scene's palette gives, as xBGR 5-5-5 words.
+constexpr uint16_t BG_COLOUR = 0x7C00, FG_COLOUR = 0x03E0, TEXT_COLOUR = 0x7FFF, SPRITE_COLOUR = 0x001F;
+
+struct Scene {
+    int sprite_priority = 3;
+    uint16_t sprite_y_word = (100 + 16) << 7;  // word 3 of the sprite record
+    bool flip = false;                          // control value 7
+};
+
+RegionImages twincobr_regions(const Scene& scene = {});
+RegionImages wardner_regions();
+
+}  // namespace vt::twincobr
