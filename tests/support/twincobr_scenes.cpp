@@ -1,5 +1,5 @@
 // Synthetic programs and graphics for the Twin Cobra and Wardner boards.
-#include "support/twincobr_scenes.h"
+#include "twincobr_scenes.h"
 
 #include <initializer_list>
 #include <utility>
@@ -7,7 +7,7 @@
 
 #include "core/driver.h"
 #include "drivers/twincobr.h"
-#include "support/m68000_emitter.h"
+#include "m68000_emitter.h"
 #include "video/gfxdecode.h"
 
 extern const GameEntry driver_twincobr, driver_wardner;
@@ -67,6 +67,7 @@ std::vector<uint8_t> main_68k(const Scene& s) {
     e.org(0x70);  // level 4 autovector
     e.long_word(0x600);
     e.org(0x400);
+    e.move(E::W, E::imm(1), E::absl(0x07800A));  // DSP off until wanted
     e.move(E::W, E::imm(15), E::absl(0x07800C));
     if (s.flip) e.move(E::W, E::imm(7), E::absl(0x07800C));
     // Palette.
@@ -132,6 +133,7 @@ std::vector<uint8_t> main_z80() {
     b({0xC3, 0x00, 0x01});  // JP 0x0100, past the interrupt routine
     at = 0x100;
     b({0xF3, 0x31, 0x00, 0xAF, 0xED, 0x56});  // DI; LD SP,0xAF00; IM 1
+    out(0x5A, 1);  // DSP off until wanted
     out(0x5C, 15);
     const std::pair<uint16_t, uint16_t> colours[] = {
         {1024 + 1, BG_COLOUR}, {1280 + 16 + 1, FG_COLOUR}, {1536 + 1, TEXT_COLOUR}, {32 + 1, SPRITE_COLOUR}};

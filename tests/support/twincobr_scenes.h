@@ -1,12 +1,13 @@
 // Synthetic programs and graphics for the Twin Cobra and Wardner boards,
-// shared by their tests and benchmarks: the main CPU turns the display on,
-// fills the palette, the three tile layers (through their offset and data
-// ports) and one sprite, and counts display interrupts, re-enabling each;
-// the sound Z80 plays a YM3812 tone and counts the chip's timer interrupts.
+// shared by their tests and benchmarks: the main CPU turns the DSP off and
+// the display on, fills the palette, the three tile layers (through their
+// offset and data ports) and one sprite, and counts display interrupts,
+// re-enabling each; the sound Z80 plays a YM3812 tone and counts the chip's
+// timer interrupts.
 #pragma once
 #include <cstdint>
 
-#include "support/board_harness.h"
+#include "board_harness.h"
 
 namespace vt::twincobr {
 
