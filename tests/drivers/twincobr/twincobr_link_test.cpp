@@ -156,3 +156,69 @@ TEST(TwincobrInputs, NineListsAreSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layers' offset and data ports on buffers of their sizes.
+struct VideoPorts : ::testing::Test {
+    std::vector<uint8_t> tx = std::vector<uint8_t>(0x1000, 0), fg = std::vector<uint8_t>(0x2000, 0),
+                         bg = std::vector<uint8_t>(0x4000, 0), dirty = std::vector<uint8_t>(0x4000, 0);
+    void SetUp() override {
+        twincobr_reset_persistent_state();
+        twincobr_txvideoram = tx.data();
+        twincobr_fgvideoram = fg.data();
+        twincobr_bgvideoram = bg.data();
+        twincobr_bg_dirty = dirty.data();
+    }
+    void TearDown() override {
+        twincobr_txvideoram = twincobr_fgvideoram = twincobr_bgvideoram = twincobr_bg_dirty = nullptr;
+        twincobr_reset_persistent_state();
+    }
+    static uint16_t at(const std::vector<uint8_t>& v, size_t o) {
+        uint16_t w;
+        std::memcpy(&w, v.data() + o, 2);
+        return w;
+    }
+};
+
+TEST_F(VideoPorts, OffsetsWrapInsideTheirRam) {
+    twincobr_text_offset_w(0, 0x0800);  // 2 x 0x800 = 0x1000: byte 0 again
+    twincobr_text_vram_word_w(0, 0xFFFF1234);  // no keep-mask merge
+    EXPECT_EQ(at(tx, 0), 0x1234);
+    EXPECT_EQ(twincobr_text_vram_word_r(0), 0x1234u);
+    EXPECT_EQ(twincobr_text_offset_r(0), 0u);
+    twincobr_fg_offset_w(0, 0x1001);
+    twincobr_fg_vram_word_w(0, 0x5678);
+    EXPECT_EQ(at(fg, 2), 0x5678);
+}
+
+TEST_F(VideoPorts, BackgroundBanksShareTheirDirtyFlags) {
+    twincobr_bg_offset_w(0, 0x0123);
+    twincobr_bg_vram_word_w(0, 0x1111);
+    EXPECT_EQ(at(bg, 0x246), 0x1111);
+    EXPECT_EQ(dirty[0x123], 1);
+    dirty[0x123] = 0;
+    twincobr_control_w(0, 9);  // bank 1
+    twincobr_bg_vram_word_w(0, 0x2222);
+    EXPECT_EQ(at(bg, 0x2246), 0x2222);
+    EXPECT_EQ(dirty[0x123], 1);
+    EXPECT_EQ(twincobr_bg_vram_word_r(0), 0x2222u);
+}
+
+TEST_F(VideoPorts, WardnerBytePorts) {
+    wardner_txlayer_w(0, 0x34);
+    wardner_txlayer_w(1, 0x01);  // offset register 0x134
+    wardner_videoram_w(0, 0xCD);
+    wardner_videoram_w(1, 0xAB);
+    EXPECT_EQ(at(tx, 0x268), 0xABCD);
+    EXPECT_EQ(wardner_videoram_r(0), 0xCDu);
+    EXPECT_EQ(wardner_videoram_r(1), 0xABu);
+    EXPECT_EQ(wardner_videoram_r(6), 0u);
+    wardner_bgscroll_w(0, 0xC9);
+    wardner_bgscroll_w(1, 0x01);
+    wardner_bgscroll_w(3, 0x02);
+    EXPECT_EQ(twincobr_bgscrollx, 0x01C9);
+    EXPECT_EQ(twincobr_bgscrolly, 0x0200);
+}
+
+}  // namespace
