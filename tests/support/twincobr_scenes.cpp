@@ -123,7 +123,7 @@ std::vector<uint8_t> main_68k(const Scene& s) {
 }
 
 // Wardner's main Z80: the same picture through its byte ports.
-std::vector<uint8_t> main_z80() {
+std::vector<uint8_t> main_z80(bool record352, bool sprite_fix) {
     std::vector<uint8_t> p(0x48000, 0);
     size_t at = 0;
     auto b = [&](std::initializer_list<uint8_t> bytes) {
@@ -162,6 +162,15 @@ std::vector<uint8_t> main_z80() {
     for (int i = 0; i < 8; i++) b({0x3E, rec[i], 0x32, uint8_t(i), 0x80});
     b({0x21, 0x0F, 0x80, 0x11, 0x08, 0x00, 0x06, 0xFF});   // LD HL,0x800F; LD DE,8; LD B,255
     b({0x36, 0x80, 0x19, 0x10, uint8_t(-5)});  // LD (HL),0x80; ADD HL,DE; DJNZ back
+    if (record352) {
+        // Record 352 at (200, 0) with priority 2 and the foreground X scroll
+        // at 0x1C9; control 13 turns the fix on.
+        const uint8_t r352[] = {4, 0, 2, 2 << 2, 0, uint8_t(232 >> 1), 0, uint8_t(16 >> 1)};
+        for (int i = 0; i < 8; i++) b({0x3E, r352[i], 0x32, uint8_t(0x00 + i), 0x8B});
+        out(0x5C, sprite_fix ? 13 : 12);
+        out(0x30, 0xC9);
+        out(0x31, 0x01);
+    }
     out(0x5C, 5);
     b({0xFB, 0x18, 0xFE});
     at = 0x38;
@@ -184,9 +193,9 @@ RegionImages twincobr_regions(const Scene& scene) {
     return r;
 }
 
-RegionImages wardner_regions() {
+RegionImages wardner_regions(bool record352, bool sprite_fix) {
     RegionImages r = blank_regions(&driver_wardner);
-    r[0x81] = main_z80();
+    r[0x81] = main_z80(record352, sprite_fix);
     std::vector<uint8_t> snd = sound_program(0x807F, WARDNER_TIMER_COUNTER);
     snd.resize(0x10000, 0);
     r[0x82] = snd;

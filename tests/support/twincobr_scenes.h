@@ -27,6 +27,9 @@ struct Scene {
 };
 
 RegionImages twincobr_regions(const Scene& scene = {});
-RegionImages wardner_regions();
+// With `record352`, a priority-2 sprite record 352 at (200, 0) over the
+// text rows and the foreground X scroll at 0x1C9; `sprite_fix` turns the
+// Wardner sprite fix on (control 13; else 12).
+RegionImages wardner_regions(bool record352 = false, bool sprite_fix = false);
 
 }  // namespace vt::twincobr

@@ -138,4 +138,19 @@ TEST(WardnerVideo, LayersAndSprite) {
     EXPECT_GE(r.cpu_mem(0, WARDNER_FRAME_COUNTER), 2);
 }
 
+// Wardner's sprite fix: with the foreground X scroll at 0x1C9 (unlike the
+// background's) and record 352's x inside the window, records 352-355 get
+// priority bit 10 after the foreground is drawn, so the priority-2 record 352
+// is drawn as priority 3, over the text.
+TEST(WardnerVideo, SpriteFix) {
+    for (bool fix : {false, true}) {
+        SCOPED_TRACE(fix);
+        const vt::RunResult r = run(wardner_regions(true, fix), "wardner", 10);
+        ASSERT_EQ(r.result, 0) << r.output;
+        int sprite = 0;
+        for (int x = 200; x < 216; x++) sprite += r.rgb(x, 2) == rgb_of(SPRITE_COLOUR);  // the text frame's top line
+        EXPECT_EQ(sprite, fix ? 16 : 0);
+    }
+}
+
 }  // namespace
