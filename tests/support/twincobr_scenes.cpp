@@ -90,13 +90,14 @@ std::vector<uint8_t> main_68k(const Scene& s) {
     e.addq(E::W, 1, E::d(0));
     e.cmpi(E::W, 24 * 64, E::d(0));
     e.bcc(E::NE, "fg");
-    // Text: rows 4-5, character 3, colour 0.
+    // Text: rows 4-5 (or the one cell), character 3, colour 0.
+    e.move(E::W, E::imm(s.text_scroll_x), E::absl(0x070000));
     e.move(E::W, E::imm(4 * 64), E::d(0));
     e.label("tx");
     e.move(E::W, E::d(0), E::absl(0x070004));
     e.move(E::W, E::imm(0x0003), E::absl(0x07E000));
     e.addq(E::W, 1, E::d(0));
-    e.cmpi(E::W, 6 * 64, E::d(0));
+    e.cmpi(E::W, s.one_text_cell ? 4 * 64 + 1 : 6 * 64, E::d(0));
     e.bcc(E::NE, "tx");
     // Sprite record 0: code 4, colour 2 at (100, 100); the rest hidden.
     e.move(E::W, E::imm(4), E::absl(0x040000));

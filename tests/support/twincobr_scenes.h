@@ -24,6 +24,9 @@ struct Scene {
     int sprite_priority = 3;
     uint16_t sprite_y_word = (100 + 16) << 7;  // word 3 of the sprite record
     bool flip = false;                          // control value 7
+    // Text scroll X, and the text reduced to one cell at RAM row 4, column 0.
+    uint16_t text_scroll_x = 0;
+    bool one_text_cell = false;
 };
 
 RegionImages twincobr_regions(const Scene& scene = {});

@@ -108,6 +108,26 @@ TEST(TwincobrVideo, FlippedScreen) {
     EXPECT_GT(text_flipped, 320);
 }
 
+// A window row that runs past column 63 wraps to column 0 of the same RAM
+// row: with text X scroll 265 the window starts at column (55 + 265) / 8 =
+// 40, so RAM column 0 of row 4 is window column 24 of window row 1.
+TEST(TwincobrVideo, WindowRowWrapsInItsRow) {
+    Scene s;
+    s.text_scroll_x = 265;
+    s.one_text_cell = true;
+    const vt::RunResult r = run(twincobr_regions(s), "twincobr");
+    ASSERT_EQ(r.result, 0);
+    int at_column_24 = 0, elsewhere = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++) {
+            if (r.rgb(x, y) != rgb_of(TEXT_COLOUR)) continue;
+            if (x >= 192 && x < 200 && y >= 2 && y < 10) at_column_24++;
+            else elsewhere++;
+        }
+    EXPECT_EQ(at_column_24, 28);  // the frame of one character
+    EXPECT_EQ(elsewhere, 0);
+}
+
 TEST(TwincobrSound, ToneAndTimerInterrupts) {
     for (const char* game : {"twincobr", "wardner"}) {
         SCOPED_TRACE(game);
