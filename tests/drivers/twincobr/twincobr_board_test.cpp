@@ -56,7 +56,8 @@ std::vector<uint8_t> main_program() {
 }
 
 // The DSP's job, taken on its interrupt: 0x1234 to main RAM offset 0x000A,
-// then (when `release`) 0 to offset 0, then 0 to port 3.
+// then (when `release`) 0 to offset 0, then 0 to port 3; then the BIO line
+// tested before and after 0x8000 to port 3.
 std::vector<uint8_t> dsp_program(bool release) {
     using namespace vt::c10;
     vt::Tms32010Emitter d(0, 0x10000);
@@ -72,9 +73,17 @@ std::vector<uint8_t> dsp_program(bool release) {
     d.w(ZAC).m(SACL, 1);
     if (release) d.m(OUT, 1, 1);
     d.m(OUT, 1, 3);
+    // BIO is now asserted; 0x8000 to port 3 clears it. Both seen: 0x00B1 to
+    // main RAM offset 0x20.
+    d.br(BIOZ, "bio_set").br(B, "done");
+    d.label("bio_set");
+    out_const(0x43, 3);
+    d.br(BIOZ, "done");
+    out_const(0x44, 0);
+    out_const(0x45, 1);
     d.label("done").br(B, "done");
     d.org(0x40);
-    d.w(0x6005).w(0x1234).w(0x6000);
+    d.w(0x6005).w(0x1234).w(0x6000).w(0x8000).w(0x6010).w(0x00B1);
     // The region image as the harness cuts files from it: the file of high
     // bytes, listed at offset 1, is taken from the odd bytes.
     std::vector<uint8_t> image = d.image();
@@ -95,6 +104,9 @@ TEST(TwincobrBoard, DspJobReleasesTheMainCpu) {
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(r.word(0, 0x03000A), 0x1234);
         EXPECT_EQ(r.word(0, MARKER), release ? 0xBEEF : 0);
+        // The halted 68000 leaves the DSP running: BIO set by the port-3
+        // write of 0, cleared by 0x8000.
+        if (!release) EXPECT_EQ(r.word(0, 0x030020), 0x00B1);
     }
 }
 
