@@ -106,7 +106,9 @@ TEST(TwincobrBoard, DspJobReleasesTheMainCpu) {
         EXPECT_EQ(r.word(0, MARKER), release ? 0xBEEF : 0);
         // The halted 68000 leaves the DSP running: BIO set by the port-3
         // write of 0, cleared by 0x8000.
-        if (!release) EXPECT_EQ(r.word(0, 0x030020), 0x00B1);
+        if (!release) {
+            EXPECT_EQ(r.word(0, 0x030020), 0x00B1);
+        }
     }
 }
 
