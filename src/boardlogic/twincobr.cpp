@@ -188,10 +188,12 @@ void wardner_bankswitch_w(uint32_t, uint32_t data) {
     wardner_membank = int32_t(data);
     uint8_t* rom = memory_region_base(MEMREGION_CPU1);
     const uint32_t size = uint32_t(memory_region_size(MEMREGION_CPU1));
+    // Bank 1 is reached with the CPU address as its offset: the base that
+    // puts ROM offset 0x8000 x data at 0x8000 lies 0x8000 below it.
     if (data) {
-        const uint32_t base = (data >= 1 && data <= 7) ? 0x8000 * data : 0;
+        const bool in_rom = data <= 7 && rom && 0x8000 * (data + 1) <= size;
         install_new_read_handler(MAIN_CPU, 0x8000, 0xFFFF, MAP_BANK1);
-        set_memory_bank(1, rom && base + 0x8000 <= size ? rom + base : rom);
+        set_memory_bank(1, in_rom ? rom + 0x8000 * (data - 1) : rom);
     } else {
         set_memory_bank(1, rom);
         install_new_read_handler(MAIN_CPU, 0x8000, 0x8FFF, wardner_spriteram_r);

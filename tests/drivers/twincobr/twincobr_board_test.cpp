@@ -3,6 +3,8 @@
 // in the 68000's RAM and lets the 68000 go on only after the release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +112,34 @@ TEST(TwincobrBoard, DspJobReleasesTheMainCpu) {
             EXPECT_EQ(r.word(0, 0x030020), 0x00B1);
         }
     }
+}
+
+// Wardner's bank switch: bank 3 puts ROM offset 0x18000 at 0x8000-0xFFFF,
+// bank 0 gives 0x8000 back to the sprite RAM.
+TEST(WardnerBoard, BankSwitch) {
+    vt::RegionImages regions = vt::blank_regions(&driver_wardner);
+    std::vector<uint8_t>& rom = regions[0x81];
+    const uint8_t program[] = {
+        0xF3, 0x31, 0x00, 0xAF,        // DI; LD SP,0xAF00
+        0x3E, 0x01, 0xD3, 0x5A,        // DSP off
+        0x3E, 0x77, 0x32, 0x00, 0x80,  // LD A,0x77; LD (0x8000),A: sprite RAM
+        0x3E, 0x03, 0xD3, 0x70,        // bank 3
+        0x3A, 0x00, 0x80, 0x32, 0x20, 0xAE,  // LD A,(0x8000); LD (0xAE20),A
+        0x3A, 0x00, 0xC0, 0x32, 0x22, 0xAE,  // LD A,(0xC000); LD (0xAE22),A
+        0xAF, 0xD3, 0x70,              // bank 0
+        0x3A, 0x00, 0x80, 0x32, 0x21, 0xAE,  // LD A,(0x8000); LD (0xAE21),A
+        0x18, 0xFE,
+    };
+    std::copy(std::begin(program), std::end(program), rom.begin());
+    rom[0x18000] = 0x5A;
+    rom[0x1C000] = 0xA5;
+    vt::RunOptions ro;
+    ro.frames = 2;
+    const vt::RunResult r = vt::run_game("wardner", regions, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.cpu_mem(0, 0xAE20), 0x5A);
+    EXPECT_EQ(r.cpu_mem(0, 0xAE22), 0xA5);
+    EXPECT_EQ(r.cpu_mem(0, 0xAE21), 0x77);
 }
 
 }  // namespace
