@@ -92,6 +92,23 @@ TEST(TwincobrVideo, SpritePriorities) {
     }
 }
 
+// A record whose y is 256 (word 3 0x8040) is not drawn, yet its colours
+// stay in the palette; word 3 = 0x8000 marks nothing.
+TEST(TwincobrVideo, HiddenSpriteColoursStayInUse) {
+    for (uint16_t y_word : {uint16_t(0x8040), uint16_t(0x8000)}) {
+        SCOPED_TRACE(y_word);
+        Scene s;
+        s.sprite_y_word = y_word;
+        const vt::RunResult r = run(twincobr_regions(s), "twincobr");
+        ASSERT_EQ(r.result, 0);
+        bool red_pen = false;
+        for (size_t p = 0; p + 2 < r.pen_rgb.size(); p += 3)
+            red_pen |= (uint32_t(r.pen_rgb[p]) << 16 | r.pen_rgb[p + 1] << 8 | r.pen_rgb[p + 2]) == rgb_of(SPRITE_COLOUR);
+        EXPECT_EQ(red_pen, y_word == 0x8040);
+        EXPECT_NE(r.rgb(100, 100), rgb_of(SPRITE_COLOUR));
+    }
+}
+
 TEST(TwincobrVideo, FlippedScreen) {
     Scene s;
     s.flip = true;
