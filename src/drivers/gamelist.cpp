@@ -296,6 +296,16 @@ extern const GameEntry driver_dangar2;
 extern const GameEntry driver_dangarb;
 extern const GameEntry driver_ninjemak;
 extern const GameEntry driver_youma;
+extern const GameEntry driver_twincobr;
+extern const GameEntry driver_twincobu;
+extern const GameEntry driver_ktiger;
+extern const GameEntry driver_fshark;
+extern const GameEntry driver_skyshark;
+extern const GameEntry driver_hishouza;
+extern const GameEntry driver_fsharkbt;
+extern const GameEntry driver_wardner;
+extern const GameEntry driver_pyros;
+extern const GameEntry driver_wardnerj;
 extern const GameEntry driver_terraf;
 extern const GameEntry driver_terrafu;
 extern const GameEntry driver_kodure;
@@ -1318,6 +1328,16 @@ const GameEntry* const program_game_list[] = {
     &driver_dangarb,
     &driver_ninjemak,
     &driver_youma,
+    &driver_twincobr,
+    &driver_twincobu,
+    &driver_ktiger,
+    &driver_fshark,
+    &driver_skyshark,
+    &driver_hishouza,
+    &driver_fsharkbt,
+    &driver_wardner,
+    &driver_pyros,
+    &driver_wardnerj,
     &driver_terraf,
     &driver_terrafu,
     &driver_kodure,
