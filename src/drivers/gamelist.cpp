@@ -1016,6 +1016,11 @@ extern const GameEntry driver_breywood;
 extern const GameEntry driver_csilver;
 extern const GameEntry driver_garyoret;
 
+// Konami boards I
+extern const GameEntry driver_pooyan;
+extern const GameEntry driver_pooyans;
+extern const GameEntry driver_pootan;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2031,5 +2036,9 @@ const GameEntry* const program_game_list[] = {
     &driver_gypsyjug,
     &driver_lazercmd,
     &driver_medlanes,
+    // Konami boards I
+    &driver_pooyan,
+    &driver_pooyans,
+    &driver_pootan,
     nullptr,
 };
