@@ -1020,6 +1020,8 @@ extern const GameEntry driver_garyoret;
 extern const GameEntry driver_pooyan;
 extern const GameEntry driver_pooyans;
 extern const GameEntry driver_pootan;
+extern const GameEntry driver_tutankhm;
+extern const GameEntry driver_tutankst;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2040,5 +2042,7 @@ const GameEntry* const program_game_list[] = {
     &driver_pooyan,
     &driver_pooyans,
     &driver_pootan,
+    &driver_tutankhm,
+    &driver_tutankst,
     nullptr,
 };

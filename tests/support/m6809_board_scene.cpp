@@ -34,6 +34,7 @@ std::vector<uint8_t> build_m6809_scene(const M6809BoardScene& s) {
     e.ldd_imm(0);
     for (uint16_t a = s.ram; a < s.ram + 8; a += 2) e.std_ext(a);
     run_steps(e, s.steps);
+    if (s.setup) s.setup(e);
     if (s.enable_interrupts) e.andcc(0xAF);
     e.label("idle");
     e.bra("idle");
