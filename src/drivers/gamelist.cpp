@@ -1022,6 +1022,7 @@ extern const GameEntry driver_pooyans;
 extern const GameEntry driver_pootan;
 extern const GameEntry driver_tutankhm;
 extern const GameEntry driver_tutankst;
+extern const GameEntry driver_junofrst;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2044,5 +2045,6 @@ const GameEntry* const program_game_list[] = {
     &driver_pootan,
     &driver_tutankhm,
     &driver_tutankst,
+    &driver_junofrst,
     nullptr,
 };

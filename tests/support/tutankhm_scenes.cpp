@@ -28,17 +28,21 @@ M6809BoardScene tutankhm_program(const TutankhmScene& s) {
     m.origin = 0xA000;
     m.ram = TUTANKHM_RAM;
     for (int i = 0; i < 16; i++) m.steps.push_back(step_write(static_cast<uint16_t>(0x8000 + i), tutankhm_palette_byte(i)));
-    m.steps.push_back(step_write(0x8100, s.scroll));
-    m.steps.push_back(step_write(0x8206, s.flip_x ? 1 : 0));
-    m.steps.push_back(step_write(0x8207, s.flip_y ? 1 : 0));
-    if (s.bank >= 0) m.steps.push_back(step_write(0x8300, static_cast<uint8_t>(s.bank)));
-    m.steps.push_back(step_write(0x8200, 1));
+    const bool j = s.junofrst;
+    m.steps.push_back(step_write(j ? 0x8033 : 0x8100, s.scroll));
+    m.steps.push_back(step_write(j ? 0x8034 : 0x8206, s.flip_x ? 1 : 0));
+    m.steps.push_back(step_write(j ? 0x8035 : 0x8207, s.flip_y ? 1 : 0));
+    if (s.bank >= 0) m.steps.push_back(step_write(j ? 0x8060 : 0x8300, static_cast<uint8_t>(s.bank)));
+    m.steps.push_back(step_write(j ? 0x8030 : 0x8200, 1));
     m.steps.insert(m.steps.end(), s.steps.begin(), s.steps.end());
-    m.reads = {0x8160, 0x8180, 0x81A0, 0x81C0, 0x81E0, 0x8120};
+    m.reads = j ? std::vector<uint16_t>{0x8010, 0x8020, 0x8024, 0x8028, 0x802C, 0x801C}
+                : std::vector<uint16_t>{0x8160, 0x8180, 0x81A0, 0x81C0, 0x81E0, 0x8120};
     m.late_steps = s.late_steps;
     m.late_irq = s.late_irq;
     if (s.fill)
-        m.setup = [](M6809Emitter& e) {
+        m.setup = [forever = s.fill_forever](M6809Emitter& e) {
+            if (forever) e.andcc(0xAF);
+            e.label("again");
             e.ldx_imm(0x0000);
             e.label("fill");
             for (int k = 0; k < 4; k++) {
@@ -47,6 +51,7 @@ M6809BoardScene tutankhm_program(const TutankhmScene& s) {
             }
             e.immediate16(0x8C, 0x8000);  // CMPX
             e.bne("fill");
+            if (forever) e.bra("again");
         };
     return m;
 }
