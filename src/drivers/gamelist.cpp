@@ -1023,6 +1023,8 @@ extern const GameEntry driver_pootan;
 extern const GameEntry driver_tutankhm;
 extern const GameEntry driver_tutankst;
 extern const GameEntry driver_junofrst;
+extern const GameEntry driver_megazone;
+extern const GameEntry driver_megaznik;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2046,5 +2048,7 @@ const GameEntry* const program_game_list[] = {
     &driver_tutankhm,
     &driver_tutankst,
     &driver_junofrst,
+    &driver_megazone,
+    &driver_megaznik,
     nullptr,
 };

@@ -39,6 +39,7 @@ M6809BoardScene tutankhm_program(const TutankhmScene& s) {
                 : std::vector<uint16_t>{0x8160, 0x8180, 0x81A0, 0x81C0, 0x81E0, 0x8120};
     m.late_steps = s.late_steps;
     m.late_irq = s.late_irq;
+    m.irq_steps = s.irq_steps;
     if (s.fill)
         m.setup = [forever = s.fill_forever](M6809Emitter& e) {
             if (forever) e.andcc(0xAF);

@@ -27,6 +27,7 @@ struct TutankhmScene {
     std::vector<M6809Step> steps;       // after the set-up writes
     std::vector<M6809Step> late_steps;  // at IRQ late_irq
     uint8_t late_irq = 3;
+    std::vector<M6809Step> irq_steps;   // at every IRQ
     bool junofrst = false;  // Juno First's register addresses
 };
 
