@@ -1025,6 +1025,7 @@ extern const GameEntry driver_tutankst;
 extern const GameEntry driver_junofrst;
 extern const GameEntry driver_megazone;
 extern const GameEntry driver_megaznik;
+extern const GameEntry driver_pandoras;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2050,5 +2051,6 @@ const GameEntry* const program_game_list[] = {
     &driver_junofrst,
     &driver_megazone,
     &driver_megaznik,
+    &driver_pandoras,
     nullptr,
 };
