@@ -1026,6 +1026,9 @@ extern const GameEntry driver_junofrst;
 extern const GameEntry driver_megazone;
 extern const GameEntry driver_megaznik;
 extern const GameEntry driver_pandoras;
+extern const GameEntry driver_gyruss;
+extern const GameEntry driver_gyrussce;
+extern const GameEntry driver_venus;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2052,5 +2055,8 @@ const GameEntry* const program_game_list[] = {
     &driver_megazone,
     &driver_megaznik,
     &driver_pandoras,
+    &driver_gyruss,
+    &driver_gyrussce,
+    &driver_venus,
     nullptr,
 };
