@@ -13,6 +13,7 @@
 #include "boardvideo/tutankhm.h"
 #include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "core/sndintrf.h"
 #include "drivers/junofrst.h"
 #include "support/board_harness.h"
@@ -92,7 +93,15 @@ TEST(JunofrstBlitter, ABlitAtTheEdgesWritesOnlyInsideTheVideoRam) {
     s.fill = false;
     s.late_irq = 2;
     s.late_steps = junofrst_blit(0x7F80, 0x5FC0, true);
+    errorlog_capture(true);
+    errorlog_clear_captured();
     RunResult r = run_juno(s, 4);
+    std::vector<std::string> logged;
+    for (const std::string& line : errorlog_captured())
+        if (line.find("blit") != std::string::npos) logged.push_back(line);
+    errorlog_capture(false);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("blit from 5fc0 to 7f80"), std::string::npos) << logged[0];
     for (uint32_t t = 0x7F80; t < 0x7F88; t++) EXPECT_EQ(r.mem(t), 0xA5) << t;
     for (uint32_t t = 0x7F88; t < 0x8000; t++) ASSERT_EQ(r.mem(t), 0) << t;
     for (int i = 0; i < 16; i++) EXPECT_EQ(r.mem(0x8000 + i), tutankhm_palette_byte(i)) << i;

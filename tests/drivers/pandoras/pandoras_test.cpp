@@ -11,6 +11,7 @@
 
 #include "boardlogic/pandoras.h"
 #include "core/cpuexec.h"
+#include "core/errorlog.h"
 #include "core/driver.h"
 #include "drivers/pandoras.h"
 #include "support/board_harness.h"
@@ -65,14 +66,19 @@ TEST(PandorasBoard, ControlOffset0With0ClearsAPendingCpuAIrq) {
 }
 
 TEST(PandorasBoard, FirqTriggersInterruptOnRisingEdgesAndOffset7GivesCpuBAnNmi) {
+    std::vector<std::string> logged;
     RunOptions ro;
     ro.on_frame = at_frames({{2, [] { pandoras_cpub_firq_trigger_w(0, 1); pandoras_cpua_firq_trigger_w(0, 0x80); }},
                              {3, [] { pandoras_cpub_firq_trigger_w(0, 1); pandoras_cpua_firq_trigger_w(0, 1); }},
                              {4, [] { pandoras_cpub_firq_trigger_w(0, 0); }},
                              {5, [] { pandoras_cpub_firq_trigger_w(0, 1); pandoras_int_control_w(7, 0); }},
-                             {6, [] {
+                             {6, [&logged] {
                                   // Offsets 1, 4 and 5 only log.
-                                  for (uint32_t o : {1u, 4u, 5u}) pandoras_int_control_w(o, 0);
+                                  errorlog_capture(true);
+                                  errorlog_clear_captured();
+                                  for (uint32_t o : {1u, 4u, 5u}) pandoras_int_control_w(o, 0x3C);
+                                  logged = errorlog_captured();
+                                  errorlog_capture(false);
                               }}});
     PandorasScene s;
     RunResult r = run_pandoras(s, 10, ro);
@@ -83,6 +89,12 @@ TEST(PandorasBoard, FirqTriggersInterruptOnRisingEdgesAndOffset7GivesCpuBAnNmi) 
     EXPECT_EQ(word(r, 0, m6809_nmi_count(a)), 0);
     EXPECT_EQ(pandoras_irq_enable_a, 1);
     EXPECT_EQ(pandoras_irq_enable_b, 1);
+    ASSERT_EQ(logged.size(), 3u);
+    for (size_t i = 0; i < 3; i++) {
+        const std::string tail = ": (irq_ctrl) write 3c to 0" + std::to_string(i == 0 ? 1 : i + 3) + "\n";
+        EXPECT_EQ(logged[i].size(), 4 + tail.size()) << logged[i];
+        EXPECT_EQ(logged[i].substr(4), tail);
+    }
     EXPECT_GE(word(r, 0, m6809_irq_count(a)), 9);
 }
 
