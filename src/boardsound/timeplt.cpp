@@ -61,12 +61,17 @@ void timeplt_sound_irq_trigger_w(uint32_t, uint32_t data) {
     timeplt_sound_irq_last = static_cast<int32_t>(data);
 }
 
-uint32_t timeplt_sound_timer_r(uint32_t) {
+uint32_t konami_sound_timer_step(int32_t* clock, int32_t* last_cycles, uint32_t period, uint32_t step) {
     const uint32_t now = static_cast<uint32_t>(active_cpu_total_cycles());
-    const uint32_t delta = (now - static_cast<uint32_t>(timeplt_timer_last_cycles)) % TIMER_PERIOD;
-    timeplt_timer_last_cycles = static_cast<int32_t>(now);
-    timeplt_timer_clock = static_cast<int32_t>((static_cast<uint32_t>(timeplt_timer_clock) + delta) % TIMER_PERIOD);
-    return static_cast<uint32_t>(timeplt_timer_table[static_cast<uint32_t>(timeplt_timer_clock) / TIMER_STEP]);
+    const uint32_t delta = (now - static_cast<uint32_t>(*last_cycles)) % period;
+    *last_cycles = static_cast<int32_t>(now);
+    *clock = static_cast<int32_t>((static_cast<uint32_t>(*clock) % period + delta) % period);
+    return static_cast<uint32_t>(*clock) / step;
+}
+
+uint32_t timeplt_sound_timer_r(uint32_t) {
+    const uint32_t i = konami_sound_timer_step(&timeplt_timer_clock, &timeplt_timer_last_cycles, TIMER_PERIOD, TIMER_STEP);
+    return static_cast<uint32_t>(timeplt_timer_table[i]);
 }
 
 void timeplt_sound_set_filter(int32_t chip, int32_t channel, int32_t code) {

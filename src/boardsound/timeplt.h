@@ -39,3 +39,10 @@ extern const int32_t timeplt_timer_table[10];
 
 // Test hook: back to the program-start state.
 void timeplt_sound_reset_state();
+
+// The free-running timer of the Konami sound boards, read from the active
+// CPU's cycle count: advances *clock by the cycles since *last_cycles (an
+// unsigned 32-bit difference, so a count that restarted at a machine reset
+// still works), modulo the period, stores the count and returns the step
+// (clock / step, 0 to period / step - 1).
+uint32_t konami_sound_timer_step(int32_t* clock, int32_t* last_cycles, uint32_t period, uint32_t step);

@@ -56,6 +56,7 @@ int32_t DAC_sound_start(const SoundSlot* slot) {
 }
 
 void DAC_write_8bit_unipolar(int32_t num, int32_t data) { dac_set(num, unipolar_table[data & 0xFF]); }
+void dac0_unipolar_w(uint32_t, uint32_t data) { DAC_write_8bit_unipolar(0, static_cast<int32_t>(data & 0xFF)); }
 void DAC_write_8bit_bipolar(int32_t num, int32_t data) { dac_set(num, bipolar_table[data & 0xFF]); }
 // Values outside 0-65535 keep their low 16 bits.
 void DAC_write_16bit_unipolar(int32_t num, int32_t data) { dac_set(num, (data & 0xFFFF) >> 1); }

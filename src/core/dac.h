@@ -15,6 +15,9 @@ struct DACConfig {
 
 int32_t DAC_sound_start(const SoundSlot* slot);
 void DAC_write_8bit_unipolar(int32_t num, int32_t data);
+// Map write handler (offset ignored): DAC 0 takes the data as an 8-bit
+// unipolar value.
+void dac0_unipolar_w(uint32_t offset, uint32_t data);
 void DAC_write_8bit_bipolar(int32_t num, int32_t data);
 void DAC_write_16bit_unipolar(int32_t num, int32_t data);
 void DAC_write_16bit_bipolar(int32_t num, int32_t data);

@@ -26,7 +26,6 @@
 
 namespace {
 
-void dac0_unipolar_w(uint32_t, uint32_t data) { DAC_write_8bit_unipolar(0, static_cast<int32_t>(data & 0xFF)); }
 void dac1_unipolar_w(uint32_t, uint32_t data) { DAC_write_8bit_unipolar(1, static_cast<int32_t>(data & 0xFF)); }
 
 const ReadRange galivan_readmem[] = {

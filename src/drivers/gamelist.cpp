@@ -1034,6 +1034,20 @@ extern const GameEntry driver_breywood;
 extern const GameEntry driver_csilver;
 extern const GameEntry driver_garyoret;
 
+// Konami boards I
+extern const GameEntry driver_pooyan;
+extern const GameEntry driver_pooyans;
+extern const GameEntry driver_pootan;
+extern const GameEntry driver_tutankhm;
+extern const GameEntry driver_tutankst;
+extern const GameEntry driver_junofrst;
+extern const GameEntry driver_megazone;
+extern const GameEntry driver_megaznik;
+extern const GameEntry driver_pandoras;
+extern const GameEntry driver_gyruss;
+extern const GameEntry driver_gyrussce;
+extern const GameEntry driver_venus;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2069,5 +2083,18 @@ const GameEntry* const program_game_list[] = {
     // The World Cup 90 board and its bootleg
     &driver_wc90,
     &driver_wc90b,
+    // Konami boards I
+    &driver_pooyan,
+    &driver_pooyans,
+    &driver_pootan,
+    &driver_tutankhm,
+    &driver_tutankst,
+    &driver_junofrst,
+    &driver_megazone,
+    &driver_megaznik,
+    &driver_pandoras,
+    &driver_gyruss,
+    &driver_gyrussce,
+    &driver_venus,
     nullptr,
 };

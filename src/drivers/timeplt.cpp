@@ -5,6 +5,8 @@
 // for these files; the loader checks their names and lengths.
 #include "drivers/timeplt.h"
 
+#include "drivers/konami_coins.h"
+
 #include "boardsound/timeplt.h"
 #include "boardvideo/timeplt.h"
 #include "core/cpuexec.h"
@@ -117,16 +119,6 @@ using namespace port_templates;
         bit(0x40, 0x40, IPT_UNKNOWN), bit(0x80, 0x80, IPT_UNKNOWN), TIMEPLT_PLAYER(IPF_PLAYER1),              \
         TIMEPLT_PLAYER(IPF_PLAYER2)
 
-// The Konami coinage list (Coin B: shifted left by 4).
-#define KONAMI_COINS(s)                                                                                    \
-    choice(0x02 << s, "4 Coins/1 Credit"), choice(0x05 << s, "3 Coins/1 Credit"),                            \
-        choice(0x08 << s, "2 Coins/1 Credit"), choice(0x04 << s, "3 Coins/2 Credits"),                       \
-        choice(0x01 << s, "4 Coins/3 Credits"), choice(0x0F << s, "1 Coin/1 Credit"),                        \
-        choice(0x03 << s, "3 Coins/4 Credits"), choice(0x07 << s, "2 Coins/3 Credits"),                      \
-        choice(0x0E << s, "1 Coin/2 Credits"), choice(0x06 << s, "2 Coins/5 Credits"),                       \
-        choice(0x0D << s, "1 Coin/3 Credits"), choice(0x0C << s, "1 Coin/4 Credits"),                        \
-        choice(0x0B << s, "1 Coin/5 Credits"), choice(0x0A << s, "1 Coin/6 Credits"),                        \
-        choice(0x09 << s, "1 Coin/7 Credits"), choice(0x00, "Free Play")
 
 }  // namespace
 
@@ -135,9 +127,9 @@ const InputPortTemplate input_ports_timeplt[] = {
 
     PORT_START,
     label(0x0F, 0x0F, "Coin A"),
-    KONAMI_COINS(0),
+    KONAMI_COINS(0, "Free Play"),
     label(0xF0, 0xF0, "Coin B"),
-    KONAMI_COINS(4),
+    KONAMI_COINS(4, "Free Play"),
 
     PORT_START,
     label(0x03, 0x03, "Lives"),
@@ -211,7 +203,6 @@ const InputPortTemplate input_ports_psurge[] = {
 #undef DIP_UNKNOWN
 #undef TIMEPLT_PLAYER
 #undef TIMEPLT_PORTS_0_2
-#undef KONAMI_COINS
 
 MachineDescription machine_timeplt = make_timeplt();
 

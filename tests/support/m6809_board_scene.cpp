@@ -34,6 +34,7 @@ std::vector<uint8_t> build_m6809_scene(const M6809BoardScene& s) {
     e.ldd_imm(0);
     for (uint16_t a = s.ram; a < s.ram + 8; a += 2) e.std_ext(a);
     run_steps(e, s.steps);
+    if (s.setup) s.setup(e);
     if (s.enable_interrupts) e.andcc(0xAF);
     e.label("idle");
     e.bra("idle");
@@ -47,7 +48,12 @@ std::vector<uint8_t> build_m6809_scene(const M6809BoardScene& s) {
     e.inc_ext(late);
     e.lda_ext(late);
     e.immediate8(0x81, s.late_irq);  // CMPA
-    e.bne("irq_done");
+    size_t late_bytes = 0;
+    for (const M6809Step& st : s.late_steps) late_bytes += st.copy ? 6 : 5;
+    if (late_bytes > 120)
+        e.relative16(0x1026, "irq_done");  // LBNE
+    else
+        e.bne("irq_done");
     run_steps(e, s.late_steps);
     e.label("irq_done");
     run_steps(e, s.irq_steps);

@@ -6,9 +6,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vt {
+
+class M6809Emitter;
 
 struct M6809Step {
     bool copy = false;      // false: write `value` to `to`; true: copy the byte at `from` to `to`
@@ -29,6 +32,9 @@ struct M6809BoardScene {
     bool enable_interrupts = true;
     std::vector<M6809Step> irq_steps;  // run by every IRQ, after the copies
     std::vector<M6809Step> nmi_steps;  // run by every NMI, after the count
+    // Emits code of the scene's own after the steps, before the interrupts are
+    // enabled (a fill loop, say); it must fall through.
+    std::function<void(M6809Emitter&)> setup;
 };
 
 // RAM the program keeps: IRQ count (16 bits, high byte first) at ram, FIRQ

@@ -1,0 +1,84 @@
+// Tutankham bitmap video.
+//
+// Byte o holds line o / 128: its low nibble is pixel 2 x (o mod 128), its
+// high nibble the pixel after it. Every write draws both pixels, changed or
+// not. A flip change redraws the whole video RAM turned; the scroll moves
+// 24 columns of 8 pixels (the left 192 pixels, or the right 192 with flip x)
+// by the register, wrapping over the 256 lines.
+#include "boardvideo/tutankhm.h"
+
+#include "core/driver.h"
+#include "core/machine.h"
+#include "video/bitmap.h"
+#include "video/copyscroll.h"
+#include "video/generic.h"
+#include "video/palette.h"
+
+uint8_t* tutankhm_scroll = nullptr;
+int32_t tutankhm_flip[2] = {0, 0};
+
+void tutankhm_plot_byte(uint32_t offset, uint32_t data) {
+    if (!video_temp_bitmap || !Machine->pens) return;
+    int y = static_cast<int>((offset >> 7) & 0xFF);
+    int x0 = static_cast<int>((offset * 2) & 0xFF), x1 = x0 + 1;
+    if (tutankhm_flip[0]) x0 = 255 - x0, x1 = 255 - x1;
+    if (tutankhm_flip[1]) y = 255 - y;
+    pixel_plot_current(video_temp_bitmap, x0, y, Machine->pens[data & 0x0F]);
+    pixel_plot_current(video_temp_bitmap, x1, y, Machine->pens[(data >> 4) & 0x0F]);
+}
+
+void tutankhm_videoram_w(uint32_t offset, uint32_t data) {
+    if (!videoram || offset >= static_cast<uint32_t>(videoram_size)) return;
+    videoram[offset] = static_cast<uint8_t>(data);
+    tutankhm_plot_byte(offset, data);
+}
+
+namespace {
+
+// The pens the picture in the bitmap was drawn with; 0xFFFFFFFF: unknown.
+uint32_t drawn_pens[16] = {};
+
+void redraw_all() {
+    if (!videoram || !Machine->pens) return;
+    for (int i = 0; i < 16; i++) drawn_pens[i] = Machine->pens[i];
+    for (uint32_t o = 0; o < static_cast<uint32_t>(videoram_size); o++) tutankhm_plot_byte(o, videoram[o]);
+}
+
+}  // namespace
+
+void tutankhm_flipscreen_w(uint32_t offset, uint32_t data) {
+    const uint32_t which = offset & 1;
+    const int32_t flip = static_cast<int32_t>(data & 1);
+    if (tutankhm_flip[which] == flip) return;
+    tutankhm_flip[which] = flip;
+    redraw_all();
+}
+
+int32_t tutankhm_video_start() {
+    // Nothing is known of the pens the first writes draw with: the first
+    // update redraws the whole picture.
+    for (uint32_t& pen : drawn_pens) pen = 0xFFFFFFFF;
+    return generic_vh_start();
+}
+
+void tutankhm_reset_state() { tutankhm_flip[0] = tutankhm_flip[1] = 0; }
+
+void tutankhm_video_update(Bitmap* bitmap, int32_t) {
+    if (!video_temp_bitmap) return;
+    // The palette may give a colour a new pen without reporting it (colours
+    // nobody marks as cached); the picture is redrawn whenever one of the
+    // 16 pens it was drawn with moved.
+    const bool remapped = palette_apply_changes() != nullptr;
+    bool moved = false;
+    for (int i = 0; i < 16; i++) moved = moved || Machine->pens[i] != drawn_pens[i];
+    if (remapped || moved) redraw_all();
+    const int s = tutankhm_scroll ? *tutankhm_scroll : 0;
+    const int value = tutankhm_flip[1] ? s : -s;
+    int scroll[32];
+    for (int col = 0; col < 32; col++) {
+        const bool fixed = tutankhm_flip[0] ? col < 8 : col >= 24;
+        scroll[col] = fixed ? 0 : value;
+    }
+    bitmap_blit_scrolled(bitmap, video_temp_bitmap, 0, nullptr, 32, scroll, &Machine->drv->visible_area,
+                         TRANSPARENCY_OPAQUE, 0);
+}
