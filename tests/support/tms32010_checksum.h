@@ -143,7 +143,7 @@ inline ModelResult model(const Tms32010Emitter& program, uint16_t done) {
     int16_t t = 0;
     uint16_t ar[2] = {0, 0};
     std::vector<uint16_t> stack;
-    bool ov = true, ovm = true, intm = true;
+    bool ov = false, ovm = true, intm = true;  // as reset leaves them
     int arp = 0, dp = 0;
     uint16_t pc = 0;
     ModelResult r;

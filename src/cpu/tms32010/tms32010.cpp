@@ -470,7 +470,7 @@ int32_t take_interrupt() {
 
 void tms32010_cpu_reset(const void*) {
     R.pc = 0;
-    R.str = 0xFEFE;
+    R.str = 0x7EFE;  // OV cleared; OVM and INTM set, ARP and DP 0
     R.acc = 0;
     R.pending_irq = 0;
     R.bio = 0;

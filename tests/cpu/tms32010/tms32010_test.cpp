@@ -86,6 +86,13 @@ TEST(Tms32010Alu, OverflowIsLatchedUntilBvClearsIt) {
     EXPECT_EQ(m.reg(TMS32010_PC), 0x40u);
     EXPECT_FALSE(m.ov());
     EXPECT_EQ(m.str(), STR_PLAIN);
+    // A reset clears a latched overflow too, and masks interrupts.
+    m.step();
+    m.set(TMS32010_STR, STR_PLAIN | 0x8000);
+    ASSERT_TRUE(m.ov());
+    m.cpu->reset(nullptr);
+    EXPECT_FALSE(m.ov());
+    EXPECT_EQ(m.str() & 0x2000, 0x2000u);
 }
 
 TEST(Tms32010Alu, ProductsAreSigned) {
@@ -422,7 +429,7 @@ TEST(Tms32010Slots, RegistersAndTexts) {
     EXPECT_EQ(m.reg(9), 0u);
     EXPECT_EQ(m.reg(-1), 0u);
     EXPECT_EQ(m.cpu->get_sp(), 0x333u);
-    EXPECT_STREQ(m.cpu->describe(nullptr, CORE_TEXT_FLAGS), "OMI.arp0.....dp0");
+    EXPECT_STREQ(m.cpu->describe(nullptr, CORE_TEXT_FLAGS), ".MI.arp0.....dp0");
     EXPECT_STREQ(m.cpu->describe(nullptr, TMS32010_SP), "SP:0");
     EXPECT_STREQ(m.cpu->describe(nullptr, TMS32010_STK0), "STK0:0AAA");
     EXPECT_STREQ(m.cpu->describe(nullptr, CORE_TEXT_NAME), "320C10");
