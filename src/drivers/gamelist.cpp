@@ -153,6 +153,11 @@ extern const GameEntry driver_timeplt;
 extern const GameEntry driver_timepltc;
 extern const GameEntry driver_spaceplt;
 extern const GameEntry driver_psurge;
+// The Track & Field board
+extern const GameEntry driver_trackfld;
+extern const GameEntry driver_trackflc;
+extern const GameEntry driver_hyprolym;
+extern const GameEntry driver_hyprolyb;
 // Gottlieb family
 extern const GameEntry driver_reactor;
 extern const GameEntry driver_mplanets;
@@ -2049,5 +2054,10 @@ const GameEntry* const program_game_list[] = {
     // The World Cup 90 board and its bootleg
     &driver_wc90,
     &driver_wc90b,
+    // The Track & Field board
+    &driver_trackfld,
+    &driver_trackflc,
+    &driver_hyprolym,
+    &driver_hyprolyb,
     nullptr,
 };
