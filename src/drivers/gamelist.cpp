@@ -153,11 +153,15 @@ extern const GameEntry driver_timeplt;
 extern const GameEntry driver_timepltc;
 extern const GameEntry driver_spaceplt;
 extern const GameEntry driver_psurge;
-// The Track & Field board
+// The Track & Field board and its relatives
 extern const GameEntry driver_trackfld;
 extern const GameEntry driver_trackflc;
 extern const GameEntry driver_hyprolym;
 extern const GameEntry driver_hyprolyb;
+extern const GameEntry driver_hyperspt;
+extern const GameEntry driver_hpolym84;
+extern const GameEntry driver_roadf;
+extern const GameEntry driver_roadf2;
 // Gottlieb family
 extern const GameEntry driver_reactor;
 extern const GameEntry driver_mplanets;
@@ -2054,10 +2058,14 @@ const GameEntry* const program_game_list[] = {
     // The World Cup 90 board and its bootleg
     &driver_wc90,
     &driver_wc90b,
-    // The Track & Field board
+    // The Track & Field board and its relatives
     &driver_trackfld,
     &driver_trackflc,
     &driver_hyprolym,
     &driver_hyprolyb,
+    &driver_hyperspt,
+    &driver_hpolym84,
+    &driver_roadf,
+    &driver_roadf2,
     nullptr,
 };

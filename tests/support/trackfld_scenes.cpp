@@ -89,6 +89,22 @@ std::vector<uint8_t> sound_program() {
     return z.image();
 }
 
+void fill_proms(std::vector<uint8_t>& prom) {
+    if (prom.size() < 0x220) return;
+    for (int i = 0; i < 32; i++) prom[static_cast<size_t>(i)] = prom_byte(i);
+    for (int j = 0; j < 256; j++) prom[static_cast<size_t>(0x20 + j)] = static_cast<uint8_t>(sprite_lookup(j / 16, j % 16));
+    for (int k = 0; k < 256; k++) prom[static_cast<size_t>(0x120 + k)] = static_cast<uint8_t>(char_lookup(k / 16, k % 16));
+}
+
+void fill_speech(std::vector<uint8_t>& rom) {
+    if (rom.size() < 0x40) return;
+    // Phrase 0 at 0x0010: four voiced frames, then the end frame.
+    rom[0] = 0x00, rom[1] = 0x10;
+    const uint8_t frame[6] = {0x7A, 0x53, 0x9C, 0x21, 0x6E, 0x45};
+    for (size_t f = 0; f < 4; f++) std::copy(frame, frame + 6, rom.begin() + static_cast<long>(0x10 + 6 * f));
+    rom[0x10 + 24] = 0x03;
+}
+
 RegionImages regions(const char* game_name, const Scene& s) {
     const GameEntry* game = game_list[find_game(game_name)];
     RegionImages r = blank_regions(game);
@@ -102,23 +118,9 @@ RegionImages regions(const char* game_name, const Scene& s) {
     encode_graphics_set(r[MEMREGION_GFX2], d[1], [](int e, int x, int) {
         return static_cast<uint8_t>(e == 1 ? 1 + x % 15 : e == 2 ? 2 : 0);
     });
-    std::vector<uint8_t>& prom = r[MEMREGION_PROMS];
-    for (int i = 0; i < 32; i++) prom[static_cast<size_t>(i)] = prom_byte(i);
-    for (int j = 0; j < 256; j++) prom[static_cast<size_t>(0x20 + j)] = static_cast<uint8_t>(sprite_lookup(j / 16, j % 16));
-    for (int k = 0; k < 256; k++) prom[static_cast<size_t>(0x120 + k)] = static_cast<uint8_t>(char_lookup(k / 16, k % 16));
-
+    fill_proms(r[MEMREGION_PROMS]);
     auto speech = r.find(MEMREGION_SOUND1);
-    if (speech != r.end() && speech->second.size() >= 0x40) {
-        // Phrase 0 at 0x0010: four voiced frames, then the end frame.
-        std::vector<uint8_t>& rom = speech->second;
-        rom[0] = 0x00, rom[1] = 0x10;
-        for (int f = 0; f < 4; f++) {
-            const size_t a = 0x10 + 6 * static_cast<size_t>(f);
-            const uint8_t frame[6] = {0x7A, 0x53, 0x9C, 0x21, 0x6E, 0x45};
-            std::copy(frame, frame + 6, rom.begin() + static_cast<long>(a));
-        }
-        rom[0x10 + 24] = 0x03;
-    }
+    if (speech != r.end()) fill_speech(speech->second);
     return r;
 }
 

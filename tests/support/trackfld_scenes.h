@@ -48,6 +48,11 @@ constexpr uint16_t SOUND_TIMER_READS = 0x4000;
 constexpr uint16_t SOUND_IRQ_COUNT = 0x4100;
 constexpr uint16_t SOUND_LATCH_COPY = 0x4101;
 
+// The colour PROMs of colour_of and the lookups above (0x220 bytes), and a
+// speech ROM whose phrase 0 at 0x0010 holds four frames.
+void fill_proms(std::vector<uint8_t>& prom);
+void fill_speech(std::vector<uint8_t>& rom);
+
 // Every region of the game (trackfld or a clone): the scene, the sound
 // program, graphics, PROMs and the speech ROM (phrase 0 at 0x0010).
 RegionImages regions(const char* game, const Scene& s);
