@@ -162,6 +162,7 @@ extern const GameEntry driver_hyperspt;
 extern const GameEntry driver_hpolym84;
 extern const GameEntry driver_roadf;
 extern const GameEntry driver_roadf2;
+extern const GameEntry driver_sbasketb;
 // Gottlieb family
 extern const GameEntry driver_reactor;
 extern const GameEntry driver_mplanets;
@@ -2067,5 +2068,6 @@ const GameEntry* const program_game_list[] = {
     &driver_hpolym84,
     &driver_roadf,
     &driver_roadf2,
+    &driver_sbasketb,
     nullptr,
 };
