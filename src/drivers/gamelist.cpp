@@ -163,6 +163,8 @@ extern const GameEntry driver_hpolym84;
 extern const GameEntry driver_roadf;
 extern const GameEntry driver_roadf2;
 extern const GameEntry driver_sbasketb;
+extern const GameEntry driver_yiear;
+extern const GameEntry driver_yiear2;
 // Gottlieb family
 extern const GameEntry driver_reactor;
 extern const GameEntry driver_mplanets;
@@ -2069,5 +2071,7 @@ const GameEntry* const program_game_list[] = {
     &driver_roadf,
     &driver_roadf2,
     &driver_sbasketb,
+    &driver_yiear,
+    &driver_yiear2,
     nullptr,
 };
