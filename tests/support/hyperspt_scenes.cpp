@@ -65,8 +65,10 @@ RegionImages regions(const char* game_name, const Scene& s) {
     const std::vector<uint8_t> sound = sound_program();
     std::copy(sound.begin(), sound.end(), r[MEMREGION_CPU2].begin());
     const GraphicsDecodeEntry* d = game->drv->gfxdecodeinfo;
-    encode_graphics_set(r[MEMREGION_GFX1], d[0],
-                        [](int e, int, int) { return static_cast<uint8_t>(trackfld::char_pen(e)); });
+    encode_graphics_set(r[MEMREGION_GFX1], d[0], [](int e, int, int y) {
+        if (e == MARKED_CHAR) return static_cast<uint8_t>(y == 0 ? 1 : 2);
+        return static_cast<uint8_t>(trackfld::char_pen(e));
+    });
     encode_graphics_set(r[MEMREGION_GFX2], d[1], [](int e, int x, int) {
         return static_cast<uint8_t>(e == 1 ? 1 + x % 15 : e == 2 ? 2 : 0);
     });

@@ -28,6 +28,8 @@ struct Scene {
 };
 
 constexpr uint16_t RAM = 0x3000;
+// A character whose top row is pen 1 and the rest pen 2.
+constexpr int MARKED_CHAR = 600;
 
 M6809BoardScene main_scene(const Scene& s);
 

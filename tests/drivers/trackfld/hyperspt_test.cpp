@@ -59,6 +59,25 @@ TEST(HypersptScreen, AttributeBitsPickCharacterCodes) {
     }
 }
 
+// Road Fighter's bit 5 is code bit 9, never a flip; on Hyper Sports bit 5
+// flips the character in y.
+TEST(HypersptScreen, RoadFighterBit5NeverFlips) {
+    struct Case {
+        const char* game;
+        uint8_t code, attr;  // MARKED_CHAR in both
+        bool flipped;
+    };
+    const Case cases[] = {{"roadf", 600 - 512, 0x20, false}, {"hyperspt", 600 - 512, 0x40 | 0x20, true}};
+    for (const Case& c : cases) {
+        Scene s;
+        s.cells = {{6 * 64 + 3, c.code}};
+        s.attrs = {{6 * 64 + 3, c.attr}};
+        RunResult r = run(c.game, s);
+        EXPECT_EQ(r.rgb(26, c.flipped ? 55 : 48), char_rgb(0, 1)) << c.game;
+        EXPECT_EQ(r.rgb(26, c.flipped ? 48 : 55), char_rgb(0, 2)) << c.game;
+    }
+}
+
 TEST(HypersptScreen, NineBitRowScrollWrapsOverTheLayer) {
     struct Case {
         uint16_t scroll;
