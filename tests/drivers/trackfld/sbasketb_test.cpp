@@ -10,11 +10,14 @@
 #include "boardvideo/sbasketb.h"
 #include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/romload.h"
+#include "core/sndintrf.h"
 #include "drivers/sbasketb.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/sbasketb_scenes.h"
+#include "support/trackfld_scenes.h"
 #include "video/generic.h"
 
 namespace {
@@ -106,6 +109,24 @@ TEST(SbasketbBoard, IrqsFollowTheEnableAndEveryTriggerWriteInterruptsTheSoundCpu
     off.steps = {step_write(0x3C81, 0)};
     EXPECT_EQ(irq_count(run(off, 5)), 0);
     EXPECT_EQ(input_list_problem(input_ports_sbasketb), "");
+}
+
+TEST(SbasketbSound, EveryTriggerWriteInterruptsTheSoundCpu) {
+    RegionImages images = regions(Scene{});
+    const std::vector<uint8_t> sound = trackfld::sound_program();
+    std::copy(sound.begin(), sound.end(), images[MEMREGION_CPU2].begin());
+    RunOptions ro;
+    ro.frames = 7;
+    ro.on_frame = [] {
+        const int f = current_frame_number();
+        if (f == 2) write_sound_latch1_w(0, 0x3C);
+        if (f >= 2 && f <= 4) sbasketb_sound_irq_trigger_w(0, 5);  // the same value each time
+    };
+    trackfld_sound_reset_state();
+    sbasketb_video_reset_state();
+    RunResult r = run_game("sbasketb", images, ro);
+    EXPECT_EQ(r.cpu_mem(1, trackfld::SOUND_IRQ_COUNT), 3);
+    EXPECT_EQ(r.cpu_mem(1, trackfld::SOUND_LATCH_COPY), 0x3C);
 }
 
 TEST(SbasketbScreen, GoldenPicture) {
