@@ -153,6 +153,18 @@ extern const GameEntry driver_timeplt;
 extern const GameEntry driver_timepltc;
 extern const GameEntry driver_spaceplt;
 extern const GameEntry driver_psurge;
+// The Track & Field board and its relatives
+extern const GameEntry driver_trackfld;
+extern const GameEntry driver_trackflc;
+extern const GameEntry driver_hyprolym;
+extern const GameEntry driver_hyprolyb;
+extern const GameEntry driver_hyperspt;
+extern const GameEntry driver_hpolym84;
+extern const GameEntry driver_roadf;
+extern const GameEntry driver_roadf2;
+extern const GameEntry driver_sbasketb;
+extern const GameEntry driver_yiear;
+extern const GameEntry driver_yiear2;
 // Gottlieb family
 extern const GameEntry driver_reactor;
 extern const GameEntry driver_mplanets;
@@ -2096,5 +2108,17 @@ const GameEntry* const program_game_list[] = {
     &driver_gyruss,
     &driver_gyrussce,
     &driver_venus,
+    // The Track & Field board and its relatives
+    &driver_trackfld,
+    &driver_trackflc,
+    &driver_hyprolym,
+    &driver_hyprolyb,
+    &driver_hyperspt,
+    &driver_hpolym84,
+    &driver_roadf,
+    &driver_roadf2,
+    &driver_sbasketb,
+    &driver_yiear,
+    &driver_yiear2,
     nullptr,
 };
