@@ -20,26 +20,6 @@ uint8_t* trackfld_scroll = nullptr;
 uint8_t* trackfld_scroll2 = nullptr;
 int32_t trackfld_flip = 0;
 
-void trackfld_prom_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
-    if (!color_prom) return;
-    const int total = Machine->drv->total_colors;
-    for (int i = 0; i < total; i++) {
-        const int b = color_prom[i];
-        const auto bit = [b](int n) { return (b >> n) & 1; };
-        *palette++ = static_cast<uint8_t>(33 * bit(0) + 71 * bit(1) + 151 * bit(2));
-        *palette++ = static_cast<uint8_t>(33 * bit(3) + 71 * bit(4) + 151 * bit(5));
-        *palette++ = static_cast<uint8_t>(71 * bit(6) + 151 * bit(7));
-    }
-    const uint8_t* p = color_prom + total;
-    const GraphicsDecodeEntry* list = Machine->drv->gfxdecodeinfo;
-    const auto entries = [](const GraphicsDecodeEntry& e) {
-        return static_cast<int>(e.total_color_codes) * (1 << e.layout->planes);
-    };
-    for (int j = 0; j < entries(list[1]); j++) colortable[list[1].color_codes_start + j] = *p++ & 0x0F;
-    for (int k = 0; k < entries(list[0]); k++)
-        colortable[list[0].color_codes_start + k] = static_cast<uint16_t>((*p++ & 0x0F) + 0x10);
-}
-
 int32_t trackfld_video_start() {
     return generic_vh_start_sized(2 * Machine->drv->screen_width, Machine->drv->screen_height);
 }

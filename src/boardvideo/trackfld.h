@@ -11,12 +11,6 @@ extern uint8_t* trackfld_scroll;   // row scroll low bytes (set by the write map
 extern uint8_t* trackfld_scroll2;  // row scroll bit 8 in bit 0
 extern int32_t trackfld_flip;
 
-// The Konami PROM palette: T colours of 3-bit red and green and 2-bit blue
-// guns, then the sprite lookup (set 1, colours 0-15) and the character
-// lookup (set 0, colours 16-31) from the PROM bytes that follow, sized by
-// the machine's decode list.
-void trackfld_prom_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom);
-
 int32_t trackfld_video_start();
 void trackfld_video_stop();
 void trackfld_video_update(Bitmap* bitmap, int32_t full_refresh);

@@ -8,6 +8,7 @@
 
 #include "boardlogic/hyperspt.h"
 #include "boardsound/trackfld.h"
+#include "boardvideo/konami_palette.h"
 #include "boardvideo/hyperspt.h"
 #include "boardvideo/trackfld.h"
 #include "core/cpuexec.h"
@@ -17,6 +18,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/konami_coins.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
 
@@ -116,7 +118,7 @@ constexpr MachineDescription make_hyperspt(bool roadf) {
     m.gfxdecodeinfo = roadf ? roadf_gfxdecodeinfo : hyperspt_gfxdecodeinfo;
     m.total_colors = 32;
     m.color_table_len = 16 * 16 + 16 * 16;
-    m.vh_init_palette = trackfld_prom_palette_setup;
+    m.vh_init_palette = konami_prom_palette_setup;
     m.vh_start = hyperspt_video_start;
     m.vh_stop = hyperspt_video_stop;
     m.vh_update = roadf ? roadf_video_update : hyperspt_video_update;
@@ -133,15 +135,6 @@ using namespace port_templates;
 #define KONAMI_COINAGE                                                                                     \
     label(0x0F, 0x0F, "Coin A"), KONAMI_COINS(0, "Free Play"), label(0xF0, 0xF0, "Coin B"),                  \
         KONAMI_COINS(4, "Disabled")
-#define KONAMI_COINS(s, zero)                                                                              \
-    choice(0x02 << s, "4 Coins/1 Credit"), choice(0x05 << s, "3 Coins/1 Credit"),                            \
-        choice(0x08 << s, "2 Coins/1 Credit"), choice(0x04 << s, "3 Coins/2 Credits"),                       \
-        choice(0x01 << s, "4 Coins/3 Credits"), choice(0x0F << s, "1 Coin/1 Credit"),                        \
-        choice(0x03 << s, "3 Coins/4 Credits"), choice(0x07 << s, "2 Coins/3 Credits"),                      \
-        choice(0x0E << s, "1 Coin/2 Credits"), choice(0x06 << s, "2 Coins/5 Credits"),                       \
-        choice(0x0D << s, "1 Coin/3 Credits"), choice(0x0C << s, "1 Coin/4 Credits"),                        \
-        choice(0x0B << s, "1 Coin/5 Credits"), choice(0x0A << s, "1 Coin/6 Credits"),                        \
-        choice(0x09 << s, "1 Coin/7 Credits"), choice(0x00, zero)
 
 #define HYPERSPT_PORT0                                                                                     \
     PORT_START, bit(0x01, 0x01, IPT_COIN1), bit(0x02, 0x02, IPT_COIN2), bit(0x04, 0x04, IPT_COIN3),           \
@@ -262,7 +255,6 @@ const InputPortTemplate input_ports_roadf[] = {
 };
 
 #undef KONAMI_COINAGE
-#undef KONAMI_COINS
 #undef HYPERSPT_PORT0
 
 MachineDescription machine_hyperspt = make_hyperspt(false);

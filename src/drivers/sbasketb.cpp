@@ -13,6 +13,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/konami_coins.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
 
@@ -132,16 +133,6 @@ constexpr MachineDescription make_sbasketb() {
 
 using namespace port_templates;
 
-#define KONAMI_COINS(s)                                                                                    \
-    choice(0x02 << s, "4 Coins/1 Credit"), choice(0x05 << s, "3 Coins/1 Credit"),                            \
-        choice(0x08 << s, "2 Coins/1 Credit"), choice(0x04 << s, "3 Coins/2 Credits"),                       \
-        choice(0x01 << s, "4 Coins/3 Credits"), choice(0x0F << s, "1 Coin/1 Credit"),                        \
-        choice(0x03 << s, "3 Coins/4 Credits"), choice(0x07 << s, "2 Coins/3 Credits"),                      \
-        choice(0x0E << s, "1 Coin/2 Credits"), choice(0x06 << s, "2 Coins/5 Credits"),                       \
-        choice(0x0D << s, "1 Coin/3 Credits"), choice(0x0C << s, "1 Coin/4 Credits"),                        \
-        choice(0x0B << s, "1 Coin/5 Credits"), choice(0x0A << s, "1 Coin/6 Credits"),                        \
-        choice(0x09 << s, "1 Coin/7 Credits"), choice(0x00, "Free Play")
-
 #define SBASKETB_PLAYER(p)                                                                                 \
     PORT_START, bit(0x01, 0x01, IPT_JOYSTICK_LEFT | p), bit(0x02, 0x02, IPT_JOYSTICK_RIGHT | p),              \
         bit(0x04, 0x04, IPT_JOYSTICK_UP | p), bit(0x08, 0x08, IPT_JOYSTICK_DOWN | p),                          \
@@ -189,13 +180,12 @@ const InputPortTemplate input_ports_sbasketb[] = {
 
     PORT_START,
     label(0x0F, 0x0F, "Coin A"),
-    KONAMI_COINS(0),
+    KONAMI_COINS(0, "Free Play"),
     label(0xF0, 0xF0, "Coin B"),
-    KONAMI_COINS(4),
+    KONAMI_COINS(4, "Free Play"),
     LIST_END,
 };
 
-#undef KONAMI_COINS
 #undef SBASKETB_PLAYER
 
 MachineDescription machine_sbasketb = make_sbasketb();

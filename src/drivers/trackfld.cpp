@@ -7,6 +7,7 @@
 
 #include "boardlogic/trackfld.h"
 #include "boardsound/trackfld.h"
+#include "boardvideo/konami_palette.h"
 #include "boardvideo/trackfld.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
@@ -15,6 +16,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "drivers/konami_coins.h"
 #include "video/gfxdecode.h"
 #include "video/generic.h"
 
@@ -129,7 +131,7 @@ constexpr MachineDescription make_trackfld(bool bootleg) {
     m.gfxdecodeinfo = trackfld_gfxdecodeinfo;
     m.total_colors = 32;
     m.color_table_len = 16 * 16 + 16 * 16;
-    m.vh_init_palette = trackfld_prom_palette_setup;
+    m.vh_init_palette = konami_prom_palette_setup;
     m.vh_start = trackfld_video_start;
     m.vh_stop = trackfld_video_stop;
     m.vh_update = trackfld_video_update;
@@ -146,18 +148,6 @@ using namespace port_templates;
 #define TRACKFLD_BUTTONS(p, start)                                                                          \
     bit(0x01, 0x01, IPT_BUTTON3 | p), bit(0x02, 0x02, IPT_BUTTON2 | p), bit(0x04, 0x04, IPT_BUTTON1 | p),     \
         bit(0x08, 0x08, start)
-
-// The Konami coinage list (Coin B: shifted left by 4); the label of 0x00
-// varies by switch.
-#define KONAMI_COINS(s, zero)                                                                              \
-    choice(0x02 << s, "4 Coins/1 Credit"), choice(0x05 << s, "3 Coins/1 Credit"),                            \
-        choice(0x08 << s, "2 Coins/1 Credit"), choice(0x04 << s, "3 Coins/2 Credits"),                       \
-        choice(0x01 << s, "4 Coins/3 Credits"), choice(0x0F << s, "1 Coin/1 Credit"),                        \
-        choice(0x03 << s, "3 Coins/4 Credits"), choice(0x07 << s, "2 Coins/3 Credits"),                      \
-        choice(0x0E << s, "1 Coin/2 Credits"), choice(0x06 << s, "2 Coins/5 Credits"),                       \
-        choice(0x0D << s, "1 Coin/3 Credits"), choice(0x0C << s, "1 Coin/4 Credits"),                        \
-        choice(0x0B << s, "1 Coin/5 Credits"), choice(0x0A << s, "1 Coin/6 Credits"),                        \
-        choice(0x09 << s, "1 Coin/7 Credits"), choice(0x00, zero)
 
 }  // namespace
 
@@ -220,7 +210,6 @@ const InputPortTemplate input_ports_trackfld[] = {
 };
 
 #undef TRACKFLD_BUTTONS
-#undef KONAMI_COINS
 
 MachineDescription machine_trackfld = make_trackfld(false);
 MachineDescription machine_hyprolyb = make_trackfld(true);
