@@ -9,6 +9,7 @@
 // refuse to start with a message.
 #include "drivers/cinemat.h"
 
+#include "boardsound/cinemat.h"
 #include "boardvideo/cinemat.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
@@ -114,22 +115,24 @@ int32_t cinemat_vblank() {
 // ---------------------------------------------------------------------------
 // Machine inits: the processor's options and the sound routine.
 
-void options(int32_t variant, int32_t size, int32_t monitor) {
+void options(int32_t variant, int32_t size, int32_t monitor, CinematSoundRoutine sound = nullptr,
+             bool shifted_sound = false) {
     ccpu_set_board_options(variant, size, monitor);
     ccpu_set_vector_drawer(cinemat_vector_draw);
-    cinemat_sound_routine = nullptr;
+    cinemat_sound_routine = sound;
+    if (shifted_sound) cinemat_sound_init();
 }
-void spacewar_machine_init() { options(0, 0, 0); }
+void spacewar_machine_init() { options(0, 0, 0, spacewar_sound_w); }
 void barrier_machine_init() { options(1, 0, 0); }
 void starhawk_machine_init() { options(1, 0, 0); }
-void starcas_machine_init() { options(1, 1, 0); }
+void starcas_machine_init() { options(1, 1, 0, starcas_sound_w, true); }
 void tailg_machine_init() { options(0, 1, 0); }
-void ripoff_machine_init() { options(1, 1, 0); }
+void ripoff_machine_init() { options(1, 1, 0, ripoff_sound_w, true); }
 void speedfrk_machine_init() { options(0, 1, 0); }
 void sundance_machine_init() { options(1, 1, 1); }
 void warrior_machine_init() { options(1, 1, 0); }
 void armora_machine_init() { options(1, 2, 0); }
-void solarq_machine_init() { options(1, 2, 0); }
+void solarq_machine_init() { options(1, 2, 0, solarq_sound_w, true); }
 void demon_machine_init() { options(1, 2, 0); }
 void wotw_machine_init() { options(1, 2, 3); }
 void boxingb_machine_init() { options(1, 3, 3); }
@@ -141,11 +144,8 @@ const PortReadRange speedfrk_readport[] = {{0, 5, speedfrk_input_port_r}, {}};
 const PortReadRange boxingb_readport[] = {{0, 5, boxingb_input_port_r}, {}};
 const PortWriteRange cinemat_writeport[] = {{0, 5, cinemat_output_port_w}, {}};
 
-const char* no_samples[] = {nullptr};
-const SamplesConfig no_samples_interface = {8, 25, no_samples};
-
 constexpr MachineDescription make_cinemat(void (*init)(), int32_t max_y, const PortReadRange* reads,
-                                          bool spacewar = false) {
+                                          const SamplesConfig* samples, bool spacewar = false) {
     MachineDescription m;
     m.cpu[0] = CpuSlot{CPU_CCPU, 5000000, cinemat_readmem, cinemat_writemem, reads, cinemat_writeport,
                        cinemat_vblank, 1, nullptr, 0, nullptr};
@@ -163,26 +163,38 @@ constexpr MachineDescription make_cinemat(void (*init)(), int32_t max_y, const P
     m.vh_start = spacewar ? spacewar_video_start : cinemat_video_start;
     m.vh_stop = spacewar ? spacewar_video_stop : cinemat_video_stop;
     m.vh_update = spacewar ? spacewar_video_update : cinemat_video_update;
-    m.sound[0] = SoundSlot{SOUND_SAMPLES, &no_samples_interface};
+    m.sound[0] = SoundSlot{SOUND_SAMPLES, samples};
     return m;
 }
 
 }  // namespace
 
-MachineDescription machine_spacewar = make_cinemat(spacewar_machine_init, 768, cinemat_readport, true);
-MachineDescription machine_barrier = make_cinemat(barrier_machine_init, 768, cinemat_readport);
-MachineDescription machine_starhawk = make_cinemat(starhawk_machine_init, 768, cinemat_readport);
-MachineDescription machine_starcas = make_cinemat(starcas_machine_init, 768, cinemat_readport);
-MachineDescription machine_tailg = make_cinemat(tailg_machine_init, 768, cinemat_readport);
-MachineDescription machine_ripoff = make_cinemat(ripoff_machine_init, 768, cinemat_readport);
-MachineDescription machine_speedfrk = make_cinemat(speedfrk_machine_init, 768, speedfrk_readport);
-MachineDescription machine_sundance = make_cinemat(sundance_machine_init, 768, cinemat_readport);
-MachineDescription machine_warrior = make_cinemat(warrior_machine_init, 780, cinemat_readport);
-MachineDescription machine_armora = make_cinemat(armora_machine_init, 772, cinemat_readport);
-MachineDescription machine_solarq = make_cinemat(solarq_machine_init, 768, cinemat_readport);
-MachineDescription machine_demon = make_cinemat(demon_machine_init, 800, cinemat_readport);
-MachineDescription machine_wotw = make_cinemat(wotw_machine_init, 768, cinemat_readport);
-MachineDescription machine_boxingb = make_cinemat(boxingb_machine_init, 768, boxingb_readport);
+MachineDescription machine_spacewar =
+    make_cinemat(spacewar_machine_init, 768, cinemat_readport, &spacewar_samples_interface, true);
+MachineDescription machine_barrier =
+    make_cinemat(barrier_machine_init, 768, cinemat_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_starhawk =
+    make_cinemat(starhawk_machine_init, 768, cinemat_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_starcas =
+    make_cinemat(starcas_machine_init, 768, cinemat_readport, &starcas_samples_interface);
+MachineDescription machine_tailg =
+    make_cinemat(tailg_machine_init, 768, cinemat_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_ripoff = make_cinemat(ripoff_machine_init, 768, cinemat_readport, &ripoff_samples_interface);
+MachineDescription machine_speedfrk =
+    make_cinemat(speedfrk_machine_init, 768, speedfrk_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_sundance =
+    make_cinemat(sundance_machine_init, 768, cinemat_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_warrior =
+    make_cinemat(warrior_machine_init, 780, cinemat_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_armora =
+    make_cinemat(armora_machine_init, 772, cinemat_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_solarq = make_cinemat(solarq_machine_init, 768, cinemat_readport, &solarq_samples_interface);
+MachineDescription machine_demon =
+    make_cinemat(demon_machine_init, 800, cinemat_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_wotw =
+    make_cinemat(wotw_machine_init, 768, cinemat_readport, &cinemat_silent_samples_interface);
+MachineDescription machine_boxingb =
+    make_cinemat(boxingb_machine_init, 768, boxingb_readport, &cinemat_silent_samples_interface);
 
 // ---------------------------------------------------------------------------
 // Game inits: the video options.
