@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "core/driver.h"
+#include "core/host.h"
+#include "core/inptport.h"
 #include "core/machine.h"
 #include "video/vector.h"
 
@@ -23,6 +25,9 @@ int32_t screen_h = 0;
 int32_t last_x = 0, last_y = 0;
 Artwork* backdrop = nullptr;
 Artwork* overlay = nullptr;
+Artwork* panel1 = nullptr;  // Space Wars' control panel, buttons up
+Artwork* panel2 = nullptr;  // and pressed
+uint32_t last_buttons = 0;
 
 void set_pen(uint8_t* palette, int pen, int r, int g, int b) {
     palette[3 * pen] = uint8_t(r);
@@ -136,6 +141,20 @@ void spacewar_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_
     colour_mode = 0;
     primaries(palette, colortable);
     for (int k = 0; k < 16; ++k) set_pen(palette, 8 + k, 17 * k, 17 * k, 17 * k);
+    const Bitmap* screen = Machine->scrbitmap;
+    if (!screen || !core_options.artwork_enabled) return;
+    const int width = screen->width, height = int(screen->width * 0.16);
+    panel1 = artwork_read_png_scaled("spacewr1.png", 24, 230, width, height);
+    if (!panel1) return;
+    const int used = panel1->num_colors;
+    if (used < 230) panel2 = artwork_read_png_scaled("spacewr2.png", 24 + used, 230 - used, width, height);
+    if (!panel2) {
+        artwork_release(panel1);
+        panel1 = nullptr;
+        return;
+    }
+    copy_artwork_colours(palette, panel1);
+    copy_artwork_colours(palette, panel2);
 }
 
 int32_t cinemat_video_start() {
@@ -167,16 +186,49 @@ void cinemat_video_update(Bitmap* bitmap, int32_t full_refresh) {
 
 int32_t spacewar_video_start() {
     vector_set_fraction_bits(16);
+    if (panel1) artwork_translate_pens(panel1);
+    if (panel2) artwork_translate_pens(panel2);
+    last_buttons = 0;
     const ClipRect v = Machine->drv->visible_area;
     screen_h = v.max_y - v.min_y;
     return vector_engine_start();
 }
 
-void spacewar_video_stop() { vector_engine_stop(); }
+void spacewar_video_stop() {
+    artwork_release(panel1);
+    artwork_release(panel2);
+    panel1 = panel2 = nullptr;
+    vector_engine_stop();
+}
 
-void spacewar_video_update(Bitmap* bitmap, int32_t) {
-    vector_render_list(bitmap);
+// The vectors above the panel; the panel's ten option buttons drawn lit
+// (picture 2) while held.
+void spacewar_video_update(Bitmap* bitmap, int32_t full_refresh) {
+    if (!panel1 || !panel2 || !panel1->display || !panel2->display) {
+        vector_render_list(bitmap);
+        vector_start_new_list();
+        return;
+    }
+    const int h = panel1->display->height, w = panel1->display->width;
+    const int top = bitmap->height - h;
+    Bitmap view{bitmap->width, top, bitmap->depth, nullptr, bitmap->line};
+    vector_render_list(&view);
     vector_start_new_list();
+    if (full_refresh) bitmap_blit(bitmap, panel1->display, 0, 0, 0, top, nullptr, TRANSPARENCY_OPAQUE, 0);
+    const float u = float(w) / 1024.0f;
+    const uint32_t s = (read_input_port(2) & 0xFF) | ((read_input_port(1) << 6) & 0x300);
+    const uint32_t changed = full_refresh ? 0x3FF : (s ^ last_buttons);
+    static const int position[10] = {3, 8, 4, 9, 1, 6, 2, 7, 5, 0};
+    for (int i = 0; i < 10; ++i) {
+        if (!(changed & (1u << i))) continue;
+        const int f = position[i];
+        const ClipRect r{int(u * float(20 * (f % 5) + 465)), int(u * float(20 * (f % 5) + 483)),
+                         int(u * float(20 * (f / 5) + 39) + float(top)), int(u * float(20 * (f / 5) + 57) + float(top))};
+        bitmap_blit(bitmap, ((s >> i) & 1) ? panel1->display : panel2->display, 0, 0, 0, top, &r,
+                    TRANSPARENCY_OPAQUE, 0);
+        host_dirty_mark(r.min_x, r.min_y, r.max_x, r.max_y, 0);
+    }
+    last_buttons = s;
 }
 
 void cinemat_video_reset_state() {
@@ -186,3 +238,4 @@ void cinemat_video_reset_state() {
 int32_t cinemat_colour_mode() { return colour_mode; }
 const Artwork* cinemat_overlay() { return overlay; }
 const Artwork* cinemat_backdrop() { return backdrop; }
+bool spacewar_panel_loaded() { return panel1 && panel2; }

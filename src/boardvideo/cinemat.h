@@ -36,3 +36,4 @@ void cinemat_video_reset_state();
 int32_t cinemat_colour_mode();
 const Artwork* cinemat_overlay();
 const Artwork* cinemat_backdrop();
+bool spacewar_panel_loaded();

@@ -473,3 +473,48 @@ TEST_F(Cinemat, SolarQuestOverlayFromItsPictureElseItsElements) {
         EXPECT_EQ(colours, with ? 2 : 3);
     }
 }
+
+TEST_F(Cinemat, SpaceWarsPanelShowsHeldOptionButtonsLit) {
+    const std::vector<uint8_t> up = make_png(64, 10, {{160, 0, 0}}, [](int, int) { return 0; });
+    const std::vector<uint8_t> down = make_png(64, 10, {{0, 160, 0}}, [](int, int) { return 0; });
+    // A line down the screen, ending near its bottom.
+    const CcpuEmitter e = frame_program(0x1000, [](CcpuEmitter& p) { lines_from(p, 300, 700, 1, {{300, 30}}); });
+    struct Case {
+        const char* name;
+        bool first, second;
+    };
+    for (const Case c : {Case{"no pictures", false, false}, Case{"first only", true, false}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+        if (c.first) files.push_back({"spacewr1.png", up});
+        if (c.second) files.push_back({"spacewr2.png", down});
+        ArtworkRoot root("t_spacewar", files);
+        RunOptions ro;
+        ro.frames = 4;
+        ro.capture_memory = false;
+        ro.root = root.dir;
+        ro.keys = {{1, 96 + 1, true}};  // Option 1 held from the first frame
+        bool panel = false;
+        ro.on_frame = [&] { panel = spacewar_panel_loaded(); };
+        RunResult r = run_game("t_spacewar", images(game("t_spacewar"), e), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(panel, c.first && c.second);
+        const int top = r.height - int(r.width * 0.16);
+        const int lx = 300 * r.width / 1025;
+        auto brightest = [&](int y) {
+            uint32_t best = 0;
+            for (int dx = -1; dx <= 1; ++dx) best = std::max(best, r.rgb(lx + dx, y) & 0xFFFFFF);
+            return best;
+        };
+        if (!panel) {
+            EXPECT_GT(brightest(r.height - 12), 0x404040u) << "the line reaches the screen's bottom";
+            continue;
+        }
+        EXPECT_GT(brightest(top - 12), 0x404040u) << "the line ends above the panel";
+        const float u = float(r.width) / 1024.0f;
+        const int bx = int(u * 494), by = int(u * 48) + top;
+        EXPECT_EQ(r.rgb(bx, by), 0x00A000u) << "Option 1 held: picture 2";
+        EXPECT_EQ(r.rgb(int(u * 514), by), 0xA00000u) << "Option 2 up: picture 1";
+        EXPECT_EQ(r.rgb(5, r.height - 2), 0xA00000u);
+    }
+}
