@@ -135,14 +135,14 @@ CcpuEmitter starcas_program() {
     });
 }
 
-// Runs a program under `name`, recording the lines of frame 3 (by then the
-// program is in step with the slices).
-RunResult run_recorded(const char* name, const CcpuEmitter& e, RunOptions ro = {}) {
-    if (ro.frames < 5) ro.frames = 5;
-    ro.on_frame = [] {
+// Runs a program under `name`, recording the lines drawn in the slice after
+// frame `frame` (the program keeps in step with the slices from the start).
+RunResult run_recorded(const char* name, const CcpuEmitter& e, RunOptions ro = {}, int frame = 2) {
+    if (ro.frames < frame + 2) ro.frames = frame + 2;
+    ro.on_frame = [frame] {
         const int f = current_frame_number();
-        if (f == 2) ccpu_set_vector_drawer(record_draw);
-        recording = f == 2;
+        if (f == frame) ccpu_set_vector_drawer(record_draw);
+        recording = f == frame;
     };
     RunResult r = run_game(name, images(game(name), e), ro);
     ccpu_set_vector_drawer(nullptr);
@@ -283,25 +283,30 @@ TEST_F(Cinemat, BoxingBugsDialNibbleFollowsLatchBitSeven) {
     EXPECT_EQ(got, (std::vector<uint32_t>{0x00FF, 0x80FF, 0x00, 0x00}));
 }
 
-TEST_F(Cinemat, SpeedFreakWheelReadsTheSameCodeTwiceInAFrame) {
-    bool done = false;
-    std::vector<uint32_t> got;
-    RunOptions ro;
-    ro.frames = 4;
-    ro.capture_memory = false;
-    ro.on_frame = [&] {
-        if (done || current_frame_number() < 2) return;
-        done = true;
-        got.push_back(speedfrk_wheel_r());
-        got.push_back(speedfrk_wheel_r());
-    };
-    RunResult r = run_game("t_speedfrk", images(game("t_speedfrk"), CcpuEmitter(0, 0x100)), ro);
-    EXPECT_EQ(r.result, 0) << r.output;
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], got[0]) << "a second read in the frame";
-    EXPECT_EQ(got[0] & 0x0F, 0x00u) << "no movement since the last frame";
-    EXPECT_EQ(got[0] & 0x80, 0x80u) << "start 1 released";
-    EXPECT_EQ(got[0] & 0x70, 0x60u) << "first gear";
+TEST_F(Cinemat, SpeedFreakWheelCodeFromTheDialsMovement) {
+    for (int steps : {0, 10, 2}) {
+        SCOPED_TRACE(steps);
+        cinemat_board_reset_state();
+        std::vector<uint32_t> got;
+        RunOptions ro;
+        ro.frames = 4;
+        ro.capture_memory = false;
+        // The dial starts `steps` away from the last value seen (0).
+        ro.dips = {{3, 0xFF, uint16_t(steps & 0xFF)}};
+        ro.on_frame = [&] {
+            if (!got.empty() || current_frame_number() < 1) return;
+            got.push_back(speedfrk_wheel_r());
+            got.push_back(speedfrk_wheel_r());
+        };
+        RunResult r = run_game("t_speedfrk", images(game("t_speedfrk"), CcpuEmitter(0, 0x100)), ro);
+        EXPECT_EQ(r.result, 0) << r.output;
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[1], got[0]) << "a second read in the frame";
+        const uint32_t code = steps == 0 ? 0x00 : steps == 2 ? 0x07 : 0x0F;
+        EXPECT_EQ(got[0] & 0x0F, code);
+        EXPECT_EQ(got[0] & 0x80, 0x80u) << "start 1 released";
+        EXPECT_EQ(got[0] & 0x70, 0x60u) << "first gear";
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -331,11 +336,11 @@ TEST_F(Cinemat, EveryMachineBootsThroughItsEntry) {
             lines_from(p, 100, 100, 1, {{200, 200}});
         });
         RunOptions ro;
-        ro.frames = 4;
         ro.capture_memory = false;
-        RunResult r = run_recorded(m.name, e, ro);
+        recorded.clear();
+        RunResult r = run_recorded(m.name, e, ro, 1);
         EXPECT_EQ(cinemat_colour_mode(), m.colour);
-        EXPECT_FALSE(recorded.empty());
+        EXPECT_EQ(recorded, (std::vector<Line>{{100, 100, 200, 200, 15}}));
     }
 }
 
