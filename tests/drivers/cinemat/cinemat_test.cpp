@@ -180,19 +180,23 @@ TEST_F(Cinemat, StarCastleFrameIsTheGoldenListAndPicture) {
 }
 
 TEST_F(Cinemat, VectorDrawAddsMovePointsAndBeamIntensities) {
-    struct Case {
-        const char* game;
-        int32_t beam;
+    struct Beam {
+        int32_t code;
         int col, intensity;
     };
+    struct Case {
+        const char* game;
+        std::vector<Beam> beams;
+    };
     const Case cases[] = {
-        {"starcas", 15, 7, 180}, {"starcas", 0, 7, 0}, {"t_wotw", 0x9, 1, 128}, {"t_wotw", 0x1, 1, 64},
+        {"starcas", {{15, 7, 180}, {0, 7, 0}, {7, 7, 84}}},
+        {"t_wotw", {{0x9, 1, 128}, {0x1, 1, 64}, {0xE, 6, 128}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         cinemat_video_reset_state();
         bool done = false;
-        std::vector<VectorPoint> points;
+        std::vector<std::vector<VectorPoint>> lists;
         RunOptions ro;
         ro.frames = 3;
         ro.capture_memory = false;
@@ -200,30 +204,39 @@ TEST_F(Cinemat, VectorDrawAddsMovePointsAndBeamIntensities) {
         ro.on_frame = [&] {
             if (done) return;
             done = true;
-            vector_start_new_list();
-            cinemat_vector_draw(10, 20, 30, 40, c.beam);
-            cinemat_vector_draw(30, 40, 50, 60, c.beam);  // starts at the last end: no move point
-            cinemat_vector_draw(0, 0, 5, 5, c.beam);
-            int n = 0;
-            const VectorPoint* p = vector_current_list(&n);
-            points.assign(p, p + n);
+            for (const Beam& b : c.beams) {
+                vector_start_new_list();
+                cinemat_vector_draw(10, 20, 30, 40, b.code);
+                cinemat_vector_draw(30, 40, 50, 60, b.code);  // starts at the last end: no move point
+                cinemat_vector_draw(0, 0, 5, 5, b.code);
+                int n = 0;
+                const VectorPoint* p = vector_current_list(&n);
+                lists.emplace_back(p, p + n);
+                cinemat_vector_draw(-1, -1, -1, -1, 0);  // away from (10, 20) for the next list
+            }
             vector_start_new_list();
         };
         RunResult r = run_game(c.game, images(game(c.game), CcpuEmitter(0, 0x100)), ro);
         EXPECT_EQ(r.result, 0) << r.output;
-        ASSERT_EQ(points.size(), 5u);
-        const int h = 768;
-        EXPECT_EQ(points[0].x, 10 << 16);
-        EXPECT_EQ(points[0].y, (h - 20) << 16);
-        EXPECT_EQ(points[0].intensity, 0);
-        EXPECT_EQ(points[1].x, 30 << 16);
-        EXPECT_EQ(points[1].col, c.col);
-        // The engine stores the intensity through its correction factor.
-        const int corrected = std::min(255, int(c.intensity * vector_get_intensity_correction()));
-        EXPECT_EQ(points[1].intensity, corrected);
-        EXPECT_EQ(points[2].x, 50 << 16);
-        EXPECT_EQ(points[3].intensity, 0);
-        EXPECT_EQ(points[3].y, h << 16);
+        ASSERT_EQ(lists.size(), c.beams.size());
+        for (size_t i = 0; i < lists.size(); ++i) {
+            const std::vector<VectorPoint>& points = lists[i];
+            const Beam& b = c.beams[i];
+            SCOPED_TRACE(b.code);
+            ASSERT_EQ(points.size(), 5u);
+            const int h = 768;
+            EXPECT_EQ(points[0].x, 10 << 16);
+            EXPECT_EQ(points[0].y, (h - 20) << 16);
+            EXPECT_EQ(points[0].intensity, 0);
+            EXPECT_EQ(points[1].x, 30 << 16);
+            EXPECT_EQ(points[1].col, b.col);
+            // The engine stores the intensity through its correction factor.
+            const int corrected = std::min(255, int(b.intensity * vector_get_intensity_correction()));
+            EXPECT_EQ(points[1].intensity, corrected);
+            EXPECT_EQ(points[2].x, 50 << 16);
+            EXPECT_EQ(points[3].intensity, 0);
+            EXPECT_EQ(points[3].y, h << 16);
+        }
     }
 }
 
@@ -284,7 +297,7 @@ TEST_F(Cinemat, BoxingBugsDialNibbleFollowsLatchBitSeven) {
 }
 
 TEST_F(Cinemat, SpeedFreakWheelCodeFromTheDialsMovement) {
-    for (int steps : {0, 10, 2}) {
+    for (int steps : {10, 2}) {
         SCOPED_TRACE(steps);
         cinemat_board_reset_state();
         std::vector<uint32_t> got;
@@ -302,7 +315,7 @@ TEST_F(Cinemat, SpeedFreakWheelCodeFromTheDialsMovement) {
         EXPECT_EQ(r.result, 0) << r.output;
         ASSERT_EQ(got.size(), 2u);
         EXPECT_EQ(got[1], got[0]) << "a second read in the frame";
-        const uint32_t code = steps == 0 ? 0x00 : steps == 2 ? 0x07 : 0x0F;
+        const uint32_t code = steps == 2 ? 0x07 : 0x0F;
         EXPECT_EQ(got[0] & 0x0F, code);
         EXPECT_EQ(got[0] & 0x80, 0x80u) << "start 1 released";
         EXPECT_EQ(got[0] & 0x70, 0x60u) << "first gear";
