@@ -322,6 +322,30 @@ TEST_F(Cinemat, SpeedFreakWheelCodeFromTheDialsMovement) {
     }
 }
 
+TEST_F(Cinemat, AnalogSignJumpReadsPortThreeOrFourByLatchBitSeven) {
+    for (bool bit7 : {true, false}) {
+        SCOPED_TRACE(bit7);
+        CcpuEmitter e(0, 0x2000);
+        e.load_a(bit7 ? 0 : 1).byte(0x97);  // output bit 7: the complement of A's bit 0
+        e.load_a(0).load_b(0).byte(VLD);     // start-X 0
+        e.load_j(0x080).byte(JMI2);          // jumps when the axis - start-X < 0x800
+        e.load_a(0x111).op(LDP, 0).op(STA, 5);
+        const uint16_t stay = e.here();
+        e.load_j(stay).byte(JMP);
+        e.org(0x080);
+        e.load_a(0x222).op(LDP, 0).op(STA, 5);
+        const uint16_t stay2 = e.here();
+        e.load_j(stay2).byte(JMP);
+        RunOptions ro;
+        ro.frames = 2;
+        ro.capture_memory = false;
+        ro.dips = {{3, 0xFFF, 0x900}, {4, 0xFFF, 0x100}};
+        RunResult r = run_game("t_tailg", images(game("t_tailg"), e), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(ccpu_ram[5], bit7 ? 0x111 : 0x222) << "port 3 (0x900) does not jump, port 4 (0x100) does";
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Entries and input lists
 
