@@ -893,6 +893,21 @@ extern const GameEntry driver_elim2;
 extern const GameEntry driver_elim2a;
 extern const GameEntry driver_elim4;
 extern const GameEntry driver_startrek;
+extern const GameEntry driver_spacewar;
+extern const GameEntry driver_barrier;
+extern const GameEntry driver_starhawk;
+extern const GameEntry driver_starcas;
+extern const GameEntry driver_starcas1;
+extern const GameEntry driver_tailg;
+extern const GameEntry driver_ripoff;
+extern const GameEntry driver_speedfrk;
+extern const GameEntry driver_sundance;
+extern const GameEntry driver_warrior;
+extern const GameEntry driver_armora;
+extern const GameEntry driver_solarq;
+extern const GameEntry driver_demon;
+extern const GameEntry driver_wotw;
+extern const GameEntry driver_boxingb;
 // Sega G80 raster family
 extern const GameEntry driver_astrob;
 extern const GameEntry driver_astrob1;
@@ -1859,6 +1874,21 @@ const GameEntry* const program_game_list[] = {
     &driver_elim2a,
     &driver_elim4,
     &driver_startrek,
+    &driver_spacewar,
+    &driver_barrier,
+    &driver_starhawk,
+    &driver_starcas,
+    &driver_starcas1,
+    &driver_tailg,
+    &driver_ripoff,
+    &driver_speedfrk,
+    &driver_sundance,
+    &driver_warrior,
+    &driver_armora,
+    &driver_solarq,
+    &driver_demon,
+    &driver_wotw,
+    &driver_boxingb,
     // Sega G80 raster family
     &driver_astrob,
     &driver_astrob1,
