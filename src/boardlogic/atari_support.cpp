@@ -5,6 +5,7 @@
 // See atari_support.h for what each group does.
 #include "boardlogic/atari_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -948,4 +949,199 @@ void atari_rgb666_wide_palette_w(uint32_t offset, uint32_t data) {
     uint8_t r, g, b;
     atari_rgb666_decode(w, &r, &g, &b);
     palette_change_color(static_cast<int>((offset / 4) & 0x1FF), r, g, b);
+}
+
+// ===========================================================================
+// Scaled run-length motion objects.
+
+AtariRleInfo* atari_rle_info = nullptr;
+int32_t atari_rle_count = 0;
+
+namespace {
+constexpr int32_t RLE_MAX_ROWS = 1024;
+
+std::vector<AtariRleInfo> rle_objects;
+// Decode tables: 4-bit, 5-bit, 5-bit with long gaps, 6-bit, 6-bit with long gaps.
+std::vector<uint16_t> rle_tables;
+int32_t rle_color_base = 0;
+
+enum RleTable { RLE_4, RLE_5, RLE_5_GAPS, RLE_6, RLE_6_GAPS, RLE_TABLES };
+
+void build_rle_tables() {
+    rle_tables.assign(256 * RLE_TABLES, 0);
+    for (int v = 0; v < 256; v++) {
+        auto entry = [](int run, int colour) { return static_cast<uint16_t>((run << 8) | colour); };
+        rle_tables[RLE_4 * 256 + v] = entry((v >> 4) + 1, v & 0x0F);
+        rle_tables[RLE_5 * 256 + v] = entry((v >> 5) + 1, v & 0x1F);
+        rle_tables[RLE_6 * 256 + v] = entry((v >> 6) + 1, v & 0x3F);
+        const uint16_t gap = entry((v >> 4) + 1, 0);
+        rle_tables[RLE_5_GAPS * 256 + v] = (v & 0x0F) == 0 ? gap : rle_tables[RLE_5 * 256 + v];
+        rle_tables[RLE_6_GAPS * 256 + v] = (v & 0x0F) == 0 ? gap : rle_tables[RLE_6 * 256 + v];
+    }
+}
+
+void rle_prescan(uint16_t* region, size_t words, int32_t index, AtariRleInfo& info) {
+    const uint16_t* header = region + 4 * static_cast<size_t>(index);
+    static constexpr int selector_table[8] = {RLE_4, RLE_5_GAPS, RLE_5, RLE_5, RLE_6_GAPS, RLE_6, RLE_6_GAPS, RLE_6};
+    static constexpr uint8_t selector_bpp[8] = {4, 5, 5, 5, 6, 6, 6, 6};
+    const int selector = (header[2] >> 8) & 7;
+    const size_t d = (static_cast<size_t>(header[2] & 0xFF) << 16) | header[3];
+    info = AtariRleInfo{};
+    if (d < 4 * static_cast<size_t>(index) || d >= words) return;  // an empty object
+    info.xoffs = static_cast<int16_t>(header[0]);
+    info.yoffs = static_cast<int16_t>(header[1]);
+    info.bpp = selector_bpp[selector];
+    info.table = &rle_tables[static_cast<size_t>(selector_table[selector]) * 256];
+    info.data = region + d;
+    info.end = region + words;
+    size_t at = d;
+    int32_t rows = 0, width = 0;
+    while (rows < RLE_MAX_ROWS && at < words) {
+        if (region[at] & 0x8000) region[at] = static_cast<uint16_t>(~region[at]);
+        const size_t count = region[at++];
+        if (count == 0) break;
+        int32_t sum = 0;
+        for (size_t k = 0; k < count && at < words; k++, at++) {
+            for (int half = 0; half < 2; half++) {
+                const uint16_t e = info.table[(region[at] >> (8 * half)) & 0xFF];
+                sum += e >> 8;
+                const int colour = e & 0x3F;
+                info.pen_usage[colour >> 5] |= 1u << (colour & 31);
+            }
+        }
+        if (sum > width) width = sum;
+        rows++;
+    }
+    info.width = width;
+    info.height = rows;
+    if (rows == 0) info.data = nullptr;
+}
+
+// Draws one destination line from the source row at `row`.
+template <typename Pixel, bool Flip>
+void rle_draw_row(Pixel* line, const uint16_t* row, const uint16_t* end, const AtariRleInfo& info,
+                  const uint16_t* pens, int32_t pen_limit, int32_t start_x, int32_t skip, int32_t stop_x, int32_t dx) {
+    if (row >= end) return;
+    const size_t count = *row++;
+    int32_t sample = dx / 2 + skip * dx;
+    int64_t run_end = 0;
+    int32_t x = start_x;
+    for (size_t k = 0; k < count && row < end; k++, row++) {
+        for (int half = 0; half < 2; half++) {
+            const uint16_t e = info.table[(*row >> (8 * half)) & 0xFF];
+            run_end += static_cast<int64_t>(e >> 8) << 16;
+            const int32_t colour = e & 0x3F;
+            while (sample < run_end) {
+                if (Flip ? x < stop_x : x > stop_x) return;
+                if (colour != 0 && colour < pen_limit) line[x] = static_cast<Pixel>(pens[colour]);
+                x += Flip ? -1 : 1;
+                sample += dx;
+            }
+        }
+    }
+}
+
+template <typename Pixel>
+void rle_render(Bitmap* bitmap, const AtariRleInfo& info, const uint16_t* pens, int32_t pen_limit, bool hflip,
+                int32_t x, int32_t y, int32_t xscale, int32_t yscale, const ClipRect& clip) {
+    const int32_t sw = std::max<int32_t>(1, static_cast<int32_t>((static_cast<int64_t>(xscale) * info.width + 0x7FFF) >> 16));
+    const int32_t sh = std::max<int32_t>(1, static_cast<int32_t>((static_cast<int64_t>(yscale) * info.height + 0x7FFF) >> 16));
+    const int32_t dy = static_cast<int32_t>((static_cast<int64_t>(info.height) << 16) / sh);
+    const int32_t dx = static_cast<int32_t>((static_cast<int64_t>(info.width) << 16) / sw);
+    int64_t source_y = dy / 2;
+    const int32_t right = x + sw - 1;
+    int32_t first_x, skip, stop_x;
+    if (!hflip) {
+        if (clip.max_x < x || right < clip.min_x) return;
+        skip = x < clip.min_x ? clip.min_x - x : 0;
+        first_x = x + skip;
+        stop_x = std::min(right, clip.max_x);
+    } else {
+        const int32_t left = std::max(x, clip.min_x);
+        if (clip.max_x < left || right < clip.min_x) return;
+        skip = right > clip.max_x ? right - clip.max_x : 0;
+        first_x = right - skip;
+        stop_x = left;
+    }
+    if (y > clip.max_y) return;
+    int32_t first_y = y;
+    if (y < clip.min_y) {
+        source_y += static_cast<int64_t>(dy) * (clip.min_y - y);
+        first_y = clip.min_y;
+    }
+    const int32_t last_y = std::min(y + sh - 1, clip.max_y);
+    if (y + sh - 1 < clip.min_y) return;
+    const uint16_t* row = info.data;
+    int32_t row_index = 0;
+    for (int32_t line = first_y; line <= last_y; line++) {
+        const int32_t want = static_cast<int32_t>(source_y >> 16);
+        while (row_index < want && row < info.end) {
+            row += 1 + static_cast<size_t>(*row);
+            row_index++;
+        }
+        if (row >= info.end || want >= info.height) break;
+        Pixel* pixels = reinterpret_cast<Pixel*>(bitmap->line[line]);
+        if (hflip)
+            rle_draw_row<Pixel, true>(pixels, row, info.end, info, pens, pen_limit, first_x, skip, stop_x, dx);
+        else
+            rle_draw_row<Pixel, false>(pixels, row, info.end, info, pens, pen_limit, first_x, skip, stop_x, dx);
+        source_y += dy;
+    }
+}
+}  // namespace
+
+int32_t atari_rle_init(int32_t region, int32_t color_base) {
+    atari_rle_free();
+    uint8_t* base = memory_region_base(static_cast<uint32_t>(region));
+    const int32_t length = memory_region_size(static_cast<uint32_t>(region));
+    if (!base || length < 8) return 0;
+    uint16_t* words = reinterpret_cast<uint16_t*>(base);
+    const size_t total = static_cast<size_t>(length) / 2;
+    size_t bound = total;
+    for (size_t p = 0; p + 3 < total && p < bound; p += 4) {
+        const size_t d = (static_cast<size_t>(words[p + 2] & 0xFF) << 16) | words[p + 3];
+        if (p < d && d < bound) bound = d;
+    }
+    build_rle_tables();
+    rle_color_base = color_base;
+    rle_objects.assign(bound / 4, AtariRleInfo{});
+    for (size_t i = 0; i < rle_objects.size(); i++) rle_prescan(words, total, static_cast<int32_t>(i), rle_objects[i]);
+    atari_rle_info = rle_objects.empty() ? nullptr : rle_objects.data();
+    atari_rle_count = static_cast<int32_t>(rle_objects.size());
+    return 0;
+}
+
+void atari_rle_free() {
+    rle_objects.clear();
+    rle_tables.clear();
+    atari_rle_info = nullptr;
+    atari_rle_count = 0;
+}
+
+void atari_rle_render(Bitmap* bitmap, const AtariRleInfo* info, int32_t color, int32_t hflip, int32_t x, int32_t y,
+                      int32_t xscale, int32_t yscale, const ClipRect* clip) {
+    if (!bitmap || !info || !info->data || !clip || !Machine->pens || !Machine->drv) return;
+    // Keep the clip inside the bitmap.
+    ClipRect c = *clip;
+    c.min_x = std::max(c.min_x, 0);
+    c.min_y = std::max(c.min_y, 0);
+    c.max_x = std::min(c.max_x, bitmap->width - 1);
+    c.max_y = std::min(c.max_y, bitmap->height - 1);
+    if (c.min_x > c.max_x || c.min_y > c.max_y) return;
+    const int32_t first = rle_color_base + color;
+    const int32_t total = Machine->drv->total_colors;
+    if (first < 0 || first >= total) return;
+    const uint16_t* pens = Machine->pens + first;
+    const int32_t pen_limit = total - first;  // colour indexes past the table draw nothing
+    if (hflip)
+        x -= ((xscale * info->width) >> 12) - ((xscale * info->xoffs) >> 12);
+    else
+        x -= (xscale * info->xoffs) >> 12;
+    y -= (yscale * info->yoffs) >> 12;
+    xscale <<= 4;
+    yscale <<= 4;
+    if (bitmap->depth == 16)
+        rle_render<uint16_t>(bitmap, *info, pens, pen_limit, hflip != 0, x, y, xscale, yscale, c);
+    else
+        rle_render<uint8_t>(bitmap, *info, pens, pen_limit, hflip != 0, x, y, xscale, yscale, c);
 }

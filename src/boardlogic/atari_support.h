@@ -223,3 +223,31 @@ void atari_rgb666_palette_w(uint32_t offset, uint32_t data);
 void atari_rgb666_wide_palette_w(uint32_t offset, uint32_t data);
 // The colour of a 16-bit palette word as 8-bit red, green and blue.
 void atari_rgb666_decode(uint16_t word, uint8_t* r, uint8_t* g, uint8_t* b);
+
+// ---------------------------------------------------------------------------
+// Scaled run-length motion objects.
+
+struct AtariRleInfo {
+    int32_t width;
+    int32_t height;
+    int16_t xoffs;
+    int16_t yoffs;
+    uint8_t bpp;
+    uint32_t pen_usage[2];
+    const uint16_t* table;
+    const uint16_t* data;  // the first row's count word, or null when empty
+    const uint16_t* end;   // one past the last word of the region
+};
+
+extern AtariRleInfo* atari_rle_info;
+extern int32_t atari_rle_count;
+
+// Builds the decode tables and measures every object of the region (a ROM
+// region read as 16-bit words); colours are looked up at Machine->pens +
+// color_base. 0 on success, 1 when memory runs out (nothing kept).
+int32_t atari_rle_init(int32_t region, int32_t color_base);
+void atari_rle_free();
+// Draws one object scaled (4.12 fixed point, 0x1000 full size), optionally
+// mirrored, clipped to `clip`, into an 8-bit or 16-bit bitmap.
+void atari_rle_render(Bitmap* bitmap, const AtariRleInfo* info, int32_t color, int32_t hflip, int32_t x,
+                      int32_t y, int32_t xscale, int32_t yscale, const ClipRect* clip);
