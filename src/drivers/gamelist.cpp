@@ -667,6 +667,12 @@ extern const GameEntry driver_deadeye;
 extern const GameEntry driver_gypsyjug;
 extern const GameEntry driver_lazercmd;
 extern const GameEntry driver_medlanes;
+// The Tetris board
+extern const GameEntry driver_atetris;
+extern const GameEntry driver_atetrisa;
+extern const GameEntry driver_atetrisb;
+extern const GameEntry driver_atetcktl;
+extern const GameEntry driver_atetckt2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2031,5 +2037,11 @@ const GameEntry* const program_game_list[] = {
     &driver_gypsyjug,
     &driver_lazercmd,
     &driver_medlanes,
+    // The Tetris board
+    &driver_atetris,
+    &driver_atetrisa,
+    &driver_atetrisb,
+    &driver_atetcktl,
+    &driver_atetckt2,
     nullptr,
 };
