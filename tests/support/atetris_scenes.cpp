@@ -1,11 +1,11 @@
-#include "support/atetris_scenes.h"
+#include "atetris_scenes.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "core/driver.h"
-#include "support/m6502_emitter.h"
+#include "m6502_emitter.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "support/board_harness.h"
+#include "board_harness.h"
 
 namespace vt {
 
