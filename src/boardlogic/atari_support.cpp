@@ -353,6 +353,9 @@ int32_t warning_countdown = 0;
 }  // namespace
 
 void atari_show_sound_warning() {
+    // A box still counting from an earlier game does not carry over.
+    warning_lines[0] = nullptr;
+    warning_countdown = 0;
     if (Machine->sample_rate != 0) return;
     warning_lines[0] = "This game may have trouble accepting";
     warning_lines[1] = "coins, or may even behave strangely,";
