@@ -1,6 +1,6 @@
 // Whole-machine speed of the JSA sound board's speech variant: the test-only
 // machine (a 68000 and the JSA 6502 with a YM2151, a POKEY and a TMS5220)
-// playing a YM2151 and a POKEY tone, run headless through the launcher with
+// playing a YM2151 and a POKEY tone and a little speech, run headless through the launcher with
 // frame skipping and throttling off and sound on.
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ namespace {
 void BM_JsaSpeechFrames(benchmark::State& state) {
     std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_jsaspch});
     game_list = list.data();
-    const vt::RegionImages images = vt::atarijsa_speech_images(true, true);
+    const vt::RegionImages images = vt::atarijsa_speech_images(true, true, true);
     benchframes::run_frames(state, "t_jsaspch", images, static_cast<int>(state.range(0)));
     game_list = program_game_list;
 }

@@ -56,19 +56,29 @@ MachineDescription make_machine() {
 }
 MachineDescription machine = make_machine();
 
+MachineDescription make_adpcm_machine() {
+    MachineDescription m = make_machine();
+    m.cpu[1].read_map = atarijsa_readmem_adpcm;
+    m.cpu[1].write_map = atarijsa_writemem_adpcm;
+    m.sound[1] = SoundSlot{SOUND_OKIM6295, &atarijsa_okim6295_mono};
+    m.sound[2] = SoundSlot{};
+    return m;
+}
+MachineDescription adpcm_machine = make_adpcm_machine();
+
 using namespace port_templates;
 const InputPortTemplate ports[] = {PORT_START, bit(0x80, 0x80, IPT_SERVICE, "Self Test"), LIST_END};
 const RomModule roms[] = {ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("t_jsaspch.81.0", 0, 0x10000, 0),
                           ROM_REGION(0x14000, MEMREGION_CPU1 + 1), ROM_LOAD("t_jsaspch.82.0", 0, 0x14000, 0),
                           ROM_LIST_END()};
+const RomModule adpcm_roms[] = {ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("t_jsaadpcm.81.0", 0, 0x10000, 0),
+                                ROM_REGION(0x14000, MEMREGION_CPU1 + 1), ROM_LOAD("t_jsaadpcm.82.0", 0, 0x14000, 0),
+                                ROM_REGION(0x40000, 0x92), ROM_LOAD("t_jsaadpcm.92.0", 0, 0x40000, 0),
+                                ROM_LIST_END()};
 
-}  // namespace
-
-const GameEntry t_jsaspch = {"atarijsa_scenes", &driver_root, "t_jsaspch", "JSA speech test", "2026", "test",
-                             &machine, ports, jsa_game_init, roms, 0};
-
-RegionImages atarijsa_speech_images(bool ym2151_tone, bool pokey_tone) {
-    RegionImages r = blank_regions(&t_jsaspch);
+// The 68000 program: sends the command after the 6502 has left its reset,
+// then keeps the result word.
+std::vector<uint8_t> main_program() {
     using E = M68kEmitter;
     E e(0);
     e.long_word(0xFF1000);
@@ -82,10 +92,70 @@ RegionImages atarijsa_speech_images(bool ym2151_tone, bool pokey_tone) {
     e.label("loop");
     e.move(E::W, E::absl(0xFE0002), E::absl(JSA_RESULT_WORD));
     e.bra("loop");
-    std::vector<uint8_t>& main = r[MEMREGION_CPU1];
     // Word buses keep host words: a plain load wants each word's bytes swapped.
-    std::copy(e.image().begin(), e.image().end(), main.begin());
-    for (size_t i = 0; i + 1 < main.size(); i += 2) std::swap(main[i], main[i + 1]);
+    std::vector<uint8_t> rom = e.image();
+    for (size_t i = 0; i + 1 < rom.size(); i += 2) std::swap(rom[i], rom[i + 1]);
+    return rom;
+}
+
+// The 6502's interrupt handlers and vectors around a set-up block.
+void finish_sound_program(M6502Emitter& s, std::vector<uint8_t>& sound) {
+    s.cli();
+    s.label("idle");
+    s.jmp("idle");
+    s.label("nmi");  // answer every command with itself
+    s.pha();
+    s.lda_abs(0x2802);
+    s.sta_abs(0x2A02);
+    s.pla();
+    s.rti();
+    s.label("irq");
+    s.pha();
+    s.lda_abs(0x2806);
+    s.pla();
+    s.rti();
+    std::copy(s.image().begin(), s.image().end(), sound.begin() + 0x4000);
+    const uint16_t reset = s.address_of("reset"), nmi = s.address_of("nmi"), irq = s.address_of("irq");
+    sound[0xFFFC] = uint8_t(reset), sound[0xFFFD] = uint8_t(reset >> 8);
+    sound[0xFFFA] = uint8_t(nmi), sound[0xFFFB] = uint8_t(nmi >> 8);
+    sound[0xFFFE] = uint8_t(irq), sound[0xFFFF] = uint8_t(irq >> 8);
+}
+
+}  // namespace
+
+const GameEntry t_jsaadpcm = {"atarijsa_scenes", &driver_root, "t_jsaadpcm", "JSA ADPCM test", "2026", "test",
+                              &adpcm_machine, ports, jsa_game_init, adpcm_roms, 0};
+
+RegionImages atarijsa_adpcm_images() {
+    RegionImages r = blank_regions(&t_jsaadpcm);
+    const std::vector<uint8_t> main = main_program();
+    std::copy(main.begin(), main.end(), r[MEMREGION_CPU1].begin());
+    // Sample 1: 0x400-0x7FF of loud nibbles.
+    std::vector<uint8_t>& samples = r[0x92];
+    const uint8_t entry[] = {0x00, 0x04, 0x00, 0x00, 0x07, 0xFF};
+    std::copy(entry, entry + 6, samples.begin() + 8);
+    for (size_t i = 0x400; i < 0x800; i++) samples[i] = (i & 8) ? 0x77 : 0xFF;
+    M6502Emitter s(0x4000);
+    s.label("reset");
+    s.sei();
+    s.ldx_imm(0xFF);
+    s.txs();
+    const std::pair<uint16_t, uint8_t> writes[] = {{0x2A06, 0x0F}, {0x2A04, 0x08}, {0x2A00, 0x81}, {0x2A00, 0x10}};
+    for (auto [address, value] : writes) {
+        s.lda_imm(value);
+        s.sta_abs(address);
+    }
+    finish_sound_program(s, r[MEMREGION_CPU1 + 1]);
+    return r;
+}
+
+const GameEntry t_jsaspch = {"atarijsa_scenes", &driver_root, "t_jsaspch", "JSA speech test", "2026", "test",
+                             &machine, ports, jsa_game_init, roms, 0};
+
+RegionImages atarijsa_speech_images(bool ym2151_tone, bool pokey_tone, bool speech) {
+    RegionImages r = blank_regions(&t_jsaspch);
+    const std::vector<uint8_t> main = main_program();
+    std::copy(main.begin(), main.end(), r[MEMREGION_CPU1].begin());
 
     M6502Emitter s(0x4000);
     s.label("reset");
@@ -114,26 +184,19 @@ RegionImages atarijsa_speech_images(bool ym2151_tone, bool pokey_tone) {
             s.sta_abs(uint16_t(0x2C00 + reg[0]));
         }
     }
-    s.cli();
-    s.label("idle");
-    s.jmp("idle");
-    s.label("nmi");  // answer every command with itself
-    s.pha();
-    s.lda_abs(0x2802);
-    s.sta_abs(0x2A02);
-    s.pla();
-    s.rti();
-    s.label("irq");
-    s.pha();
-    s.lda_abs(0x2806);
-    s.pla();
-    s.rti();
-    std::vector<uint8_t>& sound = r[MEMREGION_CPU1 + 1];
-    std::copy(s.image().begin(), s.image().end(), sound.begin() + 0x4000);
-    const uint16_t reset = s.address_of("reset"), nmi = s.address_of("nmi"), irq = s.address_of("irq");
-    sound[0xFFFC] = uint8_t(reset), sound[0xFFFD] = uint8_t(reset >> 8);
-    sound[0xFFFA] = uint8_t(nmi), sound[0xFFFB] = uint8_t(nmi >> 8);
-    sound[0xFFFE] = uint8_t(irq), sound[0xFFFF] = uint8_t(irq >> 8);
+    if (speech) {
+        const uint8_t bytes[] = {0x60, 0xA5, 0x5A, 0xC3, 0x3C, 0x96, 0x69, 0xA5, 0x5A,
+                                 0xC3, 0x3C, 0x96, 0x69, 0xA5, 0x5A, 0x33};
+        for (uint8_t b : bytes) {
+            s.lda_imm(b);
+            s.sta_abs(0x2A00);  // the latch
+            s.lda_imm(0x00);
+            s.sta_abs(0x2A04);
+            s.lda_imm(0x02);  // bit 1 rising sends it
+            s.sta_abs(0x2A04);
+        }
+    }
+    finish_sound_program(s, r[MEMREGION_CPU1 + 1]);
     return r;
 }
 

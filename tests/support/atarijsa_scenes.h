@@ -14,11 +14,18 @@ struct GameEntry;
 namespace vt {
 
 extern const GameEntry t_jsaspch;
+// The same with the ADPCM variant: a YM2151 and an OKIM6295.
+extern const GameEntry t_jsaadpcm;
 
 // The 68000 word where the main CPU keeps the last result it read.
 constexpr uint32_t JSA_RESULT_WORD = 0xFF0000;
 constexpr uint8_t JSA_COMMAND = 0x42;
 
-RegionImages atarijsa_speech_images(bool ym2151_tone, bool pokey_tone);
+// With `speech`, the 6502 also feeds the TMS5220 a Speak External command
+// and fifteen bytes of speech data through the latch and control register.
+RegionImages atarijsa_speech_images(bool ym2151_tone, bool pokey_tone, bool speech = false);
+
+// The ADPCM machine's images: the 6502 starts sample 1 on the OKIM6295.
+RegionImages atarijsa_adpcm_images();
 
 }  // namespace vt

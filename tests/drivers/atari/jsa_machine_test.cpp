@@ -13,15 +13,15 @@ namespace {
 
 class JsaMachine : public ::testing::Test {
 protected:
-    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_jsaspch});
+    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_jsaspch, &vt::t_jsaadpcm});
     void SetUp() override { game_list = list.data(); }
     void TearDown() override { game_list = program_game_list; }
 
-    vt::RunResult run(bool ym, bool pokey) {
+    vt::RunResult run(bool ym, bool pokey, bool speech = false) {
         vt::RunOptions o;
         o.frames = 12;
         o.capture_ranges = {{0, vt::JSA_RESULT_WORD, vt::JSA_RESULT_WORD + 1}};
-        vt::RunResult r = vt::run_game("t_jsaspch", vt::atarijsa_speech_images(ym, pokey), o);
+        vt::RunResult r = vt::run_game("t_jsaspch", vt::atarijsa_speech_images(ym, pokey, speech), o);
         EXPECT_EQ(r.result, 0) << r.output;
         return r;
     }
@@ -35,6 +35,16 @@ TEST_F(JsaMachine, TheCommandIsAnsweredAndEachChipReachesThePcm) {
     const vt::RunResult pokey = run(false, true);
     EXPECT_GT(vt::rms(vt::ac_part(ym.pcm, ym.pcm.size() / 2)), silence + 100);
     EXPECT_GT(vt::rms(vt::ac_part(pokey.pcm, pokey.pcm.size() / 2)), silence + 100);
+    const vt::RunResult speech = run(false, false, true);
+    EXPECT_GT(vt::rms(vt::ac_part(speech.pcm, 0)), silence + 20);
+}
+
+TEST_F(JsaMachine, AdpcmVariantPlaysTheOkiSample) {
+    vt::RunOptions o;
+    o.frames = 8;
+    vt::RunResult r = vt::run_game("t_jsaadpcm", vt::atarijsa_adpcm_images(), o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_GT(vt::rms(vt::ac_part(r.pcm, 0)), 100.0);
 }
 
 }  // namespace
