@@ -697,6 +697,12 @@ extern const GameEntry driver_silkworm;
 extern const GameEntry driver_silkwrm2;
 extern const GameEntry driver_wc90;
 extern const GameEntry driver_wc90b;
+// The Tetris board
+extern const GameEntry driver_atetris;
+extern const GameEntry driver_atetrisa;
+extern const GameEntry driver_atetrisb;
+extern const GameEntry driver_atetcktl;
+extern const GameEntry driver_atetckt2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2150,5 +2156,11 @@ const GameEntry* const program_game_list[] = {
     &driver_sbasketb,
     &driver_yiear,
     &driver_yiear2,
+    // The Tetris board
+    &driver_atetris,
+    &driver_atetrisa,
+    &driver_atetrisb,
+    &driver_atetcktl,
+    &driver_atetckt2,
     nullptr,
 };
