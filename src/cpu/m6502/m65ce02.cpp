@@ -52,7 +52,7 @@ inline constexpr std::array<uint8_t, 256> cycles = {
     2, 5, 5, 3, 3, 3, 3, 4, 1, 4, 1, 4, 4, 4, 4, 5,  // 0xB0
     2, 5, 2, 9, 3, 3, 5, 4, 2, 2, 2, 7, 4, 4, 6, 5,  // 0xC0
     2, 5, 5, 3, 3, 3, 6, 4, 1, 4, 3, 3, 4, 4, 7, 5,  // 0xD0
-    2, 6, 2, 9, 3, 3, 5, 4, 2, 2, 1, 8, 4, 4, 6, 5,  // 0xE0
+    2, 6, 6, 9, 3, 3, 5, 4, 2, 2, 1, 8, 4, 4, 6, 5,  // 0xE0
     2, 5, 5, 3, 5, 4, 6, 4, 2, 4, 3, 3, 7, 4, 7, 5,  // 0xF0
 };
 inline constexpr const std::array<uint8_t, 256>& nz = m6502tab::nz;
@@ -587,6 +587,7 @@ void m65ce02_cpu_set_context(const void* buffer) {
     M.sp.d &= 0xFFFF;
     M.zp.d &= 0xFFFF;
     M.after_cli = 0;
+    M.p |= M6502_B;
     if (active_read_table) change_pc();
 }
 
@@ -651,7 +652,7 @@ void m65ce02_cpu_set_reg(int32_t regnum, uint32_t value) {
     switch (regnum) {
         case M65CE02_PC: PCW = uint16_t(value); break;
         case M65CE02_S: M.sp.w.l = uint16_t(value); break;
-        case M65CE02_P: M.p = uint8_t(value); break;
+        case M65CE02_P: M.p = uint8_t(value) | M6502_B; break;
         case M65CE02_A: M.a = uint8_t(value); break;
         case M65CE02_X: M.x = uint8_t(value); break;
         case M65CE02_Y: M.y = uint8_t(value); break;
