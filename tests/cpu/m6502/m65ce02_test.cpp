@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "cpu/m6502/m65ce02.h"
 #include "m6502_machine.h"
+#include "support/m65ce02_emitter.h"
 
 namespace {
 
@@ -360,6 +361,128 @@ TEST(M65CE02, StateSectionRoundTrips) {
     EXPECT_EQ(fresh.reg(Z), 0x12u);
     EXPECT_EQ(fresh.reg(B), 0x34u);
     EXPECT_EQ(fresh.reg(P), 0x14u);
+}
+
+// The self-checking program: a run of steps over the base page at B = 0x12,
+// the Z-indexed modes, the word instructions, NEG and ASR, long branches
+// both ways, BSR with RTN, PHW, both stack modes and MAP; after each step a
+// subroutine folds A and P into a 16-bit checksum at 0x0300 (rotated left
+// through C by ROW, plus A | P << 8). The model gives, from the chip's
+// documents, each step's A and P and cycles.
+uint8_t* map_ram = nullptr;
+void map_sum(uint8_t a, uint8_t x, uint8_t y, uint8_t z) { map_ram[0x0305] = uint8_t(a + x + y + z); }
+
+struct ChecksumModel {
+    uint16_t sum = 0;
+    uint64_t cycles = 0;
+    static constexpr int FOLD_CYCLES = 5 + 4 + 3 + 3 + 4 + 8 + 1 + 4 + 4 + 4 + 4 + 4 + 4 + 1 + 1 + 4;
+    void step(int n, uint8_t a, uint8_t p) {
+        cycles += uint64_t(n + FOLD_CYCLES);
+        sum = uint16_t((sum << 1) | (p & 1));
+        sum = uint16_t(sum + (a | (p << 8)));
+    }
+};
+
+struct ChecksumProgram {
+    std::vector<uint8_t> image;
+    ChecksumModel model;
+};
+
+ChecksumProgram build_checksum_program() {
+    vt::M65CE02Emitter e(0x0400);
+    ChecksumModel m;
+    auto fold = [&] { e.jsr("fold"); };
+    // Setup: S = FF, B = 12, the checksum 0.
+    e.ldx_imm(0xFF), e.txs(), e.lda_imm(0x12), e.tab(), e.lda_imm(0), e.sta_abs(0x0300), e.sta_abs(0x0301);
+    m.cycles += 2 + 1 + 2 + 1 + 2 + 4 + 4;
+    // (zp),Z through a pointer in the base page.
+    e.lda_imm(0x9C), e.sta_abs(0x2005), e.lda_imm16_to_zp(0x40, 0x2000), e.ldz_imm(5), e.lda_izz(0x40), fold();
+    m.step(2 + 4 + 2 + 3 + 2 + 3 + 2 + 5, 0x9C, 0xB4);
+    // INW at B:FF carries into the next page.
+    e.lda_imm(0xFF), e.sta_zp(0xFF), e.lda_imm(0), e.sta_abs(0x1300), e.inw(0xFF), fold();
+    m.step(2 + 3 + 2 + 4 + 9, 0x00, 0x34);
+    e.lda_abs(0x1300), fold();
+    m.step(4, 0x01, 0x34);
+    // DEW to zero.
+    e.lda_imm16_to_zp(0x50, 0x0001), e.dew(0x50), fold();
+    m.step(2 + 3 + 2 + 3 + 9, 0x00, 0x36);
+    // ASW 4001 -> 8002; ROW with C set -> 0005, C set.
+    e.lda_imm(0x01), e.sta_abs(0x0310), e.lda_imm(0x40), e.sta_abs(0x0311), e.asw(0x0310), fold();
+    m.step(2 + 4 + 2 + 4 + 7, 0x40, 0xB4);
+    e.sec(), e.row(0x0310), e.lda_abs(0x0310), fold();
+    m.step(2 + 8 + 4, 0x05, 0x35);
+    // NEG, ASR.
+    e.lda_imm(0x05), e.neg(), fold();
+    m.step(2 + 2, 0xFB, 0xB4);
+    e.lda_imm(0x85), e.asr_a(), fold();
+    m.step(2 + 2, 0xC2, 0xB5);
+    // Long branches over 300 bytes, forwards and back; one not taken.
+    e.bra16("over");
+    e.label("back");
+    e.lda_imm(0x33), e.bra16("after");
+    for (int i = 0; i < 300; i++) e.byte(0x00);
+    e.label("over");
+    e.lda_imm(0x22), e.long_branch(0x13, "back"), e.lda_imm(0xEE);
+    e.label("after");
+    e.long_branch(0xF3, "back"), fold();
+    m.step(4 + 2 + 4 + 2 + 4 + 3, 0x33, 0x34);
+    // BSR to a routine that reads its argument through (d,SP),Y and drops
+    // it with RTN #2.
+    e.lda_imm(0x5A), e.sta_abs(0x2030), e.phw_imm(0x3020), e.bsr("sub"), e.lda_abs(0x0306), fold();
+    m.step(2 + 4 + 5 + 5 + (2 + 6 + 4 + 7) + 4, 0x5A, 0x34);
+    e.tsx(), e.txa(), fold();
+    m.step(1 + 1, 0xFF, 0xB4);
+    // The word stack from 0x0200, and back.
+    e.ldy_imm(0x02), e.tys(), e.ldx_imm(0x00), e.txs(), e.cle(), e.lda_imm(0x77), e.pha(), e.pha(), e.tsy(), e.tsx(),
+        e.see(), e.txa(), fold();
+    m.step(2 + 1 + 2 + 1 + 2 + 2 + 3 + 3 + 1 + 1 + 2 + 1, 0xFE, 0xB4);
+    e.tya(), fold();
+    m.step(1, 0x01, 0x34);
+    e.ldx_imm(0xFF), e.txs();
+    m.cycles += 2 + 1;
+    // MAP, with the board's function storing A + X + Y + Z.
+    e.lda_imm(1), e.ldx_imm(2), e.ldy_imm(3), e.ldz_imm(4), e.map(), e.nop(), e.lda_abs(0x0305), fold();
+    m.step(2 + 2 + 2 + 2 + 2 + 1 + 4, 10, 0x34);
+    // PHW abs pushes the low byte first.
+    e.phw_abs(0x0310), e.pla(), fold();
+    m.step(7 + 3, 0x00, 0x36);
+    e.pla(), fold();
+    m.step(3, 0x05, 0x34);
+    // STA (zp),Z, INZ, CPZ.
+    e.lda_imm(0xA5), e.ldz_imm(0x10), e.sta_izz(0x40), e.inz(), e.op8(0xC2, 0x11), fold();
+    m.step(2 + 2 + 5 + 2 + 2, 0xA5, 0x37);
+    e.jmp_self();
+    m.cycles += 3;
+
+    e.label("sub");
+    e.ldy_imm(0), e.lda_isy(3), e.sta_abs(0x0306), e.rtn(2);
+    e.label("fold");
+    e.sta_abs(0x0302), e.php(), e.pla(), e.sta_abs(0x0303), e.row(0x0300), e.clc(), e.lda_abs(0x0300);
+    e.op16(0x6D, 0x0302), e.sta_abs(0x0300), e.lda_abs(0x0301), e.op16(0x6D, 0x0303), e.sta_abs(0x0301), e.clc();
+    e.op(0xB8), e.rts();
+    e.finish();
+    return {e.image(), m};
+}
+
+TEST(M65CE02, ChecksumProgramMatchesTheModel) {
+    const ChecksumProgram program = build_checksum_program();
+    CeMachine m;
+    map_ram = m.ram;
+    const M65CE02Config config{map_sum};
+    m.cpu->reset(&config);
+    m.poke(0x0400, program.image);
+    m.cpu->set_pc(0x0400);
+    uint64_t cycles = 0;
+    for (int i = 0; i < 100000; i++) {
+        cycles += uint64_t(m.step());
+        if (m.reg(REG_PREVIOUSPC) == m.cpu->get_pc()) break;
+    }
+    EXPECT_EQ(m.ram[0x0300] | (m.ram[0x0301] << 8), program.model.sum);
+    EXPECT_EQ(cycles, program.model.cycles);
+    EXPECT_EQ(m.ram[0x1240] | (m.ram[0x1241] << 8), 0x2000) << "the pointer in the base page";
+    EXPECT_EQ(m.ram[0x0041], 0) << "nothing in page 0";
+    EXPECT_EQ(m.ram[0x0200], 0x77) << "the word stack's first push";
+    EXPECT_EQ(m.ram[0x2010], 0xA5);
 }
 
 }  // namespace
