@@ -9,9 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/cpuexec.h"
+#include "core/cpuint.h"
 #include "core/state.h"
+#include "core/timer.h"
 #include "cpu/m6502/m65ce02.h"
 #include "m6502_machine.h"
+#include "support/loop_machine.h"
 #include "support/m65ce02_emitter.h"
 
 namespace {
@@ -483,6 +487,61 @@ TEST(M65CE02, ChecksumProgramMatchesTheModel) {
     EXPECT_EQ(m.ram[0x0041], 0) << "nothing in page 0";
     EXPECT_EQ(m.ram[0x0200], 0x77) << "the word stack's first push";
     EXPECT_EQ(m.ram[0x2010], 0xA5);
+}
+
+void quit(int32_t) { quit_requested = 1; }
+
+// Two M65CE02s under the run loop, each with its own B, Z and stack: a main
+// loop counting in its base page, and a vblank IRQ routine counting there and
+// storing S, Z and B.
+TEST(M65CE02, TwoCpusUnderTheRunLoopKeepTheirRegisters) {
+    vt::LoopMachine loop("m65ce02pair");
+    const int32_t clocks[2] = {1000000, 1500000};
+    const uint8_t stacks[2] = {0xEF, 0x7F}, bases[2] = {0x12, 0x34}, zs[2] = {0x5A, 0xA5};
+    const ReadRange reads[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+    const WriteRange writes[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+    uint8_t* ram[2];
+    for (int c = 0; c < 2; c++) {
+        loop.desc.cpu[c].cpu_type = CPU_M65CE02;
+        loop.desc.cpu[c].clock = clocks[c];
+        loop.desc.cpu[c].read_map = reads;
+        loop.desc.cpu[c].write_map = writes;
+        loop.desc.cpu[c].vblank_interrupt = interrupt_gen_irq;
+        loop.desc.cpu[c].vblank_interrupts_per_frame = 1;
+        ASSERT_EQ(memory_region_create(c, 0x10000), 0);
+        Machine->memory_region_type[c] = c == 0 ? MEMREGION_CPU1 : MEMREGION_CPU2;
+        ram[c] = memory_region_base(c);
+        vt::M65CE02Emitter e(0x0400);
+        e.lda_imm(bases[c]), e.tab(), e.ldx_imm(stacks[c]), e.txs(), e.ldz_imm(zs[c]), e.cli();
+        e.label("loop");
+        e.op8(0xE6, 0x10);  // INC $10
+        e.bne("loop");
+        e.op8(0xE6, 0x11);  // INC $11
+        e.jmp("loop");
+        std::memcpy(ram[c] + 0x0400, e.image().data(), e.image().size());
+        vt::M65CE02Emitter irq(0x6000);
+        irq.op8(0xE6, 0x20);  // INC $20
+        irq.tsx(), irq.op8(0x86, 0x30);  // STX $30
+        irq.op8(0x64, 0x40);  // STZ $40 (Z)
+        irq.tba(), irq.sta_zp(0x50);
+        irq.rti();
+        std::memcpy(ram[c] + 0x6000, irq.image().data(), irq.image().size());
+        ram[c][0xFFFC] = 0x00, ram[c][0xFFFD] = 0x04;
+        ram[c][0xFFFE] = 0x00, ram[c][0xFFFF] = 0x60;
+    }
+    ASSERT_NE(memory_system_init(), 0);
+    cpu_interface_init();
+    timer_arm_once(10.5 / 60, 0, quit);
+    run_cpu_loop();
+    for (int c = 0; c < 2; c++) {
+        SCOPED_TRACE(c);
+        const uint8_t* page = ram[c] + bases[c] * 0x100;
+        EXPECT_EQ(page[0x20], 10) << "one IRQ a frame";
+        EXPECT_EQ(page[0x30], uint8_t(stacks[c] - 3)) << "on the CPU's own stack";
+        EXPECT_EQ(page[0x40], zs[c]);
+        EXPECT_EQ(page[0x50], bases[c]);
+        EXPECT_GT(page[0x10] + 256 * page[0x11], 1000) << "the main loop ran";
+    }
 }
 
 }  // namespace
