@@ -194,7 +194,7 @@ ALWAYS_INLINE void jump_to_ea() {
 }
 
 // The diagnostic of an undefined opcode (the log is normally closed).
-__attribute__((noinline, cold)) void illegal_opcode() {
+__attribute__((noinline, cold, unused)) void illegal_opcode() {
     uint16_t at = uint16_t(PCW - 1);
     logerror("M6502 illegal opcode %04x: %02x\n", unsigned(at), unsigned(opcode_byte_at(at)));
 }
