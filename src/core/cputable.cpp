@@ -126,7 +126,7 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t m65ce02_icount, pdp1_icount, adsp2100_icount;
+int32_t pdp1_icount, adsp2100_icount;
 
 struct Bus {
     uint32_t (*read)(uint32_t);
@@ -156,7 +156,6 @@ constexpr CpuCoreOps pending_row(uint32_t irq_lines, int32_t default_vector, int
 }
 
 // clang-format off
-const CpuCoreOps row_m65ce02  = pending_row<7>(1, 0, &m65ce02_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_pdp1     = pending_row<44>(0, 0, &pdp1_icount, 1.0, 0, -1, -1, bus_a16, 0, 18, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_adsp2100 = pending_row<45>(4, 0, &adsp2100_icount, 1.0, -1, -1, -1, bus_a16le, -1, 14, 0, 2, 4, 12, 3, 1);
 // clang-format on
@@ -172,7 +171,7 @@ const CpuCoreOps dummy_core_ops = {
 
 const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT] = {
     &dummy_core_ops, &z80_core_ops, &i8080_core_ops, &i8085a_core_ops, &m6502_core_ops, &m65c02_core_ops,
-    &m65sc02_core_ops, &row_m65ce02, &m6509_core_ops, &m6510_core_ops, &n2a03_core_ops, &h6280_core_ops, &i86_core_ops,
+    &m65sc02_core_ops, &m65ce02_core_ops, &m6509_core_ops, &m6510_core_ops, &n2a03_core_ops, &h6280_core_ops, &i86_core_ops,
     &v20_core_ops, &v30_core_ops, &v33_core_ops, &i8035_core_ops, &i8039_core_ops, &i8048_core_ops, &n7751_core_ops,
     &m6800_core_ops, &m6801_core_ops, &m6802_core_ops, &m6803_core_ops, &m6808_core_ops, &hd63701_core_ops,
     &m6805_core_ops, &m68705_core_ops, &hd63705_core_ops, &hd6309_core_ops, &m6809_core_ops, &konami_core_ops,

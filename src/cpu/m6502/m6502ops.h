@@ -1,5 +1,5 @@
 // The M6502 instruction handlers, one per opcode, included by m6502.cpp (and
-// by m6509.cpp, whose helpers form 20-bit addresses) inside its anonymous
+// by m6509.cpp, whose helpers form 20-bit addresses, and m65ce02.cpp) inside its anonymous
 // namespace after the live context `M`, the register names and the memory
 // helpers. Each handler charges its cycles from the
 // cycle table before any access through the memory dispatch (branches and the
@@ -8,6 +8,11 @@
 //
 // Undefined opcodes fall back to the primary template: a one-byte, two-cycle
 // no-op.
+
+// A core whose chip pays no page-crossing cycle defines this as 0 first.
+#ifndef M6502_PAGE_CROSS_CYCLE
+#define M6502_PAGE_CROSS_CYCLE 1
+#endif
 
 // ---------------------------------------------------------------------------
 // Addressing modes. Each returns the effective address and leaves `zp` and
@@ -31,7 +36,7 @@ ALWAYS_INLINE uint32_t ea_abs() {
 template <bool READ>
 ALWAYS_INLINE uint32_t ea_abs_indexed(uint8_t index) {
     uint32_t base = ARG16();
-    if (READ && (base & 0xFF) + index > 0xFF) m6502_cycles_left -= 1;
+    if (READ && M6502_PAGE_CROSS_CYCLE && (base & 0xFF) + index > 0xFF) m6502_cycles_left -= 1;
     M.ea.d = (base + index) & 0xFFFF;
     return M.ea.d;
 }
@@ -48,7 +53,7 @@ ALWAYS_INLINE uint32_t ea_izy() {
     uint8_t at = ARG();
     uint32_t lo = RM(zp_with_low(at));
     uint32_t hi = RM(zp_with_low(uint8_t(at + 1)));
-    if (READ && lo + M.y > 0xFF) m6502_cycles_left -= 1;
+    if (READ && M6502_PAGE_CROSS_CYCLE && lo + M.y > 0xFF) m6502_cycles_left -= 1;
     M.ea.d = ((lo | (hi << 8)) + M.y) & 0xFFFF;
     return M.ea.d;
 }
@@ -189,7 +194,7 @@ ALWAYS_INLINE void jump_to_ea() {
 }
 
 // The diagnostic of an undefined opcode (the log is normally closed).
-__attribute__((noinline, cold)) void illegal_opcode() {
+__attribute__((noinline, cold, unused)) void illegal_opcode() {
     uint16_t at = uint16_t(PCW - 1);
     logerror("M6502 illegal opcode %04x: %02x\n", unsigned(at), unsigned(opcode_byte_at(at)));
 }

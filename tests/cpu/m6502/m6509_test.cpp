@@ -358,7 +358,11 @@ TEST(M6509, CopiesATableBetweenBanks) {
     e.jmp_self();
     for (size_t i = 0; i < e.image().size(); i++) m.ram[0x10400 + i] = e.image()[i];
     for (int i = 0; i < 64; i++) m.ram[0x23000 + i] = uint8_t(i * 7 + 3);
-    for (int i = 0; i < 100 && m.reg(REG_PREVIOUSPC) != (m.cpu->get_pc() & 0xFFFF); i++) m.run(1000);
+    // Run before the first check: the previous PC may be left from another test.
+    for (int i = 0; i < 100; i++) {
+        m.run(1000);
+        if (m.reg(REG_PREVIOUSPC) == (m.cpu->get_pc() & 0xFFFF)) break;
+    }
     EXPECT_EQ(std::memcmp(m.ram + 0x53000, m.ram + 0x23000, 64), 0);
     EXPECT_EQ(m.ram[0x13000], 0) << "nothing in the program bank";
     EXPECT_EQ(m.reg(M6509_IB), 5u);
