@@ -668,6 +668,11 @@ extern const GameEntry driver_gypsyjug;
 extern const GameEntry driver_lazercmd;
 extern const GameEntry driver_medlanes;
 extern const GameEntry driver_rygar;
+// The Midway TMS34010 boards
+extern const GameEntry driver_smashtv;
+extern const GameEntry driver_smashtv6;
+extern const GameEntry driver_smashtv5;
+extern const GameEntry driver_smashtv4;
 extern const GameEntry driver_rygar2;
 extern const GameEntry driver_rygarj;
 extern const GameEntry driver_gemini;
@@ -2049,5 +2054,10 @@ const GameEntry* const program_game_list[] = {
     // The World Cup 90 board and its bootleg
     &driver_wc90,
     &driver_wc90b,
+    // The Midway TMS34010 boards
+    &driver_smashtv,
+    &driver_smashtv6,
+    &driver_smashtv5,
+    &driver_smashtv4,
     nullptr,
 };

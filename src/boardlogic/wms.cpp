@@ -1,0 +1,494 @@
+#include "boardlogic/wms.h"
+
+#include <cstring>
+
+#include "boardlogic/6821pia.h"
+#include "boardsound/williams.h"
+#include "boardvideo/wms.h"
+#include "core/cpuexec.h"
+#include "core/cpuint.h"
+#include "core/errorlog.h"
+#include "core/host.h"
+#include "core/inptport.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "cpu/tms34010/tms34010.h"
+
+uint32_t wms_cmos_page = 0;
+uint8_t wms_cmos_write_enable = 0;
+uint8_t wms_videoram_plane = 0;
+uint8_t wms_autoerase = 0;
+uint8_t wms_autoerase_off_each_frame = 0;
+uint8_t wms_rom_unpacked = 0;
+int32_t wms_videoram_size = 0x80000;
+uint8_t* wms_scratch_ram = nullptr;
+int32_t wms_scratch_size = 0;
+uint8_t* wms_image_memory = nullptr;
+int32_t wms_image_size = 0;
+uint8_t* wms_program_copy = nullptr;
+int32_t wms_program_size = 0;
+
+namespace {
+
+constexpr uint32_t CMOS_FILE_BYTES = 0x8000;
+constexpr uint32_t ROW = 512;
+
+uint16_t masked(uint16_t old, uint32_t data) {
+    return static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
+}
+
+void log_unmapped(uint32_t offset) {
+    logerror("CPU #0 PC %08x: warning - read from unmapped bit address %x\n", tms34010_cpu_get_pc(), offset << 3);
+}
+
+}  // namespace
+
+void wms_reset_board_state() {
+    wms_cmos_page = 0;
+    wms_cmos_write_enable = 0;
+    wms_videoram_plane = 0;
+    wms_autoerase = 0;
+    wms_autoerase_off_each_frame = 0;
+    wms_rom_unpacked = 0;
+    wms_videoram_size = 0x80000;
+    wms_dma_reset();
+}
+
+// ---------------------------------------------------------------------------
+// Inputs and CMOS.
+
+uint32_t wms_input_r(uint32_t offset) {
+    const uint32_t n = offset / 2;
+    if (n < 5) return (read_input_port(static_cast<int32_t>(2 * n)) & 0xFF) |
+                      (read_input_port(static_cast<int32_t>(2 * n + 1)) & 0xFF) << 8;
+    log_unmapped(offset);
+    return 0xFFFF;
+}
+
+uint32_t wms_read_ffff_r(uint32_t) { return 0xFFFF; }
+
+namespace {
+uint8_t* cmos_word(uint32_t offset) {
+    const uint32_t at = (offset & ~1u) + wms_cmos_page;
+    if (!wms_cmos || at + 1 >= wms_cmos_size()) return nullptr;
+    return wms_cmos + at;
+}
+}  // namespace
+
+uint32_t wms_cmos_r(uint32_t offset) {
+    const uint8_t* p = cmos_word(offset);
+    return p ? static_cast<uint32_t>(p[0] | p[1] << 8) : 0xFFFF;
+}
+
+void wms_cmos_w(uint32_t offset, uint32_t data) {
+    if (!wms_cmos_write_enable) {
+        logerror("CPU #0 PC %08x: warning - write %x to disabled CMOS address %x\n", tms34010_cpu_get_pc(),
+                 data & 0xFFFF, offset);
+        return;
+    }
+    uint8_t* p = cmos_word(offset);
+    if (!p) return;
+    const uint16_t v = masked(static_cast<uint16_t>(p[0] | p[1] << 8), data);
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void wms_cmos_enable_w(uint32_t, uint32_t data) {
+    if ((data & 0xFDFF) == 0) wms_cmos_write_enable = 1;
+}
+
+void wms_nvram_handler(HostFile* file, int32_t read_or_write) {
+    if (!wms_cmos || wms_cmos_size() < CMOS_FILE_BYTES) return;
+    if (read_or_write) {
+        if (file) host_file_write(file, wms_cmos, CMOS_FILE_BYTES);
+        return;
+    }
+    std::memset(wms_cmos, 0, CMOS_FILE_BYTES);
+    if (!file) return;
+    static uint8_t buffer[CMOS_FILE_BYTES + 1];
+    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
+    if (got != static_cast<int32_t>(CMOS_FILE_BYTES)) {
+        logerror("nvram: CMOS file ignored, it is not %u bytes long\n", CMOS_FILE_BYTES);
+        return;
+    }
+    std::memcpy(wms_cmos, buffer, CMOS_FILE_BYTES);
+}
+
+// ---------------------------------------------------------------------------
+// Control register and sound link.
+
+namespace {
+void select_plane(uint8_t plane, uint32_t window_end) {
+    if (plane == wms_videoram_plane) return;
+    wms_videoram_plane = plane;
+    if (plane == 0) {
+        install_new_read_handler(0, 0, window_end, wms_bitmap_r);
+        install_new_write_handler(0, 0, window_end, wms_bitmap_w);
+    } else {
+        install_new_read_handler(0, 0, window_end, wms_colormap_r);
+        install_new_write_handler(0, 0, window_end, wms_colormap_w);
+    }
+}
+}  // namespace
+
+void wms_control_w(uint32_t, uint32_t data) {
+    wms_cmos_page = ((data >> 6) & 3) * 0x2000;
+    select_plane((data & 0x20) ? 0 : 1, 0x3FFFF);
+    const uint8_t erase = (data & 0x10) ? 0 : 1;
+    if (erase != wms_autoerase) {
+        wms_render_to_line(current_scanline());
+        wms_autoerase = erase;
+    }
+}
+
+void wms_cvsd_sound_w(uint32_t, uint32_t data) {
+    logerror("CPU #0 PC %08x: ", tms34010_cpu_get_pc());
+    logerror("sound write %x\n", data & 0xFFFF);
+    williams_cvsd_board_command_w(0, (data & 0xFF) | ((data & 0x200) >> 1));
+}
+
+// ---------------------------------------------------------------------------
+// The first-generation blitter.
+
+namespace {
+
+struct Registers {
+    uint32_t busy, command;
+    int32_t row_skip;
+    uint32_t source_low, source_high, x, y, width, height, palette, palette_word, colour;
+};
+Registers dma;
+
+uint32_t source_high_of(uint32_t word) {
+    uint32_t v = word << 13;
+    if (word & 0xFE00) v -= 0x400000;
+    return v;
+}
+
+int32_t dma_irq_ack(int32_t) {
+    tms34010_cpu_set_irq_line(0, 0);
+    return 0;
+}
+
+void dma_complete() {
+    dma.busy = 0;
+    tms34010_cpu_set_irq_callback(dma_irq_ack);
+    tms34010_cpu_set_irq_line(0, 1);
+}
+
+enum Action { SKIP, PIXEL, COLOUR };
+
+// One drawing form: what a non-zero and a zero source byte write, and the
+// source direction.
+template <Action NZ, Action Z, bool BACKWARD, bool READS>
+void draw(uint32_t source, uint32_t dest, int32_t cw, int32_t ch) {
+    const uint8_t* image = wms_image_memory;
+    const uint32_t size = wms_image_size > 0 ? static_cast<uint32_t>(wms_image_size) : 0;
+    const uint32_t pixels = static_cast<uint32_t>(wms_videoram_size) / 2;
+    const uint16_t pal = static_cast<uint16_t>(dma.palette);
+    const uint16_t col = static_cast<uint16_t>(pal | dma.colour);
+    const int32_t width = static_cast<int32_t>(dma.width);
+    const int32_t stride = BACKWARD ? ((dma.row_skip - width + 3) & ~3) : ((width + dma.row_skip + 3) & ~3);
+    bool warned = false;
+    if (!wms_videoram || !image) return;
+    for (int32_t r = 0; r < ch; r++, source += static_cast<uint32_t>(stride), dest += ROW) {
+        if (dest + static_cast<uint32_t>(cw) > pixels) break;
+        uint16_t* out = wms_videoram + dest;
+        const uint32_t first = BACKWARD ? source - static_cast<uint32_t>(cw - 1) : source;
+        const bool inside = READS && first < size && size - first >= static_cast<uint32_t>(cw);
+        if (READS && !inside && !warned) {
+            logerror("DMA: source %x outside the image memory, reads 0\n", source);
+            warned = true;
+        }
+        for (int32_t i = 0; i < cw; i++) {
+            uint8_t v = 0;
+            if (READS) {
+                const uint32_t at = BACKWARD ? source - static_cast<uint32_t>(i) : source + static_cast<uint32_t>(i);
+                v = inside ? image[at] : (at < size ? image[at] : 0);
+            }
+            if (!READS) {
+                out[i] = col;
+            } else if (v) {
+                if (NZ == PIXEL) out[i] = static_cast<uint16_t>(pal | v);
+                else if (NZ == COLOUR) out[i] = col;
+            } else {
+                if (Z == PIXEL) out[i] = pal;
+                else if (Z == COLOUR) out[i] = col;
+            }
+        }
+    }
+}
+
+using DrawFn = void (*)(uint32_t, uint32_t, int32_t, int32_t);
+
+DrawFn form_of(uint32_t m) {
+    switch (m) {
+        case 0x8002: case 0x8022: return draw<PIXEL, SKIP, false, true>;
+        case 0x8003: return draw<PIXEL, PIXEL, false, true>;
+        case 0x8006: return draw<PIXEL, COLOUR, false, true>;
+        case 0x8008: case 0x800A: return draw<COLOUR, SKIP, false, true>;
+        case 0x8009: return draw<COLOUR, PIXEL, false, true>;
+        case 0x800C: case 0x800E: return draw<COLOUR, COLOUR, false, false>;
+        case 0x8012: case 0x8032: return draw<PIXEL, SKIP, true, true>;
+        case 0x8013: return draw<PIXEL, PIXEL, true, true>;
+        case 0x8018: case 0x801A: return draw<COLOUR, SKIP, true, true>;
+        default: return nullptr;
+    }
+}
+
+void run_command(uint32_t cmd) {
+    dma.busy = cmd;
+    const uint32_t m = cmd & 0x803F;
+    if (m == 0x0000) {
+        dma.height = dma.palette = dma.width = dma.colour = 0;
+    } else if (m != 0x8000 && m != 0x8010) {
+        DrawFn fn = form_of(m);
+        if (!fn) {
+            logerror("\nCPU #0 PC %08x: unhandled DMA command %04x:\n", tms34010_cpu_get_pc(), cmd);
+            logerror("%04x %04x x%04x y%04x  c%04x r%04x p%04x c%04x\n", dma.source_low, dma.source_high, dma.x,
+                     dma.y, dma.width, dma.height, dma.palette, dma.colour);
+        } else {
+            const int32_t cw = dma.x + dma.width < ROW ? static_cast<int32_t>(dma.width) : static_cast<int32_t>(ROW - dma.x);
+            const int32_t ch = dma.y + dma.height <= 511 ? static_cast<int32_t>(dma.height) : static_cast<int32_t>(ROW - dma.y);
+            if (cw - 1 >= 0 && ch != 0)
+                fn(source_high_of(dma.source_high) + (dma.source_low >> 3), dma.y * ROW + dma.x, cw, ch);
+        }
+    }
+    dma_complete();
+}
+
+}  // namespace
+
+void wms_dma_reset() { dma = Registers{}; }
+uint32_t wms_dma_palette_word() { return dma.palette_word & 0xFFFF; }
+uint32_t wms_dma_status_r(uint32_t) { return dma.busy; }
+
+void wms_dma_w(uint32_t offset, uint32_t data) {
+    const uint32_t w = data & 0xFFFF;
+    switch (offset) {
+        case 0x00: dma.command = w; run_command(w); break;
+        case 0x02: dma.row_skip = static_cast<int16_t>(w); break;
+        case 0x04: dma.source_low = w; break;
+        case 0x06: dma.source_high = w; break;
+        case 0x08: dma.x = w & 0x1FF; break;
+        case 0x0A: dma.y = w & 0x1FF; break;
+        case 0x0C: dma.width = w; break;
+        case 0x0E: dma.height = w; break;
+        case 0x10: dma.palette = (w & 0xFF) << 8; dma.palette_word = w; break;
+        case 0x12: dma.colour = w & 0xFF; break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Machine start.
+
+void wms_load_program_rom() {
+    const uint8_t* rom = memory_region_base(MEMREGION_CPU1);
+    const int32_t size = memory_region_size(MEMREGION_CPU1);
+    if (!rom || !wms_program_copy || wms_program_size <= 0) return;
+    // The loader stores alternate-byte files for big-endian CPUs (the file
+    // named at an odd offset lands on the even byte); this CPU is
+    // little-endian, so each byte pair goes back in file order.
+    const int32_t n = (size < wms_program_size ? size : wms_program_size) & ~1;
+    for (int32_t i = 0; i < n; i += 2) {
+        wms_program_copy[i] = rom[i + 1];
+        wms_program_copy[i + 1] = rom[i];
+    }
+}
+
+namespace {
+// Calls fill(image, quarters, quarter length) with region 0x89 cut in four,
+// then frees the region.
+template <typename Fill>
+void unpack(Fill fill) {
+    if (!wms_image_memory || wms_image_size <= 0) return;
+    const uint32_t length = static_cast<uint32_t>(wms_image_size);
+    std::memset(wms_image_memory, 0, length);
+    const uint8_t* gfx = memory_region_base(MEMREGION_GFX1);
+    if (gfx && memory_region_size(MEMREGION_GFX1) >= static_cast<int32_t>(length)) {
+        const uint32_t q = length / 4;
+        const uint8_t* quarter[4] = {gfx, gfx + q, gfx + 2 * q, gfx + 3 * q};
+        for (uint32_t j = 0; j < q; j++)
+            for (uint32_t s = 0; s < 4; s++) wms_image_memory[4 * j + s] = fill(quarter, j, s);
+    } else if (gfx) {
+        logerror("smashtv: graphics region smaller than the image memory, left blank\n");
+    }
+    memory_region_discard(MEMREGION_GFX1);
+}
+}  // namespace
+
+void wms_unpack_gfx_8bit() {
+    unpack([](const uint8_t* const* q, uint32_t j, uint32_t s) { return q[s][j]; });
+}
+
+void wms_unpack_gfx_6bit() {
+    unpack([](const uint8_t* const* q, uint32_t j, uint32_t s) {
+        const uint32_t b = 2 * s;
+        return static_cast<uint8_t>(((q[0][j] >> b) & 3) | ((q[1][j] >> b) & 3) << 2 | ((q[2][j] >> b) & 3) << 4);
+    });
+}
+
+void wms_unpack_gfx_4bit() {
+    unpack([](const uint8_t* const* q, uint32_t j, uint32_t s) {
+        const uint32_t b = 2 * s;
+        return static_cast<uint8_t>((((q[0][j] >> b) & 3) | ((q[1][j] >> b) & 3) << 2) * 0x11);
+    });
+}
+
+namespace {
+void install_nop_windows() {
+    install_new_read_handler(0, 0x40000, 0x40007, MAP_NOP);
+    install_new_write_handler(0, 0x40000, 0x40007, MAP_NOP);
+    install_new_read_handler(0, 0x220000, 0x220007, MAP_NOP);
+    install_new_write_handler(0, 0x220000, 0x220007, MAP_NOP);
+}
+}  // namespace
+
+void smashtv_machine_init() {
+    if (!wms_rom_unpacked) {
+        wms_load_program_rom();
+        wms_unpack_gfx_6bit();
+        wms_rom_unpacked = 1;
+    }
+    wms_install_palette_4k();
+    install_nop_windows();
+    PIA6821_clear_config();
+    williams_cvsd_board_setup(1, 0);
+    PIA6821_reset_all();
+    install_new_write_handler(0, 0x3C0000, 0x3C0003, wms_cvsd_sound_w);
+}
+
+// ---------------------------------------------------------------------------
+// Game inits and the display-list idle handler.
+
+namespace {
+
+uint32_t scratch_offset(uint32_t link) { return (link >> 3) & 0x1FFFFF; }
+
+bool scratch_has(uint32_t at, uint32_t bytes) {
+    return wms_scratch_ram && wms_scratch_size > 0 && at <= static_cast<uint32_t>(wms_scratch_size) &&
+           static_cast<uint32_t>(wms_scratch_size) - at >= bytes;
+}
+
+uint32_t scratch_long(uint32_t at) {
+    const uint8_t* p = wms_scratch_ram + at;
+    return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16 | p[3] << 24);
+}
+
+void scratch_set_long(uint32_t at, uint32_t v) {
+    uint8_t* p = wms_scratch_ram + at;
+    for (int i = 0; i < 4; i++) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+int32_t key(uint32_t node, uint32_t at, int bytes) {
+    const uint32_t a = (node + at) & 0x1FFFFF;
+    if (!scratch_has(a, static_cast<uint32_t>(bytes))) return INT32_MIN;
+    const uint8_t* p = wms_scratch_ram + a;
+    if (bytes == 2) return static_cast<int16_t>(p[0] | p[1] << 8);
+    return static_cast<int32_t>(scratch_long(a));
+}
+
+// The node a link names when all of its fields lie inside scratch RAM.
+bool node_of(uint32_t link, const WmsListKeys& keys, uint32_t* node) {
+    const uint32_t at = scratch_offset(link);
+    const uint32_t k1_end = keys.k1_at + static_cast<uint32_t>(keys.k1_bytes);
+    const uint32_t k2_end = keys.k2_at + static_cast<uint32_t>(keys.k2_bytes);
+    const uint32_t need = k1_end > k2_end ? k1_end : k2_end;
+    if (!scratch_has(at, need > 4 ? need : 4)) return false;
+    *node = at;
+    return true;
+}
+
+}  // namespace
+
+bool wms_sort_pass(uint32_t head, const WmsListKeys& keys, bool test_cycles) {
+    if (!scratch_has(head, 4)) return true;
+    uint32_t cursor = head;   // scratch offset of the word holding the link to `next`
+    bool have_previous = false;
+    uint32_t previous = 0;
+    int32_t K1 = INT32_MIN, K2 = INT32_MIN;
+    const uint32_t bound = static_cast<uint32_t>(wms_scratch_size) / 4;
+    for (uint32_t steps = 0; steps < bound; steps++) {
+        if (test_cycles && tms34010_icount <= 0) return false;
+        const uint32_t next_link = scratch_long(cursor);
+        uint32_t next;
+        if (next_link == 0 || !node_of(next_link, keys, &next)) return true;
+        const int32_t k1 = key(next, keys.k1_at, keys.k1_bytes);
+        const int32_t k2 = key(next, keys.k2_at, keys.k2_bytes);
+        if (K1 < k1 || (K1 == k1 && k2 >= K2)) {
+            tms34010_icount -= K1 < k1 ? 10 : 13;
+            previous = cursor;
+            have_previous = true;
+            cursor = next;
+            K1 = k1;
+            K2 = k2;
+        } else {
+            // next sorts before cursor: they change places.
+            const uint32_t cursor_link = have_previous ? scratch_long(previous) : 0;
+            if (have_previous) scratch_set_long(previous, next_link);
+            scratch_set_long(cursor, scratch_long(next));
+            scratch_set_long(next, cursor_link);
+            tms34010_icount -= 17;
+            previous = next;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+struct IdleHandler {
+    uint32_t range_start;
+    uint32_t polled;
+    uint32_t pc;
+    uint32_t head;
+    WmsListKeys keys;
+};
+
+const IdleHandler smashtv_idle = {0x210CEC, 0x210CEC, 0xFFE0A340, 0x1000040, {20, 2, 16, 4}};
+const IdleHandler smashtv4_idle = {0x210CF0, 0x210CF2, 0xFFE0A320, 0x1000040, {20, 2, 16, 4}};
+
+uint32_t one_list_read(const IdleHandler& h, uint32_t offset) {
+    const uint32_t at = h.range_start + (offset & ~1u) - 0x200000;
+    if (!scratch_has(at, 2)) return 0xFFFF;
+    const uint32_t w = static_cast<uint32_t>(wms_scratch_ram[at] | wms_scratch_ram[at + 1] << 8);
+    if (h.range_start + (offset & ~1u) != h.polled || w != 0 || tms34010_cpu_get_pc() != h.pc) return w;
+    const uint32_t head = scratch_offset(h.head);
+    while (tms34010_icount > 0) {
+        if (wms_sort_pass(head, h.keys, true)) {
+            suspend_active_cpu_until_interrupt();
+            break;
+        }
+    }
+    return w;
+}
+
+void game_init(const IdleHandler& h, mem_read_handler handler) {
+    install_new_read_handler(0, h.range_start, h.range_start + 3, handler);
+    tms34010_set_stack_memory(0, wms_scratch_ram, 0x200000);
+    wms_autoerase_off_each_frame = 0;
+    wms_rom_unpacked = 0;
+}
+
+// Each 64 KB sound ROM fills its 128 KB bank twice.
+void mirror_sound_roms() {
+    uint8_t* sound = memory_region_base(MEMREGION_CPU2);
+    if (!sound || memory_region_size(MEMREGION_CPU2) < 0x70000) return;
+    for (uint32_t k = 0; k < 3; k++) std::memcpy(sound + 0x20000 + k * 0x20000, sound + 0x10000 + k * 0x20000, 0x10000);
+}
+
+}  // namespace
+
+uint32_t smashtv_speedup_r(uint32_t offset) { return one_list_read(smashtv_idle, offset); }
+uint32_t smashtv4_speedup_r(uint32_t offset) { return one_list_read(smashtv4_idle, offset); }
+
+void smashtv_init() {
+    game_init(smashtv_idle, smashtv_speedup_r);
+    mirror_sound_roms();
+}
+void smashtv4_init() {
+    game_init(smashtv4_idle, smashtv4_speedup_r);
+    mirror_sound_roms();
+}

@@ -1,0 +1,176 @@
+// The Midway TMS34010 boards: a TMS34010 drawing through a DMA blitter into
+// a 16-bit video RAM, with a Williams sound board. Maps, machine
+// descriptions, input ports, ROM lists and game entries of the Smash T.V.
+// board (first generation, CVSD sound).
+#include "drivers/smashtv.h"
+
+#include "boardlogic/wms.h"
+#include "boardsound/williams.h"
+#include "boardvideo/wms.h"
+#include "core/cpuint.h"
+#include "core/cpuintrf.h"
+#include "core/driver.h"
+#include "core/inptport_templates.h"
+#include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
+#include "core/sndintrf.h"
+#include "cpu/tms34010/tms34010.h"
+#include "drivers/unknown_roms.h"
+
+namespace {
+
+const ReadRange gen1_readmem[] = {
+    {0x000000, 0x03FFFF, wms_bitmap_r},
+    {0x200000, 0x21FFFF, MAP_BANK2},
+    {0x280000, 0x281FFF, wms_cmos_r},
+    {0x300000, 0x33FFFF, MAP_BANK4},
+    {0x350000, 0x350003, wms_dma_status_r},
+    {0x380000, 0x38000B, wms_input_r},
+    {0x38000C, 0x38000F, wms_read_ffff_r},
+    {0x400000, 0xBFFFFF, MAP_BANK8},
+    {0x18000000, 0x1800003F, tms34010_ioreg_r},
+    {0x1FF00000, 0x1FFFFFFF, MAP_BANK1},
+    {},
+};
+
+const WriteRange gen1_writemem[] = {
+    {0x000000, 0x03FFFF, wms_bitmap_w},
+    {0x200000, 0x21FFFF, MAP_BANK2, &wms_scratch_ram, &wms_scratch_size},
+    {0x280000, 0x281FFF, wms_cmos_w},
+    {0x300000, 0x33FFFF, MAP_BANK4},
+    {0x340000, 0x340013, wms_dma_w},
+    {0x350000, 0x350013, wms_dma_w},
+    {0x38000C, 0x38000F, wms_cmos_enable_w},
+    {0x3C0000, 0x3C0003, MAP_NOP},
+    {0x3E0000, 0x3E0003, wms_control_w},
+    {0x400000, 0xBFFFFF, MAP_BANK8, &wms_image_memory, &wms_image_size},
+    {0x18000000, 0x1800003F, tms34010_ioreg_w},
+    {0x1FF00000, 0x1FFFFFFF, MAP_BANK1, &wms_program_copy, &wms_program_size},
+    {},
+};
+
+const TMS34010Config cpu_config = {0, nullptr, wms_to_shiftreg, wms_from_shiftreg, wms_display_addr_changed,
+                                   wms_display_interrupt};
+
+constexpr float FPS_53 = 53.204948f;
+
+constexpr MachineDescription make_gen1(int32_t clock, const CpuSlot& sound_cpu, const SoundSlot* sound,
+                                       void (*init)(), int32_t height, ClipRect visible) {
+    MachineDescription m;
+    m.cpu[0] = CpuSlot{CPU_TMS34010, clock, gen1_readmem, gen1_writemem, nullptr, nullptr, interrupt_gen_none, 0,
+                       nullptr, 0, &cpu_config};
+    m.cpu[1] = sound_cpu;
+    m.cpu[1].vblank_interrupt = interrupt_gen_none;
+    m.cpu[1].vblank_interrupts_per_frame = 1;
+    m.frames_per_second = FPS_53;
+    m.vblank_duration = 0;
+    m.cpu_slices_per_frame = 1;
+    m.init_machine = init;
+    m.screen_width = 512;
+    m.screen_height = height;
+    m.visible_area = visible;
+    m.total_colors = 65536;
+    m.video_attributes = VIDEO_MODIFIES_PALETTE;
+    m.vh_eof_callback = wms_end_of_frame;
+    m.vh_start = wms_video_start;
+    m.vh_stop = wms_video_stop;
+    m.vh_update = wms_video_update;
+    m.sound_attributes = 1;
+    for (int i = 0; i < MAX_SOUND && sound && sound[i].sound_type; i++) m.sound[i] = sound[i];
+    m.nvram_handler = wms_nvram_handler;
+    return m;
+}
+
+}  // namespace
+
+MachineDescription machine_wms_smashtv = make_gen1(6250000, williams_cvsd_cpu, williams_cvsd_sound,
+                                                   smashtv_machine_init, 288, {0, 395, 20, 275});
+
+namespace {
+MachineDescription machine_smashtv_unknown = make_unknown_roms_machine(512, 288, {0, 395, 20, 275}, FPS_53);
+}  // namespace
+
+using namespace port_templates;
+
+namespace {
+constexpr uint32_t P1 = 0, P2 = IPF_PLAYER2;
+constexpr uint32_t UNUSED = IPT_UNUSED | IPF_IGNORED;
+
+#define WMS_PORT2(service_key)                                                                                   \
+    PORT_START, bit(0x01, 0x01, IPT_COIN1), bit(0x02, 0x02, IPT_COIN2), bit(0x04, 0x04, IPT_START1),             \
+        bit(0x08, 0x08, IPT_TILT), bit(0x10, 0x10, IPT_UNUSED, "Test"), keys(KEYCODE_F2),                        \
+        bit(0x20, 0x20, IPT_START2), bit(0x40, 0x40, IPT_UNUSED, "Service Credit"), keys(service_key),           \
+        bit(0x80, 0x80, IPT_COIN3)
+
+#define WMS_UNUSED_PORT PORT_START, bit(0xFF, 0xFF, UNUSED)
+}  // namespace
+
+const InputPortTemplate input_ports_smashtv[] = {
+    PORT_START,
+    bit(0x01, 0x01, IPT_JOYSTICKLEFT_UP | P1, "Move Up"), bit(0x02, 0x02, IPT_JOYSTICKLEFT_DOWN | P1, "Move Down"),
+    bit(0x04, 0x04, IPT_JOYSTICKLEFT_LEFT | P1, "Move Left"),
+    bit(0x08, 0x08, IPT_JOYSTICKLEFT_RIGHT | P1, "Move Right"),
+    bit(0x10, 0x10, IPT_JOYSTICKRIGHT_UP | P1, "Fire Up"), bit(0x20, 0x20, IPT_JOYSTICKRIGHT_DOWN | P1, "Fire Down"),
+    bit(0x40, 0x40, IPT_JOYSTICKRIGHT_LEFT | P1, "Fire Left"),
+    bit(0x80, 0x80, IPT_JOYSTICKRIGHT_RIGHT | P1, "Fire Right"),
+    PORT_START,
+    bit(0x01, 0x01, IPT_JOYSTICKLEFT_UP | P2, "2 Move Up"), bit(0x02, 0x02, IPT_JOYSTICKLEFT_DOWN | P2, "2 Move Down"),
+    bit(0x04, 0x04, IPT_JOYSTICKLEFT_LEFT | P2, "2 Move Left"),
+    bit(0x08, 0x08, IPT_JOYSTICKLEFT_RIGHT | P2, "2 Move Right"),
+    bit(0x10, 0x10, IPT_JOYSTICKRIGHT_UP | P2, "2 Fire Up"),
+    bit(0x20, 0x20, IPT_JOYSTICKRIGHT_DOWN | P2, "2 Fire Down"),
+    bit(0x40, 0x40, IPT_JOYSTICKRIGHT_LEFT | P2, "2 Fire Left"),
+    bit(0x80, 0x80, IPT_JOYSTICKRIGHT_RIGHT | P2, "2 Fire Right"),
+    WMS_PORT2(KEYCODE_7),
+    PORT_START, bit(0x01, 0x01, UNUSED), bit(0x02, 0x02, IPT_COIN4), bit(0xFC, 0xFC, UNUSED),
+    WMS_UNUSED_PORT, WMS_UNUSED_PORT, WMS_UNUSED_PORT, WMS_UNUSED_PORT, WMS_UNUSED_PORT, WMS_UNUSED_PORT,
+    LIST_END,
+};
+
+#undef WMS_PORT2
+#undef WMS_UNUSED_PORT
+
+namespace {
+
+constexpr uint32_t ALT = LOADFLAG_ALTERNATE;
+
+const RomModule rom_smashtv[] = {
+    ROM_REGION(0x100000, MEMREGION_CPU1),
+    ROM_LOAD("u105.l8", 0xC0001, 0x20000 | ALT, 0x48CD793F),
+    ROM_LOAD("u89.l8", 0xC0000, 0x20000 | ALT, 0x8E7FE463),
+    ROM_REGION(0x70000, MEMREGION_CPU2),
+    ROM_LOAD("u4.snd", 0x10000, 0x10000, 0x29D3F6C8),
+    ROM_LOAD("u19.snd", 0x30000, 0x10000, 0xAC5A402A),
+    ROM_LOAD("u20.snd", 0x50000, 0x10000, 0x875C66D9),
+    ROM_REGION(0x800000, MEMREGION_GFX1),
+    ROM_LOAD("u111.gam", 0x000000, 0x20000, 0x72F0BA84),
+    ROM_LOAD("u112.gam", 0x020000, 0x20000, 0x436F0283),
+    ROM_LOAD("u113.gam", 0x040000, 0x20000, 0x4A4B8110),
+    ROM_LOAD("u95.gam", 0x200000, 0x20000, 0xE864A44B),
+    ROM_LOAD("u96.gam", 0x220000, 0x20000, 0x15555EA7),
+    ROM_LOAD("u97.gam", 0x240000, 0x20000, 0xCCAC9D9E),
+    ROM_LOAD("u106.gam", 0x400000, 0x20000, 0x5C718361),
+    ROM_LOAD("u107.gam", 0x420000, 0x20000, 0x0FBA1E36),
+    ROM_LOAD("u108.gam", 0x440000, 0x20000, 0xCB0A092F),
+    ROM_LIST_END(),
+};
+
+}  // namespace
+
+constexpr uint32_t WMS_FLAGS = GAME_PREFERS_16BIT;
+
+extern const GameEntry driver_smashtv = {"smashtv", &driver_root, "smashtv", "Smash T.V. (rev 8.00)", "1990",
+                                         "Williams", &machine_wms_smashtv, input_ports_smashtv, smashtv_init,
+                                         rom_smashtv, WMS_FLAGS};
+
+// Revisions whose files are not known: listed, refused at start.
+#define WMS_UNKNOWN(name, parent, desc, year, maker, ports, flags)                                                 \
+    extern const GameEntry driver_##name = {"smashtv", parent, #name, desc, year, maker, &machine_smashtv_unknown, \
+                                            ports, nullptr, nullptr, WMS_FLAGS | (flags)};
+
+WMS_UNKNOWN(smashtv6, &driver_smashtv, "Smash T.V. (rev 6.00)", "1990", "Williams", input_ports_smashtv, 0)
+WMS_UNKNOWN(smashtv5, &driver_smashtv, "Smash T.V. (rev 5.00)", "1990", "Williams", input_ports_smashtv, 0)
+WMS_UNKNOWN(smashtv4, &driver_smashtv, "Smash T.V. (rev 4.00)", "1990", "Williams", input_ports_smashtv, 0)
+
+#undef WMS_UNKNOWN

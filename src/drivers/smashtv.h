@@ -1,0 +1,8 @@
+// The Midway TMS34010 boards' machine descriptions and input lists, for the
+// tests and the benchmark.
+#pragma once
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_wms_smashtv;
+extern const InputPortTemplate input_ports_smashtv[];
