@@ -143,4 +143,94 @@ TEST(SmashTV, InputListAndEntries) {
     for (const char* name : {"smashtv6", "smashtv5", "smashtv4"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
 
+
+// MOVE @byte_address,A1 then MOVE A1,@scratch (captured by the run).
+void copy_word(vt::Tms34010Emitter& e, uint32_t from, uint32_t scratch) {
+    e.w(0x05A1).l(bits(from));
+    e.w(0x0581).l(bits(scratch));
+}
+
+TEST(SmashTV, InputsCmosPagingAndTheFile) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    copy_word(e, 0x380002, 0x200100);      // ports 3 (high) and 2 (low)
+    copy_word(e, 0x38000A, 0x200102);      // outside the five words
+    store(e, 0x38000C, 0x0100);            // not an enable
+    store(e, 0x280000, 0xAAAA);
+    copy_word(e, 0x280000, 0x200104);
+    store(e, 0x38000C, 0x0200);            // bit 9 is ignored: enables
+    store(e, 0x280000, 0x1111);
+    store(e, 0x3E0000, 0x70);              // page 1
+    store(e, 0x280002, 0x2222);
+    copy_word(e, 0x280002, 0x200106);
+    store(e, 0x3E0000, 0x30);              // page 0
+    copy_word(e, 0x280002, 0x200108);
+    copy_word(e, 0x350000, 0x20010A);      // blitter status
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.capture_ranges = {{0, 0x200100, 0x20010F}};
+    ro.dips = {{2, 0xFF, 0x5A}, {3, 0xFF, 0xA5}};
+    ro.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\smashtv.nv";
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.word(0, 0x200100), 0xA55A);
+    EXPECT_EQ(run.word(0, 0x200102), 0xFFFF);
+    EXPECT_EQ(run.word(0, 0x200104), 0x0000);
+    EXPECT_EQ(run.word(0, 0x200106), 0x2222);
+    EXPECT_EQ(run.word(0, 0x200108), 0x0000);
+    EXPECT_EQ(run.word(0, 0x20010A), 0x0000);
+    ASSERT_EQ(run.fetched.size(), 0x8000u);
+    EXPECT_EQ(run.fetched[0], 0x11);
+    EXPECT_EQ(run.fetched[1], 0x11);
+    EXPECT_EQ(run.fetched[0x2002], 0x22);
+    EXPECT_EQ(run.fetched[0x2003], 0x22);
+}
+
+// The CPU window: a bitmap write takes the blitter's palette word into the
+// high bytes; the colour-map plane reaches the high bytes alone.
+TEST(SmashTV, CpuWindowPlanes) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    store(e, 0x302000 + 2 * 0x34, RED);    // pixel 0x0034
+    store(e, 0x302000 + 2 * 0x652, GREEN); // pixel 0x5612
+    store(e, 0x302000 + 2 * 0xB3B, WHITE); // pixel 0x0B7B (the colour-map write below)
+    store(e, 0x340010, 0x5600);
+    const uint32_t a = 5 * 512 + 10;
+    store(e, a, 0x1234);
+    store(e, a + 2, 0x7B7B);
+    store(e, 0x3E0000, 0x10);              // colour-map plane
+    store(e, a + 2, 0x0B00);               // pixel a + 3's high byte
+    copy_word(e, a, 0x200100);
+    store(e, 0x3E0000, 0x30);
+    copy_word(e, a, 0x200102);
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.capture_ranges = {{0, 0x200100, 0x200103}};
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.word(0, 0x200100), 0x5600);
+    EXPECT_EQ(run.word(0, 0x200102), 0x1234);
+    EXPECT_EQ(run.rgb(10, MIN_Y + 5), rgb(RED));
+    EXPECT_EQ(run.rgb(11, MIN_Y + 5), rgb(GREEN));
+    EXPECT_EQ(run.rgb(13, MIN_Y + 5), rgb(WHITE));
+}
+
+// Autoerase on: every line shown is refilled from row 510, so the second
+// frame shows row 510 everywhere.
+TEST(SmashTV, AutoeraseRefillsFromRow510) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    blit(e, {0x800C, 0, 0, 100, 30, 1, 0, 1});  // a red bar that the erase removes
+    blit(e, {0x800C, 0, 0, 510, 400, 1, 0, 2}); // row 510 green
+    store(e, 0x3E0000, 0x20);                   // autoerase on
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 3;
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    for (uint32_t y : {MIN_Y, MIN_Y + 100, 275u})
+        for (int x : {0, 200, 395}) EXPECT_EQ(run.rgb(x, int(y)), rgb(GREEN)) << x << "," << y;
+}
 }  // namespace
