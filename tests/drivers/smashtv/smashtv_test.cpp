@@ -233,4 +233,64 @@ TEST(SmashTV, AutoeraseRefillsFromRow510) {
     for (uint32_t y : {MIN_Y, MIN_Y + 100, 275u})
         for (int x : {0, 200, 395}) EXPECT_EQ(run.rgb(x, int(y)), rgb(GREEN)) << x << "," << y;
 }
+
+// Blitter forms: a clipped row still steps the source by the whole width;
+// 0x8022 and 0x8032 draw as 0x8002 and 0x8012; 0x0000 clears the size; a
+// source outside the image memory reads 0; every command raises X1.
+TEST(SmashTV, BlitterEdges) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    blit(e, {0x8002, 40, 500, 100, 20, 2});     // rows read 40-51, then 60-71
+    blit(e, {0x8022, 124, 10, 200, 8, 1});      // bytes 124-131: 2,2,2,2,1,1,0,0
+    blit(e, {0x8032, 131, 10, 201, 8, 1});      // the same bytes backward
+    blit(e, {0x800C, 0, 10, 203, 8, 1, 0, 2});  // green under the out-of-range read
+    blit(e, {0x800C, 0, 10, 202, 8, 1, 0, 2});  // green under the next one
+    store(e, 0x340000, 0x0000);                 // clears width, height, colour, palette
+    store(e, 0x340000, 0x800C);                 // so this draws nothing
+    copy_word(e, 0x18000000 + 2 * TMS34010_INTPEND, 0x200100);
+    store(e, 0x340006, 0xFFFF);                 // far outside the image memory
+    store(e, 0x340004, 0);
+    store(e, 0x34000C, 4), store(e, 0x34000E, 1), store(e, 0x340008, 10), store(e, 0x34000A, 203);
+    store(e, 0x340000, 0x8003);                 // writes palette OR 0
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_NE(run.word(0, 0x200100) & TMS34010_INT_X1, 0);
+    const uint32_t R = rgb(RED), G = rgb(GREEN);
+    const uint32_t forward[8] = {G, G, G, G, R, R, 0, 0};
+    for (int x = 0; x < 8; x++) {
+        EXPECT_EQ(run.rgb(10 + x, MIN_Y + 200), forward[x]) << x;
+        EXPECT_EQ(run.rgb(10 + x, MIN_Y + 201), forward[7 - x]) << x;
+    }
+    EXPECT_EQ(run.rgb(10, MIN_Y + 202), G);
+    EXPECT_EQ(run.rgb(10, MIN_Y + 203), 0u);
+    EXPECT_EQ(run.rgb(14, MIN_Y + 203), G);
+}
+
+// The clipped blit lies past the visible 396 columns: its rows are read
+// back through the CPU window.
+TEST(SmashTV, ClippedRowStepsTheWholeWidth) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    blit(e, {0x8002, 40, 500, 100, 20, 2});
+    copy_word(e, 100 * 512 + 510, 0x200100);   // row 100: bytes 50, 51 -> 1, 1
+    copy_word(e, 101 * 512 + 502, 0x200102);   // row 101: bytes 62, 63 -> 1, 1
+    copy_word(e, 101 * 512 + 504, 0x200104);   // row 101: bytes 64, 65 -> 2, 2
+    copy_word(e, 101 * 512 + 510, 0x200106);   // row 101: bytes 70, 71 -> 2, 2
+    copy_word(e, 102 * 512, 0x200108);         // nothing wrapped onto the next row
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 1;
+    ro.capture_ranges = {{0, 0x200100, 0x200109}};
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.word(0, 0x200100), 0x0101);
+    EXPECT_EQ(run.word(0, 0x200102), 0x0101);
+    EXPECT_EQ(run.word(0, 0x200104), 0x0202);
+    EXPECT_EQ(run.word(0, 0x200106), 0x0202);
+    EXPECT_EQ(run.word(0, 0x200108), 0x0000);
+}
 }  // namespace
