@@ -14,7 +14,7 @@
 #include "cpu/tms34010/tms34010.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
-#include "support/tms34010_emitter.h"
+#include "support/smashtv_scenes.h"
 
 extern const GameEntry driver_smashtv;
 #include "drivers/smashtv.h"
@@ -23,36 +23,12 @@ namespace {
 
 using vt::ra;
 
-constexpr uint32_t CODE = 0xC0000;             // region offset of the program
-constexpr uint32_t CODE_BITS = 0xFF800000 + 8 * CODE;
-constexpr uint32_t MIN_Y = 20;                 // first visible line
+constexpr uint32_t MIN_Y = 20;  // first visible line
 
-// Byte address -> bit address for MOVE @abs.
-constexpr uint32_t bits(uint32_t byte_address) { return byte_address << 3; }
-
-// MOVI value,A0 then MOVE A0,@byte_address (16-bit field).
-void store(vt::Tms34010Emitter& e, uint32_t byte_address, uint32_t value) {
-    e.movi(value, ra(0));
-    e.w(0x0580).l(bits(byte_address));
-}
-
-struct Blit {
-    uint32_t command, source_byte, x, y, width, height, palette = 0, colour = 0;
-    int16_t row_skip = 0;
-};
-void blit(vt::Tms34010Emitter& e, const Blit& b) {
-    const uint32_t source_bits = b.source_byte << 3;
-    store(e, 0x340002, uint16_t(b.row_skip));
-    store(e, 0x340004, source_bits & 0xFFFF);
-    store(e, 0x340006, source_bits >> 16);
-    store(e, 0x340008, b.x);
-    store(e, 0x34000A, b.y);
-    store(e, 0x34000C, b.width);
-    store(e, 0x34000E, b.height);
-    store(e, 0x340010, b.palette);
-    store(e, 0x340012, b.colour);
-    store(e, 0x340000, b.command);
-}
+using vt::wms_bits;
+void store(vt::Tms34010Emitter& e, uint32_t at, uint32_t value) { vt::wms_store(e, at, value); }
+void copy_word(vt::Tms34010Emitter& e, uint32_t from, uint32_t to) { vt::wms_copy_word(e, from, to); }
+void blit(vt::Tms34010Emitter& e, const vt::WmsBlit& b) { vt::wms_blit(e, b); }
 
 constexpr uint16_t RED = 0x7C00, GREEN = 0x03E0, BLUE = 0x001F, WHITE = 0x7FFF;
 constexpr uint32_t rgb(uint16_t w) {
@@ -60,28 +36,14 @@ constexpr uint32_t rgb(uint16_t w) {
     return ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
 }
 
-// Region images: the program at CODE with its reset vector, and a graphics
-// region whose first quarter gives image bytes 0-63 = 1, 64-127 = 2 and
-// 128-191 = 1, 1, 0, 0 repeated (the 6-bit unpacking takes two bits of each
-// of the first three quarters per pixel).
 vt::RegionImages images(const vt::Tms34010Emitter& e) {
-    vt::RegionImages r = vt::blank_regions(&driver_smashtv);
-    std::vector<uint8_t>& cpu = r[MEMREGION_CPU1];
-    uint32_t at = CODE;
-    for (uint16_t w : e.words()) cpu[at++] = uint8_t(w), cpu[at++] = uint8_t(w >> 8);
-    const uint32_t vector_at = 0xFFFFC;
-    for (int i = 0; i < 4; i++) cpu[vector_at + uint32_t(i)] = uint8_t(CODE_BITS >> (8 * i));
-    std::vector<uint8_t>& gfx = r[MEMREGION_GFX1];
-    for (uint32_t j = 0; j < 16; j++) gfx[j] = 0x55, gfx[16 + j] = 0xAA, gfx[32 + j] = 0x05;
-    // One 6-bit pixel from all three quarters: image byte 256 = 0x3F.
-    gfx[64] = 0x03, gfx[0x200000 + 64] = 0x03, gfx[0x400000 + 64] = 0x03;
-    return r;
+    return vt::wms_images(&driver_smashtv, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}});
 }
 
 // The common start: display start 0xFFFF (row 0 on the first line), pens 1
 // red, 2 green, 0x3F blue, bitmap plane with autoerase off.
 vt::Tms34010Emitter program_start() {
-    vt::Tms34010Emitter e(CODE_BITS);
+    vt::Tms34010Emitter e(vt::WMS_CODE);
     store(e, 0x18000000 + 2 * TMS34010_DPYSTART, 0xFFFF);
     store(e, 0x302002, RED);
     store(e, 0x302004, GREEN);
@@ -143,12 +105,6 @@ TEST(SmashTV, InputListAndEntries) {
     for (const char* name : {"smashtv6", "smashtv5", "smashtv4"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
 
-
-// MOVE @byte_address,A1 then MOVE A1,@scratch (captured by the run).
-void copy_word(vt::Tms34010Emitter& e, uint32_t from, uint32_t scratch) {
-    e.w(0x05A1).l(bits(from));
-    e.w(0x0581).l(bits(scratch));
-}
 
 TEST(SmashTV, InputsCmosPagingAndTheFile) {
     wms_reset_board_state();
@@ -292,5 +248,24 @@ TEST(SmashTV, ClippedRowStepsTheWholeWidth) {
     EXPECT_EQ(run.word(0, 0x200104), 0x0202);
     EXPECT_EQ(run.word(0, 0x200106), 0x0202);
     EXPECT_EQ(run.word(0, 0x200108), 0x0000);
+}
+
+// A frame loop: the idle read at the game's idle-loop PC finds an empty
+// display list and suspends the CPU until the display interrupt; the
+// interrupt counts one frame each and the loop draws again.
+TEST(SmashTV, IdleReadSuspendsUntilTheDisplayInterrupt) {
+    wms_reset_board_state();
+    const vt::WmsFrameLoop loop = vt::wms_frame_loop(4, 100);
+    vt::RunOptions ro;
+    ro.frames = 6;
+    ro.capture_ranges = {{0, 0x200200, 0x200203}};
+    const vt::RunResult run = vt::run_game("smashtv", vt::wms_frame_loop_images(&driver_smashtv, loop), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    const int counted = run.word(0, 0x200200);
+    EXPECT_GE(counted, run.frames_run - 1);
+    EXPECT_LE(counted, run.frames_run + 1);
+    EXPECT_LE(run.word(0, 0x200202), counted + 1);  // one pass a frame: the rest slept
+    EXPECT_EQ(run.rgb(16, MIN_Y + 8), rgb(RED));
+    EXPECT_EQ(run.rgb(200, MIN_Y + 100), rgb(GREEN));
 }
 }  // namespace
