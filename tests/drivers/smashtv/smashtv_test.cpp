@@ -268,4 +268,51 @@ TEST(SmashTV, IdleReadSuspendsUntilTheDisplayInterrupt) {
     EXPECT_EQ(run.rgb(16, MIN_Y + 8), rgb(RED));
     EXPECT_EQ(run.rgb(200, MIN_Y + 100), rgb(GREEN));
 }
+
+// The display interrupt at line 100 converts the lines above it with the
+// old display start; its routine flips the start between rows 0 and 256
+// (red and green halves of video RAM), so every frame shows one colour
+// above the interrupt's line and the other below.
+TEST(SmashTV, DisplayStartChangeSplitsThePicture) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    const uint32_t io = 0x18000000;
+    e.movi(wms_bits(0x21F000), vt::TReg{15, 0});
+    blit(e, {0x800C, 0, 0, 0, 400, 256, 0, 1});
+    blit(e, {0x800C, 0, 0, 256, 400, 255, 0, 2});
+    store(e, io + 2 * TMS34010_VTOTAL, 287);
+    store(e, io + 2 * TMS34010_VEBLNK, 19);
+    store(e, io + 2 * TMS34010_VSBLNK, 275);
+    store(e, io + 2 * TMS34010_DPYINT, 100);
+    store(e, io + 2 * TMS34010_DPYCTL, 0x8010);
+    store(e, io + 2 * TMS34010_INTENB, TMS34010_INT_DI);
+    e.w(0x0D60);  // EINT
+    finish(e);
+    e.label("isr");
+    e.w(0x05B0).l(wms_bits(io + 2 * TMS34010_DPYSTART));  // MOVE @DPYSTART,B0
+    e.w(0x0BD0).l(0x1000);                                 // XORI 0x1000,B0
+    e.w(0x0590).l(wms_bits(io + 2 * TMS34010_DPYSTART));
+    e.movi(0, vt::rb(1));
+    e.w(0x0591).l(wms_bits(io + 2 * TMS34010_INTPEND));
+    e.w(0x0940);  // RETI
+    vt::RunOptions ro;
+    ro.frames = 4;
+    const vt::RunResult run = vt::run_game(
+        "smashtv", vt::wms_images(&driver_smashtv, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE},
+                                                         {TMS34010_VECTOR_DI, e.address_of("isr")}}),
+        ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    const uint32_t top = run.rgb(50, MIN_Y), bottom = run.rgb(50, 275);
+    EXPECT_TRUE(top == rgb(RED) || top == rgb(GREEN));
+    EXPECT_TRUE(bottom == rgb(RED) || bottom == rgb(GREEN));
+    EXPECT_NE(top, bottom);
+    int split = -1;
+    for (int y = MIN_Y + 1; y <= 275; y++)
+        if (run.rgb(50, y) != run.rgb(50, y - 1)) {
+            EXPECT_EQ(split, -1) << "a second change at line " << y;
+            split = y;
+        }
+    EXPECT_GE(split, 75);
+    EXPECT_LE(split, 105);
+}
 }  // namespace
