@@ -315,4 +315,22 @@ TEST(SmashTV, DisplayStartChangeSplitsThePicture) {
     EXPECT_GE(split, 75);
     EXPECT_LE(split, 105);
 }
+
+// On an 8-bit display the pens come from the 3-3-2 cube: white is pen 0xFF.
+TEST(SmashTV, EightBitDisplayUsesTheSmallCube) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    store(e, 0x302006, WHITE);
+    blit(e, {0x800C, 0, 30, 30, 4, 4, 0, 3});
+    blit(e, {0x800C, 0, 40, 30, 4, 4, 0, 1});
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.color_depth = 8;
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    ASSERT_EQ(run.depth, 8);
+    EXPECT_EQ(run.pen(30, MIN_Y + 30), 0xFFu);
+    EXPECT_EQ(run.pen(40, MIN_Y + 30), 0xE0u);  // 0x7C00: red 7, green 0, blue 0
+}
 }  // namespace
