@@ -13,6 +13,7 @@
 #include "core/romload.h"
 #include "cpu/tms34010/tms34010.h"
 #include "support/board_harness.h"
+#include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/smashtv_scenes.h"
 
@@ -259,6 +260,7 @@ TEST(SmashTV, IdleReadSuspendsUntilTheDisplayInterrupt) {
     vt::RunOptions ro;
     ro.frames = 6;
     ro.capture_ranges = {{0, 0x200200, 0x200203}};
+    ro.png_device_path = "\\smashtv.png";
     const vt::RunResult run = vt::run_game("smashtv", vt::wms_frame_loop_images(&driver_smashtv, loop), ro);
     ASSERT_EQ(run.result, 0) << run.output;
     const int counted = run.word(0, 0x200200);
@@ -267,6 +269,7 @@ TEST(SmashTV, IdleReadSuspendsUntilTheDisplayInterrupt) {
     EXPECT_LE(run.word(0, 0x200202), counted + 1);  // one pass a frame: the rest slept
     EXPECT_EQ(run.rgb(16, MIN_Y + 8), rgb(RED));
     EXPECT_EQ(run.rgb(200, MIN_Y + 100), rgb(GREEN));
+    EXPECT_EQ(vt::compare_with_golden(run.png, std::string(VORN_FIXTURE_DIR) + "/smashtv_golden.png"), "");
 }
 
 // The display interrupt at line 100 converts the lines above it with the
