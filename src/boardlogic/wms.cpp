@@ -148,6 +148,8 @@ void wms_cvsd_sound_w(uint32_t, uint32_t data) {
     williams_cvsd_board_command_w(0, (data & 0xFF) | ((data & 0x200) >> 1));
 }
 
+void wms_adpcm_sound_w(uint32_t, uint32_t data) { williams_adpcm_board_command_w(0, data & 0xFFFF); }
+
 // ---------------------------------------------------------------------------
 // The first-generation blitter.
 
@@ -360,6 +362,27 @@ void smashtv_machine_init() {
     install_new_write_handler(0, 0x3C0000, 0x3C0003, wms_cvsd_sound_w);
 }
 
+void wms_arrange_adpcm_rom() {
+    uint8_t* rom = memory_region_base(MEMREGION_SOUND1);
+    if (!rom || memory_region_size(MEMREGION_SOUND1) < 0xC0000) return;
+    std::memcpy(rom + 0xA0000, rom + 0x20000, 0x20000);
+    std::memcpy(rom + 0x80000, rom + 0x60000, 0x20000);
+    std::memcpy(rom + 0x60000, rom + 0x20000, 0x20000);
+}
+
+void mkla_machine_init() {
+    if (!wms_rom_unpacked) {
+        wms_load_program_rom();
+        wms_unpack_gfx_6bit();
+        wms_arrange_adpcm_rom();
+        wms_rom_unpacked = 1;
+    }
+    wms_install_palette_4k();
+    install_nop_windows();
+    williams_adpcm_board_setup(1);
+    install_new_write_handler(0, 0x3C0000, 0x3C0003, wms_adpcm_sound_w);
+}
+
 // ---------------------------------------------------------------------------
 // Game inits and the display-list idle handler.
 
@@ -448,6 +471,7 @@ struct IdleHandler {
 };
 
 const IdleHandler smashtv_idle = {0x210CEC, 0x210CEC, 0xFFE0A340, 0x1000040, {20, 2, 16, 4}};
+const IdleHandler totcarn_idle = {0x20FBBC, 0x20FBBC, 0xFFC0C970, 0x1000040, {20, 2, 18, 2}};
 const IdleHandler smashtv4_idle = {0x210CF0, 0x210CF2, 0xFFE0A320, 0x1000040, {20, 2, 16, 4}};
 
 uint32_t one_list_read(const IdleHandler& h, uint32_t offset) {
@@ -483,6 +507,9 @@ void mirror_sound_roms() {
 
 uint32_t smashtv_speedup_r(uint32_t offset) { return one_list_read(smashtv_idle, offset); }
 uint32_t smashtv4_speedup_r(uint32_t offset) { return one_list_read(smashtv4_idle, offset); }
+uint32_t totcarn_speedup_r(uint32_t offset) { return one_list_read(totcarn_idle, offset); }
+
+void totcarn_init() { game_init(totcarn_idle, totcarn_speedup_r); }
 
 void smashtv_init() {
     game_init(smashtv_idle, smashtv_speedup_r);

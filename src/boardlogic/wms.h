@@ -33,6 +33,7 @@ void wms_cmos_enable_w(uint32_t offset, uint32_t data);
 uint32_t wms_read_ffff_r(uint32_t offset);
 void wms_control_w(uint32_t offset, uint32_t data);
 void wms_cvsd_sound_w(uint32_t offset, uint32_t data);
+void wms_adpcm_sound_w(uint32_t offset, uint32_t data);
 
 // The first-generation blitter.
 void wms_dma_w(uint32_t offset, uint32_t data);
@@ -47,12 +48,16 @@ void wms_unpack_gfx_6bit();
 void wms_unpack_gfx_4bit();
 void wms_nvram_handler(HostFile* file, int32_t read_or_write);
 void smashtv_machine_init();
+void wms_arrange_adpcm_rom();
+void mkla_machine_init();
 
 // Game inits and the display-list idle handler they install.
 void smashtv_init();
 void smashtv4_init();
 uint32_t smashtv_speedup_r(uint32_t offset);
 uint32_t smashtv4_speedup_r(uint32_t offset);
+void totcarn_init();
+uint32_t totcarn_speedup_r(uint32_t offset);
 
 // One pass of the one-list sort over the list whose head word is at scratch
 // offset `head`; keys are s16 (k1_bytes 2) or s32 (4) at the given offsets.

@@ -673,6 +673,8 @@ extern const GameEntry driver_smashtv;
 extern const GameEntry driver_smashtv6;
 extern const GameEntry driver_smashtv5;
 extern const GameEntry driver_smashtv4;
+extern const GameEntry driver_totcarn;
+extern const GameEntry driver_totcarnp;
 extern const GameEntry driver_rygar2;
 extern const GameEntry driver_rygarj;
 extern const GameEntry driver_gemini;
@@ -2059,5 +2061,7 @@ const GameEntry* const program_game_list[] = {
     &driver_smashtv6,
     &driver_smashtv5,
     &driver_smashtv4,
+    &driver_totcarn,
+    &driver_totcarnp,
     nullptr,
 };

@@ -87,7 +87,11 @@ constexpr MachineDescription make_gen1(int32_t clock, const CpuSlot& sound_cpu, 
 MachineDescription machine_wms_smashtv = make_gen1(6250000, williams_cvsd_cpu, williams_cvsd_sound,
                                                    smashtv_machine_init, 288, {0, 395, 20, 275});
 
+MachineDescription machine_wms_mkla = make_gen1(6000000, williams_adpcm_cpu, williams_adpcm_sound,
+                                                mkla_machine_init, 304, {0, 399, 27, 281});
+
 namespace {
+MachineDescription machine_mkla_unknown = make_unknown_roms_machine(512, 304, {0, 399, 27, 281}, FPS_53);
 MachineDescription machine_smashtv_unknown = make_unknown_roms_machine(512, 288, {0, 395, 20, 275}, FPS_53);
 }  // namespace
 
@@ -135,6 +139,32 @@ namespace {
 
 constexpr uint32_t ALT = LOADFLAG_ALTERNATE;
 
+const RomModule rom_totcarn[] = {
+    ROM_REGION(0x100000, MEMREGION_CPU1),
+    ROM_LOAD("tcu105.bin", 0x80001, 0x40000 | ALT, 0x7C651047),
+    ROM_LOAD("tcu89.bin", 0x80000, 0x40000 | ALT, 0x6761DAF3),
+    ROM_REGION(0x50000, MEMREGION_CPU2),
+    ROM_LOAD("tcu3.bin", 0x10000, 0x20000, 0x5BDB4665),
+    ROM_RELOAD(0x30000, 0x20000),
+    ROM_REGION(0x800000, MEMREGION_GFX1),
+    ROM_LOAD("tcu111.bin", 0x000000, 0x40000, 0x13F3F231),
+    ROM_LOAD("tcu112.bin", 0x040000, 0x40000, 0x72E45007),
+    ROM_LOAD("tcu113.bin", 0x080000, 0x40000, 0x2C8EC753),
+    ROM_LOAD("tcu114.bin", 0x0C0000, 0x40000, 0x6210C36C),
+    ROM_LOAD("tcu95.bin", 0x200000, 0x40000, 0x579CAEBA),
+    ROM_LOAD("tcu96.bin", 0x240000, 0x40000, 0xF43F1FFE),
+    ROM_LOAD("tcu97.bin", 0x280000, 0x40000, 0x1675E50D),
+    ROM_LOAD("tcu98.bin", 0x2C0000, 0x40000, 0xAB06C885),
+    ROM_LOAD("tcu106.bin", 0x400000, 0x40000, 0x146E3863),
+    ROM_LOAD("tcu107.bin", 0x440000, 0x40000, 0x95323320),
+    ROM_LOAD("tcu108.bin", 0x480000, 0x40000, 0xED152ACC),
+    ROM_LOAD("tcu109.bin", 0x4C0000, 0x40000, 0x80715252),
+    ROM_REGION(0xC0000, MEMREGION_SOUND1),
+    ROM_LOAD("tcu12.bin", 0x00000, 0x40000, 0xD0000AC7),
+    ROM_LOAD("tcu13.bin", 0x40000, 0x40000, 0xE48E6F0C),
+    ROM_LIST_END(),
+};
+
 const RomModule rom_smashtv[] = {
     ROM_REGION(0x100000, MEMREGION_CPU1),
     ROM_LOAD("u105.l8", 0xC0001, 0x20000 | ALT, 0x48CD793F),
@@ -164,6 +194,10 @@ extern const GameEntry driver_smashtv = {"smashtv", &driver_root, "smashtv", "Sm
                                          "Williams", &machine_wms_smashtv, input_ports_smashtv, smashtv_init,
                                          rom_smashtv, WMS_FLAGS};
 
+extern const GameEntry driver_totcarn = {"smashtv", &driver_root, "totcarn", "Total Carnage (rev LA1 03/10/92)",
+                                         "1992", "Midway", &machine_wms_mkla, input_ports_smashtv, totcarn_init,
+                                         rom_totcarn, WMS_FLAGS};
+
 // Revisions whose files are not known: listed, refused at start.
 #define WMS_UNKNOWN(name, parent, desc, year, maker, ports, flags)                                                 \
     extern const GameEntry driver_##name = {"smashtv", parent, #name, desc, year, maker, &machine_smashtv_unknown, \
@@ -172,5 +206,12 @@ extern const GameEntry driver_smashtv = {"smashtv", &driver_root, "smashtv", "Sm
 WMS_UNKNOWN(smashtv6, &driver_smashtv, "Smash T.V. (rev 6.00)", "1990", "Williams", input_ports_smashtv, 0)
 WMS_UNKNOWN(smashtv5, &driver_smashtv, "Smash T.V. (rev 5.00)", "1990", "Williams", input_ports_smashtv, 0)
 WMS_UNKNOWN(smashtv4, &driver_smashtv, "Smash T.V. (rev 4.00)", "1990", "Williams", input_ports_smashtv, 0)
+#undef WMS_UNKNOWN
+#define WMS_UNKNOWN(name, parent, desc, year, maker, ports, flags)                                                 \
+    extern const GameEntry driver_##name = {"smashtv", parent, #name, desc, year, maker, &machine_mkla_unknown,    \
+                                            ports, nullptr, nullptr, WMS_FLAGS | (flags)};
+// The Total Carnage template is the Smash T.V. one.
+WMS_UNKNOWN(totcarnp, &driver_totcarn, "Total Carnage (prototype, rev 1.0 01/25/92)", "1992", "Midway",
+            input_ports_smashtv, 0)
 
 #undef WMS_UNKNOWN

@@ -5,4 +5,5 @@
 #include "core/inptport.h"
 
 extern MachineDescription machine_wms_smashtv;
+extern MachineDescription machine_wms_mkla;
 extern const InputPortTemplate input_ports_smashtv[];

@@ -18,6 +18,7 @@
 #include "support/smashtv_scenes.h"
 
 extern const GameEntry driver_smashtv;
+extern const GameEntry driver_totcarn;
 #include "drivers/smashtv.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST(SmashTV, DisplayStartPicksTheFirstRow) {
 TEST(SmashTV, InputListAndEntries) {
     EXPECT_EQ(vt::input_list_problem(input_ports_smashtv, 0), "");
     EXPECT_EQ(vt::input_list_ports(input_ports_smashtv), 10);
-    for (const char* name : {"smashtv6", "smashtv5", "smashtv4"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
+    for (const char* name : {"smashtv6", "smashtv5", "smashtv4", "totcarnp"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
 
 
@@ -335,5 +336,21 @@ TEST(SmashTV, EightBitDisplayUsesTheSmallCube) {
     ASSERT_EQ(run.depth, 8);
     EXPECT_EQ(run.pen(30, MIN_Y + 30), 0xFFu);
     EXPECT_EQ(run.pen(40, MIN_Y + 30), 0xE0u);  // 0x7C00: red 7, green 0, blue 0
+}
+
+// Total Carnage: the first-generation board with the ADPCM sound board
+// starts from its set and draws.
+TEST(SmashTV, TotalCarnageStartsAndDraws) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    blit(e, {0x8002, 0, 100, 50, 16, 4});
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    const vt::RunResult run = vt::run_game(
+        "totcarn", vt::wms_images(&driver_totcarn, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}}), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.rgb(100, 27 + 50), rgb(RED));
+    EXPECT_EQ(run.rgb(115, 27 + 53), rgb(RED));
 }
 }  // namespace
