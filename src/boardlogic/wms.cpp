@@ -13,6 +13,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
+#include "core/sndintrf.h"
 #include "cpu/tms34010/tms34010.h"
 
 uint32_t wms_cmos_page = 0;
@@ -67,6 +68,14 @@ uint32_t wms_input_r(uint32_t offset) {
 }
 
 uint32_t wms_read_ffff_r(uint32_t) { return 0xFFFF; }
+
+uint32_t wms_narc_input_r(uint32_t offset) {
+    const uint32_t n = offset / 2;
+    if (n < 2) return wms_input_r(offset);
+    if (n == 2) return (read_sound_latch3_r(0) & 0xFF) | (read_input_port(5) & 0xFF) << 8;
+    log_unmapped(offset);
+    return 0xFFFF;
+}
 
 namespace {
 uint8_t* cmos_word(uint32_t offset) {
@@ -147,6 +156,8 @@ void wms_cvsd_sound_w(uint32_t, uint32_t data) {
     logerror("sound write %x\n", data & 0xFFFF);
     williams_cvsd_board_command_w(0, (data & 0xFF) | ((data & 0x200) >> 1));
 }
+
+void wms_narc_sound_w(uint32_t, uint32_t data) { williams_narc_board_command_w(0, data & 0xFFFF); }
 
 void wms_adpcm_sound_w(uint32_t, uint32_t data) { williams_adpcm_board_command_w(0, data & 0xFFFF); }
 
@@ -370,6 +381,21 @@ void wms_arrange_adpcm_rom() {
     std::memcpy(rom + 0x60000, rom + 0x20000, 0x20000);
 }
 
+void narc_machine_init() {
+    if (!wms_rom_unpacked) {
+        wms_load_program_rom();
+        wms_unpack_gfx_8bit();
+        wms_rom_unpacked = 1;
+    }
+    wms_install_palette_8k();
+    install_nop_windows();
+    williams_narc_board_setup(1);
+    install_new_write_handler(0, 0x3C0000, 0x3C0003, wms_narc_sound_w);
+    install_new_read_handler(0, 0x380000, 0x38000B, wms_narc_input_r);
+    install_new_read_handler(0, 0x135FFF8, 0x135FFFF, wms_read_ffff_r);
+    install_new_read_handler(0, 0x7070720, 0x707073F, wms_read_ffff_r);
+}
+
 void mkla_machine_init() {
     if (!wms_rom_unpacked) {
         wms_load_program_rom();
@@ -471,6 +497,7 @@ struct IdleHandler {
 };
 
 const IdleHandler smashtv_idle = {0x210CEC, 0x210CEC, 0xFFE0A340, 0x1000040, {20, 2, 16, 4}};
+const IdleHandler narc_idle = {0x203660, 0x203662, 0xFFDE33E0, 0x1000040, {24, 4, 20, 4}};
 const IdleHandler totcarn_idle = {0x20FBBC, 0x20FBBC, 0xFFC0C970, 0x1000040, {20, 2, 18, 2}};
 const IdleHandler smashtv4_idle = {0x210CF0, 0x210CF2, 0xFFE0A320, 0x1000040, {20, 2, 16, 4}};
 
@@ -510,6 +537,12 @@ uint32_t smashtv4_speedup_r(uint32_t offset) { return one_list_read(smashtv4_idl
 uint32_t totcarn_speedup_r(uint32_t offset) { return one_list_read(totcarn_idle, offset); }
 
 void totcarn_init() { game_init(totcarn_idle, totcarn_speedup_r); }
+
+uint32_t narc_speedup_r(uint32_t offset) { return one_list_read(narc_idle, offset); }
+void narc_init() {
+    game_init(narc_idle, narc_speedup_r);
+    wms_autoerase_off_each_frame = 1;
+}
 
 void smashtv_init() {
     game_init(smashtv_idle, smashtv_speedup_r);

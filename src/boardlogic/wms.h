@@ -34,6 +34,8 @@ uint32_t wms_read_ffff_r(uint32_t offset);
 void wms_control_w(uint32_t offset, uint32_t data);
 void wms_cvsd_sound_w(uint32_t offset, uint32_t data);
 void wms_adpcm_sound_w(uint32_t offset, uint32_t data);
+void wms_narc_sound_w(uint32_t offset, uint32_t data);
+uint32_t wms_narc_input_r(uint32_t offset);
 
 // The first-generation blitter.
 void wms_dma_w(uint32_t offset, uint32_t data);
@@ -50,6 +52,7 @@ void wms_nvram_handler(HostFile* file, int32_t read_or_write);
 void smashtv_machine_init();
 void wms_arrange_adpcm_rom();
 void mkla_machine_init();
+void narc_machine_init();
 
 // Game inits and the display-list idle handler they install.
 void smashtv_init();
@@ -57,6 +60,8 @@ void smashtv4_init();
 uint32_t smashtv_speedup_r(uint32_t offset);
 uint32_t smashtv4_speedup_r(uint32_t offset);
 void totcarn_init();
+void narc_init();
+uint32_t narc_speedup_r(uint32_t offset);
 uint32_t totcarn_speedup_r(uint32_t offset);
 
 // One pass of the one-list sort over the list whose head word is at scratch

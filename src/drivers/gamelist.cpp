@@ -669,6 +669,8 @@ extern const GameEntry driver_lazercmd;
 extern const GameEntry driver_medlanes;
 extern const GameEntry driver_rygar;
 // The Midway TMS34010 boards
+extern const GameEntry driver_narc;
+extern const GameEntry driver_narc3;
 extern const GameEntry driver_smashtv;
 extern const GameEntry driver_smashtv6;
 extern const GameEntry driver_smashtv5;
@@ -2057,6 +2059,8 @@ const GameEntry* const program_game_list[] = {
     &driver_wc90,
     &driver_wc90b,
     // The Midway TMS34010 boards
+    &driver_narc,
+    &driver_narc3,
     &driver_smashtv,
     &driver_smashtv6,
     &driver_smashtv5,

@@ -87,10 +87,25 @@ constexpr MachineDescription make_gen1(int32_t clock, const CpuSlot& sound_cpu, 
 MachineDescription machine_wms_smashtv = make_gen1(6250000, williams_cvsd_cpu, williams_cvsd_sound,
                                                    smashtv_machine_init, 288, {0, 395, 20, 275});
 
+namespace {
+constexpr MachineDescription make_narc() {
+    MachineDescription m = make_gen1(6000000, williams_narc_master_cpu, williams_narc_sound, narc_machine_init, 432,
+                                     {0, 511, 27, 426});
+    m.cpu[2] = williams_narc_slave_cpu;
+    m.cpu[2].vblank_interrupt = interrupt_gen_none;
+    m.cpu[2].vblank_interrupts_per_frame = 1;
+    m.frames_per_second = 57.0f;
+    return m;
+}
+}  // namespace
+
+MachineDescription machine_wms_narc = make_narc();
+
 MachineDescription machine_wms_mkla = make_gen1(6000000, williams_adpcm_cpu, williams_adpcm_sound,
                                                 mkla_machine_init, 304, {0, 399, 27, 281});
 
 namespace {
+MachineDescription machine_narc_unknown = make_unknown_roms_machine(512, 432, {0, 511, 27, 426}, 57.0f);
 MachineDescription machine_mkla_unknown = make_unknown_roms_machine(512, 304, {0, 399, 27, 281}, FPS_53);
 MachineDescription machine_smashtv_unknown = make_unknown_roms_machine(512, 288, {0, 395, 20, 275}, FPS_53);
 }  // namespace
@@ -132,12 +147,111 @@ const InputPortTemplate input_ports_smashtv[] = {
     LIST_END,
 };
 
+#define NARC_PLAYER(pl)                                                                                         \
+    PORT_START, bit(0x01, 0x01, IPT_JOYSTICK_UP | (pl)), bit(0x02, 0x02, IPT_JOYSTICK_DOWN | (pl)),              \
+        bit(0x04, 0x04, IPT_JOYSTICK_LEFT | (pl)), bit(0x08, 0x08, IPT_JOYSTICK_RIGHT | (pl)),                   \
+        bit(0x10, 0x10, IPT_BUTTON4 | (pl)), bit(0x20, 0x20, IPT_BUTTON1 | (pl)),                                \
+        bit(0x40, 0x40, IPT_BUTTON2 | (pl)), bit(0x80, 0x80, IPT_BUTTON3 | (pl))
+
+const InputPortTemplate input_ports_narc[] = {
+    NARC_PLAYER(P1),
+    NARC_PLAYER(P2),
+    PORT_START,
+    bit(0x01, 0x01, IPT_COIN1), bit(0x02, 0x02, IPT_COIN2), bit(0x04, 0x04, IPT_COIN3), bit(0x08, 0x08, IPT_TILT),
+    bit(0x10, 0x10, IPT_UNUSED, "Advance"), keys(KEYCODE_F2), bit(0x20, 0x20, UNUSED),
+    bit(0x40, 0x40, IPT_UNUSED, "Vault Switch"), keys(KEYCODE_7), bit(0x80, 0x80, IPT_COIN4),
+    PORT_START,
+    bit(0x01, 0x01, IPT_START1), bit(0x02, 0x02, IPT_START2), bit(0x3C, 0x3C, UNUSED),
+    label(0xC0, 0xC0, "Language"), choice(0xC0, "English"), choice(0x80, "French"), choice(0x40, "German"),
+    choice(0x00, "unknown"),
+    LIST_END,
+};
+
+#undef NARC_PLAYER
 #undef WMS_PORT2
 #undef WMS_UNUSED_PORT
 
 namespace {
 
 constexpr uint32_t ALT = LOADFLAG_ALTERNATE;
+
+const RomModule rom_narc[] = {
+    ROM_REGION(0x100000, MEMREGION_CPU1),
+    ROM_LOAD("u42", 0x80001, 0x20000 | ALT, 0xD1111B76),
+    ROM_LOAD("u24", 0x80000, 0x20000 | ALT, 0xAA0D3082),
+    ROM_LOAD("u41", 0xC0001, 0x20000 | ALT, 0x3903191F),
+    ROM_LOAD("u23", 0xC0000, 0x20000 | ALT, 0x7A316582),
+    ROM_REGION(0x30000, MEMREGION_CPU2),
+    ROM_LOAD("u4-snd", 0x10000, 0x10000, 0x450A591A),
+    ROM_LOAD("u5-snd", 0x20000, 0x10000, 0xE551E5E3),
+    ROM_REGION(0x50000, MEMREGION_CPU3),
+    ROM_LOAD("u35-snd", 0x10000, 0x10000, 0x81295892),
+    ROM_LOAD("u36-snd", 0x20000, 0x10000, 0x16CDBB13),
+    ROM_LOAD("u37-snd", 0x30000, 0x10000, 0x29DBEFFD),
+    ROM_LOAD("u38-snd", 0x40000, 0x10000, 0x09B03B80),
+    ROM_REGION(0x800000, MEMREGION_GFX1),
+    ROM_LOAD("u94", 0x000000, 0x10000, 0xCA3194E4),
+    ROM_LOAD("u76", 0x200000, 0x10000, 0x1CD897F4),
+    ROM_LOAD("u93", 0x010000, 0x10000, 0x0ED7F7F5),
+    ROM_LOAD("u75", 0x210000, 0x10000, 0x78ABFA01),
+    ROM_LOAD("u92", 0x020000, 0x10000, 0x40D2FC66),
+    ROM_LOAD("u74", 0x220000, 0x10000, 0x66D2A234),
+    ROM_LOAD("u91", 0x030000, 0x10000, 0xF39325E0),
+    ROM_LOAD("u73", 0x230000, 0x10000, 0xEFA5CD4E),
+    ROM_LOAD("u90", 0x040000, 0x10000, 0x0132AEFA),
+    ROM_LOAD("u72", 0x240000, 0x10000, 0x70638EB5),
+    ROM_LOAD("u89", 0x050000, 0x10000, 0xF7260C9E),
+    ROM_LOAD("u71", 0x250000, 0x10000, 0x61226883),
+    ROM_LOAD("u88", 0x060000, 0x10000, 0xEDC19F42),
+    ROM_LOAD("u70", 0x260000, 0x10000, 0xC808849F),
+    ROM_LOAD("u87", 0x070000, 0x10000, 0xD9B42FF9),
+    ROM_LOAD("u69", 0x270000, 0x10000, 0xE7F9C34F),
+    ROM_LOAD("u86", 0x080000, 0x10000, 0xAF7DAAD3),
+    ROM_LOAD("u68", 0x280000, 0x10000, 0x88A634D5),
+    ROM_LOAD("u85", 0x090000, 0x10000, 0x095FAE6B),
+    ROM_LOAD("u67", 0x290000, 0x10000, 0x4AB8B69E),
+    ROM_LOAD("u84", 0x0A0000, 0x10000, 0x3FDF2057),
+    ROM_LOAD("u66", 0x2A0000, 0x10000, 0xE1DA4B25),
+    ROM_LOAD("u83", 0x0B0000, 0x10000, 0xF2D27C9F),
+    ROM_LOAD("u65", 0x2B0000, 0x10000, 0x6DF0D125),
+    ROM_LOAD("u82", 0x0C0000, 0x10000, 0x962CE47C),
+    ROM_LOAD("u64", 0x2C0000, 0x10000, 0xABAB1B16),
+    ROM_LOAD("u81", 0x0D0000, 0x10000, 0x00FE59EC),
+    ROM_LOAD("u63", 0x2D0000, 0x10000, 0x80602F31),
+    ROM_LOAD("u80", 0x0E0000, 0x10000, 0x147BA8E9),
+    ROM_LOAD("u62", 0x2E0000, 0x10000, 0xC2A476D1),
+    ROM_LOAD("u58", 0x400000, 0x10000, 0x8A7501E3),
+    ROM_LOAD("u40", 0x600000, 0x10000, 0x7FCAEBC7),
+    ROM_LOAD("u57", 0x410000, 0x10000, 0xA504735F),
+    ROM_LOAD("u39", 0x610000, 0x10000, 0x7DB5CF52),
+    ROM_LOAD("u56", 0x420000, 0x10000, 0x55F8CCA7),
+    ROM_LOAD("u38", 0x620000, 0x10000, 0x3F9F3EF7),
+    ROM_LOAD("u55", 0x430000, 0x10000, 0xD3C932C1),
+    ROM_LOAD("u37", 0x630000, 0x10000, 0xED81826C),
+    ROM_LOAD("u54", 0x440000, 0x10000, 0xC7F4134B),
+    ROM_LOAD("u36", 0x640000, 0x10000, 0xE5D855C0),
+    ROM_LOAD("u53", 0x450000, 0x10000, 0x6BE4DA56),
+    ROM_LOAD("u35", 0x650000, 0x10000, 0x3A7B1329),
+    ROM_LOAD("u52", 0x460000, 0x10000, 0x1EA36A4A),
+    ROM_LOAD("u34", 0x660000, 0x10000, 0xFE982B0E),
+    ROM_LOAD("u51", 0x470000, 0x10000, 0x9D4B0324),
+    ROM_LOAD("u33", 0x670000, 0x10000, 0x6BC7EB0F),
+    ROM_LOAD("u50", 0x480000, 0x10000, 0x6F9F0C26),
+    ROM_LOAD("u32", 0x680000, 0x10000, 0x5875A6D3),
+    ROM_LOAD("u49", 0x490000, 0x10000, 0x80386FCE),
+    ROM_LOAD("u31", 0x690000, 0x10000, 0x2FA4B8E5),
+    ROM_LOAD("u48", 0x4A0000, 0x10000, 0x05C16185),
+    ROM_LOAD("u30", 0x6A0000, 0x10000, 0x7E4BB8EE),
+    ROM_LOAD("u47", 0x4B0000, 0x10000, 0x4C0151F1),
+    ROM_LOAD("u29", 0x6B0000, 0x10000, 0x45136FD9),
+    ROM_LOAD("u46", 0x4C0000, 0x10000, 0x5670BFCB),
+    ROM_LOAD("u28", 0x6C0000, 0x10000, 0xD6CDAC24),
+    ROM_LOAD("u45", 0x4D0000, 0x10000, 0x27F10D98),
+    ROM_LOAD("u27", 0x6D0000, 0x10000, 0x4D33BBEC),
+    ROM_LOAD("u44", 0x4E0000, 0x10000, 0x93B8EAA4),
+    ROM_LOAD("u26", 0x6E0000, 0x10000, 0xCB19F784),
+    ROM_LIST_END(),
+};
 
 const RomModule rom_totcarn[] = {
     ROM_REGION(0x100000, MEMREGION_CPU1),
@@ -194,6 +308,9 @@ extern const GameEntry driver_smashtv = {"smashtv", &driver_root, "smashtv", "Sm
                                          "Williams", &machine_wms_smashtv, input_ports_smashtv, smashtv_init,
                                          rom_smashtv, WMS_FLAGS};
 
+extern const GameEntry driver_narc = {"smashtv", &driver_root, "narc", "Narc (rev 7.00)", "1988", "Williams",
+                                      &machine_wms_narc, input_ports_narc, narc_init, rom_narc, WMS_FLAGS};
+
 extern const GameEntry driver_totcarn = {"smashtv", &driver_root, "totcarn", "Total Carnage (rev LA1 03/10/92)",
                                          "1992", "Midway", &machine_wms_mkla, input_ports_smashtv, totcarn_init,
                                          rom_totcarn, WMS_FLAGS};
@@ -206,6 +323,11 @@ extern const GameEntry driver_totcarn = {"smashtv", &driver_root, "totcarn", "To
 WMS_UNKNOWN(smashtv6, &driver_smashtv, "Smash T.V. (rev 6.00)", "1990", "Williams", input_ports_smashtv, 0)
 WMS_UNKNOWN(smashtv5, &driver_smashtv, "Smash T.V. (rev 5.00)", "1990", "Williams", input_ports_smashtv, 0)
 WMS_UNKNOWN(smashtv4, &driver_smashtv, "Smash T.V. (rev 4.00)", "1990", "Williams", input_ports_smashtv, 0)
+#undef WMS_UNKNOWN
+#define WMS_UNKNOWN(name, parent, desc, year, maker, ports, flags)                                                 \
+    extern const GameEntry driver_##name = {"smashtv", parent, #name, desc, year, maker, &machine_narc_unknown,    \
+                                            ports, nullptr, nullptr, WMS_FLAGS | (flags)};
+WMS_UNKNOWN(narc3, &driver_narc, "Narc (rev 3.00)", "1988", "Williams", input_ports_narc, GAME_BROKEN)
 #undef WMS_UNKNOWN
 #define WMS_UNKNOWN(name, parent, desc, year, maker, ports, flags)                                                 \
     extern const GameEntry driver_##name = {"smashtv", parent, #name, desc, year, maker, &machine_mkla_unknown,    \

@@ -6,4 +6,6 @@
 
 extern MachineDescription machine_wms_smashtv;
 extern MachineDescription machine_wms_mkla;
+extern MachineDescription machine_wms_narc;
+extern const InputPortTemplate input_ports_narc[];
 extern const InputPortTemplate input_ports_smashtv[];

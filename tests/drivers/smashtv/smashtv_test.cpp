@@ -19,6 +19,7 @@
 
 extern const GameEntry driver_smashtv;
 extern const GameEntry driver_totcarn;
+extern const GameEntry driver_narc;
 #include "drivers/smashtv.h"
 
 namespace {
@@ -104,7 +105,9 @@ TEST(SmashTV, DisplayStartPicksTheFirstRow) {
 TEST(SmashTV, InputListAndEntries) {
     EXPECT_EQ(vt::input_list_problem(input_ports_smashtv, 0), "");
     EXPECT_EQ(vt::input_list_ports(input_ports_smashtv), 10);
-    for (const char* name : {"smashtv6", "smashtv5", "smashtv4", "totcarnp"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
+    EXPECT_EQ(vt::input_list_problem(input_ports_narc), "");
+    EXPECT_EQ(vt::input_list_ports(input_ports_narc), 4);
+    for (const char* name : {"smashtv6", "smashtv5", "smashtv4", "totcarnp", "narc3"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
 
 
@@ -352,5 +355,36 @@ TEST(SmashTV, TotalCarnageStartsAndDraws) {
     ASSERT_EQ(run.result, 0) << run.output;
     EXPECT_EQ(run.rgb(100, 27 + 50), rgb(RED));
     EXPECT_EQ(run.rgb(115, 27 + 53), rgb(RED));
+}
+
+// Narc: the 8,192-colour palette sets a word's pen under all eight values
+// of pixel bits 13-15; input word 2 carries port 5 and the talkback latch.
+TEST(SmashTV, NarcStartsWithItsPaletteAndInputs) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e(vt::WMS_CODE);
+    store(e, 0x18000000 + 2 * TMS34010_DPYSTART, 0xFFFF);
+    store(e, 0x3000AA, RED);                           // word 0x55: pens 0x55, 0x2055 .. 0xE055
+    store(e, 0x3E0000, 0x30);
+    // The 8-bit image memory takes the quarters byte by byte: bytes 0, 4, 8
+    // .. are 0x55, the rest 0.
+    blit(e, {0x8002, 0, 100, 50, 16, 4, 0xE0});        // palette byte 0xE0: pixels 0xE055
+    blit(e, {0x8002, 0, 200, 50, 16, 4, 0x20});        // pixels 0x2055
+    copy_word(e, 0x380000, 0x200100);
+    copy_word(e, 0x380004, 0x200102);
+    copy_word(e, 0x380006, 0x200104);                  // not an input word on this board
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.capture_ranges = {{0, 0x200100, 0x200105}};
+    ro.dips = {{0, 0xFF, 0x12}, {1, 0xFF, 0x34}};
+    const vt::RunResult run = vt::run_game(
+        "narc", vt::wms_images(&driver_narc, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}}), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.rgb(100, 27 + 50), rgb(RED));
+    EXPECT_EQ(run.rgb(204, 27 + 53), rgb(RED));
+    EXPECT_EQ(run.rgb(205, 27 + 53), 0u);
+    EXPECT_EQ(run.word(0, 0x200100), 0x3412);
+    EXPECT_EQ(run.word(0, 0x200102) & 0xFF, 0x00);     // nothing talked back yet
+    EXPECT_EQ(run.word(0, 0x200104), 0xFFFF);
 }
 }  // namespace
