@@ -128,6 +128,8 @@ void wms_nvram_handler(HostFile* file, int32_t read_or_write) {
 // Control register and sound link.
 
 namespace {
+bool image_window_high = false;
+
 void select_plane(uint8_t plane, uint32_t window_end) {
     if (plane == wms_videoram_plane) return;
     wms_videoram_plane = plane;
@@ -149,6 +151,39 @@ void wms_control_w(uint32_t, uint32_t data) {
         wms_render_to_line(current_scanline());
         wms_autoerase = erase;
     }
+}
+
+uint8_t* wms_image_base_saved = nullptr;
+int32_t wms_image_size_saved = 0;
+
+void wms_control2_w(uint32_t, uint32_t data) {
+    wms_cmos_page = 0;
+    select_plane((data & 0x20) ? 0 : 1, 0x7FFFF);
+}
+
+void wms_dma_bank_w(uint32_t offset, uint32_t data) {
+    const bool high = (data & 0xFFFF) == 0x44F2;
+    if (wms_image_base_saved && high != image_window_high) {
+        image_window_high = high;
+        // The window is 12 MB over a 12 MB image memory: moved up by 4 MB,
+        // its top 4 MB lie past the end and read 0xFF.
+        wms_image_memory = high ? wms_image_base_saved + 0x400000 : wms_image_base_saved;
+        wms_image_size = high ? wms_image_size_saved - 0x400000 : wms_image_size_saved;
+        set_memory_bank(8, wms_image_memory);
+        if (high) {
+            logerror("image bank 0x44F2: CPU reads of 0xC00000-0xFFFFFF lie past the image memory, read 0xFF\n");
+            install_new_read_handler(0, 0xC00000, 0xFFFFFF, wms_read_ffff_r);
+            install_new_write_handler(0, 0xC00000, 0xFFFFFF, MAP_NOP);
+        } else {
+            install_new_read_handler(0, 0xC00000, 0xFFFFFF, MAP_BANK8);
+            install_new_write_handler(0, 0xC00000, 0xFFFFFF, MAP_BANK8);
+        }
+    }
+    wms_control2_w(offset, data);
+}
+
+void wms_unk2_w(uint32_t offset, uint32_t data) {
+    if (offset != 6) logerror("wms_unk2(%04x): %04x\n", offset << 3, data & 0xFFFF);
 }
 
 void wms_cvsd_sound_w(uint32_t, uint32_t data) {
@@ -273,7 +308,173 @@ void run_command(uint32_t cmd) {
 
 }  // namespace
 
-void wms_dma_reset() { dma = Registers{}; }
+// ---------------------------------------------------------------------------
+// The second-generation blitter.
+
+namespace {
+
+struct Registers2 {
+    uint32_t source_low, bit_offset, source_high, x, y, width, height, palette, colour;
+    uint32_t clip_top, clip_bottom, stored[4];
+};
+Registers2 dma2;
+
+// Reads fields of 1-8 bits, lowest bit first, from the image memory; bytes
+// outside it read 0 (one log line per command).
+struct BitReader {
+    uint64_t bit;
+    bool warned = false;
+    uint32_t take(uint32_t n) {
+        const uint64_t byte = bit >> 3;
+        const uint32_t shift = static_cast<uint32_t>(bit & 7);
+        const uint32_t v = (at(byte) | at(byte + 1) << 8) >> shift;
+        bit += n;
+        return v & ((1u << n) - 1);
+    }
+    uint32_t at(uint64_t byte) {
+        if (wms_image_memory && byte < static_cast<uint64_t>(wms_image_size)) return wms_image_memory[byte];
+        if (!warned) {
+            logerror("DMA: source %llx outside the image memory, reads 0\n", static_cast<unsigned long long>(byte));
+            warned = true;
+        }
+        return 0;
+    }
+};
+
+enum PixelRule { VALUE, COLOUR_RULE };
+
+template <PixelRule RULE>
+void packed(uint32_t cmd, uint32_t source, uint32_t n, int32_t x_step, int32_t row_step) {
+    const uint32_t pixels = static_cast<uint32_t>(wms_videoram_size) / 2;
+    const uint32_t first = dma2.clip_top * ROW, last = dma2.clip_bottom * ROW + 511;
+    const uint32_t m1 = 1u << ((cmd >> 8) & 3), m2 = 1u << ((cmd >> 10) & 3);
+    const bool compressed = (cmd & 0x80) != 0;
+    const uint16_t pal = static_cast<uint16_t>(dma2.palette);
+    const uint16_t col = static_cast<uint16_t>(pal | dma2.colour);
+    BitReader in{static_cast<uint64_t>(source) * 8 + dma2.bit_offset};
+    uint32_t d = dma2.y * ROW + dma2.x;
+    for (uint32_t row = 0; row < dma2.height; row++, d += static_cast<uint32_t>(row_step)) {
+        uint32_t ptr = d & 0x3FFFF;
+        int32_t count = static_cast<int32_t>(dma2.width);
+        if (compressed) {
+            const uint32_t a = in.take(4), b = in.take(4);
+            ptr += static_cast<uint32_t>(x_step) * a * m1;
+            count = static_cast<int32_t>(dma2.width) - static_cast<int32_t>(a * m1) - static_cast<int32_t>(b * m2);
+            if (count <= 0) count = 2;
+        }
+        if (ptr < first || ptr > last) {
+            if (count > 0) in.bit += static_cast<uint64_t>(count) * n;
+            continue;
+        }
+        for (int32_t i = 0; i < count; i++, ptr += static_cast<uint32_t>(x_step)) {
+            const uint32_t p = in.take(n);
+            if (p && ptr < pixels && wms_videoram)
+                wms_videoram[ptr] = RULE == VALUE ? static_cast<uint16_t>(pal | p) : col;
+        }
+    }
+    dma2.bit_offset = static_cast<uint32_t>(in.bit & 7);
+}
+
+void bytes2(uint32_t cmd, uint32_t source, bool colour_rule, bool backward) {
+    const uint32_t pixels = static_cast<uint32_t>(wms_videoram_size) / 2;
+    const uint16_t pal = static_cast<uint16_t>(dma2.palette);
+    if (static_cast<int32_t>(dma2.width) - 1 >= 0 && dma2.height != 0) {
+        BitReader in{0};
+        uint64_t s = source;
+        uint32_t d = dma2.y * ROW + dma2.x;
+        for (uint32_t row = 0; row < dma2.height; row++, d += ROW)
+            for (uint32_t i = 0; i < dma2.width; i++) {
+                const uint32_t v = in.at(s);
+                s = backward ? s - 1 : s + 1;
+                const uint32_t at = d + i;
+                if (at < pixels && wms_videoram)
+                    wms_videoram[at] = static_cast<uint16_t>(pal | (colour_rule ? (v ? dma2.colour : 0) : v));
+            }
+    }
+    if ((cmd & 0x80) || dma2.bit_offset)
+        logerror("\nCPU #0 PC %08x: unhandled DMA command %04x:  (off%x)\n", tms34010_cpu_get_pc(), cmd,
+                 dma2.bit_offset);
+}
+
+void fill2() {
+    const uint32_t pixels = static_cast<uint32_t>(wms_videoram_size) / 2;
+    if (static_cast<int32_t>(dma2.width) - 1 < 0 || dma2.height == 0 || !wms_videoram) return;
+    const uint16_t col = static_cast<uint16_t>(dma2.palette | dma2.colour);
+    uint32_t d = dma2.y * ROW + dma2.x;
+    for (uint32_t row = 0; row < dma2.height; row++, d += ROW)
+        for (uint32_t i = 0; i < dma2.width; i++)
+            if (d + i < pixels) wms_videoram[d + i] = col;
+}
+
+void run_command2(uint32_t cmd) {
+    if (dma2.clip_bottom >= 512) dma2.clip_bottom = 512;
+    dma.busy = cmd;
+    const uint32_t source = dma2.source_high + dma2.source_low;
+    if (static_cast<uint32_t>(wms_image_base_saved ? wms_image_size_saved : wms_image_size) < source) cmd = 0x8000;
+    const uint32_t v = cmd & 0xF07F;
+    const uint32_t n = ((v >> 12) & 7) ? ((v >> 12) & 7) : 8;
+    switch (v) {
+        case 0x8002: case 0x9002: case 0xA002: case 0xB002: case 0xC002: case 0xD002: case 0xE002: case 0xE042:
+        case 0xF002:
+            packed<VALUE>(cmd, source, n, 1, ROW);
+            break;
+        case 0x8008: case 0x9008: case 0xC008: case 0xE008: packed<COLOUR_RULE>(cmd, source, n, 1, ROW); break;
+        case 0x8012: case 0xC012: case 0xD012: case 0xE012: packed<VALUE>(cmd, source, n, -1, ROW); break;
+        case 0x8018: case 0xE018: packed<COLOUR_RULE>(cmd, source, n, -1, ROW); break;
+        case 0x8022: case 0xE022: packed<VALUE>(cmd, source, n, 1, -static_cast<int32_t>(ROW)); break;
+        case 0x8032: case 0xE032: packed<VALUE>(cmd, source, n, -1, -static_cast<int32_t>(ROW)); break;
+        case 0x8003: bytes2(cmd, source, false, false); break;
+        case 0x8009: bytes2(cmd, source, true, false); break;
+        case 0x8013: bytes2(cmd, source, false, true); break;
+        case 0x800C: case 0x900C: case 0xA00C: case 0xB00C: case 0xC00C: case 0xD00C: case 0xE00C: fill2(); break;
+        case 0x0000:
+            dma2.height = 0;
+            dma2.width = 1;
+            dma2.colour = 0;
+            break;
+        case 0x8000: case 0x8010: case 0xA000: case 0xB000: case 0xE000: case 0xF000: break;
+        default:
+            logerror("\nCPU #0 PC %08x: unhandled DMA command %04x:\n", tms34010_cpu_get_pc(), cmd);
+            logerror("%08x x%04x y%04x c%04x r%04x p%04x c%04x  %04x %04x %04x %04x %04x %04x\n", source, dma2.x,
+                     dma2.y, dma2.width, dma2.height, dma2.palette, dma2.colour, dma2.stored[0], dma2.stored[1],
+                     dma2.clip_top, dma2.clip_bottom, dma2.stored[2], dma2.stored[3]);
+            break;
+    }
+    dma_complete();
+}
+
+}  // namespace
+
+void wms_dma2_w(uint32_t offset, uint32_t data) {
+    const uint32_t w = data & 0xFFFF;
+    if (offset & 1) {
+        logerror("dma offset %x: %x\n", offset, w);
+        return;
+    }
+    switch (offset) {
+        case 0x02: run_command2(w); break;
+        case 0x04: dma2.source_low = w >> 3; dma2.bit_offset = w & 7; break;
+        case 0x06: dma2.source_high = source_high_of(w); break;
+        case 0x08: dma2.x = w & 0x1FF; break;
+        case 0x0A: dma2.y = w & 0x1FF; break;
+        case 0x0C: dma2.width = w; break;
+        case 0x0E: dma2.height = w; break;
+        case 0x10: dma2.palette = w & 0xFF00; dma.palette_word = w; break;
+        case 0x12: dma2.colour = w & 0xFF; break;
+        case 0x14: dma2.stored[0] = w; break;
+        case 0x16: dma2.stored[1] = w; break;
+        case 0x18: dma2.clip_top = w; break;
+        case 0x1A: dma2.clip_bottom = w; break;
+        case 0x1C: dma2.stored[2] = w; break;
+        case 0x1E: dma2.stored[3] = w; break;
+        default: break;
+    }
+}
+
+void wms_dma_reset() {
+    dma = Registers{};
+    dma2 = Registers2{};
+}
 uint32_t wms_dma_palette_word() { return dma.palette_word & 0xFFFF; }
 uint32_t wms_dma_status_r(uint32_t) { return dma.busy; }
 
@@ -396,6 +597,31 @@ void narc_machine_init() {
     install_new_read_handler(0, 0x7070720, 0x707073F, wms_read_ffff_r);
 }
 
+namespace {
+void gen2_first_start() {
+    wms_load_program_rom();
+    wms_unpack_gfx_8bit();
+    wms_image_base_saved = wms_image_memory;
+    wms_image_size_saved = wms_image_size;
+    image_window_high = false;
+    wms_rom_unpacked = 1;
+}
+}  // namespace
+
+void mk_machine_init() {
+    if (!wms_rom_unpacked) gen2_first_start();
+    wms_install_palette_64k();
+    wms_videoram_size = 0x100000;
+    williams_adpcm_board_setup(1);
+    install_new_write_handler(0, 0x3A0204, 0x3A0207, wms_adpcm_sound_w);
+}
+
+void mk2_machine_init() {
+    if (!wms_rom_unpacked) gen2_first_start();
+    wms_install_palette_64k();
+    wms_videoram_size = 0x100000;
+}
+
 void mkla_machine_init() {
     if (!wms_rom_unpacked) {
         wms_load_program_rom();
@@ -516,6 +742,40 @@ uint32_t one_list_read(const IdleHandler& h, uint32_t offset) {
     return w;
 }
 
+struct ThreeListHandler {
+    uint32_t range_start;
+    uint32_t polled;
+    uint32_t pc;
+    uint32_t heads[3];
+    WmsListKeys keys;
+};
+
+const ThreeListHandler mk_idle = {0x20A66C, 0x20A66C, 0xFFCE2100, {0x104F9D0, 0x104FA10, 0x104FA30}, {24, 4, 20, 4}};
+const ThreeListHandler mk2_idle = {0x20D1CC, 0x20D1CE, 0xFF80DB70, {0x105D480, 0x105D4A0, 0x105D4C0}, {24, 4, 20, 4}};
+
+uint32_t three_list_read(const ThreeListHandler& h, uint32_t offset) {
+    const uint32_t at = h.range_start + (offset & ~1u) - 0x200000;
+    if (!scratch_has(at, 2)) return 0xFFFF;
+    const uint32_t w = static_cast<uint32_t>(wms_scratch_ram[at] | wms_scratch_ram[at + 1] << 8);
+    if (h.range_start + (offset & ~1u) != h.polled || w != 0 || tms34010_cpu_get_pc() != h.pc) return w;
+    while (tms34010_icount > 0) {
+        bool all_empty = true;
+        for (uint32_t head : h.heads) {
+            const uint32_t o = scratch_offset(head);
+            if (scratch_has(o, 4) && scratch_long(o) != 0) all_empty = false;
+        }
+        if (all_empty) {
+            suspend_active_cpu_until_interrupt();
+            break;
+        }
+        for (uint32_t head : h.heads) {
+            wms_sort_pass(scratch_offset(head), h.keys, false);
+            tms34010_icount -= 20;
+        }
+    }
+    return w;
+}
+
 void game_init(const IdleHandler& h, mem_read_handler handler) {
     install_new_read_handler(0, h.range_start, h.range_start + 3, handler);
     tms34010_set_stack_memory(0, wms_scratch_ram, 0x200000);
@@ -537,6 +797,30 @@ uint32_t smashtv4_speedup_r(uint32_t offset) { return one_list_read(smashtv4_idl
 uint32_t totcarn_speedup_r(uint32_t offset) { return one_list_read(totcarn_idle, offset); }
 
 void totcarn_init() { game_init(totcarn_idle, totcarn_speedup_r); }
+
+uint32_t mk_speedup_r(uint32_t offset) { return three_list_read(mk_idle, offset); }
+uint32_t mk2_speedup_r(uint32_t offset) { return three_list_read(mk2_idle, offset); }
+
+namespace {
+void game_init3(const ThreeListHandler& h, mem_read_handler handler) {
+    install_new_read_handler(0, h.range_start, h.range_start + 3, handler);
+    tms34010_set_stack_memory(0, wms_scratch_ram, 0x200000);
+    wms_autoerase_off_each_frame = 0;
+}
+}  // namespace
+
+void mk_init() {
+    game_init3(mk_idle, mk_speedup_r);
+    wms_rom_unpacked = 0;
+}
+
+void mk2_init() {
+    game_init3(mk2_idle, mk2_speedup_r);
+    // Image bytes 0x800000-0xBFFFFF at 0x800000-0xBFFFFF.
+    if (wms_image_memory) set_memory_bank(7, wms_image_memory + 0x800000);
+    install_new_read_handler(0, 0x800000, 0xBFFFFF, MAP_BANK7);
+    wms_rom_unpacked = 0;
+}
 
 uint32_t narc_speedup_r(uint32_t offset) { return one_list_read(narc_idle, offset); }
 void narc_init() {

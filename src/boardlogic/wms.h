@@ -41,6 +41,13 @@ uint32_t wms_narc_input_r(uint32_t offset);
 void wms_dma_w(uint32_t offset, uint32_t data);
 uint32_t wms_dma_status_r(uint32_t offset);
 uint32_t wms_dma_palette_word();   // the value last written to the palette register
+// The second-generation blitter (registers at 0x350000, command at 0x02).
+void wms_dma2_w(uint32_t offset, uint32_t data);
+// Second-generation board registers.
+void wms_control2_w(uint32_t offset, uint32_t data);
+void wms_dma_bank_w(uint32_t offset, uint32_t data);
+void wms_unk2_w(uint32_t offset, uint32_t data);
+extern uint8_t* wms_image_base_saved;
 void wms_dma_reset();
 
 // Machine start.
@@ -53,6 +60,8 @@ void smashtv_machine_init();
 void wms_arrange_adpcm_rom();
 void mkla_machine_init();
 void narc_machine_init();
+void mk_machine_init();
+void mk2_machine_init();
 
 // Game inits and the display-list idle handler they install.
 void smashtv_init();
@@ -61,6 +70,10 @@ uint32_t smashtv_speedup_r(uint32_t offset);
 uint32_t smashtv4_speedup_r(uint32_t offset);
 void totcarn_init();
 void narc_init();
+void mk_init();
+void mk2_init();
+uint32_t mk_speedup_r(uint32_t offset);
+uint32_t mk2_speedup_r(uint32_t offset);
 uint32_t narc_speedup_r(uint32_t offset);
 uint32_t totcarn_speedup_r(uint32_t offset);
 

@@ -677,6 +677,10 @@ extern const GameEntry driver_smashtv5;
 extern const GameEntry driver_smashtv4;
 extern const GameEntry driver_totcarn;
 extern const GameEntry driver_totcarnp;
+extern const GameEntry driver_mk;
+extern const GameEntry driver_mk2;
+extern const GameEntry driver_mk2r32;
+extern const GameEntry driver_mk2r14;
 extern const GameEntry driver_rygar2;
 extern const GameEntry driver_rygarj;
 extern const GameEntry driver_gemini;
@@ -2067,5 +2071,9 @@ const GameEntry* const program_game_list[] = {
     &driver_smashtv4,
     &driver_totcarn,
     &driver_totcarnp,
+    &driver_mk,
+    &driver_mk2,
+    &driver_mk2r32,
+    &driver_mk2r14,
     nullptr,
 };

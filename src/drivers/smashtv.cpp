@@ -50,6 +50,41 @@ const WriteRange gen1_writemem[] = {
     {},
 };
 
+const ReadRange gen2_readmem[] = {
+    {0x000000, 0x07FFFF, wms_bitmap_r},
+    {0x200000, 0x27FFFF, MAP_BANK2},
+    {0x280000, 0x283FFF, wms_cmos_r},
+    {0x2C0000, 0x2C001F, wms_input_r},
+    {0x300000, 0x33FFFF, MAP_BANK4},
+    {0x350000, 0x350003, wms_dma_status_r},
+    {0x362800, 0x3647FF, MAP_BANK3},
+    {0x3A0000, 0x3A0003, MAP_NOP},
+    {0x400000, 0xFFFFFF, MAP_BANK8},
+    {0x800000, 0xBFFFFF, MAP_BANK7},
+    {0x18000000, 0x1800003F, tms34010_ioreg_r},
+    {0x1FF00000, 0x1FFFFFFF, MAP_BANK1},
+    {},
+};
+
+const WriteRange gen2_writemem[] = {
+    {0x000000, 0x07FFFF, wms_bitmap_w},
+    {0x200000, 0x27FFFF, MAP_BANK2, &wms_scratch_ram, &wms_scratch_size},
+    {0x280000, 0x283FFF, wms_cmos_w},
+    {0x300000, 0x33FFFF, MAP_BANK4},
+    {0x350000, 0x35001F, wms_dma2_w},
+    {0x360000, 0x360003, wms_dma_bank_w},
+    {0x362800, 0x3647FF, MAP_BANK3},
+    {0x38000C, 0x38000F, wms_cmos_enable_w},
+    {0x3A0200, 0x3A021F, wms_unk2_w},
+    {0x3A0204, 0x3A0207, MAP_NOP},
+    {0x3B020C, 0x3B020F, MAP_NOP},
+    {0x3E0000, 0x3E0003, wms_control2_w},
+    {0x400000, 0xFFFFFF, MAP_BANK8, &wms_image_memory, &wms_image_size},
+    {0x18000000, 0x1800003F, tms34010_ioreg_w},
+    {0x1FF00000, 0x1FFFFFFF, MAP_BANK1, &wms_program_copy, &wms_program_size},
+    {},
+};
+
 const TMS34010Config cpu_config = {0, nullptr, wms_to_shiftreg, wms_from_shiftreg, wms_display_addr_changed,
                                    wms_display_interrupt};
 
@@ -101,11 +136,32 @@ constexpr MachineDescription make_narc() {
 
 MachineDescription machine_wms_narc = make_narc();
 
+namespace {
+constexpr MachineDescription make_gen2(bool sound) {
+    MachineDescription m = make_gen1(6250000, williams_adpcm_cpu, williams_adpcm_sound, mk_machine_init, 512,
+                                     {54, 452, 0, 255});
+    m.cpu[0].read_map = gen2_readmem;
+    m.cpu[0].write_map = gen2_writemem;
+    m.vh_start = wms_video_start2;
+    if (!sound) {
+        m.cpu[1] = CpuSlot{};
+        for (auto& slot : m.sound) slot = SoundSlot{};
+        m.sound_attributes = 0;
+        m.init_machine = mk2_machine_init;
+    }
+    return m;
+}
+}  // namespace
+
+MachineDescription machine_wms_mk = make_gen2(true);
+MachineDescription machine_wms_mk2 = make_gen2(false);
+
 MachineDescription machine_wms_mkla = make_gen1(6000000, williams_adpcm_cpu, williams_adpcm_sound,
                                                 mkla_machine_init, 304, {0, 399, 27, 281});
 
 namespace {
 MachineDescription machine_narc_unknown = make_unknown_roms_machine(512, 432, {0, 511, 27, 426}, 57.0f);
+MachineDescription machine_gen2_unknown = make_unknown_roms_machine(512, 512, {54, 452, 0, 255}, FPS_53);
 MachineDescription machine_mkla_unknown = make_unknown_roms_machine(512, 304, {0, 399, 27, 281}, FPS_53);
 MachineDescription machine_smashtv_unknown = make_unknown_roms_machine(512, 288, {0, 395, 20, 275}, FPS_53);
 }  // namespace
@@ -167,6 +223,71 @@ const InputPortTemplate input_ports_narc[] = {
     LIST_END,
 };
 
+#define SF_PLAYER(pl)                                                                                           \
+    PORT_START, bit(0x01, 0x01, IPT_JOYSTICK_UP | (pl)), bit(0x02, 0x02, IPT_JOYSTICK_DOWN | (pl)),              \
+        bit(0x04, 0x04, IPT_JOYSTICK_LEFT | (pl)), bit(0x08, 0x08, IPT_JOYSTICK_RIGHT | (pl)),                   \
+        bit(0x10, 0x10, IPT_BUTTON2 | (pl)), bit(0x20, 0x20, IPT_BUTTON3 | (pl)),                                \
+        bit(0x40, 0x40, IPT_BUTTON1 | (pl)), bit(0x80, 0x80, UNUSED)
+#define WMS_IN_SWITCH(name) PORT_START, label(0xFF, 0xFF, name), choice(0xFF, "Off"), choice(0x00, "On")
+#define MK_COINAGE                                                                                               \
+    label(0x80, 0x00, "Coinage Source"), choice(0x80, "Dipswitch"), choice(0x00, "CMOS"),                        \
+        label(0x7C, 0x7C, "Coinage"), choice(0x7C, "USA-1"), choice(0x3C, "USA-2"), choice(0x5C, "USA-3"),       \
+        choice(0x1C, "USA-4"), choice(0x6C, "USA-ECA"), choice(0x74, "German-1"), choice(0x34, "German-2"),      \
+        choice(0x54, "German-3"), choice(0x14, "German-4"), choice(0x64, "German-5"), choice(0x78, "French-1"),  \
+        choice(0x38, "French-2"), choice(0x58, "French-3"), choice(0x18, "French-4"), choice(0x68, "French-ECA"), \
+        choice(0x0C, "Free Play")
+#define MK_COUNTERS_TEST                                                                                         \
+    label(0x02, 0x00, "Counters"), choice(0x02, "One"), choice(0x00, "Two"), label(0x01, 0x01, "Test Switch"),   \
+        choice(0x01, "Off"), choice(0x00, "On")
+#define MK_SWITCH(m, name) label(m, m, name), choice(0x00, "Off"), choice(m, "On")
+#define MK_GAME_SWITCHES                                                                                         \
+    MK_SWITCH(0x80, "Violence"), MK_SWITCH(0x40, "Blood"), MK_SWITCH(0x20, "Low Blows"),                         \
+        MK_SWITCH(0x10, "Attract Sound"), MK_SWITCH(0x08, "Comic Book Offer")
+
+const InputPortTemplate input_ports_mk[] = {
+    SF_PLAYER(P1),
+    SF_PLAYER(P2),
+    WMS_PORT2(KEYCODE_7),
+    PORT_START,
+    bit(0x01, 0x01, IPT_COIN4), bit(0x02, 0x02, IPT_BUTTON4 | P2), bit(0x04, 0x04, IPT_BUTTON5 | P2),
+    bit(0x08, 0x08, IPT_BUTTON3 | P2), bit(0x10, 0x10, IPT_BUTTON4 | P1), bit(0x20, 0x20, IPT_BUTTON5 | P1),
+    bit(0x40, 0x40, UNUSED), bit(0x80, 0x80, IPT_BUTTON3 | P1),
+    WMS_IN_SWITCH("IN4"),
+    WMS_IN_SWITCH("IN5"),
+    PORT_START, MK_COINAGE, MK_COUNTERS_TEST,
+    PORT_START, MK_GAME_SWITCHES, MK_SWITCH(0x04, "Unused"), MK_SWITCH(0x02, "Unused"), MK_SWITCH(0x01, "Unused"),
+    WMS_IN_SWITCH("IN8"),
+    WMS_IN_SWITCH("IN9"),
+    LIST_END,
+};
+
+const InputPortTemplate input_ports_mk2[] = {
+    SF_PLAYER(P1),
+    SF_PLAYER(P2),
+    WMS_PORT2(KEYCODE_7),
+    PORT_START,
+    bit(0x01, 0x01, IPT_COIN4), bit(0x02, 0x02, IPT_BUTTON4 | P2), bit(0x04, 0x04, IPT_BUTTON5 | P2),
+    bit(0x18, 0x18, UNUSED), bit(0x20, 0x20, IPT_BUTTON5 | P1), bit(0x40, 0x40, UNUSED),
+    bit(0x80, 0x80, IPT_BUTTON3 | P1),
+    PORT_START,
+    bit(0x01, 0x01, IPT_BUTTON4 | P1), bit(0x02, 0x02, IPT_BUTTON5 | P1), bit(0x0C, 0x0C, UNUSED),
+    bit(0x10, 0x10, IPT_BUTTON4 | P2), bit(0x20, 0x20, IPT_BUTTON5 | P2), bit(0xC0, 0xC0, UNUSED),
+    WMS_IN_SWITCH("IN5"),
+    PORT_START, MK_COINAGE, MK_COUNTERS_TEST,
+    PORT_START, MK_GAME_SWITCHES, label(0x04, 0x04, "Bill Validator"), choice(0x04, "Off"), choice(0x00, "On"),
+    label(0x02, 0x00, "Powerup Test"), choice(0x00, "Off"), choice(0x02, "On"), label(0x01, 0x01, "Circuit Boards"),
+    choice(0x01, "2"), choice(0x00, "1"),
+    WMS_IN_SWITCH("IN8"),
+    WMS_IN_SWITCH("IN9"),
+    LIST_END,
+};
+
+#undef SF_PLAYER
+#undef WMS_IN_SWITCH
+#undef MK_COINAGE
+#undef MK_COUNTERS_TEST
+#undef MK_SWITCH
+#undef MK_GAME_SWITCHES
 #undef NARC_PLAYER
 #undef WMS_PORT2
 #undef WMS_UNUSED_PORT
@@ -253,6 +374,58 @@ const RomModule rom_narc[] = {
     ROM_LIST_END(),
 };
 
+const RomModule rom_mk[] = {
+    ROM_REGION(0x100000, MEMREGION_CPU1),
+    ROM_LOAD("mkt-uj12.bin", 0x00001, 0x80000 | ALT, 0xF4990BF2),
+    ROM_LOAD("mkt-ug12.bin", 0x00000, 0x80000 | ALT, 0xB06AEAC1),
+    ROM_REGION(0x50000, MEMREGION_CPU2),
+    ROM_LOAD("mks-u3.rom", 0x10000, 0x40000, 0xC615844C),
+    ROM_REGION(0xC00000, MEMREGION_GFX1),
+    ROM_LOAD("mkt-ug14.bin", 0x000000, 0x80000, 0x9E00834E),
+    ROM_LOAD("mkt-ug16.bin", 0x080000, 0x80000, 0x52C9D1E5),
+    ROM_LOAD("mkt-ug17.bin", 0x100000, 0x80000, 0xE34FE253),
+    ROM_LOAD("mkt-uj14.bin", 0x300000, 0x80000, 0xF4B0AAA7),
+    ROM_LOAD("mkt-uj16.bin", 0x380000, 0x80000, 0xC94C58CF),
+    ROM_LOAD("mkt-uj17.bin", 0x400000, 0x80000, 0xA56E12F5),
+    ROM_LOAD("mkt-ug19.bin", 0x600000, 0x80000, 0x2D8C7BA1),
+    ROM_LOAD("mkt-ug20.bin", 0x680000, 0x80000, 0x2F7E55D3),
+    ROM_LOAD("mkt-ug22.bin", 0x700000, 0x80000, 0xB537BB4E),
+    ROM_LOAD("mkt-uj19.bin", 0x900000, 0x80000, 0x33B9B7A4),
+    ROM_LOAD("mkt-uj20.bin", 0x980000, 0x80000, 0xEAE96DF0),
+    ROM_LOAD("mkt-uj22.bin", 0xA00000, 0x80000, 0x5E12523B),
+    ROM_REGION(0x100000, MEMREGION_SOUND1),
+    ROM_LOAD("mks-u12.rom", 0x00000, 0x40000, 0x258BD7F9),
+    ROM_LOAD("mks-u13.rom", 0x40000, 0x40000, 0x7B7EC3B6),
+    ROM_LIST_END(),
+};
+
+const RomModule rom_mk2[] = {
+    ROM_REGION(0x100000, MEMREGION_CPU1),
+    ROM_LOAD("uj12.l31", 0x00001, 0x80000 | ALT, 0xCF100A75),
+    ROM_LOAD("ug12.l31", 0x00000, 0x80000 | ALT, 0x582C7DFD),
+    ROM_REGION(0xC00000, MEMREGION_GFX1),
+    ROM_LOAD("ug14-vid", 0x000000, 0x100000, 0x01E73AF6),
+    ROM_LOAD("ug16-vid", 0x200000, 0x100000, 0x8BA6AE18),
+    ROM_LOAD("ug17-vid", 0x100000, 0x100000, 0x937D8620),
+    ROM_LOAD("uj14-vid", 0x300000, 0x100000, 0xD4985CBB),
+    ROM_LOAD("uj16-vid", 0x500000, 0x100000, 0x39D885B4),
+    ROM_LOAD("uj17-vid", 0x400000, 0x100000, 0x218DE160),
+    ROM_LOAD("ug19-vid", 0x600000, 0x100000, 0xFEC137BE),
+    ROM_LOAD("ug20-vid", 0x800000, 0x100000, 0x809118C1),
+    ROM_LOAD("ug22-vid", 0x700000, 0x100000, 0x154D53B1),
+    ROM_LOAD("uj19-vid", 0x900000, 0x100000, 0x2D763156),
+    ROM_LOAD("uj20-vid", 0xB00000, 0x100000, 0xB96824F0),
+    ROM_LOAD("uj22-vid", 0xA00000, 0x100000, 0x8891D785),
+    ROM_REGION(0x100000, MEMREGION_SOUND1),
+    ROM_LOAD("su2.l1", 0x000000, 0x80000, 0x5F23D71D),
+    ROM_LOAD("su3.l1", 0x080000, 0x80000, 0xD6D92BF9),
+    ROM_LOAD("su4.l1", 0x000000, 0x80000, 0xEEBC8E0F),
+    ROM_LOAD("su5.l1", 0x080000, 0x80000, 0x2B0B7961),
+    ROM_LOAD("su6.l1", 0x000000, 0x80000, 0xF694B27F),
+    ROM_LOAD("su7.l1", 0x080000, 0x80000, 0x20387E0A),
+    ROM_LIST_END(),
+};
+
 const RomModule rom_totcarn[] = {
     ROM_REGION(0x100000, MEMREGION_CPU1),
     ROM_LOAD("tcu105.bin", 0x80001, 0x40000 | ALT, 0x7C651047),
@@ -315,6 +488,14 @@ extern const GameEntry driver_totcarn = {"smashtv", &driver_root, "totcarn", "To
                                          "1992", "Midway", &machine_wms_mkla, input_ports_smashtv, totcarn_init,
                                          rom_totcarn, WMS_FLAGS};
 
+extern const GameEntry driver_mk = {"smashtv", &driver_root, "mk", "Mortal Kombat (rev 5.0 T-Unit 03/19/93)", "1992",
+                                    "Midway", &machine_wms_mk, input_ports_mk, mk_init, rom_mk,
+                                    WMS_FLAGS | GAME_BROKEN};
+
+extern const GameEntry driver_mk2 = {"smashtv", &driver_root, "mk2", "Mortal Kombat II (rev L3.1)", "1993",
+                                     "Midway", &machine_wms_mk2, input_ports_mk2, mk2_init, rom_mk2,
+                                     WMS_FLAGS | GAME_BROKEN};
+
 // Revisions whose files are not known: listed, refused at start.
 #define WMS_UNKNOWN(name, parent, desc, year, maker, ports, flags)                                                 \
     extern const GameEntry driver_##name = {"smashtv", parent, #name, desc, year, maker, &machine_smashtv_unknown, \
@@ -336,4 +517,12 @@ WMS_UNKNOWN(narc3, &driver_narc, "Narc (rev 3.00)", "1988", "Williams", input_po
 WMS_UNKNOWN(totcarnp, &driver_totcarn, "Total Carnage (prototype, rev 1.0 01/25/92)", "1992", "Midway",
             input_ports_smashtv, 0)
 
+#undef WMS_UNKNOWN
+
+#define WMS_UNKNOWN(name, parent, desc, year, maker, ports, flags)                                                 \
+    extern const GameEntry driver_##name = {"smashtv", parent, #name, desc, year, maker, &machine_gen2_unknown,    \
+                                            ports, nullptr, nullptr, WMS_FLAGS | (flags)};
+WMS_UNKNOWN(mk2r32, &driver_mk2, "Mortal Kombat II (rev L3.2 (European))", "1993", "Midway", input_ports_mk2,
+            GAME_BROKEN)
+WMS_UNKNOWN(mk2r14, &driver_mk2, "Mortal Kombat II (rev L1.4)", "1993", "Midway", input_ports_mk2, GAME_BROKEN)
 #undef WMS_UNKNOWN

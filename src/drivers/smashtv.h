@@ -8,4 +8,8 @@ extern MachineDescription machine_wms_smashtv;
 extern MachineDescription machine_wms_mkla;
 extern MachineDescription machine_wms_narc;
 extern const InputPortTemplate input_ports_narc[];
+extern MachineDescription machine_wms_mk;
+extern MachineDescription machine_wms_mk2;
+extern const InputPortTemplate input_ports_mk[];
+extern const InputPortTemplate input_ports_mk2[];
 extern const InputPortTemplate input_ports_smashtv[];

@@ -20,6 +20,8 @@
 extern const GameEntry driver_smashtv;
 extern const GameEntry driver_totcarn;
 extern const GameEntry driver_narc;
+extern const GameEntry driver_mk;
+extern const GameEntry driver_mk2;
 #include "drivers/smashtv.h"
 
 namespace {
@@ -107,7 +109,11 @@ TEST(SmashTV, InputListAndEntries) {
     EXPECT_EQ(vt::input_list_ports(input_ports_smashtv), 10);
     EXPECT_EQ(vt::input_list_problem(input_ports_narc), "");
     EXPECT_EQ(vt::input_list_ports(input_ports_narc), 4);
-    for (const char* name : {"smashtv6", "smashtv5", "smashtv4", "totcarnp", "narc3"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
+    for (const InputPortTemplate* list : {input_ports_mk, input_ports_mk2}) {
+        EXPECT_EQ(vt::input_list_problem(list, 2), "");
+        EXPECT_EQ(vt::input_list_ports(list), 10);
+    }
+    for (const char* name : {"smashtv6", "smashtv5", "smashtv4", "totcarnp", "narc3", "mk2r32", "mk2r14"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
 
 
@@ -386,5 +392,76 @@ TEST(SmashTV, NarcStartsWithItsPaletteAndInputs) {
     EXPECT_EQ(run.word(0, 0x200100), 0x3412);
     EXPECT_EQ(run.word(0, 0x200102) & 0xFF, 0x00);     // nothing talked back yet
     EXPECT_EQ(run.word(0, 0x200104), 0xFFFF);
+}
+
+// The second-generation blitter on Mortal Kombat's board: packed 3-bit
+// pixels from bit offset 5, and a compressed row whose skips move and
+// shorten it. The program writes the image bytes through the CPU window.
+TEST(SmashTV, SecondGenerationPackedBlits) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e(vt::WMS_CODE);
+    store(e, 0x18000000 + 2 * TMS34010_DPYSTART, 0xFFFF);
+    store(e, 0x300002, RED);     // pen 1
+    store(e, 0x30000A, GREEN);   // pen 5
+    store(e, 0x300006, BLUE);    // pen 3
+    store(e, 0x3E0000, 0x20);
+    store(e, 0x400100, 0x0BA0);  // bits 5-7 of 0xA0: 5; then 0x0B: 3, 1
+    store(e, 0x400200, 0x0123);  // skips 3 (x2) and 2, then pixels 1, 5
+    store(e, 0x400202, 0x0005);
+    auto regs = [&](uint32_t source_bits, uint32_t x, uint32_t y, uint32_t w, uint32_t cmd) {
+        store(e, 0x350004, source_bits & 0xFFFF);
+        store(e, 0x350006, source_bits >> 16);
+        store(e, 0x350008, x), store(e, 0x35000A, y), store(e, 0x35000C, w), store(e, 0x35000E, 1);
+        store(e, 0x350010, 0), store(e, 0x35001A, 511);
+        store(e, 0x350002, cmd);
+    };
+    regs(0x100 * 8 + 5, 60, 10, 3, 0xB002);
+    copy_word(e, 0x350000, 0x200100);  // status after a command
+    regs(0x200 * 8, 100, 20, 10, 0x8182);
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    const vt::RunResult run =
+        vt::run_game("mk", vt::wms_images(&driver_mk, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}}), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.rgb(60, 10), rgb(GREEN));
+    EXPECT_EQ(run.rgb(61, 10), rgb(BLUE));
+    EXPECT_EQ(run.rgb(62, 10), rgb(RED));
+    EXPECT_EQ(run.rgb(105, 20), 0u);
+    EXPECT_EQ(run.rgb(106, 20), rgb(RED));
+    EXPECT_EQ(run.rgb(107, 20), rgb(GREEN));
+    EXPECT_EQ(run.rgb(108, 20), 0u);
+    EXPECT_EQ(run.word(0, 0x200100), 0);
+}
+
+// Mortal Kombat II's image windows: 0x44F2 moves the CPU's window 4 MB up
+// (its top reading 0xFF), 0x4472 moves it back; reads of 0x800000 show
+// image byte 0x800000.
+TEST(SmashTV, SecondGenerationImageWindows) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e(vt::WMS_CODE);
+    store(e, 0x400000, 0x1111);  // image byte 0
+    store(e, 0x800000, 0x2222);  // image byte 0x400000 (writes go through the first window)
+    store(e, 0xC00000, 0x3333);  // image byte 0x800000
+    copy_word(e, 0x800000, 0x200100);
+    store(e, 0x360000, 0x44F2);
+    copy_word(e, 0x400000, 0x200102);
+    copy_word(e, 0xC00000, 0x200104);
+    store(e, 0x360000, 0x4472);
+    copy_word(e, 0x400000, 0x200106);
+    copy_word(e, 0xC00000, 0x200108);
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 1;
+    ro.capture_ranges = {{0, 0x200100, 0x200109}};
+    const vt::RunResult run =
+        vt::run_game("mk2", vt::wms_images(&driver_mk2, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}}), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.word(0, 0x200100), 0x3333);
+    EXPECT_EQ(run.word(0, 0x200102), 0x2222);
+    EXPECT_EQ(run.word(0, 0x200104), 0xFFFF);
+    EXPECT_EQ(run.word(0, 0x200106), 0x1111);
+    EXPECT_EQ(run.word(0, 0x200108), 0x3333);
 }
 }  // namespace
