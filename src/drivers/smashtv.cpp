@@ -169,7 +169,10 @@ MachineDescription machine_smashtv_unknown = make_unknown_roms_machine(512, 288,
 using namespace port_templates;
 
 namespace {
-constexpr uint32_t P1 = 0, P2 = IPF_PLAYER2;
+constexpr uint32_t P1 = 0, P2 = IPF_PLAYER2, P3 = IPF_PLAYER3, P4 = IPF_PLAYER4;
+constexpr InputPortTemplate analog_range(uint16_t min, uint16_t max, uint32_t sensitivity, uint32_t speed) {
+    return {min, max, IPT_KEYS_FOLLOW | ipf_sensitivity(sensitivity) | ipf_key_step(speed), nullptr};
+}
 constexpr uint32_t UNUSED = IPT_UNUSED | IPF_IGNORED;
 
 #define WMS_PORT2(service_key)                                                                                   \
@@ -282,6 +285,160 @@ const InputPortTemplate input_ports_mk2[] = {
     LIST_END,
 };
 
+#define JOY4(pl)                                                                                                \
+    bit(0x01, 0x01, IPT_JOYSTICK_UP | (pl)), bit(0x02, 0x02, IPT_JOYSTICK_DOWN | (pl)),                          \
+        bit(0x04, 0x04, IPT_JOYSTICK_LEFT | (pl)), bit(0x08, 0x08, IPT_JOYSTICK_RIGHT | (pl))
+#define TROG_PLAYER(pl) PORT_START, JOY4(pl), bit(0x10, 0x10, IPT_BUTTON1 | (pl)), bit(0xE0, 0xE0, UNUSED)
+
+const InputPortTemplate input_ports_trog[] = {
+    TROG_PLAYER(P1),
+    TROG_PLAYER(P2),
+    WMS_PORT2(KEYCODE_9),
+    PORT_START,
+    bit(0x01, 0x01, UNUSED), bit(0x02, 0x02, IPT_START3), bit(0x04, 0x04, IPT_START4),
+    bit(0x08, 0x08, IPT_JOYSTICK_UP | P3), bit(0x10, 0x10, IPT_JOYSTICK_DOWN | P3),
+    bit(0x20, 0x20, IPT_JOYSTICK_LEFT | P3), bit(0x40, 0x40, IPT_JOYSTICK_RIGHT | P3),
+    bit(0x80, 0x80, IPT_BUTTON1 | P3),
+    PORT_START, JOY4(P4), bit(0x10, 0x10, IPT_BUTTON1 | P4), bit(0x20, 0x20, IPT_COIN4), bit(0xC0, 0xC0, UNUSED),
+    WMS_IN_SWITCH("IN5"),
+    PORT_START,
+    label(0x80, 0x80, "Cabinet"), choice(0x80, "Upright"), choice(0x00, "Cocktail"),
+    label(0x40, 0x40, "Coinage Select"), choice(0x40, "Dipswitch Coinage"), choice(0x00, "CMOS Coinage"),
+    label(0x38, 0x38, "Coinage"), choice(0x38, "1"), choice(0x18, "2"), choice(0x28, "3"), choice(0x08, "4"),
+    choice(0x30, "ECA"), choice(0x00, "Free Play"),
+    label(0x07, 0x07, "Unused"), choice(0x07, "Off"), choice(0x00, "On"),
+    PORT_START,
+    label(0xC0, 0xC0, "Country"), choice(0xC0, "USA"), choice(0x80, "French"), choice(0x40, "German"),
+    choice(0x00, "Unused"),
+    label(0x20, 0x00, "Powerup Test"), choice(0x00, "Off"), choice(0x20, "On"),
+    label(0x10, 0x00, "Counters"), choice(0x10, "One Counter"), choice(0x00, "Two Counters"),
+    label(0x0C, 0x0C, "Players"), choice(0x0C, "4 Players"), choice(0x04, "3 Players"), choice(0x08, "2 Players"),
+    choice(0x00, "1 Player"),
+    label(0x02, 0x02, "Video Freeze"), choice(0x02, "Off"), choice(0x00, "On"),
+    label(0x01, 0x01, "Test Switch"), choice(0x01, "Off"), choice(0x00, "On"),
+    WMS_IN_SWITCH("IN8"),
+    WMS_IN_SWITCH("IN9"),
+    LIST_END,
+};
+
+const InputPortTemplate input_ports_strkforc[] = {
+    SF_PLAYER(P1),
+    SF_PLAYER(P2),
+    WMS_PORT2(KEYCODE_7),
+    PORT_START, bit(0x01, 0x01, UNUSED), bit(0x02, 0x02, IPT_COIN4), bit(0xFC, 0xFC, UNUSED),
+    WMS_IN_SWITCH("IN4"),
+    WMS_IN_SWITCH("IN5"),
+    PORT_START,
+    label(0xE0, 0xE0, "Difficulty"), choice(0xE0, "7?"), choice(0xC0, "6?"), choice(0xA0, "5?"), choice(0x80, "4?"),
+    choice(0x60, "3?"), choice(0x40, "2?"), choice(0x20, "1?"), choice(0x00, "0?"),
+    label(0x10, 0x10, "Ships"), choice(0x10, "1?"), choice(0x00, "0?"),
+    label(0x0C, 0x0C, "Points for Ship"), choice(0x0C, "c?"), choice(0x08, "8?"), choice(0x04, "4?"),
+    choice(0x00, "0?"),
+    label(0x02, 0x02, "Credits to Start"), choice(0x02, "2"), choice(0x00, "1"),
+    label(0x01, 0x01, "Coin Meter"), choice(0x01, "1?"), choice(0x00, "0?"),
+    PORT_START,
+    label(0x80, 0x80, "Test Switch"), choice(0x80, "Off"), choice(0x00, "On"),
+    label(0x78, 0x78, "Coin 1"), choice(0x78, "????"), choice(0x00, "On"),
+    label(0x07, 0x07, "Coin 2"), choice(0x07, "???"), choice(0x00, "On"),
+    WMS_IN_SWITCH("IN8"),
+    WMS_IN_SWITCH("IN9"),
+    LIST_END,
+};
+
+#define MK_PORT3                                                                                                \
+    PORT_START, bit(0x01, 0x01, IPT_COIN4), bit(0x02, 0x02, IPT_BUTTON4 | P2), bit(0x04, 0x04, IPT_BUTTON5 | P2), \
+        bit(0x08, 0x08, IPT_BUTTON3 | P2), bit(0x10, 0x10, IPT_BUTTON4 | P1), bit(0x20, 0x20, IPT_BUTTON5 | P1),  \
+        bit(0x40, 0x40, UNUSED), bit(0x80, 0x80, IPT_BUTTON3 | P1)
+
+const InputPortTemplate input_ports_mkla[] = {
+    SF_PLAYER(P1),
+    SF_PLAYER(P2),
+    WMS_PORT2(KEYCODE_7),
+    MK_PORT3,
+    WMS_IN_SWITCH("IN4"),
+    WMS_IN_SWITCH("IN5"),
+    PORT_START, MK_GAME_SWITCHES, bit(0x07, 0x07, UNUSED),
+    PORT_START, MK_COINAGE, MK_COUNTERS_TEST,
+    WMS_IN_SWITCH("IN8"),
+    WMS_IN_SWITCH("IN9"),
+    LIST_END,
+};
+
+#define T2_PLAYER(pl)                                                                                           \
+    PORT_START, bit(0x0F, 0x0F, UNUSED), bit(0x10, 0x10, IPT_BUTTON1 | (pl)), bit(0x20, 0x20, IPT_BUTTON2 | (pl)), \
+        bit(0xC0, 0xC0, UNUSED)
+#define T2_ANALOG(type) PORT_START, bit(0xFF, 0x00, type), analog_range(0x00, 0xFF, 20, 10)
+#define T2_IN_SWITCH(name) PORT_START, label(0xFF, 0xFF, name), choice(0x00, "Off"), choice(0xFF, "On")
+
+const InputPortTemplate input_ports_term2[] = {
+    T2_PLAYER(P1),
+    T2_PLAYER(P2),
+    WMS_PORT2(KEYCODE_7),
+    PORT_START, bit(0x01, 0x01, UNUSED), bit(0x02, 0x02, IPT_COIN4), bit(0xFC, 0xFC, UNUSED),
+    T2_ANALOG(IPT_AD_STICK_X | P1 | IPF_REVERSE_DIRECTION),
+    PORT_START, bit(0xFF, 0xFF, UNUSED),
+    PORT_START,
+    label(0x80, 0x00, "Normal Display"), choice(0x80, "Off"), choice(0x00, "On"),
+    label(0x40, 0x40, "Dipswitch Coinage"), choice(0x40, "Off"), choice(0x00, "On"),
+    label(0x38, 0x38, "Coinage"), choice(0x38, "1"), choice(0x18, "2"), choice(0x28, "3"), choice(0x08, "4"),
+    choice(0x30, "USA ECA"), choice(0x00, "Free Play"),
+    label(0x07, 0x03, "Credits"), choice(0x07, "2 Start/1 Continue"), choice(0x06, "4 Start/1 Continue"),
+    choice(0x05, "2 Start/2 Continue"), choice(0x04, "4 Start/2 Continue"), choice(0x03, "1 Start/1 Continue"),
+    choice(0x02, "3 Start/2 Continue"), choice(0x01, "3 Start/1 Continue"), choice(0x00, "3 Start/3 Continue"),
+    PORT_START,
+    label(0xC0, 0xC0, "Country"), choice(0xC0, "USA"), choice(0x80, "French"), choice(0x40, "German"),
+    choice(0x00, "Unused"),
+    label(0x20, 0x00, "Powerup Test"), choice(0x00, "Off"), choice(0x20, "On"),
+    label(0x10, 0x00, "Two Counters"), choice(0x10, "Off"), choice(0x00, "On"),
+    label(0x08, 0x08, "Players"), choice(0x08, "2 Players"), choice(0x00, "1 Player"),
+    label(0x04, 0x04, "Unused"), choice(0x04, "Off"), choice(0x00, "On"),
+    label(0x02, 0x02, "Video Freeze"), choice(0x02, "Off"), choice(0x00, "On"),
+    label(0x01, 0x01, "Test Switch"), choice(0x01, "Off"), choice(0x00, "On"),
+    T2_IN_SWITCH("IN8"),
+    T2_IN_SWITCH("IN9"),
+    T2_ANALOG(IPT_AD_STICK_Y | P1),
+    T2_ANALOG(IPT_AD_STICK_X | P2 | IPF_REVERSE_DIRECTION),
+    T2_ANALOG(IPT_AD_STICK_Y | P2),
+    LIST_END,
+};
+
+#define NBA_PLAYER(pl)                                                                                          \
+    PORT_START, JOY4(pl), bit(0x10, 0x10, IPT_BUTTON2 | (pl)), bit(0x20, 0x20, IPT_BUTTON3 | (pl)),              \
+        bit(0x40, 0x40, IPT_BUTTON1 | (pl)), bit(0x80, 0x80, UNUSED)
+
+const InputPortTemplate input_ports_nbajam[] = {
+    SF_PLAYER(P1),
+    SF_PLAYER(P2),
+    WMS_PORT2(KEYCODE_7),
+    PORT_START,
+    bit(0x01, 0x01, IPT_COIN4), bit(0x02, 0x02, IPT_BUTTON4 | P2), bit(0x04, 0x04, IPT_BUTTON5 | P2),
+    bit(0x18, 0x18, UNUSED), bit(0x20, 0x20, IPT_BUTTON5 | P1), bit(0x40, 0x40, UNUSED),
+    bit(0x80, 0x80, IPT_BUTTON3 | P1),
+    NBA_PLAYER(P3),
+    NBA_PLAYER(P4),
+    PORT_START,
+    label(0x80, 0x80, "Players"), choice(0x00, "4"), choice(0x80, "2"),
+    label(0x40, 0x40, "Validator"), choice(0x00, "Installed"), choice(0x40, "None"),
+    label(0x20, 0x20, "Video"), choice(0x00, "Off"), choice(0x20, "Show"),
+    bit(0x1C, 0x1C, UNUSED),
+    label(0x02, 0x00, "Powerup Test"), choice(0x00, "Off"), choice(0x02, "On"),
+    label(0x01, 0x01, "Test Switch"), choice(0x01, "Off"), choice(0x00, "On"),
+    PORT_START, MK_COINAGE,
+    label(0x03, 0x00, "Coin Counters"), choice(0x03, "1 Counter, 1 count/coin"),
+    choice(0x02, "1 Counter, Totalizing"), choice(0x01, "2 Counters, 1 count/coin"),
+    choice(0x00, "1 Counter, 1 count/coin"),
+    WMS_IN_SWITCH("IN8"),
+    WMS_IN_SWITCH("IN9"),
+    LIST_END,
+};
+
+#undef JOY4
+#undef TROG_PLAYER
+#undef MK_PORT3
+#undef T2_PLAYER
+#undef T2_ANALOG
+#undef T2_IN_SWITCH
+#undef NBA_PLAYER
 #undef SF_PLAYER
 #undef WMS_IN_SWITCH
 #undef MK_COINAGE
@@ -525,4 +682,35 @@ WMS_UNKNOWN(totcarnp, &driver_totcarn, "Total Carnage (prototype, rev 1.0 01/25/
 WMS_UNKNOWN(mk2r32, &driver_mk2, "Mortal Kombat II (rev L3.2 (European))", "1993", "Midway", input_ports_mk2,
             GAME_BROKEN)
 WMS_UNKNOWN(mk2r14, &driver_mk2, "Mortal Kombat II (rev L1.4)", "1993", "Midway", input_ports_mk2, GAME_BROKEN)
+#undef WMS_UNKNOWN
+
+#define WMS_UNKNOWN(name, parent, desc, year, maker, machine, ports, flags)                                        \
+    extern const GameEntry driver_##name = {"smashtv", parent, #name, desc, year, maker, &machine_##machine,      \
+                                            ports, nullptr, nullptr, WMS_FLAGS | (flags)};
+WMS_UNKNOWN(hiimpact, &driver_root, "High Impact Football (rev LA3 12/27/90)", "1990", "Williams", smashtv_unknown,
+            input_ports_trog, 0)
+WMS_UNKNOWN(shimpact, &driver_root, "Super High Impact (rev LA1 09/30/91)", "1991", "Williams", smashtv_unknown,
+            input_ports_trog, GAME_BROKEN)
+WMS_UNKNOWN(trog, &driver_root, "Trog (rev LA4 03/11/91)", "1990", "Midway", smashtv_unknown, input_ports_trog, 0)
+WMS_UNKNOWN(trog3, &driver_trog, "Trog (rev LA3 02/14/91)", "1990", "Midway", smashtv_unknown, input_ports_trog, 0)
+WMS_UNKNOWN(trogp, &driver_trog, "Trog (prototype, rev 4.00 07/27/90)", "1990", "Midway", smashtv_unknown,
+            input_ports_trog, 0)
+WMS_UNKNOWN(strkforc, &driver_root, "Strike Force (rev 1 02/25/91)", "1991", "Midway", smashtv_unknown,
+            input_ports_strkforc, 0)
+WMS_UNKNOWN(mkla1, &driver_mk, "Mortal Kombat (rev 1.0 08/08/92)", "1992", "Midway", mkla_unknown, input_ports_mkla,
+            0)
+WMS_UNKNOWN(mkla2, &driver_mk, "Mortal Kombat (rev 2.0 08/18/92)", "1992", "Midway", mkla_unknown, input_ports_mkla,
+            0)
+WMS_UNKNOWN(mkla3, &driver_mk, "Mortal Kombat (rev 3.0 08/31/92)", "1992", "Midway", mkla_unknown, input_ports_mkla,
+            0)
+WMS_UNKNOWN(mkla4, &driver_mk, "Mortal Kombat (rev 4.0 09/28/92)", "1992", "Midway", mkla_unknown, input_ports_mkla,
+            0)
+WMS_UNKNOWN(term2, &driver_root, "Terminator 2 - Judgment Day (rev LA3 03/27/92)", "1991", "Midway", mkla_unknown,
+            input_ports_term2, GAME_BROKEN)
+WMS_UNKNOWN(nbajam, &driver_root, "NBA Jam (rev 3.01 04/07/93)", "1993", "Midway", gen2_unknown, input_ports_nbajam,
+            GAME_BROKEN)
+WMS_UNKNOWN(nbajamr2, &driver_nbajam, "NBA Jam (rev 2.00 02/10/93)", "1993", "Midway", gen2_unknown,
+            input_ports_nbajam, GAME_BROKEN)
+WMS_UNKNOWN(nbajamte, &driver_nbajam, "NBA Jam TE (rev 4.0 03/23/94)", "1994", "Midway", gen2_unknown,
+            input_ports_nbajam, GAME_BROKEN)
 #undef WMS_UNKNOWN

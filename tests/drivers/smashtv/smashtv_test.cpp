@@ -104,18 +104,25 @@ TEST(SmashTV, DisplayStartPicksTheFirstRow) {
     EXPECT_NE(run.rgb(10, MIN_Y + 1), rgb(RED));
 }
 
-TEST(SmashTV, InputListAndEntries) {
-    EXPECT_EQ(vt::input_list_problem(input_ports_smashtv, 0), "");
-    EXPECT_EQ(vt::input_list_ports(input_ports_smashtv), 10);
-    EXPECT_EQ(vt::input_list_problem(input_ports_narc), "");
-    EXPECT_EQ(vt::input_list_ports(input_ports_narc), 4);
-    for (const InputPortTemplate* list : {input_ports_mk, input_ports_mk2}) {
-        EXPECT_EQ(vt::input_list_problem(list, 2), "");
-        EXPECT_EQ(vt::input_list_ports(list), 10);
+TEST(SmashTV, InputListsAndEntries) {
+    struct List {
+        const InputPortTemplate* list;
+        int ports;
+    };
+    const List lists[] = {
+        {input_ports_narc, 4},  {input_ports_smashtv, 10}, {input_ports_trog, 10},  {input_ports_strkforc, 10},
+        {input_ports_mk, 10},   {input_ports_mkla, 10},    {input_ports_term2, 13}, {input_ports_mk2, 10},
+        {input_ports_nbajam, 10},
+    };
+    for (const List& l : lists) {
+        EXPECT_EQ(vt::input_list_problem(l.list, 2), "") << l.ports;
+        EXPECT_EQ(vt::input_list_ports(l.list), l.ports);
     }
-    for (const char* name : {"smashtv6", "smashtv5", "smashtv4", "totcarnp", "narc3", "mk2r32", "mk2r14"}) EXPECT_EQ(vt::refusal_problem(name), "") << name;
+    for (const char* name : {"narc3", "smashtv6", "smashtv5", "smashtv4", "hiimpact", "shimpact", "trog", "trog3",
+                             "trogp", "strkforc", "mkla1", "mkla2", "mkla3", "mkla4", "term2", "totcarnp", "mk2r32",
+                             "mk2r14", "nbajam", "nbajamr2", "nbajamte"})
+        EXPECT_EQ(vt::refusal_problem(name), "") << name;
 }
-
 
 TEST(SmashTV, InputsCmosPagingAndTheFile) {
     wms_reset_board_state();
