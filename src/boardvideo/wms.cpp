@@ -21,6 +21,7 @@ uint8_t wms_draw_state = 1;
 namespace {
 
 uint32_t videoram_pixels = 0;   // pixels in wms_videoram
+uint8_t* own_palette = nullptr; // the palette RAM this start allocated
 uint32_t cmos_bytes = 0;
 uint32_t palette_bytes = 0;
 
@@ -34,12 +35,13 @@ uint16_t masked(uint16_t old, uint32_t data) {
 
 int32_t start(uint32_t cmos_size, uint32_t palette_size) {
     wms_video_stop();
+    palette_ram = nullptr;  // another board's pointer, not ours to free
     wms_cmos = static_cast<uint8_t*>(std::calloc(cmos_size, 1));
     if (!wms_cmos) {
         logerror("smashtv: Couldn't Alloc CMOS RAM\n");
         return 1;
     }
-    palette_ram = static_cast<uint8_t*>(std::calloc(palette_size, 1));
+    palette_ram = own_palette = static_cast<uint8_t*>(std::calloc(palette_size, 1));
     if (!palette_ram) {
         logerror("smashtv: Couldn't Alloc color RAM\n");
         wms_video_stop();
@@ -70,10 +72,11 @@ int32_t wms_video_start2() {
 void wms_video_stop() {
     std::free(wms_cmos);
     std::free(wms_videoram);
-    std::free(palette_ram);
+    if (own_palette && palette_ram == own_palette) palette_ram = nullptr;
+    std::free(own_palette);
+    own_palette = nullptr;
     wms_cmos = nullptr;
     wms_videoram = nullptr;
-    palette_ram = nullptr;
     videoram_pixels = cmos_bytes = palette_bytes = 0;
 }
 
