@@ -52,14 +52,30 @@ RegionImages wms_images(const GameEntry* game, std::initializer_list<const Tms34
     return r;
 }
 
-Tms34010Emitter wms_smashtv_idle(uint32_t resume) {
-    Tms34010Emitter e(WMS_SMASHTV_IDLE_PC - 48);
-    e.w(0x05A1).l(wms_bits(0x210CEC));  // MOVE @idle word,A1
+Tms34010Emitter wms_idle_read(const WmsIdle& idle, uint32_t resume) {
+    Tms34010Emitter e(idle.pc - 48);
+    e.w(0x05A1).l(wms_bits(idle.word));  // MOVE @idle word,A1
     e.w(0xC080).l(resume);               // JAUC resume
     return e;
 }
 
-WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line) {
+namespace {
+// The second generation's registers: command at 0x02, packed 8-bit pixels.
+void blit2(Tms34010Emitter& e, uint32_t command, uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t colour) {
+    wms_store(e, 0x350004, 0);
+    wms_store(e, 0x350006, 0);
+    wms_store(e, 0x350008, x);
+    wms_store(e, 0x35000A, y);
+    wms_store(e, 0x35000C, w);
+    wms_store(e, 0x35000E, h);
+    wms_store(e, 0x350010, 0);
+    wms_store(e, 0x350012, colour);
+    wms_store(e, 0x35001A, 511);
+    wms_store(e, 0x350002, command);
+}
+}  // namespace
+
+WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line, const WmsIdle& idle, bool second_generation) {
     WmsFrameLoop f;
     Tms34010Emitter& e = f.main;
     e.movi(wms_bits(0x21F000), TReg{15, 0});  // SP in scratch RAM
@@ -71,18 +87,24 @@ WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line) {
     wms_store(e, io + 2 * TMS34010_DPYSTART, 0xFFFF);
     wms_store(e, io + 2 * TMS34010_DPYCTL, 0x8010);
     wms_store(e, io + 2 * TMS34010_INTENB, TMS34010_INT_DI);
-    wms_store(e, 0x302002, 0x7C00);
-    wms_store(e, 0x302004, 0x03E0);
+    const uint32_t palette = second_generation ? 0x300000 : 0x302000;
+    wms_store(e, palette + 2, 0x7C00);
+    wms_store(e, palette + 4, 0x03E0);
+    wms_store(e, palette + 0xAA, 0x001F);  // 0x55, the 8-bit image's pixels
     wms_store(e, 0x3E0000, 0x30);
     e.w(0x0D60);  // EINT
     e.label("frame");
     e.w(0x05A1).l(wms_bits(0x200202));  // count the passes of the loop
     e.k(0x1000, 1, ra(1));
     e.w(0x0581).l(wms_bits(0x200202));
-    for (int i = 0; i < sprites; i++)
-        wms_blit(e, {0x8002, 0, uint32_t(16 + (i * 37) % 360), uint32_t(8 + (i * 53) % 240), 16, 16});
-    wms_blit(e, {0x800C, 0, 200, 100, 64, 64, 0, 2});
-    e.w(0xC080).l(WMS_SMASHTV_IDLE_PC - 48);  // JAUC to the idle read
+    for (int i = 0; i < sprites; i++) {
+        const uint32_t x = uint32_t(16 + (i * 37) % 360), y = uint32_t(8 + (i * 53) % 240);
+        if (second_generation) blit2(e, 0x8002, x + 54, y, 16, 16, 0);
+        else wms_blit(e, {0x8002, 0, x, y, 16, 16});
+    }
+    if (second_generation) blit2(e, 0x800C, 254, 100, 64, 64, 2);
+    else wms_blit(e, {0x800C, 0, 200, 100, 64, 64, 0, 2});
+    e.w(0xC080).l(idle.pc - 48);  // JAUC to the idle read
     // The display interrupt, on B registers only: count the frame, clear
     // the requests, return.
     e.label("isr");
@@ -92,7 +114,7 @@ WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line) {
     e.movi(0, rb(1));
     e.w(0x0591).l(wms_bits(io + 2 * TMS34010_INTPEND));  // MOVE B1,@INTPEND
     e.w(0x0940);                        // RETI
-    f.idle = wms_smashtv_idle(e.address_of("frame"));
+    f.idle = wms_idle_read(idle, e.address_of("frame"));
     return f;
 }
 

@@ -39,20 +39,28 @@ void wms_blit(Tms34010Emitter& e, const WmsBlit& b);
 RegionImages wms_images(const GameEntry* game, std::initializer_list<const Tms34010Emitter*> code,
                         std::initializer_list<std::pair<uint32_t, uint32_t>> vectors);
 
-// Smash T.V.'s idle-loop read: MOVE @0x210CEC,A1 placed so that the PC
-// after it is the game's idle-loop PC, followed by a jump back to `resume`.
-Tms34010Emitter wms_smashtv_idle(uint32_t resume);
-constexpr uint32_t WMS_SMASHTV_IDLE_PC = 0xFFE0A340;
+// A game's idle-loop read: MOVE @word,A1 placed so that the PC after it
+// is the game's idle-loop PC, followed by a jump back to `resume`.
+struct WmsIdle {
+    uint32_t word;
+    uint32_t pc;
+};
+constexpr WmsIdle WMS_SMASHTV_IDLE{0x210CEC, 0xFFE0A340};
+constexpr WmsIdle WMS_NARC_IDLE{0x203662, 0xFFDE33E0};
+constexpr WmsIdle WMS_MK_IDLE{0x20A66C, 0xFFCE2100};
+Tms34010Emitter wms_idle_read(const WmsIdle& idle, uint32_t resume);
 
 // A frame loop for the benchmark and the idle test: display timing with a
 // display interrupt at line `int_line`, an interrupt routine counting frames
 // in scratch word 0x200200, and a main loop (counting its passes in 0x200202) that draws `sprites` 16 x 16
-// blits and a 64 x 64 fill each frame, then reads the idle word.
+// blits and a 64 x 64 fill each frame, then reads the idle word. The
+// second generation's loop draws packed 8-bit blits through 0x350000.
 struct WmsFrameLoop {
     Tms34010Emitter main{WMS_CODE};
     Tms34010Emitter idle{0};
 };
-WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line);
+WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line, const WmsIdle& idle = WMS_SMASHTV_IDLE,
+                            bool second_generation = false);
 RegionImages wms_frame_loop_images(const GameEntry* game, const WmsFrameLoop& loop);
 
 }  // namespace vt

@@ -471,4 +471,22 @@ TEST(SmashTV, SecondGenerationImageWindows) {
     EXPECT_EQ(run.word(0, 0x200106), 0x1111);
     EXPECT_EQ(run.word(0, 0x200108), 0x3333);
 }
+
+// Mortal Kombat's frame loop: packed blits every frame, the three-list idle
+// handler suspending the CPU until the display interrupt.
+TEST(SmashTV, MortalKombatFrameLoop) {
+    wms_reset_board_state();
+    const vt::WmsFrameLoop loop = vt::wms_frame_loop(6, 100, vt::WMS_MK_IDLE, true);
+    vt::RunOptions ro;
+    ro.frames = 4;
+    ro.capture_ranges = {{0, 0x200200, 0x200203}};
+    ro.png_device_path = "\\mk.png";
+    const vt::RunResult run = vt::run_game("mk", vt::wms_frame_loop_images(&driver_mk, loop), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    const int counted = run.word(0, 0x200200);
+    EXPECT_GE(counted, run.frames_run - 1);
+    EXPECT_LE(run.word(0, 0x200202), counted + 1);
+    EXPECT_EQ(run.rgb(254, 100), rgb(GREEN));
+    EXPECT_EQ(vt::compare_with_golden(run.png, std::string(VORN_FIXTURE_DIR) + "/mk_golden.png"), "");
+}
 }  // namespace
