@@ -489,4 +489,28 @@ TEST(SmashTV, MortalKombatFrameLoop) {
     EXPECT_EQ(run.rgb(254, 100), rgb(GREEN));
     EXPECT_EQ(vt::compare_with_golden(run.png, std::string(VORN_FIXTURE_DIR) + "/mk_golden.png"), "");
 }
+
+// A non-zero idle word, or the idle word read from another PC, only gives
+// the word back: the loop runs on instead of sleeping.
+TEST(SmashTV, IdleReadElsewhereOrNonZeroDoesNotSleep) {
+    for (const bool other_pc : {false, true}) {
+        wms_reset_board_state();
+        vt::WmsIdle idle = vt::WMS_SMASHTV_IDLE;
+        if (other_pc) idle.pc += 0x100;
+        vt::WmsFrameLoop loop = vt::wms_frame_loop(1, 100, idle);
+        vt::Tms34010Emitter start(vt::wms_rom_bits(0xF0000));
+        if (!other_pc) vt::wms_store(start, 0x210CEC, 1);
+        start.w(0xC080).l(vt::WMS_CODE);  // JAUC to the loop
+        vt::RunOptions ro;
+        ro.frames = 3;
+        ro.capture_ranges = {{0, 0x200200, 0x200203}};
+        const vt::RunResult run = vt::run_game(
+            "smashtv",
+            vt::wms_images(&driver_smashtv, {&loop.main, &loop.idle, &start},
+                           {{TMS34010_VECTOR_RESET, start.origin()}, {TMS34010_VECTOR_DI, loop.main.address_of("isr")}}),
+            ro);
+        ASSERT_EQ(run.result, 0) << run.output;
+        EXPECT_GT(run.word(0, 0x200202), 4 * run.word(0, 0x200200) + 4) << other_pc;
+    }
+}
 }  // namespace
