@@ -16,6 +16,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/smashtv_scenes.h"
+#include "support/williams_machine.h"
 
 extern const GameEntry driver_smashtv;
 extern const GameEntry driver_totcarn;
@@ -511,6 +512,59 @@ TEST(SmashTV, IdleReadElsewhereOrNonZeroDoesNotSleep) {
             ro);
         ASSERT_EQ(run.result, 0) << run.output;
         EXPECT_GT(run.word(0, 0x200202), 4 * run.word(0, 0x200200) + 4) << other_pc;
+    }
+}
+
+// The CVSD link: the command's bit 9 reaches the board as bit 8 (the
+// edge that interrupts the sound CPU), its bit 8 does not. The sound CPU
+// runs the CVSD board's test program, which keeps the last command taken.
+TEST(SmashTV, CvsdCommandBitNineBecomesBitEight) {
+    struct Case {
+        uint32_t command;
+        uint8_t taken;
+    };
+    for (const Case& c : {Case{0x3A5, 0xA5}, Case{0x1A5, 0x00}}) {
+        wms_reset_board_state();
+        vt::Tms34010Emitter e = program_start();
+        e.movi(100000, vt::ra(2));  // a few frames, for the sound program to set its PIA up
+        e.label("wait");
+        e.dsjs(vt::ra(2), "wait");
+        store(e, 0x3C0000, c.command);
+        finish(e);
+        vt::RegionImages r = images(e);
+        r[MEMREGION_CPU2] = vt::williams_cvsd_images()[MEMREGION_CPU2];
+        vt::RunOptions ro;
+        ro.frames = 6;
+        const vt::RunResult run = vt::run_game("smashtv", r, ro);
+        ASSERT_EQ(run.result, 0) << run.output;
+        EXPECT_EQ(run.cpu_mem(1, vt::CVSD_LAST_COMMAND), c.taken) << std::hex << c.command;
+    }
+}
+
+// Narc's link: a command with bit 9 clear interrupts the master sound CPU
+// (whose test program keeps the command it took); bit 9 set does not.
+TEST(SmashTV, NarcCommandBitNineRaisesTheSoundIrq) {
+    struct Case {
+        uint32_t command;
+        uint8_t taken;
+    };
+    for (const Case& c : {Case{0x1A5, 0xA5}, Case{0x3A5, 0x00}}) {
+        wms_reset_board_state();
+        vt::Tms34010Emitter e(vt::WMS_CODE);
+        e.movi(100000, vt::ra(2));
+        e.label("wait");
+        e.dsjs(vt::ra(2), "wait");
+        store(e, 0x3C0000, c.command);
+        finish(e);
+        vt::RegionImages r = vt::wms_images(&driver_narc, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}});
+        vt::RegionImages board = vt::williams_narc_images();
+        r[MEMREGION_CPU2] = board[MEMREGION_CPU2];
+        r[MEMREGION_CPU3] = board[MEMREGION_CPU3];
+        vt::RunOptions ro;
+        ro.frames = 6;
+        const vt::RunResult run = vt::run_game("narc", r, ro);
+        ASSERT_EQ(run.result, 0) << run.output;
+        EXPECT_EQ(run.cpu_mem(1, vt::NARC_MASTER_COMMAND), c.taken) << std::hex << c.command;
     }
 }
 }  // namespace
