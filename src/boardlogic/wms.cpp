@@ -46,6 +46,7 @@ void log_unmapped(uint32_t offset) {
 }  // namespace
 
 void wms_reset_board_state() {
+    wms_analog_select = 0;
     wms_cmos_page = 0;
     wms_cmos_write_enable = 0;
     wms_videoram_plane = 0;
@@ -68,6 +69,20 @@ uint32_t wms_input_r(uint32_t offset) {
 }
 
 uint32_t wms_read_ffff_r(uint32_t) { return 0xFFFF; }
+
+uint8_t wms_analog_select = 0;
+
+uint32_t wms_unmapped_r(uint32_t offset) {
+    log_unmapped(offset);
+    return 0xFFFF;
+}
+
+uint32_t wms_term2_input_r(uint32_t offset) {
+    const uint32_t n = offset / 2;
+    if (n != 2) return wms_input_r(offset);
+    static const int32_t analog[4] = {4, 10, 11, 12};
+    return (read_input_port(analog[wms_analog_select & 3]) & 0xFF) | (read_input_port(5) & 0xFF) << 8;
+}
 
 uint32_t wms_narc_input_r(uint32_t offset) {
     const uint32_t n = offset / 2;
@@ -195,6 +210,11 @@ void wms_cvsd_sound_w(uint32_t, uint32_t data) {
 void wms_narc_sound_w(uint32_t, uint32_t data) { williams_narc_board_command_w(0, data & 0xFFFF); }
 
 void wms_adpcm_sound_w(uint32_t, uint32_t data) { williams_adpcm_board_command_w(0, data & 0xFFFF); }
+
+void wms_term2_sound_w(uint32_t offset, uint32_t data) {
+    if (offset == 0) wms_analog_select = static_cast<uint8_t>((data >> 12) & 3);
+    wms_adpcm_sound_w(offset, data);
+}
 
 // ---------------------------------------------------------------------------
 // The first-generation blitter.
@@ -622,6 +642,27 @@ void mk2_machine_init() {
     wms_videoram_size = 0x100000;
 }
 
+void trog_machine_init() {
+    if (!wms_rom_unpacked) {
+        wms_load_program_rom();
+        wms_unpack_gfx_4bit();
+        wms_rom_unpacked = 1;
+    }
+    wms_install_palette_256();
+    install_nop_windows();
+    PIA6821_clear_config();
+    williams_cvsd_board_setup(1, 0);
+    PIA6821_reset_all();
+    install_new_write_handler(0, 0x3C0000, 0x3C0003, wms_cvsd_sound_w);
+}
+
+void term2_machine_init() {
+    mkla_machine_init();
+    install_new_read_handler(0, 0x380000, 0x38000B, wms_term2_input_r);
+    install_new_read_handler(0, 0x2C0004, 0x2C000B, wms_unmapped_r);
+    install_new_write_handler(0, 0x3C0000, 0x3C0003, wms_term2_sound_w);
+}
+
 void mkla_machine_init() {
     if (!wms_rom_unpacked) {
         wms_load_program_rom();
@@ -799,6 +840,122 @@ uint32_t totcarn_speedup_r(uint32_t offset) { return one_list_read(totcarn_idle,
 void totcarn_init() { game_init(totcarn_idle, totcarn_speedup_r); }
 
 uint32_t mk_speedup_r(uint32_t offset) { return three_list_read(mk_idle, offset); }
+
+namespace {
+const IdleHandler trog_idle = {0x214414, 0x214414, 0xFFE20630, 0x1000040, {24, 4, 20, 4}};
+
+// Terminator 2's depth buckets.
+constexpr uint32_t T2_RANGE = 0x215408, T2_PC = 0xFFCDC270;
+constexpr uint32_t T2_RECORDS = 0x1000;  // scratch offset of bucket 0's record
+constexpr uint32_t T2_RECORD = 30;
+constexpr uint32_t T2_NODE = 91;         // bytes of a node the walk reads
+
+uint32_t link_of(uint32_t offset) { return (0x200000 + offset) << 3; }
+int16_t s16_at(uint32_t at) { return static_cast<int16_t>(wms_scratch_ram[at] | wms_scratch_ram[at + 1] << 8); }
+void set16(uint32_t at, uint32_t v) {
+    wms_scratch_ram[at] = static_cast<uint8_t>(v);
+    wms_scratch_ram[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+void t2_unlink(uint32_t node) {
+    const uint32_t next = scratch_offset(scratch_long(node)), prev = scratch_offset(scratch_long(node + 4));
+    if (scratch_has(prev, 8)) scratch_set_long(prev, scratch_long(node));
+    if (scratch_has(next, 8)) scratch_set_long(next + 4, scratch_long(node + 4));
+}
+void t2_insert_after(uint32_t at, uint32_t node) {
+    const uint32_t next = scratch_offset(scratch_long(at));
+    scratch_set_long(node, scratch_long(at));
+    scratch_set_long(node + 4, link_of(at));
+    if (scratch_has(next, 8)) scratch_set_long(next + 4, link_of(node));
+    scratch_set_long(at, link_of(node));
+}
+void t2_insert_before(uint32_t at, uint32_t node) {
+    const uint32_t prev = scratch_offset(scratch_long(at + 4));
+    scratch_set_long(node + 4, scratch_long(at + 4));
+    scratch_set_long(node, link_of(at));
+    if (scratch_has(prev, 8)) scratch_set_long(prev, link_of(node));
+    scratch_set_long(at + 4, link_of(node));
+}
+
+void term2_walk() {
+    const uint32_t size = static_cast<uint32_t>(wms_scratch_size);
+    int32_t n = s16_at(0x1EC8);
+    if (n < 0) n = 0;
+    const int32_t fit = size > T2_RECORDS + 26 ? static_cast<int32_t>((size - T2_RECORDS - 26) / T2_RECORD) + 1 : 0;
+    if (n > fit) n = fit;
+    if (n == 0) {
+        suspend_active_cpu_until_interrupt();
+        return;
+    }
+    auto record = [](int32_t i) { return T2_RECORDS + T2_RECORD * static_cast<uint32_t>(i); };
+    uint32_t steps = size / 4;
+    int32_t lo = 0x7FFFFFFF;
+    for (int32_t i = 0; i < n; i++) {
+        const uint32_t sentinel = record(i);
+        const int32_t hi = i < n - 1 ? static_cast<int32_t>(static_cast<uint32_t>(s16_at(sentinel + 24)) << 16)
+                                     : INT32_MIN;
+        int32_t K1 = INT32_MIN, K2 = INT32_MIN;
+        for (;;) {
+            if (tms34010_icount <= 0 || steps-- == 0) return;
+            tms34010_icount -= 50;
+            const uint32_t node = scratch_offset(scratch_long(sentinel));
+            if (node == sentinel || !scratch_has(node, T2_NODE)) break;
+            const int32_t k1 = static_cast<int32_t>(scratch_long(node + 56));
+            const int32_t k2 = static_cast<int32_t>(scratch_long(node + 52));
+            const bool movable = (s16_at(node + 68) & 0x6000) == 0;
+            int32_t target = -1;
+            if (movable && k1 > lo) target = i - 1;
+            else if (movable && k1 < hi) target = i + 1;
+            if (target >= 0 && target < n) {
+                int32_t old = static_cast<int8_t>(wms_scratch_ram[node + 90]);
+                if (old < 0 || old >= n) old = i;
+                wms_scratch_ram[node + 90] = static_cast<uint8_t>(target);
+                const uint32_t from = record(old), to = record(target);
+                set16(node + 50, static_cast<uint32_t>(s16_at(node + 50) - s16_at(from + 10) + s16_at(to + 10)));
+                const int32_t old_scale = static_cast<int32_t>(scratch_long(from + 20));
+                if (old_scale != 0) {
+                    const int64_t v = static_cast<int64_t>(static_cast<int32_t>(scratch_long(node + 40))) *
+                                      static_cast<int32_t>(scratch_long(to + 20)) / old_scale;
+                    scratch_set_long(node + 40, static_cast<uint32_t>(v));
+                }
+                t2_unlink(node);
+                if (target < i) t2_insert_after(to, node);
+                else t2_insert_before(to, node);
+            } else if (K1 < k1 || (K1 == k1 && k2 >= K2)) {
+                K1 = k1;
+                K2 = k2;
+            } else {
+                t2_unlink(node);
+                t2_insert_before(sentinel, node);
+            }
+        }
+        lo = hi;
+    }
+    suspend_active_cpu_until_interrupt();
+}
+}  // namespace
+
+uint32_t trog_speedup_r(uint32_t offset) { return one_list_read(trog_idle, offset); }
+void trog_init() {
+    game_init(trog_idle, trog_speedup_r);
+    mirror_sound_roms();
+}
+
+uint32_t term2_speedup_r(uint32_t offset) {
+    const uint32_t at = T2_RANGE + (offset & ~1u) - 0x200000;
+    if (!scratch_has(at, 2)) return 0xFFFF;
+    const uint32_t w = static_cast<uint32_t>(wms_scratch_ram[at] | wms_scratch_ram[at + 1] << 8);
+    if ((offset & ~1u) != 0 || w != 0 || tms34010_cpu_get_pc() != T2_PC) return w;
+    if (scratch_has(0x1EC8, 2)) term2_walk();
+    return w;
+}
+
+void term2_init() {
+    install_new_read_handler(0, T2_RANGE, T2_RANGE + 3, term2_speedup_r);
+    tms34010_set_stack_memory(0, wms_scratch_ram, 0x200000);
+    wms_autoerase_off_each_frame = 0;
+    wms_rom_unpacked = 0;
+}
 uint32_t mk2_speedup_r(uint32_t offset) { return three_list_read(mk2_idle, offset); }
 
 namespace {

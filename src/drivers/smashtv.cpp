@@ -156,6 +156,11 @@ constexpr MachineDescription make_gen2(bool sound) {
 MachineDescription machine_wms_mk = make_gen2(true);
 MachineDescription machine_wms_mk2 = make_gen2(false);
 
+MachineDescription machine_wms_trog = make_gen1(6250000, williams_cvsd_cpu, williams_cvsd_sound, trog_machine_init,
+                                                288, {0, 395, 20, 275});
+MachineDescription machine_wms_term2 = make_gen1(6250000, williams_adpcm_cpu, williams_adpcm_sound,
+                                                 term2_machine_init, 304, {0, 399, 27, 281});
+
 MachineDescription machine_wms_mkla = make_gen1(6000000, williams_adpcm_cpu, williams_adpcm_sound,
                                                 mkla_machine_init, 304, {0, 399, 27, 281});
 

@@ -6,6 +6,9 @@
 
 extern MachineDescription machine_wms_smashtv;
 extern MachineDescription machine_wms_mkla;
+// Machines whose games refuse for want of their files; run by test-only entries.
+extern MachineDescription machine_wms_trog;
+extern MachineDescription machine_wms_term2;
 extern MachineDescription machine_wms_narc;
 extern const InputPortTemplate input_ports_narc[];
 extern MachineDescription machine_wms_mk;

@@ -75,14 +75,15 @@ void blit2(Tms34010Emitter& e, uint32_t command, uint32_t x, uint32_t y, uint32_
 }
 }  // namespace
 
-WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line, const WmsIdle& idle, bool second_generation) {
+WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line, const WmsIdle& idle, bool second_generation,
+                            const WmsTiming& timing) {
     WmsFrameLoop f;
     Tms34010Emitter& e = f.main;
     e.movi(wms_bits(0x21F000), TReg{15, 0});  // SP in scratch RAM
     const uint32_t io = 0x18000000;
-    wms_store(e, io + 2 * TMS34010_VTOTAL, 287);
-    wms_store(e, io + 2 * TMS34010_VEBLNK, 19);
-    wms_store(e, io + 2 * TMS34010_VSBLNK, 275);
+    wms_store(e, io + 2 * TMS34010_VTOTAL, timing.vtotal);
+    wms_store(e, io + 2 * TMS34010_VEBLNK, timing.veblnk);
+    wms_store(e, io + 2 * TMS34010_VSBLNK, timing.vsblnk);
     wms_store(e, io + 2 * TMS34010_DPYINT, int_line);
     wms_store(e, io + 2 * TMS34010_DPYSTART, 0xFFFF);
     wms_store(e, io + 2 * TMS34010_DPYCTL, 0x8010);

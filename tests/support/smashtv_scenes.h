@@ -59,8 +59,13 @@ struct WmsFrameLoop {
     Tms34010Emitter main{WMS_CODE};
     Tms34010Emitter idle{0};
 };
+// Vertical timing: total lines - 1, end and start of the blanking.
+struct WmsTiming {
+    uint32_t vtotal = 287, veblnk = 19, vsblnk = 275;
+};
+constexpr WmsTiming WMS_304_LINES{303, 26, 281};
 WmsFrameLoop wms_frame_loop(int sprites, uint32_t int_line, const WmsIdle& idle = WMS_SMASHTV_IDLE,
-                            bool second_generation = false);
+                            bool second_generation = false, const WmsTiming& timing = WmsTiming{});
 RegionImages wms_frame_loop_images(const GameEntry* game, const WmsFrameLoop& loop);
 
 }  // namespace vt
