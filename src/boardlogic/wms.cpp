@@ -533,19 +533,34 @@ void wms_load_program_rom() {
 }
 
 namespace {
-// Calls fill(image, quarters, quarter length) with region 0x89 cut in four,
-// then frees the region.
-template <typename Fill>
-void unpack(Fill fill) {
+// Fills the image memory from region 0x89 read as four quarters, by `kind`
+// (8, 6 or 4 bits a pixel), then frees the region.
+void unpack(int kind) {
     if (!wms_image_memory || wms_image_size <= 0) return;
     const uint32_t length = static_cast<uint32_t>(wms_image_size);
-    std::memset(wms_image_memory, 0, length);
+    uint8_t* out = wms_image_memory;
+    std::memset(out, 0, length);
     const uint8_t* gfx = memory_region_base(MEMREGION_GFX1);
     if (gfx && memory_region_size(MEMREGION_GFX1) >= static_cast<int32_t>(length)) {
         const uint32_t q = length / 4;
-        const uint8_t* quarter[4] = {gfx, gfx + q, gfx + 2 * q, gfx + 3 * q};
-        for (uint32_t j = 0; j < q; j++)
-            for (uint32_t s = 0; s < 4; s++) wms_image_memory[4 * j + s] = fill(quarter, j, s);
+        const uint8_t *q0 = gfx, *q1 = gfx + q, *q2 = gfx + 2 * q, *q3 = gfx + 3 * q;
+        // Two bits of a source byte per pixel, lowest first: spread[b][s].
+        uint8_t spread[256][4];
+        for (uint32_t b = 0; b < 256; b++)
+            for (uint32_t s = 0; s < 4; s++) spread[b][s] = static_cast<uint8_t>((b >> (2 * s)) & 3);
+        for (uint32_t j = 0; j < q; j++, out += 4) {
+            if (kind == 8) {
+                out[0] = q0[j], out[1] = q1[j], out[2] = q2[j], out[3] = q3[j];
+                continue;
+            }
+            const uint8_t *a = spread[q0[j]], *b = spread[q1[j]];
+            if (kind == 6) {
+                const uint8_t* c = spread[q2[j]];
+                for (uint32_t s = 0; s < 4; s++) out[s] = static_cast<uint8_t>(a[s] | b[s] << 2 | c[s] << 4);
+            } else {
+                for (uint32_t s = 0; s < 4; s++) out[s] = static_cast<uint8_t>((a[s] | b[s] << 2) * 0x11);
+            }
+        }
     } else if (gfx) {
         logerror("smashtv: graphics region smaller than the image memory, left blank\n");
     }
@@ -553,23 +568,9 @@ void unpack(Fill fill) {
 }
 }  // namespace
 
-void wms_unpack_gfx_8bit() {
-    unpack([](const uint8_t* const* q, uint32_t j, uint32_t s) { return q[s][j]; });
-}
-
-void wms_unpack_gfx_6bit() {
-    unpack([](const uint8_t* const* q, uint32_t j, uint32_t s) {
-        const uint32_t b = 2 * s;
-        return static_cast<uint8_t>(((q[0][j] >> b) & 3) | ((q[1][j] >> b) & 3) << 2 | ((q[2][j] >> b) & 3) << 4);
-    });
-}
-
-void wms_unpack_gfx_4bit() {
-    unpack([](const uint8_t* const* q, uint32_t j, uint32_t s) {
-        const uint32_t b = 2 * s;
-        return static_cast<uint8_t>((((q[0][j] >> b) & 3) | ((q[1][j] >> b) & 3) << 2) * 0x11);
-    });
-}
+void wms_unpack_gfx_8bit() { unpack(8); }
+void wms_unpack_gfx_6bit() { unpack(6); }
+void wms_unpack_gfx_4bit() { unpack(4); }
 
 namespace {
 void install_nop_windows() {
