@@ -567,4 +567,55 @@ TEST(SmashTV, NarcCommandBitNineRaisesTheSoundIrq) {
         EXPECT_EQ(run.cpu_mem(1, vt::NARC_MASTER_COMMAND), c.taken) << std::hex << c.command;
     }
 }
+
+// More of the second-generation blitter: skips that leave no pixels draw
+// two; a row above the clip window consumes its fields; 0x0000 sets width 1
+// and keeps the palette; a source past the image memory draws nothing.
+TEST(SmashTV, SecondGenerationSkipsClipsAndReset) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e(vt::WMS_CODE);
+    store(e, 0x18000000 + 2 * TMS34010_DPYSTART, 0xFFFF);
+    store(e, 0x300002, RED);            // pen 1
+    store(e, 0x30000A, GREEN);          // pen 5
+    store(e, 0x300000 + 2 * 0x2300, BLUE);
+    store(e, 0x3E0000, 0x20);
+    store(e, 0x400300, 0x0155);         // skips 5 and 5, then pixels 1, 5
+    store(e, 0x400302, 0x0005);
+    store(e, 0x400400, 0x0505);         // row 40: 5, 5 (clipped); row 41: 1, 1
+    store(e, 0x400402, 0x0101);
+    auto regs = [&](uint32_t source, uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint32_t top) {
+        store(e, 0x350004, (source * 8) & 0xFFFF), store(e, 0x350006, (source * 8) >> 16);
+        store(e, 0x350008, x), store(e, 0x35000A, y), store(e, 0x35000C, w), store(e, 0x35000E, h);
+        store(e, 0x350010, 0), store(e, 0x350018, top), store(e, 0x35001A, 511);
+    };
+    regs(0x300, 100, 30, 10, 1, 0);
+    store(e, 0x350002, 0x8082);
+    regs(0x400, 200, 40, 2, 2, 41);
+    store(e, 0x350002, 0x8002);
+    regs(0, 300, 50, 5, 1, 0);
+    store(e, 0x350010, 0x2300);
+    store(e, 0x350002, 0x0000);         // width 1, height 0, colour 0
+    store(e, 0x35000E, 1);
+    store(e, 0x350002, 0x800C);
+    regs(0, 350, 60, 4, 1, 0);
+    store(e, 0x350012, 1);
+    store(e, 0x350006, 0xFFFF);         // far past the image memory
+    store(e, 0x350002, 0x800C);
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    const vt::RunResult run =
+        vt::run_game("mk", vt::wms_images(&driver_mk, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}}), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.rgb(104, 30), 0u);
+    EXPECT_EQ(run.rgb(105, 30), rgb(RED));
+    EXPECT_EQ(run.rgb(106, 30), rgb(GREEN));
+    EXPECT_EQ(run.rgb(107, 30), 0u);
+    EXPECT_EQ(run.rgb(200, 40), 0u);
+    EXPECT_EQ(run.rgb(200, 41), rgb(RED));
+    EXPECT_EQ(run.rgb(201, 41), rgb(RED));
+    EXPECT_EQ(run.rgb(300, 50), rgb(BLUE));
+    EXPECT_EQ(run.rgb(301, 50), 0u);
+    EXPECT_EQ(run.rgb(350, 60), 0u);
+}
 }  // namespace
