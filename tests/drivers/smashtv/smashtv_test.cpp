@@ -618,4 +618,54 @@ TEST(SmashTV, SecondGenerationSkipsClipsAndReset) {
     EXPECT_EQ(run.rgb(301, 50), 0u);
     EXPECT_EQ(run.rgb(350, 60), 0u);
 }
+
+// Control 0x00 from the display interrupt at line 100: the lines already
+// passed are converted before autoerase comes on, so on the next frame they
+// still show the picture while the lines below show row 510.
+TEST(SmashTV, AutoeraseSwitchConvertsThePassedLinesFirst) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    const uint32_t io = 0x18000000;
+    e.movi(wms_bits(0x21F000), vt::TReg{15, 0});
+    blit(e, {0x800C, 0, 0, 0, 400, 256, 0, 1});    // red picture
+    blit(e, {0x800C, 0, 0, 510, 400, 1, 0, 2});    // green erase row
+    store(e, io + 2 * TMS34010_VTOTAL, 287);
+    store(e, io + 2 * TMS34010_VEBLNK, 19);
+    store(e, io + 2 * TMS34010_VSBLNK, 275);
+    store(e, io + 2 * TMS34010_DPYINT, 100);
+    store(e, io + 2 * TMS34010_DPYCTL, 0x8010);
+    store(e, io + 2 * TMS34010_INTENB, TMS34010_INT_DI);
+    e.w(0x0D60);  // EINT
+    finish(e);
+    // The second interrupt switches (the first frame is converted again
+    // whole by the update, its pens being new).
+    e.label("isr");
+    e.w(0x05B0).l(wms_bits(0x200300));  // MOVE @count,B0
+    e.k(0x1000, 1, vt::rb(0));          // ADDK 1,B0
+    e.w(0x0590).l(wms_bits(0x200300));
+    e.k(0x1400, 2, vt::rb(0));          // SUBK 2,B0
+    e.jrs(vt::CC_NE, "isr_done");
+    e.w(0x0590).l(wms_bits(0x3E0000));  // MOVE B0,@control: 0x00
+    e.label("isr_done");
+    e.movi(0, vt::rb(1));
+    e.w(0x0591).l(wms_bits(io + 2 * TMS34010_INTPEND));
+    e.w(0x0940);  // RETI
+    vt::RunOptions ro;
+    ro.frames = 3;
+    const vt::RunResult run = vt::run_game(
+        "smashtv", vt::wms_images(&driver_smashtv, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE},
+                                                         {TMS34010_VECTOR_DI, e.address_of("isr")}}),
+        ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.rgb(50, MIN_Y), rgb(RED));
+    EXPECT_EQ(run.rgb(50, 275), rgb(GREEN));
+    int split = -1;
+    for (int y = MIN_Y + 1; y <= 275; y++)
+        if (run.rgb(50, y) != run.rgb(50, y - 1)) {
+            EXPECT_EQ(split, -1) << "a second change at line " << y;
+            split = y;
+        }
+    EXPECT_GE(split, 75);
+    EXPECT_LE(split, 105);
+}
 }  // namespace
