@@ -690,6 +690,33 @@ extern const GameEntry driver_gypsyjug;
 extern const GameEntry driver_lazercmd;
 extern const GameEntry driver_medlanes;
 extern const GameEntry driver_rygar;
+// The Midway TMS34010 boards
+extern const GameEntry driver_narc;
+extern const GameEntry driver_narc3;
+extern const GameEntry driver_smashtv;
+extern const GameEntry driver_smashtv6;
+extern const GameEntry driver_smashtv5;
+extern const GameEntry driver_smashtv4;
+extern const GameEntry driver_totcarn;
+extern const GameEntry driver_totcarnp;
+extern const GameEntry driver_mk;
+extern const GameEntry driver_mk2;
+extern const GameEntry driver_mk2r32;
+extern const GameEntry driver_mk2r14;
+extern const GameEntry driver_hiimpact;
+extern const GameEntry driver_shimpact;
+extern const GameEntry driver_trog;
+extern const GameEntry driver_trog3;
+extern const GameEntry driver_trogp;
+extern const GameEntry driver_strkforc;
+extern const GameEntry driver_mkla1;
+extern const GameEntry driver_mkla2;
+extern const GameEntry driver_mkla3;
+extern const GameEntry driver_mkla4;
+extern const GameEntry driver_term2;
+extern const GameEntry driver_nbajam;
+extern const GameEntry driver_nbajamr2;
+extern const GameEntry driver_nbajamte;
 extern const GameEntry driver_rygar2;
 extern const GameEntry driver_rygarj;
 extern const GameEntry driver_gemini;
@@ -2162,5 +2189,32 @@ const GameEntry* const program_game_list[] = {
     &driver_atetrisb,
     &driver_atetcktl,
     &driver_atetckt2,
+    // The Midway TMS34010 boards
+    &driver_narc,
+    &driver_narc3,
+    &driver_smashtv,
+    &driver_smashtv6,
+    &driver_smashtv5,
+    &driver_smashtv4,
+    &driver_totcarn,
+    &driver_totcarnp,
+    &driver_mk,
+    &driver_mk2,
+    &driver_mk2r32,
+    &driver_mk2r14,
+    &driver_hiimpact,
+    &driver_shimpact,
+    &driver_trog,
+    &driver_trog3,
+    &driver_trogp,
+    &driver_strkforc,
+    &driver_mkla1,
+    &driver_mkla2,
+    &driver_mkla3,
+    &driver_mkla4,
+    &driver_term2,
+    &driver_nbajam,
+    &driver_nbajamr2,
+    &driver_nbajamte,
     nullptr,
 };
