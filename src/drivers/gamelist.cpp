@@ -153,6 +153,10 @@ extern const GameEntry driver_timeplt;
 extern const GameEntry driver_timepltc;
 extern const GameEntry driver_spaceplt;
 extern const GameEntry driver_psurge;
+// Konami boards III
+extern const GameEntry driver_rocnrope;
+extern const GameEntry driver_rocnropk;
+
 // The Track & Field board and its relatives
 extern const GameEntry driver_trackfld;
 extern const GameEntry driver_trackflc;
@@ -2120,5 +2124,8 @@ const GameEntry* const program_game_list[] = {
     &driver_sbasketb,
     &driver_yiear,
     &driver_yiear2,
+    // Konami boards III
+    &driver_rocnrope,
+    &driver_rocnropk,
     nullptr,
 };
