@@ -156,6 +156,10 @@ extern const GameEntry driver_psurge;
 // Konami boards III
 extern const GameEntry driver_rocnrope;
 extern const GameEntry driver_rocnropk;
+extern const GameEntry driver_circusc;
+extern const GameEntry driver_circusc2;
+extern const GameEntry driver_circuscc;
+extern const GameEntry driver_circusce;
 
 // The Track & Field board and its relatives
 extern const GameEntry driver_trackfld;
@@ -2127,5 +2131,9 @@ const GameEntry* const program_game_list[] = {
     // Konami boards III
     &driver_rocnrope,
     &driver_rocnropk,
+    &driver_circusc,
+    &driver_circusc2,
+    &driver_circuscc,
+    &driver_circusce,
     nullptr,
 };
