@@ -160,6 +160,8 @@ extern const GameEntry driver_circusc;
 extern const GameEntry driver_circusc2;
 extern const GameEntry driver_circuscc;
 extern const GameEntry driver_circusce;
+extern const GameEntry driver_tp84;
+extern const GameEntry driver_tp84a;
 
 // The Track & Field board and its relatives
 extern const GameEntry driver_trackfld;
@@ -2135,5 +2137,7 @@ const GameEntry* const program_game_list[] = {
     &driver_circusc2,
     &driver_circuscc,
     &driver_circusce,
+    &driver_tp84,
+    &driver_tp84a,
     nullptr,
 };
