@@ -12,28 +12,28 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
-uint8_t colour_byte(int i) { return i == 31 ? 0xFF : static_cast<uint8_t>(i * 41 + 7); }
-uint8_t sprite_lookup(int code, int pen) {
+uint8_t circusc_marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
+uint8_t circusc_colour_byte(int i) { return i == 31 ? 0xFF : static_cast<uint8_t>(i * 41 + 7); }
+uint8_t circusc_sprite_lookup(int code, int pen) {
     return static_cast<uint8_t>(0xA0 | (pen == 0 || pen == 7 ? 0 : 1 + (3 * code + pen + 5) % 15));
 }
-uint8_t char_lookup(int code, int pen) { return static_cast<uint8_t>(0x50 | ((3 * code + pen) & 15)); }
+uint8_t circusc_char_lookup(int code, int pen) { return static_cast<uint8_t>(0x50 | ((3 * code + pen) & 15)); }
 
 // Attributes, codes, sprite bank 0 and bank 1: copied to 0x3000-0x39FF.
-constexpr uint16_t TABLES = 0xC000;
+constexpr uint16_t CIRCUSC_TABLES = 0xC000;
 
 }  // namespace
 
 uint8_t circusc_char_pen(int code, int x, int y) {
     if (code >= 1 && code <= 3) return static_cast<uint8_t>(code);
-    if (code == 4) return marker(x, y);
+    if (code == 4) return circusc_marker(x, y);
     if (code == 258) return 9;
     return 0;
 }
 
 uint8_t circusc_sprite_pen(int code, int x, int y) {
     switch (code) {
-        case 1: return marker(x, y);
+        case 1: return circusc_marker(x, y);
         case 2: return 2;
         case 3: return 1;
         case 5: return 7;
@@ -43,8 +43,8 @@ uint8_t circusc_sprite_pen(int code, int x, int y) {
     }
 }
 
-uint32_t circusc_char_rgb(int code, int pen) { return konami_rgb(colour_byte(16 + (char_lookup(code, pen) & 15))); }
-uint32_t circusc_sprite_rgb(int code, int pen) { return konami_rgb(colour_byte(sprite_lookup(code, pen) & 15)); }
+uint32_t circusc_char_rgb(int code, int pen) { return konami_rgb(circusc_colour_byte(16 + (circusc_char_lookup(code, pen) & 15))); }
+uint32_t circusc_sprite_rgb(int code, int pen) { return konami_rgb(circusc_colour_byte(circusc_sprite_lookup(code, pen) & 15)); }
 
 M6809BoardScene circusc_program(const CircuscScene& s) {
     M6809BoardScene m;
@@ -56,7 +56,7 @@ M6809BoardScene circusc_program(const CircuscScene& s) {
     m.late_steps = s.late_steps;
     m.late_irq = s.late_irq;
     m.setup = [](M6809Emitter& e) {
-        e.ldx_imm(TABLES);
+        e.ldx_imm(CIRCUSC_TABLES);
         e.ldy_imm(0x3000);
         e.label("copy");
         e.indexed(0xA6, M6809Indexed::inc1(M6809Index::X));  // LDA ,X+
@@ -101,12 +101,12 @@ RegionImages circusc_images(const GameEntry* game, const CircuscScene& s, const 
         for (uint32_t o = 0; o < 0x400; o++)
             v[o] = static_cast<uint8_t>(tile_k(o) % 3 + 1), a[o] = static_cast<uint8_t>(tile_k(o) / 3);
     }
-    for (size_t i = 0; i < 0x400; i++) cpu[TABLES + i] = a[i], cpu[TABLES + 0x400 + i] = v[i];
+    for (size_t i = 0; i < 0x400; i++) cpu[CIRCUSC_TABLES + i] = a[i], cpu[CIRCUSC_TABLES + 0x400 + i] = v[i];
     for (int b = 0; b < 2; b++) {
         const std::vector<CircuscSprite>& list = b ? s.sprites1 : s.sprites0;
         for (size_t n = 0; n < 64; n++) {
             const CircuscSprite sp = n < list.size() ? list[n] : CircuscSprite{};
-            const size_t at = TABLES + 0x800 + 0x100 * b + 4 * n;
+            const size_t at = CIRCUSC_TABLES + 0x800 + 0x100 * b + 4 * n;
             cpu[at] = sp.code, cpu[at + 1] = sp.attr, cpu[at + 2] = sp.x, cpu[at + 3] = sp.y;
         }
     }
@@ -115,9 +115,9 @@ RegionImages circusc_images(const GameEntry* game, const CircuscScene& s, const 
     encode_graphics_set(images[MEMREGION_GFX1], list[0], circusc_char_pen);
     encode_graphics_set(images[MEMREGION_GFX2], list[1], circusc_sprite_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
-    for (int i = 0; i < 32; i++) prom[static_cast<size_t>(i)] = colour_byte(i);
-    for (int j = 0; j < 256; j++) prom[static_cast<size_t>(0x20 + j)] = sprite_lookup(j / 16, j % 16);
-    for (int k = 0; k < 256; k++) prom[static_cast<size_t>(0x120 + k)] = char_lookup(k / 16, k % 16);
+    for (int i = 0; i < 32; i++) prom[static_cast<size_t>(i)] = circusc_colour_byte(i);
+    for (int j = 0; j < 256; j++) prom[static_cast<size_t>(0x20 + j)] = circusc_sprite_lookup(j / 16, j % 16);
+    for (int k = 0; k < 256; k++) prom[static_cast<size_t>(0x120 + k)] = circusc_char_lookup(k / 16, k % 16);
     return images;
 }
 

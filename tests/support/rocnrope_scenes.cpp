@@ -11,25 +11,25 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
+uint8_t rocnrope_marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
 
-uint8_t colour_byte(int i) { return i == 31 ? 0xFF : static_cast<uint8_t>(i * 37 + 11); }
+uint8_t rocnrope_colour_byte(int i) { return i == 31 ? 0xFF : static_cast<uint8_t>(i * 37 + 11); }
 
 // The tables the program copies: attributes, codes, sprite RAM 2, sprite RAM.
-constexpr uint16_t TABLES = 0xC000;
+constexpr uint16_t ROCNROPE_TABLES = 0xC000;
 
 }  // namespace
 
 uint8_t rocnrope_char_pen(int code, int x, int y) {
     if (code >= 1 && code <= 3) return static_cast<uint8_t>(code);
-    if (code == 4) return marker(x, y);
+    if (code == 4) return rocnrope_marker(x, y);
     if (code == 258) return 9;
     return 0;
 }
 
 uint8_t rocnrope_sprite_pen(int code, int x, int y) {
     switch (code) {
-        case 1: return marker(x, y);
+        case 1: return rocnrope_marker(x, y);
         case 2: return 2;
         case 3: return 1;
         case 5: return 7;
@@ -42,7 +42,7 @@ uint8_t rocnrope_sprite_lookup(int code, int pen) {
 }
 uint8_t rocnrope_char_lookup(int code, int pen) { return static_cast<uint8_t>(0x50 | ((3 * code + pen) & 15)); }
 
-uint32_t rocnrope_colour(int i) { return konami_rgb(colour_byte(i)); }
+uint32_t rocnrope_colour(int i) { return konami_rgb(rocnrope_colour_byte(i)); }
 uint32_t rocnrope_char_rgb(int code, int pen) { return rocnrope_colour(rocnrope_char_lookup(code, pen) & 15); }
 uint32_t rocnrope_sprite_rgb(int code, int pen) { return rocnrope_colour(rocnrope_sprite_lookup(code, pen) & 15); }
 
@@ -61,8 +61,8 @@ M6809BoardScene rocnrope_program(const RocnropeScene& s) {
             uint16_t from, to, end;
         };
         int n = 0;
-        for (const Copy& c : {Copy{TABLES, 0x4800, 0x5000}, Copy{TABLES + 0x800, 0x4000, 0x4040},
-                              Copy{TABLES + 0x840, 0x4400, 0x4440}}) {
+        for (const Copy& c : {Copy{ROCNROPE_TABLES, 0x4800, 0x5000}, Copy{ROCNROPE_TABLES + 0x800, 0x4000, 0x4040},
+                              Copy{ROCNROPE_TABLES + 0x840, 0x4400, 0x4440}}) {
             const std::string loop = "copy" + std::to_string(n++);
             e.ldx_imm(c.from);
             e.ldy_imm(c.to);
@@ -87,11 +87,11 @@ RegionImages rocnrope_images(const GameEntry* game, const RocnropeScene& s, cons
         for (uint32_t o = 0; o < 0x400; o++)
             v[o] = static_cast<uint8_t>(tile_k(o) % 3 + 1), a[o] = static_cast<uint8_t>(tile_k(o) / 3);
     }
-    for (size_t i = 0; i < 0x400; i++) cpu[TABLES + i] = a[i], cpu[TABLES + 0x400 + i] = v[i];
+    for (size_t i = 0; i < 0x400; i++) cpu[ROCNROPE_TABLES + i] = a[i], cpu[ROCNROPE_TABLES + 0x400 + i] = v[i];
     for (size_t n = 0; n < 32; n++) {
         const RocnropeSprite sp = n < s.sprites.size() ? s.sprites[n] : RocnropeSprite{0, 0, 0x80, 0xF8};
-        cpu[TABLES + 0x800 + 2 * n] = sp.attr, cpu[TABLES + 0x801 + 2 * n] = sp.y;
-        cpu[TABLES + 0x840 + 2 * n] = sp.x, cpu[TABLES + 0x841 + 2 * n] = sp.code;
+        cpu[ROCNROPE_TABLES + 0x800 + 2 * n] = sp.attr, cpu[ROCNROPE_TABLES + 0x801 + 2 * n] = sp.y;
+        cpu[ROCNROPE_TABLES + 0x840 + 2 * n] = sp.x, cpu[ROCNROPE_TABLES + 0x841 + 2 * n] = sp.code;
     }
     // The second IRQ routine: INC ROCNROPE_ALT_COUNT + 1 (a 16-bit count's low byte); RTI.
     const uint8_t alt[] = {0x7C, ROCNROPE_ALT_COUNT >> 8, (ROCNROPE_ALT_COUNT & 0xFF) + 1, 0x3B};
@@ -101,7 +101,7 @@ RegionImages rocnrope_images(const GameEntry* game, const RocnropeScene& s, cons
     encode_graphics_set(images[MEMREGION_GFX1], list[0], rocnrope_char_pen);
     encode_graphics_set(images[MEMREGION_GFX2], list[1], rocnrope_sprite_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
-    for (int i = 0; i < 32; i++) prom[static_cast<size_t>(i)] = colour_byte(i);
+    for (int i = 0; i < 32; i++) prom[static_cast<size_t>(i)] = rocnrope_colour_byte(i);
     for (int j = 0; j < 256; j++) prom[static_cast<size_t>(0x20 + j)] = rocnrope_sprite_lookup(j / 16, j % 16);
     for (int k = 0; k < 256; k++) prom[static_cast<size_t>(0x120 + k)] = rocnrope_char_lookup(k / 16, k % 16);
     return images;

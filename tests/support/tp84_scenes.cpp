@@ -11,31 +11,31 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
-uint8_t red(int i) { return static_cast<uint8_t>(i & 15); }
-uint8_t green(int i) { return static_cast<uint8_t>(i >> 4); }
-uint8_t blue(int i) { return static_cast<uint8_t>((i * 7 + 3) & 15); }
-uint8_t char_lookup(int i) { return static_cast<uint8_t>((i * 5 + 3) & 15); }
-uint32_t gun(uint8_t b) { return 14u * (b & 1) + 31u * ((b >> 1) & 1) + 66u * ((b >> 2) & 1) + 144u * ((b >> 3) & 1); }
+uint8_t tp84_marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
+uint8_t tp84_red(int i) { return static_cast<uint8_t>(i & 15); }
+uint8_t tp84_green(int i) { return static_cast<uint8_t>(i >> 4); }
+uint8_t tp84_blue(int i) { return static_cast<uint8_t>((i * 7 + 3) & 15); }
+uint8_t tp84_char_lookup(int i) { return static_cast<uint8_t>((i * 5 + 3) & 15); }
+uint32_t tp84_gun(uint8_t b) { return 14u * (b & 1) + 31u * ((b >> 1) & 1) + 66u * ((b >> 2) & 1) + 144u * ((b >> 3) & 1); }
 
-uint8_t char_pen(int code, int x, int y) {
+uint8_t tp84_char_pen(int code, int x, int y) {
     if (code >= 1 && code <= 3) return static_cast<uint8_t>(code);
-    if (code == 4) return marker(x, y);
+    if (code == 4) return tp84_marker(x, y);
     if (code == 514) return 1;
     return 0;
 }
 
-uint8_t sprite_pen(int code, int x, int y) {
+uint8_t tp84_sprite_pen(int code, int x, int y) {
     switch (code) {
-        case 1: return marker(x, y);
+        case 1: return tp84_marker(x, y);
         case 2: return 2;
         case 3: return 15;
         default: return 0;
     }
 }
 
-constexpr uint16_t TABLES = 0xC000;   // four character RAMs, copied to 0x4000-0x4FFF
-constexpr uint16_t SPRITES = 0xD000;  // 376 bytes, copied to 0x5000-0x5177
+constexpr uint16_t TP84_TABLES = 0xC000;   // four character RAMs, copied to 0x4000-0x4FFF
+constexpr uint16_t TP84_SPRITES = 0xD000;  // 376 bytes, copied to 0x5000-0x5177
 
 }  // namespace
 
@@ -44,11 +44,11 @@ uint8_t tp84_sprite_lookup(int j) {
     return static_cast<uint8_t>(pen == 0 || pen == 15 ? 0 : 1 + (j * 3 + 1) % 15);
 }
 
-uint32_t tp84_colour(int i) { return gun(red(i)) << 16 | gun(green(i)) << 8 | gun(blue(i)); }
+uint32_t tp84_colour(int i) { return tp84_gun(tp84_red(i)) << 16 | tp84_gun(tp84_green(i)) << 8 | tp84_gun(tp84_blue(i)); }
 
 uint32_t tp84_char_rgb(int colour_code, int pen) {
     const int e = colour_code * 4 + pen;
-    return tp84_colour(char_lookup(e % 256) + 16 * (e / 256) + 128);
+    return tp84_colour(tp84_char_lookup(e % 256) + 16 * (e / 256) + 128);
 }
 
 uint32_t tp84_sprite_rgb(int colour_code, int pen) {
@@ -70,7 +70,7 @@ M6809BoardScene tp84_program(const Tp84Scene& s) {
             uint16_t from, to, end;
         };
         int n = 0;
-        for (const Copy& c : {Copy{TABLES, 0x4000, 0x5000}, Copy{SPRITES, 0x5000, 0x5178}}) {
+        for (const Copy& c : {Copy{TP84_TABLES, 0x4000, 0x5000}, Copy{TP84_SPRITES, 0x5000, 0x5178}}) {
             const std::string loop = "copy" + std::to_string(n++);
             e.ldx_imm(c.from);
             e.ldy_imm(c.to);
@@ -141,25 +141,25 @@ RegionImages tp84_images(const GameEntry* game, const Tp84Scene& s, const std::v
     }
     if (v2.size() != 0x400 || a2.size() != 0x400) v2.assign(0x400, 4), a2.assign(0x400, 9);
     for (size_t i = 0; i < 0x400; i++)
-        cpu[TABLES + i] = v[i], cpu[TABLES + 0x400 + i] = v2[i], cpu[TABLES + 0x800 + i] = a[i],
-                   cpu[TABLES + 0xC00 + i] = a2[i];
+        cpu[TP84_TABLES + i] = v[i], cpu[TP84_TABLES + 0x400 + i] = v2[i], cpu[TP84_TABLES + 0x800 + i] = a[i],
+                   cpu[TP84_TABLES + 0xC00 + i] = a2[i];
     for (size_t n = 0; n < 94; n++) {
         const Tp84Sprite sp = n < s.sprites.size() ? s.sprites[n] : Tp84Sprite{};
-        cpu[SPRITES + 4 * n] = sp.x, cpu[SPRITES + 4 * n + 1] = sp.code, cpu[SPRITES + 4 * n + 2] = sp.attr,
-                          cpu[SPRITES + 4 * n + 3] = sp.y;
+        cpu[TP84_SPRITES + 4 * n] = sp.x, cpu[TP84_SPRITES + 4 * n + 1] = sp.code, cpu[TP84_SPRITES + 4 * n + 2] = sp.attr,
+                          cpu[TP84_SPRITES + 4 * n + 3] = sp.y;
     }
     const std::vector<uint8_t> cpub = build_m6809_scene(tp84_cpub_program(s));
     for (size_t i = 0; i < cpub.size(); i++) images[MEMREGION_CPU2][0xE000 + i] = cpub[i];
     for (size_t i = 0; i < sound.size() && i < images[MEMREGION_CPU3].size(); i++) images[MEMREGION_CPU3][i] = sound[i];
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
-    encode_graphics_set(images[MEMREGION_GFX1], list[0], char_pen);
-    encode_graphics_set(images[MEMREGION_GFX2], list[1], sprite_pen);
+    encode_graphics_set(images[MEMREGION_GFX1], list[0], tp84_char_pen);
+    encode_graphics_set(images[MEMREGION_GFX2], list[1], tp84_sprite_pen);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (int i = 0; i < 256; i++) {
-        prom[static_cast<size_t>(i)] = red(i);
-        prom[static_cast<size_t>(0x100 + i)] = green(i);
-        prom[static_cast<size_t>(0x200 + i)] = blue(i);
-        prom[static_cast<size_t>(0x300 + i)] = char_lookup(i);
+        prom[static_cast<size_t>(i)] = tp84_red(i);
+        prom[static_cast<size_t>(0x100 + i)] = tp84_green(i);
+        prom[static_cast<size_t>(0x200 + i)] = tp84_blue(i);
+        prom[static_cast<size_t>(0x300 + i)] = tp84_char_lookup(i);
         prom[static_cast<size_t>(0x400 + i)] = tp84_sprite_lookup(i);
     }
     return images;
