@@ -162,6 +162,9 @@ extern const GameEntry driver_circuscc;
 extern const GameEntry driver_circusce;
 extern const GameEntry driver_tp84;
 extern const GameEntry driver_tp84a;
+extern const GameEntry driver_mikie;
+extern const GameEntry driver_mikiej;
+extern const GameEntry driver_mikiehs;
 
 // The Track & Field board and its relatives
 extern const GameEntry driver_trackfld;
@@ -2139,5 +2142,8 @@ const GameEntry* const program_game_list[] = {
     &driver_circusce,
     &driver_tp84,
     &driver_tp84a,
+    &driver_mikie,
+    &driver_mikiej,
+    &driver_mikiehs,
     nullptr,
 };
