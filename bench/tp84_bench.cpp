@@ -1,8 +1,8 @@
-// Whole-machine speed of the Time Pilot '84 board (three CPUs, 100 slices a frame): the
-// synthetic program (both layers, scrolled, 94 sprites) and a sound
-// program playing a filtered SN76496 tone, run headless through the launcher with
-// frame skipping and throttling off and sound on, reported as emulated
-// frames per second.
+// Whole-machine speed of the Time Pilot '84 board (three CPUs, 100 slices a
+// frame): the synthetic program (both layers, scrolled, 94 sprites) and a
+// sound program playing a filtered SN76496 tone, run headless through the
+// launcher with frame skipping and throttling off and sound on, reported as
+// emulated frames per second.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -23,7 +23,8 @@ void BM_Tp84Frames(benchmark::State& state) {
     vt::Tp84Scene scene;
     scene.scroll_x = 40, scene.scroll_y = 24;
     for (int i = 0; i < 94; i++)
-        scene.sprites.push_back({static_cast<uint8_t>(10 + 2 * i), static_cast<uint8_t>(1 + i % 2), static_cast<uint8_t>(0x40 | (i & 15)),
+        scene.sprites.push_back({static_cast<uint8_t>(10 + 2 * i), static_cast<uint8_t>(1 + i % 2),
+                                 static_cast<uint8_t>(0x40 | (i & 15)),
                                  static_cast<uint8_t>(30 + 2 * i)});
     const vt::RegionImages images = vt::tp84_images(game_list[vt::find_game("tp84")], scene,
                                                     vt::tp84_sound_program(2, 0x100, 0xA100));

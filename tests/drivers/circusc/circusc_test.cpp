@@ -78,7 +78,9 @@ TEST(CircuscScreen, BankBitChoosesTheSpritesAndBit5ReachesCodes256To383) {
         s.sprites1 = {{3, 4, 100, 60}, {4, 0x20 | 5, 40, 120}, {0xFF, 0x20 | 6, 160, 120}, {1, 0x40 | 7, 40, 160}};
         RunResult r = run_circusc(s, 6);
         const bool second = ((c.late_bank >= 0 ? c.late_bank : c.bank) & 1) != 0;
-        auto at = [&](int x, int y) { return c.flip ? r.rgb(240 - x + 15 - 4, 240 - y + 15 - 4) : r.rgb(x + 4, y + 4); };
+        auto at = [&](int x, int y) {
+            return c.flip ? r.rgb(240 - x + 15 - 4, 240 - y + 15 - 4) : r.rgb(x + 4, y + 4);
+        };
         const std::string what = "bank " + std::to_string(c.bank) + " flip " + std::to_string(c.flip);
         EXPECT_EQ(at(100, 60), second ? circusc_sprite_rgb(4, 1) : circusc_sprite_rgb(3, 2)) << what;
         if (!second) continue;

@@ -97,7 +97,9 @@ TEST(RocnropeScreen, MarkerFlipsCodeBit8AndSpriteFlips) {
                      {80, 5, 0x80 | 4, 150}};         // see-through: sprite 1 shows under it
         RunResult r = run_rocnrope(s);
         // The marker's top-left pixel: flipped, the cell turns and its flips invert.
-        auto cell = [&](int col, int row) { return flip ? std::pair{8 * (31 - col), 8 * (31 - row)} : std::pair{8 * col, 8 * row}; };
+        auto cell = [&](int col, int row) {
+            return flip ? std::pair{8 * (31 - col), 8 * (31 - row)} : std::pair{8 * col, 8 * row};
+        };
         auto [x0, y0] = cell(0, 2);
         EXPECT_EQ(r.rgb(flip ? x0 + 7 : x0, flip ? y0 + 7 : y0), rocnrope_char_rgb(3, 3)) << flip;
         EXPECT_EQ(r.rgb(flip ? x0 : x0 + 7, flip ? y0 + 7 : y0), rocnrope_char_rgb(3, 1)) << flip;
