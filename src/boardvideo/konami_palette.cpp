@@ -1,7 +1,8 @@
 // Konami colour-PROM palette. Each gun sums its bits weighted 33, 71 and 151
 // (blue has only the upper two), so a PROM byte of 0xFF is (255, 255, 222).
 // The lookups follow the colours in the PROM: first the sprite set's entries,
-// then the character set's, each a low nibble. Reads past the PROM region
+// then the character set's, each a low nibble (the characters' plus an
+// offset, 0x10 on most boards). Reads past the PROM region
 // read 0xFF, as an unprogrammed PROM does, and are never taken from beyond
 // it.
 #include "boardvideo/konami_palette.h"
@@ -18,6 +19,11 @@ uint8_t gun(int b0, int b1, int b2) { return static_cast<uint8_t>(33 * b0 + 71 *
 }  // namespace
 
 void konami_prom_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) {
+    konami_prom_palette_setup(palette, colortable, color_prom, 0x10);
+}
+
+void konami_prom_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom,
+                               uint16_t char_offset) {
     if (!color_prom || !Machine || !Machine->drv) return;
     const MachineDescription* drv = Machine->drv;
     const int32_t length = memory_region_size(MEMREGION_PROMS);
@@ -40,5 +46,5 @@ void konami_prom_palette_setup(uint8_t* palette, uint16_t* colortable, const uin
     };
     for (int32_t j = 0; j < entries(list[1]); j++) store(list[1].color_codes_start + j, prom(at++) & 0x0F);
     for (int32_t k = 0; k < entries(list[0]); k++)
-        store(list[0].color_codes_start + k, static_cast<uint16_t>((prom(at++) & 0x0F) + 0x10));
+        store(list[0].color_codes_start + k, static_cast<uint16_t>((prom(at++) & 0x0F) + char_offset));
 }

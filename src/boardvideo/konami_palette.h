@@ -6,3 +6,7 @@
 #include <cstdint>
 
 void konami_prom_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom);
+// The same with the characters' lookup values offset by `char_offset` in
+// place of 0x10 (0: characters share the sprites' 16 colours).
+void konami_prom_palette_setup(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom,
+                               uint16_t char_offset);

@@ -153,6 +153,19 @@ extern const GameEntry driver_timeplt;
 extern const GameEntry driver_timepltc;
 extern const GameEntry driver_spaceplt;
 extern const GameEntry driver_psurge;
+// Konami boards III
+extern const GameEntry driver_rocnrope;
+extern const GameEntry driver_rocnropk;
+extern const GameEntry driver_circusc;
+extern const GameEntry driver_circusc2;
+extern const GameEntry driver_circuscc;
+extern const GameEntry driver_circusce;
+extern const GameEntry driver_tp84;
+extern const GameEntry driver_tp84a;
+extern const GameEntry driver_mikie;
+extern const GameEntry driver_mikiej;
+extern const GameEntry driver_mikiehs;
+
 // The Track & Field board and its relatives
 extern const GameEntry driver_trackfld;
 extern const GameEntry driver_trackflc;
@@ -2216,5 +2229,17 @@ const GameEntry* const program_game_list[] = {
     &driver_nbajam,
     &driver_nbajamr2,
     &driver_nbajamte,
+    // Konami boards III
+    &driver_rocnrope,
+    &driver_rocnropk,
+    &driver_circusc,
+    &driver_circusc2,
+    &driver_circuscc,
+    &driver_circusce,
+    &driver_tp84,
+    &driver_tp84a,
+    &driver_mikie,
+    &driver_mikiej,
+    &driver_mikiehs,
     nullptr,
 };
