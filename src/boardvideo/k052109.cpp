@@ -231,6 +231,7 @@ void K052109_w(int offset, int data) {
 }
 
 void K052109_set_rom_readback(int state) { chip.rmrd = state; }
+bool K052109_rom_readback_on() { return chip.rmrd != 0; }
 
 void K052109_update_layers() {
     if (!chip.ram) return;

@@ -21,6 +21,7 @@ void K052109_vh_stop();
 int K052109_r(int offset);
 void K052109_w(int offset, int data);
 void K052109_set_rom_readback(int state);
+bool K052109_rom_readback_on();
 void K052109_update_layers();
 void K052109_draw_layer(Bitmap* bitmap, int layer, int flags);
 int K052109_irq_enabled();
