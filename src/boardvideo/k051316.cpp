@@ -180,10 +180,16 @@ void K051316_update_0() { K051316_update(0); }
 void K051316_update_1() { K051316_update(1); }
 void K051316_update_2() { K051316_update(2); }
 
+static bool force_general = false;
+
 // Every visible pixel is mapped through the start point and the two
 // increment vectors (11 fraction bits). Pixels are read from the layer's
 // painted image and written to the bitmap in game coordinates, so the
-// machine orientation is applied by the pixel access routines.
+// machine orientation is applied by the pixel access routines. Without
+// rotation or wraparound a row has one source row (tested once) and its
+// source columns move one way, so the in-range columns are found first and
+// the row stops at the first column past the map; at exactly one source
+// pixel per screen pixel the columns are simply counted.
 void K051316_draw(int instance, Bitmap* bitmap) {
     if (!valid(instance) || !bitmap || !Machine->drv) return;
     const Instance& c = chips[instance];
@@ -194,26 +200,54 @@ void K051316_draw(int instance, Bitmap* bitmap) {
     const ClipRect& area = Machine->drv->visible_area;
     Bitmap* source = c.map->pixmap;
     const uint32_t transparent = transparent_platform_pen;
+    const PixelReadFn read = pixel_read_current;
+    const PixelPlotFn plot = pixel_plot_current;
+    const bool general = force_general || c.wrap || incxy != 0 || incyx != 0;
+
     for (int y = area.min_y; y <= area.max_y; y++) {
         const int32_t ry = y - c.dy - 16;
-        for (int x = area.min_x; x <= area.max_x; x++) {
-            const int32_t rx = x - c.dx - 89;
-            const uint32_t u = static_cast<uint32_t>(startx + rx * incxx + ry * incyx);
-            const uint32_t v = static_cast<uint32_t>(starty + rx * incxy + ry * incyy);
-            int sx, sy;
-            if (c.wrap) {
-                sx = static_cast<int>((u >> 11) & 0x1FF);
-                sy = static_cast<int>((v >> 11) & 0x1FF);
-            } else {
-                if (u > 0xFFFFF || v > 0xFFFFF) continue;
-                sx = static_cast<int>(u >> 11);
-                sy = static_cast<int>(v >> 11);
+        if (general) {
+            for (int x = area.min_x; x <= area.max_x; x++) {
+                const int32_t rx = x - c.dx - 89;
+                const uint32_t u = static_cast<uint32_t>(startx + rx * incxx + ry * incyx);
+                const uint32_t v = static_cast<uint32_t>(starty + rx * incxy + ry * incyy);
+                int sx, sy;
+                if (c.wrap) {
+                    sx = static_cast<int>((u >> 11) & 0x1FF);
+                    sy = static_cast<int>((v >> 11) & 0x1FF);
+                } else {
+                    if (u > 0xFFFFF || v > 0xFFFFF) continue;
+                    sx = static_cast<int>(u >> 11);
+                    sy = static_cast<int>(v >> 11);
+                }
+                const uint32_t pen = read(source, sx, sy);
+                if (pen != transparent) plot(bitmap, x, y, pen);
             }
-            const uint32_t pen = pixel_read_current(source, sx, sy);
-            if (pen != transparent) pixel_plot_current(bitmap, x, y, pen);
+            continue;
+        }
+        const uint32_t v = static_cast<uint32_t>(starty + ry * incyy);
+        if (v > 0xFFFFF) continue;
+        const int sy = static_cast<int>(v >> 11);
+        int x = area.min_x;
+        uint32_t u = static_cast<uint32_t>(startx + (x - c.dx - 89) * incxx);
+        while (x <= area.max_x && u > 0xFFFFF) {  // leading columns left of or right of the map
+            x++;
+            u += static_cast<uint32_t>(incxx);
+        }
+        if (incxx == 0x800) {
+            for (int sx = static_cast<int>(u >> 11); x <= area.max_x && sx <= 511; x++, sx++) {
+                const uint32_t pen = read(source, sx, sy);
+                if (pen != transparent) plot(bitmap, x, y, pen);
+            }
+            continue;
+        }
+        for (; x <= area.max_x && u <= 0xFFFFF; x++, u += static_cast<uint32_t>(incxx)) {
+            const uint32_t pen = read(source, static_cast<int>(u >> 11), sy);
+            if (pen != transparent) plot(bitmap, x, y, pen);
         }
     }
 }
+void K051316_force_general_path(bool on) { force_general = on; }
 void K051316_draw_0(Bitmap* b) { K051316_draw(0, b); }
 void K051316_draw_1(Bitmap* b) { K051316_draw(1, b); }
 void K051316_draw_2(Bitmap* b) { K051316_draw(2, b); }
@@ -227,4 +261,5 @@ void K051316_reset_for_tests() {
     }
     std::memset(ctrl, 0, sizeof ctrl);
     selected = 0;
+    force_general = false;
 }

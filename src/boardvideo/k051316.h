@@ -53,5 +53,8 @@ void K051316_draw_2(Bitmap* bitmap);
 
 struct Tilemap;
 Tilemap* K051316_tilemap(int instance);
+// Test-only: every draw takes the per-pixel path, so the shortcut paths
+// can be compared with it.
+void K051316_force_general_path(bool on);
 // Test-only: control bytes of every instance back to 0.
 void K051316_reset_for_tests();

@@ -149,6 +149,30 @@ TEST_F(K051316, OrientationsShowTheSameGamePicture) {
     EXPECT_EQ(read_game(screen, W, H), plain);
 }
 
+TEST_F(K051316, UnrotatedShortcutsMatchThePerPixelPath) {
+    struct Case {
+        int startx, incxx, dx;
+    };
+    // Unscaled (also shifted left and right), half width, mirrored.
+    const Case cases[] = {{0, 0x800, 0}, {0x40, 0x800, -30}, {0, 0x800, 200}, {0, 0x1000, 0}, {0x7F8, -0x800, 0},
+                          {0x100, 0x600, 5}, {0xC00, 0x800, 0}, {0xC00, 0x600, 0}};
+    for (uint32_t o : {0u, ORIENTATION_SWAP_XY | ORIENTATION_FLIP_X}) {
+        stop();
+        begin(o);
+        for (const Case& c : cases) {
+            ctrl16(0, c.startx);
+            ctrl16(2, c.incxx);
+            K051316_set_offset(0, c.dx, 0);
+            K051316_force_general_path(false);
+            draw();
+            const std::vector<uint32_t> fast = read_game(screen, W, H);
+            K051316_force_general_path(true);
+            draw();
+            EXPECT_EQ(read_game(screen, W, H), fast) << "orientation " << o << " incxx " << c.incxx;
+        }
+    }
+}
+
 TEST_F(K051316, RomReadbackBanksHalvesFor4BitsAndIsRefusedByByte14) {
     begin();
     const uint8_t* rom = memory_region_base(REGION);
