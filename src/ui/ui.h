@@ -104,6 +104,8 @@ int32_t ui_is_setup_menu_shown();
 int32_t ui_is_slider_shown();
 // Frames the current message is still to be shown.
 int32_t ui_message_frames_left();
+// The text of the current message.
+const char* ui_message_text();
 // Forgets what carries from one game to the next (the pending message, the
 // menu and slider panel states, the profiler switch), as at program start.
 void ui_frame_state_reset();

@@ -158,5 +158,6 @@ void ui_message_printf(const char* format, ...) {
 int32_t ui_is_setup_menu_shown() { return ui.setup_menu; }
 int32_t ui_is_slider_shown() { return ui.sliders; }
 int32_t ui_message_frames_left() { return ui.message_frames; }
+const char* ui_message_text() { return ui.message; }
 
 void ui_frame_state_reset() { ui = UiState{}; }
