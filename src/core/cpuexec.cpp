@@ -44,6 +44,11 @@ namespace {
 // Set once the high scores of the current reset period were saved, so that a
 // reset and a quit (or two resets) in one frame save them only once.
 bool hiscores_finished = false;
+// Set while the CPUs have not yet been reset in this machine: the first reset
+// gives every core a clean register set, a core that runs one CPU alone
+// (and so keeps its registers in place) included, so that nothing, an
+// interrupt input held at the end of the last game say, carries over.
+bool contexts_fresh = false;
 
 const MachineDescription& drv() { return *Machine->drv; }
 
@@ -96,6 +101,7 @@ bool allocate_contexts() {
             irq_line_vector[k][line] = rs.ops->default_vector;
         }
     }
+    contexts_fresh = true;
     return true;
 }
 
@@ -129,13 +135,14 @@ void reset_sequence() {
     for (int n = 0; n < cpu_count; n++) {
         CpuRunState& rs = cpu_run_state[n];
         switch_memory_context(n);
-        if (rs.save_context) rs.ops->set_context(rs.context);
+        if (rs.save_context || contexts_fresh) rs.ops->set_context(rs.context);
         active_cpu = n;
         rs.ops->reset(drv().cpu[n].reset_param);
         rs.ops->set_irq_callback(irq_ack_callback_for(n));
         if (rs.save_context) rs.ops->get_context(rs.context);
         rs.total_cycles = 0;
     }
+    contexts_fresh = false;
 
     vblank_reset();
     current_frame = 0;
