@@ -1059,6 +1059,11 @@ extern const GameEntry driver_pandoras;
 extern const GameEntry driver_gyruss;
 extern const GameEntry driver_gyrussce;
 extern const GameEntry driver_venus;
+// Konami boards IV
+extern const GameEntry driver_gberet;
+extern const GameEntry driver_rushatck;
+extern const GameEntry driver_gberetb;
+extern const GameEntry driver_mrgoemon;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2120,5 +2125,10 @@ const GameEntry* const program_game_list[] = {
     &driver_sbasketb,
     &driver_yiear,
     &driver_yiear2,
+    // Konami boards IV
+    &driver_gberet,
+    &driver_rushatck,
+    &driver_gberetb,
+    &driver_mrgoemon,
     nullptr,
 };
