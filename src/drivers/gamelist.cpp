@@ -1064,6 +1064,8 @@ extern const GameEntry driver_gberet;
 extern const GameEntry driver_rushatck;
 extern const GameEntry driver_gberetb;
 extern const GameEntry driver_mrgoemon;
+extern const GameEntry driver_kicker;
+extern const GameEntry driver_shaolins;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2130,5 +2132,7 @@ const GameEntry* const program_game_list[] = {
     &driver_rushatck,
     &driver_gberetb,
     &driver_mrgoemon,
+    &driver_kicker,
+    &driver_shaolins,
     nullptr,
 };
