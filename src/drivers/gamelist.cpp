@@ -1066,6 +1066,7 @@ extern const GameEntry driver_gberetb;
 extern const GameEntry driver_mrgoemon;
 extern const GameEntry driver_kicker;
 extern const GameEntry driver_shaolins;
+extern const GameEntry driver_pingpong;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2134,5 +2135,6 @@ const GameEntry* const program_game_list[] = {
     &driver_mrgoemon,
     &driver_kicker,
     &driver_shaolins,
+    &driver_pingpong,
     nullptr,
 };
