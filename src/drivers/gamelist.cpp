@@ -1067,6 +1067,7 @@ extern const GameEntry driver_mrgoemon;
 extern const GameEntry driver_kicker;
 extern const GameEntry driver_shaolins;
 extern const GameEntry driver_pingpong;
+extern const GameEntry driver_jailbrek;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2136,5 +2137,6 @@ const GameEntry* const program_game_list[] = {
     &driver_kicker,
     &driver_shaolins,
     &driver_pingpong,
+    &driver_jailbrek,
     nullptr,
 };
