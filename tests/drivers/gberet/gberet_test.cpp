@@ -190,3 +190,19 @@ TEST(GberetFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GberetFamily, EachInitSetsTheBootlegFlagSoAKonamiRunAfterTheBootlegDrawsItsOwnSprites) {
+    GberetScene s;
+    s.sprites = {{1, 3, 40, 60}};
+    run(s, "gberetb", 2);
+    EXPECT_EQ(gberet_bootleg, 1);
+    RunOptions ro;
+    ro.frames = 3;
+    RunResult r = run_game("gberet", gberet_images("gberet", s), ro);  // no test reset in between
+    EXPECT_EQ(gberet_bootleg, 0);
+    EXPECT_EQ(r.rgb(45, 65), gberet_sprite_rgb(3, 2));
+}
+
+}  // namespace
