@@ -356,9 +356,8 @@ extern const GameEntry driver_gberet = {"gberet", &driver_root, "gberet", "Green
                                         &machine_gberet, input_ports_gberet, gberet_game_init, rom_gberet, 0};
 extern const GameEntry driver_rushatck = {"gberet", &driver_gberet, "rushatck", "Rush'n Attack", "1985", "Konami",
                                           &machine_gberet, input_ports_gberet, gberet_game_init, rom_rushatck, 0};
-extern const GameEntry driver_gberetb = {"gberet",         &driver_gberet,     "gberetb",         "Green Beret (bootleg)",
-                                         "1985",           "bootleg",          &machine_gberetb,  input_ports_gberetb,
-                                         gberetb_game_init, rom_gberetb,       0};
-extern const GameEntry driver_mrgoemon = {"gberet",  &driver_root,       "mrgoemon",        "Mr. Goemon (Japan)",
-                                          "1986",    "Konami",           &machine_mrgoemon, input_ports_mrgoemon,
-                                          gberet_game_init, rom_mrgoemon, 0};
+extern const GameEntry driver_gberetb = {"gberet", &driver_gberet, "gberetb", "Green Beret (bootleg)", "1985",
+                                         "bootleg", &machine_gberetb, input_ports_gberetb, gberetb_game_init,
+                                         rom_gberetb, 0};
+extern const GameEntry driver_mrgoemon = {"gberet", &driver_root, "mrgoemon", "Mr. Goemon (Japan)", "1986", "Konami",
+                                          &machine_mrgoemon, input_ports_mrgoemon, gberet_game_init, rom_mrgoemon, 0};
