@@ -1120,6 +1120,15 @@ extern const GameEntry driver_pandoras;
 extern const GameEntry driver_gyruss;
 extern const GameEntry driver_gyrussce;
 extern const GameEntry driver_venus;
+// Konami boards IV
+extern const GameEntry driver_gberet;
+extern const GameEntry driver_rushatck;
+extern const GameEntry driver_gberetb;
+extern const GameEntry driver_mrgoemon;
+extern const GameEntry driver_kicker;
+extern const GameEntry driver_shaolins;
+extern const GameEntry driver_pingpong;
+extern const GameEntry driver_jailbrek;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2241,5 +2250,14 @@ const GameEntry* const program_game_list[] = {
     &driver_mikie,
     &driver_mikiej,
     &driver_mikiehs,
+    // Konami boards IV
+    &driver_gberet,
+    &driver_rushatck,
+    &driver_gberetb,
+    &driver_mrgoemon,
+    &driver_kicker,
+    &driver_shaolins,
+    &driver_pingpong,
+    &driver_jailbrek,
     nullptr,
 };
