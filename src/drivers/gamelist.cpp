@@ -1059,6 +1059,11 @@ extern const GameEntry driver_pandoras;
 extern const GameEntry driver_gyruss;
 extern const GameEntry driver_gyrussce;
 extern const GameEntry driver_venus;
+// Konami boards V
+extern const GameEntry driver_jackal;
+extern const GameEntry driver_topgunr;
+extern const GameEntry driver_jackalj;
+extern const GameEntry driver_topgunbl;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2120,5 +2125,10 @@ const GameEntry* const program_game_list[] = {
     &driver_sbasketb,
     &driver_yiear,
     &driver_yiear2,
+    // Konami boards V
+    &driver_jackal,
+    &driver_topgunr,
+    &driver_jackalj,
+    &driver_topgunbl,
     nullptr,
 };
