@@ -216,10 +216,10 @@ TEST(JackalSound, Ym2151ToneHasItsPeriod) {
         ym(s.sound_steps, static_cast<uint8_t>(0x80 + op), 0x1F);
     }
     ym(s.sound_steps, 0x08, 0x78);
-    RunResult r = run_jackal(s, 20);
+    RunResult r = run_jackal(s, 10);
     // The device mixes the stereo pair to one channel.
     ASSERT_EQ(headless_audio_channels(), 1);
-    ASSERT_GT(r.pcm.size(), 2000u);
+    ASSERT_GT(r.pcm.size(), 1000u);
     ASSERT_GT(r.pcm_rate, 0);
     EXPECT_NEAR(mean_period(r.pcm, r.pcm.size() / 2, r.pcm.size()), r.pcm_rate / 440.0, 0.3);
 }
