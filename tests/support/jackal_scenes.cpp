@@ -89,8 +89,8 @@ M6809BoardScene jackal_sound_program(const JackalScene& s) {
     return m;
 }
 
-RegionImages jackal_images(const JackalScene& s) {
-    const GameEntry* game = game_list[find_game("jackal")];
+RegionImages jackal_images(const JackalScene& s, const char* name) {
+    const GameEntry* game = game_list[find_game(name)];
     RegionImages images = blank_regions(game);
     const std::vector<uint8_t> a = build_m6809_scene(jackal_main_program(s));
     const std::vector<uint8_t> b = build_m6809_scene(jackal_sound_program(s));

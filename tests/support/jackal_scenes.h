@@ -35,6 +35,7 @@ std::vector<M6809Step> jackal_sprite(uint16_t base, int n, uint8_t b0, uint8_t b
 
 M6809BoardScene jackal_main_program(const JackalScene& s);
 M6809BoardScene jackal_sound_program(const JackalScene& s);
-RegionImages jackal_images(const JackalScene& s);
+// For "jackal" or for "topgunbl", whose graphics ROMs are laid out apart.
+RegionImages jackal_images(const JackalScene& s, const char* game = "jackal");
 
 }  // namespace vt

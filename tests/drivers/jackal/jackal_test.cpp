@@ -27,7 +27,7 @@ using namespace vt;
 RunResult run_jackal(const JackalScene& s, int frames = 5, RunOptions ro = {}, const char* game = "jackal") {
     jackal_reset_state();
     ro.frames = frames;
-    RunResult r = run_game(game, jackal_images(s), ro);
+    RunResult r = run_game(game, jackal_images(s, game), ro);
     EXPECT_EQ(r.result, 0) << r.output;
     return r;
 }
@@ -254,6 +254,17 @@ TEST(JackalScreen, PaletteRamColoursAtEightAndSixteenBits) {
         EXPECT_EQ(r.rgb(80, 80), tile_rgb(15)) << depth;
         EXPECT_EQ(r.rgb(84, 84), tile_rgb(jackal_tile_pen(1, 4, 4))) << depth;
     }
+}
+
+TEST(JackalScreen, TheBootlegDecodesItsOwnGraphicsLayout) {
+    JackalScene s;
+    add(s.main_steps, jackal_cell(10, 10, 0x03, 0x00));
+    add(s.main_steps, jackal_sprite(0x3000, 0, 0x12, 0x00, 100, 100, 0x00));
+    RunResult r = run_jackal(s, 4, {}, "topgunbl");
+    EXPECT_EQ(r.rgb(80, 80), tile_rgb(15));
+    EXPECT_EQ(r.rgb(84, 84), tile_rgb(jackal_tile_pen(3, 4, 4)));
+    EXPECT_EQ(r.rgb(102, 102), sprite_rgb(4 * 0x12));
+    EXPECT_EQ(r.rgb(110, 110), sprite_rgb(4 * 0x12 + 3));
 }
 
 TEST(JackalFamily, EverySetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
