@@ -1064,6 +1064,8 @@ extern const GameEntry driver_jackal;
 extern const GameEntry driver_topgunr;
 extern const GameEntry driver_jackalj;
 extern const GameEntry driver_topgunbl;
+extern const GameEntry driver_finalizr;
+extern const GameEntry driver_finalizb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2130,5 +2132,7 @@ const GameEntry* const program_game_list[] = {
     &driver_topgunr,
     &driver_jackalj,
     &driver_topgunbl,
+    &driver_finalizr,
+    &driver_finalizb,
     nullptr,
 };
