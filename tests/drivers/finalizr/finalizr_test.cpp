@@ -154,7 +154,12 @@ TEST(FinalizrScreen, SpriteShapesFollowTheFlipsAndTheLastSpriteReadsOnPastItsRam
     // Record 102 (offset 510): b0, b1 at 0x31FE; y, x, b4 at 0x3200.
     add(s.steps, {step_write(0x31FE, 0x18), step_write(0x31FF, 0x00), step_write(0x3200, 150), step_write(0x3201, 200),
                   step_write(0x3202, 0x0C)});
+    // x bit 8 weighs -256: a 32 x 32 at b3 0xF8 starts at x 8, under the strip
+    // up to x 23; its right column (code + 1) shows from x 24.
+    add(s.steps, finalizr_sprite(0x3000, 3, 0x28, 0x00, 180, 0xF8, 0x11));
     RunResult r = run_finalizr(s, 4);
+    EXPECT_EQ(r.rgb(24, 180), finalizr_sprite_rgb(0, 15));
+    EXPECT_EQ(r.rgb(28, 200), finalizr_sprite_rgb(0, finalizr_pen(4 * 0x2B, 4, 4)));
     EXPECT_EQ(r.rgb(48, 40), finalizr_sprite_rgb(0, 15));
     EXPECT_EQ(r.rgb(52, 44), finalizr_sprite_rgb(0, finalizr_pen(0x40, 4, 4)));
     EXPECT_EQ(r.rgb(60, 44), finalizr_sprite_rgb(0, finalizr_pen(0x41, 4, 4)));
