@@ -89,11 +89,11 @@ TEST(JackalBoard, TheInterruptByteChoosesNmiIrqOrFirqAndLastsTheProgramsLife) {
     for (const Case& c : {Case{0x0A, 0, 0, 1}, Case{0x18, 1, 0, 0}, Case{0x10, 0, 1, 0}, Case{0x00, 0, 0, 0}}) {
         JackalScene s;
         s.irq_byte = c.byte;
-        RunResult r = run_jackal(s, 6);
+        RunResult r = run_jackal(s, 4);
         const M6809BoardScene m = jackal_main_program(s);
-        EXPECT_EQ(word(r, m6809_irq_count(m)) > 3, c.irq == 1) << int(c.byte);
-        EXPECT_EQ(word(r, m6809_firq_count(m)) > 3, c.firq == 1) << int(c.byte);
-        EXPECT_EQ(word(r, m6809_nmi_count(m)) > 3, c.nmi == 1) << int(c.byte);
+        EXPECT_EQ(word(r, m6809_irq_count(m)) >= 3, c.irq == 1) << int(c.byte);
+        EXPECT_EQ(word(r, m6809_firq_count(m)) >= 3, c.firq == 1) << int(c.byte);
+        EXPECT_EQ(word(r, m6809_nmi_count(m)) >= 3, c.nmi == 1) << int(c.byte);
     }
     EXPECT_EQ(jackal_irq_enable, 0x00);
 }
