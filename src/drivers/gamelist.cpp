@@ -1129,6 +1129,13 @@ extern const GameEntry driver_kicker;
 extern const GameEntry driver_shaolins;
 extern const GameEntry driver_pingpong;
 extern const GameEntry driver_jailbrek;
+// Konami boards V
+extern const GameEntry driver_jackal;
+extern const GameEntry driver_topgunr;
+extern const GameEntry driver_jackalj;
+extern const GameEntry driver_topgunbl;
+extern const GameEntry driver_finalizr;
+extern const GameEntry driver_finalizb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2259,5 +2266,12 @@ const GameEntry* const program_game_list[] = {
     &driver_shaolins,
     &driver_pingpong,
     &driver_jailbrek,
+    // Konami boards V
+    &driver_jackal,
+    &driver_topgunr,
+    &driver_jackalj,
+    &driver_topgunbl,
+    &driver_finalizr,
+    &driver_finalizb,
     nullptr,
 };
