@@ -1,8 +1,9 @@
-// Whole-machine speed of the Real Ghostbusters board: the synthetic scene
-// (a quarter of the playfield and text words, 128 wide sprites) with the
-// audio 6502 playing an SSG tone, run headless through the launcher with
-// frame skipping and throttling off and sound on, reported as emulated
-// frames per second.
+// Whole-machine speed of Data East's 8-bit boards: the synthetic scenes
+// (playfield and text words filled, 128 sprites) with the audio 6502
+// playing an SSG tone, run headless through the launcher with frame
+// skipping and throttling off and sound on, reported as emulated frames
+// per second: the Real Ghostbusters board, and Last Mission's two 6809s
+// interleaved 200 times a frame, interrupting each other by turns.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -23,6 +24,15 @@ void BM_GhostbFrames(benchmark::State& state) {
     benchframes::run_frames(state, "ghostb", vt::dec8::regions(s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_GhostbFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LastmissFrames(benchmark::State& state) {
+    vt::dec8::BoardScene s;
+    s.game = "lastmiss";
+    s.busy = true;
+    s.ping_pong = state.range(1) != 0;
+    benchframes::run_frames(state, "lastmiss", vt::dec8::board_regions(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LastmissFrames)->Args({2900, 0})->Args({2900, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/gfxtypes.h"
 
 extern uint8_t* ghostb_row_scroll;
+extern uint8_t* srdarwin_bgvideoram;
 
 // Tests: the playfield registers back to their start values.
 void dec8_reset_state();
@@ -25,6 +26,24 @@ void dec8_pf_w(uint32_t offset, uint32_t data);
 void dec8_pf2_control_log_w(uint32_t offset, uint32_t data);
 void dec8_pf2_scroll_w(uint32_t offset, uint32_t data);
 
+void dec8_pf1_control_w(uint32_t offset, uint32_t data);
+void dec8_pf2_control_w(uint32_t offset, uint32_t data);
+void dec8_pf2_scroll_x_w(uint32_t offset, uint32_t data);
+void dec8_pf2_scroll_y_w(uint32_t offset, uint32_t data);
+void gondo_scroll_w(uint32_t offset, uint32_t data);
+void srdarwin_control_w(uint32_t offset, uint32_t data);
+void lastmiss_control_w(uint32_t offset, uint32_t data);
+void srdarwin_flip_w(uint32_t offset, uint32_t data);
+uint32_t srdarwin_bg_r(uint32_t offset);
+void srdarwin_bg_w(uint32_t offset, uint32_t data);
+
 int32_t dec8_video_start();
 void dec8_video_stop();
+int32_t srdarwin_video_start();
 void ghostb_draw_screen(Bitmap* bitmap, int32_t full_refresh);
+void cobracom_draw_screen(Bitmap* bitmap, int32_t full_refresh);
+void srdarwin_draw_screen(Bitmap* bitmap, int32_t full_refresh);
+void gondo_draw_screen(Bitmap* bitmap, int32_t full_refresh);
+void garyoret_draw_screen(Bitmap* bitmap, int32_t full_refresh);
+void oscar_draw_screen(Bitmap* bitmap, int32_t full_refresh);
+void lastmiss_draw_screen(Bitmap* bitmap, int32_t full_refresh);

@@ -137,6 +137,8 @@ extern const CpuCoreOps tms9900_core_ops, tms9980a_core_ops, tms9995_core_ops;
 extern const CpuCoreOps i86_core_ops;
 extern const CpuCoreOps v20_core_ops, v30_core_ops, v33_core_ops;
 extern const CpuCoreOps t11_core_ops;
+extern const CpuCoreOps tms34010_core_ops;
+extern const CpuCoreOps m6509_core_ops;
 extern const CpuCoreOps i8035_core_ops, i8039_core_ops, i8048_core_ops, n7751_core_ops;
 
 // The operations of the dummy CPU (row 0); rows whose core is elsewhere may

@@ -126,7 +126,7 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t m65ce02_icount, m6509_icount, tms34010_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
+int32_t m65ce02_icount, tms32010_icount, ccpu_icount, pdp1_icount, adsp2100_icount;
 
 struct Bus {
     uint32_t (*read)(uint32_t);
@@ -134,12 +134,10 @@ struct Bus {
     void (*opbase)(uint32_t);
 };
 constexpr Bus bus_a16{mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16};
-constexpr Bus bus_a20{mem_read_byte_a20, mem_write_byte_a20, opcode_base_update_a20};
 constexpr Bus bus_a21{mem_read_byte_a21, mem_write_byte_a21, opcode_base_update_a21};
 constexpr Bus bus_a16be{mem_read_byte_a16be, mem_write_byte_a16be, opcode_base_update_a16be};
 constexpr Bus bus_a16le{mem_read_byte_a16le, mem_write_byte_a16le, opcode_base_update_a16le};
 constexpr Bus bus_a24be{mem_read_byte_a24be, mem_write_byte_a24be, opcode_base_update_a24be};
-constexpr Bus bus_a29le{mem_read_byte_a29le, mem_write_byte_a29le, opcode_base_update_a29le};
 
 // A row bound to the dummy operations.
 template <int N>
@@ -159,8 +157,6 @@ constexpr CpuCoreOps pending_row(uint32_t irq_lines, int32_t default_vector, int
 
 // clang-format off
 const CpuCoreOps row_m65ce02  = pending_row<7>(1, 0, &m65ce02_icount, 1.0, 0, 1, 2, bus_a16, 0, 16, 0, 1, 3, 12, 4, 0);
-const CpuCoreOps row_m6509    = pending_row<8>(1, 0, &m6509_icount, 1.0, 0, 1, 2, bus_a20, 0, 20, 0, 1, 3, 12, 8, 0);
-const CpuCoreOps row_tms34010 = pending_row<37>(2, 0, &tms34010_icount, 1.0, 0, 2, -1, bus_a29le, 3, 29, 0, 2, 10, 19, 8, 2);
 const CpuCoreOps row_tms32010 = pending_row<42>(2, 0, &tms32010_icount, 1.0, -1, -1, -1, bus_a16, -1, 16, 1, 2, 4, 12, 4, 0);
 const CpuCoreOps row_ccpu     = pending_row<43>(2, 0, &ccpu_icount, 1.0, 0, -1, -1, bus_a16, 0, 15, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_pdp1     = pending_row<44>(0, 0, &pdp1_icount, 1.0, 0, -1, -1, bus_a16, 0, 18, 0, 1, 3, 12, 4, 0);
@@ -178,11 +174,11 @@ const CpuCoreOps dummy_core_ops = {
 
 const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT] = {
     &dummy_core_ops, &z80_core_ops, &i8080_core_ops, &i8085a_core_ops, &m6502_core_ops, &m65c02_core_ops,
-    &m65sc02_core_ops, &row_m65ce02, &row_m6509, &m6510_core_ops, &n2a03_core_ops, &h6280_core_ops, &i86_core_ops,
+    &m65sc02_core_ops, &row_m65ce02, &m6509_core_ops, &m6510_core_ops, &n2a03_core_ops, &h6280_core_ops, &i86_core_ops,
     &v20_core_ops, &v30_core_ops, &v33_core_ops, &i8035_core_ops, &i8039_core_ops, &i8048_core_ops, &n7751_core_ops,
     &m6800_core_ops, &m6801_core_ops, &m6802_core_ops, &m6803_core_ops, &m6808_core_ops, &hd63701_core_ops,
     &m6805_core_ops, &m68705_core_ops, &hd63705_core_ops, &hd6309_core_ops, &m6809_core_ops, &konami_core_ops,
-    &m68000_core_ops, &m68010_core_ops, &m68020_core_ops, &t11_core_ops, &s2650_core_ops, &row_tms34010,
+    &m68000_core_ops, &m68010_core_ops, &m68020_core_ops, &t11_core_ops, &s2650_core_ops, &tms34010_core_ops,
     &tms9900_core_ops, &tms9980a_core_ops, &tms9995_core_ops, &z8000_core_ops, &row_tms32010, &row_ccpu, &row_pdp1,
     &row_adsp2100,
 };

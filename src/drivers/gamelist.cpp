@@ -216,6 +216,15 @@ extern const GameEntry driver_pacland;
 extern const GameEntry driver_pacland2;
 extern const GameEntry driver_pacland3;
 extern const GameEntry driver_paclandm;
+// The Pole Position board
+extern const GameEntry driver_polepos;
+extern const GameEntry driver_poleposa;
+extern const GameEntry driver_polepos1;
+extern const GameEntry driver_topracer;
+extern const GameEntry driver_polepos2;
+extern const GameEntry driver_poleps2a;
+extern const GameEntry driver_poleps2b;
+extern const GameEntry driver_poleps2c;
 // Namco System 86
 extern const GameEntry driver_hopmappy;
 extern const GameEntry driver_skykiddx;
@@ -544,6 +553,18 @@ extern const GameEntry driver_crbalon2;
 // Cheeky Mouse
 extern const GameEntry driver_cheekyms;
 
+// Cosmic boards
+extern const GameEntry driver_cosmicg;
+extern const GameEntry driver_cosmica;
+extern const GameEntry driver_cosmica2;
+extern const GameEntry driver_panic;
+extern const GameEntry driver_panica;
+extern const GameEntry driver_panicger;
+extern const GameEntry driver_magspot2;
+extern const GameEntry driver_devzone;
+extern const GameEntry driver_nomnlnd;
+extern const GameEntry driver_nomnlndg;
+
 // Sky Chuter
 extern const GameEntry driver_skychut;
 
@@ -641,6 +662,11 @@ extern const GameEntry driver_tehkanwc;
 extern const GameEntry driver_gridiron;
 extern const GameEntry driver_teedoff;
 extern const GameEntry driver_solomon;
+// The Meadows and Lazer Command boards
+extern const GameEntry driver_deadeye;
+extern const GameEntry driver_gypsyjug;
+extern const GameEntry driver_lazercmd;
+extern const GameEntry driver_medlanes;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -973,9 +999,22 @@ extern const GameEntry driver_pcktgal2;
 extern const GameEntry driver_spool3;
 extern const GameEntry driver_spool3i;
 // Data East 8-bit boards
+extern const GameEntry driver_cobracom;
+extern const GameEntry driver_cobracmj;
 extern const GameEntry driver_ghostb;
 extern const GameEntry driver_ghostb3;
 extern const GameEntry driver_meikyuh;
+extern const GameEntry driver_srdarwin;
+extern const GameEntry driver_gondo;
+extern const GameEntry driver_makyosen;
+extern const GameEntry driver_oscar;
+extern const GameEntry driver_oscarj;
+extern const GameEntry driver_lastmiss;
+extern const GameEntry driver_lastmss2;
+extern const GameEntry driver_shackled;
+extern const GameEntry driver_breywood;
+extern const GameEntry driver_csilver;
+extern const GameEntry driver_garyoret;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1191,6 +1230,15 @@ const GameEntry* const program_game_list[] = {
     &driver_pacland2,
     &driver_pacland3,
     &driver_paclandm,
+    // The Pole Position board
+    &driver_polepos,
+    &driver_poleposa,
+    &driver_polepos1,
+    &driver_topracer,
+    &driver_polepos2,
+    &driver_poleps2a,
+    &driver_poleps2b,
+    &driver_poleps2c,
     // Namco System 86
     &driver_hopmappy,
     &driver_skykiddx,
@@ -1491,6 +1539,17 @@ const GameEntry* const program_game_list[] = {
     &driver_crbalon2,
     // Cheeky Mouse
     &driver_cheekyms,
+    // Cosmic boards
+    &driver_cosmicg,
+    &driver_cosmica,
+    &driver_cosmica2,
+    &driver_panic,
+    &driver_panica,
+    &driver_panicger,
+    &driver_magspot2,
+    &driver_devzone,
+    &driver_nomnlnd,
+    &driver_nomnlndg,
     // Sky Chuter
     &driver_skychut,
     // Astrocade board
@@ -1934,9 +1993,22 @@ const GameEntry* const program_game_list[] = {
     &driver_spool3,
     &driver_spool3i,
     // Data East 8-bit boards
+    &driver_cobracom,
+    &driver_cobracmj,
     &driver_ghostb,
     &driver_ghostb3,
     &driver_meikyuh,
+    &driver_srdarwin,
+    &driver_gondo,
+    &driver_makyosen,
+    &driver_oscar,
+    &driver_oscarj,
+    &driver_lastmiss,
+    &driver_lastmss2,
+    &driver_shackled,
+    &driver_breywood,
+    &driver_csilver,
+    &driver_garyoret,
     // The Senjyo and Star Force board
     &driver_senjyo,
     &driver_starforc,
@@ -1954,5 +2026,10 @@ const GameEntry* const program_game_list[] = {
     &driver_teedoff,
     // The Solomon's Key board
     &driver_solomon,
+    // The Meadows and Lazer Command boards
+    &driver_deadeye,
+    &driver_gypsyjug,
+    &driver_lazercmd,
+    &driver_medlanes,
     nullptr,
 };

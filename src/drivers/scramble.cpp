@@ -10,7 +10,7 @@
 // scramble, scrambls, froggers, mars, devilfsh, newsin7 and hotshock and the
 // board reads of triplep, knockout and mariner are not described and are left
 // out (those addresses read as unmapped memory): those entries are flagged
-// not working. hunchbks needs a Signetics 2650, which this program lacks.
+// not working. hunchbks runs its game program on a Signetics 2650.
 #include "drivers/scramble.h"
 
 #include <cstdio>

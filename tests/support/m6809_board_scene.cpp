@@ -50,6 +50,7 @@ std::vector<uint8_t> build_m6809_scene(const M6809BoardScene& s) {
     e.bne("irq_done");
     run_steps(e, s.late_steps);
     e.label("irq_done");
+    run_steps(e, s.irq_steps);
     e.rti();
 
     e.label("firq");
@@ -60,6 +61,7 @@ std::vector<uint8_t> build_m6809_scene(const M6809BoardScene& s) {
 
     e.label("nmi");
     count(e, m6809_nmi_count(s));
+    run_steps(e, s.nmi_steps);
     e.rti();
 
     e.label("swi");

@@ -27,6 +27,8 @@ struct M6809BoardScene {
     std::vector<M6809Step> late_steps;  // run by the IRQ routine at the late_irq-th IRQ (1-255)
     uint8_t late_irq = 3;
     bool enable_interrupts = true;
+    std::vector<M6809Step> irq_steps;  // run by every IRQ, after the copies
+    std::vector<M6809Step> nmi_steps;  // run by every NMI, after the count
 };
 
 // RAM the program keeps: IRQ count (16 bits, high byte first) at ram, FIRQ

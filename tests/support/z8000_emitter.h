@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/emitter_labels.h"
+#include "emitter_labels.h"
 
 namespace vt {
 

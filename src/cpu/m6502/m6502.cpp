@@ -75,6 +75,8 @@ ALWAYS_INLINE bool interrupt_work() {
     return both != 0;
 }
 
+ALWAYS_INLINE uint8_t opcode_byte_at(uint16_t a) { return cpu_opcode_base[a]; }
+
 ALWAYS_INLINE bool is_cmos() { return M.subtype == M6502_SUB_65C02 || M.subtype == M6502_SUB_65SC02; }
 
 #include "cpu/m6502/m6502ops.h"

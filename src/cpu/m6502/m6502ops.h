@@ -1,6 +1,7 @@
-// The M6502 instruction handlers, one per opcode, included by m6502.cpp
-// inside its anonymous namespace after the live context `M`, the register
-// names and the memory helpers. Each handler charges its cycles from the
+// The M6502 instruction handlers, one per opcode, included by m6502.cpp (and
+// by m6509.cpp, whose helpers form 20-bit addresses) inside its anonymous
+// namespace after the live context `M`, the register names and the memory
+// helpers. Each handler charges its cycles from the
 // cycle table before any access through the memory dispatch (branches and the
 // page-crossing reads add theirs later), forms its address with the mode
 // helpers and runs its operation through the flag helpers.
@@ -190,7 +191,7 @@ ALWAYS_INLINE void jump_to_ea() {
 // The diagnostic of an undefined opcode (the log is normally closed).
 __attribute__((noinline, cold)) void illegal_opcode() {
     uint16_t at = uint16_t(PCW - 1);
-    logerror("M6502 illegal opcode %04x: %02x\n", unsigned(at), unsigned(cpu_opcode_base[at]));
+    logerror("M6502 illegal opcode %04x: %02x\n", unsigned(at), unsigned(opcode_byte_at(at)));
 }
 
 // ---------------------------------------------------------------------------

@@ -31,9 +31,23 @@ int32_t s2650_icount = 0;
 // Shared steps.
 
 static S2650_INLINE uint32_t fetch_operand() {
-    const uint32_t v = cpu_operand_base[S.page + S.iar];
-    S.iar = uint16_t((S.iar + 1) & 0x1FFF);
+    const uint32_t iar = S.iar;
+    const uint32_t v = cpu_operand_base[uint32_t(S.page) | iar];
+    S.iar = uint16_t((iar + 1) & 0x1FFF);
     return v;
+}
+
+// The two bytes of an absolute address, high first; the second wraps to the
+// page's start like any sequential fetch.
+static S2650_INLINE uint32_t fetch_operand_pair() {
+    const uint32_t iar = S.iar, a = uint32_t(S.page) | iar;
+    if (iar != 0x1FFF) {
+        S.iar = uint16_t((iar + 2) & 0x1FFF);
+        return (uint32_t(cpu_operand_base[a]) << 8) | cpu_operand_base[a + 1];
+    }
+    const uint32_t h = cpu_operand_base[a];
+    S.iar = 1;
+    return (h << 8) | cpu_operand_base[S.page];
 }
 
 static S2650_INLINE void opcode_base_check(uint32_t a) {
@@ -101,13 +115,11 @@ int32_t s2650_cpu_execute(int32_t cycles) {
     S.pending_cycles = 0;
     in_slice = true;
     do {
-        const uint32_t pc = S.page + S.iar;
+        const uint32_t iar = S.iar, pc = uint32_t(S.page) | iar;
         S.prev_pc = uint16_t(pc);
         const uint32_t op = cpu_opcode_base[pc];
-        S.iar = uint16_t((S.iar + 1) & 0x1FFF);
+        S.iar = uint16_t((iar + 1) & 0x1FFF);
         s2650_icount -= s2650tab::cycles[op];
-        S.opcode = uint8_t(op);
-        S.reg_field = uint8_t(op & 3);
         execute_one(op);
     } while (s2650_icount > 0);
     in_slice = false;

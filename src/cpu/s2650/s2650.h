@@ -17,10 +17,8 @@ struct S2650Context {
     uint16_t effective_address;  // of the current instruction
     uint8_t psl;                 // CC IDC RS WC OVF COM C
     uint8_t psu;                 // S F II - - SP
-    uint8_t reg_field;           // register of the current instruction
     uint8_t reg[7];              // R0, R1-R3 of the active bank, then the other bank
     uint8_t halt;
-    uint8_t opcode;
     uint16_t ras[8];             // return-address stack
     uint8_t irq_state;           // interrupt request line 0
     IrqCallback irq_ack_callback;

@@ -104,29 +104,29 @@ static S2650_INLINE uint32_t rel_ea() {
     return S.effective_address = uint16_t(ea);
 }
 
-// Absolute data address: indirection first, then the index mode.
-static S2650_INLINE uint32_t abs_ea() {
-    const uint32_t h = fetch_operand();
-    const uint32_t l = fetch_operand();
-    uint32_t ea = S.page + (((h << 8) | l) & 0x1FFF);
-    if (h & 0x80) ea = pointer_read(ea);
-    const uint32_t mode = (h >> 5) & 3;
+// Absolute data address: indirection first, then the index mode. `rf` is
+// the instruction's register; indexing uses it as the index and makes R0
+// the instruction's register.
+static S2650_INLINE uint32_t abs_ea(uint32_t& rf) {
+    const uint32_t hl = fetch_operand_pair();
+    uint32_t ea = S.page + (hl & 0x1FFF);
+    if (hl & 0x8000) ea = pointer_read(ea);
+    const uint32_t mode = (hl >> 13) & 3;
     if (mode) {
-        uint8_t& x = S.reg[S.reg_field];
+        uint8_t& x = S.reg[rf];
         if (mode == 1) ++x;
         else if (mode == 2) --x;
         ea = (ea & 0x6000) + ((ea + x) & 0x1FFF);
-        S.reg_field = 0;
+        rf = 0;
     }
     return S.effective_address = uint16_t(ea);
 }
 
 // Absolute branch target: a full 15-bit address.
 static S2650_INLINE uint32_t branch_abs_target() {
-    const uint32_t h = fetch_operand();
-    const uint32_t l = fetch_operand();
-    uint32_t t = ((h << 8) | l) & 0x7FFF;
-    if (h & 0x80) t = pointer_read(t);
+    const uint32_t hl = fetch_operand_pair();
+    uint32_t t = hl & 0x7FFF;
+    if (hl & 0x8000) t = pointer_read(t);
     return t;
 }
 
@@ -170,14 +170,36 @@ static S2650_INLINE void ret() { jump(pop()); }
 
 static S2650_INLINE bool cc_is(uint32_t r) { return r == 3 || (S.psl >> 6) == r; }
 
-// The operand of a data instruction by its addressing mode (opcode bits 3-2).
-static S2650_INLINE uint32_t read_operand(uint32_t op) {
-    switch ((op >> 2) & 3) {
-        case 1: return fetch_operand();
-        case 2: return mem_read_byte_a16(rel_ea());
-        default: return mem_read_byte_a16(abs_ea());
-    }
+// The operand of a data instruction in addressing mode M (opcode bits 3-2:
+// 1 immediate, 2 relative, 3 absolute); `rf` as for abs_ea.
+template <int M>
+static S2650_INLINE uint32_t read_operand(uint32_t& rf) {
+    if constexpr (M == 1) return fetch_operand();
+    else if constexpr (M == 2) return mem_read_byte_a16(rel_ea());
+    else return mem_read_byte_a16(abs_ea(rf));
 }
+
+// The three memory forms of a data group, each with its mode fixed:
+// `body` sees the operand v and the register index rf.
+#define S2650_DATA_FORMS(base, body)                                                            \
+    case base + 4: case base + 5: case base + 6: case base + 7: {                               \
+        uint32_t rf = r;                                                                        \
+        const uint32_t v = read_operand<1>(rf);                                                 \
+        body;                                                                                   \
+        break;                                                                                  \
+    }                                                                                           \
+    case base + 8: case base + 9: case base + 10: case base + 11: {                             \
+        uint32_t rf = r;                                                                        \
+        const uint32_t v = read_operand<2>(rf);                                                 \
+        body;                                                                                   \
+        break;                                                                                  \
+    }                                                                                           \
+    case base + 12: case base + 13: case base + 14: case base + 15: {                           \
+        uint32_t rf = r;                                                                        \
+        const uint32_t v = read_operand<3>(rf);                                                 \
+        body;                                                                                   \
+        break;                                                                                  \
+    }
 
 // ---------------------------------------------------------------------------
 // One instruction.
@@ -188,14 +210,7 @@ static S2650_INLINE void execute_one(uint32_t op) {
     switch (op) {
         // LOD
         case 0x00: case 0x01: case 0x02: case 0x03: R[0] = R[r]; set_cc(R[0]); break;
-        case 0x04: case 0x05: case 0x06: case 0x07:
-        case 0x08: case 0x09: case 0x0A: case 0x0B:
-        case 0x0C: case 0x0D: case 0x0E: case 0x0F: {
-            const uint32_t v = read_operand(op);
-            R[S.reg_field] = uint8_t(v);
-            set_cc(v);
-            break;
-        }
+        S2650_DATA_FORMS(0x00, R[rf] = uint8_t(v); set_cc(v))
         case 0x10: case 0x11: case 0x90: case 0x91: case 0xB6: case 0xB7:
         case 0xC0: case 0xC4: case 0xC5: case 0xC6: case 0xC7: break;
         case 0x12: R[0] = S.psu & 0xE7; set_cc(R[0]); break;
@@ -205,14 +220,7 @@ static S2650_INLINE void execute_one(uint32_t op) {
         case 0x1C: case 0x1D: case 0x1E: case 0x1F: branch_abs(cc_is(r)); break;
         // EOR
         case 0x20: case 0x21: case 0x22: case 0x23: R[0] ^= R[r]; set_cc(R[0]); break;
-        case 0x24: case 0x25: case 0x26: case 0x27:
-        case 0x28: case 0x29: case 0x2A: case 0x2B:
-        case 0x2C: case 0x2D: case 0x2E: case 0x2F: {
-            const uint32_t v = read_operand(op);
-            R[S.reg_field] ^= uint8_t(v);
-            set_cc(R[S.reg_field]);
-            break;
-        }
+        S2650_DATA_FORMS(0x20, R[rf] ^= uint8_t(v); set_cc(R[rf]))
         case 0x30: case 0x31: case 0x32: case 0x33:
             R[r] = uint8_t(io_port_read(S2650_PORT_CONTROL));
             set_cc(R[r]);
@@ -233,14 +241,7 @@ static S2650_INLINE void execute_one(uint32_t op) {
             if (s2650_icount > 0) s2650_icount = 0;
             break;
         case 0x41: case 0x42: case 0x43: R[0] &= R[r]; set_cc(R[0]); break;
-        case 0x44: case 0x45: case 0x46: case 0x47:
-        case 0x48: case 0x49: case 0x4A: case 0x4B:
-        case 0x4C: case 0x4D: case 0x4E: case 0x4F: {
-            const uint32_t v = read_operand(op);
-            R[S.reg_field] &= uint8_t(v);
-            set_cc(R[S.reg_field]);
-            break;
-        }
+        S2650_DATA_FORMS(0x40, R[rf] &= uint8_t(v); set_cc(R[rf]))
         case 0x50: case 0x51: case 0x52: case 0x53: R[r] = rrr(R[r]); break;
         case 0x54: case 0x55: case 0x56: case 0x57: {
             const uint32_t port = fetch_operand();
@@ -252,14 +253,7 @@ static S2650_INLINE void execute_one(uint32_t op) {
         case 0x5C: case 0x5D: case 0x5E: case 0x5F: branch_abs(R[r] != 0); break;
         // IOR
         case 0x60: case 0x61: case 0x62: case 0x63: R[0] |= R[r]; set_cc(R[0]); break;
-        case 0x64: case 0x65: case 0x66: case 0x67:
-        case 0x68: case 0x69: case 0x6A: case 0x6B:
-        case 0x6C: case 0x6D: case 0x6E: case 0x6F: {
-            const uint32_t v = read_operand(op);
-            R[S.reg_field] |= uint8_t(v);
-            set_cc(R[S.reg_field]);
-            break;
-        }
+        S2650_DATA_FORMS(0x60, R[rf] |= uint8_t(v); set_cc(R[rf]))
         case 0x70: case 0x71: case 0x72: case 0x73:
             R[r] = uint8_t(io_port_read(S2650_PORT_DATA));
             set_cc(R[r]);
@@ -272,13 +266,7 @@ static S2650_INLINE void execute_one(uint32_t op) {
         case 0x7C: case 0x7D: case 0x7E: case 0x7F: call_abs(R[r] != 0); break;
         // ADD
         case 0x80: case 0x81: case 0x82: case 0x83: R[0] = add8(R[0], R[r]); break;
-        case 0x84: case 0x85: case 0x86: case 0x87:
-        case 0x88: case 0x89: case 0x8A: case 0x8B:
-        case 0x8C: case 0x8D: case 0x8E: case 0x8F: {
-            const uint32_t v = read_operand(op);
-            R[S.reg_field] = add8(R[S.reg_field], v);
-            break;
-        }
+        S2650_DATA_FORMS(0x80, R[rf] = add8(R[rf], v))
         case 0x92: S.psu = R[0] & 0xE7; check_irq(); break;
         case 0x93: set_psl(R[0]); break;
         case 0x94: case 0x95: case 0x96: case 0x97: R[r] = dar(R[r]); break;
@@ -288,13 +276,7 @@ static S2650_INLINE void execute_one(uint32_t op) {
         case 0x9F: jump((branch_abs_target() + R[3]) & 0x7FFF); break;
         // SUB
         case 0xA0: case 0xA1: case 0xA2: case 0xA3: R[0] = sub8(R[0], R[r]); break;
-        case 0xA4: case 0xA5: case 0xA6: case 0xA7:
-        case 0xA8: case 0xA9: case 0xAA: case 0xAB:
-        case 0xAC: case 0xAD: case 0xAE: case 0xAF: {
-            const uint32_t v = read_operand(op);
-            R[S.reg_field] = sub8(R[S.reg_field], v);
-            break;
-        }
+        S2650_DATA_FORMS(0xA0, R[rf] = sub8(R[rf], v))
         case 0xB0: case 0xB1: case 0xB2: case 0xB3: io_port_write(S2650_PORT_CONTROL, R[r]); break;
         case 0xB4: {
             const uint32_t m = fetch_operand();
@@ -324,8 +306,9 @@ static S2650_INLINE void execute_one(uint32_t op) {
         case 0xC1: case 0xC2: case 0xC3: R[r] = R[0]; set_cc(R[r]); break;
         case 0xC8: case 0xC9: case 0xCA: case 0xCB: mem_write_byte_a16(rel_ea(), R[r]); break;
         case 0xCC: case 0xCD: case 0xCE: case 0xCF: {
-            const uint32_t ea = abs_ea();
-            mem_write_byte_a16(ea, R[S.reg_field]);
+            uint32_t rf = r;
+            const uint32_t ea = abs_ea(rf);
+            mem_write_byte_a16(ea, R[rf]);
             break;
         }
         case 0xD0: case 0xD1: case 0xD2: case 0xD3: R[r] = rrl(R[r]); break;
@@ -338,13 +321,7 @@ static S2650_INLINE void execute_one(uint32_t op) {
         case 0xDC: case 0xDD: case 0xDE: case 0xDF: branch_abs(++R[r] != 0); break;
         // COM
         case 0xE0: case 0xE1: case 0xE2: case 0xE3: compare(R[0], R[r]); break;
-        case 0xE4: case 0xE5: case 0xE6: case 0xE7:
-        case 0xE8: case 0xE9: case 0xEA: case 0xEB:
-        case 0xEC: case 0xED: case 0xEE: case 0xEF: {
-            const uint32_t v = read_operand(op);
-            compare(R[S.reg_field], v);
-            break;
-        }
+        S2650_DATA_FORMS(0xE0, compare(R[rf], v))
         case 0xF0: case 0xF1: case 0xF2: case 0xF3: io_port_write(S2650_PORT_DATA, R[r]); break;
         case 0xF4: case 0xF5: case 0xF6: case 0xF7: {
             const uint32_t m = fetch_operand();
@@ -356,3 +333,5 @@ static S2650_INLINE void execute_one(uint32_t op) {
         default: break;
     }
 }
+
+#undef S2650_DATA_FORMS

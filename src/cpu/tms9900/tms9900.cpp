@@ -291,7 +291,6 @@ struct Ops {
                 K::charge(K::cyc(CY_IDLE_STEP));
             } else {
                 K::inhibit_interrupt = 0;
-                K::inst_pc = c.PC;
                 c.IR = K::fetch();
                 K::dispatch(c.IR);
                 if constexpr (B == B9995) {

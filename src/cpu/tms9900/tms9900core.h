@@ -30,9 +30,6 @@ struct Core {
     static inline Ctx c = blank();
     static inline uint8_t parity_byte = 0;
     static inline int32_t inhibit_interrupt = 0;
-    // Address of the instruction the loop is running (the outer X of a chain
-    // of self-executing X instructions goes back there when the slice ends).
-    static inline uint16_t inst_pc = 0;
     static constexpr int32_t* icount = B == B9900 ? &tms9900_icount : B == B9980 ? &tms9980a_icount : &tms9995_icount;
 
     static constexpr int col = column(B);
@@ -60,50 +57,103 @@ struct Core {
     // ------------------------------------------------------------------
     // Memory. Word accesses ignore address bit 0.
 
+    // The 16-byte block holding an even address (and the byte after it) is
+    // RAM or ROM of the CPU's region: reached without the bus routines, which
+    // would do nothing else for it. (Byte order: the TMS9900's region holds
+    // host words, the 8-bit buses' regions bytes in order.)
+    static inline bool ram_read(uint32_t a) { return active_read_table[a >> 4] == ELEMENT_RAM; }
+    static inline bool ram_write(uint32_t a) { return active_write_table[a >> 4] == ELEMENT_RAM; }
+    static inline uint16_t ram_word(uint32_t a) {
+        const uint8_t* p = memory_bank_base[0] + a;
+        return uint16_t((p[0] << 8) | p[1]);
+    }
+    static inline void set_ram_word(uint32_t a, uint32_t v) {
+        uint8_t* p = memory_bank_base[0] + a;
+        p[0] = uint8_t(v >> 8), p[1] = uint8_t(v);
+    }
+
     static inline uint16_t RW(uint32_t a) {
         if constexpr (B == B9900) {
-            return uint16_t(mem_read_word_a16be(a & 0xFFFE));
+            a &= 0xFFFE;
+            if (ram_read(a)) {
+                const uint8_t* p = memory_bank_base[0] + a;
+                return uint16_t(p[0] | (p[1] << 8));
+            }
+            return uint16_t(mem_read_word_a16be(a));
         } else if constexpr (B == B9980) {
             charge(2);
             a &= 0x3FFE;
-            uint32_t hi = mem_read_byte_a16(a);
-            return uint16_t((hi << 8) | (mem_read_byte_a16(a + 1) & 0xFF));
+            if (ram_read(a)) return ram_word(a);
+            return read_word_bus(a);
         } else {
             a &= 0xFFFE;
-            int i = onchip_index(a);
-            if (i >= 0) return uint16_t((c.onchip_ram[i] << 8) | c.onchip_ram[i + 1]);
-            if (a == 0xFFFA) return dec_value();
-            charge(c.word_wait);
-            uint32_t hi = mem_read_byte_a16(a);
-            return uint16_t((hi << 8) | (mem_read_byte_a16(a + 1) & 0xFF));
+            if (a < 0xF000 && ram_read(a)) {
+                charge(c.word_wait);
+                return ram_word(a);
+            }
+            return read_word_9995(a);
         }
     }
 
     static inline void WW(uint32_t a, uint32_t v) {
         v &= 0xFFFF;
         if constexpr (B == B9900) {
-            mem_write_word_a16be(a & 0xFFFE, v);
+            a &= 0xFFFE;
+            if (ram_write(a)) {
+                uint8_t* p = memory_bank_base[0] + a;
+                p[0] = uint8_t(v), p[1] = uint8_t(v >> 8);
+                return;
+            }
+            mem_write_word_a16be(a, v);
         } else if constexpr (B == B9980) {
             charge(2);
             a &= 0x3FFE;
-            mem_write_byte_a16(a, v >> 8);
-            mem_write_byte_a16(a + 1, v & 0xFF);
+            if (ram_write(a)) {
+                set_ram_word(a, v);
+                return;
+            }
+            write_word_bus(a, v);
         } else {
             a &= 0xFFFE;
-            int i = onchip_index(a);
-            if (i >= 0) {
-                c.onchip_ram[i] = uint8_t(v >> 8);
-                c.onchip_ram[i + 1] = uint8_t(v);
+            if (a < 0xF000 && ram_write(a)) {
+                charge(c.word_wait);
+                set_ram_word(a, v);
                 return;
             }
-            if (a == 0xFFFA) {
-                dec_write(uint16_t(v));
-                return;
-            }
-            charge(c.word_wait);
-            mem_write_byte_a16(a, v >> 8);
-            mem_write_byte_a16(a + 1, v & 0xFF);
+            write_word_9995(a, v);
         }
+    }
+
+    // The 8-bit buses' word access through the bus routines: high byte first.
+    [[gnu::noinline]] static uint16_t read_word_bus(uint32_t a) {
+        uint32_t hi = mem_read_byte_a16(a);
+        return uint16_t((hi << 8) | (mem_read_byte_a16(a + 1) & 0xFF));
+    }
+    [[gnu::noinline]] static void write_word_bus(uint32_t a, uint32_t v) {
+        mem_write_byte_a16(a, v >> 8);
+        mem_write_byte_a16(a + 1, v & 0xFF);
+    }
+    // TMS9995: on-chip RAM and decrementer, else external with its wait.
+    [[gnu::noinline]] static uint16_t read_word_9995(uint32_t a) {
+        int i = onchip_index(a);
+        if (i >= 0) return uint16_t((c.onchip_ram[i] << 8) | c.onchip_ram[i + 1]);
+        if (a == 0xFFFA) return dec_value();
+        charge(c.word_wait);
+        return read_word_bus(a);
+    }
+    [[gnu::noinline]] static void write_word_9995(uint32_t a, uint32_t v) {
+        int i = onchip_index(a);
+        if (i >= 0) {
+            c.onchip_ram[i] = uint8_t(v >> 8);
+            c.onchip_ram[i + 1] = uint8_t(v);
+            return;
+        }
+        if (a == 0xFFFA) {
+            dec_write(uint16_t(v));
+            return;
+        }
+        charge(c.word_wait);
+        write_word_bus(a, v);
     }
 
     static inline uint8_t RB(uint32_t a) {
@@ -114,6 +164,7 @@ struct Core {
             // The whole word crosses the bus; the other byte is read too.
             charge(2);
             a &= 0x3FFF;
+            if (ram_read(a)) return memory_bank_base[0][a];
             if (a & 1) {
                 mem_read_byte_a16(a - 1);
                 return uint8_t(mem_read_byte_a16(a));
@@ -142,6 +193,10 @@ struct Core {
             // The other byte of the word is read and written back unchanged.
             charge(2);
             a &= 0x3FFF;
+            if (ram_write(a) && ram_read(a)) {
+                memory_bank_base[0][a] = uint8_t(v);
+                return;
+            }
             if (a & 1) {
                 uint32_t other = mem_read_byte_a16(a - 1) & 0xFF;
                 mem_write_byte_a16(a - 1, other);
@@ -163,6 +218,26 @@ struct Core {
             }
             charge(c.byte_wait);
             mem_write_byte_a16(a, v);
+        }
+    }
+
+    // A read whose value is not used (the TMS9900's read before write, the
+    // operand of B, BL, CLR, SETO and XOP): RAM of the TMS9900's region is
+    // not touched, since reading it changes nothing.
+    static inline void dummy_read(uint32_t a) {
+        if constexpr (B == B9900) {
+            a &= 0xFFFE;
+            if (active_read_table[a >> 4] != ELEMENT_RAM) mem_read_word_a16be(a);
+        } else {
+            RW(a);
+        }
+    }
+    static inline void dummy_read_byte(uint32_t a) {
+        if constexpr (B == B9900) {
+            a &= 0xFFFF;
+            if (active_read_table[a >> 4] != ELEMENT_RAM) mem_read_byte_a16be(a);
+        } else {
+            RB(a);
         }
     }
 

@@ -9,12 +9,12 @@
 
 namespace tms99 {
 
-// Operand address of a general source or destination field (T, register).
+// Operand address of a general source or destination field (T, register):
+// the register form inline, the others out of line.
 template <int B>
-inline uint32_t operand_address(uint32_t t, uint32_t n, bool byte) {
+[[gnu::noinline]] uint32_t memory_operand_address(uint32_t t, uint32_t n, bool byte) {
     using K = Core<B>;
     switch (t) {
-    case 0: return K::reg(n);
     case 1: K::charge(K::acyc(AC_IND)); return K::RW(K::reg(n));
     case 2: {
         K::charge(K::acyc(n ? AC_IDX : AC_SYM));
@@ -33,6 +33,12 @@ inline uint32_t operand_address(uint32_t t, uint32_t n, bool byte) {
 }
 
 template <int B>
+[[gnu::always_inline]] inline uint32_t operand_address(uint32_t t, uint32_t n, bool byte) {
+    if (t == 0) return Core<B>::reg(n);
+    return memory_operand_address<B>(t, n, byte);
+}
+
+template <int B>
 inline uint32_t source_word(uint16_t op) {
     return operand_address<B>((op >> 4) & 3, op & 15, false) & 0xFFFE;
 }
@@ -43,14 +49,15 @@ void op_illegal(uint16_t) {
     else Core<B>::charge(Core<B>::cyc(CY_ILLEGAL));
 }
 
-// Two-operand word instructions: SZC, S, C, A, MOV, SOC.
-template <int B>
+// Two-operand word instructions: SZC, S, C, A, MOV, SOC (OP, opcode bits
+// 15-13, one handler each).
+template <int B, int OP>
 void op_two_word(uint16_t op) {
     using K = Core<B>;
     uint32_t s = operand_address<B>((op >> 4) & 3, op & 15, false) & 0xFFFE;
     uint32_t d = operand_address<B>((op >> 10) & 3, (op >> 6) & 15, false) & 0xFFFE;
     uint32_t dv, sv;
-    switch (op >> 13) {
+    switch (OP) {
     case 2:
         dv = K::RW(d), sv = K::RW(s);
         K::WW(d, dv & ~sv);
@@ -70,7 +77,7 @@ void op_two_word(uint16_t op) {
         break;
     case 6:
         sv = K::RW(s);
-        if constexpr (B != B9995) K::RW(d);
+        if constexpr (B != B9995) K::dummy_read(d);
         K::WW(d, sv);
         K::lae(uint16_t(sv));
         K::charge(K::cyc(CY_MOV));
@@ -85,13 +92,13 @@ void op_two_word(uint16_t op) {
 }
 
 // Two-operand byte instructions: SZCB, SB, CB, AB, MOVB, SOCB.
-template <int B>
+template <int B, int OP>
 void op_two_byte(uint16_t op) {
     using K = Core<B>;
     uint32_t s = operand_address<B>((op >> 4) & 3, op & 15, true);
     uint32_t d = operand_address<B>((op >> 10) & 3, (op >> 6) & 15, true);
     uint8_t dv, sv;
-    switch (op >> 13) {
+    switch (OP) {
     case 2:
         dv = K::RB(d), sv = K::RB(s);
         K::WB(d, dv & ~sv);
@@ -112,7 +119,7 @@ void op_two_byte(uint16_t op) {
         break;
     case 6:
         sv = K::RB(s);
-        if constexpr (B != B9995) K::RB(d);
+        if constexpr (B != B9995) K::dummy_read_byte(d);
         K::WB(d, sv);
         K::lae8(sv);
         K::charge(K::cyc(CY_MOV));
@@ -163,12 +170,14 @@ void op_coc_xor_mpy_div(uint16_t op) {
     case 7: {
         uint32_t divisor = K::RW(s);
         uint32_t hi = K::RW(r);
-        uint32_t lo = K::RW((r + 2) & 0xFFFF);
         if (hi >= divisor) {
+            // The TMS9900 and TMS9980A stop before the low word (3 accesses).
+            if constexpr (B == B9995) K::RW((r + 2) & 0xFFFF);
             K::c.ST |= TMS99_ST_V;
             K::charge(K::cyc(CY_DIV_V));
             break;
         }
+        uint32_t lo = K::RW((r + 2) & 0xFFFF);
         K::c.ST &= ~TMS99_ST_V;
         uint32_t dividend = (hi << 16) | lo;
         K::WW(r, dividend / divisor);
@@ -184,7 +193,7 @@ template <int B>
 void op_xop(uint16_t op) {
     using K = Core<B>;
     uint32_t s = operand_address<B>((op >> 4) & 3, op & 15, false);
-    if constexpr (B != B9995) K::RW(s & 0xFFFE);
+    if constexpr (B != B9995) K::dummy_read(s);
     K::context_switch(0x40 + 4 * ((op >> 6) & 15));
     K::c.ST |= TMS99_ST_X;
     K::WW(K::reg(11), s);
@@ -211,7 +220,9 @@ void op_ldcr_stcr(uint16_t op) {
     } else {
         value = K::RW(s);
     }
-    K::RW(K::reg(uint32_t(count)));
+    // The TMS9995 reads the register numbered by the count; the TMS9900 and
+    // TMS9980A make no such access (3 accesses for LDCR, 4 for STCR).
+    if constexpr (B == B9995) K::RW(K::reg(uint32_t(count)));
     uint32_t base = K::RW(K::reg(12)) >> 1;
     if (!store) {
         if (byte) K::lae8(uint8_t(value));
@@ -241,7 +252,7 @@ void op_ldcr_stcr(uint16_t op) {
 // such a chain, PC goes back to the outer X so that the next slice runs it
 // again.
 template <int B>
-void op_x(uint32_t s) {
+void op_x(uint32_t s, uint16_t start) {
     using K = Core<B>;
     for (;;) {
         uint16_t w = K::RW(s);
@@ -251,7 +262,7 @@ void op_x(uint32_t s) {
             return;
         }
         if (*K::icount <= 0) {
-            K::c.PC = K::inst_pc;
+            K::c.PC = start;
             return;
         }
         s = source_word<B>(w);
@@ -271,11 +282,16 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_BLWP));
         break;
     case 1:
+        if constexpr (B != B9995) K::dummy_read(s);  // the TMS9900 reads the operand of B, BL, CLR and SETO
         K::c.PC = uint16_t(s);
         K::charge(K::cyc(CY_B));
         break;
-    case 2: op_x<B>(s); break;
+    case 2:
+        // The X's own address: before its opcode and its address word.
+        op_x<B>(s, uint16_t(K::c.PC - 2 - (((op >> 4) & 3) == 2 ? 2 : 0)));
+        break;
     case 3:
+        if constexpr (B != B9995) K::dummy_read(s);
         K::WW(s, 0);
         K::charge(K::cyc(CY_SINGLE));
         break;
@@ -309,6 +325,7 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_SINGLE));
         break;
     case 10:
+        if constexpr (B != B9995) K::dummy_read(s);
         K::WW(K::reg(11), K::c.PC);
         K::c.PC = uint16_t(s);
         K::charge(K::cyc(CY_BL));
@@ -319,6 +336,7 @@ void op_single(uint16_t op) {
         K::charge(K::cyc(CY_SWPB));
         break;
     case 12:
+        if constexpr (B != B9995) K::dummy_read(s);
         K::WW(s, 0xFFFF);
         K::charge(K::cyc(CY_SINGLE));
         break;
@@ -573,6 +591,19 @@ inline void op_9995_divs_mpys(uint16_t op) {
     K::charge(100);
 }
 
+// The two-operand handler of an operation (2-7), word or byte.
+template <int B>
+constexpr Handler two_operand(int op, bool byte) {
+    switch (op) {
+    case 2: return byte ? op_two_byte<B, 2> : op_two_word<B, 2>;
+    case 3: return byte ? op_two_byte<B, 3> : op_two_word<B, 3>;
+    case 4: return byte ? op_two_byte<B, 4> : op_two_word<B, 4>;
+    case 5: return byte ? op_two_byte<B, 5> : op_two_word<B, 5>;
+    case 6: return byte ? op_two_byte<B, 6> : op_two_word<B, 6>;
+    default: return byte ? op_two_byte<B, 7> : op_two_word<B, 7>;
+    }
+}
+
 // The opcode tables.
 template <int B>
 constexpr std::array<Handler, 128> make_table_9900() {
@@ -589,7 +620,7 @@ constexpr std::array<Handler, 128> make_table_9900() {
         else if (i <= 0x17) h = op_xop<B>;
         else if (i <= 0x1B) h = op_ldcr_stcr<B>;
         else if (i <= 0x1F) h = op_coc_xor_mpy_div<B>;
-        else h = (i & 8) ? op_two_byte<B> : op_two_word<B>;
+        else h = two_operand<B>(i >> 4, i & 8);
         t[i] = h;
     }
     return t;
@@ -611,7 +642,7 @@ constexpr std::array<Handler, 256> make_table_9995() {
         else if (i <= 0x2F) h = op_xop<B>;
         else if (i <= 0x37) h = op_ldcr_stcr<B>;
         else if (i <= 0x3F) h = op_coc_xor_mpy_div<B>;
-        else h = (i & 0x10) ? op_two_byte<B> : op_two_word<B>;
+        else h = two_operand<B>(i >> 5, i & 0x10);
         t[i] = h;
     }
     return t;

@@ -43,7 +43,7 @@ void z8000_init_table() {
         uint8_t f = 0;
         if (v == 0) f |= Z8000_F_Z;
         if (v & 0x80) f |= Z8000_F_S;
-        if (std::popcount(unsigned(v)) & 1) f |= Z8000_F_V;
+        if (!(std::popcount(unsigned(v)) & 1)) f |= Z8000_F_V;  // parity: set when even
         z8000_zsp_table[v] = f;
     }
     for (auto& e : decode_table) e = {z8000_invalid_opcode, 4, 1, ".word   %#w0"};
@@ -141,10 +141,26 @@ void take_interrupt() {
 // ---------------------------------------------------------------------------
 // Operations of the frame.
 
-void z8000_invalid_opcode() { logerror("Z8000 invalid opcode %04x: %04x\n", S.pc, S.op[0]); }
+void z8000_invalid_opcode() {
+    // Every 4Exx word is an extension-processor instruction to the chip.
+    if ((S.op[0] >> 8) == 0x4E && !(S.fcw & Z8000_F_EPA)) {
+        z8000_instruction_trap(4);
+        return;
+    }
+    logerror("Z8000 invalid opcode %04x: %04x\n", S.pc, S.op[0]);
+}
 
-// Rows whose operation is not part of the core yet behave as undefined words.
-void z8000_op_pending() { z8000_invalid_opcode(); }
+void z8000_instruction_trap(uint16_t offset) {
+    uint16_t f0 = S.fcw;
+    z8000_set_fcw(uint16_t(f0 | Z8000_F_SYSTEM));
+    z8k::pushw(15, S.pc);
+    z8k::pushw(15, f0);
+    z8k::pushw(15, S.op[0]);
+    uint16_t fcw = read_psa(offset);
+    S.pc = read_psa(offset + 2u);
+    z8000_set_fcw(fcw);
+    z8000_change_pc();
+}
 
 void z8000_op_halt() {
     S.irqr |= Z8000_REQ_HALT;

@@ -84,7 +84,6 @@ void z8000_raise(uint16_t kind, uint16_t low);
 
 // Operations of the frame.
 void z8000_invalid_opcode();
-void z8000_op_pending();
 void z8000_op_halt();
 void z8000_op_iret();
 

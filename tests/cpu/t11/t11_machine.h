@@ -1,5 +1,7 @@
 // A machine with one T-11 on 64 KiB of RAM for the core's tests, with a
-// device word at 0x7F00 whose reads and writes are recorded.
+// device word at 0x7F00 whose reads are recorded, and the checksum
+// program's line control at 0x7F10: 1 asks for line 0 (the test raises it),
+// 0 clears it.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -17,7 +19,12 @@ inline uint32_t dev_r(uint32_t offset) {
     return offset;
 }
 inline const ReadRange read_map[] = {{DEVICE, DEVICE + 1, dev_r}, {0x0000, 0xFFFF, MAP_RAM}, {}};
-inline const WriteRange write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+inline bool line_asked = false;
+inline void ctrl_w(uint32_t, uint32_t data) {
+    line_asked = (data & 1) != 0;
+    if (!line_asked) t11_cpu_set_irq_line(0, 0);
+}
+inline const WriteRange write_map[] = {{0x7F10, 0x7F11, ctrl_w}, {0x0000, 0xFFFF, MAP_RAM}, {}};
 
 struct T11Machine : vt::CpuMachine {
     T11Machine() {
@@ -26,6 +33,7 @@ struct T11Machine : vt::CpuMachine {
         cpu = cpu_type_table[CPU_T11];
         cpu->reset(nullptr);
         device_reads.clear();
+        line_asked = false;
     }
     uint16_t word(uint16_t a) const { return uint16_t(ram[a] | (ram[a + 1] << 8)); }
     void put(uint16_t a, uint16_t v) {

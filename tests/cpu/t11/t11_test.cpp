@@ -90,6 +90,11 @@ TEST(T11Ops, OneOperandWordAndByte) {
         {"CLR @#addr", {0005037, 0x1000}, {}, {{0x1000, 9}}, 0, {{T11_PC, 0x8004}}, {{0x1000, 0}}, Z},
         {"CLR relative", {0005067, 0x0010}, {}, {{0x8014, 9}}, 0, {}, {{0x8014, 0}}, Z},
         {"word access ignores bit 0", {0005210}, {{T11_R0, 0x1001}}, {{0x1000, 0x00FF}}, 0, {{T11_R0, 0x1001}}, {{0x1000, 0x0100}}, 0},
+        {"INC (R1)+ of an odd R1 steps 2", {0005221}, {{T11_R1, 0x1001}}, {{0x1000, 7}}, 0, {{T11_R1, 0x1003}}, {{0x1000, 8}}, 0},
+        {"(R0)+ at FFFE wraps to 0", {0005020}, {{T11_R0, 0xFFFE}}, {{0xFFFE, 7}}, 0, {{T11_R0, 0}}, {{0xFFFE, 0}}, Z},
+        {"-(R0) at 0 wraps to FFFE", {0005040}, {{T11_R0, 0}}, {{0xFFFE, 7}}, 0, {{T11_R0, 0xFFFE}}, {{0xFFFE, 0}}, Z},
+        {"X(R0) wraps", {0005060, 0x0010}, {{T11_R0, 0xFFF8}}, {{0x0008, 7}}, 0, {}, {{0x0008, 0}}, Z},
+        {"JSR pushes at FFFE from SP 0", {0004537, 0x2000}, {{T11_SP, 0}, {T11_R5, 0x1234}}, {}, 0, {{T11_SP, 0xFFFE}}, {{0xFFFE, 0x1234}}, 0},
     });
 }
 
@@ -336,6 +341,40 @@ TEST(T11Regs, StackWordsBanksAndTexts) {
     errorlog_capture(false);
 }
 
+// Immediate and absolute operands come through the fetch banks; JMP's
+// absolute address, and writes, go through the memory map.
+TEST(T11Fetch, OperandWordsThroughTheBanks) {
+    T11Machine m;
+    static uint8_t other[0x2000];
+    std::memset(other, 0, sizeof other);
+    auto put_other = [](uint16_t at, uint16_t v) {
+        other[at & 0x1FFF] = uint8_t(v);
+        other[(at & 0x1FFF) + 1] = uint8_t(v >> 8);
+    };
+    const uint16_t program[] = {0012700, 5,       // MOV #5,R0
+                                0013701, 0x1000,  // MOV @#1000,R1
+                                0005027, 0x7777,  // CLR (PC)+
+                                0000137, 0x4100};  // JMP @#4100
+    for (int i = 0; i < 8; i++) {
+        put_other(uint16_t(0x4000 + 2 * i), program[i]);
+        m.put(uint16_t(0x4000 + 2 * i), uint16_t(program[i] + 2));  // what the memory map holds
+    }
+    m.put(0x1000, 0x1111);
+    m.put(0x1002, 0x2222);
+    t11_set_bank(0x4000, other);
+    m.set(T11_PC, 0x4000);
+    m.run(1);
+    EXPECT_EQ(m.reg(T11_R0), 5u);
+    m.run(1);
+    EXPECT_EQ(m.reg(T11_R1), 0x1111u);
+    m.run(1);
+    EXPECT_EQ(m.word(0x400A), 0u) << "the write goes through the map";
+    EXPECT_EQ(other[0x0A], 0x77);
+    m.run(1);
+    EXPECT_EQ(m.reg(T11_PC), 0x4102u) << "JMP's address word through the map";
+    t11_set_bank(0x4000, m.ram + 0x4000);
+}
+
 TEST(T11Fetch, OddPcAndBanks) {
     T11Machine m;
     m.put(0x8000, 0012700);  // MOV #imm,R0
@@ -345,18 +384,25 @@ TEST(T11Fetch, OddPcAndBanks) {
     EXPECT_EQ(m.reg(T11_R0), 0x42u);
 
     // Fetches of the piece at 0x4000 follow the bank; data reads do not.
+    // The new memory holds MOV @#4000,R1, the old MOV #77,R0.
     static uint8_t other[0x2000];
-    std::memset(other, 0, sizeof other);
-    other[0] = 0x00;  // CLR R0 = 005000
-    other[1] = 0x0A;
-    m.put(0x4000, 0012700);
-    m.put(0x4002, 0x0077);
+    const uint16_t moved[] = {0013701, 0x4000};
     for (auto set : {t11_set_bank, t11_set_bank_base}) {
+        SCOPED_TRACE(set == t11_set_bank ? "t11_set_bank" : "t11_set_bank_base");
+        std::memset(other, 0, sizeof other);
+        for (int i = 0; i < 2; i++) {
+            other[2 * i] = uint8_t(moved[i]);
+            other[2 * i + 1] = uint8_t(moved[i] >> 8);
+        }
+        m.put(0x4000, 0012700);
+        m.put(0x4002, 0x0077);
         m.set(T11_R0, 9);
-        set(0x4000, other);
+        set(0x5000, other);  // any address in the piece
         m.set(T11_PC, 0x4000);
         m.run(1);
-        EXPECT_EQ(m.reg(T11_R0), 0u);
+        EXPECT_EQ(m.reg(T11_R1), 0012700u) << "the data read comes from the memory map";
+        EXPECT_EQ(m.reg(T11_R0), 9u);
+        EXPECT_EQ(m.reg(T11_PC), 0x4004u);
         set(0x4000, m.ram + 0x4000);
         m.set(T11_PC, 0x4000);
         m.run(1);

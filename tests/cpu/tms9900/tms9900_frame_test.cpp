@@ -128,12 +128,15 @@ TEST(Tms9900Frame, RtwpWithOddPcFetchesTheEvenWord) {
 
 TEST(Tms9900Frame, SelfExecutingXEndsTheSliceOnBudget) {
     for (uint32_t type : {CPU_TMS9900, CPU_TMS9980, CPU_TMS9995}) {
-        T99Machine m(type, 0x3E00, 0x0100);
-        m.at(0x0100).x(R(0));
-        m.set_r(0, 0x0480);  // X R0
-        int32_t ran = m.run(500);
-        EXPECT_GE(ran, 500) << type;
-        EXPECT_EQ(m.pc(), 0x0100) << type;
+        for (bool symbolic : {false, true}) {
+            T99Machine m(type, 0x3E00, 0x0100);
+            if (symbolic) m.at(0x0100).x(SYM(0x0200)), m.poke16(0x0200, 0x0480);  // X @0x0200 -> X R0
+            else m.at(0x0100).x(R(0));
+            m.set_r(0, 0x0480);  // X R0
+            int32_t ran = m.run(500);
+            EXPECT_GE(ran, 500) << type;
+            EXPECT_EQ(m.pc(), 0x0100) << type << symbolic;
+        }
     }
 }
 

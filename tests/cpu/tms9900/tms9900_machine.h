@@ -73,8 +73,28 @@ struct T99Machine : vt::CpuMachine {
     uint16_t wp() const { return uint16_t(reg(TMS9900_WP)); }
     uint16_t pc() const { return uint16_t(reg(TMS9900_PC)); }
     uint16_t st() const { return uint16_t(reg(TMS9900_STATUS)); }
-    uint16_t r(int n) const { return peek16(uint16_t(wp() + 2 * n)); }
-    void set_r(int n, uint16_t v) { poke16(uint16_t(wp() + 2 * n), v); }
+    // Registers; a TMS9995 workspace in its on-chip RAM is reached through the context.
+    static int onchip(uint16_t a) { return a >= 0xF000 && a <= 0xF0FB ? a - 0xF000 : a >= 0xFFFC ? a - 0xFF00 : -1; }
+    uint16_t r(int n) const {
+        uint16_t a = uint16_t((wp() + 2 * n) & 0xFFFE);
+        if (cpu->cpu_type == CPU_TMS9995 && onchip(a) >= 0) {
+            Tms9995Context c{};
+            cpu->get_context(&c);
+            return uint16_t((c.onchip_ram[onchip(a)] << 8) | c.onchip_ram[onchip(a) + 1]);
+        }
+        return peek16(a);
+    }
+    void set_r(int n, uint16_t v) {
+        uint16_t a = uint16_t((wp() + 2 * n) & 0xFFFE);
+        if (cpu->cpu_type == CPU_TMS9995 && onchip(a) >= 0) {
+            Tms9995Context c{};
+            cpu->get_context(&c);
+            c.onchip_ram[onchip(a)] = uint8_t(v >> 8), c.onchip_ram[onchip(a) + 1] = uint8_t(v);
+            cpu->set_context(&c);
+            return;
+        }
+        poke16(a, v);
+    }
 };
 
 }  // namespace t99test

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "cpu/z8000/z8000.h"
 #include "support/cpu_machine.h"
@@ -14,6 +16,18 @@ namespace z8ktest {
 
 static_assert(std::endian::native == std::endian::little, "the byte swizzle below assumes a little-endian host");
 
+// Ports: a read of port p gives (p AND 0xFF) XOR 0x5A and is recorded, as
+// is every write.
+inline std::vector<uint32_t> port_reads;
+inline std::vector<std::pair<uint32_t, uint32_t>> port_writes;  // (port, data)
+inline uint32_t port_r(uint32_t p) {
+    port_reads.push_back(p);
+    return (p & 0xFF) ^ 0x5A;
+}
+inline void port_w(uint32_t p, uint32_t data) { port_writes.push_back({p, data}); }
+inline const PortReadRange port_read_map[] = {{0x0000, 0xFFFF, port_r}, {}};
+inline const PortWriteRange port_write_map[] = {{0x0000, 0xFFFF, port_w}, {}};
+
 struct Z8000Machine : vt::CpuMachine {
     ReadRange reads[2]{};
     WriteRange writes[2]{};
@@ -21,7 +35,9 @@ struct Z8000Machine : vt::CpuMachine {
     Z8000Machine() {
         reads[0] = {0, 0xFFFF, MAP_RAM};
         writes[0] = {0, 0xFFFF, MAP_RAM};
-        create(CPU_Z8000, 3125000, reads, writes, 0x10000);
+        port_reads.clear();
+        port_writes.clear();
+        create(CPU_Z8000 | CPU_16BIT_PORTS_FLAG, 3125000, reads, writes, 0x10000, port_read_map, port_write_map);
         start();
         cpu = cpu_type_table[CPU_Z8000];
     }

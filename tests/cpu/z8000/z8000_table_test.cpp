@@ -54,7 +54,7 @@ TEST(Z8000Table, EntriesAfterReset) {
     EXPECT_EQ(t[0x0C00].handler, z8000_invalid_opcode);
     // The rotate by two shares the rotate row's operation.
     EXPECT_EQ(t[0xB302].handler, t[0xB300].handler);
-    EXPECT_EQ(t[0x7A00].handler, z8000_op_halt);
+    EXPECT_EQ(t[0x7A00].handler, z8k::halt);
 }
 
 TEST(Z8000Table, ASecondResetDoesNotRebuild) {
@@ -70,11 +70,12 @@ TEST(Z8000Table, ASecondResetDoesNotRebuild) {
 TEST(Z8000Table, ByteFlagTable) {
     z8ktest::Z8000Machine m;
     m.reset(0x4000, 0x0100);
-    EXPECT_EQ(z8000_zsp_table[0x00], Z8000_F_Z);
-    EXPECT_EQ(z8000_zsp_table[0x01], Z8000_F_V);
-    EXPECT_EQ(z8000_zsp_table[0x03], 0);
-    EXPECT_EQ(z8000_zsp_table[0x80], Z8000_F_S | Z8000_F_V);
-    EXPECT_EQ(z8000_zsp_table[0xFF], Z8000_F_S);
+    // P/V is the parity flag: set when the byte has an even number of 1 bits.
+    EXPECT_EQ(z8000_zsp_table[0x00], Z8000_F_Z | Z8000_F_V);
+    EXPECT_EQ(z8000_zsp_table[0x01], 0);
+    EXPECT_EQ(z8000_zsp_table[0x03], Z8000_F_V);
+    EXPECT_EQ(z8000_zsp_table[0x80], Z8000_F_S);
+    EXPECT_EQ(z8000_zsp_table[0xFF], Z8000_F_S | Z8000_F_V);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The Donkey Kong boards as machines: the frame interrupt under its enable,
 // scripted inputs reaching RAM, the entries with their ROM lists and input
-// lists, and the two 2650 conversions' maps, mirrors and sound link run on
-// a Z80 standing in for their CPU.
+// lists, and the two 2650 conversions' maps, mirrors, sound link, interrupt
+// and SENSE line under their own CPU.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +20,7 @@
 #include "support/dkong_scenes.h"
 #include "support/input_lists.h"
 #include "support/mcs48_emitter.h"
+#include "support/s2650_emitter.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -154,18 +155,7 @@ TEST(DkongEntries, JuniorProgramContinuationsLandWhereTheListSays) {
 }
 
 // ---------------------------------------------------------------------------
-// The conversions on a Z80 standing in for their 2650.
-
-MachineDescription on_z80(const MachineDescription& m) {
-    MachineDescription z = m;
-    z.cpu[0].cpu_type = CPU_Z80;
-    z.cpu[0].port_read_map = nullptr;
-    z.cpu[0].port_write_map = nullptr;
-    z.cpu[0].vblank_interrupt = interrupt_gen_nmi;
-    return z;
-}
-MachineDescription hunchbkd_z80 = on_z80(machine_hunchbkd);
-MachineDescription herbiedk_z80 = on_z80(machine_herbiedk);
+// The conversions on their 2650.
 
 // The I8035 program of the conversions: the BUS port's latch to the DAC.
 std::vector<uint8_t> bus_to_dac() {
@@ -179,47 +169,51 @@ std::vector<uint8_t> bus_to_dac() {
     return e.program();
 }
 
-TEST(DkongConversions, MapsMirrorsAndTheSoundLinkOnAZ80) {
-    struct Row {
-        const GameEntry* real;
-        MachineDescription* machine;
-        const InputPortTemplate* ports;
-    } rows[] = {{game_list[find_game("hunchbkd")], &hunchbkd_z80, input_ports_hunchbkd},
-                {game_list[find_game("herbiedk")], &herbiedk_z80, input_ports_herbiedk}};
-    for (const Row& row : rows) {
+// Copies the video RAM image (ROM 0x0800) and the sprite RAM image (ROM
+// 0x0C00), writes through the mirrors (pointers at 0x0100), reads 0x7C20,
+// 0x3580 and 0x1507 into RAM 0x1C30-0x1C32, and loops with interrupts off.
+TEST(DkongConversions, MapsMirrorsAndTheSoundLink) {
+    using namespace s26;
+    for (const char* game : {"hunchbkd", "herbiedk"}) {
+        SCOPED_TRACE(game);
         fresh();
-        const GameEntry test = {"dkong", &driver_root, "tconv", "tconv", "2026", "test", row.machine, row.ports,
-                                nullptr, row.real->rom, 0};
-        const std::vector<const GameEntry*> list = program_list_with({&test});
-        game_list = list.data();
-        RegionImages im = blank_regions(&test);
-        Z80BoardScene s;
-        s.ram = 0x1C00;
-        s.table_base = 0x2000;
-        std::vector<uint8_t> video(0x400), sprites(0x200, 0);
-        for (int i = 0; i < 0x400; i++) video[i] = static_cast<uint8_t>(dkong_fill_code(i & 31, i >> 5));
-        sprites[0] = 100, sprites[1] = 5, sprites[2] = 1, sprites[3] = 60;
-        s.blocks = {{0x1800, video}, {0x1600, sprites}};
-        s.pokes = {{0x3400, 0x35},  // the mirror of 0x1400: the tune latch, XOR 0x0F
-                   {0x5C20, 0x77},  // the mirror of RAM 0x1C20
-                   {0x1582, 0x00},  // flip
-                   {0x1586, 0x01},  // palette bank bit 0
-                   {0x1480, 0x01}};  // character bank
-        s.reads = {0x7C20, 0x3580, 0x1507};
-        build_scene_program(s, im[MEMREGION_CPU1]);
+        S2650Emitter e(0);
+        e.imm(PPSU, 0x20);
+        e.i(LOD, 1, 0);
+        const uint16_t copy = e.here();
+        for (uint16_t k = 0; k < 4; k++) {
+            e.a(LOD, 1, uint16_t(0x0800 + 0x100 * k), INDEX).a(STR, 1, uint16_t(0x1800 + 0x100 * k), INDEX);
+            if (k < 2) e.a(LOD, 1, uint16_t(0x0C00 + 0x100 * k), INDEX).a(STR, 1, uint16_t(0x1600 + 0x100 * k), INDEX);
+        }
+        e.rel_to(BIR, 1, copy);
+        const uint16_t pointers = 0x0100;  // 0x3400, 0x5C20, 0x7C20, 0x3580
+        e.i(LOD, 0, 0x35).a(STR, 0, pointers, NO_INDEX, true);  // the mirror of 0x1400: the tune latch
+        e.i(LOD, 0, 0x77).a(STR, 0, pointers + 2, NO_INDEX, true);  // the mirror of RAM 0x1C20
+        e.i(LOD, 0, 0x00).a(STR, 0, 0x1582);                        // flip
+        e.i(LOD, 0, 0x01).a(STR, 0, 0x1586).a(STR, 0, 0x1480);      // palette bank bit 0, character bank
+        e.a(LOD, 0, pointers + 4, NO_INDEX, true).a(STR, 0, 0x1C30);
+        e.a(LOD, 0, pointers + 6, NO_INDEX, true).a(STR, 0, 0x1C31);
+        e.a(LOD, 0, 0x1507).a(STR, 0, 0x1C32);
+        const uint16_t loop = e.here();
+        e.rel_to(BCT, UN, loop);
+        e.org(pointers);
+        for (uint16_t p : {0x3400, 0x5C20, 0x7C20, 0x3580}) e.word(p);
+        for (int i = 0; i < 0x400; i++) e.image()[0x0800 + i] = static_cast<uint8_t>(dkong_fill_code(i & 31, i >> 5));
+        e.image()[0x0C00] = 100, e.image()[0x0C01] = 5, e.image()[0x0C02] = 1, e.image()[0x0C03] = 60;
+        RegionImages im = blank_regions(game_list[find_game(game)]);
+        std::copy(e.image().begin(), e.image().begin() + 0x1000, im[MEMREGION_CPU1].begin());
         const std::vector<uint8_t> snd = bus_to_dac();
         std::copy(snd.begin(), snd.end(), im[MEMREGION_CPU2].begin());
         RunOptions ro;
         ro.frames = 8;
-        RunResult r = run_game("tconv", im, ro);
-        game_list = program_game_list;
+        RunResult r = run_game(game, im, ro);
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(r.mem(0x1C20), 0x77);
-        EXPECT_EQ(r.mem(board_scene_copy(s, 0)), 0x77) << "0x7C20 reads RAM 0x1C20";
-        EXPECT_EQ(r.mem(board_scene_copy(s, 1)), 0x80) << "0x3580 reads input port 3 (upright)";
-        EXPECT_EQ(r.mem(board_scene_copy(s, 2)), 0x00) << "the SENSE read returns 0";
-        EXPECT_EQ(dkong_sense_level(), 1);
+        EXPECT_EQ(r.mem(0x1C30), 0x77) << "0x7C20 reads RAM 0x1C20";
+        EXPECT_EQ(r.mem(0x1C31), 0x80) << "0x3580 reads input port 3 (upright)";
+        EXPECT_EQ(r.mem(0x1C32), 0x00) << "the SENSE read returns 0";
         EXPECT_EQ(r.mem(0x1800 + 40), dkong_fill_code(8, 1));
+        EXPECT_EQ(r.mem(0x1600), 100);
         EXPECT_EQ(dkong_last_dac_value(), 0x3A) << "the latch through the I8035's BUS port";
         const DkongVideoState v = dkong_video_state();
         EXPECT_EQ(v.flip_screen, 1);
@@ -244,6 +238,62 @@ TEST(DkongConversions, InterruptAndPortHandlers) {
     EXPECT_EQ(machine_hunchbkd.cpu[0].vblank_interrupt, hunchbkd_vblank_irq);
     EXPECT_EQ(machine_herbiedk.cpu[0].vblank_interrupt, herbiedk_vblank_sense);
     EXPECT_EQ(machine_hunchbkd.vblank_duration, 2500);
+}
+
+// ---------------------------------------------------------------------------
+// The conversions on their own 2650.
+
+RegionImages conversion_program(const char* game, const S2650Emitter& e) {
+    RegionImages im = blank_regions(game_list[find_game(game)]);
+    std::copy(e.image().begin(), e.image().begin() + 0x1000, im[MEMREGION_CPU1].begin());
+    return im;
+}
+
+TEST(DkongConversions, HunchbkdTakesItsVector3InterruptEachFrame) {
+    fresh();
+    using namespace s26;
+    S2650Emitter e(0);
+    e.rel(BCT, UN, 0x0E);  // to 0x0010
+    e.org(0x0003);         // vector 3
+    e.babs(BCT, UN, 0x0200);
+    e.org(0x0010);
+    e.imm(CPSL, 0xFF);
+    const uint16_t loop = e.here();
+    e.rel_to(BCT, UN, loop);
+    e.org(0x0200);
+    e.a(LOD, 0, 0x1C00).i(ADD, 0, 1).a(STR, 0, 0x1C00);
+    e.byte(SPSU).a(STR, 0, 0x1C01);
+    e.byte(RETE | UN);
+    RunOptions ro;
+    ro.frames = 12;
+    RunResult r = run_game("hunchbkd", conversion_program("hunchbkd", e), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_NEAR(r.mem(0x1C00), r.frames_run, 1);
+    EXPECT_GT(r.mem(0x1C00), 5);
+    EXPECT_EQ(r.mem(0x1C01) & 0x27, 0x21) << "II set and one return address stacked in the routine";
+}
+
+TEST(DkongConversions, HerbiedkSeesSenseHighAfterReading0x1507AndLowAfterItsVblank) {
+    fresh();
+    using namespace s26;
+    S2650Emitter e(0);
+    e.imm(CPSL, 0xFF).imm(PPSU, 0x20);
+    const uint16_t loop = e.here();
+    e.a(LOD, 0, 0x1507);
+    e.byte(SPSU).i(AND, 0, 0x80).a(IOR, 0, 0x1C01).a(STR, 0, 0x1C01);  // every value seen after the read
+    const uint16_t wait = e.here();
+    e.byte(SPSU).i(AND, 0, 0x80);
+    e.rel_to(BCF, 0, wait);  // while high
+    e.a(LOD, 0, 0x1C00).i(ADD, 0, 1).a(STR, 0, 0x1C00);
+    e.byte(SPSU).i(AND, 0, 0x80).a(IOR, 0, 0x1C02).a(STR, 0, 0x1C02);  // every value seen after the vblank
+    e.babs(BCT, UN, loop);
+    RunOptions ro;
+    ro.frames = 12;
+    RunResult r = run_game("herbiedk", conversion_program("herbiedk", e), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.mem(0x1C01), 0x80);
+    EXPECT_EQ(r.mem(0x1C02), 0x00);
+    EXPECT_NEAR(r.mem(0x1C00), r.frames_run, 1) << "one low SENSE a vblank";
 }
 
 }  // namespace

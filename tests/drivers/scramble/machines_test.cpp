@@ -3,7 +3,7 @@
 // a ROM list of its regions) and probed for what sets it apart: the frame
 // interrupt, a sound command reaching its audio program, and the board
 // handlers (ckongs' input shuffles, moonwar2's dial, hotshock's flips, Amidar's
-// coin meters, the hunchbks mirrors on a Z80 stand-in for its CPU).
+// coin meters, the hunchbks mirrors under its S2650).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,7 +21,7 @@
 #include "support/board_harness.h"
 #include "support/galaxian_scenes.h"
 #include "support/scramble_scenes.h"
-#include "support/z80_emitter.h"
+#include "support/s2650_emitter.h"
 
 namespace {
 
@@ -55,13 +55,6 @@ const InputPortTemplate moonwar2_test_ports[] = {
     LIST_END,
 };
 
-MachineDescription hunchbks_on_z80() {
-    MachineDescription m = machine_hunchbks;
-    m.cpu[0].cpu_type = CPU_Z80;
-    return m;
-}
-MachineDescription machine_hunchbks_z80 = hunchbks_on_z80();
-
 #define TEST_ENTRY(name, machine, ports, init, rom) \
     const GameEntry name = {"scramble", &driver_root, #name, #name, "2026", "test", &machine, ports, init, rom, 0};
 TEST_ENTRY(t_te, machine_theend, input_ports_theend, nullptr, roms_1000)
@@ -83,7 +76,7 @@ TEST_ENTRY(t_hu, machine_hustler, input_ports_hustler, nullptr, roms_1000)
 TEST_ENTRY(t_hv, machine_hustlerb, input_ports_hustler, nullptr, roms_1000)
 TEST_ENTRY(t_m, machine_froggrmc, input_ports_froggrmc, nullptr, roms_1000)
 TEST_ENTRY(t_mw, machine_scobra, moonwar2_test_ports, moonwar2_init, roms_1000)
-TEST_ENTRY(t_hb, machine_hunchbks_z80, input_ports_hunchbks, nullptr, roms_1000)
+TEST_ENTRY(t_hb, machine_hunchbks, input_ports_hunchbks, nullptr, roms_1000)
 #undef TEST_ENTRY
 
 const GameEntry* const test_list[] = {&t_te, &t_fg, &t_tp, &t_mr, &t_ck, &t_ma, &t_df, &t_ns, &t_hs, &t_sx, &t_ar,
@@ -234,25 +227,27 @@ TEST_F(ScrambleMachines, HotshockFlipsBothAxesWithOneWrite) {
 }
 
 // hunchbks' three mirrors read and write what 0x1000 + offset holds (RAM and
-// ports alike), through the board's map; here on a Z80 in place of its CPU.
+// ports alike), through the board's map, from an S2650 program reaching the
+// upper pages through pointers.
 TEST_F(ScrambleMachines, HunchbksMirrorsShowTheBlockAt1000) {
-    Z80Emitter z(0);
-    z.di();
-    z.ld_sp_nn(0x1FF0);
-    z.ld_a_n(0x5A), z.ld_mem_a(0x5C10);  // mirror write -> 0x1C10
-    z.ld_a_mem(0x1C10), z.ld_mem_a(0x1C20);
-    z.ld_a_n(0xA5), z.ld_mem_a(0x1C11);
-    z.ld_a_mem(0x7C11), z.ld_mem_a(0x1C21);  // mirror read of RAM
-    z.ld_a_mem(0x3500), z.ld_mem_a(0x1C22);  // port 0 through the mirror
-    z.ld_a_mem(0x1500), z.ld_mem_a(0x1C23);
-    z.ld_a_n(0x33), z.ld_mem_a(0x3C12);
-    z.ld_a_mem(0x5C12), z.ld_mem_a(0x1C24);
-    z.label("loop");
-    z.halt();
-    z.jr("loop");
+    using namespace s26;
+    S2650Emitter e(0);
+    constexpr uint16_t P5C10 = 0x0100, P7C11 = 0x0102, P3500 = 0x0104, P3C12 = 0x0106, P5C12 = 0x0108;
+    e.imm(PPSU, 0x20);  // no interrupts
+    e.i(LOD, 0, 0x5A).a(STR, 0, P5C10, NO_INDEX, true);  // mirror write -> 0x1C10
+    e.a(LOD, 0, 0x1C10).a(STR, 0, 0x1C20);
+    e.i(LOD, 0, 0xA5).a(STR, 0, 0x1C11);
+    e.a(LOD, 0, P7C11, NO_INDEX, true).a(STR, 0, 0x1C21);  // mirror read of RAM
+    e.a(LOD, 0, P3500, NO_INDEX, true).a(STR, 0, 0x1C22);  // port 0 through the mirror
+    e.a(LOD, 0, 0x1500).a(STR, 0, 0x1C23);
+    e.i(LOD, 0, 0x33).a(STR, 0, P3C12, NO_INDEX, true);
+    e.a(LOD, 0, P5C12, NO_INDEX, true).a(STR, 0, 0x1C24);
+    const uint16_t loop = e.here();
+    e.rel_to(BCT, UN, loop);
+    e.org(0x0100);
+    for (uint16_t p : {0x5C10, 0x7C11, 0x3500, 0x3C12, 0x5C12}) e.word(p);
     RegionImages images = blank_regions(&t_hb);
-    const auto& code = z.image();
-    std::copy(code.begin(), code.end(), images[MEMREGION_CPU1].begin());
+    std::copy(e.image().begin(), e.image().begin() + 0x1000, images[MEMREGION_CPU1].begin());
     RunOptions ro;
     ro.frames = 4;
     RunResult r = run_game("t_hb", images, ro);
