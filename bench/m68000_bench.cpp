@@ -8,17 +8,22 @@
 //   program2/N a synthetic program of the rest of the set: a shift-and-add
 //              multiply loop, MULU and DIVU, BTST and BSET over a flag byte,
 //              an ABCD counter and MOVEM around a chain of calls, looping.
+//   program010/N  on row 33: MOVEC to and from VBR, a loop-mode copy and
+//              calls returning by RTD.
+//   program020/N  on row 34: bit fields in memory and registers, memory
+//              indirect operands, 64-bit MULU.L and DIVU.L.
 //
 // For host instructions per emulated instruction, run one case under
 // callgrind, collecting inside the execute operation:
 //   valgrind --tool=callgrind '--toggle-collect=m68000_cpu_execute(int)'
 //     bench_m68000_bench --benchmark_filter=program/0
-// (or program2/0) and divide the instructions counted by the emulated instructions the run
+// (or program2/0, program010/0, program020/0) and divide the instructions counted by the emulated instructions the run
 // prints. (Name the row's function exactly: the core's own execute is partly
 // split off by the compiler, and a bare name matches no symbol.)
 #include "bench_cpu.h"
 
 #include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/m68000_programs.cpp"
 #include "cpu/m68000/m68000.h"
 
 namespace {
@@ -54,8 +59,8 @@ const CpuCoreOps* setup() {
 // ---------------------------------------------------------------------------
 // The loop's floor.
 
-double best[3] = {1e30, 1e30, 1e30};
-uint64_t counted[3] = {0, 0, 0};
+double best[5] = {1e30, 1e30, 1e30, 1e30, 1e30};
+uint64_t counted[5] = {0, 0, 0, 0, 0};
 
 void BM_floor(benchmark::State& state) {
     const CpuCoreOps* cpu = setup();
@@ -91,8 +96,8 @@ void BM_floor(benchmark::State& state) {
 // ---------------------------------------------------------------------------
 // The synthetic programs.
 
-uint32_t pass_cycles[2] = {0, 0};
-uint32_t pass_instructions[2] = {0, 0};
+uint32_t pass_cycles[4] = {0, 0, 0, 0};
+uint32_t pass_instructions[4] = {0, 0, 0, 0};
 
 void load_image(const vt::M68kEmitter& e) {
     std::memset(ram, 0, RAM_SIZE);
@@ -103,108 +108,86 @@ void load_image(const vt::M68kEmitter& e) {
 }
 
 void build_integer_program() {
+    vt::M68kEmitter e(0x400);
+    e.label("main");
+    vt::emit_integer_program(e, {}, "");
+    e.bra("main");
+    vt::emit_integer_subroutines(e, "");
+    load_image(e);
+    for (uint32_t a = 0; a < 0x200; a++) poke8(0x10000 + a, vt::checksum_source_byte(a));
+}
+
+void build_rest_program() {
+    vt::M68kEmitter e(0x400);
+    e.label("main");
+    vt::emit_rest_program(e, {}, "");
+    e.bra("main");
+    vt::emit_rest_subroutines(e, "");
+    load_image(e);
+}
+
+// Row 33: the vector base moved and read back, a loop-mode copy (MOVE.W
+// (A0)+,(A1)+ and DBRA back to it) and a chain of calls returning by RTD.
+void build_010_program() {
     using E = vt::M68kEmitter;
     E e(0x400);
     e.label("main");
-    // Block copy: 64 longs from 0x10000 to 0x20000.
+    e.move(E::L, E::imm(0x1000), E::d(0));
+    e.word(0x4E7B), e.word(0x0801);  // MOVEC D0,VBR
+    e.word(0x4E7A), e.word(0x1801);  // MOVEC VBR,D1
     e.movea(E::L, E::imm(0x10000), 0);
     e.movea(E::L, E::imm(0x20000), 1);
     e.moveq(63, 7);
     e.label("copy");
-    e.move(E::L, E::postinc(0), E::postinc(1));
+    e.move(E::W, E::postinc(0), E::postinc(1));
     e.dbra(7, "copy");
-    // Checksum of the 128 words copied.
-    e.movea(E::L, E::imm(0x20000), 0);
+    e.moveq(7, 6);
+    e.label("calls");
+    e.move(E::L, E::d(6), E::predec(7));
+    e.bsr("f");
+    e.dbra(6, "calls");
     e.moveq(0, 0);
-    e.move(E::W, E::imm(127), E::d(7));
-    e.label("sum");
-    e.add(E::W, E::postinc(0), 0);
-    e.eor(E::W, 7, E::d(0));
-    e.dbra(7, "sum");
-    e.move(E::W, E::d(0), E::absl(0x30000));
-    // Search for a word that is not there.
-    e.movea(E::L, E::imm(0x10000), 0);
-    e.move(E::W, E::imm(0xFFFF), E::d(1));
-    e.moveq(63, 7);
-    e.label("find");
-    e.cmp(E::W, E::postinc(0), 1);
-    e.bcc(E::EQ, "found");
-    e.dbra(7, "find");
-    e.label("found");
-    // A chain of three calls.
-    e.jsr(E::absl("f1"));
+    e.word(0x4E7B), e.word(0x0801);  // MOVEC D0,VBR
     e.bra("main");
-    e.label("f1");
-    e.addq(E::L, 1, E::d(2));
-    e.jsr(E::absl("f2"));
-    e.rts();
-    e.label("f2");
-    e.addq(E::L, 1, E::d(3));
-    e.jsr(E::absl("f3"));
-    e.rts();
-    e.label("f3");
-    e.addq(E::W, 1, E::d(4));
-    e.rts();
+    e.label("f");
+    e.add(E::L, E::disp(4, 7), 2);
+    e.word(0x4E74), e.word(0x0004);  // RTD #4
     load_image(e);
-    for (uint32_t a = 0; a < 0x200; a += 2) {
-        poke8(0x10000 + a, uint8_t(a));
-        poke8(0x10001 + a, uint8_t(a * 7));
-    }
 }
 
-void build_rest_program() {
+// Row 34: bit fields from a table into another and on registers, memory
+// indirect operands through a table of pointers, and the 64-bit MULU.L and
+// DIVU.L.
+void build_020_program() {
     using E = vt::M68kEmitter;
     E e(0x400);
     e.label("main");
-    // Shift-and-add: D3 = D1 * D2 over the 16 bits of D2.
-    e.move(E::L, E::imm(0x1234), E::d(1));
-    e.move(E::W, E::imm(0x5679), E::d(2));
-    e.moveq(0, 3);
+    e.lea(E::absl(0x10000), 0);
+    e.lea(E::absl(0x20000), 1);
+    e.lea(E::absl(0x30000), 2);
     e.moveq(15, 7);
-    e.label("mul");
-    e.lsr(E::W, 1, 2);
-    e.bcc(E::CC, "zero");
-    e.add(E::L, E::d(1), 3);
-    e.label("zero");
-    e.lsl(E::L, 1, 1);
-    e.dbra(7, "mul");
-    // The same product by MULU, then a quotient and remainder by DIVU.
-    e.move(E::W, E::imm(0x1234), E::d(0));
-    e.mulu(E::imm(0x5679), 0);
-    e.divu(E::imm(1000), 0);
-    // A flag byte: test each bit, set those that are clear.
-    e.lea(E::absl(0x30000), 0);
-    e.clr(E::B, E::ind(0));
-    e.moveq(7, 7);
-    e.label("bits");
-    e.bit_reg(E::BTST, 7, E::ind(0));
-    e.bcc(E::NE, "next");
-    e.bit_reg(E::BSET, 7, E::ind(0));
-    e.label("next");
-    e.dbra(7, "bits");
-    e.btst(7, E::ind(0));
-    // A BCD counter.
-    e.moveq(1, 5);
-    e.andi_ccr(0xEF);
-    e.abcd(5, 6);
-    // MOVEM around a chain of calls.
-    e.jsr(E::absl("f1"));
+    e.label("fields");
+    e.word(0xE9D0), e.word(0x19CC);  // BFEXTU (A0){D7:12},D1
+    e.word(0xEFD1), e.word(0x19CC);  // BFINS D1,(A1){D7:12}
+    e.word(0xEDC1), e.word(0x5000);  // BFFFO D1{0:0},D5
+    e.word(0xEAC2), e.word(0x09C5);  // BFCHG D2{D7:5}
+    e.word(0x3832), e.word(0x7D12), e.word(0x0002);  // MOVE.W ([A2,D7.L*4],2),D4
+    e.word(0xD872), e.word(0x7315);  // ADD.W ([A2],D7.W*2),D4
+    e.dbra(7, "fields");
+    e.move(E::L, E::imm(0x12345678), E::d(2));
+    e.word(0x4C3C), e.word(0x2403), e.long_word(0x9ABCDEF1);  // MULU.L #,D3:D2
+    e.word(0x4C7C), e.word(0x2403), e.long_word(0x9ABCDEF1);  // DIVU.L #,D3:D2
     e.bra("main");
-    e.label("f1");
-    e.movem_store(E::L, 0x030F, E::predec(7));  // D0-D3, A0, A1
-    e.moveq(3, 0);
-    e.jsr(E::absl("f2"));
-    e.movem_load(E::L, 0x030F, E::postinc(7));
-    e.rts();
-    e.label("f2");
-    e.movem_store(E::L, 0x0003, E::predec(7));  // D0, D1
-    e.asl(E::L, 2, 0);
-    e.movem_load(E::L, 0x0003, E::postinc(7));
-    e.rts();
     load_image(e);
+    for (uint32_t a = 0; a < 0x200; a += 2) {
+        poke8(0x10000 + a, uint8_t(a * 3));
+        poke8(0x10001 + a, uint8_t(a * 5 + 1));
+    }
+    for (uint32_t i = 0; i < 16; i++) poke32(0x30000 + 4 * i, 0x10000 + 16 * i);
 }
 
-void (*const build_program[2])() = {build_integer_program, build_rest_program};
+void (*const build_program[4])() = {build_integer_program, build_rest_program, build_010_program, build_020_program};
+const uint32_t program_row[4] = {CPU_M68000, CPU_M68000, CPU_M68010, CPU_M68020};
 
 // One pass of a program, single-stepped: its instructions and cycles.
 void calibrate(const CpuCoreOps* cpu, int p) {
@@ -219,11 +202,12 @@ void calibrate(const CpuCoreOps* cpu, int p) {
 }
 
 void run_program(benchmark::State& state, int p) {
-    const CpuCoreOps* cpu = setup();
-    if (!cpu) {
+    if (!setup()) {
         state.SkipWithError("no memory");
         return;
     }
+    // The rows share the core: the row's reset selects its model.
+    const CpuCoreOps* cpu = cpu_type_table[program_row[p]];
     if (!pass_cycles[p]) calibrate(cpu, p);
     uint64_t passes = INSTRUCTIONS / pass_instructions[p];
     int64_t budget = int64_t(passes * pass_cycles[p]);
@@ -238,6 +222,8 @@ void run_program(benchmark::State& state, int p) {
 
 void BM_program(benchmark::State& state) { run_program(state, 0); }
 void BM_program2(benchmark::State& state) { run_program(state, 1); }
+void BM_program010(benchmark::State& state) { run_program(state, 2); }
+void BM_program020(benchmark::State& state) { run_program(state, 3); }
 
 }  // namespace
 
@@ -252,14 +238,20 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("program2/" + std::to_string(run)).c_str(), BM_program2)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+        benchmark::RegisterBenchmark(("program010/" + std::to_string(run)).c_str(), BM_program010)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("program020/" + std::to_string(run)).c_str(), BM_program020)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     benchcpu::run_benchmarks(argc, argv);
-    const char* names[3] = {"floor", "program", "program2"};
-    for (int i = 0; i < 3; i++)
+    const char* names[5] = {"floor", "program", "program2", "program010", "program020"};
+    for (int i = 0; i < 5; i++)
         if (best[i] < 1e29)
             std::printf("best %-8s: %.1f M instructions/s (%llu emulated instructions per run)\n", names[i],
                         double(counted[i]) / best[i] / 1e6, static_cast<unsigned long long>(counted[i]));
-    for (int p = 0; p < 2; p++)
+    for (int p = 0; p < 4; p++)
         if (pass_instructions[p])
             std::printf("%s pass: %u instructions, %u cycles\n", names[1 + p], pass_instructions[p], pass_cycles[p]);
     return 0;

@@ -661,6 +661,13 @@ void input_port_set_value(int32_t port, uint16_t value) {
     if (port >= 0 && port < MAX_INPUT_PORTS) port_value[port] = value;
 }
 
+void input_port_set_analog(int32_t port, int32_t value) {
+    if (port < 0 || port >= MAX_INPUT_PORTS || !port_analog[port]) return;
+    const int32_t sens = analog_sensitivity(port_analog[port]);
+    if (sens == 0) return;
+    analog_current[port] = analog_previous[port] = value * 100 / sens;
+}
+
 uint32_t read_input_port_0_r(uint32_t) { return read_input_port(0); }
 uint32_t read_input_port_1_r(uint32_t) { return read_input_port(1); }
 uint32_t read_input_port_2_r(uint32_t) { return read_input_port(2); }

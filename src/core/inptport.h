@@ -161,6 +161,9 @@ uint32_t read_input_port(int32_t port);
 // Test hook: sets a digital port's current value, so that board handlers can
 // be driven without a running machine (the next port update replaces it).
 void input_port_set_value(int32_t port, uint16_t value);
+// Test hook: puts an analog control (a trackball, a dial) at `value` as the
+// port reads it, as if it had been moved there; it moves on from there.
+void input_port_set_analog(int32_t port, int32_t value);
 uint32_t read_input_port_0_r(uint32_t offset);
 uint32_t read_input_port_1_r(uint32_t offset);
 uint32_t read_input_port_2_r(uint32_t offset);

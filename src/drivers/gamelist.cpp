@@ -667,6 +667,14 @@ extern const GameEntry driver_deadeye;
 extern const GameEntry driver_gypsyjug;
 extern const GameEntry driver_lazercmd;
 extern const GameEntry driver_medlanes;
+extern const GameEntry driver_rygar;
+extern const GameEntry driver_rygar2;
+extern const GameEntry driver_rygarj;
+extern const GameEntry driver_gemini;
+extern const GameEntry driver_silkworm;
+extern const GameEntry driver_silkwrm2;
+extern const GameEntry driver_wc90;
+extern const GameEntry driver_wc90b;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2031,5 +2039,15 @@ const GameEntry* const program_game_list[] = {
     &driver_gypsyjug,
     &driver_lazercmd,
     &driver_medlanes,
+    // The Rygar, Silkworm and Gemini Wing boards
+    &driver_rygar,
+    &driver_rygar2,
+    &driver_rygarj,
+    &driver_gemini,
+    &driver_silkworm,
+    &driver_silkwrm2,
+    // The World Cup 90 board and its bootleg
+    &driver_wc90,
+    &driver_wc90b,
     nullptr,
 };

@@ -25,6 +25,7 @@ uint8_t* tehkanwc_shared_ram = nullptr;
 int32_t tehkanwc_trackball_origin[4] = {0, 0, 0, 0};
 int32_t tehkanwc_adpcm_address = 0;
 int32_t tehkanwc_adpcm_low_nibble = 0;
+void (*tehkanwc_nibble_observer)(int32_t) = nullptr;
 
 namespace {
 
@@ -93,12 +94,10 @@ void tehkanwc_adpcm_vclk(int32_t) {
     const uint8_t* rom = memory_region_base(MEMREGION_SOUND1);
     const int32_t at = tehkanwc_adpcm_address & 0x7FFF;
     const uint8_t byte = rom && at < memory_region_size(MEMREGION_SOUND1) ? rom[at] : 0;
-    if (tehkanwc_adpcm_low_nibble) {
-        MSM5205_data_nibble_w(0, byte & 15);
-        tehkanwc_adpcm_address++;
-    } else {
-        MSM5205_data_nibble_w(0, byte >> 4);
-    }
+    const int32_t nibble = tehkanwc_adpcm_low_nibble ? byte & 15 : byte >> 4;
+    MSM5205_data_nibble_w(0, nibble);
+    if (tehkanwc_nibble_observer) tehkanwc_nibble_observer(nibble);
+    if (tehkanwc_adpcm_low_nibble) tehkanwc_adpcm_address++;
     tehkanwc_adpcm_low_nibble ^= 1;
 }
 

@@ -22,6 +22,8 @@ void tehkanwc_p1_trackball_origin_w(uint32_t offset, uint32_t data);
 void tehkanwc_p2_trackball_origin_w(uint32_t offset, uint32_t data);
 // One MSM5205 clock: the next nibble of the sample ROM, high nibble first.
 void tehkanwc_adpcm_vclk(int32_t chip);
+// Test hook: told each nibble fed to the MSM5205 (null: nobody).
+extern void (*tehkanwc_nibble_observer)(int32_t nibble);
 
 // Test hook: the trackball origins and the ADPCM address back to 0.
 void tehkanwc_reset_state();

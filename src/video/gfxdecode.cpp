@@ -123,8 +123,18 @@ int32_t gfx_decode_list(const GraphicsDecodeEntry* list) {
         GraphicsSet* set = gfx_decode_entry(&e, memory_region_base(region), length > 0 ? static_cast<uint32_t>(length) : 0);
         if (!set) return 1;
         Machine->gfx[i] = set;
-        if (Machine->remapped_colortable) set->colortable = Machine->remapped_colortable + e.color_codes_start;
         set->total_colors = e.total_color_codes;
+        if (Machine->remapped_colortable) {
+            set->colortable = Machine->remapped_colortable + e.color_codes_start;
+            // A set declaring more colour codes than the colour table holds
+            // from its start keeps only those that fit, so that a colour taken
+            // modulo the count never reads past the table.
+            const int table = Machine->drv ? Machine->drv->color_table_len : 0;
+            if (table > 0 && set->color_granularity > 0) {
+                const int room = e.color_codes_start < table ? (table - e.color_codes_start) / set->color_granularity : 0;
+                if (set->total_colors > room) set->total_colors = room;
+            }
+        }
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // every graphics set and palettes whose colours the tests can compute.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board_harness.h"
@@ -95,5 +96,53 @@ uint32_t tehkanwc_rgb(int c);
 RegionImages tehkanwc_images(const GameEntry* game, const Z80BoardScene& scene, uint16_t adpcm = 0,
                              bool adpcm_run = false, const std::vector<uint8_t>& sound1 = {},
                              uint16_t ay_period = 100);
+
+// --- Rygar, Silkworm and Gemini Wing -------------------------------------------
+
+// The colour the scenes give colour c (0-1023): the 12-bit value stored high
+// byte first as xxxxBBBBRRRRGGGG, and its colour as 0xRRGGBB.
+uint16_t tecmo_xbrg(int c);
+uint32_t tecmo_rgb(int c);
+// The scene for a game of the family (RAM at 0xC000, or 0xD000 on Silkworm;
+// the palette written) and the sound program's RAM (0x4000 on Rygar, else
+// 0x8000): NMI count, IRQ count, the command at +4.
+Z80BoardScene tecmo_scene(const char* game);
+uint16_t tecmo_sound_ram(const char* game);
+// The sound program writes `ym` (register, value) to the YM3812, then, when
+// `adpcm_volume` >= 0, the ADPCM begin, last and volume registers. Every
+// 2 KB window of the program region above 0x10000 starts with 0x40 + its
+// number and ends with 0x80 + it. `sound1` is the sample ROM (empty: zeros).
+struct TecmoSound {
+    std::vector<std::pair<uint8_t, uint8_t>> ym;
+    int adpcm_begin = 0, adpcm_last = 0, adpcm_volume = -1;
+    std::vector<uint8_t> sound1;
+};
+RegionImages tecmo_images(const GameEntry* game, const Z80BoardScene& scene, const TecmoSound& sound = {});
+
+// --- World Cup 90 and Euro League ---------------------------------------------
+
+// The main CPU's scene (RAM at 0x8000) and the sub CPU's (RAM at 0xC000, the
+// palette written at 0xE000, xxxxBBBBRRRRGGGG on World Cup 90 and
+// xxxxBBBBGGGGRRRR on Euro League: tecmo_rgb and tehkan_xbgr_rgb give them).
+Z80BoardScene wc90_scene();
+Z80BoardScene wc90_sub_scene(const char* game);
+// The sound program keeps, from 0xF000: the NMI count, the IRQ count, the
+// command read in an IRQ routine (+4) and in an NMI routine (+5). It sets
+// tone A of YM2203 `tone_chip` (-1: none) to `period`, and with `timer`
+// runs chip 0's timer A, whose flag each interrupt routine resets.
+struct Wc90Sound {
+    int tone_chip = -1;
+    uint16_t period = 400;
+    bool timer = false;
+};
+constexpr uint16_t WC90_SOUND_RAM = 0xF000;
+// The pens of sprite element n: left half 1 + n mod 15, right half
+// 1 + (n + 7) mod 15.
+uint8_t wc90_sprite_pen(int code, int x);
+// Every 2 KB window of the two programs above 0x10000 starts with 0x40 + its
+// number (main) or 0x60 + it (sub) and ends with 0x80 + / 0xA0 + it. Euro
+// League's sprite ROM is stored complemented, as its game init expects.
+RegionImages wc90_images(const GameEntry* game, const Z80BoardScene& main, const Z80BoardScene& sub,
+                         const Wc90Sound& sound = {});
 
 }  // namespace vt

@@ -19,9 +19,15 @@
 // by memory; outside such memory the words are looked up one by one (and
 // read as 0xFFFF where no memory is mapped), so no fetch reads past a region.
 //
+// The 68010 and 020 models stack format 0 frames; the 020 models also format
+// 2 (the instruction's address: CHK, CHK2, TRAPcc, TRAPV, trace, zero
+// divide) and, for an interrupt taken with M set, format 0 on the master
+// stack and the format-1 throwaway frame on the interrupt stack. T0 traces
+// the instructions that change the flow of the program or load SR.
+//
 // Left out: address and bus errors (odd word and long accesses are split by
-// the dispatch), the cycle-exact bus, and the 020's own instructions (the
-// 68010's RTE reads the format word; only format 0 is accepted).
+// the dispatch), the cycle-exact bus, the caches (CACR and CAAR are only
+// stored) and the coprocessor interface (line F takes vector 11).
 #include "cpu/m68000/m68000.h"
 
 #include <cstdio>
@@ -62,6 +68,9 @@ uint32_t win_map = 0;  // memory_map_generation when the window was found
 bool executing = false;
 int32_t trace_stash = 0;
 bool no_trace = false;
+// Set by every instruction that jumps, branches, returns or loads SR: the
+// 020's T0 traces those.
+bool flow_changed = false;
 
 // The last level the default acknowledge and the default hooks were given.
 int32_t default_ack_level = 0;
@@ -203,7 +212,8 @@ void m68000_core_set_stack_mode(uint32_t s, uint32_t m) {
 
 void m68000_core_load_sr(uint32_t value) {
     value &= sr_mask_by_model(S.model);
-    if ((value & 0x8000) && !S.flag_t1 && executing) {
+    flow_changed = true;
+    if ((value & 0xC000) && !S.flag_t1 && !S.flag_t0 && executing) {
         trace_stash += m68000_cycles_left;
         m68000_cycles_left = 0;
     }
@@ -234,6 +244,7 @@ void m68000_core_take_exception(uint32_t vector) {
     uint32_t sr = get_sr();
     S.irq_cycles += S.model == 2 ? exception_cycles_010[vector] : exception_cycles[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
+    S.loop_pc = 1;
     if (!S.flag_s) {
         S.saved_sp[0] = REG_SP;
         S.flag_s = 1;
@@ -264,6 +275,7 @@ void m68000_core_take_trap(uint32_t vector) {
     uint32_t sr = get_sr();
     S.irq_cycles += exception_cycles[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
+    S.loop_pc = 1;
     if (!S.flag_s) {
         S.saved_sp[0] = REG_SP;
         S.flag_s = 1;
@@ -303,8 +315,29 @@ void m68000_core_take_interrupt(uint32_t level_bits) {
         vector = uint32_t(answer);
     else
         return;
+    // The table holds a vectored interrupt's vector at the cost of any other
+    // exception through it: charge the interrupt's whole entry.
+    if (S.model == 2)
+        S.irq_cycles += interrupt_cycles_010 - exception_cycles_010[vector];
+    else
+        S.irq_cycles += interrupt_cycles - exception_cycles[vector];
+    uint32_t return_pc = S.pc;
     m68000_core_take_exception(vector);
     S.irq_mask = level;
+    if (S.flag_m) {
+        // The 020 models with M set: the frame just built stays on the master
+        // stack; M is cleared and a format-1 throwaway frame (the SR as it is
+        // now, M still set in it) goes on the interrupt stack, so that RTE
+        // returns through both.
+        uint32_t sr = get_sr();
+        m68000_core_set_stack_mode(1, 0);
+        REG_SP -= 2;
+        write_16(REG_SP, 0x1000 | vector * 4);
+        REG_SP -= 4;
+        write_32(REG_SP, return_pc);
+        REG_SP -= 2;
+        write_16(REG_SP, sr);
+    }
 }
 
 void m68000_core_raise_level(uint32_t level) {
@@ -366,6 +399,7 @@ void m68000_core_reset() {
     S.irq_mask = 7;
     S.vbr = 0;
     S.cacr = 0;
+    S.loop_pc = 1;
     REG_SP = read_32(0);
     S.pc = read_32(4);
     win_len = 0;
@@ -397,20 +431,24 @@ int32_t m68000_core_execute(int32_t budget) {
     // The loops also end when the exceptions entered in this slice use up
     // the rest of it (an exception whose handler leads back to itself).
     for (;;) {
-        if (!S.flag_t1) {
+        if (!S.flag_t1 && !S.flag_t0) {
             do {
                 S.prev_pc = S.pc;
                 S.opcode = fetch_16();
                 m68000_opcode_table[S.opcode]();
             } while (m68000_cycles_left > S.irq_cycles);
         } else {
+            // T1: every instruction; T0 (020 models): those that changed
+            // the flow of the program or loaded SR.
             do {
                 S.prev_pc = S.pc;
                 S.opcode = fetch_16();
                 no_trace = false;
+                flow_changed = false;
+                bool t1 = S.flag_t1;
                 m68000_opcode_table[S.opcode]();
-                if (!no_trace) m68000_core_take_trap(9);
-            } while (S.flag_t1 && m68000_cycles_left > S.irq_cycles);
+                if (!no_trace && (t1 || flow_changed)) m68000_core_take_trap(9);
+            } while ((S.flag_t1 || S.flag_t0) && m68000_cycles_left > S.irq_cycles);
         }
         m68000_cycles_left += trace_stash;
         trace_stash = 0;
@@ -452,6 +490,7 @@ uint32_t m68000_core_get_context(void* context) {
         c.irq_cycles = S.irq_cycles;
         c.prefetch_addr = S.prefetch_addr;
         c.prefetch_data = S.prefetch_data;
+        c.loop_pc = S.loop_pc;
         c.ack_callback = S.ack_callback;
         c.hook_2 = S.hook_2;
         c.hook_3 = S.hook_3;
@@ -509,6 +548,7 @@ void m68000_core_set_context(const void* context) {
     m68000_core_set_hook_6(c.hook_6);
     S.prefetch_addr = c.prefetch_addr;
     S.prefetch_data = c.prefetch_data;
+    S.loop_pc = c.loop_pc ? c.loop_pc : 1;
     if (pending_allowed()) m68000_core_take_interrupt(1u << S.pending_level);
 }
 
@@ -558,6 +598,7 @@ static uint32_t model_mask() { return S.model == 8 ? 0xFFFFFFFF : ADDRESS_MASK; 
 
 uint32_t m68000_core_get_pc() { return S.pc & model_mask(); }
 void m68000_core_set_pc(uint32_t value) {
+    S.loop_pc = 1;
     S.pc = value & model_mask();
     change_pc();
 }

@@ -19,7 +19,10 @@
 // register, MULU, MULS, DIVU, DIVS) the count follows the chip: by the bit
 // number, by the bits of the multiplier, by the steps of the divide. An
 // instruction that raises an exception charges the chip's total for it
-// minus the frame's entry for the vector. Flags live in the state as "zero
+// minus the frame's entry for the vector. The 68010 and 020 models charge
+// the same figures for the instructions they share with the 68000, except
+// the 68010's loop mode and exception entries; the instructions of their own
+// carry their own. Flags live in the state as "zero
 // or non-zero" words: N, V, C and X keep the sign bit of the result's size,
 // Z is kept inverted as the result itself.
 #pragma once
@@ -30,6 +33,8 @@
 namespace m68kops {
 
 using namespace m68ktab;
+
+#define NOINLINE __attribute__((noinline))
 
 // ---------------------------------------------------------------------------
 // Sizes, operands and effective addresses.
@@ -59,9 +64,45 @@ ALWAYS_INLINE void write_dn(uint32_t reg, uint32_t v) {
     else REG_D[reg] = (REG_D[reg] & ~mask_of<SZ>) | (v & mask_of<SZ>);
 }
 
-// d8(base, Xn): the brief extension word.
+// The 020 models' extension words: the brief form with its scale, and the
+// full form (bit 8): base and index each suppressible, a base displacement
+// of 0, 1 or 2 words, and memory indirection before or after the index with
+// an outer displacement. A base suppressed in a PC mode is 0 (the PC is not
+// added). The reserved encodings act as the nearest defined form: a base
+// displacement size of 0 as no displacement, I/IS 4 as no indirection, and
+// I/IS 5-7 with the index suppressed as 1-3. The full form costs 2 cycles
+// more than the brief one, a memory indirection 8 (its long read).
+NOINLINE uint32_t index_ea_020(uint32_t base, uint32_t ext) {
+    uint32_t xn = S.dar[(ext >> 12) & 15];
+    if (!(ext & 0x800)) xn = uint32_t(int32_t(int16_t(xn)));
+    xn <<= (ext >> 9) & 3;
+    if (!(ext & 0x100)) return base + xn + uint32_t(int32_t(int8_t(ext)));
+    if (ext & 0x80) base = 0;
+    if (ext & 0x40) xn = 0;
+    uint32_t bd = 0;
+    switch ((ext >> 4) & 3) {
+    case 2: bd = uint32_t(int32_t(int16_t(fetch_16()))); break;
+    case 3: bd = fetch_32(); break;
+    default: break;
+    }
+    uint32_t iis = ext & 7;
+    if (iis == 0 || iis == 4) {
+        m68000_cycles_left -= 2;
+        return base + bd + xn;
+    }
+    uint32_t od = 0;
+    if ((iis & 3) == 2) od = uint32_t(int32_t(int16_t(fetch_16())));
+    else if ((iis & 3) == 3) od = fetch_32();
+    m68000_cycles_left -= 8;
+    if (iis & 4) return read_32(base + bd) + xn + od;  // post-indexed
+    return read_32(base + bd + xn) + od;                 // pre-indexed
+}
+
+// d8(base, Xn): the brief extension word (the 68000 and 68010 ignore bits
+// 8-10).
 ALWAYS_INLINE uint32_t index_ea(uint32_t base) {
     uint32_t ext = fetch_16();
+    if (__builtin_expect((S.model & 0xC) != 0, 0)) return index_ea_020(base, ext);
     uint32_t xn = S.dar[(ext >> 12) & 15];
     if (!(ext & 0x800)) xn = uint32_t(int32_t(int16_t(xn)));
     return base + xn + uint32_t(int32_t(int8_t(ext)));
@@ -205,6 +246,7 @@ ALWAYS_INLINE void charge(int cycles) { m68000_cycles_left -= cycles; }
 ALWAYS_INLINE void jump(uint32_t target) {
     S.pc = target;
     change_pc();
+    flow_changed = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -481,10 +523,86 @@ void op_bcc() {
     }
 }
 
+// The 68010's loop mode: a DBcc whose displacement is -4, branching back to
+// a one-word loopable instruction, runs the pair from the chip's loop buffer
+// after its first pass: no opcode words are fetched. Loopable: MOVE, the
+// single-operand, standard and extended arithmetic and logic instructions,
+// CMPM and the memory shifts, with their memory operands in (An), (An)+ or
+// -(An) and the others in registers.
+inline bool loopable(uint32_t w) {
+    auto loop_mode = [](uint32_t ea) { uint32_t m = (ea >> 3) & 7; return m >= 2 && m <= 4; };
+    auto reg_mode = [](uint32_t ea) { return ((ea >> 3) & 7) <= 1; };
+    if (m68000_opcode_table[w] == m68000_op_illegal) return false;
+    uint32_t ea = w & 0x3F, line = w >> 12;
+    int size = (w >> 6) & 3;
+    switch (line) {
+    case 0x1:
+    case 0x2:
+    case 0x3: {
+        uint32_t dst = ((w >> 3) & 0x38) | ((w >> 9) & 7);
+        if (((dst >> 3) & 7) == 1) return false;  // MOVEA
+        return (loop_mode(ea) && (reg_mode(dst) || loop_mode(dst))) || (reg_mode(ea) && loop_mode(dst));
+    }
+    case 0x4:
+        // NEGX, CLR, NEG, NOT, TST and NBCD.
+        if ((w & 0xF900) == 0x4000 && size != 3) return loop_mode(ea);
+        if ((w & 0xFF00) == 0x4A00 && size != 3) return loop_mode(ea);
+        return (w & 0xFFC0) == 0x4800 && loop_mode(ea);
+    case 0x8:
+    case 0x9:
+    case 0xB:
+    case 0xC:
+    case 0xD: {
+        int opmode = (w >> 6) & 7;
+        if ((line == 0x8 || line == 0xC) && (opmode == 3 || opmode == 7)) return false;  // MUL, DIV
+        if ((opmode & 4) && opmode != 7 && ((w >> 3) & 7) <= 1) {
+            // ADDX, SUBX, ABCD, SBCD, CMPM: the memory forms.
+            if (line == 0x8 || line == 0xC) return opmode == 4 && (w & 8);
+            return (w & 8) != 0;
+        }
+        return loop_mode(ea);
+    }
+    case 0xE: return size == 3 && !(w & 0x800) && loop_mode(ea);
+    default: return false;
+    }
+}
+
+// In loop mode a DBcc that branches back fetches neither its displacement
+// nor the looped word: 2 cycles in place of 10. A DBcc that leaves the loop
+// refills the prefetch and costs what it does outside loop mode.
+constexpr int LOOP_BRANCH_CYCLES = 2;
+
+// The 68010's DBcc with displacement -4: enters, runs in and leaves loop
+// mode. Kept out of line, off the ordinary DBcc's path.
+template <int CC>
+__attribute__((noinline)) void dbcc_loop_010(uint32_t base, uint32_t disp) {
+    bool in_loop = S.loop_pc == S.prev_pc;
+    if (!in_loop && loopable(m68000_opcode_word_at(base - 4))) S.loop_pc = S.prev_pc;
+    if (cond<CC>()) {
+        charge(12);
+        S.loop_pc = 1;
+        return;
+    }
+    uint32_t r = op_reg();
+    uint32_t count = (REG_D[r] - 1) & 0xFFFF;
+    write_dn<2>(r, count);
+    if (count != 0xFFFF) {
+        jump(base + disp);
+        charge(in_loop ? LOOP_BRANCH_CYCLES : 10);
+    } else {
+        charge(14);
+        S.loop_pc = 1;
+    }
+}
+
 template <int CC>
 void op_dbcc() {
     uint32_t base = S.pc;
     uint32_t disp = sext<int16_t>(fetch_16());
+    if (__builtin_expect(S.model == 2, 0) && disp == 0xFFFFFFFCu) {
+        dbcc_loop_010<CC>(base, disp);
+        return;
+    }
     if (cond<CC>()) {
         charge(12);
         return;
@@ -994,6 +1112,15 @@ ALWAYS_INLINE bool privileged() {
     return false;
 }
 
+// A frame or descriptor of a format the model does not take: vector 14 with
+// the instruction's address stacked.
+ALWAYS_INLINE void format_error() {
+    S.pc = S.prev_pc;
+    no_trace = true;
+    charge(34 - exception_cycles[14]);
+    m68000_core_take_exception(14);
+}
+
 ALWAYS_INLINE void load_ccr(uint32_t v) {
     S.flag_x = v & 0x10;
     S.flag_n = v & 8;
@@ -1081,31 +1208,40 @@ void op_stop() {
     }
 }
 
-// RTE: SR, then PC (and on the 68010 and 020 models the format word, of
-// which only format 0 is accepted: others take vector 14).
+// RTE: SR, then PC (and on the 68010 and 020 models the format word: the
+// 68010 accepts format 0, the 020 models formats 0, 1 and 2; any other takes
+// vector 14). Format 1, the throwaway frame, only loads its SR, which may
+// switch to the master stack, and RTE goes on with the frame there.
 void op_rte() {
     if (!privileged()) return;
-    uint32_t sp = REG_SP;
-    uint32_t sr = read_16(sp);
-    uint32_t pc = read_32(sp + 2);
-    sp += 6;
-    if (S.model & 0xE) {
-        uint32_t format = read_16(sp) >> 12;
-        if (format == 2 && (S.model & 0xC)) {
-            sp += 4;  // the instruction address
-        } else if (format) {
-            S.pc = S.prev_pc;
-            charge(34 - exception_cycles[14]);
-            m68000_core_take_exception(14);
-            return;
+    for (;;) {
+        uint32_t sp = REG_SP;
+        uint32_t sr = read_16(sp);
+        uint32_t pc = read_32(sp + 2);
+        sp += 6;
+        if (S.model & 0xE) {
+            uint32_t format = read_16(sp) >> 12;
+            if (format == 2 && (S.model & 0xC)) {
+                sp += 4;  // the instruction address
+            } else if (format == 1 && (S.model & 0xC)) {
+                REG_SP = sp + 2;
+                m68000_core_load_sr(sr);
+                charge(4);
+                continue;
+            } else if (format) {
+                format_error();
+                return;
+            }
+            sp += 2;
         }
-        sp += 2;
+        REG_SP = sp;
+        charge(20);
+        S.pc = pc;
+        change_pc();
+        flow_changed = true;
+        m68000_core_set_sr(sr);
+        return;
     }
-    REG_SP = sp;
-    charge(20);
-    S.pc = pc;
-    change_pc();
-    m68000_core_set_sr(sr);
 }
 
 void op_rtr() {
@@ -1490,6 +1626,181 @@ void op_cas() {
     }
 }
 
+// Bit fields: BFTST, BFEXTU, BFCHG, BFEXTS, BFCLR, BFFFO, BFSET, BFINS
+// <ea>{offset:width}. The offset and width come from the extension word or
+// from data registers; a width of 0 means 32. In a data register the field
+// wraps around from bit 0 to bit 31 and the offset counts modulo 32; in
+// memory the offset is signed and the field starts at the bit it names,
+// counting from the most significant bit of the byte at <ea>, and spans up
+// to five bytes. N is the field's top bit and Z is set for a field of 0 (for
+// BFINS: the value inserted); V and C are cleared, X stays.
+enum BitField { BF_TST, BF_EXTU, BF_CHG, BF_EXTS, BF_CLR, BF_FFO, BF_SET, BF_INS };
+
+template <int OP>
+constexpr bool bf_writes = OP == BF_CHG || OP == BF_CLR || OP == BF_SET || OP == BF_INS;
+
+// Cycles, data register and memory forms.
+template <int OP>
+constexpr int bf_cycles_reg = OP == BF_TST ? 6 : OP == BF_EXTU || OP == BF_EXTS ? 8 : OP == BF_INS ? 10 : OP == BF_FFO ? 18 : 12;
+template <int OP>
+constexpr int bf_cycles_mem = OP == BF_TST ? 13 : OP == BF_EXTU || OP == BF_EXTS ? 15 : OP == BF_INS ? 17 : OP == BF_FFO ? 24 : 20;
+
+template <int OP, int M>
+void op_bitfield() {
+    if (!model_020()) return;
+    uint32_t ext = fetch_16();
+    int32_t offset = (ext & 0x800) ? int32_t(REG_D[(ext >> 6) & 7]) : int32_t((ext >> 6) & 31);
+    uint32_t width = (((ext & 0x20) ? REG_D[ext & 7] : ext) - 1) % 32 + 1;
+    uint32_t mask = 0xFFFFFFFFu >> (32 - width);
+    uint32_t rn = (ext >> 12) & 7;
+    uint32_t insert = REG_D[rn] & mask;  // BFINS: taken before the field's register changes
+    uint32_t field;
+    auto result = [&](uint32_t f) -> uint32_t {
+        if constexpr (OP == BF_CHG) return ~f & mask;
+        else if constexpr (OP == BF_CLR) return 0;
+        else if constexpr (OP == BF_SET) return mask;
+        else return insert;
+    };
+    if constexpr (M == DN) {
+        uint32_t& d = REG_D[op_reg()];
+        uint32_t off = uint32_t(offset) & 31;
+        uint32_t top = off ? (d << off) | (d >> (32 - off)) : d;  // the field from bit 31 down
+        field = top >> (32 - width);
+        if constexpr (bf_writes<OP>) {
+            uint32_t keep = ~(mask << (32 - width));
+            top = (top & keep) | (result(field) << (32 - width));
+            d = off ? (top >> off) | (top << (32 - off)) : top;
+        }
+        charge(bf_cycles_reg<OP>);
+    } else {
+        uint32_t a = ea_address<1, M>(op_reg()) + uint32_t(offset >> 3);
+        uint32_t bo = uint32_t(offset) & 7;
+        bool five = bo + width > 32;
+        // Read and written from an even address as a word, a long, or a long
+        // and a word, as the chip reads an operand of that size.
+        if (a & 1) {
+            a--;
+            bo += 8;
+        }
+        uint32_t span = bo + width <= 16 ? 2 : bo + width <= 32 ? 4 : 6;
+        uint64_t v = span == 2 ? read_16(a) : span == 4 ? read_32(a) : (uint64_t(read_32(a)) << 16) | read_16(a + 4);
+        uint32_t shift = span * 8 - bo - width;
+        field = uint32_t(v >> shift) & mask;
+        if constexpr (bf_writes<OP>) {
+            v = (v & ~(uint64_t(mask) << shift)) | (uint64_t(result(field)) << shift);
+            if (span == 2) {
+                write_16(a, uint32_t(v));
+            } else if (span == 4) {
+                write_32(a, uint32_t(v));
+            } else {
+                write_32(a, uint32_t(v >> 16));
+                write_16(a + 4, uint32_t(v));
+            }
+        }
+        charge(bf_cycles_mem<OP> + ea_time(1, M) + (five ? 4 : 0));
+    }
+    uint32_t shown = OP == BF_INS ? insert : field;
+    S.flag_n = shown & (1u << (width - 1));
+    S.flag_nz = shown;
+    S.flag_v = S.flag_c = 0;
+    if constexpr (OP == BF_EXTU) REG_D[rn] = field;
+    if constexpr (OP == BF_EXTS) REG_D[rn] = width == 32 ? field : field | ((field >> (width - 1)) ? ~mask : 0);
+    if constexpr (OP == BF_FFO) {
+        // The offset of the field's first set bit from the top, or offset + width.
+        uint32_t pos = field ? width - 1 - (31 - uint32_t(__builtin_clz(field))) : width;
+        REG_D[rn] = uint32_t(offset) + pos;
+    }
+}
+
+// CAS2 Dc1:Dc2,Du1:Du2,(Rn1):(Rn2): both operands compared with Dc1 and Dc2;
+// both equal, Du1 and Du2 are written; else both operands are loaded into
+// Dc1 and Dc2 (Dc2 last). The flags are those of the comparison that
+// failed, or of the second.
+template <int SZ>
+void op_cas2() {
+    if (!model_020()) return;
+    uint32_t e1 = fetch_16(), e2 = fetch_16();
+    uint32_t a1 = S.dar[(e1 >> 12) & 15], a2 = S.dar[(e2 >> 12) & 15];
+    uint32_t dc1 = e1 & 7, dc2 = e2 & 7, du1 = (e1 >> 6) & 7, du2 = (e2 >> 6) & 7;
+    uint32_t v1 = read_mem<SZ>(a1), v2 = read_mem<SZ>(a2);
+    do_cmp<SZ>(REG_D[dc1] & mask_of<SZ>, v1);
+    if (!S.flag_nz) do_cmp<SZ>(REG_D[dc2] & mask_of<SZ>, v2);
+    if (!S.flag_nz) {
+        write_mem<SZ>(a1, REG_D[du1]);
+        write_mem<SZ>(a2, REG_D[du2]);
+        charge(SZ == 4 ? 35 : 29);
+    } else {
+        write_dn<SZ>(dc1, v1);
+        write_dn<SZ>(dc2, v2);
+        charge(SZ == 4 ? 33 : 27);
+    }
+}
+
+// CALLM #n,<ea> and RTM Rn: module calls through a descriptor at <ea>.
+// Type-0 descriptors only (no access-level change): long 0 holds the
+// options (bits 31-29; 0 arguments on the stack, 4 through the argument
+// pointer) and the type (bits 28-24), long 1 the entry address, long 2 the
+// module's data area pointer. The entry word names the register (bits
+// 15-12, D0-A7) that receives the data area pointer; the module starts
+// after it. Other types and options take the format error (vector 14).
+// The module frame (24 bytes):
+//   +0  options, type, saved access level (0)   +2  argument count
+//   +4  CCR                                     +6  0
+//   +8  return PC                               +12 descriptor address
+//   +16 the register's old value                +20 argument pointer
+constexpr uint32_t MODULE_FRAME = 24;
+
+template <int M>
+void op_callm() {
+    if (!model_020()) return;
+    uint32_t count = fetch_16() & 0xFF;
+    uint32_t desc = ea_address<4, M>(op_reg());
+    uint32_t head = read_32(desc);
+    uint32_t opt = head >> 29, type = (head >> 24) & 31;
+    if (type != 0 || (opt != 0 && opt != 4)) {
+        format_error();
+        return;
+    }
+    uint32_t entry = read_32(desc + 4), data = read_32(desc + 8);
+    uint32_t reg = (read_16(entry) >> 12) & 15;
+    uint32_t args = REG_SP;
+    REG_SP -= MODULE_FRAME;
+    uint32_t f = REG_SP;
+    write_16(f, (opt << 13) | (type << 8));
+    write_16(f + 2, count);
+    write_16(f + 4, get_sr() & 0x1F);
+    write_16(f + 6, 0);
+    write_32(f + 8, S.pc);
+    write_32(f + 12, desc);
+    write_32(f + 16, S.dar[reg]);
+    write_32(f + 20, args);
+    S.dar[reg] = data;
+    jump(entry + 2);
+    charge(64 + ea_time(4, M));
+}
+
+// RTM Rn: the frame's CCR, PC and the register's value back, the frame and
+// the arguments popped (the register is loaded last, so RTM A7 leaves the
+// saved value).
+void op_rtm() {
+    if (!model_020()) return;
+    uint32_t f = REG_SP;
+    uint32_t head = read_16(f);
+    uint32_t opt = head >> 13, type = (head >> 8) & 31;
+    if (type != 0 || (opt != 0 && opt != 4)) {
+        format_error();
+        return;
+    }
+    uint32_t count = read_16(f + 2) & 0xFF;
+    load_ccr(read_16(f + 4));
+    uint32_t pc = read_32(f + 8);
+    uint32_t saved = read_32(f + 16);
+    REG_SP = f + MODULE_FRAME + count;
+    S.dar[S.opcode & 15] = saved;
+    jump(pc);
+    charge(22);
+}
+
 // ---------------------------------------------------------------------------
 // The builder.
 
@@ -1586,6 +1897,12 @@ M68000Handler decode_line0(uint32_t op, int m) {
     default: break;
     }
     if ((op >> 9) == 4) return decode_bits<true>(size, m);
+    if (op == 0x0CFC) return op_cas2<2>;
+    if (op == 0x0EFC) return op_cas2<4>;
+    if ((op & 0xFFC0) == 0x06C0) {
+        if (m == DN || m == AN) return op_rtm;
+        return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_callm<decltype(M)::value>; });
+    }
     if (size == 3 && (op >> 9) <= 2)
         return by_size((op >> 9) & 3, [m](auto SZ) {
             return by_mode<CONTROL>(m, [](auto M) -> M68000Handler { return op_chk2<decltype(SZ)::value, decltype(M)::value>; });
@@ -1858,7 +2175,22 @@ M68000Handler decode_shift_dir(uint32_t op, int m) {
 M68000Handler decode_line_e(uint32_t op) {
     int size = (op >> 6) & 3;
     int m = mode_of(op & 0x3F);
-    if (size == 3 && (op & 0x800)) return nullptr;  // the 020's bit-field instructions
+    if (size == 3 && (op & 0x800)) {
+        // The 020's bit fields: the reading forms on Dn and the control
+        // modes, the writing forms on Dn and the alterable control modes.
+        constexpr uint32_t read_modes = bit(DN) | CONTROL;
+        constexpr uint32_t write_modes = bit(DN) | (CONTROL & ALTERABLE);
+        switch ((op >> 8) & 7) {
+        case BF_TST: return by_mode<read_modes>(m, [](auto M) -> M68000Handler { return op_bitfield<BF_TST, decltype(M)::value>; });
+        case BF_EXTU: return by_mode<read_modes>(m, [](auto M) -> M68000Handler { return op_bitfield<BF_EXTU, decltype(M)::value>; });
+        case BF_CHG: return by_mode<write_modes>(m, [](auto M) -> M68000Handler { return op_bitfield<BF_CHG, decltype(M)::value>; });
+        case BF_EXTS: return by_mode<read_modes>(m, [](auto M) -> M68000Handler { return op_bitfield<BF_EXTS, decltype(M)::value>; });
+        case BF_CLR: return by_mode<write_modes>(m, [](auto M) -> M68000Handler { return op_bitfield<BF_CLR, decltype(M)::value>; });
+        case BF_FFO: return by_mode<read_modes>(m, [](auto M) -> M68000Handler { return op_bitfield<BF_FFO, decltype(M)::value>; });
+        case BF_SET: return by_mode<write_modes>(m, [](auto M) -> M68000Handler { return op_bitfield<BF_SET, decltype(M)::value>; });
+        default: return by_mode<write_modes>(m, [](auto M) -> M68000Handler { return op_bitfield<BF_INS, decltype(M)::value>; });
+        }
+    }
     int kind = size == 3 ? (op >> 9) & 3 : (op >> 3) & 3;
     switch (kind) {
     case AS: return decode_shift_dir<AS>(op, m);

@@ -30,13 +30,19 @@ constexpr std::array<uint8_t, 256> make_exception_cycles() {
 inline constexpr std::array<uint8_t, 256> exception_cycles = make_exception_cycles();
 
 // The 68010's: every frame has one more word (the format and vector offset)
-// to write, 4 cycles more than the 68000's; the reset is the same.
+// to write, 4 cycles more than the 68000's (illegal instruction, privilege
+// violation, TRAP, trace: 38); an interrupt takes 46 in all, the reset the
+// same 40.
 constexpr std::array<uint8_t, 256> make_exception_cycles_010() {
     std::array<uint8_t, 256> t = make_exception_cycles();
-    for (int v = 2; v < 256; v++) t[v] = uint8_t(t[v] + 4);
+    for (int v = 2; v < 256; v++) t[v] = uint8_t(t[v] + (v >= 24 && v <= 31 ? 2 : 4));
     return t;
 }
 inline constexpr std::array<uint8_t, 256> exception_cycles_010 = make_exception_cycles_010();
+
+// An interrupt's whole entry, whichever vector the acknowledge gives.
+inline constexpr int interrupt_cycles = 44;
+inline constexpr int interrupt_cycles_010 = 46;
 
 // Bit n set: level n may interrupt at this mask (level 7 always, level 0 never).
 inline constexpr uint8_t levels_allowed[8] = {0xFE, 0xFC, 0xF8, 0xF0, 0xE0, 0xC0, 0x80, 0x80};

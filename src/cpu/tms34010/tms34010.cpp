@@ -89,20 +89,7 @@ void enter_vector(uint32_t vector, bool push_state) {
     revalidate();
 }
 
-// Placeholders of the pixel access that comes with the graphics
-// instructions: nothing reaches them before then.
-int32_t no_pixel_write(uint32_t, uint32_t) { return 0; }
-uint32_t no_pixel_read(uint32_t) { return 0; }
-
 }  // namespace
-
-const std::array<Tms34010PixelFunction, 25> tms34010_pixel_function_table = [] {
-    std::array<Tms34010PixelFunction, 25> t{};
-    for (int i = 0; i < 20; i++) t[size_t(i)].write = no_pixel_write;
-    for (int i = 20; i < 25; i++) t[size_t(i)].read = no_pixel_read;
-    return t;
-}();
-const std::array<Tms34010RasterOp, 32> tms34010_raster_op_table{};
 
 void tms34010_clear_shiftreg_buffers() { std::memset(shiftreg_buffers, 0, sizeof shiftreg_buffers); }
 
@@ -284,6 +271,10 @@ uint32_t tms34010_cpu_get_context(void* buffer) {
 
 void tms34010_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&ctx, buffer, sizeof ctx);
+    // A host may have written CONTROL, PSIZE or DPYCTL while the context
+    // was out: choose the pixel functions for what they hold now.
+    tms34010_set_raster_op();
+    tms34010_set_pixel_functions();
     revalidate();
     tms34010_check_interrupt();
 }

@@ -8,10 +8,10 @@
 //
 // Built here: the frame (context, execute loop, interrupts, reset, the CPU
 // interface), the I/O registers with the host interface and the display
-// timers, the general instructions and the field moves of every size. The
-// graphics instructions (pixel access, PIXBLT, FILL) are not built yet: their
-// opcodes trap as unassigned, and the pixel and raster-operation tables hold
-// placeholders until they come.
+// timers, the general instructions and the field moves of every size, and
+// the graphics instructions: XY arithmetic, pixel access with its one-word
+// cache and raster operations, PIXT, DRAV, LINE, PIXBLT and FILL
+// (tms34010gfx.cpp).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -199,6 +199,35 @@ uint32_t tms34010_shiftreg_peek_r(uint32_t byte_address);
 
 // Opcode handlers: one per 16 opcodes, indexed by opcode >> 4.
 using Tms34010Handler = void (*)();
+// The graphics handlers, instantiated for the A (0) and B (1) file.
+template <int R> void tms34010_op_addxy();
+template <int R> void tms34010_op_subxy();
+template <int R> void tms34010_op_cmpxy();
+template <int R> void tms34010_op_cpw();
+template <int R> void tms34010_op_cvxyl();
+template <int R> void tms34010_op_movx();
+template <int R> void tms34010_op_movy();
+template <int R> void tms34010_op_pixt_r_ixy();
+template <int R> void tms34010_op_pixt_ixy_r();
+template <int R> void tms34010_op_pixt_ixy_ixy();
+template <int R> void tms34010_op_drav();
+template <int R> void tms34010_op_pixt_r_i();
+template <int R> void tms34010_op_pixt_i_r();
+template <int R> void tms34010_op_pixt_i_i();
+void tms34010_op_line();
+// The block transfers.
+void tms34010_pixblt_l_l();
+void tms34010_pixblt_l_xy();
+void tms34010_pixblt_xy_l();
+void tms34010_pixblt_xy_xy();
+void tms34010_pixblt_b_l();
+void tms34010_pixblt_b_xy();
+void tms34010_fill_l();
+void tms34010_fill_xy();
+// The 80 transfer functions in 1,280 entries: block x 320 + size index x 64
+// + PP x 2 + T; block 0 PIXBLT left to right, 1 right to left, 2 PIXBLT B,
+// 3 FILL. Arguments (source linear, destination linear).
+extern const std::array<void (*)(int, int), 1280> tms34010_blt_variants;
 void tms34010_illegal_opcode();
 extern const std::array<Tms34010Handler, 4096> tms34010_dispatch;
 

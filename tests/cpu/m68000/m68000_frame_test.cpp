@@ -187,17 +187,21 @@ TEST_F(Frame, StackFramesByModelAndTheStackSwitch) {
     EXPECT_EQ(m->peek32(0x8000 - 6), 0x1000u);
     stop();
 
-    // Model 8 (the 68020 row): from user mode with M set, onto the MSP.
+    // Model 8 (the 68020 row): from user mode with M set, the frame onto the
+    // MSP, then M cleared and the throwaway frame on the ISP.
     start(CPU_M68020);
     m68000_core_set_msp(0x7000);
     m->set(M68K_USP, 0x6000);
     m->set(M68K_SR, 0x1000);
     m->cpu->set_irq_line(1, 1);
-    EXPECT_EQ(sp(), 0x7000u - 8);
     EXPECT_EQ(m68000_core_get_msp(), 0x7000u - 8);
-    EXPECT_EQ(m->reg(M68K_ISP), 0x8000u);
+    EXPECT_EQ(m->peek16(0x7000 - 8), 0x1000u);  // the user SR, M set
+    EXPECT_EQ(m->peek16(0x7000 - 2), 25u * 4);  // format 0
+    EXPECT_EQ(sp(), 0x8000u - 8);
+    EXPECT_EQ(m->peek16(0x8000 - 2), 0x1000u + 25 * 4);  // format 1
+    EXPECT_EQ(m->peek16(0x8000 - 8), 0x3100u);           // S and M set, the new mask
     EXPECT_EQ(m->reg(M68K_USP), 0x6000u);
-    EXPECT_EQ(sr() & 0x3000, 0x3000u);
+    EXPECT_EQ(sr() & 0x3000, 0x2000u);
     stop();
 
     // A 68000 game after a 68020 game is model 1 again: four bytes of PC

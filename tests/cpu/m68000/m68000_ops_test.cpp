@@ -139,8 +139,10 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         0x067C,  // ADDI.W with an immediate destination
         0x7100,  // MOVEQ with bit 8 set
         0xC180,  // opmode 6 with a data register (no EXG form)
-        // The 020's own words.
-        0xE8C0,  // a bit-field instruction
+        0xE8D8,  // BFTST (A0)+
+        0xEAFA,  // BFCHG d16(PC)
+        0x0AFC,  // CAS2 with a byte size
+        0x06D8,  // CALLM (A0)+
     };
     for (uint16_t op : invalid) {
         EXPECT_EQ(h(op), m68000_op_illegal) << std::hex << op;
@@ -154,7 +156,8 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 1) << std::hex << op;
     }
     // And the 020's own words the 68000 and 68010 models reject.
-    for (uint16_t op : {0x4C00, 0x4C40, 0x49C0, 0x4808, 0x4100, 0x50FA, 0x50FB, 0x50FC, 0x4A48, 0x4A7C, 0x0C7A, 0x8148, 0x8188}) {
+    for (uint16_t op : {0x4C00, 0x4C40, 0x49C0, 0x4808, 0x4100, 0x50FA, 0x50FB, 0x50FC, 0x4A48, 0x4A7C, 0x0C7A, 0x8148, 0x8188,
+                        0xE8C0, 0xE9FA, 0x0CFC, 0x0EFC, 0x06D0, 0x06C8}) {
         EXPECT_NE(h(op), m68000_op_illegal) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 1), 0) << std::hex << op;
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 0) << std::hex << op;
@@ -173,12 +176,18 @@ TEST_F(Table, InvalidCombinationsAndOtherModelsWordsStayIllegal) {
         EXPECT_EQ(m68000_core_opcode_is_valid(op, 2), 0) << std::hex << op;
     }
     // Line E: every register form is a shift or rotate; of the memory
-    // forms only bit 11 clear with a memory-alterable mode.
+    // forms bit 11 clear with a memory-alterable mode, and the 020's bit
+    // fields (bit 11 set) on Dn or a control mode, alterable for the
+    // writing ones (BFCHG, BFCLR, BFSET, BFINS).
     for (uint32_t op = 0xE000; op < 0xF000; op++) {
         bool memory_form = ((op >> 6) & 3) == 3;
         uint32_t mode = (op >> 3) & 7, reg = op & 7;
         bool alterable = mode >= 2 && (mode < 7 || reg <= 1);
-        bool valid = !memory_form || (!(op & 0x800) && alterable);
+        bool control = mode == 2 || mode == 5 || mode == 6 || (mode == 7 && reg <= 3);
+        uint32_t type = (op >> 8) & 7;
+        bool writes = type == 2 || type == 4 || type == 6 || type == 7;
+        bool field_mode = mode == 0 || (control && (!writes || mode < 7 || reg <= 1));
+        bool valid = !memory_form || ((op & 0x800) ? field_mode : alterable);
         ASSERT_EQ(h(uint16_t(op)) != m68000_op_illegal, valid) << std::hex << op;
     }
     for (uint32_t op = 0xA000; op < 0xB000; op++) ASSERT_EQ(h(uint16_t(op)), m68000_op_line_a) << std::hex << op;

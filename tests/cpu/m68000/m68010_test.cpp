@@ -197,13 +197,103 @@ TEST_F(M68010, ExceptionsChargeThe68010Totals) {
     code({0x40C0});  // MOVE SR,D0 in user mode
     user_mode(0x6000);
     EXPECT_EQ(m.step(), 38);
-    // An interrupt: 44 on the 68000, 48 here.
+    // An interrupt: 44 on the 68000, 46 here.
     code({0x4E71, 0x4E71});
     m.poke16(0x4000 + 4 * 26, 0x4E71);  // the level-2 handler starts with a NOP
     m.cpu->set_reg(M68K_SR, 0x2000);
     m.cpu->set_irq_line(2, 1);
     m.cpu->set_irq_line(2, 0);
-    EXPECT_EQ(m.step(), 48 + 4);  // charged with the handler's first instruction
+    EXPECT_EQ(m.step(), 46 + 4);  // charged with the handler's first instruction
+}
+
+}  // namespace
+
+namespace {
+
+// Loop mode: MOVE.W (A0)+,(A1)+ with DBRA D0 back to it. The first pass
+// runs as on the 68000 and enters loop mode; later branches back cost 2;
+// the pass that leaves the loop costs the ordinary 14. A displacement other
+// than -4, or a word that cannot loop, never enters it; an exception leaves
+// it.
+TEST_F(M68010, LoopModeCyclesOfADbraCopy) {
+    struct Case {
+        const char* what;
+        uint16_t looped;
+        int first_pass_dbra, later_dbra;
+    };
+    const Case cases[] = {
+        {"MOVE.W (A0)+,(A1)+", 0x32D8, 10, 2},
+        {"CLR.L -(A1)", 0x42A1, 10, 2},
+        {"ADD.W (A0),D1", 0xD250, 10, 2},
+        {"CMPM.B (A0)+,(A1)+", 0xB308, 10, 2},
+        {"ADDX.L -(A0),-(A1)", 0xD388, 10, 2},
+        {"LSL.W (A1)", 0xE3D1, 10, 2},
+        {"MOVE.W D2,D3 (no memory operand)", 0x3602, 10, 10},
+        {"MULU (A0),D1", 0xC2D0, 10, 10},
+    };
+    for (const Case& c : cases) {
+        code({c.looped, 0x51C8, 0xFFFC, 0x4E71});
+        m.set(M68K_D0, 3);  // four passes
+        m.set(M68K_A0, 0x6000);
+        m.set(M68K_A0 + 1, 0x7000);
+        std::vector<int> dbra;
+        for (int pass = 0; pass < 4; pass++) {
+            m.step();
+            dbra.push_back(m.step());
+        }
+        EXPECT_EQ(dbra[0], c.first_pass_dbra) << c.what;
+        EXPECT_EQ(dbra[1], c.later_dbra) << c.what;
+        EXPECT_EQ(dbra[2], c.later_dbra) << c.what;
+        EXPECT_EQ(dbra[3], 14) << c.what;  // count expired
+        EXPECT_EQ(m.reg(M68K_PC), 0x1006u) << c.what;
+    }
+    // DBNE leaving on its condition (a non-zero word moved): 12.
+    code({0x32D8, 0x56C8, 0xFFFC, 0x4E71});
+    m.set(M68K_D0, 5);
+    m.set(M68K_SR, 0x2700);
+    m.poke16(0x6000, 0);
+    m.poke16(0x6002, 0);
+    m.poke16(0x6004, 1);
+    m.set(M68K_A0, 0x6000);
+    m.set(M68K_A0 + 1, 0x7000);
+    int cycles[6];
+    for (int& c : cycles) c = m.step();
+    EXPECT_EQ(cycles[1], 10);
+    EXPECT_EQ(cycles[3], 2);
+    EXPECT_EQ(cycles[5], 12);
+    // The 68000 has no loop mode.
+    M68kMachine m0;
+    m0.words(0x1000, {0x32D8, 0x51C8, 0xFFFC});
+    m0.reset(0x8000, 0x1000);
+    m0.set(M68K_D0, 3);
+    m0.set(M68K_A0, 0x6000);
+    m0.set(M68K_A0 + 1, 0x7000);
+    for (int pass = 0; pass < 3; pass++) {
+        EXPECT_EQ(m0.step(), 12);
+        EXPECT_EQ(m0.step(), 10);
+    }
+}
+
+TEST_F(M68010, AnInterruptLeavesLoopMode) {
+    code({0x32D8, 0x51C8, 0xFFFC, 0x4E71});
+    m.words(0x4000 + 4 * 26, {0x4E73});  // level 2: RTE
+    m.set(M68K_D0, 9);
+    m.set(M68K_A0, 0x6000);
+    m.set(M68K_A0 + 1, 0x7000);
+    m.set(M68K_SR, 0x2000);
+    m.step();
+    EXPECT_EQ(m.step(), 10);
+    m.step();
+    EXPECT_EQ(m.step(), 2);
+    m.cpu->set_irq_line(2, 1);
+    m.cpu->set_irq_line(2, 0);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 26);
+    m.step();  // RTE (the interrupt's 46 charged with it)
+    EXPECT_EQ(m.reg(M68K_PC), 0x1000u);
+    m.step();
+    EXPECT_EQ(m.step(), 10);  // the first pass again
+    m.step();
+    EXPECT_EQ(m.step(), 2);
 }
 
 }  // namespace

@@ -300,3 +300,249 @@ TEST(Validity, EveryWordAgreesWithWhatTheModelRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bit fields over memory bytes 12 34 56 78 9A BC at 0x6000 or on D3.
+TEST_F(M68020, BitFieldsAtTheirCorners) {
+    struct Case {
+        const char* what;
+        uint16_t op, ext;
+        uint32_t a0, d2, d3;
+        uint32_t out1, out3, ccr;  // D1, D3, NZVC
+    };
+    const uint32_t keep = 0x5A5A5A5A;  // D1 before, where it stays
+    const Case cases[] = {
+        {"BFEXTU (A0){4:8}", 0xE9D0, 0x1108, 0x6000, 0, 0, 0x23, 0, 0x0},
+        {"BFEXTU negative offset {D2:8}, D2 = -4", 0xE9D0, 0x1888, 0x6001, 0xFFFFFFFC, 0, 0x23, 0, 0x0},
+        {"BFEXTU (A0){4:0} spans five bytes", 0xE9D0, 0x1100, 0x6000, 0, 0, 0x23456789, 0, 0x0},
+        {"BFEXTS (A0){0:4} of 9", 0xEBD0, 0x1004, 0x6004, 0, 0, 0xFFFFFFF9, 0, 0x8},
+        {"BFFFO negative offset {D2:16}", 0xEDD0, 0x1890, 0x6001, 0xFFFFFFFC, 0, 0xFFFFFFFE, 0, 0x0},
+        {"BFFFO of a zero field", 0xEDC3, 0x1208, 0, 0, 0xFF00FFFF, 16, 0xFF00FFFF, 0x4},
+        {"BFEXTU D3{28:8} wraps", 0xE9C3, 0x1708, 0, 0, 0xA000000B, 0xBA, 0xA000000B, 0x8},
+        {"BFINS D1,D3{28:8} wraps", 0xEFC3, 0x1708, 0, 0, 0xA000000B, keep, 0xA0000005, 0x0},
+        {"BFINS D1,D1{0:4}: the flags of the value inserted", 0xEFC1, 0x1004, 0, 0, 0, 0xAA5A5A5A, 0, 0x8},
+        {"BFCLR D3{0:0} (width 32)", 0xECC3, 0x0000, 0, 0, 0x80000000, keep, 0, 0x8},
+        {"BFSET D3{D2:4}, D2 = 33", 0xEEC3, 0x0884, 0, 33, 0, keep, 0x78000000, 0x4},
+        {"BFTST (A0){0:D2}, width 40 is 8", 0xE8D0, 0x0022, 0x6000, 40, 0, keep, 0, 0x0},
+    };
+    for (const Case& c : cases) {
+        code({c.op, c.ext});
+        m.words(0x6000, {0x1234, 0x5678, 0x9ABC});
+        m.set(M68K_A0, c.a0);
+        m.set(D0 + 1, keep);
+        m.set(D0 + 2, c.d2);
+        m.set(D0 + 3, c.d3);
+        m.set(M68K_SR, 0x2713);  // X, V and C set
+        m.step();
+        EXPECT_EQ(m.reg(D0 + 1), c.out1) << c.what;
+        EXPECT_EQ(m.reg(D0 + 3), c.out3) << c.what;
+        EXPECT_EQ(m.reg(M68K_SR) & 0x1F, 0x10 | c.ccr) << c.what;
+        EXPECT_EQ(m.reg(M68K_PC), 0x1004u) << c.what;
+    }
+    // BFCHG (A0){4:0} over five bytes: only the 32 bits from bit 4 change.
+    code({0xEAD0, 0x0100});
+    m.words(0x6000, {0x1234, 0x5678, 0x9ABC});
+    m.set(M68K_A0, 0x6000);
+    m.step();
+    EXPECT_EQ(m.peek32(0x6000), 0x1DCBA987u);
+    EXPECT_EQ(m.peek16(0x6004), 0x6ABC);
+    // BFINS D1,-1(A0){7:2}: the field across a byte boundary below A0.
+    code({0xEFE8, 0x11C2, 0xFFFF});
+    m.words(0x6000, {0x0000});
+    m.set(M68K_A0, 0x6001);
+    m.set(D0 + 1, 3);
+    m.step();
+    EXPECT_EQ(m.peek16(0x6000), 0x0180);
+}
+
+TEST_F(M68020, Cas2UpdatesBothOrNeither) {
+    struct Case {
+        const char* what;
+        uint32_t d0, d1;
+        bool written;
+        uint32_t ccr;
+    };
+    // CAS2.L D0:D1,D2:D3,(A0):(A1) over 0x11111111 and 0x22222222.
+    const Case cases[] = {
+        {"both equal", 0x11111111, 0x22222222, true, 0x4},
+        {"the second differs", 0x11111111, 0x22222223, false, 0x9},
+        {"the first differs", 0x11111112, 0x22222222, false, 0x9},
+    };
+    for (const Case& c : cases) {
+        code({0x0EFC, 0x8080, 0x90C1});
+        m.poke32(0x6000, 0x11111111);
+        m.poke32(0x6010, 0x22222222);
+        m.set(M68K_A0, 0x6000);
+        m.set(M68K_A0 + 1, 0x6010);
+        m.set(D0, c.d0);
+        m.set(D0 + 1, c.d1);
+        m.set(D0 + 2, 0xAAAA);
+        m.set(D0 + 3, 0xBBBB);
+        m.step();
+        EXPECT_EQ(m.peek32(0x6000), c.written ? 0xAAAAu : 0x11111111u) << c.what;
+        EXPECT_EQ(m.peek32(0x6010), c.written ? 0xBBBBu : 0x22222222u) << c.what;
+        EXPECT_EQ(m.reg(D0), c.written ? c.d0 : 0x11111111u) << c.what;
+        EXPECT_EQ(m.reg(D0 + 1), c.written ? c.d1 : 0x22222222u) << c.what;
+        EXPECT_EQ(m.reg(M68K_SR) & 0x0F, c.ccr) << c.what;
+        EXPECT_EQ(m.reg(M68K_PC), 0x1006u) << c.what;
+    }
+}
+
+// Each form of the extension word through LEA <ea>,A2: A0 = 0x6000,
+// D1 = 0x10, the long at 0x6100 is 0x7000.
+TEST_F(M68020, EveryExtensionWordForm) {
+    struct Case {
+        const char* what;
+        std::initializer_list<uint16_t> words;
+        uint32_t address;
+    };
+    const Case cases[] = {
+        {"brief, scale 4", {0x45F0, 0x1404}, 0x6044},
+        {"full, word base displacement, D1.L*2", {0x45F0, 0x1B20, 0x0100}, 0x6120},
+        {"full, base suppressed, long displacement", {0x45F0, 0x11B0, 0x0001, 0x2345}, 0x12355},
+        {"full, index suppressed", {0x45F0, 0x0160, 0x0008}, 0x6008},
+        {"full, no displacement", {0x45F0, 0x1110}, 0x6010},
+        {"pre-indexed, null outer", {0x45F0, 0x1121, 0x00F0}, 0x7000},
+        {"pre-indexed, word outer", {0x45F0, 0x1122, 0x00F0, 0xFFFC}, 0x6FFC},
+        {"post-indexed, long outer", {0x45F0, 0x1127, 0x0100, 0x0000, 0x0100}, 0x7110},
+        {"memory indirect, index suppressed", {0x45F0, 0x0161, 0x0100}, 0x7000},
+        {"PC, full", {0x45FB, 0x1120, 0x0010}, 0x1022},
+        {"PC suppressed", {0x45FB, 0x11A0, 0x0010}, 0x0020},
+        {"PC, post-indexed", {0x45FB, 0x1125, 0x50FE}, 0x7010},
+    };
+    for (const Case& c : cases) {
+        code(c.words);
+        m.poke32(0x6100, 0x7000);
+        m.set(M68K_A0, 0x6000);
+        m.set(D0 + 1, 0x10);
+        m.step();
+        EXPECT_EQ(m.reg(M68K_A0 + 2), c.address) << c.what;
+        EXPECT_EQ(m.reg(M68K_PC), 0x1000u + 2 * uint32_t(c.words.size())) << c.what;
+    }
+    // A word read through a post-indexed operand: MOVE.W ([A0],D1.W*1),D2.
+    code({0x3430, 0x1115});
+    m.poke32(0x6000, 0x6200);
+    m.poke16(0x6210, 0xBEEF);
+    m.set(M68K_A0, 0x6000);
+    m.set(D0 + 1, 0x10);
+    m.step();
+    EXPECT_EQ(m.reg(D0 + 2) & 0xFFFF, 0xBEEFu);
+    // The 68010 ignores the scale and bit 8.
+    M68kMachine m1(CPU_M68010);
+    m1.words(0x1000, {0x45F0, 0x1404, 0x45F0, 0x1110});
+    m1.reset(0x8000, 0x1000);
+    m1.set(M68K_A0, 0x6000);
+    m1.set(D0 + 1, 0x10);
+    m1.step();
+    EXPECT_EQ(m1.reg(M68K_A0 + 2), 0x6014u);
+    m1.step();
+    EXPECT_EQ(m1.reg(M68K_A0 + 2), 0x6020u);
+}
+
+// CALLM through a type-0 descriptor at 0x6200 (entry 0x3000, data area
+// 0xABCDEF, the entry word naming A2), four bytes of arguments, and RTM A2.
+TEST_F(M68020, CallmAndRtmThroughATypeZeroDescriptor) {
+    code({0x06D0, 0x0004, 0x4E71});
+    m.poke32(0x6200, 0);
+    m.poke32(0x6204, 0x3000);
+    m.poke32(0x6208, 0xABCDEF);
+    m.words(0x3000, {0xA000, 0x06CA});  // entry word (A2), RTM A2
+    m.set(M68K_A0, 0x6200);
+    m.set(M68K_A0 + 2, 0x1111);
+    m.set(M68K_A7, 0x7FFC);
+    m.set(M68K_SR, 0x2715);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x3002u);
+    EXPECT_EQ(m.reg(M68K_A0 + 2), 0xABCDEFu);
+    uint32_t f = m.reg(M68K_A7);
+    EXPECT_EQ(f, 0x7FFCu - 24);
+    EXPECT_EQ(m.peek16(f + 2), 4);
+    EXPECT_EQ(m.peek16(f + 4), 0x15);
+    EXPECT_EQ(m.peek32(f + 8), 0x1004u);
+    EXPECT_EQ(m.peek32(f + 12), 0x6200u);
+    EXPECT_EQ(m.peek32(f + 16), 0x1111u);
+    EXPECT_EQ(m.peek32(f + 20), 0x7FFCu);
+    m.set(M68K_SR, 0x2700);
+    m.step();  // RTM A2
+    EXPECT_EQ(m.reg(M68K_PC), 0x1004u);
+    EXPECT_EQ(m.reg(M68K_A0 + 2), 0x1111u);
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u);  // the frame and the arguments popped
+    EXPECT_EQ(m.reg(M68K_SR) & 0x1F, 0x15u);
+    // A type-1 descriptor and options 1: the format error, nothing stacked
+    // but its frame.
+    for (uint32_t head : {0x01000000u, 0x20000000u}) {
+        code({0x06D0, 0x0000});
+        m.poke32(0x6200, head);
+        m.set(M68K_A0, 0x6200);
+        m.step();
+        EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 14) << std::hex << head;
+        EXPECT_EQ(m.reg(M68K_A7), 0x8000u - 8) << std::hex << head;
+        EXPECT_EQ(m.peek32(0x8000 - 6), 0x1000u) << std::hex << head;
+    }
+}
+
+// T0 alone traces only the instructions that change the flow or load SR.
+TEST_F(M68020, T0TracesChangesOfFlow) {
+    // NOP; BNE (not taken); BRA.S +2; NOP (skipped); ORI #0,SR
+    code({0x4E71, 0x6602, 0x6002, 0x4E71, 0x007C, 0x0000});
+    m.set(M68K_SR, 0x6704);  // T0, S, Z set
+    m.step();
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x1004u);  // neither traced
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u);
+    m.step();
+    uint32_t sp = m.reg(M68K_A7);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 36);
+    EXPECT_EQ(sp, 0x8000u - 12);
+    EXPECT_EQ(m.peek32(sp + 2), 0x1008u);       // the branch target
+    EXPECT_EQ(m.peek16(sp + 6), 0x2000 + 36);   // format 2
+    EXPECT_EQ(m.peek32(sp + 8), 0x1004u);       // the branch's address
+    EXPECT_EQ(m.peek16(sp), 0x6704);
+    EXPECT_EQ(m.reg(M68K_SR) & 0xC000, 0u);
+    // The SR write is traced too.
+    code({0x007C, 0x0000});
+    m.set(M68K_SR, 0x6700);
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 36);
+    // The 68010 has no T0: the bit reads back clear and nothing is traced.
+    M68kMachine m1(CPU_M68010);
+    m1.words(0x1000, {0x6002, 0x4E71, 0x4E71});
+    m1.reset(0x8000, 0x1000);
+    m1.set(M68K_SR, 0x6700);
+    EXPECT_EQ(m1.reg(M68K_SR), 0x2700u);
+    m1.step();
+    EXPECT_EQ(m1.reg(M68K_PC), 0x1004u);
+}
+
+// An interrupt taken with M set: format 0 on the master stack, the format-1
+// throwaway frame on the interrupt stack; RTE returns through both. Another
+// format is the format error.
+TEST_F(M68020, Format1ThrowawayFrameAndItsRte) {
+    code({0x4E71, 0x4E71});
+    m.words(0x4000 + 4 * 26, {0x4E73});
+    m68000_core_set_msp(0x7000);
+    m.set(M68K_SR, 0x3000);  // S, M, mask 0
+    EXPECT_EQ(m.reg(M68K_A7), 0x7000u);
+    m.cpu->set_irq_line(2, 1);
+    m.cpu->set_irq_line(2, 0);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 26);
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u - 8);
+    EXPECT_EQ(m68000_core_get_msp(), 0x7000u - 8);
+    EXPECT_EQ(m.peek16(0x8000 - 2), 0x1000 + 26 * 4);
+    EXPECT_EQ(m.peek32(0x7000 - 6), 0x1000u);
+    m.step();  // RTE
+    EXPECT_EQ(m.reg(M68K_PC), 0x1000u);
+    EXPECT_EQ(m.reg(M68K_SR), 0x3000u);
+    EXPECT_EQ(m.reg(M68K_A7), 0x7000u);
+    EXPECT_EQ(m.reg(M68K_ISP), 0x8000u);
+    // Format 3 (not a 020 format): vector 14.
+    code({0x4E73});
+    m.set(M68K_A7, 0x7000);
+    m.words(0x7000, {0x2700, 0x0000, 0x2000, 0x3000});
+    m.step();
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 14);
+    EXPECT_EQ(m.peek32(m.reg(M68K_A7) + 2), 0x1000u);
+}
+
+}  // namespace

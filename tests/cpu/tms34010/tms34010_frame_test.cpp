@@ -88,7 +88,7 @@ TEST(Tms34010Frame, UnassignedOpcodeTrapsThroughItsVector) {
     m.put(0x9000, 0x0300);
     const uint32_t sp = m.reg(TMS34010_SP);
     tms34010_set_st(ST_C | 0x05);
-    for (uint16_t op : {0x0000, 0x0A00, 0x7123, 0xFE00, 0x0F80, 0xE000}) {
+    for (uint16_t op : {0x0000, 0x0A00, 0x7123, 0xFE00, 0x0F10, 0xEA00}) {
         m.set(TMS34010_SP, sp);
         EXPECT_EQ(m.exec({op}), 16) << std::hex << op;
         EXPECT_EQ(m.reg(TMS34010_PC), 0x9000u);

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "boardvideo/tehkanwc.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
+#include "core/inptport.h"
+#include "core/romload.h"
 #include "drivers/tehkanwc.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -62,6 +66,27 @@ TEST_F(TehkanWorldCup, TrackballsReadAgainstTheirOrigin) {
     }
 }
 
+// Port 3 at 0x90 and 0x10 written at 0xF800: the origin is 0xA0 and the ball
+// reads 0xF0; moved on to 0xA5 it reads 0x05.
+TEST_F(TehkanWorldCup, MovedTrackballReadsItsDistanceFromTheOrigin) {
+    Z80BoardScene s = tehkanwc_scene();
+    s.pokes = {{0xF800, 0x10}};
+    s.reads = {0xF800};
+    RunOptions ro;
+    ro.dips = {{3, 0xFF, 0x90}};
+    int before_move = -1;
+    ro.on_frame = [&] {
+        if (current_frame_number() != 4 || before_move >= 0) return;
+        const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
+        before_move = cpu ? cpu[board_scene_copy(s, 0)] : -1;
+        input_port_set_analog(3, 0xA5);
+    };
+    RunResult r = run(s, 8, ro);
+    EXPECT_EQ(tehkanwc_trackball_origin[0], 0xA0);
+    EXPECT_EQ(before_move, 0xF0);
+    EXPECT_EQ(r.cpu_mem(0, board_scene_copy(s, 0)), 0x05);
+}
+
 // One IRQ a frame on each CPU; the sub CPU stays in reset while 0xF840
 // holds 0; each command is an NMI on the sound CPU.
 TEST_F(TehkanWorldCup, InterruptsSubCpuResetAndCommands) {
@@ -107,7 +132,9 @@ TEST_F(TehkanWorldCup, LedDigits) {
     EXPECT_EQ(tehkanwc_led_character(0xF1), 201);
     EXPECT_EQ(tehkanwc_led_character(0x06), -1);
     EXPECT_EQ(tehkanwc_led_character(0x80), -1);
+    errorlog_capture(true);
     for (uint8_t led : {uint8_t(0x86), uint8_t(0x80)}) {
+        errorlog_clear_captured();
         Z80BoardScene s = tehkanwc_scene();
         std::vector<uint8_t> bg(0x800, 0);
         for (size_t j = 0; j < bg.size(); j += 2) bg[j] = 3, bg[j + 1] = 2;
@@ -115,7 +142,11 @@ TEST_F(TehkanWorldCup, LedDigits) {
         s.pokes = {{0xF802, led}};
         RunResult r = quiet(s, 3);
         EXPECT_EQ(r.rgb(4, 236), led == 0x86 ? pen_rgb(0, 10, 192) : pen_rgb(512, 2, 3)) << std::hex << int(led);
+        int unknown = 0;
+        for (const std::string& line : errorlog_captured()) unknown += line == "unknown LED 80 for player 0\n";
+        EXPECT_EQ(unknown > 0, led == 0x80) << std::hex << int(led);
     }
+    errorlog_capture(false);
 }
 
 // The MSM5205 takes two nibbles a byte at 8 kHz: the address moves on by
@@ -142,6 +173,34 @@ TEST_F(TehkanWorldCup, AdpcmAddressAdvancesAndWraps) {
         else
             EXPECT_LT(level, 5);
     }
+}
+
+std::vector<int> fed;
+void record_nibble(int32_t n) { fed.push_back(n); }
+
+// From 0x7FF0 the nibbles fed rebuild the sample bytes high nibble first,
+// going on from 0x7FFF to 0x0000.
+TEST_F(TehkanWorldCup, AdpcmFeedsHighNibbleFirstAndWrapsAt0x8000) {
+    std::vector<uint8_t> samples(0x8000);
+    for (size_t i = 0; i < samples.size(); i++) samples[i] = uint8_t(i * 37 + (i >> 3) + 0x5A);
+    std::vector<uint8_t> want;
+    for (uint32_t a = 0x7FF0; a < 0x8030; a++) want.push_back(samples[a & 0x7FFF]);
+    fed.clear();
+    tehkanwc_nibble_observer = record_nibble;
+    RunOptions ro;
+    ro.frames = 6;
+    RunResult r = run_game("tehkanwc",
+                           tehkanwc_images(game_list[find_game("tehkanwc")], tehkanwc_scene(), 0x7FF0, true, samples, 0),
+                           ro);
+    tehkanwc_nibble_observer = nullptr;
+    ASSERT_EQ(r.result, 0) << r.output;
+    bool found = false;
+    for (size_t k = 0; !found && k + 2 * want.size() <= fed.size(); k++) {
+        size_t i = 0;
+        while (i < want.size() && (fed[k + 2 * i] << 4 | fed[k + 2 * i + 1]) == want[i]) i++;
+        found = i == want.size();
+    }
+    EXPECT_TRUE(found) << fed.size() << " nibbles";
 }
 
 TEST_F(TehkanWorldCup, AyPlaysItsTone) {
