@@ -58,9 +58,12 @@ stage "the program in a window"
 sh tests/xvfb/window_test.sh build
 
 # The sanitizer build is clang's: its bounds checks find more than gcc's. The
-# fuzz targets are built in it too (one build of the libraries for both).
+# fuzz targets are built in it too (one build of the libraries for both). Its
+# reports need file and line only: line tables are a fraction of full debug
+# information to write and to link.
 stage "sanitizer build"
-CC=clang CXX=clang++ sh tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_FUZZ=ON -DVORN_PROGRAM=OFF
+CC=clang CXX=clang++ sh tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_FUZZ=ON -DVORN_PROGRAM=OFF \
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only
 stage "sanitizer tests"
 run_ctest build-sanitize -LE long
 stage "fuzzing"
