@@ -377,7 +377,7 @@ namespace {
 #define H6280_CASE64(n) H6280_CASE16(n) H6280_CASE16(n + 16) H6280_CASE16(n + 32) H6280_CASE16(n + 48)
 
 ALWAYS_INLINE void dispatch(uint8_t opcode) {
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
     // Written out as a switch so that an optimised build inlines every
     // handler into the loop; the same handlers as the table.
     switch (opcode) { H6280_CASE64(0) H6280_CASE64(64) H6280_CASE64(128) H6280_CASE64(192) }

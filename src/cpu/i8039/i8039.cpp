@@ -321,7 +321,7 @@ int32_t i8039_cpu_execute(int32_t cycles) {
     do {
         if (__builtin_expect(I.pending != 0, 0)) check_interrupts();
         I.prev_pc = I.pc;
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
         switch (ROP()) { I8039_CASE256 }
 #else
         // Unoptimised and sanitizer builds call through the table, which

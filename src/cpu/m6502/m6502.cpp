@@ -232,7 +232,7 @@ int32_t m6502_cpu_execute(int32_t cycles) {
         return cycles;
     }
     change_pc();
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
     if (M.op_table == m6502_op_table.data())
         run_slice<true>();
     else

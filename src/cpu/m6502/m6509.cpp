@@ -235,7 +235,7 @@ __attribute__((flatten)) void run_slice() {
         PCW++;
         // An IRQ due when SEI comes is taken before it.
         if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) irq_entry();
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
         switch (opcode) { M6509_CASE64(0) M6509_CASE64(64) M6509_CASE64(128) M6509_CASE64(192) }
 #else
         M.op_table[opcode]();

@@ -526,7 +526,7 @@ __attribute__((flatten)) void run_slice() {
         PCW++;
         if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) irq_entry();
         const int32_t before = m65ce02_cycles_left;
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
         switch (opcode) { CE02_CASE64(0) CE02_CASE64(64) CE02_CASE64(128) CE02_CASE64(192) }
 #else
         M.op_table[opcode]();

@@ -33,7 +33,7 @@
 #include "core/memory.h"
 #include "cpu/m6800/m6800tables.h"
 
-#if defined(__OPTIMIZE__)
+#if defined(__OPTIMIZE__) && !defined(VORN_SANITIZE)
 #define M6800_INLINE inline __attribute__((always_inline))
 #else
 #define M6800_INLINE inline
@@ -374,7 +374,7 @@ static int32_t run_slice(int32_t cycles) {
         zero_run_mark = m6800_cycles_left;
         do {
             M6800.prev_pc = rPC;
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
             switch (ROP()) { M6800_CASE64(0) M6800_CASE64(64) M6800_CASE64(128) M6800_CASE64(192) }
 #else
             // Unoptimised and sanitizer builds decode through the one body,

@@ -7,7 +7,7 @@
 #include "core/memory.h"
 #include "cpu/t11/t11.h"
 
-#if defined(__OPTIMIZE__)
+#if defined(__OPTIMIZE__) && !defined(VORN_SANITIZE)
 #define T11_INLINE inline __attribute__((always_inline))
 #else
 #define T11_INLINE inline

@@ -430,7 +430,7 @@ int32_t z80_cpu_execute(int32_t cycles) {
         check_fetch();
         Z80.prev_pc = zPC;
         Z80.r++;
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
         switch (ROP()) { Z80_CASE256 }
 #else
         // Unoptimised and sanitizer builds decode through the one switch, which
