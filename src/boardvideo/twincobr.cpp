@@ -1,8 +1,8 @@
 // The Twin Cobra and Wardner boards' video. The background is kept in a
 // 512 x 512 bitmap redrawn cell by cell where written (or everywhere after a
-// palette remap) and copied scrolled; the foreground and text are drawn as a
-// window of 41 x 31 cells each frame; sprites of priority 1, 2 and 3 go under
-// the foreground, under the text and on top.
+// palette remap or a bank change) and copied scrolled; the foreground and
+// text are drawn as a window of 41 x 31 cells each frame; sprites of
+// priority 1, 2 and 3 go under the foreground, under the text and on top.
 #include "boardvideo/twincobr.h"
 
 #include <cstdlib>
@@ -37,6 +37,10 @@ uint16_t twincobr_txscrollx = 0, twincobr_txscrolly = 0, twincobr_bgscrollx = 0,
 namespace {
 
 constexpr uint32_t TX_SIZE = 0x1000, FG_SIZE = 0x2000, BG_SIZE = 0x4000, SPRITES = 512;
+
+// The background bank the bitmap was last drawn from: the dirty flags are
+// shared by both banks, so a bank change redraws every cell.
+int32_t bg_bank_drawn = 0;
 
 uint16_t word_at(const uint8_t* base, uint32_t size, uint32_t offset) {
     offset &= ~1u;
@@ -160,6 +164,7 @@ int32_t twincobr_video_start() {
         return 1;
     }
     std::memset(twincobr_bg_dirty, 1, BG_SIZE);
+    bg_bank_drawn = twincobr_bg_ram_bank;
     return 0;
 }
 
@@ -325,7 +330,9 @@ void twincobr_draw_screen(Bitmap* bitmap, int32_t) {
         masks[w >> 11] |= pens_of(tx, w & 0x7FF);
     }
     mark(masks, 32, 1536, 8, true);
-    if (palette_apply_changes()) std::memset(twincobr_bg_dirty, 1, BG_SIZE);
+    if (palette_apply_changes() || twincobr_bg_ram_bank != bg_bank_drawn)
+        std::memset(twincobr_bg_dirty, 1, BG_SIZE);
+    bg_bank_drawn = twincobr_bg_ram_bank;
 
     // Background into its bitmap, then scrolled onto the screen.
     const bool flip = twincobr_flip_screen != 0;

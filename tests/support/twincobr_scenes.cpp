@@ -19,14 +19,14 @@ namespace {
 using E = vt::M68kEmitter;
 
 // Graphics: background tile 1 solid pen 1, foreground tile 2 a pen-1
-// checker of 4-pixel squares, character 3 a pen-1 frame, sprite 4 solid pen 1.
+// checker of 4-pixel squares and tile 5 solid pen 1, character 3 a pen-1 frame, sprite 4 solid pen 1.
 void encode_graphics(RegionImages& r, const MachineDescription& m) {
     const GraphicsDecodeEntry* g = m.gfxdecodeinfo;
     encode_graphics_set(r[uint32_t(g[0].region)], g[0], [](int code, int x, int y) {
         return uint8_t(code == 3 && (x == 0 || y == 0 || x == 7 || y == 7) ? 1 : 0);
     });
     encode_graphics_set(r[uint32_t(g[1].region)], g[1], [](int code, int x, int y) {
-        return uint8_t(code == 2 && ((x / 4 + y / 4) & 1) ? 1 : 0);
+        return uint8_t((code == 2 && ((x / 4 + y / 4) & 1)) || code == 5 ? 1 : 0);
     });
     encode_graphics_set(r[uint32_t(g[2].region)], g[2], [](int code, int, int) { return uint8_t(code == 1 ? 1 : 0); });
     encode_graphics_set(r[uint32_t(g[3].region)], g[3], [](int code, int, int) { return uint8_t(code == 4 ? 1 : 0); });
@@ -74,6 +74,7 @@ std::vector<uint8_t> main_68k(const Scene& s) {
     const std::pair<uint32_t, uint16_t> colours[] = {
         {1024 + 1, BG_COLOUR}, {1280 + 16 + 1, FG_COLOUR}, {1536 + 1, TEXT_COLOUR}, {32 + 1, SPRITE_COLOUR}};
     for (const auto& [c, w] : colours) e.move(E::W, E::imm(w), E::absl(0x050000 + 2 * c));
+    if (s.bg_bank1) e.move(E::W, E::imm(BG1_COLOUR), E::absl(0x050000 + 2 * (1024 + 16 + 1)));
     // Background: every cell tile 1, colour 0.
     e.moveq(0, 0);
     e.label("bg");
@@ -82,14 +83,19 @@ std::vector<uint8_t> main_68k(const Scene& s) {
     e.addq(E::W, 1, E::d(0));
     e.cmpi(E::W, 4096, E::d(0));
     e.bcc(E::NE, "bg");
-    // Foreground: rows 8-23, tile 2 colour 1.
-    e.move(E::W, E::imm(8 * 64), E::d(0));
-    e.label("fg");
-    e.move(E::W, E::d(0), E::absl(0x074004));
-    e.move(E::W, E::imm(0x1002), E::absl(0x07E004));
-    e.addq(E::W, 1, E::d(0));
-    e.cmpi(E::W, 24 * 64, E::d(0));
-    e.bcc(E::NE, "fg");
+    // Foreground: rows 8-23, tile 2 colour 1 (or the one cell).
+    if (s.one_fg_cell) {
+        e.move(E::W, E::imm(3 * 64 + 6), E::absl(0x074004));
+        e.move(E::W, E::imm(0x1005), E::absl(0x07E004));
+    } else {
+        e.move(E::W, E::imm(8 * 64), E::d(0));
+        e.label("fg");
+        e.move(E::W, E::d(0), E::absl(0x074004));
+        e.move(E::W, E::imm(0x1002), E::absl(0x07E004));
+        e.addq(E::W, 1, E::d(0));
+        e.cmpi(E::W, 24 * 64, E::d(0));
+        e.bcc(E::NE, "fg");
+    }
     // Text: rows 4-5 (or the one cell), character 3, colour 0.
     e.move(E::W, E::imm(s.text_scroll_x), E::absl(0x070000));
     e.move(E::W, E::imm(4 * 64), E::d(0));
@@ -112,6 +118,20 @@ std::vector<uint8_t> main_68k(const Scene& s) {
     e.dbra(1, "hide");
     e.move(E::W, E::imm(5), E::absl(0x07800C));
     e.move_to_sr(0x2000);
+    if (s.bg_bank1) {
+        // Bank 0 has been on the screen for a frame by now.
+        e.label("wait");
+        e.cmpi(E::W, 2, E::absl(FRAME_COUNTER));
+        e.bcc(E::LT, "wait");
+        e.move(E::W, E::imm(9), E::absl(0x07800C));
+        e.move(E::W, E::imm(20 * 64), E::d(0));
+        e.label("bg1");
+        e.move(E::W, E::d(0), E::absl(0x072004));
+        e.move(E::W, E::imm(0x1001), E::absl(0x07E002));
+        e.addq(E::W, 1, E::d(0));
+        e.cmpi(E::W, 32 * 64, E::d(0));
+        e.bcc(E::NE, "bg1");
+    }
     e.label("idle");
     e.bra_s("idle");
     e.org(0x600);

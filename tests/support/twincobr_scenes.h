@@ -19,6 +19,8 @@ constexpr uint32_t WARDNER_TIMER_COUNTER = 0x8010;
 
 // The colours the scene's palette gives, as xBGR 5-5-5 words.
 constexpr uint16_t BG_COLOUR = 0x7C00, FG_COLOUR = 0x03E0, TEXT_COLOUR = 0x7FFF, SPRITE_COLOUR = 0x001F;
+// Background colour code 1, used only by the bank-1 scene.
+constexpr uint16_t BG1_COLOUR = 0x7FE0;
 
 struct Scene {
     int sprite_priority = 3;
@@ -27,6 +29,12 @@ struct Scene {
     // Text scroll X, and the text reduced to one cell at RAM row 4, column 0.
     uint16_t text_scroll_x = 0;
     bool one_text_cell = false;
+    // The foreground reduced to one solid cell (tile 5, colour 1) at RAM
+    // row 3, column 6.
+    bool one_fg_cell = false;
+    // Once two frames are counted, background bank 1 is selected and its
+    // rows 20-31 filled with tile 1 of colour 1 (the rest of bank 1 stays 0).
+    bool bg_bank1 = false;
 };
 
 RegionImages twincobr_regions(const Scene& scene = {});

@@ -58,6 +58,39 @@ TEST(TwincobrVideo, LayersAndSprite) {
     EXPECT_GE(r.word(0, FRAME_COUNTER), 2);
 }
 
+// With foreground scroll 0 the window starts at RAM cell 3 x 64 + 6 (x
+// offset 55 = 6 x 8 + 7, y offset 30 = 3 x 8 + 6), drawn from (-7, -6): of a
+// solid cell there only the pixels (0, 0) and (0, 1) are on the screen.
+TEST(TwincobrVideo, ForegroundWindowStart) {
+    Scene s;
+    s.one_fg_cell = true;
+    const vt::RunResult r = run(twincobr_regions(s), "twincobr");
+    ASSERT_EQ(r.result, 0);
+    EXPECT_EQ(r.rgb(0, 0), rgb_of(FG_COLOUR));
+    EXPECT_EQ(r.rgb(0, 1), rgb_of(FG_COLOUR));
+    int fg = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++) fg += r.rgb(x, y) == rgb_of(FG_COLOUR);
+    EXPECT_EQ(fg, 2);
+}
+
+// After bank 0 was on the screen, bank 1 is selected and only its rows
+// 20-31 written: the background shows bank 1 everywhere, its written rows
+// (row 28 at y = 8 x 28 - 30 + 6 = 200) and its blank cells (row 32 at
+// y = 232), where no bank 0 tile may stay behind.
+TEST(TwincobrVideo, BackgroundBank1) {
+    Scene s;
+    s.bg_bank1 = true;
+    const vt::RunResult r = run(twincobr_regions(s), "twincobr", 10);
+    ASSERT_EQ(r.result, 0);
+    EXPECT_EQ(r.rgb(300, 200), rgb_of(BG1_COLOUR));
+    EXPECT_EQ(r.rgb(300, 232), rgb_of(0));
+    int bank0 = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++) bank0 += r.rgb(x, y) == rgb_of(BG_COLOUR);
+    EXPECT_EQ(bank0, 0);
+}
+
 TEST(TwincobrVideo, SpritePriorities) {
     struct Case {
         int priority;
