@@ -1,0 +1,108 @@
+// Exterminator's board on synthetic master programs: the background's two
+// colour forms, the palette's colour-255 rule, the foreground written
+// through the slave's host port (buffers, the hidden top lines), the slave's
+// release, the disabled display, and the input list.
+#include <gtest/gtest.h>
+
+#include "core/driver.h"
+#include "cpu/tms34010/tms34010.h"
+#include "drivers/exterm.h"
+#include "support/board_harness.h"
+#include "support/exterm_scenes.h"
+#include "support/input_lists.h"
+
+namespace {
+
+constexpr uint32_t rgb(uint16_t w) {
+    const uint32_t r = (w >> 10) & 31, g = (w >> 5) & 31, b = w & 31;
+    return ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
+}
+
+constexpr uint32_t IO = 0x18000000;
+uint32_t bg(int x, int y) { return uint32_t(512 * y + 2 * x); }        // background byte address
+uint32_t fg_bits(int buffer, int x, int y) { return uint32_t((buffer << 16 | y << 8 | x) << 3); }
+
+vt::Tms34010Emitter program_start(bool display_on = true) {
+    vt::Tms34010Emitter e(vt::EXTERM_CODE);
+    vt::exterm_store(e, IO + 2 * TMS34010_DPYCTL, display_on ? 0x8000 : 0x0000);
+    vt::exterm_store(e, 0x300002, 0x7C00);  // colour 1 red
+    vt::exterm_store(e, 0x30000A, 0x001F);  // colour 5 blue
+    vt::exterm_store(e, 0x30000C, 0x03E0);  // colour 6 green
+    return e;
+}
+
+vt::RunResult run(vt::Tms34010Emitter& e, int frames = 2) {
+    e.label("end");
+    e.jrs(vt::CC_UC, "end");
+    vt::RunOptions ro;
+    ro.frames = frames;
+    ro.sound = false;
+    return vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
+}
+
+TEST(Exterm, StartsAndDrawsBothLayers) {
+    exterm_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    vt::exterm_store(e, bg(10, 50), 0x8001);  // palette colour 1
+    vt::exterm_store(e, bg(11, 50), 0xF001);  // bits 12-14 ignored: colour 1 too
+    vt::exterm_store(e, bg(12, 50), 0x03E0);  // direct colour
+    vt::exterm_store(e, 0x3001FE, 0);         // colour 255 written black
+    vt::exterm_store(e, 0x3001FC, 0);         // colour 254 stays black
+    vt::exterm_store(e, bg(13, 50), 0x80FF);
+    vt::exterm_store(e, bg(14, 50), 0x80FE);
+    vt::exterm_store(e, bg(20, 30), 0x8001);
+    // Foreground: two auto-incremented words in buffer 0 (pixels 40-43 of
+    // line 100), one in buffer 1, and one above line 40 that never shows.
+    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505, 0x0606});
+    vt::exterm_host_words(e, fg_bits(1, 50, 100), {0x0505});
+    vt::exterm_host_words(e, fg_bits(0, 20, 30), {0x0505});
+    vt::exterm_start_slave(e);
+    const vt::RunResult r = run(e);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(10, 50), rgb(0x7C00));
+    EXPECT_EQ(r.rgb(11, 50), rgb(0x7C00));
+    EXPECT_EQ(r.rgb(12, 50), rgb(0x03E0));
+    EXPECT_EQ(r.rgb(13, 50), rgb(0x0400));  // very dark red
+    EXPECT_EQ(r.rgb(14, 50), 0u);
+    for (int x : {40, 41}) EXPECT_EQ(r.rgb(x, 100), rgb(0x001F)) << x;
+    for (int x : {42, 43}) EXPECT_EQ(r.rgb(x, 100), rgb(0x03E0)) << x;
+    EXPECT_EQ(r.rgb(44, 100), 0u);
+    EXPECT_EQ(r.rgb(50, 100), 0u);             // buffer 1 is not shown
+    EXPECT_EQ(r.rgb(20, 30), rgb(0x7C00));     // the background, not the foreground
+}
+
+// Slave DPYSTRT bit 11 picks foreground buffer 1.
+TEST(Exterm, SlaveDisplayStartPicksTheBuffer) {
+    exterm_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505});
+    vt::exterm_host_words(e, fg_bits(1, 50, 100), {0x0606});
+    // The slave's own I/O register, written through the host port.
+    vt::exterm_host_words(e, (IO + 2 * TMS34010_DPYSTART) << 3, {0x0800});
+    vt::exterm_start_slave(e);
+    const vt::RunResult r = run(e);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(40, 100), 0u);
+    EXPECT_EQ(r.rgb(50, 100), rgb(0x03E0));
+}
+
+// A disabled master display shows only the backdrop pen.
+TEST(Exterm, DisabledDisplayShowsTheBackdrop) {
+    exterm_reset_board_state();
+    vt::Tms34010Emitter e = program_start(false);
+    vt::exterm_store(e, 0x300000, 0x001F);  // colour 0 (the backdrop) blue
+    vt::exterm_store(e, bg(10, 50), 0x8001);
+    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505});
+    vt::exterm_start_slave(e);
+    const vt::RunResult r = run(e);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(10, 50), rgb(0x001F));
+    EXPECT_EQ(r.rgb(40, 100), rgb(0x001F));
+}
+
+TEST(Exterm, InputList) {
+    EXPECT_EQ(vt::input_list_problem(input_ports_exterm, 2), "");
+    EXPECT_EQ(vt::input_list_ports(input_ports_exterm), 5);
+}
+
+}  // namespace
