@@ -43,3 +43,61 @@ RegionImages exterm_images(std::initializer_list<const Tms34010Emitter*> code, u
 }
 
 }  // namespace vt
+
+namespace vt {
+
+ExtermFrameLoop exterm_frame_loop(int words) {
+    ExtermFrameLoop f;
+    Tms34010Emitter& e = f.main;
+    e.movi(0x1F0000u << 3, TReg{15, 0});  // SP in the master's RAM
+    const uint32_t io = 0x18000000;
+    exterm_store(e, io + 2 * TMS34010_VTOTAL, 262);
+    exterm_store(e, io + 2 * TMS34010_VEBLNK, 20);
+    exterm_store(e, io + 2 * TMS34010_VSBLNK, 259);
+    exterm_store(e, io + 2 * TMS34010_DPYINT, 100);
+    exterm_store(e, io + 2 * TMS34010_DPYCTL, 0x8000);
+    exterm_store(e, io + 2 * TMS34010_INTENB, TMS34010_INT_DI);
+    exterm_store(e, 0x300002, 0x7C00);
+    exterm_store(e, 0x30000A, 0x001F);
+    exterm_start_slave(e);
+    e.w(0x0D60);  // EINT
+    e.label("frame");
+    for (int i = 0; i < words; i++) {
+        const uint32_t x = uint32_t((i * 37) % 256), y = uint32_t((i * 53) % 256);
+        exterm_store(e, 512 * y + 2 * x, i & 1 ? 0x8001 : uint32_t(i * 97) & 0x7FFF);
+    }
+    exterm_store(e, 0x260000, 0x0800);  // increment on writes, slave running
+    exterm_store(e, 0x200000, (100u << 11) & 0xFFFF);
+    exterm_store(e, 0x220000, (100u << 11) >> 16);
+    for (int i = 0; i < 64; i++) exterm_store(e, 0x240000, 0x0505);
+    e.w(0xC080).l(0xFFF4D9B0 - 48);  // JAUC to the idle read
+    e.label("isr");
+    e.w(0x05B0).l(0x190000u << 3);  // MOVE @count,B0
+    e.k(0x1000, 1, rb(0));          // ADDK 1,B0
+    e.w(0x0590).l(0x190000u << 3);  // MOVE B0,@count
+    e.movi(0, rb(1));
+    e.w(0x0591).l((io + 2 * TMS34010_INTPEND) << 3);  // MOVE B1,@INTPEND
+    e.w(0x0940);                                      // RETI
+    f.idle = Tms34010Emitter(0xFFF4D9B0 - 48);
+    f.idle.w(0x05A1).l(0x19001Cu << 3);  // MOVE @idle word,A1
+    f.idle.w(0xC080).l(e.address_of("frame"));
+    return f;
+}
+
+RegionImages exterm_frame_loop_images(const ExtermFrameLoop& loop) {
+    RegionImages r = exterm_images({&loop.main, &loop.idle}, EXTERM_CODE);
+    std::vector<uint8_t>& cpu = r[MEMREGION_CPU1];
+    const uint32_t vector = (TMS34010_VECTOR_DI - EXTERM_REGION_BITS) >> 3;
+    const uint32_t isr = loop.main.address_of("isr");
+    for (uint32_t i = 0; i < 4 && vector + i < cpu.size(); i++) cpu[vector + i] = uint8_t(isr >> (8 * i));
+    // Both sound CPUs spin on JMP $8000.
+    for (uint32_t region : {uint32_t(MEMREGION_CPU3), uint32_t(MEMREGION_CPU4)}) {
+        std::vector<uint8_t>& snd = r[region];
+        if (snd.size() < 0x10000) continue;
+        snd[0x8000] = 0x4C, snd[0x8001] = 0x00, snd[0x8002] = 0x80;
+        snd[0xFFFC] = 0x00, snd[0xFFFD] = 0x80;
+    }
+    return r;
+}
+
+}  // namespace vt

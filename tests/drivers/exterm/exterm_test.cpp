@@ -100,6 +100,46 @@ TEST(Exterm, DisabledDisplayShowsTheBackdrop) {
     EXPECT_EQ(r.rgb(40, 100), rgb(0x001F));
 }
 
+// The aim counters count on each read of their port while a key is held:
+// aim left from 0 wraps to 63, both keys together leave the counter, and a
+// rising output-port bit clears it.
+TEST(Exterm, AimCounters) {
+    struct Case {
+        uint16_t keys;  // port 1 bits 0-1 (0 = held)
+        uint16_t first, second, after_clear;
+    };
+    const Case cases[] = {
+        {0x02, 63, 62, 63},  // aim left
+        {0x01, 1, 2, 1},     // aim right
+        {0x00, 0, 0, 0},     // both
+    };
+    for (const Case& c : cases) {
+        exterm_reset_board_state();
+        vt::Tms34010Emitter e = program_start();
+        auto read_to = [&e](uint32_t to) {
+            e.w(0x05A1).l(0x280000u << 3);  // MOVE @port,A1
+            e.w(0x0581).l(to << 3);         // MOVE A1,@to
+        };
+        read_to(0x190100);
+        read_to(0x190102);
+        vt::exterm_store(e, 0x2A0000, 0x0000);
+        vt::exterm_store(e, 0x2A0000, 0x0001);  // bit 0 rising clears counter 0
+        read_to(0x190104);
+        e.label("end");
+        e.jrs(vt::CC_UC, "end");
+        vt::RunOptions ro;
+        ro.frames = 2;
+        ro.sound = false;
+        ro.dips = {{1, 0x03, c.keys}};
+        ro.capture_ranges = {{0, 0x190100, 0x190105}};
+        const vt::RunResult r = vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.word(0, 0x190100), 0x8000 | c.first << 8 | 0xFF) << c.keys;
+        EXPECT_EQ((r.word(0, 0x190102) >> 8) & 0x3F, c.second) << c.keys;
+        EXPECT_EQ((r.word(0, 0x190104) >> 8) & 0x3F, c.after_clear) << c.keys;
+    }
+}
+
 TEST(Exterm, InputList) {
     EXPECT_EQ(vt::input_list_problem(input_ports_exterm, 2), "");
     EXPECT_EQ(vt::input_list_ports(input_ports_exterm), 5);
