@@ -4,7 +4,12 @@
 // release, the disabled display, and the input list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/driver.h"
+#include "core/romload.h"
 #include "cpu/tms34010/tms34010.h"
 #include "drivers/exterm.h"
 #include "support/board_harness.h"
@@ -138,6 +143,65 @@ TEST(Exterm, AimCounters) {
         EXPECT_EQ((r.word(0, 0x190102) >> 8) & 0x3F, c.second) << c.keys;
         EXPECT_EQ((r.word(0, 0x190104) >> 8) & 0x3F, c.after_clear) << c.keys;
     }
+}
+
+// Both sound CPUs run from their own ROMs: the DAC CPU holds a DAC level,
+// the other keys a YM2151 tone through the register/data select port.
+std::vector<uint8_t> spin(std::vector<uint8_t> code) {
+    const uint16_t here = uint16_t(0x8000 + code.size());
+    code.insert(code.end(), {0x4C, uint8_t(here), uint8_t(here >> 8)});  // JMP to itself
+    return code;
+}
+
+TEST(Exterm, SoundCpusReachTheDacsAndTheYm2151) {
+    exterm_reset_board_state();
+    std::vector<uint8_t> dac = spin({0xA9, 0xF0, 0x8D, 0x00, 0x80});  // LDA #$F0, STA $8000
+    std::vector<uint8_t> ym;
+    auto reg = [&ym](uint8_t r, uint8_t v) {
+        ym.insert(ym.end(), {0xA9, 0x00, 0x8D, 0x00, 0xA0, 0xA9, r, 0x8D, 0x00, 0x40,     // register
+                             0xA9, 0x80, 0x8D, 0x00, 0xA0, 0xA9, v, 0x8D, 0x00, 0x40});  // data
+    };
+    reg(0x20, 0xC7);  // channel 0 to both sides, all operators out
+    reg(0x28, 0x4A);  // key code
+    reg(0x40, 0x01);
+    reg(0x60, 0x00);  // loudest
+    reg(0x80, 0x1F);  // fastest attack
+    reg(0xE0, 0x0F);
+    reg(0x08, 0x78);  // key on, all operators
+    ym = spin(ym);
+    const std::vector<uint8_t> idle = spin({});
+    auto pcm_of = [](const std::vector<uint8_t>& d, const std::vector<uint8_t>& y) {
+        exterm_reset_board_state();
+        vt::Tms34010Emitter e = program_start();
+        e.label("end");
+        e.jrs(vt::CC_UC, "end");
+        vt::RegionImages images = vt::exterm_images({&e}, vt::EXTERM_CODE);
+        for (auto [region, code] : {std::pair{MEMREGION_CPU3, &d}, std::pair{MEMREGION_CPU4, &y}}) {
+            std::vector<uint8_t>& rom = images[region];
+            for (size_t i = 0; i < code->size(); i++) rom[0x8000 + i] = (*code)[i];
+            rom[0x8100] = 0x40;  // RTI for the NMI timer
+            rom[0xFFFA] = 0x00, rom[0xFFFB] = 0x81, rom[0xFFFC] = 0x00, rom[0xFFFD] = 0x80;
+        }
+        vt::RunOptions ro;
+        ro.frames = 4;
+        return vt::run_game("exterm", images, ro);
+    };
+    const vt::RunResult silent = pcm_of(idle, idle);
+    const vt::RunResult dac_on = pcm_of(dac, idle);
+    const vt::RunResult tone = pcm_of(idle, ym);
+    for (const vt::RunResult* r : {&silent, &dac_on, &tone}) ASSERT_EQ(r->result, 0) << r->output;
+    ASSERT_FALSE(silent.pcm.empty());
+    auto spread = [](const std::vector<int16_t>& pcm) {
+        int lo = 32767, hi = -32768;
+        for (size_t i = pcm.size() / 2; i < pcm.size(); i++) lo = std::min<int>(lo, pcm[i]), hi = std::max<int>(hi, pcm[i]);
+        return std::pair{lo, hi};
+    };
+    const auto [slo, shi] = spread(silent.pcm);
+    const auto [dlo, dhi] = spread(dac_on.pcm);
+    const auto [tlo, thi] = spread(tone.pcm);
+    EXPECT_EQ(slo, shi);                  // nothing plays
+    EXPECT_GT(dlo, shi);                  // the DAC level lifts the output
+    EXPECT_GT(thi - tlo, 1000);           // the tone swings
 }
 
 TEST(Exterm, InputList) {
