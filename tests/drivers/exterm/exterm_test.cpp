@@ -4,7 +4,11 @@
 // release, the disabled display, and the input list.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -202,6 +206,46 @@ TEST(Exterm, SoundCpusReachTheDacsAndTheYm2151) {
     EXPECT_EQ(slo, shi);                  // nothing plays
     EXPECT_GT(dlo, shi);                  // the DAC level lifts the output
     EXPECT_GT(thi - tlo, 1000);           // the tone swings
+}
+
+// The 4 KB at 0x500000 is kept in the NVRAM file: a second run reads what
+// the first wrote before its own write; a file of another length is ignored.
+TEST(Exterm, NvramSurvivesASecondRun) {
+    exterm_reset_board_state();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("exterm_nvram_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    vt::Tms34010Emitter e = program_start();
+    e.w(0x05A1).l(0x500FFEu << 3);  // MOVE @last word,A1
+    e.w(0x0581).l(0x190100u << 3);
+    vt::exterm_store(e, 0x500FFE, 0x1234);
+    e.label("end");
+    e.jrs(vt::CC_UC, "end");
+    const vt::RegionImages images = vt::exterm_images({&e}, vt::EXTERM_CODE);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.sound = false;
+    ro.root = root.string();
+    ro.capture_ranges = {{0, 0x190100, 0x190101}};
+    ro.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\exterm.nv";
+    const vt::RunResult first = vt::run_game("exterm", images, ro);
+    ASSERT_EQ(first.result, 0) << first.output;
+    EXPECT_EQ(first.word(0, 0x190100), 0x0000);
+    ASSERT_EQ(first.fetched.size(), 0x1000u);
+    EXPECT_EQ(first.fetched[0xFFE], 0x34);
+    EXPECT_EQ(first.fetched[0xFFF], 0x12);
+    ro.settings_saved = true;
+    const vt::RunResult second = vt::run_game("exterm", images, ro);
+    ASSERT_EQ(second.result, 0) << second.output;
+    EXPECT_EQ(second.word(0, 0x190100), 0x1234);
+    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "exterm.nv";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::resize_file(file, 0xFFF);
+    const vt::RunResult third = vt::run_game("exterm", images, ro);
+    ASSERT_EQ(third.result, 0) << third.output;
+    EXPECT_EQ(third.word(0, 0x190100), 0x0000);
+    std::filesystem::remove_all(root);
 }
 
 TEST(Exterm, InputList) {
