@@ -245,6 +245,36 @@ TEST(SmashTV, BlitterEdges) {
     EXPECT_EQ(run.rgb(14, MIN_Y + 203), G);
 }
 
+// Each blitter command raises one external interrupt: three commands, three
+// passes through the X1 routine.
+TEST(SmashTV, OneBlitterInterruptPerCommand) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    e.movi(wms_bits(0x21F000), vt::TReg{15, 0});
+    store(e, 0x18000000 + 2 * TMS34010_INTENB, TMS34010_INT_X1);
+    e.w(0x0D60);  // EINT
+    blit(e, {0x800C, 0, 10, 10, 4, 1, 0, 1});
+    blit(e, {0x800C, 0, 10, 11, 4, 1, 0, 1});
+    blit(e, {0x8002, 0, 10, 12, 4, 1});
+    finish(e);
+    e.label("isr");
+    e.w(0x05B0).l(wms_bits(0x200100));  // MOVE @count,B0
+    e.k(0x1000, 1, vt::rb(0));          // ADDK 1,B0
+    e.w(0x0590).l(wms_bits(0x200100));
+    e.movi(0, vt::rb(1));
+    e.w(0x0591).l(wms_bits(0x18000000 + 2 * TMS34010_INTPEND));
+    e.w(0x0940);  // RETI
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    const vt::RunResult run = vt::run_game(
+        "smashtv", vt::wms_images(&driver_smashtv, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE},
+                                                         {TMS34010_VECTOR_X1, e.address_of("isr")}}),
+        ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.word(0, 0x200100), 3);
+}
+
 // The clipped blit lies past the visible 396 columns: its rows are read
 // back through the CPU window.
 TEST(SmashTV, ClippedRowStepsTheWholeWidth) {
