@@ -598,6 +598,29 @@ TEST(SmashTV, NarcCommandBitNineRaisesTheSoundIrq) {
     }
 }
 
+// Command bit 8 clear raises the master sound CPU's NMI: with the NMI vector
+// on the command routine, 0x2A5 (no IRQ) is still taken.
+TEST(SmashTV, NarcCommandBitEightRaisesTheSoundNmi) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e(vt::WMS_CODE);
+    e.movi(100000, vt::ra(2));
+    e.label("wait");
+    e.dsjs(vt::ra(2), "wait");
+    store(e, 0x3C0000, 0x2A5);
+    finish(e);
+    vt::RegionImages r = vt::wms_images(&driver_narc, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}});
+    vt::RegionImages board = vt::williams_narc_images();
+    r[MEMREGION_CPU2] = board[MEMREGION_CPU2];
+    r[MEMREGION_CPU3] = board[MEMREGION_CPU3];
+    r[MEMREGION_CPU2][0x2C000 + 0x3FFC] = 0xE0;  // NMI vector: the IRQ routine
+    r[MEMREGION_CPU2][0x2C000 + 0x3FFD] = 0x00;
+    vt::RunOptions ro;
+    ro.frames = 6;
+    const vt::RunResult run = vt::run_game("narc", r, ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.cpu_mem(1, vt::NARC_MASTER_COMMAND), 0xA5);
+}
+
 // More of the second-generation blitter: skips that leave no pixels draw
 // two; a row above the clip window consumes its fields; 0x0000 sets width 1
 // and keeps the palette; a source past the image memory draws nothing.
