@@ -10,6 +10,7 @@
 #include "boardlogic/wms.h"
 #include "boardvideo/wms.h"
 #include "core/driver.h"
+#include "core/memory.h"
 #include "core/romload.h"
 #include "cpu/tms34010/tms34010.h"
 #include "support/board_harness.h"
@@ -619,6 +620,35 @@ TEST(SmashTV, NarcCommandBitEightRaisesTheSoundNmi) {
     const vt::RunResult run = vt::run_game("narc", r, ro);
     ASSERT_EQ(run.result, 0) << run.output;
     EXPECT_EQ(run.cpu_mem(1, vt::NARC_MASTER_COMMAND), 0xA5);
+}
+
+// A second control write of 0x00 changes nothing: the colour-map plane's
+// handlers, installed by the first, are not installed again.
+TEST(SmashTV, SecondControlZeroInstallsNothing) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    store(e, 0x3E0000, 0x00);
+    e.movi(300000, vt::ra(2));
+    e.label("wait");
+    e.dsjs(vt::ra(2), "wait");
+    store(e, 0x3E0000, 0x00);
+    store(e, 0x3E0000, 0x30);             // back to the bitmap plane
+    store(e, 0x200100, 0x5A5A);           // done
+    finish(e);
+    std::vector<uint32_t> generations;
+    vt::RunOptions ro;
+    ro.frames = 14;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    ro.on_frame = [&generations] { generations.push_back(memory_map_generation); };
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    ASSERT_EQ(run.word(0, 0x200100), 0x5A5A);
+    // After the frame of the first 0x00 (and the machine's set-up), only the
+    // return to 0x30 changes the map: its read and its write handlers.
+    size_t first = 1;
+    while (first < generations.size() && generations[first] == generations[first - 1]) first++;
+    ASSERT_LT(first, generations.size());
+    EXPECT_EQ(generations.back() - generations[first], 2u);
 }
 
 // More of the second-generation blitter: skips that leave no pixels draw
