@@ -59,7 +59,12 @@ ExtermFrameLoop exterm_frame_loop(int words) {
     exterm_store(e, io + 2 * TMS34010_INTENB, TMS34010_INT_DI);
     exterm_store(e, 0x300002, 0x7C00);
     exterm_store(e, 0x30000A, 0x001F);
-    exterm_start_slave(e);
+    // The slave sits in its idle loop: MOVE A0,@0x1FFFFF72 ending at the
+    // board's idle PC, then a jump back.
+    const uint32_t slave_idle = 0xFFFFF050 - 48;
+    exterm_host_words(e, slave_idle, {0x0580, 0xFB90, 0xFFFF, 0xC080, uint16_t(slave_idle), uint16_t(slave_idle >> 16)});
+    exterm_host_words(e, 0xFFFFFFE0, {uint16_t(slave_idle), uint16_t(slave_idle >> 16)});
+    exterm_store(e, 0x260000, 0x0000);  // release
     e.w(0x0D60);  // EINT
     e.label("frame");
     for (int i = 0; i < words; i++) {
@@ -90,12 +95,17 @@ RegionImages exterm_frame_loop_images(const ExtermFrameLoop& loop) {
     const uint32_t vector = (TMS34010_VECTOR_DI - EXTERM_REGION_BITS) >> 3;
     const uint32_t isr = loop.main.address_of("isr");
     for (uint32_t i = 0; i < 4 && vector + i < cpu.size(); i++) cpu[vector + i] = uint8_t(isr >> (8 * i));
-    // Both sound CPUs spin on JMP $8000.
-    for (uint32_t region : {uint32_t(MEMREGION_CPU3), uint32_t(MEMREGION_CPU4)}) {
-        std::vector<uint8_t>& snd = r[region];
+    // Both sound CPUs sit in their idle loops (LDA of the idle byte, JMP
+    // back), placed where the board's idle handlers look for them.
+    const std::pair<uint32_t, uint16_t> idles[] = {{MEMREGION_CPU3, 0x0007}, {MEMREGION_CPU4, 0x02B6}};
+    const uint16_t idle_pcs[] = {0x8E79 - 3, 0x8179 - 3};
+    for (int i = 0; i < 2; i++) {
+        std::vector<uint8_t>& snd = r[idles[i].first];
         if (snd.size() < 0x10000) continue;
-        snd[0x8000] = 0x4C, snd[0x8001] = 0x00, snd[0x8002] = 0x80;
-        snd[0xFFFC] = 0x00, snd[0xFFFD] = 0x80;
+        const uint16_t at = idle_pcs[i], byte = idles[i].second;
+        const uint8_t code[] = {0xAD, uint8_t(byte), uint8_t(byte >> 8), 0x4C, uint8_t(at), uint8_t(at >> 8)};
+        for (uint32_t j = 0; j < sizeof code; j++) snd[at + j] = code[j];
+        snd[0xFFFC] = uint8_t(at), snd[0xFFFD] = uint8_t(at >> 8);
     }
     return r;
 }

@@ -30,9 +30,11 @@ void exterm_start_slave(Tms34010Emitter& e);
 RegionImages exterm_images(std::initializer_list<const Tms34010Emitter*> code, uint32_t entry);
 
 // A frame loop for the benchmark: the master enables its display and a
-// display interrupt at line 100, starts the slave, then each frame writes
-// `words` background words and 64 foreground words through the host port
-// and idles at the board's idle-loop read until the display interrupt.
+// display interrupt at line 100 (its routine counts frames in word
+// 0x190000), puts the slave in its idle loop, then each frame writes `words`
+// background words and 64 foreground words through the host port and idles
+// at the board's idle-loop read until the display interrupt. Both sound CPUs
+// sit in their idle loops.
 struct ExtermFrameLoop {
     Tms34010Emitter main{EXTERM_CODE};
     Tms34010Emitter idle{0};

@@ -248,6 +248,22 @@ TEST(Exterm, NvramSurvivesASecondRun) {
     std::filesystem::remove_all(root);
 }
 
+// The benchmark's frame loop: the master wakes from its idle read at each
+// display interrupt and draws; the slave and both sound CPUs sleep in their
+// idle loops and the master still reaches the slave's memory.
+TEST(Exterm, FrameLoopIdlesAndDraws) {
+    exterm_reset_board_state();
+    const vt::ExtermFrameLoop loop = vt::exterm_frame_loop(4);
+    vt::RunOptions ro;
+    ro.frames = 4;
+    ro.capture_ranges = {{0, 0x190000, 0x190001}};
+    const vt::RunResult r = vt::run_game("exterm", vt::exterm_frame_loop_images(loop), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_GE(r.word(0, 0x190000), 3);
+    EXPECT_EQ(r.rgb(37, 53), rgb(0x7C00));   // word 1: palette colour 1
+    EXPECT_EQ(r.rgb(0, 100), rgb(0x001F));   // the foreground row
+}
+
 TEST(Exterm, InputList) {
     EXPECT_EQ(vt::input_list_problem(input_ports_exterm, 2), "");
     EXPECT_EQ(vt::input_list_ports(input_ports_exterm), 5);
