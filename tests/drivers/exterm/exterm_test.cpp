@@ -18,6 +18,7 @@
 #include "drivers/exterm.h"
 #include "support/board_harness.h"
 #include "support/exterm_scenes.h"
+#include "support/golden.h"
 #include "support/input_lists.h"
 
 namespace {
@@ -40,11 +41,12 @@ vt::Tms34010Emitter program_start(bool display_on = true) {
     return e;
 }
 
-vt::RunResult run(vt::Tms34010Emitter& e, int frames = 2) {
+vt::RunResult run(vt::Tms34010Emitter& e, const char* png = nullptr) {
     e.label("end");
     e.jrs(vt::CC_UC, "end");
     vt::RunOptions ro;
-    ro.frames = frames;
+    ro.frames = 2;
+    if (png) ro.png_device_path = png;
     ro.sound = false;
     return vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
 }
@@ -66,8 +68,9 @@ TEST(Exterm, StartsAndDrawsBothLayers) {
     vt::exterm_host_words(e, fg_bits(1, 50, 100), {0x0505});
     vt::exterm_host_words(e, fg_bits(0, 20, 30), {0x0505});
     vt::exterm_start_slave(e);
-    const vt::RunResult r = run(e);
+    const vt::RunResult r = run(e, "\\exterm.png");
     ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/exterm_golden.png"), "");
     EXPECT_EQ(r.rgb(10, 50), rgb(0x7C00));
     EXPECT_EQ(r.rgb(11, 50), rgb(0x7C00));
     EXPECT_EQ(r.rgb(12, 50), rgb(0x03E0));
