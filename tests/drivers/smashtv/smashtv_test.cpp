@@ -9,6 +9,7 @@
 
 #include "boardlogic/wms.h"
 #include "boardvideo/wms.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/memory.h"
 #include "core/romload.h"
@@ -649,6 +650,30 @@ TEST(SmashTV, SecondControlZeroInstallsNothing) {
     while (first < generations.size() && generations[first] == generations[first - 1]) first++;
     ASSERT_LT(first, generations.size());
     EXPECT_EQ(generations.back() - generations[first], 2u);
+}
+
+// A machine reset keeps the image memory as the program left it: the
+// image is not unpacked again. The program reads an image word into scratch
+// RAM, then overwrites it; after the reset it reads the overwritten word.
+TEST(SmashTV, NoImageRebuildAfterAReset) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    copy_word(e, 0x400000, 0x200100);
+    store(e, 0x400000, 0x1234);
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 8;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    bool reset = false;
+    ro.on_frame = [&reset] {
+        if (reset || current_frame_number() < 3) return;
+        reset = true;
+        request_machine_reset();
+    };
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(run.word(0, 0x200100), 0x1234);
 }
 
 // More of the second-generation blitter: skips that leave no pixels draw
