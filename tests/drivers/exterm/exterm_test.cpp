@@ -267,6 +267,33 @@ TEST(Exterm, FrameLoopIdlesAndDraws) {
     EXPECT_EQ(r.rgb(0, 100), rgb(0x001F));   // the foreground row
 }
 
+// The slave starts halted: a program loaded into its memory runs only once
+// the master clears the halt bit of its host control register.
+TEST(Exterm, SlaveRunsOnlyOnceReleased) {
+    for (bool release : {false, true}) {
+        exterm_reset_board_state();
+        vt::Tms34010Emitter slave(0xFF800000);
+        slave.movi(0x5A5A, vt::ra(0));
+        slave.w(0x0580).l(0x1FF10000u << 3);  // MOVE A0,@marker
+        slave.label("spin");
+        slave.jrs(vt::CC_UC, "spin");
+        vt::Tms34010Emitter e = program_start();
+        vt::exterm_host_words(e, 0xFF800000, {});
+        for (uint16_t w : slave.words()) vt::exterm_store(e, 0x240000, w);
+        vt::exterm_host_words(e, 0xFFFFFFE0, {0x0000, 0xFF80});
+        if (release) vt::exterm_store(e, 0x260000, 0x0000);
+        e.label("end");
+        e.jrs(vt::CC_UC, "end");
+        vt::RunOptions ro;
+        ro.frames = 2;
+        ro.sound = false;
+        ro.capture_ranges = {{1, 0x1FF10000, 0x1FF10001}};
+        const vt::RunResult r = vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.word(1, 0x1FF10000), release ? 0x5A5A : 0x0000) << release;
+    }
+}
+
 TEST(Exterm, InputList) {
     EXPECT_EQ(vt::input_list_problem(input_ports_exterm, 2), "");
     EXPECT_EQ(vt::input_list_ports(input_ports_exterm), 5);
