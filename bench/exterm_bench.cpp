@@ -1,7 +1,7 @@
 // Whole-machine speed of Exterminator's board on a synthetic frame loop (100
 // background words and 64 foreground words through the slave's host port a
 // frame, then the idle read that suspends the master until its display
-// interrupt), both sound CPUs running, headless through the launcher, frame
+// interrupt; the slave and both sound CPUs in their idle loops), headless through the launcher, frame
 // skipping and throttling off, sound on, reported as emulated frames per
 // second.
 #include <benchmark/benchmark.h>
