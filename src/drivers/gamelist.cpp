@@ -703,6 +703,8 @@ extern const GameEntry driver_gypsyjug;
 extern const GameEntry driver_lazercmd;
 extern const GameEntry driver_medlanes;
 extern const GameEntry driver_rygar;
+// Exterminator
+extern const GameEntry driver_exterm;
 // The Midway TMS34010 boards
 extern const GameEntry driver_narc;
 extern const GameEntry driver_narc3;
@@ -2273,5 +2275,7 @@ const GameEntry* const program_game_list[] = {
     &driver_topgunbl,
     &driver_finalizr,
     &driver_finalizb,
+    // Exterminator
+    &driver_exterm,
     nullptr,
 };

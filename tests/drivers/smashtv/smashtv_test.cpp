@@ -9,7 +9,9 @@
 
 #include "boardlogic/wms.h"
 #include "boardvideo/wms.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/memory.h"
 #include "core/romload.h"
 #include "cpu/tms34010/tms34010.h"
 #include "support/board_harness.h"
@@ -243,6 +245,36 @@ TEST(SmashTV, BlitterEdges) {
     EXPECT_EQ(run.rgb(10, MIN_Y + 202), G);
     EXPECT_EQ(run.rgb(10, MIN_Y + 203), 0u);
     EXPECT_EQ(run.rgb(14, MIN_Y + 203), G);
+}
+
+// Each blitter command raises one external interrupt: three commands, three
+// passes through the X1 routine.
+TEST(SmashTV, OneBlitterInterruptPerCommand) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    e.movi(wms_bits(0x21F000), vt::TReg{15, 0});
+    store(e, 0x18000000 + 2 * TMS34010_INTENB, TMS34010_INT_X1);
+    e.w(0x0D60);  // EINT
+    blit(e, {0x800C, 0, 10, 10, 4, 1, 0, 1});
+    blit(e, {0x800C, 0, 10, 11, 4, 1, 0, 1});
+    blit(e, {0x8002, 0, 10, 12, 4, 1});
+    finish(e);
+    e.label("isr");
+    e.w(0x05B0).l(wms_bits(0x200100));  // MOVE @count,B0
+    e.k(0x1000, 1, vt::rb(0));          // ADDK 1,B0
+    e.w(0x0590).l(wms_bits(0x200100));
+    e.movi(0, vt::rb(1));
+    e.w(0x0591).l(wms_bits(0x18000000 + 2 * TMS34010_INTPEND));
+    e.w(0x0940);  // RETI
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    const vt::RunResult run = vt::run_game(
+        "smashtv", vt::wms_images(&driver_smashtv, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE},
+                                                         {TMS34010_VECTOR_X1, e.address_of("isr")}}),
+        ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.word(0, 0x200100), 3);
 }
 
 // The clipped blit lies past the visible 396 columns: its rows are read
@@ -566,6 +598,82 @@ TEST(SmashTV, NarcCommandBitNineRaisesTheSoundIrq) {
         ASSERT_EQ(run.result, 0) << run.output;
         EXPECT_EQ(run.cpu_mem(1, vt::NARC_MASTER_COMMAND), c.taken) << std::hex << c.command;
     }
+}
+
+// Command bit 8 clear raises the master sound CPU's NMI: with the NMI vector
+// on the command routine, 0x2A5 (no IRQ) is still taken.
+TEST(SmashTV, NarcCommandBitEightRaisesTheSoundNmi) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e(vt::WMS_CODE);
+    e.movi(100000, vt::ra(2));
+    e.label("wait");
+    e.dsjs(vt::ra(2), "wait");
+    store(e, 0x3C0000, 0x2A5);
+    finish(e);
+    vt::RegionImages r = vt::wms_images(&driver_narc, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}});
+    vt::RegionImages board = vt::williams_narc_images();
+    r[MEMREGION_CPU2] = board[MEMREGION_CPU2];
+    r[MEMREGION_CPU3] = board[MEMREGION_CPU3];
+    r[MEMREGION_CPU2][0x2C000 + 0x3FFC] = 0xE0;  // NMI vector: the IRQ routine
+    r[MEMREGION_CPU2][0x2C000 + 0x3FFD] = 0x00;
+    vt::RunOptions ro;
+    ro.frames = 6;
+    const vt::RunResult run = vt::run_game("narc", r, ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.cpu_mem(1, vt::NARC_MASTER_COMMAND), 0xA5);
+}
+
+// A second control write of 0x00 changes nothing: the colour-map plane's
+// handlers, installed by the first, are not installed again.
+TEST(SmashTV, SecondControlZeroInstallsNothing) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    store(e, 0x3E0000, 0x00);
+    e.movi(300000, vt::ra(2));
+    e.label("wait");
+    e.dsjs(vt::ra(2), "wait");
+    store(e, 0x3E0000, 0x00);
+    store(e, 0x3E0000, 0x30);             // back to the bitmap plane
+    store(e, 0x200100, 0x5A5A);           // done
+    finish(e);
+    std::vector<uint32_t> generations;
+    vt::RunOptions ro;
+    ro.frames = 14;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    ro.on_frame = [&generations] { generations.push_back(memory_map_generation); };
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    ASSERT_EQ(run.word(0, 0x200100), 0x5A5A);
+    // After the frame of the first 0x00 (and the machine's set-up), only the
+    // return to 0x30 changes the map: its read and its write handlers.
+    size_t first = 1;
+    while (first < generations.size() && generations[first] == generations[first - 1]) first++;
+    ASSERT_LT(first, generations.size());
+    EXPECT_EQ(generations.back() - generations[first], 2u);
+}
+
+// A machine reset keeps the image memory as the program left it: the
+// image is not unpacked again. The program reads an image word into scratch
+// RAM, then overwrites it; after the reset it reads the overwritten word.
+TEST(SmashTV, NoImageRebuildAfterAReset) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    copy_word(e, 0x400000, 0x200100);
+    store(e, 0x400000, 0x1234);
+    finish(e);
+    vt::RunOptions ro;
+    ro.frames = 8;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    bool reset = false;
+    ro.on_frame = [&reset] {
+        if (reset || current_frame_number() < 3) return;
+        reset = true;
+        request_machine_reset();
+    };
+    const vt::RunResult run = vt::run_game("smashtv", images(e), ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(run.word(0, 0x200100), 0x1234);
 }
 
 // More of the second-generation blitter: skips that leave no pixels draw

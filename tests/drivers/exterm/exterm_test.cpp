@@ -1,0 +1,302 @@
+// Exterminator's board on synthetic master programs: the background's two
+// colour forms, the palette's colour-255 rule, the foreground written
+// through the slave's host port (buffers, the hidden top lines), the slave's
+// release, the disabled display, and the input list.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/driver.h"
+#include "core/romload.h"
+#include "cpu/tms34010/tms34010.h"
+#include "drivers/exterm.h"
+#include "support/board_harness.h"
+#include "support/exterm_scenes.h"
+#include "support/golden.h"
+#include "support/input_lists.h"
+
+namespace {
+
+constexpr uint32_t rgb(uint16_t w) {
+    const uint32_t r = (w >> 10) & 31, g = (w >> 5) & 31, b = w & 31;
+    return ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
+}
+
+constexpr uint32_t IO = 0x18000000;
+uint32_t bg(int x, int y) { return uint32_t(512 * y + 2 * x); }        // background byte address
+uint32_t fg_bits(int buffer, int x, int y) { return uint32_t((buffer << 16 | y << 8 | x) << 3); }
+
+vt::Tms34010Emitter program_start(bool display_on = true) {
+    vt::Tms34010Emitter e(vt::EXTERM_CODE);
+    vt::exterm_store(e, IO + 2 * TMS34010_DPYCTL, display_on ? 0x8000 : 0x0000);
+    vt::exterm_store(e, 0x300002, 0x7C00);  // colour 1 red
+    vt::exterm_store(e, 0x30000A, 0x001F);  // colour 5 blue
+    vt::exterm_store(e, 0x30000C, 0x03E0);  // colour 6 green
+    return e;
+}
+
+vt::RunResult run(vt::Tms34010Emitter& e, const char* png = nullptr) {
+    e.label("end");
+    e.jrs(vt::CC_UC, "end");
+    vt::RunOptions ro;
+    ro.frames = 2;
+    if (png) ro.png_device_path = png;
+    ro.sound = false;
+    return vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
+}
+
+TEST(Exterm, StartsAndDrawsBothLayers) {
+    exterm_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    vt::exterm_store(e, bg(10, 50), 0x8001);  // palette colour 1
+    vt::exterm_store(e, bg(11, 50), 0xF001);  // bits 12-14 ignored: colour 1 too
+    vt::exterm_store(e, bg(12, 50), 0x03E0);  // direct colour
+    vt::exterm_store(e, 0x3001FE, 0);         // colour 255 written black
+    vt::exterm_store(e, 0x3001FC, 0);         // colour 254 stays black
+    vt::exterm_store(e, bg(13, 50), 0x80FF);
+    vt::exterm_store(e, bg(14, 50), 0x80FE);
+    vt::exterm_store(e, bg(20, 30), 0x8001);
+    // Foreground: two auto-incremented words in buffer 0 (pixels 40-43 of
+    // line 100), one in buffer 1, and one above line 40 that never shows.
+    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505, 0x0606});
+    vt::exterm_host_words(e, fg_bits(1, 50, 100), {0x0505});
+    vt::exterm_host_words(e, fg_bits(0, 20, 30), {0x0505});
+    vt::exterm_start_slave(e);
+    const vt::RunResult r = run(e, "\\exterm.png");
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/exterm_golden.png"), "");
+    EXPECT_EQ(r.rgb(10, 50), rgb(0x7C00));
+    EXPECT_EQ(r.rgb(11, 50), rgb(0x7C00));
+    EXPECT_EQ(r.rgb(12, 50), rgb(0x03E0));
+    EXPECT_EQ(r.rgb(13, 50), rgb(0x0400));  // very dark red
+    EXPECT_EQ(r.rgb(14, 50), 0u);
+    for (int x : {40, 41}) EXPECT_EQ(r.rgb(x, 100), rgb(0x001F)) << x;
+    for (int x : {42, 43}) EXPECT_EQ(r.rgb(x, 100), rgb(0x03E0)) << x;
+    EXPECT_EQ(r.rgb(44, 100), 0u);
+    EXPECT_EQ(r.rgb(50, 100), 0u);             // buffer 1 is not shown
+    EXPECT_EQ(r.rgb(20, 30), rgb(0x7C00));     // the background, not the foreground
+}
+
+// Slave DPYSTRT bit 11 picks foreground buffer 1.
+TEST(Exterm, SlaveDisplayStartPicksTheBuffer) {
+    exterm_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505});
+    vt::exterm_host_words(e, fg_bits(1, 50, 100), {0x0606});
+    // The slave's own I/O register, written through the host port.
+    vt::exterm_host_words(e, (IO + 2 * TMS34010_DPYSTART) << 3, {0x0800});
+    vt::exterm_start_slave(e);
+    const vt::RunResult r = run(e);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(40, 100), 0u);
+    EXPECT_EQ(r.rgb(50, 100), rgb(0x03E0));
+}
+
+// A disabled master display shows only the backdrop pen.
+TEST(Exterm, DisabledDisplayShowsTheBackdrop) {
+    exterm_reset_board_state();
+    vt::Tms34010Emitter e = program_start(false);
+    vt::exterm_store(e, 0x300000, 0x001F);  // colour 0 (the backdrop) blue
+    vt::exterm_store(e, bg(10, 50), 0x8001);
+    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505});
+    vt::exterm_start_slave(e);
+    const vt::RunResult r = run(e);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(10, 50), rgb(0x001F));
+    EXPECT_EQ(r.rgb(40, 100), rgb(0x001F));
+}
+
+// The aim counters count on each read of their port while a key is held:
+// aim left from 0 wraps to 63, both keys together leave the counter, and a
+// rising output-port bit clears it.
+TEST(Exterm, AimCounters) {
+    struct Case {
+        uint16_t keys;  // port 1 bits 0-1 (0 = held)
+        uint16_t first, second, after_clear;
+    };
+    const Case cases[] = {
+        {0x02, 63, 62, 63},  // aim left
+        {0x01, 1, 2, 1},     // aim right
+        {0x00, 0, 0, 0},     // both
+    };
+    for (const Case& c : cases) {
+        exterm_reset_board_state();
+        vt::Tms34010Emitter e = program_start();
+        auto read_to = [&e](uint32_t to) {
+            e.w(0x05A1).l(0x280000u << 3);  // MOVE @port,A1
+            e.w(0x0581).l(to << 3);         // MOVE A1,@to
+        };
+        read_to(0x190100);
+        read_to(0x190102);
+        vt::exterm_store(e, 0x2A0000, 0x0000);
+        vt::exterm_store(e, 0x2A0000, 0x0001);  // bit 0 rising clears counter 0
+        read_to(0x190104);
+        e.label("end");
+        e.jrs(vt::CC_UC, "end");
+        vt::RunOptions ro;
+        ro.frames = 2;
+        ro.sound = false;
+        ro.dips = {{1, 0x03, c.keys}};
+        ro.capture_ranges = {{0, 0x190100, 0x190105}};
+        const vt::RunResult r = vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.word(0, 0x190100), 0x8000 | c.first << 8 | 0xFF) << c.keys;
+        EXPECT_EQ((r.word(0, 0x190102) >> 8) & 0x3F, c.second) << c.keys;
+        EXPECT_EQ((r.word(0, 0x190104) >> 8) & 0x3F, c.after_clear) << c.keys;
+    }
+}
+
+// Both sound CPUs run from their own ROMs: the DAC CPU holds a DAC level,
+// the other keys a YM2151 tone through the register/data select port.
+std::vector<uint8_t> spin(std::vector<uint8_t> code) {
+    const uint16_t here = uint16_t(0x8000 + code.size());
+    code.insert(code.end(), {0x4C, uint8_t(here), uint8_t(here >> 8)});  // JMP to itself
+    return code;
+}
+
+TEST(Exterm, SoundCpusReachTheDacsAndTheYm2151) {
+    exterm_reset_board_state();
+    std::vector<uint8_t> dac = spin({0xA9, 0xF0, 0x8D, 0x00, 0x80});  // LDA #$F0, STA $8000
+    std::vector<uint8_t> ym;
+    auto reg = [&ym](uint8_t r, uint8_t v) {
+        ym.insert(ym.end(), {0xA9, 0x00, 0x8D, 0x00, 0xA0, 0xA9, r, 0x8D, 0x00, 0x40,     // register
+                             0xA9, 0x80, 0x8D, 0x00, 0xA0, 0xA9, v, 0x8D, 0x00, 0x40});  // data
+    };
+    reg(0x20, 0xC7);  // channel 0 to both sides, all operators out
+    reg(0x28, 0x4A);  // key code
+    reg(0x40, 0x01);
+    reg(0x60, 0x00);  // loudest
+    reg(0x80, 0x1F);  // fastest attack
+    reg(0xE0, 0x0F);
+    reg(0x08, 0x78);  // key on, all operators
+    ym = spin(ym);
+    const std::vector<uint8_t> idle = spin({});
+    auto pcm_of = [](const std::vector<uint8_t>& d, const std::vector<uint8_t>& y) {
+        exterm_reset_board_state();
+        vt::Tms34010Emitter e = program_start();
+        e.label("end");
+        e.jrs(vt::CC_UC, "end");
+        vt::RegionImages images = vt::exterm_images({&e}, vt::EXTERM_CODE);
+        for (auto [region, code] : {std::pair{MEMREGION_CPU3, &d}, std::pair{MEMREGION_CPU4, &y}}) {
+            std::vector<uint8_t>& rom = images[region];
+            for (size_t i = 0; i < code->size(); i++) rom[0x8000 + i] = (*code)[i];
+            rom[0x8100] = 0x40;  // RTI for the NMI timer
+            rom[0xFFFA] = 0x00, rom[0xFFFB] = 0x81, rom[0xFFFC] = 0x00, rom[0xFFFD] = 0x80;
+        }
+        vt::RunOptions ro;
+        ro.frames = 4;
+        return vt::run_game("exterm", images, ro);
+    };
+    const vt::RunResult silent = pcm_of(idle, idle);
+    const vt::RunResult dac_on = pcm_of(dac, idle);
+    const vt::RunResult tone = pcm_of(idle, ym);
+    for (const vt::RunResult* r : {&silent, &dac_on, &tone}) ASSERT_EQ(r->result, 0) << r->output;
+    ASSERT_FALSE(silent.pcm.empty());
+    auto spread = [](const std::vector<int16_t>& pcm) {
+        int lo = 32767, hi = -32768;
+        for (size_t i = pcm.size() / 2; i < pcm.size(); i++) lo = std::min<int>(lo, pcm[i]), hi = std::max<int>(hi, pcm[i]);
+        return std::pair{lo, hi};
+    };
+    const auto [slo, shi] = spread(silent.pcm);
+    const auto [dlo, dhi] = spread(dac_on.pcm);
+    const auto [tlo, thi] = spread(tone.pcm);
+    EXPECT_EQ(slo, shi);                  // nothing plays
+    EXPECT_GT(dlo, shi);                  // the DAC level lifts the output
+    EXPECT_GT(thi - tlo, 1000);           // the tone swings
+}
+
+// The 4 KB at 0x500000 is kept in the NVRAM file: a second run reads what
+// the first wrote before its own write; a file of another length is ignored.
+TEST(Exterm, NvramSurvivesASecondRun) {
+    exterm_reset_board_state();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("exterm_nvram_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    vt::Tms34010Emitter e = program_start();
+    e.w(0x05A1).l(0x500FFEu << 3);  // MOVE @last word,A1
+    e.w(0x0581).l(0x190100u << 3);
+    vt::exterm_store(e, 0x500FFE, 0x1234);
+    e.label("end");
+    e.jrs(vt::CC_UC, "end");
+    const vt::RegionImages images = vt::exterm_images({&e}, vt::EXTERM_CODE);
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.sound = false;
+    ro.root = root.string();
+    ro.capture_ranges = {{0, 0x190100, 0x190101}};
+    ro.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\exterm.nv";
+    const vt::RunResult first = vt::run_game("exterm", images, ro);
+    ASSERT_EQ(first.result, 0) << first.output;
+    EXPECT_EQ(first.word(0, 0x190100), 0x0000);
+    ASSERT_EQ(first.fetched.size(), 0x1000u);
+    EXPECT_EQ(first.fetched[0xFFE], 0x34);
+    EXPECT_EQ(first.fetched[0xFFF], 0x12);
+    ro.settings_saved = true;
+    const vt::RunResult second = vt::run_game("exterm", images, ro);
+    ASSERT_EQ(second.result, 0) << second.output;
+    EXPECT_EQ(second.word(0, 0x190100), 0x1234);
+    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "exterm.nv";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::resize_file(file, 0xFFF);
+    const vt::RunResult third = vt::run_game("exterm", images, ro);
+    ASSERT_EQ(third.result, 0) << third.output;
+    EXPECT_EQ(third.word(0, 0x190100), 0x0000);
+    std::filesystem::remove_all(root);
+}
+
+// The benchmark's frame loop: the master wakes from its idle read at each
+// display interrupt and draws; the slave and both sound CPUs sleep in their
+// idle loops and the master still reaches the slave's memory.
+TEST(Exterm, FrameLoopIdlesAndDraws) {
+    exterm_reset_board_state();
+    const vt::ExtermFrameLoop loop = vt::exterm_frame_loop(4);
+    vt::RunOptions ro;
+    ro.frames = 4;
+    ro.capture_ranges = {{0, 0x190000, 0x190001}};
+    const vt::RunResult r = vt::run_game("exterm", vt::exterm_frame_loop_images(loop), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_GE(r.word(0, 0x190000), 3);
+    EXPECT_EQ(r.rgb(37, 53), rgb(0x7C00));   // word 1: palette colour 1
+    EXPECT_EQ(r.rgb(0, 100), rgb(0x001F));   // the foreground row
+}
+
+// The slave starts halted: a program loaded into its memory runs only once
+// the master clears the halt bit of its host control register.
+TEST(Exterm, SlaveRunsOnlyOnceReleased) {
+    for (bool release : {false, true}) {
+        exterm_reset_board_state();
+        vt::Tms34010Emitter slave(0xFF800000);
+        slave.movi(0x5A5A, vt::ra(0));
+        slave.w(0x0580).l(0x1FF10000u << 3);  // MOVE A0,@marker
+        slave.label("spin");
+        slave.jrs(vt::CC_UC, "spin");
+        vt::Tms34010Emitter e = program_start();
+        vt::exterm_host_words(e, 0xFF800000, {});
+        for (uint16_t w : slave.words()) vt::exterm_store(e, 0x240000, w);
+        vt::exterm_host_words(e, 0xFFFFFFE0, {0x0000, 0xFF80});
+        if (release) vt::exterm_store(e, 0x260000, 0x0000);
+        e.label("end");
+        e.jrs(vt::CC_UC, "end");
+        vt::RunOptions ro;
+        ro.frames = 2;
+        ro.sound = false;
+        ro.capture_ranges = {{1, 0x1FF10000, 0x1FF10001}};
+        const vt::RunResult r = vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.word(1, 0x1FF10000), release ? 0x5A5A : 0x0000) << release;
+    }
+}
+
+TEST(Exterm, InputList) {
+    EXPECT_EQ(vt::input_list_problem(input_ports_exterm, 2), "");
+    EXPECT_EQ(vt::input_list_ports(input_ports_exterm), 5);
+}
+
+}  // namespace
