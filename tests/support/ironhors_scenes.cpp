@@ -49,6 +49,7 @@ M6809BoardScene ironhors_main_program(const IronhorsScene& s) {
     // The board has no IRQ: every NMI copies the input ports to ram + 8 on.
     const uint16_t ports[] = {0x0B03, 0x0B02, 0x0B01, 0x0A00, 0x0B00, 0x0900};
     for (size_t i = 0; i < 6; i++) m.nmi_steps.push_back(step_copy(ports[i], m6809_copy(m, i)));
+    m.nmi_steps.insert(m.nmi_steps.end(), s.nmi_steps.begin(), s.nmi_steps.end());
     return m;
 }
 
@@ -69,13 +70,35 @@ std::vector<uint8_t> ironhors_tone_program(bool farwest) {
     return e.image();
 }
 
+std::vector<uint8_t> ironhors_command_program() {
+    Z80Emitter e(0);
+    e.jp("start");
+    e.org(0x38);
+    e.push_af();
+    e.ld_a_mem(0x4000);
+    e.byte(0x3C);  // INC A
+    e.ld_mem_a(0x4000);
+    e.ld_a_mem(0x8000);
+    e.ld_mem_a(0x4001);
+    e.pop_af();
+    e.ei();
+    e.reti();
+    e.label("start");
+    e.ld_sp_nn(0x4400);
+    e.im(1);
+    e.ei();
+    e.label("idle");
+    e.jp("idle");
+    return e.image();
+}
+
 RegionImages ironhors_images(const char* game_name, const IronhorsScene& s) {
     const GameEntry* game = game_list[find_game(game_name)];
     const bool farwest = std::strcmp(game_name, "farwest") == 0;
     RegionImages images = blank_regions(game);
     const std::vector<uint8_t> a = build_m6809_scene(ironhors_main_program(s));
     for (size_t i = 0; i < a.size(); i++) images[MEMREGION_CPU1][0xC000 + i] = a[i];
-    const std::vector<uint8_t> sound = ironhors_tone_program(farwest);
+    const std::vector<uint8_t> sound = s.command_program ? ironhors_command_program() : ironhors_tone_program(farwest);
     for (size_t i = 0; i < sound.size(); i++) images[MEMREGION_CPU2][i] = sound[i];
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
     encode_graphics_set(images[MEMREGION_GFX1], list[0], ironhors_pen);

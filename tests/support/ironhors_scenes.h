@@ -16,6 +16,8 @@ namespace vt {
 struct IronhorsScene {
     std::vector<M6809Step> steps;
     uint8_t int_enable = 0x04;  // FIRQ only
+    std::vector<M6809Step> nmi_steps;  // after the input copies
+    bool command_program = false;      // the sound Z80 runs ironhors_command_program
 };
 
 constexpr uint16_t IRONHORS_RAM = 0x2800;
@@ -32,6 +34,9 @@ std::vector<M6809Step> ironhors_sprite(uint16_t base, int n, uint8_t b0, uint8_t
 M6809BoardScene ironhors_main_program(const IronhorsScene& s);
 // SSG tone A at period 100, written through ports 0/1 or (Far West) 0x8000/1.
 std::vector<uint8_t> ironhors_tone_program(bool farwest);
+// Counts its interrupts (IM 1) at 0x4000 and copies the sound latch to
+// 0x4001 in each.
+std::vector<uint8_t> ironhors_command_program();
 RegionImages ironhors_images(const char* game, const IronhorsScene& s);
 
 }  // namespace vt

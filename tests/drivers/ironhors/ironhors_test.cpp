@@ -49,6 +49,16 @@ TEST(IronhorsBoard, OneFirqAndFourNmisAFrameUnderTheEnableByte) {
     }
 }
 
+TEST(IronhorsSound, EveryTriggerWriteInterruptsTheSoundCpuWithTheLatch) {
+    IronhorsScene s;
+    s.int_enable = 0x01;  // four NMIs a frame, each writing the latch and the trigger
+    s.command_program = true;
+    s.nmi_steps = {step_write(0x0800, 0x5A), step_write(0x0900, 0)};
+    RunResult r = run_ironhors(s, 5);
+    EXPECT_NEAR(r.cpu_mem(1, 0x4000), 4 * 5, 4);
+    EXPECT_EQ(r.cpu_mem(1, 0x4001), 0x5A);
+}
+
 TEST(IronhorsSound, Ym2203ToneHasItsPeriodOnBothSoundMaps) {
     for (const char* game : {"ironhors", "farwest"}) {
         RunResult r = run_ironhors(IronhorsScene{}, 8, {}, game);
