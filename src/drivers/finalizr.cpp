@@ -98,14 +98,8 @@ void draw_sprite(Bitmap* bitmap, uint32_t at, const ClipRect& clip) {
     const GraphicsSet* tiny = Machine->gfx[2];
     switch (e[4] & 0x1C) {
         case 0x00: drawgfx(bitmap, large, code, color, flipx, flipy, x, y, &clip, TRANSPARENCY_ONE_PEN, 0); break;
-        case 0x04:
-            drawgfx(bitmap, tiny, small & ~1u, color, flipx, flipy, flipx ? x + 8 : x, y, &clip, TRANSPARENCY_ONE_PEN, 0);
-            drawgfx(bitmap, tiny, small | 1u, color, flipx, flipy, flipx ? x : x + 8, y, &clip, TRANSPARENCY_ONE_PEN, 0);
-            break;
-        case 0x08:
-            drawgfx(bitmap, tiny, small & ~2u, color, flipx, flipy, x, flipy ? y + 8 : y, &clip, TRANSPARENCY_ONE_PEN, 0);
-            drawgfx(bitmap, tiny, small | 2u, color, flipx, flipy, x, flipy ? y : y + 8, &clip, TRANSPARENCY_ONE_PEN, 0);
-            break;
+        case 0x04: konami_sprite_pair16x8(bitmap, tiny, small, color, flipx, flipy, x, y, &clip); break;
+        case 0x08: konami_sprite_pair8x16(bitmap, tiny, small, color, flipx, flipy, x, y, &clip); break;
         case 0x0C: drawgfx(bitmap, tiny, small, color, flipx, flipy, x, y, &clip, TRANSPARENCY_ONE_PEN, 0); break;
         default: konami_sprite_square32(bitmap, large, code, color, flipx, flipy, x, y, &clip); break;
     }

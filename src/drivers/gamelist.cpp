@@ -1138,6 +1138,9 @@ extern const GameEntry driver_jackalj;
 extern const GameEntry driver_topgunbl;
 extern const GameEntry driver_finalizr;
 extern const GameEntry driver_finalizb;
+extern const GameEntry driver_ironhors;
+extern const GameEntry driver_dairesya;
+extern const GameEntry driver_farwest;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2275,6 +2278,9 @@ const GameEntry* const program_game_list[] = {
     &driver_topgunbl,
     &driver_finalizr,
     &driver_finalizb,
+    &driver_ironhors,
+    &driver_dairesya,
+    &driver_farwest,
     // Exterminator
     &driver_exterm,
     nullptr,
