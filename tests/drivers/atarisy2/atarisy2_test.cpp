@@ -1,0 +1,39 @@
+// The System 2 board on a test-only machine: the banked ROM, the video RAM
+// banks, the palette, the playfield and the alphanumerics; the game entries
+// refuse while their ROM lists are unknown.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/driver.h"
+#include "support/atarisy2_scenes.h"
+#include "support/board_harness.h"
+
+namespace {
+
+class AtariSystem2 : public ::testing::Test {
+protected:
+    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_atarisy2});
+    void SetUp() override { game_list = list.data(); }
+    void TearDown() override { game_list = program_game_list; }
+};
+
+TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldAndAlpha) {
+    vt::RunOptions o;
+    o.frames = 3;
+    o.capture_ranges = {{0, vt::SY2_MARKER_WORD, vt::SY2_MARKER_WORD + 1}};
+    const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(), o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.word(0, vt::SY2_MARKER_WORD), vt::SY2_MARKER) << "bank word 0x0400 maps region 0x20000 at 0x4000";
+    EXPECT_EQ(r.rgb(8, 8), vt::SY2_ALPHA_RGB) << "alpha cell (1, 1)";
+    EXPECT_EQ(r.rgb(15, 15), vt::SY2_ALPHA_RGB);
+    EXPECT_EQ(r.rgb(16, 8), vt::SY2_PLAYFIELD_RGB) << "an empty alpha cell shows the playfield";
+    EXPECT_EQ(r.rgb(0, 0), vt::SY2_PLAYFIELD_RGB) << "alpha code 0 is never drawn";
+}
+
+TEST(AtariSystem2Entries, RefuseWithTheMessage) {
+    for (const char* name : {"paperboy", "720", "720b", "ssprint", "csprint", "apb", "apb2"})
+        EXPECT_EQ(vt::refusal_problem(name), "") << name;
+}
+
+}  // namespace

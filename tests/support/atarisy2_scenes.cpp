@@ -1,0 +1,76 @@
+#include "atarisy2_scenes.h"
+
+#include <algorithm>
+
+#include "core/driver.h"
+#include "core/inptport_templates.h"
+#include "core/romload.h"
+#include "drivers/atarisy2.h"
+#include "t11_emitter.h"
+
+namespace vt {
+namespace {
+
+using namespace port_templates;
+const InputPortTemplate ports[] = {
+    PORT_START, bit(0xFF, 0x00, IPT_UNUSED),                         // 6502 switches
+    PORT_START, bit(0xFF, 0xFF, IPT_UNUSED),                         // T-11 switches, low
+    PORT_START, bit(0x7F, 0x7F, IPT_UNUSED), bit(0x80, 0x80, IPT_SERVICE, "Service Mode"),
+    LIST_END};
+
+const RomModule roms[] = {ROM_REGION(0x90000, MEMREGION_CPU1), ROM_LOAD("t_atarisy2.81.0", 0, 0x90000, 0),
+                          ROM_REGION(0x10000, MEMREGION_CPU1 + 1), ROM_LOAD("t_atarisy2.82.0", 0, 0x10000, 0),
+                          ROM_REGION(0x80000, MEMREGION_GFX1 | MEMREGION_DISPOSE),
+                          ROM_LOAD("t_atarisy2.89.0", 0, 0x80000, 0),
+                          ROM_REGION(0x100000, MEMREGION_GFX2 | MEMREGION_DISPOSE),
+                          ROM_LOAD("t_atarisy2.8a.0", 0, 0x100000, 0),
+                          ROM_REGION(0x4000, MEMREGION_GFX3 | MEMREGION_DISPOSE),
+                          ROM_LOAD("t_atarisy2.8b.0", 0, 0x4000, 0),
+                          ROM_LIST_END()};
+
+void init() { atarisy2_board_init(0x7FF, 0, true, 0x410F, 0x4127); }
+
+// Instruction words in the octal layout.
+constexpr uint16_t MOV = 0010000, JMP = 0000100, BR_SELF = 0000777;
+constexpr uint16_t IMM = opd(2, PC), ABS = opd(3, PC);
+
+void mov_imm_abs(T11Emitter& e, uint16_t value, uint16_t address) { e.two(MOV, IMM, ABS).w(value).w(address); }
+void read_abs(T11Emitter& e, uint16_t address) { e.two(MOV, ABS, opd(0, 0)).w(address); }
+
+}  // namespace
+
+const GameEntry t_atarisy2 = {"atarisy2_scenes", &driver_root, "t_atarisy2", "System 2 test", "2026", "test",
+                              &machine_atarisy2_1, ports, init, roms, 0};
+
+RegionImages atarisy2_images() {
+    RegionImages r = blank_regions(&t_atarisy2);
+    // Fixed ROM: map region 0x20000 at 0x4000 (bank word index 1) and jump there.
+    T11Emitter fixed(0x8000);
+    mov_imm_abs(fixed, 0x0400, 0x1400);
+    fixed.one(JMP, ABS).w(0x4000);
+    std::copy(fixed.bytes().begin(), fixed.bytes().end(), r[MEMREGION_CPU1].begin() + 0x8000);
+    // Banked code.
+    T11Emitter banked(0x4000);
+    mov_imm_abs(banked, SY2_MARKER, SY2_MARKER_WORD);
+    mov_imm_abs(banked, 0xFFFF, 0x1000 + 2 * 65);   // alpha colour 0, pen 1: white
+    mov_imm_abs(banked, 0x00FF, 0x1000 + 2 * 128);  // playfield colour 0, pen 0: blue
+    read_abs(banked, 0x8000);                       // video RAM bank 0
+    mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (64 + 1));
+    read_abs(banked, 0x8004);  // bank 2: the playfield
+    banked.w(BR_SELF);
+    std::copy(banked.bytes().begin(), banked.bytes().end(), r[MEMREGION_CPU1].begin() + 0x20000);
+    // 6502: reset vector to a loop at 0x4000.
+    auto& sound = r[MEMREGION_CPU1 + 1];
+    sound[0x4000] = 0x4C;  // JMP 0x4000
+    sound[0x4001] = 0x00;
+    sound[0x4002] = 0x40;
+    for (uint32_t v = 0xFFFA; v < 0x10000; v += 2) {
+        sound[v] = 0x00;
+        sound[v + 1] = 0x40;
+    }
+    // Alphanumeric character 1: every pixel pen 1.
+    std::fill(r[MEMREGION_GFX3].begin() + 16, r[MEMREGION_GFX3].begin() + 32, uint8_t(0x0F));
+    return r;
+}
+
+}  // namespace vt

@@ -1,0 +1,25 @@
+// A test-only machine on the System 2 board (description 1): the T-11
+// program maps the banked ROM, jumps into it, sets two colours, puts one
+// alphanumeric character on the screen and leaves the playfield in view.
+// Shared by the tests and the benchmark.
+#pragma once
+#include <cstdint>
+
+#include "board_harness.h"
+
+struct GameEntry;
+
+namespace vt {
+
+extern const GameEntry t_atarisy2;
+
+// The RAM word the banked code writes, and its value.
+constexpr uint32_t SY2_MARKER_WORD = 0x0100;
+constexpr uint16_t SY2_MARKER = 0x1234;
+// The alphanumeric cell the program fills (row 1, column 1) and its colour.
+constexpr uint32_t SY2_ALPHA_RGB = 0xF0F0F0;
+constexpr uint32_t SY2_PLAYFIELD_RGB = 0x0000F0;
+
+RegionImages atarisy2_images();
+
+}  // namespace vt
