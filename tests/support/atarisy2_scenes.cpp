@@ -31,7 +31,7 @@ const RomModule roms[] = {ROM_REGION(0x90000, MEMREGION_CPU1), ROM_LOAD("t_atari
 void init() { atarisy2_board_init(0x7FF, 0, true, 0x410F, 0x4127); }
 
 // Instruction words in the octal layout.
-constexpr uint16_t MOV = 0010000, JMP = 0000100, BR_SELF = 0000777;
+constexpr uint16_t MOV = 0010000, JMP = 0000100, BR_SELF = 0000777, MTPS = 0106400, INC = 0005200, RTI = 0000002;
 constexpr uint16_t IMM = opd(2, PC), ABS = opd(3, PC);
 
 void mov_imm_abs(T11Emitter& e, uint16_t value, uint16_t address) { e.two(MOV, IMM, ABS).w(value).w(address); }
@@ -42,13 +42,19 @@ void read_abs(T11Emitter& e, uint16_t address) { e.two(MOV, ABS, opd(0, 0)).w(ad
 const GameEntry t_atarisy2 = {"atarisy2_scenes", &driver_root, "t_atarisy2", "System 2 test", "2026", "test",
                               &machine_atarisy2_1, ports, init, roms, 0};
 
-RegionImages atarisy2_images() {
+RegionImages atarisy2_images(bool line_interrupts) {
     RegionImages r = blank_regions(&t_atarisy2);
     // Fixed ROM: map region 0x20000 at 0x4000 (bank word index 1) and jump there.
     T11Emitter fixed(0x8000);
     mov_imm_abs(fixed, 0x0400, 0x1400);
     fixed.one(JMP, ABS).w(0x4000);
     std::copy(fixed.bytes().begin(), fixed.bytes().end(), r[MEMREGION_CPU1].begin() + 0x8000);
+    // The 64-line interrupt handler: count, acknowledge, return.
+    T11Emitter handler(0x8200);
+    handler.one(INC, ABS).w(SY2_LINE_COUNT_WORD);
+    mov_imm_abs(handler, 0, 0x15C0);
+    handler.w(RTI);
+    std::copy(handler.bytes().begin(), handler.bytes().end(), r[MEMREGION_CPU1].begin() + 0x8200);
     // Banked code.
     T11Emitter banked(0x4000);
     mov_imm_abs(banked, SY2_MARKER, SY2_MARKER_WORD);
@@ -57,6 +63,12 @@ RegionImages atarisy2_images() {
     read_abs(banked, 0x8000);                       // video RAM bank 0
     mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (64 + 1));
     read_abs(banked, 0x8004);  // bank 2: the playfield
+    if (line_interrupts) {
+        mov_imm_abs(banked, 0x8200, 0x0058);  // line 2's vector
+        mov_imm_abs(banked, 0x00E0, 0x005A);
+        mov_imm_abs(banked, 0x0004, 0x1600);  // enable the 64-line interrupt only
+        banked.one(MTPS, IMM).w(0x0000);
+    }
     banked.w(BR_SELF);
     std::copy(banked.bytes().begin(), banked.bytes().end(), r[MEMREGION_CPU1].begin() + 0x20000);
     // 6502: reset vector to a loop at 0x4000.

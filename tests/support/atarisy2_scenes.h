@@ -20,6 +20,11 @@ constexpr uint16_t SY2_MARKER = 0x1234;
 constexpr uint32_t SY2_ALPHA_RGB = 0xF0F0F0;
 constexpr uint32_t SY2_PLAYFIELD_RGB = 0x0000F0;
 
-RegionImages atarisy2_images();
+// The RAM word counting the 64-line interrupts the program took.
+constexpr uint32_t SY2_LINE_COUNT_WORD = 0x0102;
+
+// With `line_interrupts` the program also enables the 64-line interrupt and
+// counts it in SY2_LINE_COUNT_WORD.
+RegionImages atarisy2_images(bool line_interrupts = false);
 
 }  // namespace vt

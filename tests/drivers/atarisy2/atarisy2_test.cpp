@@ -31,6 +31,19 @@ TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldAndAlpha) {
     EXPECT_EQ(r.rgb(0, 0), vt::SY2_PLAYFIELD_RGB) << "alpha code 0 is never drawn";
 }
 
+TEST_F(AtariSystem2, TheLineInterruptComesEvery64LinesOnceEach) {
+    vt::RunOptions o;
+    o.frames = 4;
+    o.capture_ranges = {{0, vt::SY2_LINE_COUNT_WORD, vt::SY2_LINE_COUNT_WORD + 1}};
+    const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(true), o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    // Lines 0, 64, ... 384: seven a frame, and one chain after the reset.
+    const int count = r.word(0, vt::SY2_LINE_COUNT_WORD);
+    ASSERT_GE(r.frames_run, 3);
+    EXPECT_GE(count, 7 * (r.frames_run - 1)) << count;
+    EXPECT_LE(count, 7 * r.frames_run + 1);
+}
+
 TEST(AtariSystem2Entries, RefuseWithTheMessage) {
     for (const char* name : {"paperboy", "720", "720b", "ssprint", "csprint", "apb", "apb2"})
         EXPECT_EQ(vt::refusal_problem(name), "") << name;
