@@ -62,7 +62,15 @@ RegionImages atarisy2_images(bool line_interrupts) {
     mov_imm_abs(banked, 0x00FF, 0x1000 + 2 * 128);  // playfield colour 0, pen 0: blue
     read_abs(banked, 0x8000);                       // video RAM bank 0
     mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (64 + 1));
+    mov_imm_abs(banked, 0x0F0F, 0x1000 + 2 * 130);  // playfield colour 0, pen 2: green
+    mov_imm_abs(banked, 0xF00F, 0x1000 + 2 * 17);   // object colour 1, pen 1: red
+    // Object 0: code 1, one tile high, at x 200, top 100, colour 1, linked to itself.
+    mov_imm_abs(banked, uint16_t((512 - SY2_OBJECT_Y - 16) << 6), 0x3800);
+    mov_imm_abs(banked, 0x0001, 0x3802);
+    mov_imm_abs(banked, uint16_t(SY2_OBJECT_X << 6), 0x3804);
+    mov_imm_abs(banked, 0x1000, 0x3806);
     read_abs(banked, 0x8004);  // bank 2: the playfield
+    mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (2 * 128 + 2));  // tile 1 at row 2, column 2
     if (line_interrupts) {
         mov_imm_abs(banked, 0x8200, 0x0058);  // line 2's vector
         mov_imm_abs(banked, 0x00E0, 0x005A);
@@ -80,6 +88,11 @@ RegionImages atarisy2_images(bool line_interrupts) {
         sound[v] = 0x00;
         sound[v + 1] = 0x40;
     }
+    // Playfield tile 1: every pixel pen 2 (the third plane, in the upper half).
+    std::fill(r[MEMREGION_GFX1].begin() + 0x40000 + 16, r[MEMREGION_GFX1].begin() + 0x40000 + 32, uint8_t(0xF0));
+    // Object 1: every pixel pen 1 (the fourth plane), stored complemented.
+    std::fill(r[MEMREGION_GFX2].begin(), r[MEMREGION_GFX2].end(), uint8_t(0xFF));
+    std::fill(r[MEMREGION_GFX2].begin() + 0x80000 + 64, r[MEMREGION_GFX2].begin() + 0x80000 + 128, uint8_t(0xF0));
     // Alphanumeric character 1: every pixel pen 1.
     std::fill(r[MEMREGION_GFX3].begin() + 16, r[MEMREGION_GFX3].begin() + 32, uint8_t(0x0F));
     return r;

@@ -1,6 +1,7 @@
 // A test-only machine on the System 2 board (description 1): the T-11
 // program maps the banked ROM, jumps into it, sets two colours, puts one
-// alphanumeric character on the screen and leaves the playfield in view.
+// alphanumeric character, one playfield tile and one motion object on the
+// screen.
 // Shared by the tests and the benchmark.
 #pragma once
 #include <cstdint>
@@ -19,6 +20,10 @@ constexpr uint16_t SY2_MARKER = 0x1234;
 // The alphanumeric cell the program fills (row 1, column 1) and its colour.
 constexpr uint32_t SY2_ALPHA_RGB = 0xF0F0F0;
 constexpr uint32_t SY2_PLAYFIELD_RGB = 0x0000F0;
+// Playfield tile 1 at row 2, column 2, and one 16 x 16 object.
+constexpr uint32_t SY2_TILE_RGB = 0x00F000;
+constexpr int SY2_OBJECT_X = 200, SY2_OBJECT_Y = 100;
+constexpr uint32_t SY2_OBJECT_RGB = 0xF00000;
 
 // The RAM word counting the 64-line interrupts the program took.
 constexpr uint32_t SY2_LINE_COUNT_WORD = 0x0102;

@@ -8,6 +8,7 @@
 #include "core/driver.h"
 #include "support/atarisy2_scenes.h"
 #include "support/board_harness.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldAndAlpha) {
     vt::RunOptions o;
     o.frames = 3;
     o.capture_ranges = {{0, vt::SY2_MARKER_WORD, vt::SY2_MARKER_WORD + 1}};
+    o.png_device_path = "\\atarisy2_golden.png";
     const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(), o);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.word(0, vt::SY2_MARKER_WORD), vt::SY2_MARKER) << "bank word 0x0400 maps region 0x20000 at 0x4000";
@@ -29,6 +31,15 @@ TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldAndAlpha) {
     EXPECT_EQ(r.rgb(15, 15), vt::SY2_ALPHA_RGB);
     EXPECT_EQ(r.rgb(16, 8), vt::SY2_PLAYFIELD_RGB) << "an empty alpha cell shows the playfield";
     EXPECT_EQ(r.rgb(0, 0), vt::SY2_PLAYFIELD_RGB) << "alpha code 0 is never drawn";
+    EXPECT_EQ(r.rgb(16, 16), vt::SY2_TILE_RGB);
+    EXPECT_EQ(r.rgb(23, 23), vt::SY2_TILE_RGB);
+    EXPECT_EQ(r.rgb(24, 16), vt::SY2_PLAYFIELD_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X, vt::SY2_OBJECT_Y), vt::SY2_OBJECT_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 15, vt::SY2_OBJECT_Y + 15), vt::SY2_OBJECT_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 16, vt::SY2_OBJECT_Y), vt::SY2_PLAYFIELD_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X - 1, vt::SY2_OBJECT_Y - 1), vt::SY2_PLAYFIELD_RGB);
+    ASSERT_FALSE(r.png.empty()) << r.output;
+    EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/atarisy2_golden.png"), "");
 }
 
 TEST_F(AtariSystem2, TheLineInterruptComesEvery64LinesOnceEach) {
