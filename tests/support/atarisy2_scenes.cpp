@@ -64,11 +64,19 @@ RegionImages atarisy2_images(bool line_interrupts) {
     mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (64 + 1));
     mov_imm_abs(banked, 0x0F0F, 0x1000 + 2 * 130);  // playfield colour 0, pen 2: green
     mov_imm_abs(banked, 0xF00F, 0x1000 + 2 * 17);   // object colour 1, pen 1: red
-    // Object 0: code 1, one tile high, at x 200, top 100, colour 1, linked to itself.
-    mov_imm_abs(banked, uint16_t((512 - SY2_OBJECT_Y - 16) << 6), 0x3800);
-    mov_imm_abs(banked, 0x0001, 0x3802);
-    mov_imm_abs(banked, uint16_t(SY2_OBJECT_X << 6), 0x3804);
-    mov_imm_abs(banked, 0x1000, 0x3806);
+    // Objects: code 1, one tile high, top 100, colour 1. The chain runs
+    // 0 (x 200) -> 1 (hidden, would be at x 300) -> 255 (hold x) -> 2 (hold x) -> 0.
+    const uint16_t v = uint16_t((512 - SY2_OBJECT_Y - 16) << 6);
+    const auto object = [&](uint16_t at, uint16_t w1, uint16_t x, uint16_t w3) {
+        mov_imm_abs(banked, v, at);
+        mov_imm_abs(banked, w1, uint16_t(at + 2));
+        mov_imm_abs(banked, uint16_t(x << 6), uint16_t(at + 4));
+        mov_imm_abs(banked, w3, uint16_t(at + 6));
+    };
+    object(0x3800, 0x0001, SY2_OBJECT_X, 0x1000 | (1 << 3));
+    object(0x3808, 0x0001, SY2_HIDDEN_X, 0xFFFF);
+    object(0x3FF8, 0x8001, 0, 0x1000 | (2 << 3));
+    object(0x3810, 0x8001, 0, 0x1000);
     read_abs(banked, 0x8004);  // bank 2: the playfield
     mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (2 * 128 + 2));  // tile 1 at row 2, column 2
     if (line_interrupts) {

@@ -1,7 +1,7 @@
 // A test-only machine on the System 2 board (description 1): the T-11
 // program maps the banked ROM, jumps into it, sets two colours, puts one
-// alphanumeric character, one playfield tile and one motion object on the
-// screen.
+// alphanumeric character, one playfield tile and a chain of motion objects
+// (one hidden, two placed by the hold-x bit) on the screen.
 // Shared by the tests and the benchmark.
 #pragma once
 #include <cstdint>
@@ -22,7 +22,7 @@ constexpr uint32_t SY2_ALPHA_RGB = 0xF0F0F0;
 constexpr uint32_t SY2_PLAYFIELD_RGB = 0x0000F0;
 // Playfield tile 1 at row 2, column 2, and one 16 x 16 object.
 constexpr uint32_t SY2_TILE_RGB = 0x00F000;
-constexpr int SY2_OBJECT_X = 200, SY2_OBJECT_Y = 100;
+constexpr int SY2_OBJECT_X = 200, SY2_OBJECT_Y = 100, SY2_HIDDEN_X = 300;
 constexpr uint32_t SY2_OBJECT_RGB = 0xF00000;
 
 // The RAM word counting the 64-line interrupts the program took.

@@ -19,7 +19,7 @@ protected:
     void TearDown() override { game_list = program_game_list; }
 };
 
-TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldAndAlpha) {
+TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldObjectsAndAlpha) {
     vt::RunOptions o;
     o.frames = 3;
     o.capture_ranges = {{0, vt::SY2_MARKER_WORD, vt::SY2_MARKER_WORD + 1}};
@@ -36,7 +36,12 @@ TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldAndAlpha) {
     EXPECT_EQ(r.rgb(24, 16), vt::SY2_PLAYFIELD_RGB);
     EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X, vt::SY2_OBJECT_Y), vt::SY2_OBJECT_RGB);
     EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 15, vt::SY2_OBJECT_Y + 15), vt::SY2_OBJECT_RGB);
-    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 16, vt::SY2_OBJECT_Y), vt::SY2_PLAYFIELD_RGB);
+    // Objects 255 and 2 hold x: 216 and 232; the hidden object 1 is not drawn
+    // but its link goes on.
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 16, vt::SY2_OBJECT_Y), vt::SY2_OBJECT_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 47, vt::SY2_OBJECT_Y + 15), vt::SY2_OBJECT_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 48, vt::SY2_OBJECT_Y), vt::SY2_PLAYFIELD_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_HIDDEN_X, vt::SY2_OBJECT_Y), vt::SY2_PLAYFIELD_RGB);
     EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X - 1, vt::SY2_OBJECT_Y - 1), vt::SY2_PLAYFIELD_RGB);
     ASSERT_FALSE(r.png.empty()) << r.output;
     EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/atarisy2_golden.png"), "");
