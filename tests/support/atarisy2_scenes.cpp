@@ -16,6 +16,10 @@ const InputPortTemplate ports[] = {
     PORT_START, bit(0xFF, 0x00, IPT_UNUSED),                         // 6502 switches
     PORT_START, bit(0xFF, 0xFF, IPT_UNUSED),                         // T-11 switches, low
     PORT_START, bit(0x7F, 0x7F, IPT_UNUSED), bit(0x80, 0x80, IPT_SERVICE, "Service Mode"),
+    PORT_START, bit(0xFF, 0x11, IPT_UNUSED),  // ADC channels 0-3
+    PORT_START, bit(0xFF, 0x22, IPT_UNUSED),
+    PORT_START, bit(0xFF, 0x5A, IPT_UNUSED),
+    PORT_START, bit(0xFF, 0x44, IPT_UNUSED),
     LIST_END};
 
 const RomModule roms[] = {ROM_REGION(0x90000, MEMREGION_CPU1), ROM_LOAD("t_atarisy2.81.0", 0, 0x90000, 0),
@@ -79,6 +83,8 @@ RegionImages atarisy2_images(bool line_interrupts) {
     object(0x3810, 0x8001, 0, 0x1000);
     read_abs(banked, 0x8004);  // bank 2: the playfield
     mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (2 * 128 + 2));  // tile 1 at row 2, column 2
+    mov_imm_abs(banked, 0, 0x1484);  // ADC channel 2
+    banked.two(MOV, ABS, ABS).w(0x1400).w(SY2_ADC_WORD);
     if (line_interrupts) {
         mov_imm_abs(banked, 0x8200, 0x0058);  // line 2's vector
         mov_imm_abs(banked, 0x00E0, 0x005A);

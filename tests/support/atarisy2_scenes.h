@@ -30,6 +30,10 @@ constexpr uint32_t SY2_LINE_COUNT_WORD = 0x0102;
 
 // With `line_interrupts` the program also enables the 64-line interrupt and
 // counts it in SY2_LINE_COUNT_WORD.
+// Where the program keeps what it read from ADC channel 2 (input port 5).
+constexpr uint32_t SY2_ADC_WORD = 0x0104;
+constexpr uint16_t SY2_ADC_CHANNEL2 = 0xFF5A;
+
 RegionImages atarisy2_images(bool line_interrupts = false);
 
 }  // namespace vt
