@@ -1,6 +1,7 @@
 #include "atarisy2_scenes.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/driver.h"
 #include "core/inptport_templates.h"
@@ -83,6 +84,7 @@ RegionImages atarisy2_images(bool line_interrupts) {
     object(0x3810, 0x8001, 0, 0x1000);
     read_abs(banked, 0x8004);  // bank 2: the playfield
     mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (2 * 128 + 2));  // tile 1 at row 2, column 2
+    mov_imm_abs(banked, 0, 0x15A0);  // pulse the sound CPU's reset
     mov_imm_abs(banked, 0, 0x1484);  // ADC channel 2
     banked.two(MOV, ABS, ABS).w(0x1400).w(SY2_ADC_WORD);
     if (line_interrupts) {
@@ -93,11 +95,11 @@ RegionImages atarisy2_images(bool line_interrupts) {
     }
     banked.w(BR_SELF);
     std::copy(banked.bytes().begin(), banked.bytes().end(), r[MEMREGION_CPU1].begin() + 0x20000);
-    // 6502: reset vector to a loop at 0x4000.
     auto& sound = r[MEMREGION_CPU1 + 1];
-    sound[0x4000] = 0x4C;  // JMP 0x4000
-    sound[0x4001] = 0x00;
-    sound[0x4002] = 0x40;
+    // 6502: count the resets, then wait.
+    const uint8_t sound_program[] = {0xEE, uint8_t(SY2_SOUND_RESETS), uint8_t(SY2_SOUND_RESETS >> 8),  // INC
+                                     0x4C, 0x03, 0x40};                                              // JMP *
+    std::copy(std::begin(sound_program), std::end(sound_program), sound.begin() + 0x4000);
     for (uint32_t v = 0xFFFA; v < 0x10000; v += 2) {
         sound[v] = 0x00;
         sound[v + 1] = 0x40;

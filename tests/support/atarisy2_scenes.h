@@ -34,6 +34,9 @@ constexpr uint32_t SY2_LINE_COUNT_WORD = 0x0102;
 constexpr uint32_t SY2_ADC_WORD = 0x0104;
 constexpr uint16_t SY2_ADC_CHANNEL2 = 0xFF5A;
 
+// The 6502 counts its resets here: the program pulses the reset once.
+constexpr uint32_t SY2_SOUND_RESETS = 0x0200;
+
 RegionImages atarisy2_images(bool line_interrupts = false);
 
 }  // namespace vt

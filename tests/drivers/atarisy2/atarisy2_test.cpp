@@ -22,11 +22,12 @@ protected:
 TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldObjectsAndAlpha) {
     vt::RunOptions o;
     o.frames = 3;
-    o.capture_ranges = {{0, vt::SY2_MARKER_WORD, vt::SY2_ADC_WORD + 1}};
+    o.capture_ranges = {{0, vt::SY2_MARKER_WORD, vt::SY2_ADC_WORD + 1}, {1, vt::SY2_SOUND_RESETS, vt::SY2_SOUND_RESETS}};
     o.png_device_path = "\\atarisy2_golden.png";
     const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(), o);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.word(0, vt::SY2_MARKER_WORD), vt::SY2_MARKER) << "bank word 0x0400 maps region 0x20000 at 0x4000";
+    EXPECT_EQ(r.ram(1, vt::SY2_SOUND_RESETS), 2) << "one word write to 0x15A0 asserts and releases the reset";
     EXPECT_EQ(r.word(0, vt::SY2_ADC_WORD), vt::SY2_ADC_CHANNEL2) << "a strobe at 0x1484 picks channel 2";
     EXPECT_EQ(r.rgb(8, 8), vt::SY2_ALPHA_RGB) << "alpha cell (1, 1)";
     EXPECT_EQ(r.rgb(15, 15), vt::SY2_ALPHA_RGB);
