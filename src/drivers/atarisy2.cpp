@@ -331,6 +331,41 @@ struct ObjectContext {
     int32_t next_x;
 };
 
+// A playfield tile covers an object of priority `priority` when the sum with
+// its own priority bits reaches 4; only its pens 8-15 are drawn over it.
+struct PriorityPass {
+    int32_t priority;
+    Bitmap* frame;  // null: only find whether any tile covers
+    bool covered;
+};
+
+void playfield_over_object(const ClipRect* clip, const ClipRect* tiles, const AtariPlayfieldState* state,
+                           void* param) {
+    PriorityPass* pass = static_cast<PriorityPass*>(param);
+    const GraphicsSet* gfx = Machine->gfx[0];
+    const int32_t cmask = atari_pf_column_mask(), rmask = atari_pf_row_mask();
+    for (int32_t row = tiles->min_y;; row = (row + 1) & rmask) {
+        for (int32_t col = tiles->min_x;; col = (col + 1) & cmask) {
+            const uint16_t data = video_ram[0x2000 + row * 128 + col];
+            if ((pass->priority + ((((~data) >> 13) & 6) | 1)) & 4) {
+                const int32_t bank = (data & 0x400) ? state->param1 : state->param0;
+                const uint32_t code = uint32_t((bank << 10) | (data & 0x3FF)) % uint32_t(gfx->total_elements);
+                if (!gfx->pen_usage || (gfx->pen_usage[code] & 0xFF00)) {
+                    pass->covered = true;
+                    if (pass->frame) {
+                        const int32_t x = (col * 8 - state->hscroll) & 0x1FF;
+                        const int32_t y = ((row * 8 - state->vscroll + 128) & 0x1FF) - 128;
+                        drawgfx(pass->frame, gfx, code, (data >> 11) & 7, 0, 0, x, y, clip,
+                                TRANSPARENCY_PEN_MASK, 0x00FF);
+                    }
+                }
+            }
+            if (col == ((tiles->max_x - 1) & cmask)) break;
+        }
+        if (row == ((tiles->max_y - 1) & rmask)) break;
+    }
+}
+
 void draw_object(const uint16_t* words, const ClipRect* clip, void* param) {
     ObjectContext* ctx = static_cast<ObjectContext*>(param);
     int32_t x = (words[1] & 0x8000) ? ctx->next_x : (words[2] >> 6);
@@ -351,6 +386,19 @@ void draw_object(const uint16_t* words, const ClipRect* clip, void* param) {
         if (y <= clip->min_y - 16) continue;
         drawgfx(ctx->frame, Machine->gfx[1], code + uint32_t(i), color, flip, 0, x, y, clip, TRANSPARENCY_ONE_PEN, 15);
     }
+    // Playfield pens 8-15 of the tiles whose priority beats the object's are
+    // drawn back over it, inside the object's rectangle.
+    ClipRect rect{x, x + 15, top, top + 16 * h + 15};
+    if (rect.min_x < clip->min_x) rect.min_x = clip->min_x;
+    if (rect.max_x > clip->max_x) rect.max_x = clip->max_x;
+    if (rect.min_y < clip->min_y) rect.min_y = clip->min_y;
+    if (rect.max_y > clip->max_y) rect.max_y = clip->max_y;
+    if (rect.min_x > rect.max_x || rect.min_y > rect.max_y) return;
+    PriorityPass pass{(words[3] >> 13) & 6, nullptr, false};
+    atari_pf_process(playfield_over_object, &pass, &rect);
+    if (!pass.covered) return;
+    pass.frame = ctx->frame;
+    atari_pf_process(playfield_over_object, &pass, &rect);
 }
 
 void atarisy2_video_update(Bitmap* bitmap, int32_t) {

@@ -84,6 +84,11 @@ RegionImages atarisy2_images(bool line_interrupts) {
     object(0x3810, 0x8001, 0, 0x1000);
     read_abs(banked, 0x8004);  // bank 2: the playfield
     mov_imm_abs(banked, 0x0001, 0x2000 + 2 * (2 * 128 + 2));  // tile 1 at row 2, column 2
+    // Tile 2 (pen 9) at row 12: column 25 with priority 0 covers the first
+    // object's left half; column 27 with priority 3 stays under the next object.
+    mov_imm_abs(banked, 0x0002, 0x2000 + 2 * (12 * 128 + 25));
+    mov_imm_abs(banked, 0xC002, 0x2000 + 2 * (12 * 128 + 27));
+    mov_imm_abs(banked, 0xFF0F, 0x1000 + 2 * 137);  // playfield colour 0, pen 9: yellow
     mov_imm_abs(banked, 0, 0x15A0);  // pulse the sound CPU's reset
     mov_imm_abs(banked, 0, 0x1484);  // ADC channel 2
     banked.two(MOV, ABS, ABS).w(0x1400).w(SY2_ADC_WORD);
@@ -106,6 +111,9 @@ RegionImages atarisy2_images(bool line_interrupts) {
     }
     // Playfield tile 1: every pixel pen 2 (the third plane, in the upper half).
     std::fill(r[MEMREGION_GFX1].begin() + 0x40000 + 16, r[MEMREGION_GFX1].begin() + 0x40000 + 32, uint8_t(0xF0));
+    // Playfield tile 2: every pixel pen 9 (the first and fourth planes).
+    std::fill(r[MEMREGION_GFX1].begin() + 32, r[MEMREGION_GFX1].begin() + 48, uint8_t(0xF0));
+    std::fill(r[MEMREGION_GFX1].begin() + 0x40000 + 32, r[MEMREGION_GFX1].begin() + 0x40000 + 48, uint8_t(0x0F));
     // Object 1: every pixel pen 1 (the fourth plane), stored complemented.
     std::fill(r[MEMREGION_GFX2].begin(), r[MEMREGION_GFX2].end(), uint8_t(0xFF));
     std::fill(r[MEMREGION_GFX2].begin() + 0x80000 + 64, r[MEMREGION_GFX2].begin() + 0x80000 + 128, uint8_t(0xF0));

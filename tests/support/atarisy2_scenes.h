@@ -24,6 +24,8 @@ constexpr uint32_t SY2_PLAYFIELD_RGB = 0x0000F0;
 constexpr uint32_t SY2_TILE_RGB = 0x00F000;
 constexpr int SY2_OBJECT_X = 200, SY2_OBJECT_Y = 100, SY2_HIDDEN_X = 300;
 constexpr uint32_t SY2_OBJECT_RGB = 0xF00000;
+// A high-priority playfield tile's pens 8-15 over the object.
+constexpr uint32_t SY2_OVER_RGB = 0xF0F000;
 
 // The RAM word counting the 64-line interrupts the program took.
 constexpr uint32_t SY2_LINE_COUNT_WORD = 0x0102;

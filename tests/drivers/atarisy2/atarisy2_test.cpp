@@ -36,7 +36,14 @@ TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldObjectsAndAlpha) {
     EXPECT_EQ(r.rgb(16, 16), vt::SY2_TILE_RGB);
     EXPECT_EQ(r.rgb(23, 23), vt::SY2_TILE_RGB);
     EXPECT_EQ(r.rgb(24, 16), vt::SY2_PLAYFIELD_RGB);
-    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X, vt::SY2_OBJECT_Y), vt::SY2_OBJECT_RGB);
+    // Row 12's tiles: priority 0 covers the object (rows 100-103 of it),
+    // priority 3 does not.
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X, vt::SY2_OBJECT_Y), vt::SY2_OVER_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 7, vt::SY2_OBJECT_Y + 3), vt::SY2_OVER_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X, vt::SY2_OBJECT_Y + 4), vt::SY2_OBJECT_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 8, vt::SY2_OBJECT_Y), vt::SY2_OBJECT_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 16, vt::SY2_OBJECT_Y + 3), vt::SY2_OBJECT_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 16, vt::SY2_OBJECT_Y - 1), vt::SY2_OVER_RGB) << "the tile outside the object";
     EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 15, vt::SY2_OBJECT_Y + 15), vt::SY2_OBJECT_RGB);
     // Objects 255 and 2 hold x: 216 and 232; the hidden object 1 is not drawn
     // but its link goes on.
@@ -44,7 +51,7 @@ TEST_F(AtariSystem2, BankedCodeRunsAndTheScreenShowsPlayfieldObjectsAndAlpha) {
     EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 47, vt::SY2_OBJECT_Y + 15), vt::SY2_OBJECT_RGB);
     EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X + 48, vt::SY2_OBJECT_Y), vt::SY2_PLAYFIELD_RGB);
     EXPECT_EQ(r.rgb(vt::SY2_HIDDEN_X, vt::SY2_OBJECT_Y), vt::SY2_PLAYFIELD_RGB);
-    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X - 1, vt::SY2_OBJECT_Y - 1), vt::SY2_PLAYFIELD_RGB);
+    EXPECT_EQ(r.rgb(vt::SY2_OBJECT_X - 1, vt::SY2_OBJECT_Y + 4), vt::SY2_PLAYFIELD_RGB);
     ASSERT_FALSE(r.png.empty()) << r.output;
     EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/atarisy2_golden.png"), "");
 }
