@@ -23,17 +23,18 @@ const InputPortTemplate ports[] = {
     PORT_START, bit(0xFF, 0x44, IPT_UNUSED),
     LIST_END};
 
-const RomModule roms[] = {ROM_REGION(0x90000, MEMREGION_CPU1), ROM_LOAD("t_atarisy2.81.0", 0, 0x90000, 0),
-                          ROM_REGION(0x10000, MEMREGION_CPU1 + 1), ROM_LOAD("t_atarisy2.82.0", 0, 0x10000, 0),
-                          ROM_REGION(0x80000, MEMREGION_GFX1 | MEMREGION_DISPOSE),
-                          ROM_LOAD("t_atarisy2.89.0", 0, 0x80000, 0),
-                          ROM_REGION(0x100000, MEMREGION_GFX2 | MEMREGION_DISPOSE),
-                          ROM_LOAD("t_atarisy2.8a.0", 0, 0x100000, 0),
-                          ROM_REGION(0x4000, MEMREGION_GFX3 | MEMREGION_DISPOSE),
-                          ROM_LOAD("t_atarisy2.8b.0", 0, 0x4000, 0),
-                          ROM_LIST_END()};
+#define SY2_ROMS(name)                                                                                      \
+    ROM_REGION(0x90000, MEMREGION_CPU1), ROM_LOAD(name ".81.0", 0, 0x90000, 0),                               \
+        ROM_REGION(0x10000, MEMREGION_CPU1 + 1), ROM_LOAD(name ".82.0", 0, 0x10000, 0),                       \
+        ROM_REGION(0x80000, MEMREGION_GFX1 | MEMREGION_DISPOSE), ROM_LOAD(name ".89.0", 0, 0x80000, 0),        \
+        ROM_REGION(0x100000, MEMREGION_GFX2 | MEMREGION_DISPOSE), ROM_LOAD(name ".8a.0", 0, 0x100000, 0),      \
+        ROM_REGION(0x4000, MEMREGION_GFX3 | MEMREGION_DISPOSE), ROM_LOAD(name ".8b.0", 0, 0x4000, 0), ROM_LIST_END()
+const RomModule roms[] = {SY2_ROMS("t_atarisy2")};
+const RomModule pedal_roms[] = {SY2_ROMS("t_atarisy2p")};
+#undef SY2_ROMS
 
 void init() { atarisy2_board_init(0x7FF, 0, true, 0x410F, 0x4127); }
+void pedal_init() { atarisy2_board_init(0x7FF, 3, false, 0x8107, 0x811F); }
 
 // Instruction words in the octal layout.
 constexpr uint16_t MOV = 0010000, JMP = 0000100, BR_SELF = 0000777, MTPS = 0106400, INC = 0005200, RTI = 0000002;
@@ -46,6 +47,9 @@ void read_abs(T11Emitter& e, uint16_t address) { e.two(MOV, ABS, opd(0, 0)).w(ad
 
 const GameEntry t_atarisy2 = {"atarisy2_scenes", &driver_root, "t_atarisy2", "System 2 test", "2026", "test",
                               &machine_atarisy2_1, ports, init, roms, 0};
+
+const GameEntry t_atarisy2p = {"atarisy2_scenes", &driver_root, "t_atarisy2p", "System 2 pedal test", "2026", "test",
+                               &machine_atarisy2_3, ports, pedal_init, pedal_roms, 0};
 
 RegionImages atarisy2_images(bool line_interrupts) {
     RegionImages r = blank_regions(&t_atarisy2);

@@ -13,6 +13,9 @@ struct GameEntry;
 namespace vt {
 
 extern const GameEntry t_atarisy2;
+// The same program on description 3 (no speech chip) with three pedals:
+// ADC channels 0-2 read complemented.
+extern const GameEntry t_atarisy2p;
 
 // The RAM word the banked code writes, and its value.
 constexpr uint32_t SY2_MARKER_WORD = 0x0100;
@@ -34,7 +37,7 @@ constexpr uint32_t SY2_LINE_COUNT_WORD = 0x0102;
 // counts it in SY2_LINE_COUNT_WORD.
 // Where the program keeps what it read from ADC channel 2 (input port 5).
 constexpr uint32_t SY2_ADC_WORD = 0x0104;
-constexpr uint16_t SY2_ADC_CHANNEL2 = 0xFF5A;
+constexpr uint16_t SY2_ADC_CHANNEL2 = 0xFF5A, SY2_PEDAL_CHANNEL2 = 0xFFA5;
 
 // The 6502 counts its resets here: the program pulses the reset once.
 constexpr uint32_t SY2_SOUND_RESETS = 0x0200;

@@ -14,7 +14,7 @@ namespace {
 
 class AtariSystem2 : public ::testing::Test {
 protected:
-    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_atarisy2});
+    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_atarisy2, &vt::t_atarisy2p});
     void SetUp() override { game_list = list.data(); }
     void TearDown() override { game_list = program_game_list; }
 };
@@ -67,6 +67,15 @@ TEST_F(AtariSystem2, TheLineInterruptComesEvery64LinesOnceEach) {
     ASSERT_GE(r.frames_run, 3);
     EXPECT_GE(count, 7 * (r.frames_run - 1)) << count;
     EXPECT_LE(count, 7 * r.frames_run + 1);
+}
+
+TEST_F(AtariSystem2, PedalChannelsReadComplemented) {
+    vt::RunOptions o;
+    o.frames = 2;
+    o.capture_ranges = {{0, vt::SY2_ADC_WORD, vt::SY2_ADC_WORD + 1}};
+    const vt::RunResult r = vt::run_game("t_atarisy2p", vt::atarisy2_images(), o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.word(0, vt::SY2_ADC_WORD), vt::SY2_PEDAL_CHANNEL2);
 }
 
 TEST(AtariSystem2Entries, RefuseWithTheMessage) {
