@@ -21,6 +21,7 @@ const InputPortTemplate ports[] = {
     PORT_START, bit(0xFF, 0x22, IPT_UNUSED),
     PORT_START, bit(0xFF, 0x5A, IPT_UNUSED),
     PORT_START, bit(0xFF, 0x44, IPT_UNUSED),
+    PORT_START, bit(0xFFFF, 0x1234, IPT_UNUSED),  // 6502 inputs (the spinner's 16 bits on description 2)
     LIST_END};
 
 #define SY2_ROMS(name)                                                                                      \
@@ -31,9 +32,11 @@ const InputPortTemplate ports[] = {
         ROM_REGION(0x4000, MEMREGION_GFX3 | MEMREGION_DISPOSE), ROM_LOAD(name ".8b.0", 0, 0x4000, 0), ROM_LIST_END()
 const RomModule roms[] = {SY2_ROMS("t_atarisy2")};
 const RomModule pedal_roms[] = {SY2_ROMS("t_atarisy2p")};
+const RomModule spinner_roms[] = {SY2_ROMS("t_atarisy2s")};
 #undef SY2_ROMS
 
 void init() { atarisy2_board_init(0x7FF, 0, true, 0x410F, 0x4127); }
+void spinner_init() { atarisy2_board_init(0x1FFF, -1, true, 0x410F, 0x4127); }
 void pedal_init() { atarisy2_board_init(0x7FF, 3, false, 0x8107, 0x811F); }
 
 // Instruction words in the octal layout.
@@ -50,6 +53,9 @@ const GameEntry t_atarisy2 = {"atarisy2_scenes", &driver_root, "t_atarisy2", "Sy
 
 const GameEntry t_atarisy2p = {"atarisy2_scenes", &driver_root, "t_atarisy2p", "System 2 pedal test", "2026", "test",
                                &machine_atarisy2_3, ports, pedal_init, pedal_roms, 0};
+
+const GameEntry t_atarisy2s = {"atarisy2_scenes", &driver_root, "t_atarisy2s", "System 2 spinner test", "2026",
+                               "test", &machine_atarisy2_2, ports, spinner_init, spinner_roms, 0};
 
 RegionImages atarisy2_images(bool line_interrupts) {
     RegionImages r = blank_regions(&t_atarisy2);
@@ -106,8 +112,11 @@ RegionImages atarisy2_images(bool line_interrupts) {
     std::copy(banked.bytes().begin(), banked.bytes().end(), r[MEMREGION_CPU1].begin() + 0x20000);
     auto& sound = r[MEMREGION_CPU1 + 1];
     // 6502: count the resets, then wait.
+    // Then keep what 0x1810 and 0x1811 read.
     const uint8_t sound_program[] = {0xEE, uint8_t(SY2_SOUND_RESETS), uint8_t(SY2_SOUND_RESETS >> 8),  // INC
-                                     0x4C, 0x03, 0x40};                                              // JMP *
+                                     0xAD, 0x10, 0x18, 0x8D, uint8_t(SY2_SOUND_INPUTS), 0x02,         // LDA, STA
+                                     0xAD, 0x11, 0x18, 0x8D, uint8_t(SY2_SOUND_INPUTS + 1), 0x02,     // LDA, STA
+                                     0x4C, 0x0F, 0x40};                                              // JMP *
     std::copy(std::begin(sound_program), std::end(sound_program), sound.begin() + 0x4000);
     for (uint32_t v = 0xFFFA; v < 0x10000; v += 2) {
         sound[v] = 0x00;

@@ -16,6 +16,8 @@ extern const GameEntry t_atarisy2;
 // The same program on description 3 (no speech chip) with three pedals:
 // ADC channels 0-2 read complemented.
 extern const GameEntry t_atarisy2p;
+// Description 2 (2 MHz sound CPU) with the 16-bit spinner in port 7.
+extern const GameEntry t_atarisy2s;
 
 // The RAM word the banked code writes, and its value.
 constexpr uint32_t SY2_MARKER_WORD = 0x0100;
@@ -41,6 +43,8 @@ constexpr uint16_t SY2_ADC_CHANNEL2 = 0xFF5A, SY2_PEDAL_CHANNEL2 = 0xFFA5;
 
 // The 6502 counts its resets here: the program pulses the reset once.
 constexpr uint32_t SY2_SOUND_RESETS = 0x0200;
+// Then keeps the two bytes it read at 0x1810 and 0x1811 (port 7 holds 0x1234).
+constexpr uint32_t SY2_SOUND_INPUTS = 0x0201;
 
 RegionImages atarisy2_images(bool line_interrupts = false);
 

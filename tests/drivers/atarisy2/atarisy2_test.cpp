@@ -14,7 +14,7 @@ namespace {
 
 class AtariSystem2 : public ::testing::Test {
 protected:
-    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_atarisy2, &vt::t_atarisy2p});
+    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_atarisy2, &vt::t_atarisy2p, &vt::t_atarisy2s});
     void SetUp() override { game_list = list.data(); }
     void TearDown() override { game_list = program_game_list; }
 };
@@ -76,6 +76,22 @@ TEST_F(AtariSystem2, PedalChannelsReadComplemented) {
     const vt::RunResult r = vt::run_game("t_atarisy2p", vt::atarisy2_images(), o);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.word(0, vt::SY2_ADC_WORD), vt::SY2_PEDAL_CHANNEL2);
+}
+
+TEST_F(AtariSystem2, SoundCpuInputsAndTheSpinner) {
+    vt::RunOptions o;
+    o.frames = 2;
+    o.capture_ranges = {{1, vt::SY2_SOUND_INPUTS, vt::SY2_SOUND_INPUTS + 1}};
+    const struct {
+        const char* game;
+        uint8_t first, second;
+    } cases[] = {{"t_atarisy2", 0x34, 0x00}, {"t_atarisy2s", 0x12, 0x34}};
+    for (const auto& c : cases) {
+        const vt::RunResult r = vt::run_game(c.game, vt::atarisy2_images(), o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.ram(1, vt::SY2_SOUND_INPUTS), c.first) << c.game;
+        EXPECT_EQ(r.ram(1, vt::SY2_SOUND_INPUTS + 1), c.second) << c.game;
+    }
 }
 
 TEST(AtariSystem2Entries, RefuseWithTheMessage) {
