@@ -3,6 +3,7 @@
 // refuse while their ROM lists are unknown.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "core/driver.h"
@@ -92,6 +93,20 @@ TEST_F(AtariSystem2, SoundCpuInputsAndTheSpinner) {
         EXPECT_EQ(r.ram(1, vt::SY2_SOUND_INPUTS), c.first) << c.game;
         EXPECT_EQ(r.ram(1, vt::SY2_SOUND_INPUTS + 1), c.second) << c.game;
     }
+}
+
+// Random program, sound and graphics bytes: banks past the region, stray
+// video RAM banks and wild object chains stay inside their buffers.
+TEST_F(AtariSystem2, RandomRomsRunAndEnd) {
+    vt::RegionImages images = vt::blank_regions(&vt::t_atarisy2);
+    std::mt19937 random(7);
+    for (auto& [region, bytes] : images)
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+    vt::RunOptions o;
+    o.frames = 30;
+    o.capture_memory = false;
+    const vt::RunResult r = vt::run_game("t_atarisy2", images, o);
+    EXPECT_EQ(r.result, 0) << r.output;
 }
 
 TEST(AtariSystem2Entries, RefuseWithTheMessage) {
