@@ -57,7 +57,7 @@ const GameEntry t_atarisy2p = {"atarisy2_scenes", &driver_root, "t_atarisy2p", "
 const GameEntry t_atarisy2s = {"atarisy2_scenes", &driver_root, "t_atarisy2s", "System 2 spinner test", "2026",
                                "test", &machine_atarisy2_2, ports, spinner_init, spinner_roms, 0};
 
-RegionImages atarisy2_images(bool line_interrupts) {
+RegionImages atarisy2_images(bool line_interrupts, uint16_t yscroll) {
     RegionImages r = blank_regions(&t_atarisy2);
     // Fixed ROM: map region 0x20000 at 0x4000 (bank word index 1) and jump there.
     T11Emitter fixed(0x8000);
@@ -73,6 +73,7 @@ RegionImages atarisy2_images(bool line_interrupts) {
     // Banked code.
     T11Emitter banked(0x4000);
     mov_imm_abs(banked, SY2_MARKER, SY2_MARKER_WORD);
+    if (yscroll) mov_imm_abs(banked, yscroll, 0x1780);
     mov_imm_abs(banked, 0xFFFF, 0x1000 + 2 * 65);   // alpha colour 0, pen 1: white
     mov_imm_abs(banked, 0x00FF, 0x1000 + 2 * 128);  // playfield colour 0, pen 0: blue
     read_abs(banked, 0x8000);                       // video RAM bank 0

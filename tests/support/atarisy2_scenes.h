@@ -35,8 +35,6 @@ constexpr uint32_t SY2_OVER_RGB = 0xF0F000;
 // The RAM word counting the 64-line interrupts the program took.
 constexpr uint32_t SY2_LINE_COUNT_WORD = 0x0102;
 
-// With `line_interrupts` the program also enables the 64-line interrupt and
-// counts it in SY2_LINE_COUNT_WORD.
 // Where the program keeps what it read from ADC channel 2 (input port 5).
 constexpr uint32_t SY2_ADC_WORD = 0x0104;
 constexpr uint16_t SY2_ADC_CHANNEL2 = 0xFF5A, SY2_PEDAL_CHANNEL2 = 0xFFA5;
@@ -46,6 +44,9 @@ constexpr uint32_t SY2_SOUND_RESETS = 0x0200;
 // Then keeps the two bytes it read at 0x1810 and 0x1811 (port 7 holds 0x1234).
 constexpr uint32_t SY2_SOUND_INPUTS = 0x0201;
 
-RegionImages atarisy2_images(bool line_interrupts = false);
+// With `line_interrupts` the program also enables the 64-line interrupt and
+// counts it in SY2_LINE_COUNT_WORD. A non-zero `yscroll` is written to the
+// y-scroll register first thing.
+RegionImages atarisy2_images(bool line_interrupts = false, uint16_t yscroll = 0);
 
 }  // namespace vt

@@ -95,6 +95,24 @@ TEST_F(AtariSystem2, SoundCpuInputsAndTheSpinner) {
     }
 }
 
+// Tile 1 (rows 16-23) scrolled up 8 lines covers (20, 10). With bit 4 set
+// the new scroll waits for the next frame.
+TEST_F(AtariSystem2, YScrollWithBit4WaitsForTheNextFrame) {
+    const struct {
+        uint16_t word;
+        int frames;
+        uint32_t rgb;
+    } cases[] = {{8 << 6, 1, vt::SY2_TILE_RGB}, {(8 << 6) | 0x10, 1, vt::SY2_PLAYFIELD_RGB},
+                 {(8 << 6) | 0x10, 2, vt::SY2_TILE_RGB}};
+    for (const auto& c : cases) {
+        vt::RunOptions o;
+        o.frames = c.frames;
+        const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(false, c.word), o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(20, 10), c.rgb) << std::hex << c.word << " after " << c.frames << " frames";
+    }
+}
+
 // Random program, sound and graphics bytes: banks past the region, stray
 // video RAM banks and wild object chains stay inside their buffers.
 TEST_F(AtariSystem2, RandomRomsRunAndEnd) {
