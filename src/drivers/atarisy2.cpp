@@ -65,9 +65,11 @@ void atarisy2_update_interrupts(int32_t) {
     drive_irq_line(0, 0, command_read_int_state ? LINE_ASSERT : LINE_CLEAR);
 }
 
+// Raises the vblank state through the update routine; the generator itself
+// raises nothing (a plain 0 would be taken as line 0 on this CPU).
 int32_t atarisy2_vblank_int_gen() {
     if (interrupt_enable & 8) atari_video_int_gen();
-    return 0;
+    return interrupt_gen_none();
 }
 
 // ---------------------------------------------------------------------------

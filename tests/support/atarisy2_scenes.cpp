@@ -57,7 +57,7 @@ const GameEntry t_atarisy2p = {"atarisy2_scenes", &driver_root, "t_atarisy2p", "
 const GameEntry t_atarisy2s = {"atarisy2_scenes", &driver_root, "t_atarisy2s", "System 2 spinner test", "2026",
                                "test", &machine_atarisy2_2, ports, spinner_init, spinner_roms, 0};
 
-RegionImages atarisy2_images(bool line_interrupts, uint16_t yscroll) {
+RegionImages atarisy2_images(uint16_t enable, uint16_t yscroll) {
     RegionImages r = blank_regions(&t_atarisy2);
     // Fixed ROM: map region 0x20000 at 0x4000 (bank word index 1) and jump there.
     T11Emitter fixed(0x8000);
@@ -70,6 +70,18 @@ RegionImages atarisy2_images(bool line_interrupts, uint16_t yscroll) {
     mov_imm_abs(handler, 0, 0x15C0);
     handler.w(RTI);
     std::copy(handler.bytes().begin(), handler.bytes().end(), r[MEMREGION_CPU1].begin() + 0x8200);
+    // The result interrupt (line 1): read the result, count.
+    T11Emitter result(0x8220);
+    result.two(MOV, ABS, opd(0, 0)).w(0x1C00);
+    result.one(INC, ABS).w(SY2_RESULT_COUNT_WORD);
+    result.w(RTI);
+    std::copy(result.bytes().begin(), result.bytes().end(), r[MEMREGION_CPU1].begin() + 0x8220);
+    // The command-read interrupt (line 0): acknowledge, count.
+    T11Emitter command(0x8240);
+    mov_imm_abs(command, 0, 0x1580);
+    command.one(INC, ABS).w(SY2_COMMAND_COUNT_WORD);
+    command.w(RTI);
+    std::copy(command.bytes().begin(), command.bytes().end(), r[MEMREGION_CPU1].begin() + 0x8240);
     // Banked code.
     T11Emitter banked(0x4000);
     mov_imm_abs(banked, SY2_MARKER, SY2_MARKER_WORD);
@@ -103,21 +115,25 @@ RegionImages atarisy2_images(bool line_interrupts, uint16_t yscroll) {
     mov_imm_abs(banked, 0, 0x15A0);  // pulse the sound CPU's reset
     mov_imm_abs(banked, 0, 0x1484);  // ADC channel 2
     banked.two(MOV, ABS, ABS).w(0x1400).w(SY2_ADC_WORD);
-    if (line_interrupts) {
-        mov_imm_abs(banked, 0x8200, 0x0058);  // line 2's vector
-        mov_imm_abs(banked, 0x00E0, 0x005A);
-        mov_imm_abs(banked, 0x0004, 0x1600);  // enable the 64-line interrupt only
+    if (enable) {
+        for (uint16_t line = 0; line < 3; line++) {  // vectors of lines 0-2
+            mov_imm_abs(banked, uint16_t(0x8200 + 0x20 * (2 - line)), uint16_t(0x0038 + 16 * line));
+            mov_imm_abs(banked, 0x00E0, uint16_t(0x003A + 16 * line));
+        }
+        mov_imm_abs(banked, enable, 0x1600);
         banked.one(MTPS, IMM).w(0x0000);
     }
     banked.w(BR_SELF);
     std::copy(banked.bytes().begin(), banked.bytes().end(), r[MEMREGION_CPU1].begin() + 0x20000);
     auto& sound = r[MEMREGION_CPU1 + 1];
     // 6502: count the resets, then wait.
-    // Then keep what 0x1810 and 0x1811 read.
+    // Then keep what 0x1810 and 0x1811 read, send one result and read the command.
     const uint8_t sound_program[] = {0xEE, uint8_t(SY2_SOUND_RESETS), uint8_t(SY2_SOUND_RESETS >> 8),  // INC
                                      0xAD, 0x10, 0x18, 0x8D, uint8_t(SY2_SOUND_INPUTS), 0x02,         // LDA, STA
                                      0xAD, 0x11, 0x18, 0x8D, uint8_t(SY2_SOUND_INPUTS + 1), 0x02,     // LDA, STA
-                                     0x4C, 0x0F, 0x40};                                              // JMP *
+                                     0xA9, 0x5A, 0x8D, 0x74, 0x18,  // LDA #, STA 0x1874: a result
+                                     0xAD, 0x60, 0x18,              // LDA 0x1860: read the command
+                                     0x4C, 0x17, 0x40};             // JMP *
     std::copy(std::begin(sound_program), std::end(sound_program), sound.begin() + 0x4000);
     for (uint32_t v = 0xFFFA; v < 0x10000; v += 2) {
         sound[v] = 0x00;

@@ -44,9 +44,13 @@ constexpr uint32_t SY2_SOUND_RESETS = 0x0200;
 // Then keeps the two bytes it read at 0x1810 and 0x1811 (port 7 holds 0x1234).
 constexpr uint32_t SY2_SOUND_INPUTS = 0x0201;
 
-// With `line_interrupts` the program also enables the 64-line interrupt and
-// counts it in SY2_LINE_COUNT_WORD. A non-zero `yscroll` is written to the
-// y-scroll register first thing.
-RegionImages atarisy2_images(bool line_interrupts = false, uint16_t yscroll = 0);
+// The RAM words counting the result (line 1) and command-read (line 0)
+// interrupts; the 6502 sends one result and reads one command after each reset.
+constexpr uint32_t SY2_RESULT_COUNT_WORD = 0x0106, SY2_COMMAND_COUNT_WORD = 0x0108;
+
+// A non-zero `enable` is stored in the interrupt enable word (bits 0-2: the
+// command-read, result and 64-line interrupts), with handlers that count
+// them. A non-zero `yscroll` is written to the y-scroll register first thing.
+RegionImages atarisy2_images(uint16_t enable = 0, uint16_t yscroll = 0);
 
 }  // namespace vt

@@ -61,7 +61,7 @@ TEST_F(AtariSystem2, TheLineInterruptComesEvery64LinesOnceEach) {
     vt::RunOptions o;
     o.frames = 4;
     o.capture_ranges = {{0, vt::SY2_LINE_COUNT_WORD, vt::SY2_LINE_COUNT_WORD + 1}};
-    const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(true), o);
+    const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(4), o);
     ASSERT_EQ(r.result, 0) << r.output;
     // Lines 0, 64, ... 384: seven a frame, and one chain after the reset.
     const int count = r.word(0, vt::SY2_LINE_COUNT_WORD);
@@ -95,6 +95,32 @@ TEST_F(AtariSystem2, SoundCpuInputsAndTheSpinner) {
     }
 }
 
+// The 6502's result and command read raise lines 1 and 0 only while their
+// enable bits are set; reading 0x1C00 clears line 1, so each is taken once
+// for each time the 6502 ran its start (power-on and the reset pulse).
+TEST_F(AtariSystem2, LinkInterruptsFollowTheirEnableBits) {
+    const struct {
+        uint16_t enable;
+        bool result, command;
+    } cases[] = {{1, false, true}, {2, true, false}, {3, true, true}};
+    for (const auto& c : cases) {
+        vt::RunOptions o;
+        o.frames = 3;
+        o.capture_ranges = {{0, vt::SY2_RESULT_COUNT_WORD, vt::SY2_COMMAND_COUNT_WORD + 1}};
+        const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(c.enable), o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        const int results = r.word(0, vt::SY2_RESULT_COUNT_WORD), commands = r.word(0, vt::SY2_COMMAND_COUNT_WORD);
+        EXPECT_EQ(results >= 1 && results <= 2, c.result) << "enable " << c.enable << ": " << results;
+        EXPECT_EQ(commands >= 1 && commands <= 2, c.command) << "enable " << c.enable << ": " << commands;
+        if (!c.result) {
+            EXPECT_EQ(results, 0);
+        }
+        if (!c.command) {
+            EXPECT_EQ(commands, 0);
+        }
+    }
+}
+
 // Tile 1 (rows 16-23) scrolled up 8 lines covers (20, 10). With bit 4 set
 // the new scroll waits for the next frame.
 TEST_F(AtariSystem2, YScrollWithBit4WaitsForTheNextFrame) {
@@ -107,7 +133,7 @@ TEST_F(AtariSystem2, YScrollWithBit4WaitsForTheNextFrame) {
     for (const auto& c : cases) {
         vt::RunOptions o;
         o.frames = c.frames;
-        const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(false, c.word), o);
+        const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(0, c.word), o);
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(r.rgb(20, 10), c.rgb) << std::hex << c.word << " after " << c.frames << " frames";
     }
