@@ -127,13 +127,17 @@ RegionImages atarisy2_images(uint16_t enable, uint16_t yscroll) {
     std::copy(banked.bytes().begin(), banked.bytes().end(), r[MEMREGION_CPU1].begin() + 0x20000);
     auto& sound = r[MEMREGION_CPU1 + 1];
     // 6502: count the resets, then wait.
-    // Then keep what 0x1810 and 0x1811 read, send one result and read the command.
+    // Then keep what 0x1810 and 0x1811 read, send one result, read the
+    // command and start a POKEY tone.
     const uint8_t sound_program[] = {0xEE, uint8_t(SY2_SOUND_RESETS), uint8_t(SY2_SOUND_RESETS >> 8),  // INC
                                      0xAD, 0x10, 0x18, 0x8D, uint8_t(SY2_SOUND_INPUTS), 0x02,         // LDA, STA
                                      0xAD, 0x11, 0x18, 0x8D, uint8_t(SY2_SOUND_INPUTS + 1), 0x02,     // LDA, STA
                                      0xA9, 0x5A, 0x8D, 0x74, 0x18,  // LDA #, STA 0x1874: a result
                                      0xAD, 0x60, 0x18,              // LDA 0x1860: read the command
-                                     0x4C, 0x17, 0x40};             // JMP *
+                                     0xA9, 0x03, 0x8D, 0x0F, 0x18,  // POKEY 0: out of its reset,
+                                     0xA9, 0x40, 0x8D, 0x00, 0x18,  // channel 1 a pure tone
+                                     0xA9, 0xAF, 0x8D, 0x01, 0x18,  // at full volume
+                                     0x4C, 0x26, 0x40};             // JMP *
     std::copy(std::begin(sound_program), std::end(sound_program), sound.begin() + 0x4000);
     for (uint32_t v = 0xFFFA; v < 0x10000; v += 2) {
         sound[v] = 0x00;

@@ -121,6 +121,14 @@ TEST_F(AtariSystem2, LinkInterruptsFollowTheirEnableBits) {
     }
 }
 
+TEST_F(AtariSystem2, ThePokeyToneReachesThePcm) {
+    vt::RunOptions o;
+    o.frames = 6;
+    const vt::RunResult r = vt::run_game("t_atarisy2", vt::atarisy2_images(), o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_GT(vt::rms(vt::ac_part(r.pcm, r.pcm.size() / 2)), 100.0);
+}
+
 // Tile 1 (rows 16-23) scrolled up 8 lines covers (20, 10). With bit 4 set
 // the new scroll waits for the next frame.
 TEST_F(AtariSystem2, YScrollWithBit4WaitsForTheNextFrame) {
