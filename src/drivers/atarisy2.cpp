@@ -431,6 +431,7 @@ void atarisy2_machine_init() {
     adc_channel = 0;
     interrupt_enable = 0;
     bank_words[0] = bank_words[1] = 0;
+    std::memset(ff_page, 0xFF, sizeof ff_page);
     atarisy2_bankselect_w(0, 0);
     atarisy2_bankselect_w(2, 0);
 }
@@ -585,7 +586,6 @@ void atarisy2_board_init(int32_t code_mask, int32_t pedals, bool tms5220, int32_
     mo_code_mask = code_mask;
     pedal_count = pedals;
     has_tms5220 = tms5220;
-    std::memset(ff_page, 0xFF, sizeof ff_page);
     atari_6502_speedup_init(1, speedup_pc1, speedup_pc2);
     atari_show_sound_warning();
     uint8_t* mo = memory_region_base(MEMREGION_GFX2);
