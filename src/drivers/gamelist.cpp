@@ -745,6 +745,13 @@ extern const GameEntry driver_atetrisa;
 extern const GameEntry driver_atetrisb;
 extern const GameEntry driver_atetcktl;
 extern const GameEntry driver_atetckt2;
+extern const GameEntry driver_paperboy;
+extern const GameEntry driver_720;
+extern const GameEntry driver_720b;
+extern const GameEntry driver_ssprint;
+extern const GameEntry driver_csprint;
+extern const GameEntry driver_apb;
+extern const GameEntry driver_apb2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2223,6 +2230,14 @@ const GameEntry* const program_game_list[] = {
     &driver_atetrisb,
     &driver_atetcktl,
     &driver_atetckt2,
+    // Atari System 2
+    &driver_paperboy,
+    &driver_720,
+    &driver_720b,
+    &driver_ssprint,
+    &driver_csprint,
+    &driver_apb,
+    &driver_apb2,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,

@@ -66,6 +66,16 @@ MachineDescription make_adpcm_machine() {
 }
 MachineDescription adpcm_machine = make_adpcm_machine();
 
+MachineDescription make_dual_machine() {
+    MachineDescription m = make_adpcm_machine();
+    m.cpu[1].read_map = atarijsa_readmem_dual_adpcm;
+    m.cpu[1].write_map = atarijsa_writemem_dual_adpcm;
+    m.sound[1] = SoundSlot{SOUND_OKIM6295, &atarijsa_okim6295_stereo};
+    m.sound_attributes = SOUND_STEREO;
+    return m;
+}
+MachineDescription dual_machine = make_dual_machine();
+
 using namespace port_templates;
 const InputPortTemplate ports[] = {PORT_START, bit(0x80, 0x80, IPT_SERVICE, "Self Test"), LIST_END};
 const RomModule roms[] = {ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("t_jsaspch.81.0", 0, 0x10000, 0),
@@ -75,6 +85,10 @@ const RomModule adpcm_roms[] = {ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("t
                                 ROM_REGION(0x14000, MEMREGION_CPU1 + 1), ROM_LOAD("t_jsaadpcm.82.0", 0, 0x14000, 0),
                                 ROM_REGION(0x40000, 0x92), ROM_LOAD("t_jsaadpcm.92.0", 0, 0x40000, 0),
                                 ROM_LIST_END()};
+const RomModule dual_roms[] = {ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("t_jsadual.81.0", 0, 0x10000, 0),
+                               ROM_REGION(0x14000, MEMREGION_CPU1 + 1), ROM_LOAD("t_jsadual.82.0", 0, 0x14000, 0),
+                               ROM_REGION(0x40000, 0x92), ROM_LOAD("t_jsadual.92.0", 0, 0x40000, 0),
+                               ROM_LIST_END()};
 
 // The 68000 program: sends the command after the 6502 has left its reset,
 // then keeps the result word.
@@ -126,8 +140,11 @@ void finish_sound_program(M6502Emitter& s, std::vector<uint8_t>& sound) {
 const GameEntry t_jsaadpcm = {"atarijsa_scenes", &driver_root, "t_jsaadpcm", "JSA ADPCM test", "2026", "test",
                               &adpcm_machine, ports, jsa_game_init, adpcm_roms, 0};
 
-RegionImages atarijsa_adpcm_images() {
-    RegionImages r = blank_regions(&t_jsaadpcm);
+const GameEntry t_jsadual = {"atarijsa_scenes", &driver_root, "t_jsadual", "JSA dual ADPCM test", "2026", "test",
+                             &dual_machine, ports, jsa_game_init, dual_roms, 0};
+
+RegionImages atarijsa_adpcm_images(int chip) {
+    RegionImages r = blank_regions(chip ? &t_jsadual : &t_jsaadpcm);
     const std::vector<uint8_t> main = main_program();
     std::copy(main.begin(), main.end(), r[MEMREGION_CPU1].begin());
     // Sample 1: 0x400-0x7FF of loud nibbles.
@@ -140,7 +157,8 @@ RegionImages atarijsa_adpcm_images() {
     s.sei();
     s.ldx_imm(0xFF);
     s.txs();
-    const std::pair<uint16_t, uint8_t> writes[] = {{0x2A06, 0x0F}, {0x2A04, 0x08}, {0x2A00, 0x81}, {0x2A00, 0x10}};
+    const uint16_t oki = uint16_t(0x2A00 + chip);
+    const std::pair<uint16_t, uint8_t> writes[] = {{0x2A06, 0x0F}, {0x2A04, 0x08}, {oki, 0x81}, {oki, 0x10}};
     for (auto [address, value] : writes) {
         s.lda_imm(value);
         s.sta_abs(address);

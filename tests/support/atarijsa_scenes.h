@@ -16,6 +16,8 @@ namespace vt {
 extern const GameEntry t_jsaspch;
 // The same with the ADPCM variant: a YM2151 and an OKIM6295.
 extern const GameEntry t_jsaadpcm;
+// The dual-ADPCM variant: a YM2151 and two OKIM6295s, one a side.
+extern const GameEntry t_jsadual;
 
 // The 68000 word where the main CPU keeps the last result it read.
 constexpr uint32_t JSA_RESULT_WORD = 0xFF0000;
@@ -26,6 +28,8 @@ constexpr uint8_t JSA_COMMAND = 0x42;
 RegionImages atarijsa_speech_images(bool ym2151_tone, bool pokey_tone, bool speech = false);
 
 // The ADPCM machine's images: the 6502 starts sample 1 on the OKIM6295.
-RegionImages atarijsa_adpcm_images();
+// chip 1: the dual-ADPCM machine (t_jsadual), the sample started on its
+// second OKIM6295 alone.
+RegionImages atarijsa_adpcm_images(int chip = 0);
 
 }  // namespace vt

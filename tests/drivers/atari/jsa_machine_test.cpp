@@ -13,7 +13,7 @@ namespace {
 
 class JsaMachine : public ::testing::Test {
 protected:
-    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_jsaspch, &vt::t_jsaadpcm});
+    std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_jsaspch, &vt::t_jsaadpcm, &vt::t_jsadual});
     void SetUp() override { game_list = list.data(); }
     void TearDown() override { game_list = program_game_list; }
 
@@ -43,6 +43,14 @@ TEST_F(JsaMachine, AdpcmVariantPlaysTheOkiSample) {
     vt::RunOptions o;
     o.frames = 8;
     vt::RunResult r = vt::run_game("t_jsaadpcm", vt::atarijsa_adpcm_images(), o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_GT(vt::rms(vt::ac_part(r.pcm, 0)), 100.0);
+}
+
+TEST_F(JsaMachine, DualAdpcmVariantPlaysOnTheSecondOki) {
+    vt::RunOptions o;
+    o.frames = 8;
+    vt::RunResult r = vt::run_game("t_jsadual", vt::atarijsa_adpcm_images(1), o);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_GT(vt::rms(vt::ac_part(r.pcm, 0)), 100.0);
 }

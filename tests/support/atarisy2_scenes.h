@@ -1,0 +1,56 @@
+// A test-only machine on the System 2 board (description 1): the T-11
+// program maps the banked ROM, jumps into it, sets two colours, puts one
+// alphanumeric character, one playfield tile and a chain of motion objects
+// (one hidden, two placed by the hold-x bit) on the screen.
+// Shared by the tests and the benchmark.
+#pragma once
+#include <cstdint>
+
+#include "board_harness.h"
+
+struct GameEntry;
+
+namespace vt {
+
+extern const GameEntry t_atarisy2;
+// The same program on description 3 (no speech chip) with three pedals:
+// ADC channels 0-2 read complemented.
+extern const GameEntry t_atarisy2p;
+// Description 2 (2 MHz sound CPU) with the 16-bit spinner in port 7.
+extern const GameEntry t_atarisy2s;
+
+// The RAM word the banked code writes, and its value.
+constexpr uint32_t SY2_MARKER_WORD = 0x0100;
+constexpr uint16_t SY2_MARKER = 0x1234;
+// The alphanumeric cell the program fills (row 1, column 1) and its colour.
+constexpr uint32_t SY2_ALPHA_RGB = 0xF0F0F0;
+constexpr uint32_t SY2_PLAYFIELD_RGB = 0x0000F0;
+// Playfield tile 1 at row 2, column 2, and one 16 x 16 object.
+constexpr uint32_t SY2_TILE_RGB = 0x00F000;
+constexpr int SY2_OBJECT_X = 200, SY2_OBJECT_Y = 100, SY2_HIDDEN_X = 300;
+constexpr uint32_t SY2_OBJECT_RGB = 0xF00000;
+// A high-priority playfield tile's pens 8-15 over the object.
+constexpr uint32_t SY2_OVER_RGB = 0xF0F000;
+
+// The RAM word counting the 64-line interrupts the program took.
+constexpr uint32_t SY2_LINE_COUNT_WORD = 0x0102;
+
+// Where the program keeps what it read from ADC channel 2 (input port 5).
+constexpr uint32_t SY2_ADC_WORD = 0x0104;
+constexpr uint16_t SY2_ADC_CHANNEL2 = 0xFF5A, SY2_PEDAL_CHANNEL2 = 0xFFA5;
+
+// The 6502 counts its resets here: the program pulses the reset once.
+constexpr uint32_t SY2_SOUND_RESETS = 0x0200;
+// Then keeps the two bytes it read at 0x1810 and 0x1811 (port 7 holds 0x1234).
+constexpr uint32_t SY2_SOUND_INPUTS = 0x0201;
+
+// The RAM words counting the result (line 1) and command-read (line 0)
+// interrupts; the 6502 sends one result and reads one command after each reset.
+constexpr uint32_t SY2_RESULT_COUNT_WORD = 0x0106, SY2_COMMAND_COUNT_WORD = 0x0108;
+
+// A non-zero `enable` is stored in the interrupt enable word (bits 0-2: the
+// command-read, result and 64-line interrupts), with handlers that count
+// them. A non-zero `yscroll` is written to the y-scroll register first thing.
+RegionImages atarisy2_images(uint16_t enable = 0, uint16_t yscroll = 0);
+
+}  // namespace vt
