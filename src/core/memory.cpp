@@ -947,6 +947,9 @@ struct WordBus {
     static uint32_t read_word(uint32_t a) {
         a = mask(a);
         if (!(a & 1)) return read_word_at(a, read_element<SHIFT, M, SUB>(a));
+        return read_word_odd(a);
+    }
+    __attribute__((noinline)) static uint32_t read_word_odd(uint32_t a) {
         uint32_t b0 = read_byte(a);
         uint32_t b1 = read_byte(mask(a + 1));
         return BE ? (b0 << 8) | b1 : b0 | (b1 << 8);
@@ -965,8 +968,31 @@ struct WordBus {
             write_byte(mask(a + 1), data >> 8);
         }
     }
+    // The bank holding all four bytes at a, when one block of a bank
+    // element does (not a second-level block, whose words may differ).
+    template <typename Slot>
+    static const uint8_t* long_in_bank(const uint8_t* table, uint32_t a, const Slot* slots) {
+        uint32_t e = table[a >> SHIFT];
+        if (e > MAX_BANKS || ((a + 3) >> SHIFT) != (a >> SHIFT)) return nullptr;
+        return memory_bank_base[e] + (a - slots[e].offset);
+    }
     static uint32_t read_long(uint32_t a, bool wrap) {
         a = mask(a);
+        if (const uint8_t* p = long_in_bank(active_read_table, a, read_handler_slots)) {
+            if (!(a & 1)) {
+                uint32_t v;
+                std::memcpy(&v, p, 4);
+                return BE ? (v << 16) | (v >> 16) : v;
+            }
+            if (BE) return (uint32_t(p[-1]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[4];
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+        return read_long_split(a, wrap);
+    }
+    // A long across blocks or through handlers: word by word.
+    __attribute__((noinline)) static uint32_t read_long_split(uint32_t a, bool wrap) {
         if (!(a & 1)) {
             uint32_t a2 = wrap ? mask(a + 2) : a + 2;
             uint32_t e1 = read_element<SHIFT, M, SUB>(a);
@@ -982,6 +1008,23 @@ struct WordBus {
     }
     static void write_long(uint32_t a, uint32_t data, bool wrap) {
         a = mask(a);
+        if (uint8_t* p = const_cast<uint8_t*>(long_in_bank(active_write_table, a, write_handler_slots))) {
+            if (!(a & 1)) {
+                uint32_t v = BE ? (data << 16) | (data >> 16) : data;
+                std::memcpy(p, &v, 4);
+            } else if (BE) {
+                p[-1] = uint8_t(data >> 24);
+                p[2] = uint8_t(data >> 16);
+                p[1] = uint8_t(data >> 8);
+                p[4] = uint8_t(data);
+            } else {
+                std::memcpy(p, &data, 4);
+            }
+            return;
+        }
+        write_long_split(a, data, wrap);
+    }
+    __attribute__((noinline)) static void write_long_split(uint32_t a, uint32_t data, bool wrap) {
         if (!(a & 1)) {
             uint32_t a2 = mask(wrap ? mask(a + 2) : a + 2);
             uint32_t e1 = write_element<SHIFT, M, SUB>(a);

@@ -463,6 +463,23 @@ TEST_F(Bus24, WordsLongsAndOddAddresses) {
     EXPECT_EQ(mem_read_long_a24be(0xFFFFFE), 0xAFFE1122u);  // rd_b gives 0x1AFFE
 }
 
+TEST_F(Bus24, LongsInsideAndAcrossBlocksAgreeWithTheirBytes) {
+    // Inside one block of a bank, across two blocks of it, at either parity,
+    // through RAM and a moved bank: the same bytes as four byte accesses.
+    set_memory_bank(1, region + 0x10000);
+    for (uint32_t a : {0x100400u, 0x100401u, 0x1005FDu, 0x1005FEu, 0x1005FFu, 0x300021u, 0x3001FFu}) {
+        SCOPED_TRACE(a);
+        mem_write_long_a24be(a, 0x8192A3B4);
+        EXPECT_EQ(mem_read_byte_a24be(a), 0x81u);
+        EXPECT_EQ(mem_read_byte_a24be(a + 1), 0x92u);
+        EXPECT_EQ(mem_read_byte_a24be(a + 2), 0xA3u);
+        EXPECT_EQ(mem_read_byte_a24be(a + 3), 0xB4u);
+        EXPECT_EQ(mem_read_long_a24be(a), 0x8192A3B4u);
+        EXPECT_EQ(mem_read_word_a24be(a + 1), 0x92A3u);
+    }
+    EXPECT_EQ(region[0x10021 ^ 1], 0x81);  // the bank's bytes, not element 0's
+}
+
 TEST_F(Bus24, LongWriteLooksUpBothHalvesFirst) {
     // The first half's routine rebinds the range; the second half still goes
     // to the routine found before.
