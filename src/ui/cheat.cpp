@@ -379,6 +379,7 @@ void cheat_shutdown() {
 
 void cheat_engine_reset() {
     cheat_search_speed = 2;
+    cheat_search_memory_cap = int64_t{256} << 20;
     cheat_sologame = 0;
     std::snprintf(cheat_database_list, sizeof cheat_database_list, "CHEAT.DAT");
     std::snprintf(cheat_current_file, sizeof cheat_current_file, "CHEAT.DAT");
@@ -386,8 +387,7 @@ void cheat_engine_reset() {
     cheat_active_count = 0;
     cheats_on = 0;
     cheat_applied = 0;
-    cheat_search_free();
-    cheat_search_reset();
+    cheat_search_forget();
     cheat_menus_reset();
 }
 

@@ -120,7 +120,10 @@ void cheat_search_start();
 void cheat_search_continue(int32_t view_only);
 void cheat_search_restore();
 void cheat_search_free();
+// The search state a game starts with; the remembered menu choices and the
+// since-start flag stay (cheat_search_forget drops them too).
 void cheat_search_reset();
+void cheat_search_forget();
 
 // Test hooks: the state of the search.
 struct CheatSearchView {

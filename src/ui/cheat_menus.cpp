@@ -138,6 +138,7 @@ int32_t cheat_menu_run() {
                                         "View Last Results", "Restore Previous Results", "Memory Watch", "",
                                         "General Help", "", "Return To Main Menu", nullptr};
     if (!Machine->scrbitmap) return 0;
+    cheat_metrics_note();
     int32_t result = 0;
     for (;;) {
         cheat_screen_clear();

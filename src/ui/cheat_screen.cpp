@@ -22,9 +22,6 @@ CheatHelpLines cheat_help_lines;
 
 namespace {
 
-// The key the repeating wait last returned, while it stays down.
-InputCode repeat_key = KEY_SEQ_END;
-
 int32_t text_width(const char* text) { return static_cast<int32_t>(std::strlen(text)) * cheat_metrics.fw; }
 
 int32_t centred_x(const char* text) {
@@ -32,19 +29,36 @@ int32_t centred_x(const char* text) {
     return x < 0 ? 0 : x;
 }
 
+// The key the repeating wait last returned, while it stays down, and the
+// frames it has been held since it last counted.
+InputCode repeat_key = KEY_SEQ_END;
+int32_t repeat_frames = 0, repeat_delay = 0;
+
+// Frames at the game's rate of n / 60 seconds.
+int32_t frames_of(int32_t sixtieths) {
+    const float fps = Machine->drv ? Machine->drv->frames_per_second : 60.0f;
+    const int32_t n = static_cast<int32_t>(static_cast<float>(sixtieths) * fps / 60.0f);
+    return n > 0 ? n : 1;
+}
+
+// The next key that counts, showing a frame at a time while none does. A
+// held key counts again after 24/60 s and then every 8/60 s when `repeat`.
 InputCode next_press(bool repeat) {
     for (;;) {
         if (repeat && repeat_key != KEY_SEQ_END) {
-            if (input_code_is_pressed(repeat_key)) {
-                if (input_code_pressed_repeat(repeat_key, 8)) return repeat_key;
-            } else {
-                input_code_pressed_repeat(repeat_key, 8);  // notes the release
+            if (!input_code_is_pressed(repeat_key)) {
                 repeat_key = KEY_SEQ_END;
+            } else if (++repeat_frames > repeat_delay) {
+                repeat_frames = 0;
+                repeat_delay = frames_of(8);
+                return repeat_key;
             }
         }
         const InputCode c = input_code_scan_new_press();
         if (c != KEY_SEQ_END) {
             repeat_key = repeat ? c : KEY_SEQ_END;
+            repeat_frames = 0;
+            repeat_delay = frames_of(24);
             return c;
         }
         host_frame_update();

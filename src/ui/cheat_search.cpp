@@ -170,9 +170,14 @@ void cheat_search_reset() {
     s.allocation = -1;
     s.matches = s.matches_before = 0;
     s.restore_state = 0;
-    s.start_choice = s.sub_choice = 0;
     s.value = 0;
     free_tables();
+}
+
+void cheat_search_forget() {
+    cheat_search_reset();
+    s.start_choice = s.sub_choice = 0;
+    s.since_start = 0;
 }
 
 void cheat_search_free() { free_tables(); }
@@ -299,8 +304,8 @@ int32_t cheat_search_tables_allocate() {
     cheat_text_at(0, 0, y, "No search available for CPU %d", s.cpu);
     y += 4 * fh;
     cheat_text_at(0, 0, y, "Press A Key To Continue...");
-    wait_key_and_clear();
     s.allocation = 1;
+    wait_key_and_clear();
     return 1;
 }
 

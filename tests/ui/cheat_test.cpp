@@ -380,6 +380,18 @@ TEST_F(CheatEngine, WatchesShowTheirBytesInOneRow) {
     EXPECT_TRUE(cheat_watch_is_free(1));
 }
 
+TEST_F(CheatEngine, HelpFilePiecesKeepTheirCharacters) {
+    write_file("CHEAT.HLP", ";not shown\nShort line\r\n" + std::string(31, 'a') + std::string(9, 'b') + "\n\n");
+    CheatHelpLines lines;
+    EXPECT_EQ(cheat_help_file_load("CHEAT.HLP", lines), 4);
+    EXPECT_EQ(lines, (CheatHelpLines{"Short line", std::string(31, 'a'), std::string(9, 'b'), ""}));
+    std::string many;
+    for (int i = 0; i < 1200; i++) many += "line\n";
+    write_file("CHEAT.HLP", many);
+    EXPECT_EQ(cheat_help_file_load("CHEAT.HLP", lines), 999);
+    EXPECT_EQ(cheat_help_file_load("MISSING.HLP", lines), 0);
+}
+
 TEST(CheatHelpers, TypeSteppingBcdAndKeyCharacters) {
     const std::pair<int32_t, int32_t> right[] = {{11, 20}, {75, 500}, {575, 0}, {12, 20}, {999, 0}, {-5, 0}};
     for (auto [from, to] : right) EXPECT_EQ(cheat_type_step(from, 1), to) << from;

@@ -29,7 +29,8 @@ namespace {
 using vt::KeyEvent;
 
 constexpr int VK_ENTER = 13, VK_ESC = 27, VK_HOME = 36, VK_END = 35, VK_F1 = 112, VK_F8 = 119, VK_LSHIFT = 160,
-              VK_SEMICOLON = 186, VK_F3 = 114;
+              VK_SEMICOLON = 186, VK_F3 = 114, VK_PGUP = 33, VK_PGDN = 34,
+              VK_DELETE = 46;
 constexpr int UP = vt::VK_UP, DOWN = vt::VK_DOWN;
 constexpr uint16_t LIVES = 0x4C10;  // a byte of the test game's RAM its program leaves alone
 
@@ -63,8 +64,11 @@ struct Script {
     int at() const { return f; }
 };
 
-bool screen_shows(const std::string& text, int32_t color = 0) {
-    const vt::UiView v = vt::UiView::current();
+// Whether `text` is drawn anywhere on the screen in UI colour `color`; with
+// `beyond_area`, also below the UI area's height.
+bool screen_shows(const std::string& text, int32_t color = 0, bool beyond_area = false) {
+    vt::UiView v = vt::UiView::current();
+    if (beyond_area) v.height = 400;
     for (int32_t y = 0; y + v.cell_h <= v.height; y++)
         for (int32_t x = 0; x + v.cell_w * static_cast<int32_t>(text.size()) <= v.width; x++) {
             if (v.glyph_at(x, y, color) != text[0]) continue;
@@ -171,6 +175,237 @@ TEST_F(CheatScreens, LivesFoundSavedReloadedAndHeld) {
     EXPECT_EQ(list_after_reload, 1);
     EXPECT_GE(held, 60);
     EXPECT_EQ(not_held, 0);
+}
+
+// A type 64 cheat asks for its value in BCD, shown one-based: 01 up to 10
+// gives 0x09. Restore before any search says so.
+TEST_F(CheatScreens, BcdValueEntryAndRestoreBeforeASearch) {
+    write_file("CHEAT.DAT", "uip:0:4C20:63:064:Level\n");
+    Script s;
+    s.tap(VK_HOME).tap(VK_ENTER);  // the cheat list
+    s.tap(VK_ENTER);               // switch on: the value prompt
+    const int prompt = s.at() - 1;
+    s.tap(UP, 9);
+    const int shown = s.at() - 1;
+    s.tap(VK_ENTER).tap(VK_ESC);
+    s.tap(DOWN, 4).tap(VK_ENTER);  // restore
+    const int restore = s.at() - 1;
+    s.tap(VK_ENTER).tap(VK_ESC);
+    bool prompt_title = false, shown_10 = false, restore_lines = false;
+    int32_t value = -1;
+    run_script(s, s.at() + 10, [&](int f, bool) {
+        if (f == prompt) prompt_title = screen_shows("Enter the new Value:") && screen_shows("01");
+        if (f == shown) shown_10 = screen_shows("10");
+        if (f == restore)
+            restore_lines = screen_shows("Search not initialised") && screen_shows("Restoration Unsuccessful :(");
+        if (f == s.at() + 5) value = cheat_active_count == 1 ? cheat_active[0].value : -1;
+    });
+    EXPECT_TRUE(prompt_title);
+    EXPECT_TRUE(shown_10);
+    EXPECT_TRUE(restore_lines);
+    EXPECT_EQ(value, 0x09);
+}
+
+// Restore after a start, after a step, and once more.
+TEST_F(CheatScreens, RestoreAnswersInTurn) {
+    Script s;
+    s.tap(VK_HOME).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).tap(VK_ENTER);  // lives, value 0
+    s.tap(VK_ENTER);                                                      // the result's key
+    s.tap(DOWN, 3).tap(VK_ENTER);
+    const int after_start = s.at() - 1;
+    s.tap(VK_ENTER).tap(UP, 2).tap(VK_ENTER).tap(VK_ENTER).tap(VK_ESC);  // a step with 0
+    s.tap(DOWN, 2).tap(VK_ENTER);
+    const int after_step = s.at() - 1;
+    int64_t restored_matches = -1, before = -2;
+    s.tap(VK_ENTER).tap(VK_ENTER);
+    const int again = s.at() - 1;
+    s.tap(VK_ENTER).tap(VK_ESC);
+    std::vector<std::string> seen;
+    run_script(s, s.at() + 6, [&](int f, bool) {
+        if (f == after_start)
+            seen.push_back(screen_shows("No Previous Values Saved") && screen_shows("Restoration Unsuccessful :(")
+                               ? "none saved" : "?");
+        if (f == after_step) {
+            seen.push_back(screen_shows("Previous Values Correctly Restored") &&
+                                   screen_shows("Restoration Successful :)") ? "restored" : "?");
+            restored_matches = cheat_search_view().matches;
+            before = cheat_search_view().matches_before;
+        }
+        if (f == again)
+            seen.push_back(screen_shows("Previous Values Already Restored") ? "already" : "?");
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"none saved", "restored", "already"}));
+    EXPECT_EQ(restored_matches, before);
+}
+
+const WriteRange* seventy_rows() {
+    static std::vector<WriteRange> rows;
+    if (rows.empty()) {
+        rows.push_back({0x0000, 0x3FFF, MAP_ROM});
+        for (uint32_t i = 0; i < 70; i++) rows.push_back({0x8000 + 0x10 * i, 0x800F + 0x10 * i, MAP_RAM});
+        rows.push_back({});
+    }
+    return rows.data();
+}
+
+// The tables take the first 63 rows the speed includes; the area list 64.
+TEST_F(CheatScreens, SearchTablesHoldSixtyThreeRows) {
+    machine.cpu[0].write_map = seventy_rows();
+    Script s;
+    s.tap(VK_HOME).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).tap(VK_ENTER);
+    const int searched = s.at() - 1;
+    s.tap(VK_ENTER).tap(VK_ESC);
+    CheatSearchView view{};
+    std::vector<std::pair<uint32_t, uint32_t>> rows;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == searched) {
+            view = cheat_search_view();
+            rows = cheat_search_rows();
+        }
+    });
+    EXPECT_EQ(view.area_count, 64);
+    ASSERT_EQ(view.rows, 63);
+    EXPECT_EQ(rows.front(), (std::pair<uint32_t, uint32_t>{0x8000, 0x800F}));
+    EXPECT_EQ(rows.back(), (std::pair<uint32_t, uint32_t>{0x8000 + 0x10 * 62, 0x800F + 0x10 * 62}));
+    EXPECT_EQ(view.matches, 63 * 16);  // the rows hold zeros: value 0
+}
+
+// Buffers beyond the cap are memory that cannot be had: the slow search
+// says so and no search remains.
+TEST_F(CheatScreens, SearchBuffersBeyondTheCapFail) {
+    cheat_search_speed = 0;
+    cheat_search_memory_cap = 0x10000;
+    Script s;
+    s.tap(VK_HOME).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER);
+    const int failed = s.at() - 1;
+    s.tap(VK_ENTER).tap(VK_ESC);
+    bool message = false;
+    CheatSearchView view{};
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == failed) {
+            message = screen_shows("Error while allocating memory !") && screen_shows("No search available for CPU 0");
+        }
+        if (f == s.at() + 2) view = cheat_search_view();
+    });
+    EXPECT_TRUE(message);
+    EXPECT_EQ(view.allocation, 1);
+    EXPECT_EQ(view.kind, 0);
+    EXPECT_EQ(view.rows, 0);
+}
+
+// The name editor takes no ":"; a type outside the list steps to its
+// neighbour; a UI area 64 pixels high lists one cheat a page.
+TEST_F(CheatScreens, EditScreenAndOneLinePages) {
+    write_file("CHEAT.DAT", "uip:0:4C20:01:600:Ab\nuip:0:4C21:01:000:Second\n");
+    Script s;
+    s.tap(VK_HOME).tap(VK_ENTER).tap(VK_F3);  // edit the first cheat
+    s.tap(VK_ENTER).hold(VK_LSHIFT).tap(VK_SEMICOLON).tap('X').release(VK_LSHIFT).tap(VK_ENTER);
+    s.tap(DOWN, 4).tap(vt::VK_LEFT).tap(VK_ESC);  // type 600 steps down to 575
+    const int listed = s.at() - 1;
+    s.tap(DOWN);
+    const int next_page = s.at() - 1;
+    s.tap(VK_ESC).tap(VK_ESC);
+    bool first_only = false, second_only = false;
+    std::string name;
+    int32_t type = -1;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == 1) Machine->uiheight = 64;
+        if (f == listed) {
+            name = cheat_list[0].name;
+            type = cheat_list[0].type;
+            first_only = screen_shows("AbX", 1, true) && !screen_shows("Second", 0, true);
+        }
+        if (f == next_page) second_only = screen_shows("Second", 1, true) && !screen_shows("AbX", 0, true);
+    });
+    EXPECT_EQ(name, "AbX");
+    EXPECT_EQ(type, 575);
+    EXPECT_TRUE(first_only);
+    EXPECT_TRUE(second_only);
+}
+
+// One search step of each kind on two bytes A and B: their values at the
+// start, their values at the step, the keys that choose the step, and the
+// match flags left.
+TEST_F(CheatScreens, EachKindOfSearchStep) {
+    constexpr uint16_t A = 0x4C20, B = 0x4C21;
+    struct Case {
+        const char* kind;
+        int item;              // of the start-search menu
+        bool lives;            // asks for a value (3) at once
+        uint8_t a0, b0, a1, b1;
+        std::vector<int> step;  // keys after END
+        int flag_a, flag_b;    // -1: any non-zero
+    };
+    const Case cases[] = {
+        {"lives", 0, true, 3, 2, 2, 1, {DOWN, VK_ENTER}, -1, -1},
+        {"lives, stored one less", 0, true, 4, 2, 2, 5, {DOWN, VK_ENTER}, 0, 0},
+        {"timers +1", 1, false, 255, 10, 255, 11, {UP, VK_ENTER}, 0, -1},
+        {"energy less", 2, false, 5, 5, 4, 6, {VK_ENTER}, -1, 0},
+        {"status same", 3, false, 0x0F, 0x0F, 0x0E, 0x0F, {VK_ENTER}, 0xFE, 0xFF},
+        {"status opposite", 3, false, 0x0F, 0x0F, 0x0E, 0x0F, {DOWN, VK_ENTER}, 0x01, 0},
+        {"slow, different", 4, false, 7, 7, 8, 7, {DOWN, VK_ENTER}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        cheat_engine_reset();
+        Script s;
+        s.tap(VK_HOME).tap(DOWN).tap(VK_ENTER).tap(DOWN, c.item).tap(VK_ENTER);
+        if (c.lives) s.tap(UP, 3);
+        s.tap(VK_ENTER).tap(VK_ENTER).tap(VK_ESC).idle(4);
+        s.tap(VK_END);
+        for (int k : c.step) s.tap(k);
+        const int listed = s.at() - 1;
+        s.tap(VK_ESC);
+        bool stepped = false;
+        int32_t a = -2, b = -2;
+        run_script(s, s.at() + 4, [&](int f, bool) {
+            if (f == 1) {
+                game_ram()[A] = c.a0;
+                game_ram()[B] = c.b0;
+            }
+            if (!stepped && cheat_search_view().restore_state == 1) {
+                game_ram()[A] = c.a1;
+                game_ram()[B] = c.b1;
+                stepped = true;
+            }
+            if (f == listed) {
+                a = cheat_search_flag(A);
+                b = cheat_search_flag(B);
+            }
+        });
+        EXPECT_TRUE(c.flag_a < 0 ? a > 0 : a == c.flag_a) << a;
+        EXPECT_TRUE(c.flag_b < 0 ? b > 0 : b == c.flag_b) << b;
+    }
+}
+
+// The watch screen's address keys on a 16-bit CPU, in one run from FF12.
+TEST_F(CheatScreens, WatchAddressKeys) {
+    Script s;
+    s.tap(VK_HOME).tap(DOWN, 5).tap(VK_ENTER);
+    const std::pair<int, uint32_t> steps[] = {
+        {VK_PGUP, 0x0012}, {VK_PGDN, 0xFF12}, {vt::VK_START1, 0x0F12}, {VK_DELETE, 0xFFFF},
+        {vt::VK_RIGHT, 0x0000},    {vt::VK_LEFT, 0xFFFF},     {vt::VK_RIGHT, 0x0000},  {132, 0x0100},
+        {VK_PGDN, 0x0000},
+    };
+    std::vector<int> probes;
+    for (const auto& step : steps) {
+        s.tap(step.first);
+        probes.push_back(s.at() - 1);
+    }
+    s.tap(DOWN).tap(VK_ENTER);  // watch 2 copies watch 1
+    const int copied = s.at() - 1;
+    s.tap(VK_ESC).tap(VK_ESC);
+    std::vector<uint32_t> seen, expected;
+    for (const auto& step : steps) expected.push_back(step.second);
+    uint32_t second = 0;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == 1) cheat_watch_set(1, 0, 0xFF12);
+        for (int p : probes)
+            if (f == p) seen.push_back(cheat_watches[0].address);
+        if (f == copied) second = cheat_watches[1].address;
+    });
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(second, 0x0000u);
 }
 
 }  // namespace
