@@ -515,7 +515,10 @@ void cheat_frame_update() {
         ui_message_printf("Cheats %s", cheats_on ? "On" : "Off");
     }
     if (input_code_pressed_once(KEYCODE_INSERT)) cheat_watch_display = 1;
-    if (input_code_pressed_once(KEYCODE_DEL)) cheat_watch_display = 0;
+    if (input_code_pressed_once(KEYCODE_DEL) && cheat_watch_display) {
+        cheat_watch_display = 0;
+        screen_clear_pending = 1;  // the row goes with the next frame
+    }
     if (input_code_pressed_once(KEYCODE_HOME)) {
         host_audio_enable(0);
         cheat_menu_run();
@@ -525,6 +528,7 @@ void cheat_frame_update() {
         host_audio_enable(0);
         cheat_search_continue(0);
         cheat_screen_clear();
+        screen_clear_pending = 1;
         host_audio_enable(1);
     }
 }

@@ -246,33 +246,42 @@ int32_t cheat_search_tables_allocate() {
     cheat_screen_clear();
     cheat_text_at(0, 0, uh / 2, "Allocating Memory...");
 
+    // The included rows, in map order.
     const WriteRange* map = write_map(s.cpu);
     const uint32_t mask = cheat_cpu_mask(s.cpu);
-    bool failed = false;
-    int64_t missing = 0, total = 0;
-    int32_t included = 0, index = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> wanted;
+    int32_t index = 0;
     bool logged = false;
     for (const WriteRange* r = map; r && r->start != MAP_END; r++, index++) {
         if (!row_included(index, row_kind(*r))) continue;
         if (r->start > mask || r->end < r->start) continue;
-        const uint32_t last = std::min(r->end, mask);
-        if (included >= TABLE_ROWS) {
+        if (wanted.size() >= static_cast<size_t>(TABLE_ROWS)) {
             if (!logged)
                 logerror("cheat: more than %d rows of CPU %d to search; the rest are left out\n", TABLE_ROWS, s.cpu);
             logged = true;
             continue;
         }
-        included++;
-        const uint64_t size = uint64_t{last} - r->start + 1;
-        const int64_t cost = static_cast<int64_t>(5 * size);
+        wanted.push_back({r->start, std::min(r->end, mask)});
+    }
+
+    // Buffers beyond the cap count as missing before anything is allocated;
+    // then each buffer that cannot be had.
+    bool failed = false;
+    int64_t missing = 0, total = 0;
+    for (const auto& w : wanted) {
+        const int64_t cost = 5 * static_cast<int64_t>(uint64_t{w.second} - w.first + 1);
         if (failed || total + cost > cheat_search_memory_cap) {
             missing += cost;
             failed = true;
-            continue;
+        } else {
+            total += cost;
         }
+    }
+    for (size_t i = 0; i < wanted.size() && !failed; i++) {
+        const uint64_t size = uint64_t{wanted[i].second} - wanted[i].first + 1;
         SearchRow row;
-        row.first = r->start;
-        row.last = last;
+        row.first = wanted[i].first;
+        row.last = wanted[i].second;
         row.region = 0x81 + s.cpu;
         row.size = size;
         std::unique_ptr<uint8_t[]>* buffers[] = {&row.start, &row.last_values, &row.flags, &row.backup_values,
@@ -284,8 +293,11 @@ int32_t cheat_search_tables_allocate() {
                 failed = true;
             }
         }
-        if (failed) continue;
-        total += cost;
+        if (failed) {
+            for (size_t k = i + 1; k < wanted.size(); k++)
+                missing += 5 * static_cast<int64_t>(uint64_t{wanted[k].second} - wanted[k].first + 1);
+            break;
+        }
         s.rows.push_back(std::move(row));
     }
     if (!failed) {
@@ -507,7 +519,10 @@ void cheat_search_start() {
         if (wants_value) {
             value = cheat_value_enter(0, 0, 1, 1, 1, 0, 255, "%03d  (0x%02X)", "Enter Value To Search For:", 1,
                                       fh * 9 / 2);
-            if (value == -256) break;
+            if (value == -256) {
+                s.kind = s.previous_kind;
+                break;
+            }
             if (value == -512) {
                 s.kind = s.previous_kind;
                 continue;
