@@ -28,9 +28,9 @@ namespace {
 
 using vt::KeyEvent;
 
-constexpr int VK_ENTER = 13, VK_ESC = 27, VK_HOME = 36, VK_END = 35, VK_F1 = 112, VK_F8 = 119, VK_LSHIFT = 160,
+constexpr int VK_ENTER = 13, VK_ESC = 27, VK_HOME = 36, VK_END = 35, VK_F1 = 112, VK_F8 = 119, VK_F9 = 120, VK_LSHIFT = 160,
               VK_SEMICOLON = 186, VK_F3 = 114, VK_PGUP = 33, VK_PGDN = 34,
-              VK_DELETE = 46;
+              VK_DELETE = 46, VK_INSERT = 45;
 constexpr int UP = vt::VK_UP, DOWN = vt::VK_DOWN;
 constexpr uint16_t LIVES = 0x4C10;  // a byte of the test game's RAM its program leaves alone
 
@@ -406,6 +406,51 @@ TEST_F(CheatScreens, WatchAddressKeys) {
     });
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(second, 0x0000u);
+}
+
+// Rename through the file-name prompt: the editor's overtype, insert and
+// clear; a reload makes the first database name current again.
+TEST_F(CheatScreens, FileNamePromptEditsAndReloadRestoresTheName) {
+    Script s;
+    s.tap(VK_HOME).tap(VK_ENTER).tap(VK_F9);
+    s.tap(VK_DELETE).tap('W').tap('A').tap('B').tap('C');  // "wabc"
+    s.tap(vt::VK_LEFT, 2).tap('X');                          // "waxc"
+    s.tap(vt::VK_LEFT).tap(VK_INSERT).tap(VK_ENTER);       // "wa xc"
+    const int confirmed = s.at() - 1;
+    s.tap(VK_ENTER);
+    std::string renamed;
+    const int before_reload = s.at() - 1;
+    s.tap(VK_F8);
+    const int reloaded = s.at() - 1;
+    s.tap(VK_ESC).tap(VK_ESC);
+    bool confirmation = false;
+    std::string after;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == confirmed) confirmation = screen_shows("Cheat Filename is now:") && screen_shows("wa xc");
+        if (f == before_reload) renamed = cheat_current_file;
+        if (f == reloaded) after = cheat_current_file;
+    });
+    EXPECT_TRUE(confirmation);
+    EXPECT_EQ(renamed, "wa xc");
+    EXPECT_EQ(after, "CHEAT.DAT");
+}
+
+// A help text shorter than a page stands centred, without arrows.
+TEST_F(CheatScreens, ShortHelpWithoutArrows) {
+    write_file("CHEAT.HLP", "First help line\nSecond help line\n");
+    Script s;
+    s.tap(VK_HOME).tap(DOWN, 6).tap(VK_ENTER);
+    const int shown = s.at() - 1;
+    s.tap(VK_ESC).tap(VK_ESC);
+    bool lines = false, arrows = true;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == shown) {
+            lines = screen_shows("First help line") && screen_shows("Second help line");
+            arrows = screen_shows(std::string(1, UI_GLYPH_ARROW_UP)) || screen_shows(std::string(1, UI_GLYPH_ARROW_DOWN));
+        }
+    });
+    EXPECT_TRUE(lines);
+    EXPECT_FALSE(arrows);
 }
 
 }  // namespace
