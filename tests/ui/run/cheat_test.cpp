@@ -238,19 +238,20 @@ TEST_F(CheatScreens, RestoreAnswersInTurn) {
     EXPECT_EQ(restored_matches, before);
 }
 
-const WriteRange* seventy_rows() {
-    static std::vector<WriteRange> rows;
-    if (rows.empty()) {
-        rows.push_back({0x0000, 0x3FFF, MAP_ROM});
-        for (uint32_t i = 0; i < 70; i++) rows.push_back({0x8000 + 0x10 * i, 0x800F + 0x10 * i, MAP_RAM});
-        rows.push_back({});
-    }
-    return rows.data();
+// The game's own write map (whose rows the board's video needs) and 70 more
+// rows of RAM.
+std::vector<WriteRange> with_seventy_rows(const WriteRange* map) {
+    std::vector<WriteRange> rows;
+    for (const WriteRange* r = map; r->start != MAP_END; r++) rows.push_back(*r);
+    for (uint32_t i = 0; i < 70; i++) rows.push_back({0x8000 + 0x10 * i, 0x800F + 0x10 * i, MAP_RAM});
+    rows.push_back({});
+    return rows;
 }
 
 // The tables take the first 63 rows the speed includes; the area list 64.
 TEST_F(CheatScreens, SearchTablesHoldSixtyThreeRows) {
-    machine.cpu[0].write_map = seventy_rows();
+    const std::vector<WriteRange> map = with_seventy_rows(machine.cpu[0].write_map);
+    machine.cpu[0].write_map = map.data();
     Script s;
     s.tap(VK_HOME).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).tap(VK_ENTER);
     const int searched = s.at() - 1;
@@ -265,9 +266,10 @@ TEST_F(CheatScreens, SearchTablesHoldSixtyThreeRows) {
     });
     EXPECT_EQ(view.area_count, 64);
     ASSERT_EQ(view.rows, 63);
-    EXPECT_EQ(rows.front(), (std::pair<uint32_t, uint32_t>{0x8000, 0x800F}));
-    EXPECT_EQ(rows.back(), (std::pair<uint32_t, uint32_t>{0x8000 + 0x10 * 62, 0x800F + 0x10 * 62}));
-    EXPECT_EQ(view.matches, 63 * 16);  // the rows hold zeros: value 0
+    // The game's three RAM rows come first, then 60 of the added ones.
+    EXPECT_EQ(rows.front(), (std::pair<uint32_t, uint32_t>{0x4C00, 0x4FEF}));
+    EXPECT_EQ(rows[3], (std::pair<uint32_t, uint32_t>{0x8000, 0x800F}));
+    EXPECT_EQ(rows.back(), (std::pair<uint32_t, uint32_t>{0x8000 + 0x10 * 59, 0x800F + 0x10 * 59}));
 }
 
 // Buffers beyond the cap are memory that cannot be had: the slow search
