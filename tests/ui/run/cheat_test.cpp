@@ -28,7 +28,7 @@ namespace {
 
 using vt::KeyEvent;
 
-constexpr int VK_ENTER = 13, VK_ESC = 27, VK_HOME = 36, VK_END = 35, VK_F1 = 112, VK_F8 = 119, VK_F9 = 120, VK_LSHIFT = 160,
+constexpr int VK_ENTER = 13, VK_ESC = 27, VK_HOME = 36, VK_END = 35, VK_F1 = 112, VK_F5 = 116, VK_F8 = 119, VK_F9 = 120, VK_F12 = 123, VK_LSHIFT = 160,
               VK_SEMICOLON = 186, VK_F3 = 114, VK_PGUP = 33, VK_PGDN = 34,
               VK_DELETE = 46, VK_INSERT = 45;
 constexpr int UP = vt::VK_UP, DOWN = vt::VK_DOWN;
@@ -453,6 +453,39 @@ TEST_F(CheatScreens, ShortHelpWithoutArrows) {
     });
     EXPECT_TRUE(lines);
     EXPECT_FALSE(arrows);
+}
+
+// Comments, watch lines and cheats on the list's Enable/Disable key, the
+// info key, and Toggle Cheat in game (nothing while no cheat is active).
+TEST_F(CheatScreens, ListLinesOfEachKindAndToggleCheatInGame) {
+    write_file("CHEAT.DAT", "uip:0:4C20:00:999:A note\nuip:0:4C21:00:998:Watch it\nuip:0:4C22:05:000:Five\n");
+    Script s;
+    s.tap(VK_F5);
+    const int empty_toggle = s.at() - 1;
+    s.tap(VK_HOME).tap(VK_ENTER).tap(VK_ENTER);
+    const int comment = s.at() - 1;
+    s.tap(DOWN).tap(VK_ENTER);
+    const int watch = s.at() - 1;
+    s.tap(DOWN).tap(VK_ENTER).tap(VK_F12);
+    const int info = s.at() - 1;
+    s.tap(VK_ESC).tap(VK_ESC).idle(4).tap(VK_F5);
+    const int off = s.at() - 1;
+    s.tap(VK_F5);
+    const int on = s.at() - 1;
+    std::vector<std::string> messages;
+    bool info_line = false;
+    int32_t watch_display = -1;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == empty_toggle) messages.push_back(ui_message_frames_left() ? ui_message_text() : "");
+        if (f == comment || f == watch || f == off || f == on) messages.push_back(ui_message_text());
+        if (f == watch) watch_display = cheat_watch_display;
+        if (f == info) info_line = screen_shows("4C22 = 05 [Type 0]");
+        if (f == off || f == on) messages.back() += cheats_on ? " (1)" : " (0)";
+    });
+    EXPECT_EQ(messages, (std::vector<std::string>{"", "Comment NOT Activated", "4C21 Added as Watch 1",
+                                                  "Cheats Off (0)", "Cheats On (1)"}));
+    EXPECT_EQ(watch_display, 1);
+    EXPECT_TRUE(info_line);
 }
 
 }  // namespace
