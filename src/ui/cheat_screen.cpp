@@ -55,6 +55,8 @@ InputCode next_press(bool repeat) {
             }
         }
         const InputCode c = input_code_scan_new_press();
+        // Shift only changes what other keys do.
+        if (c == KEYCODE_LSHIFT || c == KEYCODE_RSHIFT) continue;
         if (c != KEY_SEQ_END) {
             repeat_key = repeat ? c : KEY_SEQ_END;
             repeat_frames = 0;

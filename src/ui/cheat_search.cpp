@@ -365,6 +365,7 @@ void cheat_memory_area_menu() {
     const int32_t page = std::max(1, uh / fh - 10);
     int32_t start = 0, line = 0;
     char lines[AREA_ROWS][32];
+    std::string info;
     for (;;) {
         cheat_screen_clear();
         cheat_text_at(0, 0, 0, "<F6>: All on  <F7>: All off");
@@ -372,8 +373,11 @@ void cheat_memory_area_menu() {
         cheat_text_at(0, 0, 2 * fh, "<ENTER>: Enable/Disable");
         cheat_text_at(0, 0, 4 * fh, "Select Memory Areas to Scan");
         cheat_text_at(0, 0, 5 * fh, "for CPU %d (%d Total)", s.cpu, s.area_count);
+        if (!info.empty()) cheat_text_at(0, 0, uh - 2 * fh, "%s", info.c_str());
+        info.clear();
         if (s.area_count == 0) {
-            if (cheat_key_wait() != KEYCODE_F12) break;
+            const InputCode key = cheat_key_wait();
+            if (key == KEYCODE_ESC || key == KEYCODE_TAB) break;
             continue;
         }
         std::vector<UiTextItem> items;
@@ -397,9 +401,7 @@ void cheat_memory_area_menu() {
             continue;
         }
         if (key == KEYCODE_F12) {
-            cheat_text_line_clear(uh - 2 * fh);
-            cheat_text_at(0, 0, uh - 2 * fh, "%s : %s", lines[current], area_kind_name(s.areas[current].kind));
-            cheat_key_wait();
+            info = std::string(lines[current]) + " : " + area_kind_name(s.areas[current].kind);
             continue;
         }
         // Up and Down wrapped inside the page: at its ends the list goes on

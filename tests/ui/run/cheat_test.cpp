@@ -488,4 +488,58 @@ TEST_F(CheatScreens, ListLinesOfEachKindAndToggleCheatInGame) {
     EXPECT_TRUE(info_line);
 }
 
+// Under the manual speed with no area enabled a search opens the area
+// screen first; leaving it with none enabled warns, and nothing is searched.
+TEST_F(CheatScreens, ManualSpeedWithoutAreas) {
+    cheat_search_speed = 3;
+    Script s;
+    s.tap(VK_HOME).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).tap(VK_F12);
+    const int areas = s.at() - 1;
+    s.tap(VK_ESC);
+    const int warned = s.at() - 1;
+    s.tap(VK_ENTER).tap(VK_ENTER);
+    const int searched = s.at() - 1;
+    s.tap(VK_ENTER).tap(VK_ESC);
+    bool area_screen = false, warning = false, none = false;
+    CheatSearchView view{};
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == areas)
+            area_screen = screen_shows("Select Memory Areas to Scan") && screen_shows("0000 -> 3FFF : ROM");
+        if (f == warned) warning = screen_shows("WARNING !") && screen_shows("No Memory Area Selected !");
+        if (f == searched) {
+            none = screen_shows("No Matches Found");
+            view = cheat_search_view();
+        }
+    });
+    EXPECT_TRUE(area_screen);
+    EXPECT_TRUE(warning);
+    EXPECT_TRUE(none);
+    EXPECT_EQ(view.rows, 0);
+}
+
+// Shift + F5 adds from a file (one that does not exist changes nothing);
+// F5 loads one in place of the lists (one that does not exist empties them).
+TEST_F(CheatScreens, AddFromFileAndLoad) {
+    write_file("CHEAT.DAT", "uip:0:4C22:05:000:Five\n");
+    Script s;
+    s.tap(VK_HOME).tap(VK_ENTER).tap(VK_ENTER);  // the cheat, switched on
+    s.hold(VK_LSHIFT).tap(VK_F5).release(VK_LSHIFT);
+    s.tap(VK_DELETE).tap('N').tap('O').tap(VK_ENTER);
+    const int added = s.at() - 1;
+    s.tap(VK_F5).tap(VK_DELETE).tap('N').tap('O').tap(VK_ENTER).tap(VK_ENTER);
+    const int loaded = s.at() - 1;
+    s.tap(VK_ESC).tap(VK_ESC);
+    std::vector<int32_t> counts;
+    std::string file;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == added || f == loaded) {
+            counts.push_back(cheat_list_count);
+            counts.push_back(cheat_active_count);
+        }
+        if (f == loaded) file = cheat_current_file;
+    });
+    EXPECT_EQ(counts, (std::vector<int32_t>{1, 1, 0, 0}));
+    EXPECT_EQ(file, "no");
+}
+
 }  // namespace
