@@ -126,7 +126,7 @@ void cheat_active_list_show(int32_t y) {
     }
     for (int32_t i = 0; i < cheat_active_count; i++, y += fh) {
         if (y > m().uh - 3 * fh) {
-            cheat_text_at(0, 0, y - fh < 0 ? 0 : y, "%c", UI_GLYPH_ARROW_DOWN);
+            cheat_text_at(0, 0, y, "%c", UI_GLYPH_ARROW_DOWN);
             return;
         }
         cheat_text_at(0, 0, y, "%-30s", cheat_active[i].name);

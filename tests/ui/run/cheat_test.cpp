@@ -28,9 +28,9 @@ namespace {
 
 using vt::KeyEvent;
 
-constexpr int VK_ENTER = 13, VK_ESC = 27, VK_HOME = 36, VK_END = 35, VK_F1 = 112, VK_F5 = 116, VK_F8 = 119, VK_F9 = 120, VK_F12 = 123, VK_LSHIFT = 160,
+constexpr int VK_ENTER = 13, VK_ESC = 27, VK_HOME = 36, VK_END = 35, VK_F1 = 112, VK_F5 = 116, VK_F6 = 117, VK_F8 = 119, VK_F9 = 120, VK_F12 = 123, VK_LSHIFT = 160,
               VK_SEMICOLON = 186, VK_F3 = 114, VK_PGUP = 33, VK_PGDN = 34,
-              VK_DELETE = 46, VK_INSERT = 45;
+              VK_DELETE = 46, VK_INSERT = 45, VK_BACK = 8;
 constexpr int UP = vt::VK_UP, DOWN = vt::VK_DOWN;
 constexpr uint16_t LIVES = 0x4C10;  // a byte of the test game's RAM its program leaves alone
 
@@ -540,6 +540,71 @@ TEST_F(CheatScreens, AddFromFileAndLoad) {
     });
     EXPECT_EQ(counts, (std::vector<int32_t>{1, 1, 0, 0}));
     EXPECT_EQ(file, "no");
+}
+
+// Search results beyond a page: scrolling, and every match added to the
+// watches and to the list until each is full.
+TEST_F(CheatScreens, ResultsPagesAndAddingAll) {
+    Script s;
+    s.tap(VK_HOME).tap(DOWN).tap(VK_ENTER).tap(VK_ENTER).tap(VK_ENTER);  // lives 0: the zero bytes
+    s.tap(VK_ENTER).tap(VK_ESC).idle(4).tap(VK_END).tap(VK_ENTER);         // continue with 0
+    const int first_page = s.at() - 1;
+    s.tap(VK_PGDN);
+    const int second_page = s.at() - 1;
+    s.tap(VK_F8);
+    const int watched = s.at() - 1;
+    s.tap(VK_F6);
+    const int listed = s.at() - 1;
+    s.tap(VK_ESC);
+    bool scroll = false, home = false, watches = false, list = false;
+    int32_t free_watch = -1, count = -1;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == first_page)
+            scroll = screen_shows("Here Are some Matches:") && screen_shows("<PAGE DOWN>: Scroll") &&
+                     !screen_shows("<HOME>: First page");
+        if (f == second_page) home = screen_shows("<HOME>: First page");
+        if (f == watched) {
+            watches = screen_shows("20 Added as Watches") && !screen_shows("<F2>/<F8>: Add One/All To Watches");
+            free_watch = cheat_watch_find_free();
+        }
+        if (f == listed) {
+            list = screen_shows("200 Added to List") && screen_shows("(Cheat List Is Full.)");
+            count = cheat_list_count;
+        }
+    });
+    EXPECT_TRUE(scroll);
+    EXPECT_TRUE(home);
+    EXPECT_TRUE(watches);
+    EXPECT_EQ(free_watch, 0);
+    EXPECT_TRUE(list);
+    EXPECT_EQ(count, 200);
+}
+
+// The edit screen's rows: a digit key, a step and a typed address; the value
+// row of a type 61 cheat holds its maximum; the type steps on.
+TEST_F(CheatScreens, EditScreenRows) {
+    write_file("CHEAT.DAT", "uip:0:4C20:20:061:Level\n");
+    Script s;
+    s.tap(VK_HOME).tap(VK_ENTER).tap(VK_F3);
+    const int opened = s.at() - 1;
+    s.tap(DOWN, 2).tap(vt::VK_START1).tap(vt::VK_RIGHT);  // 5C21
+    s.tap(VK_F3).tap(VK_BACK).tap('F').tap(VK_ENTER);     // 5C2F
+    s.tap(DOWN).tap(vt::VK_RIGHT).tap(VK_END);             // 33, then + 128
+    s.tap(DOWN).tap(vt::VK_RIGHT).tap(VK_ESC);            // type 62
+    const int left = s.at() - 1;
+    s.tap(VK_ESC).tap(VK_ESC);
+    bool value_row = false;
+    CheatEntry e{};
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == opened) value_row = screen_shows("Value:    032  (0x20)");
+        if (f == left) e = cheat_list[0];
+    });
+    EXPECT_TRUE(value_row);
+    EXPECT_EQ(e.address, 0x5C2Fu);
+    EXPECT_EQ(e.type, 62);
+    EXPECT_EQ(e.maximum, 33 + 128);
+    EXPECT_EQ(e.value, 0);
+    EXPECT_EQ(e.minimum, 1);
 }
 
 }  // namespace
