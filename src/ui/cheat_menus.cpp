@@ -228,7 +228,7 @@ int32_t cheat_filename_prompt(int32_t mode, int32_t confirm, char* text, size_t 
 
 void cheat_list_menu() {
     const int32_t fh = m().fh, uh = m().uh, uw = m().uw, fw = m().fw;
-    const int32_t page = std::max(1, uh / fh - 12);
+    const int32_t page = std::clamp(uh / fh - 12, 1, 64);
     const int32_t message_y = uh - 2 * fh;
     int32_t index = std::clamp(remembered_list_index, 0, std::max(0, cheat_list_count - 1));
     int32_t start = page * (index / page), line = index - start;
@@ -255,7 +255,7 @@ void cheat_list_menu() {
         const int32_t x = uw < 35 * fw ? 0 : uw / 2 - 16 * fw;
         char texts[64][40];
         std::vector<UiTextItem> items;
-        for (int32_t i = 0; i < shown && i < 64; i++) {
+        for (int32_t i = 0; i < shown; i++) {
             cheat_list_line_text(start + i, texts[i], sizeof texts[i]);
             items.push_back(UiTextItem{texts[i], 0, x, 9 * fh + i * fh});
         }

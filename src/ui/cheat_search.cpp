@@ -605,6 +605,13 @@ void view_results() {
             shown.push_back({r, o});
             return true;
         });
+        if (shown.empty()) {  // nothing from this position on: back to the first page
+            if (first_page) break;
+            page_row = 0;
+            page_offset = 0;
+            first_page = true;
+            continue;
+        }
         std::vector<std::string> texts(shown.size());
         std::vector<UiTextItem> items;
         for (size_t i = 0; i < shown.size(); i++) {
