@@ -4,6 +4,7 @@
 // screen and the game's memory.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ceshell/fileio.h"
 #include "ceshell/launch.h"
 #include "core/cpuexec.h"
 #include "core/errorlog.h"
@@ -605,6 +607,33 @@ TEST_F(CheatScreens, EditScreenRows) {
     EXPECT_EQ(e.maximum, 33 + 128);
     EXPECT_EQ(e.value, 0);
     EXPECT_EQ(e.minimum, 1);
+}
+
+// A save the disk refuses keeps the old file, says NOT and joins the
+// failed saves.
+TEST_F(CheatScreens, RefusedSaveSaysNot) {
+    write_file("CHEAT.DAT", "uip:0:4C22:05:000:Five\n");
+    Script s;
+    s.tap(VK_HOME).tap(VK_ENTER).tap(VK_F1);
+    const int saved = s.at() - 1;
+    s.tap(VK_ESC).tap(VK_ESC);
+    bool message = false;
+    size_t failures = 0;
+    run_script(s, s.at() + 4, [&](int f, bool) {
+        if (f == 1) {
+            file_save_failures_clear();
+            file_write_fault_set(EROFS, -1);
+        }
+        if (f == saved) {
+            message = screen_shows("Cheat NOT Saved to File CHEAT.DAT");
+            failures = file_save_failures().size();
+            file_write_fault_set(0, 0);
+        }
+    });
+    file_write_fault_set(0, 0);
+    EXPECT_TRUE(message);
+    EXPECT_EQ(failures, 1u);
+    EXPECT_EQ(read_file("CHEAT.DAT"), "uip:0:4C22:05:000:Five\n");
 }
 
 }  // namespace
