@@ -1156,6 +1156,10 @@ extern const GameEntry driver_astdelux;
 extern const GameEntry driver_astdelu1;
 extern const GameEntry driver_llander;
 extern const GameEntry driver_llander1;
+extern const GameEntry driver_bwidow;
+extern const GameEntry driver_gravitar;
+extern const GameEntry driver_gravitr2;
+extern const GameEntry driver_spacduel;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2314,5 +2318,9 @@ const GameEntry* const program_game_list[] = {
     &driver_astdelu1,
     &driver_llander,
     &driver_llander1,
+    &driver_bwidow,
+    &driver_gravitar,
+    &driver_gravitr2,
+    &driver_spacduel,
     nullptr,
 };

@@ -17,6 +17,7 @@
 #include <zlib.h>
 
 #include "boardlogic/asteroid.h"
+#include "boardlogic/bwidow.h"
 #include "boardlogic/earom.h"
 #include "boardsound/asteroid.h"
 #include "boardsound/llander.h"
@@ -34,6 +35,7 @@ inline void reset_board_state() {
     asteroid_sound_reset_for_tests();
     llander_sound_reset_for_tests();
     llander_panel_reset_for_tests();
+    bwidow_board_reset_for_tests();
 }
 
 // The engine's current list, one entry a line.
