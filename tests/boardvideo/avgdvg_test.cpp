@@ -11,6 +11,7 @@
 #include "core/errorlog.h"
 #include "core/romload.h"
 #include "core/timer.h"
+#include "drivers/atarivec/vector_fixture.h"
 #include "video/layers/layers_fixture.h"
 #include "video/vector.h"
 
@@ -318,6 +319,43 @@ TEST_F(Avgdvg, PalettesAndColourRam) {
     EXPECT_EQ(avgdvg_colorram(2), 0);
     quantum_colorram_w(2 * 5 + 1, 0x03);
     EXPECT_EQ(avgdvg_colorram(5), 1);
+}
+
+TEST_F(Avgdvg, OverlayPalettesWithAndWithoutTheirPictures) {
+    core_options.artwork_enabled = 1;
+    const std::vector<uint8_t> png =
+        vec::make_png(40, 30, {{255, 0, 0}, {0, 0, 255}}, [](int x, int) { return x < 20 ? 0 : 1; });
+    struct Case {
+        int type;
+        const char* game;
+        const char* file;
+        int first_pen;
+    };
+    for (const Case c : {Case{6, "astdelux", "astdelux.png", 32}, Case{3, "bzone", "bzone.png", 48}}) {
+        for (bool with : {false, true}) {
+            SCOPED_TRACE(std::string(c.game) + (with ? " with" : " without"));
+            vec::ArtworkRoot root(c.game, with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{{c.file, png}}
+                                               : std::vector<std::pair<std::string, std::vector<uint8_t>>>{});
+            game.name = c.game;
+            uint8_t pal[768] = {};
+            avgdvg_palette_setup(c.type, pal);
+            ASSERT_EQ(avgdvg_overlay() != nullptr, with);
+            const uint8_t* first = pal + 3 * c.first_pen;
+            EXPECT_EQ(first[0], with ? 255 : 0) << "the picture's red from its first pen";
+            EXPECT_EQ(first[5], with ? 255 : (c.type == 6 ? 50 : 0)) << "its blue next";
+            if (c.type == 6) {
+                EXPECT_EQ(avgdvg_colorram(1), 3);
+                EXPECT_EQ(pal[3 * 24], with ? 80 : 0) << "red of pens 24-31 with the picture";
+                EXPECT_EQ(pal[3 * 136 + 1], with ? 0 : 254) << "the plain ramp without";
+            }
+            if (with) {
+                ASSERT_EQ(c.type == 6 ? avgdvg_video_start_dvg() : avgdvg_video_start_bzone(), 0);
+                avgdvg_video_stop_dvg();
+                EXPECT_EQ(avgdvg_overlay(), nullptr) << "released at stop";
+            }
+        }
+    }
+    game.name = nullptr;
 }
 
 }  // namespace
