@@ -69,7 +69,10 @@ bool memory_area_of(const uint8_t* p, const uint8_t** lo, const uint8_t** hi) {
             return true;
         }
     }
+    // Blocks the core allocated for ranges beyond a region, of the CPUs this
+    // machine has.
     for (int cpu = 0; cpu < MAX_CPU; cpu++) {
+        if (!Machine->drv || Machine->drv->cpu[cpu].cpu_type == 0) break;
         for (uint32_t a = 0; a < 0x10000; a += 0x100) {
             uint32_t first = 0, last = 0;
             const uint8_t* base = cpu_address_memory_area(cpu, a, &first, &last);
