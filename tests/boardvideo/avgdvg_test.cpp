@@ -164,7 +164,7 @@ TEST_F(Avgdvg, ListsThatRunAwayEndWithOneLogLine) {
     };
     const Case cases[] = {
         {"dvg jmpl to itself", true, {{0, 0xE000}}, "without halt"},
-        {"dvg ninth call", true, {{0, 0xC000}}, "stack overflow"},
+        {"dvg eighth nested call", true, {{0, 0xC000}}, "stack overflow"},
         {"dvg return without call", true, {{0, 0xD000}}, "stack underflow"},
         {"avg return without call", false, {{0, 0xC000}, {1, 0x2000}}, "stack underflow"},
         {"avg endless calls", false, {{0, 0x8000}, {1, 0xA001}}, "stack overflow"},

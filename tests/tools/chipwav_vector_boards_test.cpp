@@ -51,4 +51,30 @@ TEST(ChipwavVectorBoards, DeluxeThrustMakesNoiseAndTheLanderToneIs3kHz) {
     EXPECT_NEAR(crossings_per_second(tone, 4410, tone.size(), 44100) / 2, 3000.0, 30.0);
 }
 
+// Where the frame's samples stood after each Lunar Lander register write.
+std::vector<int32_t> positions_after_writes;
+
+void recording_port(int32_t a, int32_t data) {
+    chipwav::discrete_port(a, data);
+    if (a == 1) positions_after_writes.push_back(llander_sample_position());
+}
+
+TEST(ChipwavVectorBoards, LanderWriteCatchesUpOnlyWhenTenSamplesAreDue) {
+    positions_after_writes.clear();
+    // 735 samples a frame at 44,100 Hz: writes at 220 samples, 5 samples
+    // later, then at 441.
+    const double t = 220.0 / 44100.0;
+    chipwav::Case c{"llander-catch-up", "", {SOUND_CUSTOM, &llander_custom_interface}, recording_port,
+                    {{t, 0, 9}, {t, 1, 0x10}, {t + 5.0 / 44100.0, 1, 0x20}, {441.0 / 44100.0, 1, 0x30}}, 1.0 / 60.0};
+    c.begin = chipwav::discrete_begin;
+    std::string error;
+    const std::vector<int16_t> pcm = chipwav::render(c, 44100, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(pcm.size(), 735u);
+    ASSERT_EQ(positions_after_writes.size(), 3u);
+    EXPECT_NEAR(positions_after_writes[0], 220, 1);
+    EXPECT_EQ(positions_after_writes[1], positions_after_writes[0]) << "fewer than ten samples due: none made";
+    EXPECT_NEAR(positions_after_writes[2], 441, 1);
+}
+
 }  // namespace
