@@ -185,6 +185,27 @@ TEST_F(Avgdvg, ListsThatRunAwayEndWithOneLogLine) {
     }
 }
 
+TEST_F(Avgdvg, SevenNestedCallsRunAndTheEighthEndsTheList) {
+    for (bool dvg : {true, false}) {
+        for (int calls : {7, 8}) {
+            SCOPED_TRACE(std::string(dvg ? "dvg " : "avg ") + std::to_string(calls));
+            avgdvg_video_stop_avg();
+            ASSERT_EQ(dvg ? avgdvg_video_start_dvg() : avgdvg_video_start_avg(), 0);
+            // Word 0 a centring (the analog list may not start with zeros),
+            // then each call to the next word, then a vector and halt.
+            int at = 0;
+            words(at++, {dvg ? 0xF000 : 0x8000});
+            for (int i = 0; i < calls; i++, at++) words(at, {(dvg ? 0xC000 : 0xA000) | (at + 1)});
+            words(at, {dvg ? 0xF0F1 : 0x4011, dvg ? 0xB000 : 0x2000});
+            errorlog_clear_captured();
+            go();
+            EXPECT_EQ(log_lines_with("stack overflow"), calls == 8 ? 1 : 0);
+            EXPECT_EQ(list().size(), calls == 8 ? 1u : 2u) << "the vector after the calls";
+            avgdvg_clear_busy(0);
+        }
+    }
+}
+
 TEST_F(Avgdvg, AWordOutsideTheCpuMemoryEndsTheList) {
     // Vector RAM at the region's last 8 KB: bank 1 lies past the region.
     vectorram = mem + 0xE000;
