@@ -202,6 +202,30 @@ TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
     }
 }
 
+TEST_F(AsteroidBoard, DeluxeDrawsOverItsPictureWhenPresent) {
+    const std::vector<uint8_t> png =
+        vec::make_png(40, 30, {{0, 0, 0}, {0, 0, 120}}, [](int x, int) { return x < 20 ? 1 : 0; });
+    for (bool with : {false, true}) {
+        SCOPED_TRACE(with);
+        vec::reset_board_state();
+        vec::ArtworkRoot root("astdelux", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
+                                                     {"astdelux.png", png}}
+                                               : std::vector<std::pair<std::string, std::vector<uint8_t>>>{});
+        RunOptions o;
+        o.frames = 3;
+        o.capture_memory = false;
+        o.root = root.dir;
+        bool overlay = false;
+        o.on_frame = [&] { overlay = avgdvg_overlay() != nullptr; };
+        const RunResult r = vt::run_game("astdelux", vt::atari_vector_default_images("astdelux"), o);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(overlay, with);
+        // The picture's left half blue behind the vectors; black without it.
+        EXPECT_EQ((r.rgb(r.width / 8, r.height - 10) & 0xFF) > 0x40, with);
+        EXPECT_EQ(r.rgb(r.width - 10, r.height - 10) & 0xFFFFFF, 0u);
+    }
+}
+
 TEST_F(AsteroidBoard, SoundsReachThePcm) {
     // Asteroids: the thump at 0x10 toggles 111 times a second.
     vt::M6502BoardScene s = vt::atari_vector_scene("asteroid");
