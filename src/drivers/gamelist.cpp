@@ -1148,6 +1148,7 @@ extern const GameEntry driver_finalizb;
 extern const GameEntry driver_ironhors;
 extern const GameEntry driver_dairesya;
 extern const GameEntry driver_farwest;
+extern const GameEntry driver_ddribble;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2296,6 +2297,7 @@ const GameEntry* const program_game_list[] = {
     &driver_ironhors,
     &driver_dairesya,
     &driver_farwest,
+    &driver_ddribble,
     // Exterminator
     &driver_exterm,
     nullptr,
