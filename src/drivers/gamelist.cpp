@@ -1148,6 +1148,7 @@ extern const GameEntry driver_finalizb;
 extern const GameEntry driver_ironhors;
 extern const GameEntry driver_dairesya;
 extern const GameEntry driver_farwest;
+extern const GameEntry driver_ddribble;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2308,6 +2309,7 @@ const GameEntry* const program_game_list[] = {
     &driver_ironhors,
     &driver_dairesya,
     &driver_farwest,
+    &driver_ddribble,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I
