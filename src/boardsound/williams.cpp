@@ -518,7 +518,7 @@ const ReadRange williams_narc_master_readmem[] = {
 const WriteRange williams_narc_master_writemem[] = {
     {0x0000, 0x1FFF, MAP_RAM},
     {0x2000, 0x2001, williams_ym2151_w},
-    {0x2800, 0x2800, MAP_NOP},
+    {0x2800, 0x2800, write_sound_latch3_w},  // the talkback the main board reads
     {0x2C00, 0x2C00, williams_narc_slave_command_w},
     {0x3000, 0x3000, williams_dac0_w},
     {0x3800, 0x3800, williams_narc_master_bank_w},

@@ -438,6 +438,16 @@ HostFile* host_file_open(const char* game, const char* filename, int32_t filetyp
     return found ? install(std::move(h)) : nullptr;
 }
 
+const char* host_program_folder() { return device_program_folder(); }
+
+int32_t host_file_host_path(const char* device_path, char* host_path, int32_t size) {
+    if (!device_path || !*device_path || !host_path || size <= 0) return 0;
+    const std::string host = device_fs_host_path(device_path);
+    if (host.empty() || host.size() + 1 > static_cast<size_t>(size)) return 0;
+    std::memcpy(host_path, host.c_str(), host.size() + 1);
+    return 1;
+}
+
 HostFile* host_file_open_path(const char* device_path, int32_t write) {
     if (!device_path || !*device_path) return nullptr;
     std::string host = device_fs_host_path(device_path);

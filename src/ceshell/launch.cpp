@@ -6,6 +6,8 @@
 #include "core/machine.h"
 #include "device/device.h"
 
+int32_t launch_cheats_enabled = 0;
+
 namespace {
 
 constexpr int32_t SOUND_SAMPLE_RATE = 11025;
@@ -54,7 +56,7 @@ void launch_prepare(int32_t game_index, const MenuOptions& options) {
 
     CoreOptions& core = core_options;
     core.error_log = 0;
-    core.cheats_enabled = 0;
+    core.cheats_enabled = launch_cheats_enabled;
     core.no_rom_prompt = 1;
     core.sample_rate = rate;
     core.samples_enabled = 0;

@@ -13,3 +13,7 @@ int32_t LaunchGame(int32_t game_index, const MenuOptions& options);
 // machine's sample rate, a vector game's screen size); what LaunchGame does
 // before it hands the game to the core.
 void launch_prepare(int32_t game_index, const MenuOptions& options);
+
+// Test seam: the value the launcher gives core_options.cheats_enabled (0 in
+// the program, which never starts the cheat engine).
+extern int32_t launch_cheats_enabled;

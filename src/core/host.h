@@ -110,6 +110,11 @@ int32_t host_rom_progress(const char* name, int32_t current, int32_t total);
 // (written whole) for writing; the high-score description lives at a fixed
 // device path outside the per-game folders.
 HostFile* host_file_open_path(const char* device_path, int32_t write);
+// The cheat files: the device path of the program's own folder (with its
+// trailing "\"), and the host path behind a device path for readers that open
+// a file themselves (zlib); 0 when the path is refused or does not fit.
+const char* host_program_folder();
+int32_t host_file_host_path(const char* device_path, char* host_path, int32_t size);
 
 // The high-resolution counter (frame pacing only).
 int64_t host_counter_read();

@@ -1148,6 +1148,19 @@ extern const GameEntry driver_finalizb;
 extern const GameEntry driver_ironhors;
 extern const GameEntry driver_dairesya;
 extern const GameEntry driver_farwest;
+extern const GameEntry driver_ddribble;
+// Atari vector boards I
+extern const GameEntry driver_asteroid;
+extern const GameEntry driver_asteroi1;
+extern const GameEntry driver_asteroib;
+extern const GameEntry driver_astdelux;
+extern const GameEntry driver_astdelu1;
+extern const GameEntry driver_llander;
+extern const GameEntry driver_llander1;
+extern const GameEntry driver_bwidow;
+extern const GameEntry driver_gravitar;
+extern const GameEntry driver_gravitr2;
+extern const GameEntry driver_spacduel;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2296,7 +2309,20 @@ const GameEntry* const program_game_list[] = {
     &driver_ironhors,
     &driver_dairesya,
     &driver_farwest,
+    &driver_ddribble,
     // Exterminator
     &driver_exterm,
+    // Atari vector boards I
+    &driver_asteroid,
+    &driver_asteroi1,
+    &driver_asteroib,
+    &driver_astdelux,
+    &driver_astdelu1,
+    &driver_llander,
+    &driver_llander1,
+    &driver_bwidow,
+    &driver_gravitar,
+    &driver_gravitr2,
+    &driver_spacduel,
     nullptr,
 };

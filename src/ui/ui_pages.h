@@ -26,8 +26,8 @@ void ui_sliders_reset();
 // system entry ("neogeo").
 int32_t ui_game_is_neogeo();
 
-// The cheat engine's modal main menu.
-void cheat_menu_run();
+// The cheat engine's modal main menu: 1 when left with Escape or Tab.
+int32_t cheat_menu_run();
 
 // Slider routines: delta -1, 0 or +1, and the slider's argument (a mixer
 // channel, a CPU number or 0). Each applies the change and draws the panel.

@@ -359,6 +359,8 @@ void vector_set_gamma(float g) {
 float vector_get_gamma() { return gamma_value; }
 void vector_set_intensity_correction(float value) { intensity_correction = value; }
 float vector_get_intensity_correction() { return intensity_correction; }
+// The translucency option as the engine copied it at its start.
+int vector_get_translucency() { return translucency; }
 
 void vector_start_new_list() {
     if (!new_list) return;

@@ -44,6 +44,7 @@ void vector_set_gamma(float gamma);
 float vector_get_gamma();
 void vector_set_intensity_correction(float value);
 float vector_get_intensity_correction();
+int vector_get_translucency();
 
 // Internal (exposed for the tests): the colour nearest to an RGB value, the
 // current list, and the pixels drawn since the last erase.

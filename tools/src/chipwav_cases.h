@@ -285,6 +285,7 @@ inline std::vector<Case> fm_cases() {
 #include "chipwav_tones.h"
 #include "chipwav_opn.h"
 #include "chipwav_williams.h"
+#include "chipwav_vector_boards.h"
 
 namespace chipwav {
 
@@ -295,6 +296,7 @@ inline std::vector<Case> all_cases() {
     for (Case& c : tone_cases()) cases.push_back(std::move(c));
     for (Case& c : opn_speech_cases()) cases.push_back(std::move(c));
     for (Case& c : williams_cases()) cases.push_back(std::move(c));
+    for (Case& c : vector_board_cases()) cases.push_back(std::move(c));
     return cases;
 }
 

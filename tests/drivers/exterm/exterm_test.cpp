@@ -1,7 +1,8 @@
 // Exterminator's board on synthetic master programs: the background's two
 // colour forms, the palette's colour-255 rule, the foreground written
 // through the slave's host port (buffers, the hidden top lines), the slave's
-// release, the disabled display, and the input list.
+// release, the disabled display, the 8-bit display's pens, the four idle-loop
+// handlers, and the input list.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -81,6 +82,39 @@ TEST(Exterm, StartsAndDrawsBothLayers) {
     EXPECT_EQ(r.rgb(44, 100), 0u);
     EXPECT_EQ(r.rgb(50, 100), 0u);             // buffer 1 is not shown
     EXPECT_EQ(r.rgb(20, 30), rgb(0x7C00));     // the background, not the foreground
+}
+
+// On an 8-bit display (the game asks for 16) the pens come from the 3-3-2
+// cube: palette, direct and foreground colours alike take the pen of their
+// colour's top bits.
+TEST(Exterm, EightBitDisplayUsesTheSmallCube) {
+    exterm_reset_board_state();
+    vt::Tms34010Emitter e = program_start();
+    vt::exterm_store(e, 0x30000E, 0x7FFF);     // colour 7 white
+    vt::exterm_store(e, bg(10, 50), 0x8001);  // palette colour 1
+    vt::exterm_store(e, bg(11, 50), 0x03E0);  // direct colour
+    vt::exterm_store(e, bg(12, 50), 0x8007);
+    vt::exterm_store(e, bg(13, 50), 0x4210);  // direct mid grey
+    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0705});
+    vt::exterm_start_slave(e);
+    e.label("end");
+    e.jrs(vt::CC_UC, "end");
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.sound = false;
+    ro.color_depth = 8;
+    const vt::RunResult r = vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    ASSERT_EQ(r.depth, 8);
+    const struct {
+        int x, y;
+        uint16_t colour;
+    } cases[] = {{10, 50, 0x7C00}, {11, 50, 0x03E0}, {12, 50, 0x7FFF}, {13, 50, 0x4210}, {40, 100, 0x001F},
+                 {41, 100, 0x7FFF}};
+    for (const auto& c : cases) {
+        const uint32_t r5 = (c.colour >> 10) & 31, g5 = (c.colour >> 5) & 31, b5 = c.colour & 31;
+        EXPECT_EQ(r.pen(c.x, c.y), (r5 >> 2) << 5 | (g5 >> 2) << 2 | (b5 >> 3)) << c.x << "," << c.y;
+    }
 }
 
 // Slave DPYSTRT bit 11 picks foreground buffer 1.
@@ -291,6 +325,123 @@ TEST(Exterm, SlaveRunsOnlyOnceReleased) {
         const vt::RunResult r = vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(r.word(1, 0x1FF10000), release ? 0x5A5A : 0x0000) << release;
+    }
+}
+
+// The four idle-loop handlers: each CPU loops over its idle access, then a
+// count in its RAM. At the idle PC with the idle value the CPU sleeps until
+// an interrupt (none comes here), so the count stops at once; at another PC,
+// or with another value, the access only reads or stores as memory would.
+struct IdleCase {
+    const char* what;
+    bool at_idle_pc;     // every CPU's loop placed at its idle PC
+    uint16_t master_word;  // 0x19001C
+    uint8_t dac_byte;      // DAC CPU byte 0x07
+    uint8_t ym[6];         // YM2151 CPU bytes 0x2B6, 0xBB, 0xBC, 0x92, 0x93, 0x04
+    bool master_sleeps, slave_sleeps, dac_sleeps, ym_sleeps;
+};
+
+constexpr uint16_t YM_BYTES[6] = {0x02B6, 0x00BB, 0x00BC, 0x0092, 0x0093, 0x0004};
+
+// A 6502 program: the setup stores, then the loop at `loop`: LDA idle byte,
+// STA $20, a 16-bit count at $10-$11, JMP back.
+void put_6502(std::vector<uint8_t>& rom, std::vector<std::pair<uint16_t, uint8_t>> stores, uint16_t idle,
+              uint16_t loop) {
+    std::vector<uint8_t> setup;
+    for (auto [at, v] : stores) setup.insert(setup.end(), {0xA9, v, 0x8D, uint8_t(at), uint8_t(at >> 8)});
+    setup.insert(setup.end(), {0x4C, uint8_t(loop), uint8_t(loop >> 8)});
+    std::copy(setup.begin(), setup.end(), rom.begin() + 0x8000);
+    const uint8_t body[] = {0xAD, uint8_t(idle), uint8_t(idle >> 8), 0x85, 0x20, 0xE6, 0x10, 0xD0, 0x02, 0xE6, 0x11,
+                            0x4C, uint8_t(loop), uint8_t(loop >> 8)};
+    std::copy(std::begin(body), std::end(body), rom.begin() + loop);
+    rom[0xFFFC] = 0x00, rom[0xFFFD] = 0x80;
+}
+
+// The TMS34010 loop at `loop`: the idle access, then a 16-bit count at
+// byte `count`, JAUC back. `idle` is MOVE @0x19001C,A1 / MOVE A1,@copy or
+// MOVE A0,@0x1FFFFF72.
+vt::Tms34010Emitter tms_loop(uint32_t loop, bool master, uint32_t count) {
+    vt::Tms34010Emitter e(loop);
+    if (master) {
+        e.w(0x05A1).l(0x19001Cu << 3);  // MOVE @0x19001C,A1
+        e.w(0x0581).l(0x190104u << 3);  // MOVE A1,@copy
+    } else {
+        e.w(0x0580).l(0x1FFFFF72u << 3);  // MOVE A0,@0x1FFFFF72
+    }
+    e.w(0x05B0).l(count << 3);  // MOVE @count,B0
+    e.k(0x1000, 1, vt::rb(0));  // ADDK 1,B0
+    e.w(0x0590).l(count << 3);  // MOVE B0,@count
+    e.w(0xC080).l(loop);        // JAUC loop
+    return e;
+}
+
+TEST(Exterm, IdleHandlersSuspendOnlyAtTheirPcAndValue) {
+    const IdleCase cases[] = {
+        {"idle loops", true, 0, 0, {0, 0, 0, 0, 0, 0}, true, true, true, true},
+        {"other PCs", false, 0, 0, {0, 0, 0, 0, 0, 0}, false, false, false, false},
+        {"busy values", true, 5, 5, {0x80, 0, 0, 0, 0, 0}, false, true, false, false},
+        {"bit 7 only", true, 0, 0, {0x7F, 0x33, 0x33, 0, 0, 0x7F}, true, true, true, true},
+        {"0xBB != 0xBC", true, 0, 0, {0, 1, 0, 0, 0, 0}, true, true, true, false},
+        {"0x92 set", true, 0, 0, {0, 0, 0, 1, 0, 0}, true, true, true, false},
+        {"0x93 set", true, 0, 0, {0, 0, 0, 0, 1, 0}, true, true, true, false},
+        {"0x04 bit 7", true, 0, 0, {0, 0, 0, 0, 0, 0x80}, true, true, true, false},
+    };
+    for (const IdleCase& c : cases) {
+        exterm_reset_board_state();
+        // At the idle PCs the access's instruction ends there.
+        const uint32_t master_loop = c.at_idle_pc ? 0xFFF4D9B0 - 48 : 0xFFF4D000;
+        const uint32_t slave_loop = c.at_idle_pc ? 0xFFFFF050 - 48 : 0xFFFFE000;
+        vt::Tms34010Emitter e = program_start();
+        vt::exterm_store(e, 0x19001C, c.master_word);
+        vt::Tms34010Emitter entry(0xFF800000);
+        entry.movi(0x1234, vt::ra(0));
+        entry.w(0xC080).l(slave_loop);  // JAUC
+        for (const vt::Tms34010Emitter& code : {entry, tms_loop(slave_loop, false, 0x1FF10000)}) {
+            vt::exterm_host_words(e, code.origin(), {});
+            for (uint16_t w : code.words()) vt::exterm_store(e, 0x240000, w);
+        }
+        vt::exterm_host_words(e, 0xFFFFFFE0, {0x0000, 0xFF80});
+        vt::exterm_store(e, 0x260000, 0x0000);  // release the slave
+        e.w(0xC080).l(master_loop);
+        const vt::Tms34010Emitter master = tms_loop(master_loop, true, 0x190102);
+        vt::RegionImages images = vt::exterm_images({&e, &master}, vt::EXTERM_CODE);
+        put_6502(images[MEMREGION_CPU3], {{0x07, c.dac_byte}}, 0x0007, c.at_idle_pc ? 0x8E79 - 3 : 0x8E00);
+        std::vector<std::pair<uint16_t, uint8_t>> ym;
+        for (int i = 0; i < 6; i++) ym.push_back({YM_BYTES[i], c.ym[i]});
+        put_6502(images[MEMREGION_CPU4], ym, 0x02B6, c.at_idle_pc ? 0x8179 - 3 : 0x8100);
+        vt::RunOptions ro;
+        ro.frames = 3;
+        ro.capture_ranges = {{0, 0x190102, 0x190105}, {1, 0x1FF10000, 0x1FF10001}, {1, 0x1FFFFF72, 0x1FFFFF73}};
+        const vt::RunResult r = vt::run_game("exterm", images, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        auto sound_count = [&r](size_t cpu) { return r.cpu_mem(cpu, 0x10) | r.cpu_mem(cpu, 0x11) << 8; };
+        const struct {
+            const char* cpu;
+            int count;
+            bool sleeps;
+        } counts[] = {{"master", r.word(0, 0x190102), c.master_sleeps},
+                      {"slave", r.word(1, 0x1FF10000), c.slave_sleeps},
+                      {"DAC CPU", sound_count(2), c.dac_sleeps},
+                      {"YM2151 CPU", sound_count(3), c.ym_sleeps}};
+        for (const auto& k : counts) {
+            if (k.sleeps) {
+                EXPECT_LE(k.count, 1) << c.what << ": " << k.cpu;
+            } else {
+                EXPECT_GT(k.count, 100) << c.what << ": " << k.cpu;
+            }
+        }
+        // The accesses read and store as plain memory (a sleeper never
+        // reaches its copy).
+        if (!c.master_sleeps) {
+            EXPECT_EQ(r.word(0, 0x190104), c.master_word) << c.what;
+        }
+        EXPECT_EQ(r.word(1, 0x1FFFFF72), 0x1234) << c.what;
+        if (!c.dac_sleeps) {
+            EXPECT_EQ(r.cpu_mem(2, 0x20), c.dac_byte) << c.what;
+        }
+        if (!c.ym_sleeps) {
+            EXPECT_EQ(r.cpu_mem(3, 0x20), c.ym[0]) << c.what;
+        }
     }
 }
 

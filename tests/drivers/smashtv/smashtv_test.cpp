@@ -13,6 +13,7 @@
 #include "core/driver.h"
 #include "core/memory.h"
 #include "core/romload.h"
+#include "core/sndintrf.h"
 #include "cpu/tms34010/tms34010.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -407,6 +408,7 @@ TEST(SmashTV, TotalCarnageStartsAndDraws) {
 // of pixel bits 13-15; input word 2 carries port 5 and the talkback latch.
 TEST(SmashTV, NarcStartsWithItsPaletteAndInputs) {
     wms_reset_board_state();
+    clear_sound_latch3_w(0, 0);  // the latches outlive a game: a talkback test may have left one
     vt::Tms34010Emitter e(vt::WMS_CODE);
     store(e, 0x18000000 + 2 * TMS34010_DPYSTART, 0xFFFF);
     store(e, 0x3000AA, RED);                           // word 0x55: pens 0x55, 0x2055 .. 0xE055
@@ -598,6 +600,33 @@ TEST(SmashTV, NarcCommandBitNineRaisesTheSoundIrq) {
         ASSERT_EQ(run.result, 0) << run.output;
         EXPECT_EQ(run.cpu_mem(1, vt::NARC_MASTER_COMMAND), c.taken) << std::hex << c.command;
     }
+}
+
+// Narc's talkback: a byte the master sound CPU writes at 0x2800 reaches the
+// low byte of input word 2.
+TEST(SmashTV, NarcTalkbackReachesInputWord2) {
+    wms_reset_board_state();
+    vt::Tms34010Emitter e(vt::WMS_CODE);
+    e.movi(100000, vt::ra(2));
+    e.label("wait");
+    e.dsjs(vt::ra(2), "wait");
+    copy_word(e, 0x380004, 0x200100);
+    finish(e);
+    vt::RegionImages r = vt::wms_images(&driver_narc, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}});
+    vt::RegionImages board = vt::williams_narc_images();
+    r[MEMREGION_CPU2] = board[MEMREGION_CPU2];
+    r[MEMREGION_CPU3] = board[MEMREGION_CPU3];
+    // The master sound CPU's reset: LDA #$5A, STA $2800, then its idle loop.
+    const uint8_t talk[] = {0x86, 0x5A, 0xB7, 0x28, 0x00, 0x7E, uint8_t(vt::NARC_VECTOR >> 8), uint8_t(vt::NARC_VECTOR)};
+    std::copy(std::begin(talk), std::end(talk), r[MEMREGION_CPU2].begin() + 0x2C000 + 0x3F00);
+    r[MEMREGION_CPU2][0x2C000 + 0x3FFE] = 0xFF;
+    r[MEMREGION_CPU2][0x2C000 + 0x3FFF] = 0x00;
+    vt::RunOptions ro;
+    ro.frames = 4;
+    ro.capture_ranges = {{0, 0x200100, 0x200101}};
+    const vt::RunResult run = vt::run_game("narc", r, ro);
+    ASSERT_EQ(run.result, 0) << run.output;
+    EXPECT_EQ(run.word(0, 0x200100) & 0xFF, 0x5A);
 }
 
 // Command bit 8 clear raises the master sound CPU's NMI: with the NMI vector

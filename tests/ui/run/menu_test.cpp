@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ceshell/launch.h"
 #include "core/cpuintrf.h"
 #include "core/host.h"
 #include "core/inptport.h"
@@ -145,6 +146,7 @@ protected:
         std::memcpy(input_type_defaults, saved_defaults_, sizeof saved_defaults_);
         neogeo_services = NeogeoServices{};
         core_options.cheats_enabled = 0;
+        launch_cheats_enabled = 0;
         host_attenuation_set(0);
         uirun::UiGames::TearDown();
     }
@@ -264,24 +266,26 @@ TEST_F(SetupMenu, QuitWithAPageOpenEndsTheGame) {
 }
 
 // With cheats enabled (which the launcher never does) "Cheat" comes after
-// "Game History"; choosing it runs the cheat menu and returns to its item.
+// "Game History"; choosing it runs the cheat menu, which Escape leaves for
+// the setup menu's item.
 TEST_F(SetupMenu, CheatItemOnlyWithCheatsEnabled) {
     Script s;
     s.tap(VK_TAB);
     const int opened = s.at();
-    s.tap(UP, 3).tap(VK_ENTER);
+    s.tap(UP, 3).tap(VK_ENTER).idle(4);
+    const int cheat_menu = s.at();
+    s.tap(VK_ESC);
     const int chosen = s.at() + 1;
-    bool item = false;
+    bool item = false, cheat_main_menu = false;
     int32_t state = -99;
+    launch_cheats_enabled = 1;
     run_script("uip", s, s.at() + 4, [&](int f) {
-        if (f == 1) {
-            core_options.cheats_enabled = 1;
-            ui_startup();
-        }
         if (f == opened) item = screen_shows("Cheat");
+        if (f == cheat_menu) cheat_main_menu = screen_shows("Start A New Cheat Search");
         if (f == chosen) state = ui_is_setup_menu_shown();
     });
     EXPECT_TRUE(item);
+    EXPECT_TRUE(cheat_main_menu);
     EXPECT_EQ(state, 7);
 }
 

@@ -1,0 +1,29 @@
+// Whole-machine speed of the Atari vector boards: the synthetic programs of
+// Asteroids, Lunar Lander, Black Widow and Space Duel (6502, the vector
+// generator drawing once per interrupt, discrete sound or two POKEYs) run
+// headless through the launcher, with frame skipping and throttling off and
+// sound on. The targets are 50 times the boards' frame rates.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/atari_vector_scenes.cpp"
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/m6502_board_scene.cpp"
+#include "../tests/support/m6502_emitter.cpp"
+#include "../tests/support/startup_keys.cpp"
+
+namespace {
+
+void BM_AtariVectorFrames(benchmark::State& state, const char* game, int frames) {
+    const vt::RegionImages images = vt::atari_vector_default_images(game);
+    benchframes::run_frames(state, game, images, frames);
+}
+BENCHMARK_CAPTURE(BM_AtariVectorFrames, asteroid, "asteroid", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariVectorFrames, llander, "llander", 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariVectorFrames, bwidow, "bwidow", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariVectorFrames, spacduel, "spacduel", 2250)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

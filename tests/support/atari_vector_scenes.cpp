@@ -1,0 +1,105 @@
+#include "atari_vector_scenes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/driver.h"
+
+namespace vt {
+
+namespace {
+
+bool is(const char* game, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (std::strcmp(game, n) == 0) return true;
+    return false;
+}
+
+bool is_avg(const char* game) { return is(game, {"bwidow", "gravitar", "gravitr2", "spacduel"}); }
+
+}  // namespace
+
+std::vector<uint8_t> vector_words(const std::vector<uint16_t>& words) {
+    std::vector<uint8_t> out;
+    for (uint16_t w : words) {
+        out.push_back(static_cast<uint8_t>(w));
+        out.push_back(static_cast<uint8_t>(w >> 8));
+    }
+    return out;
+}
+
+AtariVectorBoard atari_vector_board(const char* game) {
+    if (is(game, {"asteroid", "asteroi1", "asteroib"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0200};
+    if (is(game, {"astdelux", "astdelu1"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0200};
+    if (is(game, {"llander", "llander1"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0010};
+    if (is(game, {"spacduel"})) return {0xF000, 0x2000, 0x2800, 0x0C80, 0x0200};
+    return {0xF000, 0x2000, 0x2800, 0x8840, 0x0200};  // bwidow, gravitar, gravitr2
+}
+
+RegionImages atari_vector_images(const char* game, const M6502BoardScene& scene,
+                                 const std::vector<uint8_t>& vector_rom) {
+    const int index = find_game(game);
+    RegionImages r = index < 0 ? RegionImages{} : blank_regions(game_list[index]);
+    if (index < 0) return r;
+    std::vector<uint8_t>& rom = r[0x81];
+    const AtariVectorBoard b = atari_vector_board(game);
+    const std::vector<uint8_t> program = build_m6502_scene(scene);
+    std::copy(program.begin(), program.end(), rom.begin() + scene.origin);
+    // The same bytes where the ROM list loads the file again.
+    std::vector<uint32_t> copies;
+    if (b.origin == 0xF800) copies = {0x7800};
+    else if (is(game, {"spacduel"})) copies = {0x9000, 0xA000, 0xB000, 0xC000};
+    else copies = {0xE000};
+    for (uint32_t at : copies) std::copy(program.begin(), program.end(), rom.begin() + at);
+    std::copy(vector_rom.begin(), vector_rom.end(), rom.begin() + b.vector_rom);
+    return r;
+}
+
+std::vector<uint8_t> atari_vector_rom(const char* game) {
+    if (is_avg(game))
+        // stat red, vctr dx -100, svec (2, 2), rtsl.
+        return vector_words({0x60F4, 0x0000, 0xFF9C, 0x41E1, 0xC000});
+    // A square of vct8 steps (dy up, dx right, dy down, dx left), rtsl.
+    return vector_words({0x8080, 0xF000, 0x8000, 0xF080, 0x8480, 0xF000, 0x8000, 0xF480, 0xD000});
+}
+
+M6502BoardScene atari_vector_scene(const char* game) {
+    const AtariVectorBoard b = atari_vector_board(game);
+    M6502BoardScene s;
+    s.origin = b.origin;
+    s.ram = b.ram;
+    std::vector<uint16_t> list;
+    if (is_avg(game)) {
+        // scal 1, stat green, vctr (50, 100), svec, jsrl into ROM (word
+        // 0x400), cntr, halt.
+        list = {0x7000, 0x60F2, 0x0064, 0xE032, 0x5DE5, 0xA400, 0x8000, 0x2000};
+        s.loop_on_irq = true;
+    } else {
+        // labs (0x200, 0x200), a blank vector to put the beam there, vct9
+        // right, vct9 up, svec, jsrl into ROM (word 0x800), halt.
+        list = {0xA200, 0x0200, 0x9000, 0x0000, 0x9000, 0x7100, 0x9100, 0x7000, 0xF0F3, 0xC800, 0xB000};
+    }
+    s.blocks.push_back({b.vector_ram, vector_words(list)});
+    const uint16_t copy = static_cast<uint16_t>(s.ram + 0x20);
+    s.loop_steps = {step_write(b.go, 0)};
+    // The generator's state right after go, then the watchdog.
+    if (is(game, {"asteroid", "asteroi1", "astdelux", "astdelu1"})) {
+        s.loop_steps.push_back(step_copy(0x2002, copy));
+        s.loop_steps.push_back(step_write(0x3400, 0));
+    } else if (is(game, {"asteroib", "llander", "llander1"})) {
+        s.loop_steps.push_back(step_copy(0x2000, copy));
+        s.loop_steps.push_back(step_write(0x3400, 0));
+    } else if (is(game, {"spacduel"})) {
+        s.loop_steps.push_back(step_copy(0x0800, copy));
+    } else {
+        s.loop_steps.push_back(step_copy(0x7800, copy));
+    }
+    return s;
+}
+
+RegionImages atari_vector_default_images(const char* game) {
+    return atari_vector_images(game, atari_vector_scene(game), atari_vector_rom(game));
+}
+
+}  // namespace vt
