@@ -1148,6 +1148,14 @@ extern const GameEntry driver_finalizb;
 extern const GameEntry driver_ironhors;
 extern const GameEntry driver_dairesya;
 extern const GameEntry driver_farwest;
+// Konami-CPU boards I
+extern const GameEntry driver_blockhl;
+extern const GameEntry driver_quarth;
+extern const GameEntry driver_aliens;
+extern const GameEntry driver_aliens2;
+extern const GameEntry driver_aliensu;
+extern const GameEntry driver_aliensj;
+extern const GameEntry driver_surpratk;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2296,6 +2304,14 @@ const GameEntry* const program_game_list[] = {
     &driver_ironhors,
     &driver_dairesya,
     &driver_farwest,
+    // Konami-CPU boards I
+    &driver_blockhl,
+    &driver_quarth,
+    &driver_aliens,
+    &driver_aliens2,
+    &driver_aliensu,
+    &driver_aliensj,
+    &driver_surpratk,
     // Exterminator
     &driver_exterm,
     nullptr,
