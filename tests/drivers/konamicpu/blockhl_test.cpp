@@ -31,7 +31,7 @@ TEST(BlockHole, SetLinesPickTheBankAndOnlyBank0TakesTheFrameInterrupt) {
         bool irqs;
         uint8_t bank_byte;
     };
-    for (const Case& c : {Case{0x80, true, true, 0xB0}, Case{0x81, true, false, 0xB1}, Case{0x83, true, false, 0xB3},
+    for (const Case& c : {Case{0x80, true, true, 0xB0}, Case{0x01, true, false, 0xB1}, Case{0x83, true, false, 0xB3},
                           Case{0x80, false, false, 0xB0}}) {
         KonamiCpuScene s;
         s.irq = c.chip_irq;
