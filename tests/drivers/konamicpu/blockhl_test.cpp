@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/errorlog.h"
 #include "core/romload.h"
 #include "device/device_headless.h"
 #include "drivers/blockhl.h"
@@ -45,11 +46,22 @@ TEST(BlockHole, SetLinesPickTheBankAndOnlyBank0TakesTheFrameInterrupt) {
 
 TEST(BlockHole, LinesSwapTheWindowAndSetTheTileChipReadback) {
     KonamiCpuScene s;
-    s.steps = {konami_setlines(0xA0), konami_write(0x5800, 0x11), konami_copy(0x5800, BLOCKHL_RAM + 0x20),
+    // 0x20: work RAM at 0x5800; 0x00: the palette; 0x60: work RAM and the tile ROM read back.
+    s.steps = {konami_setlines(0x20), konami_write(0x5800, 0x11), konami_copy(0x5800, BLOCKHL_RAM + 0x20),
                konami_copy(0x0020, BLOCKHL_RAM + 0x22),
-               konami_setlines(0x80), konami_copy(0x5800, BLOCKHL_RAM + 0x21), konami_write(0x5801, 0x22),
-               konami_setlines(0xE0), konami_copy(0x0020, BLOCKHL_RAM + 0x23), konami_setlines(0xA0)};
+               konami_setlines(0x00), konami_copy(0x5800, BLOCKHL_RAM + 0x21), konami_write(0x5801, 0x22),
+               konami_setlines(0x60), konami_copy(0x0020, BLOCKHL_RAM + 0x23), konami_setlines(0xA0)};
+    errorlog_capture(true);
+    errorlog_clear_captured();
     RunResult r = run_blockhl(s);
+    bool odd_logged = false, usual_logged = false;
+    for (const std::string& line : errorlog_captured()) {
+        odd_logged = odd_logged || line.find(": setlines 60") != std::string::npos;
+        usual_logged = usual_logged || line.find(": setlines a0") != std::string::npos;
+    }
+    errorlog_capture(false);
+    EXPECT_TRUE(odd_logged);  // lines & 0x84 other than 0x80 are logged
+    EXPECT_FALSE(usual_logged);
     std::vector<uint8_t> tiles(0x40);
     encode_k052109_tiles(tiles, 1, 1);
     ASSERT_NE(tiles[0x20], 0);
