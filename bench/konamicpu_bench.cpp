@@ -6,14 +6,13 @@
 // frames per second.
 #include <benchmark/benchmark.h>
 
-#include "bench_frames.h"
-
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/konami_board_scene.cpp"
 #include "../tests/support/konami_emitter.cpp"
 #include "../tests/support/konamicpu_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_emitter.cpp"
+#include "bench_frames.h"
 
 namespace {
 
@@ -25,8 +24,9 @@ void add(std::vector<vt::KonamiStep>& to, const std::vector<vt::KonamiStep>& fro
 void fill_layers(vt::KonamiCpuScene& s, uint16_t base) {
     for (int row = 2; row < 30; row += 2)
         for (int col = 14; col < 50; col += 2)
-            add(s.steps, vt::k052109_cell(base, (row + col / 2) % 3, col, row, static_cast<uint8_t>(1 + (row + col) % 50),
-                                          static_cast<uint8_t>(((row + col) % 4) << 5)));
+            add(s.steps,
+                vt::k052109_cell(base, (row + col / 2) % 3, col, row, static_cast<uint8_t>(1 + (row + col) % 50),
+                                 static_cast<uint8_t>(((row + col) % 4) << 5)));
 }
 
 // A YM2151 note through the given register and data addresses.
@@ -46,10 +46,11 @@ vt::KonamiCpuScene z80_scene(uint16_t base, uint16_t ym_register, uint16_t ym_da
     vt::KonamiCpuScene s;
     fill_layers(s, base);
     for (int e = 0; e < 32; e++)
-        add(s.steps, vt::k051960_entry(base, e, {static_cast<uint8_t>(0x80 | e), static_cast<uint8_t>((e % 3) << 5),
-                                                 static_cast<uint8_t>(e + 1), static_cast<uint8_t>(e * 0x13),
-                                                 0x00, static_cast<uint8_t>(30 + 6 * e), static_cast<uint8_t>(e & 1),
-                                                 static_cast<uint8_t>(7 * e)}));
+        add(s.steps, vt::k051960_entry(
+                         base, e,
+                         {static_cast<uint8_t>(0x80 | e), static_cast<uint8_t>((e % 3) << 5),
+                          static_cast<uint8_t>(e + 1), static_cast<uint8_t>(e * 0x13), 0x00,
+                          static_cast<uint8_t>(30 + 6 * e), static_cast<uint8_t>(e & 1), static_cast<uint8_t>(7 * e)}));
     ym_note([&](uint8_t reg, uint8_t data) {
         s.sound_writes.push_back({ym_register, reg});
         s.sound_writes.push_back({ym_data, data});
@@ -77,10 +78,11 @@ void BM_SurpriseAttackFrames(benchmark::State& state) {
     s.steps.push_back(vt::konami_write(0x5FB4, 38));
     s.steps.push_back(vt::konami_write(0x5FC4, 0x01));
     for (int e = 0; e < 32; e++)
-        add(s.steps, vt::k053245_entry(0x0000, e, {static_cast<uint16_t>(0x8000 | e | (e % 3) << 8), static_cast<uint16_t>(0x20 * (e % 8)),
-                                                   static_cast<uint16_t>(0x380 - 5 * e), static_cast<uint16_t>(30 + 7 * e),
-                                                   0x40, static_cast<uint16_t>(e % 4 ? 0x40 : 0x30),
-                                                   static_cast<uint16_t>(e * 0x25 & 0x7F), 0}));
+        add(s.steps,
+            vt::k053245_entry(0x0000, e,
+                              {static_cast<uint16_t>(0x8000 | e | (e % 3) << 8), static_cast<uint16_t>(0x20 * (e % 8)),
+                               static_cast<uint16_t>(0x380 - 5 * e), static_cast<uint16_t>(30 + 7 * e), 0x40,
+                               static_cast<uint16_t>(e % 4 ? 0x40 : 0x30), static_cast<uint16_t>(e * 0x25 & 0x7F), 0}));
     s.steps.push_back(vt::konami_write(0x5FC4, 0x00));
     ym_note([&](uint8_t reg, uint8_t data) {
         s.steps.push_back(vt::konami_write(0x5FD0, reg));

@@ -45,7 +45,9 @@ void put(std::vector<uint8_t>& region, uint32_t at, const std::vector<uint8_t>& 
     std::copy(bytes.begin(), bytes.end(), region.begin() + at);
 }
 
-void add(std::vector<KonamiStep>& to, const std::vector<KonamiStep>& from) { to.insert(to.end(), from.begin(), from.end()); }
+void add(std::vector<KonamiStep>& to, const std::vector<KonamiStep>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
 
 KonamiBoardScene base_program(const KonamiCpuScene& s, uint16_t ram) {
     KonamiBoardScene m;
@@ -117,7 +119,8 @@ std::vector<KonamiStep> k052109_cell(uint16_t base, int layer, int col, int row,
 
 std::vector<KonamiStep> k051960_entry(uint16_t base, int entry, const std::array<uint8_t, 8>& bytes) {
     std::vector<KonamiStep> s;
-    for (int i = 0; i < 8; i++) s.push_back(konami_write(static_cast<uint16_t>(base + 0x3C00 + 8 * entry + i), bytes[static_cast<size_t>(i)]));
+    for (int i = 0; i < 8; i++)
+        s.push_back(konami_write(static_cast<uint16_t>(base + 0x3C00 + 8 * entry + i), bytes[static_cast<size_t>(i)]));
     return s;
 }
 

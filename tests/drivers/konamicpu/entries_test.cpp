@@ -68,7 +68,8 @@ TEST(KonamiCpuEntries, EveryJoinedRegionIsOneTheJoinTakes) {
             SCOPED_TRACE(std::string(game) + " region " + std::to_string(code));
             ASSERT_EQ(memory_region_create(2, static_cast<int32_t>(bytes)), 0);
             uint8_t* b = memory_region_base(2);
-            for (uint32_t w = 0; w < words; w++) b[2 * w] = static_cast<uint8_t>(w), b[2 * w + 1] = static_cast<uint8_t>(w >> 8);
+            for (uint32_t w = 0; w < words; w++)
+                b[2 * w] = static_cast<uint8_t>(w), b[2 * w + 1] = static_cast<uint8_t>(w >> 8);
             ASSERT_TRUE(rom_region_join_2(2));
             for (uint32_t k : {0u, 1u, words / 4, words / 2 - 1}) {
                 EXPECT_EQ(b[4 * k] | b[4 * k + 1] << 8, static_cast<int>(k & 0xFFFF));

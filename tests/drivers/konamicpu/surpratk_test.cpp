@@ -32,8 +32,9 @@ void ym(std::vector<KonamiStep>& to, uint8_t reg, uint8_t data) {
 
 TEST(SurpriseAttack, SetLines28To31WrapToTheLowBanks) {
     KonamiCpuScene s;
-    s.steps = {konami_setlines(28), konami_copy(0x2000, SURPRATK_RAM + 0x20), konami_setlines(27),
-               konami_copy(0x2000, SURPRATK_RAM + 0x21), konami_setlines(0), konami_copy(0x2000, SURPRATK_RAM + 0x22),
+    s.steps = {konami_setlines(28),        konami_copy(0x2000, SURPRATK_RAM + 0x20),
+               konami_setlines(27),        konami_copy(0x2000, SURPRATK_RAM + 0x21),
+               konami_setlines(0),         konami_copy(0x2000, SURPRATK_RAM + 0x22),
                konami_setlines(31 + 0x40), konami_copy(0x2000, SURPRATK_RAM + 0x23)};
     const RegionImages images = surpratk_images(s);
     RunResult r = run_surpratk(s, 2);
@@ -50,8 +51,8 @@ TEST(SurpriseAttack, VideoBankPicksPaletteHalvesSpriteRamOrWorkRam) {
                konami_write(0x5FC4, 0x01), konami_write(0x0011, 0x56), konami_write(0x5FC4, 0x00),
                konami_write(0x0011, 0x78), konami_write(0x5FC4, 0x05), konami_copy(0x0011, SURPRATK_RAM + 0x22)};
     RunResult r = run_surpratk(s, 2);
-    EXPECT_EQ(r.cpu_mem(0, 0x48000), 0x12);   // colour 0, high byte
-    EXPECT_EQ(r.cpu_mem(0, 0x48801), 0x34);   // colour 1,024, low byte
+    EXPECT_EQ(r.cpu_mem(0, 0x48000), 0x12);  // colour 0, high byte
+    EXPECT_EQ(r.cpu_mem(0, 0x48801), 0x34);  // colour 1,024, low byte
     EXPECT_EQ(r.cpu_mem(0, SURPRATK_RAM + 0x20), konamicpu_colour_word(1) >> 8);
     EXPECT_EQ(r.cpu_mem(0, SURPRATK_RAM + 0x21), konamicpu_colour_word(1025) >> 8);
     EXPECT_EQ(r.cpu_mem(0, 0x0011), 0x78);
@@ -144,10 +145,11 @@ TEST(SurpriseAttack, GoldenPicture) {
         }
     s.steps.push_back(konami_write(0x5FC4, 0x01));
     for (int e = 1; e < 8; e++)
-        add(s.steps, k053245_entry(0x0000, e, {static_cast<uint16_t>(0x8000 | e | (e % 3) << 8 | (e % 2) << 10),
-                                              static_cast<uint16_t>(0x40 + 0x20 * e), static_cast<uint16_t>(0x380 - 12 * e),
-                                              static_cast<uint16_t>(60 + 25 * e), 0x40, static_cast<uint16_t>(0x30 + 4 * e),
-                                              static_cast<uint16_t>((e * 0x25) & 0x7F), 0}));
+        add(s.steps, k053245_entry(0x0000, e,
+                                   {static_cast<uint16_t>(0x8000 | e | (e % 3) << 8 | (e % 2) << 10),
+                                    static_cast<uint16_t>(0x40 + 0x20 * e), static_cast<uint16_t>(0x380 - 12 * e),
+                                    static_cast<uint16_t>(60 + 25 * e), 0x40, static_cast<uint16_t>(0x30 + 4 * e),
+                                    static_cast<uint16_t>((e * 0x25) & 0x7F), 0}));
     s.steps.push_back(konami_write(0x5FC4, 0x00));
     RunOptions ro;
     ro.png_device_path = "\\surpratk.png";
