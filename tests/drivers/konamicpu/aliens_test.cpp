@@ -31,11 +31,15 @@ void put_routine(std::vector<uint8_t>& rom, uint32_t where, uint8_t marker, uint
     for (size_t i = 0; i < sizeof code; i++) rom[where + i] = code[i];
 }
 
-TEST(Aliens, SetLinesBanksAreExecutedFromAtTheNextFetch) {
+TEST(Aliens, SetLinesBanksRunAtTheNextFetchAndTheCoinByteSetsWindowAndReadback) {
     KonamiCpuScene s;
     s.steps = {konami_copy(0x2003, ALIENS_RAM + 0x20),  // the machine start's bank: region + 0x10000
                konami_setlines(0x10), konami_call(0x2000), konami_setlines(0x00), konami_call(0x2000),
-               konami_setlines(0x0F), konami_call(0x2000)};
+               konami_setlines(0x0F), konami_call(0x2000),
+               // 0x5F88: coin counters on bits 0 and 1, the palette window on bit 5, readback on bit 6.
+               konami_write(0x5F88, 0x41), konami_copy(0x4020, ALIENS_RAM + 0x24),
+               konami_write(0x5F88, 0x22), konami_copy(0x0002, ALIENS_RAM + 0x25),
+               konami_write(0x5F88, 0x00), konami_copy(0x4020, ALIENS_RAM + 0x26)};
     RegionImages images = aliens_images(s);
     std::vector<uint8_t>& rom = images[MEMREGION_CPU1];
     put_routine(rom, 0x10000, 0x51, ALIENS_RAM + 0x21);
@@ -47,6 +51,13 @@ TEST(Aliens, SetLinesBanksAreExecutedFromAtTheNextFetch) {
     EXPECT_EQ(r.cpu_mem(0, ALIENS_RAM + 0x22), 0x52);
     EXPECT_EQ(r.cpu_mem(0, ALIENS_RAM + 0x23), 0x53);
     EXPECT_GE(word(r, ALIENS_RAM), 2);  // the 051937's interrupt enable
+    std::vector<uint8_t> tiles(0x40);
+    encode_k052109_tiles(tiles, 1, 1);
+    EXPECT_EQ(r.cpu_mem(0, ALIENS_RAM + 0x24), tiles[0x20]);
+    EXPECT_EQ(r.cpu_mem(0, ALIENS_RAM + 0x25), konamicpu_colour_word(1) >> 8);
+    EXPECT_EQ(r.cpu_mem(0, ALIENS_RAM + 0x26), 0x00);
+    EXPECT_EQ(coin_count[0], 1u);
+    EXPECT_EQ(coin_count[1], 1u);
 }
 
 TEST(Aliens, SpriteColourByteGivesCodeBit13ColourAndPriority) {

@@ -50,7 +50,9 @@ TEST(BlockHole, LinesSwapTheWindowAndSetTheTileChipReadback) {
     s.steps = {konami_setlines(0x20), konami_write(0x5800, 0x11), konami_copy(0x5800, BLOCKHL_RAM + 0x20),
                konami_copy(0x0020, BLOCKHL_RAM + 0x22),
                konami_setlines(0x00), konami_copy(0x5800, BLOCKHL_RAM + 0x21), konami_write(0x5801, 0x22),
-               konami_setlines(0x60), konami_copy(0x0020, BLOCKHL_RAM + 0x23), konami_setlines(0xA0)};
+               konami_setlines(0x60), konami_copy(0x0020, BLOCKHL_RAM + 0x23), konami_setlines(0xA0),
+               // Coin counter 0 on bit 3, counter 1 on bit 4: one rising edge each.
+               konami_setlines(0xA8), konami_setlines(0xA8), konami_setlines(0xB0), konami_setlines(0xA0)};
     errorlog_capture(true);
     errorlog_clear_captured();
     RunResult r = run_blockhl(s);
@@ -62,6 +64,8 @@ TEST(BlockHole, LinesSwapTheWindowAndSetTheTileChipReadback) {
     errorlog_capture(false);
     EXPECT_TRUE(odd_logged);  // lines & 0x84 other than 0x80 are logged
     EXPECT_FALSE(usual_logged);
+    EXPECT_EQ(coin_count[0], 1u);
+    EXPECT_EQ(coin_count[1], 1u);
     std::vector<uint8_t> tiles(0x40);
     encode_k052109_tiles(tiles, 1, 1);
     ASSERT_NE(tiles[0x20], 0);

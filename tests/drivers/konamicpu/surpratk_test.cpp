@@ -49,8 +49,17 @@ TEST(SurpriseAttack, VideoBankPicksPaletteHalvesSpriteRamOrWorkRam) {
     s.steps = {konami_write(0x5FC4, 0x03), konami_write(0x0000, 0x12), konami_copy(0x0002, SURPRATK_RAM + 0x20),
                konami_write(0x5FC4, 0x06), konami_write(0x0001, 0x34), konami_copy(0x0002, SURPRATK_RAM + 0x21),
                konami_write(0x5FC4, 0x01), konami_write(0x0011, 0x56), konami_write(0x5FC4, 0x00),
-               konami_write(0x0011, 0x78), konami_write(0x5FC4, 0x05), konami_copy(0x0011, SURPRATK_RAM + 0x22)};
+               konami_write(0x0011, 0x78), konami_write(0x5FC4, 0x05), konami_copy(0x0011, SURPRATK_RAM + 0x22),
+               // 0x5FC0: coin counters on bits 0 and 1, the tile chip's readback on bit 3.
+               konami_write(0x5FC0, 0x18), konami_copy(0x4020, SURPRATK_RAM + 0x23), konami_write(0x5FC0, 0x11),
+               konami_write(0x5FC0, 0x12), konami_write(0x5FC0, 0x10), konami_copy(0x4020, SURPRATK_RAM + 0x24)};
     RunResult r = run_surpratk(s, 2);
+    std::vector<uint8_t> tiles(0x40);
+    encode_k052109_tiles(tiles, 1, 1);
+    EXPECT_EQ(r.cpu_mem(0, SURPRATK_RAM + 0x23), tiles[0x20]);
+    EXPECT_EQ(r.cpu_mem(0, SURPRATK_RAM + 0x24), 0x00);
+    EXPECT_EQ(coin_count[0], 1u);
+    EXPECT_EQ(coin_count[1], 1u);
     EXPECT_EQ(r.cpu_mem(0, 0x48000), 0x12);  // colour 0, high byte
     EXPECT_EQ(r.cpu_mem(0, 0x48801), 0x34);  // colour 1,024, low byte
     EXPECT_EQ(r.cpu_mem(0, SURPRATK_RAM + 0x20), konamicpu_colour_word(1) >> 8);
