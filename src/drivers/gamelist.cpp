@@ -1149,6 +1149,14 @@ extern const GameEntry driver_ironhors;
 extern const GameEntry driver_dairesya;
 extern const GameEntry driver_farwest;
 extern const GameEntry driver_ddribble;
+// Konami-CPU boards I
+extern const GameEntry driver_blockhl;
+extern const GameEntry driver_quarth;
+extern const GameEntry driver_aliens;
+extern const GameEntry driver_aliens2;
+extern const GameEntry driver_aliensu;
+extern const GameEntry driver_aliensj;
+extern const GameEntry driver_surpratk;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2310,6 +2318,14 @@ const GameEntry* const program_game_list[] = {
     &driver_dairesya,
     &driver_farwest,
     &driver_ddribble,
+    // Konami-CPU boards I
+    &driver_blockhl,
+    &driver_quarth,
+    &driver_aliens,
+    &driver_aliens2,
+    &driver_aliensu,
+    &driver_aliensj,
+    &driver_surpratk,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I

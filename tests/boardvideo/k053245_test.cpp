@@ -107,6 +107,27 @@ TEST_F(K053245, YZoomWordHidesOrStretches) {
     }
 }
 
+// A zoom word of 0 scales by 0x800000 (128 times): the 16-row cell centred
+// on line 40 spans far past both screen edges, one source row to 128 lines.
+// With word 0 bit 14 clear the width keeps word 5's zoom; set, word 4's.
+TEST_F(K053245, YZoomWordZeroScalesBy0x800000) {
+    entry(0, {0x8000, 0x20, Y32, X40, 0, 0x40, 0, 0});
+    draw();
+    // Line 0 is 984 lines below the top: source row 7 (corner); line 255 row 9.
+    EXPECT_EQ(at(42, 0), 15u);
+    EXPECT_EQ(at(50, 0), body(0x20));
+    EXPECT_EQ(at(42, 255), body(0x20));
+    EXPECT_EQ(at(54, 128), body(0x20));
+    EXPECT_EQ(at(57, 128), BACKGROUND) << "the width stays";
+    EXPECT_EQ(at(38, 128), BACKGROUND);
+
+    entry(0, {0xC000, 0x20, Y32, X40, 0, 0x40, 0, 0});
+    draw();
+    // Both ways 128 times, centred on (48, 40): column 7 of row 7 covers the top-left corner.
+    EXPECT_EQ(at(0, 0), 15u);
+    EXPECT_EQ(at(255, 255), body(0x20));
+}
+
 TEST_F(K053245, MirrorXRepeatsTheLeftColumnFlipped) {
     // 2x2 at (32, 24); code 0x20 has none of bits 1-4 set.
     entry(0, {0x8500, 0x20, Y32, X40, 0x40, 0x40, 0x100, 0});
