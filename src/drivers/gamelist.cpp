@@ -1149,6 +1149,12 @@ extern const GameEntry driver_ironhors;
 extern const GameEntry driver_dairesya;
 extern const GameEntry driver_farwest;
 
+// Konami K007121/K007342 boards I
+extern const GameEntry driver_contra;
+extern const GameEntry driver_contrab;
+extern const GameEntry driver_contraj;
+extern const GameEntry driver_contrajb;
+extern const GameEntry driver_gryzor;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2298,5 +2304,11 @@ const GameEntry* const program_game_list[] = {
     &driver_farwest,
     // Exterminator
     &driver_exterm,
+    // Konami K007121/K007342 boards I
+    &driver_contra,
+    &driver_contrab,
+    &driver_contraj,
+    &driver_contrajb,
+    &driver_gryzor,
     nullptr,
 };
