@@ -1155,6 +1155,8 @@ extern const GameEntry driver_contrab;
 extern const GameEntry driver_contraj;
 extern const GameEntry driver_contrajb;
 extern const GameEntry driver_gryzor;
+extern const GameEntry driver_rockrage;
+extern const GameEntry driver_rockragj;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2310,5 +2312,7 @@ const GameEntry* const program_game_list[] = {
     &driver_contraj,
     &driver_contrajb,
     &driver_gryzor,
+    &driver_rockrage,
+    &driver_rockragj,
     nullptr,
 };

@@ -214,7 +214,7 @@ TEST(ContraScreen, ReFetchesOnlyWhatChanged) {
         s.main_late = c.late;
         RunOptions ro;
         // Behind the handlers: the RAM holds 5 but the map still shows 1.
-        ro.on_frame = at_frames({{2, [cell] { memory_region_base(MEMREGION_CPU1)[cell] = 0x05; }}});
+        ro.on_frame = at_frames({{2, [=] { memory_region_base(MEMREGION_CPU1)[cell] = 0x05; }}});
         RunResult r = run_contra(s, 5, ro);
         const int shown = c.refetched ? (std::string(c.what).find("new") != std::string::npos ? 6 : 5) : 1;
         EXPECT_EQ(r.rgb(X0 + 84, 84), contra_tile_rgb(16, contra_pen(shown, 4, 4))) << c.what;
