@@ -1157,6 +1157,11 @@ extern const GameEntry driver_contrajb;
 extern const GameEntry driver_gryzor;
 extern const GameEntry driver_rockrage;
 extern const GameEntry driver_rockragj;
+extern const GameEntry driver_combasc;
+extern const GameEntry driver_combasct;
+extern const GameEntry driver_combascj;
+extern const GameEntry driver_bootcamp;
+extern const GameEntry driver_combascb;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2314,5 +2319,10 @@ const GameEntry* const program_game_list[] = {
     &driver_gryzor,
     &driver_rockrage,
     &driver_rockragj,
+    &driver_combasc,
+    &driver_combasct,
+    &driver_combascj,
+    &driver_bootcamp,
+    &driver_combascb,
     nullptr,
 };
