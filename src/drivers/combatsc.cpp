@@ -116,11 +116,13 @@ uint32_t combasc_trackball_r(uint32_t offset) {
         for (int i = 0; i < 4; i++) {
             const int cur = static_cast<int>(read_input_port(4 + i) & 0xFF);
             d[i] = cur - combasc_trackball_pos[i];
-            combasc_trackball_sign[i] = static_cast<uint8_t>(d[i] & 0x80);
             combasc_trackball_pos[i] = static_cast<uint8_t>(cur);
         }
+        // A ball that did not move keeps the signs of its last move.
         for (int a = 0; a < 4; a += 2) {
             if (!d[a] && !d[a + 1]) continue;
+            combasc_trackball_sign[a] = static_cast<uint8_t>(d[a] & 0x80);
+            combasc_trackball_sign[a + 1] = static_cast<uint8_t>(d[a + 1] & 0x80);
             if (!d[a]) combasc_trackball_sign[a] = combasc_trackball_sign[a + 1] ^ 0x80;
             if (!d[a + 1]) combasc_trackball_sign[a + 1] = combasc_trackball_sign[a];
         }
