@@ -12,6 +12,7 @@
 #include "boardvideo/k007121.h"
 #include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "core/romload.h"
 #include "device/device_headless.h"
 #include "drivers/contra.h"
@@ -19,6 +20,7 @@
 #include "support/contra_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "video/palette.h"
 
 namespace {
 
@@ -144,6 +146,30 @@ TEST(K007121, ScreenFlipMirrorsAroundTheScreenAndIgnoresTheXOffset) {
     EXPECT_EQ(r.rgb(239, 236), BLANK);
     EXPECT_EQ(r.rgb(256, 236), BLANK);
     EXPECT_EQ(r.rgb(X0 + 4, 20), BLANK);
+}
+
+TEST(K007121, ColourMarkingSkipsCodesPastThePalette) {
+    // An 8-bit screen keeps the colours in use; entries 0 and 1 of a format-B
+    // list name codes 3 and 9 (base 2): 9 lies past the 128 colours.
+    std::vector<int> marks;
+    int logged = 0;
+    RunOptions ro;
+    ro.color_depth = 8;
+    ro.on_frame = at_frames({{2, [&] {
+        ASSERT_NE(colors_in_use, nullptr);
+        uint8_t list[2048] = {};
+        list[1] = 0x10;
+        list[6] = 0x70;
+        palette_reset_used_colors();
+        errorlog_capture(true);
+        K007121_mark_sprite_colors(0, list, 2);
+        for (const std::string& line : errorlog_captured()) logged += line.find("past the palette") != std::string::npos;
+        errorlog_capture(false);
+        for (int c : {32, 47, 48, 63, 64}) marks.push_back(colors_in_use[c] & COLOR_USE_VISIBLE);
+    }}});
+    run_contra(ContraScene{}, 3, ro);
+    EXPECT_EQ(marks, (std::vector<int>{1, 1, 1, 1, 0}));  // codes 2 (the other 62 entries) and 3
+    EXPECT_EQ(logged, 1);
 }
 
 TEST(ContraScreen, RegisterThreeCopiesItsListAndLaterWritesWaitForTheNext) {

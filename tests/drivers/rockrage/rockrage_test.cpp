@@ -60,15 +60,20 @@ TEST(K007342, RegisterOneAndTwoSetBit8OfBothXScrolls) {
     RockrageScene s;
     s.main_steps = {step_write(REG + 3, 0x12), step_write(REG + 5, 0x34), step_write(REG + 1, 3),
                     step_write(REG + 0, IRQ_ON)};
-    s.main_late = {step_write(REG + 2, 0x01)};
+    s.main_late = {step_write(REG + 1, 0)};
     std::vector<int> seen;
     RunOptions ro;
-    ro.on_frame = at_frames({{2, [&] { seen = {K007342_scrollx(0), K007342_scrollx(1)}; }}});
-    run_rockrage(s, 5, ro);
-    EXPECT_EQ(seen, (std::vector<int>{0x112, 0x134}));
-    EXPECT_EQ(K007342_scrollx(0), 0x112);  // register 2 = 1: layer 1's bit cleared
-    EXPECT_EQ(K007342_scrollx(1), 0x034);
-    EXPECT_EQ(K007342_register(1), 3);
+    ro.on_frame = at_frames({{2, [&] { seen = {K007342_scrollx(0), K007342_scrollx(1)}; }},
+                             {4, [&] {
+                                  seen.push_back(K007342_scrollx(0));
+                                  seen.push_back(K007342_scrollx(1));
+                                  K007342_register_w(2, 0x02);  // layer 1's bit only
+                              }}});
+    run_rockrage(s, 6, ro);
+    EXPECT_EQ(seen, (std::vector<int>{0x112, 0x134, 0x012, 0x034}));
+    EXPECT_EQ(K007342_scrollx(0), 0x012);
+    EXPECT_EQ(K007342_scrollx(1), 0x134);
+    EXPECT_EQ(K007342_register(1), 0);
 }
 
 TEST(K007342, ScrollModesOfLayerZero) {
