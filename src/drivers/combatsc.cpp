@@ -552,8 +552,7 @@ const RomModule rom_combascb[] = {
     ROM_LIST_END(),
 };
 
-// Colours imperfect.
-constexpr uint32_t COMBASCB_FLAGS = 0x20;
+constexpr uint32_t COMBASCB_FLAGS = GAME_COLOURS_INEXACT;
 
 }  // namespace
 

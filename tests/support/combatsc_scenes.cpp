@@ -13,14 +13,14 @@ namespace vt {
 
 namespace {
 
-uint16_t colour_word(int i) {
+uint16_t combatsc_colour_word(int i) {
     const int r = i & 31, g = (i >> 5) | ((i * 5) & 0x1C), b = (i * 11 + 7) & 31;
     return static_cast<uint16_t>(r | g << 5 | b << 10);
 }
 
-uint32_t expand5(uint32_t v) { return (v << 3) | (v >> 2); }
+uint32_t combatsc_expand5(uint32_t v) { return (v << 3) | (v >> 2); }
 
-void z80_steps(Z80Emitter& e, const std::vector<M6809Step>& steps) {
+void combatsc_z80_steps(Z80Emitter& e, const std::vector<M6809Step>& steps) {
     for (const M6809Step& s : steps) {
         if (s.copy)
             e.ld_a_mem(s.from);
@@ -40,8 +40,8 @@ uint8_t combatsc_pen(int e, int x, int y) {
 }
 
 uint32_t combatsc_colour_rgb(int i) {
-    const uint16_t w = colour_word(i);
-    return expand5(w & 31) << 16 | expand5((w >> 5) & 31) << 8 | expand5((w >> 10) & 31);
+    const uint16_t w = combatsc_colour_word(i);
+    return combatsc_expand5(w & 31) << 16 | combatsc_expand5((w >> 5) & 31) << 8 | combatsc_expand5((w >> 10) & 31);
 }
 
 uint32_t combasc_rgb(int q, int pen) {
@@ -56,7 +56,7 @@ M6809BoardScene combatsc_main_program(const CombatscScene& s) {
     m.origin = 0x8000;
     m.ram = COMBATSC_RAM;
     for (int i = 0; i < 128; i++) {
-        const uint16_t w = colour_word(i), at = static_cast<uint16_t>(0x0600 + 2 * i);
+        const uint16_t w = combatsc_colour_word(i), at = static_cast<uint16_t>(0x0600 + 2 * i);
         m.steps.push_back(step_write(at, static_cast<uint8_t>(w & 0xFF)));
         m.steps.push_back(step_write(static_cast<uint16_t>(at + 1), static_cast<uint8_t>(w >> 8)));
     }
@@ -81,12 +81,12 @@ std::vector<uint8_t> combatsc_sound_program(const CombatscScene& s) {
     e.ld_mem_a(COMBATSC_SOUND_RAM);
     e.cp_n(1);
     e.jp_nz("not1");
-    z80_steps(e, s.sound_on_1);
+    combatsc_z80_steps(e, s.sound_on_1);
     e.label("not1");
     e.ld_a_mem(COMBATSC_SOUND_RAM);
     e.cp_n(2);
     e.jp_nz("done");
-    z80_steps(e, s.sound_on_2);
+    combatsc_z80_steps(e, s.sound_on_2);
     e.label("done");
     e.pop_af();
     e.ei();

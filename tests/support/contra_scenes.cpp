@@ -10,13 +10,13 @@ namespace vt {
 
 namespace {
 
-uint16_t colour_word(int i) {
+uint16_t contra_colour_word(int i) {
     // All 128 distinct: red holds bits 0-4, green's low bits 5-6.
     const int r = i & 31, g = (i >> 5) | ((i * 5) & 0x1C), b = (i * 11 + 7) & 31;
     return static_cast<uint16_t>(r | g << 5 | b << 10);
 }
 
-uint32_t expand5(uint32_t v) { return (v << 3) | (v >> 2); }
+uint32_t contra_expand5(uint32_t v) { return (v << 3) | (v >> 2); }
 
 }  // namespace
 
@@ -28,8 +28,8 @@ uint8_t contra_pen(int e, int x, int y) {
 }
 
 uint32_t contra_colour_rgb(int i) {
-    const uint16_t w = colour_word(i);
-    return expand5(w & 31) << 16 | expand5((w >> 5) & 31) << 8 | expand5((w >> 10) & 31);
+    const uint16_t w = contra_colour_word(i);
+    return contra_expand5(w & 31) << 16 | contra_expand5((w >> 5) & 31) << 8 | contra_expand5((w >> 10) & 31);
 }
 
 uint32_t contra_tile_rgb(int q, int pen) { return contra_colour_rgb(16 * (q / 16) + ((pen + (q & 15)) & 15)); }
@@ -54,7 +54,7 @@ M6809BoardScene contra_main_program(const ContraScene& s) {
     m.origin = 0x8000;
     m.ram = CONTRA_RAM;
     for (int i = 0; i < 128; i++) {
-        const uint16_t w = colour_word(i), at = static_cast<uint16_t>(0x0C00 + 2 * i);
+        const uint16_t w = contra_colour_word(i), at = static_cast<uint16_t>(0x0C00 + 2 * i);
         m.steps.push_back(step_write(at, static_cast<uint8_t>(w & 0xFF)));
         m.steps.push_back(step_write(static_cast<uint16_t>(at + 1), static_cast<uint8_t>(w >> 8)));
     }

@@ -11,12 +11,12 @@ namespace vt {
 namespace {
 
 // All 64 distinct.
-uint16_t colour_word(int i) {
+uint16_t rockrage_colour_word(int i) {
     const int r = i & 31, g = (i >> 5) | ((i * 5) & 0x1C), b = (i * 11 + 7) & 31;
     return static_cast<uint16_t>(r | g << 5 | b << 10);
 }
 
-uint32_t expand5(uint32_t v) { return (v << 3) | (v >> 2); }
+uint32_t rockrage_expand5(uint32_t v) { return (v << 3) | (v >> 2); }
 
 }  // namespace
 
@@ -28,8 +28,8 @@ uint8_t rockrage_pen(int e, int x, int y) {
 }
 
 uint32_t rockrage_colour_rgb(int i) {
-    const uint16_t w = colour_word(i);
-    return expand5(w & 31) << 16 | expand5((w >> 5) & 31) << 8 | expand5((w >> 10) & 31);
+    const uint16_t w = rockrage_colour_word(i);
+    return rockrage_expand5(w & 31) << 16 | rockrage_expand5((w >> 5) & 31) << 8 | rockrage_expand5((w >> 10) & 31);
 }
 
 uint32_t rockrage_tile_rgb(int layer, int c, int pen) { return rockrage_colour_rgb(16 * layer + ((pen + c) & 15)); }
@@ -57,7 +57,7 @@ M6809BoardScene rockrage_main_program(const RockrageScene& s) {
     m.origin = 0x8000;
     m.ram = ROCKRAGE_RAM;
     for (int i = 0; i < 64; i++) {
-        const uint16_t w = colour_word(i), at = static_cast<uint16_t>(0x2400 + 2 * i);
+        const uint16_t w = rockrage_colour_word(i), at = static_cast<uint16_t>(0x2400 + 2 * i);
         m.steps.push_back(step_write(at, static_cast<uint8_t>(w & 0xFF)));
         m.steps.push_back(step_write(static_cast<uint16_t>(at + 1), static_cast<uint8_t>(w >> 8)));
     }
