@@ -161,6 +161,7 @@ TEST(K007121, ColourMarkingSkipsCodesPastThePalette) {
         list[1] = 0x10;
         list[6] = 0x70;
         palette_reset_used_colors();
+        errorlog_clear_captured();
         errorlog_capture(true);
         K007121_mark_sprite_colors(0, list, 2);
         for (const std::string& line : errorlog_captured()) logged += line.find("past the palette") != std::string::npos;
