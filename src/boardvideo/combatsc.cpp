@@ -16,6 +16,7 @@
 #include "drivers/combatsc.h"
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
+#include "video/generic.h"
 #include "video/palette.h"
 #include "video/tilemap.h"
 
@@ -177,7 +178,12 @@ int32_t combascb_video_start() {
     return start(combascb_layer0_tile_info, combascb_layer1_tile_info, combascb_text_tile_info, true);
 }
 
-void combasc_video_stop() { combasc_layer0_tilemap = combasc_layer1_tilemap = combasc_text_tilemap = nullptr; }
+void combasc_video_stop() {
+    combasc_layer0_tilemap = combasc_layer1_tilemap = combasc_text_tilemap = nullptr;
+    // The pages lie in the main CPU's region, which goes with the machine.
+    videoram = nullptr;
+    combasc_page_0 = combasc_page_1 = combasc_io_ram = nullptr;
+}
 
 void combasc_video_update(Bitmap* bitmap, int32_t) {
     if (!combasc_layer0_tilemap || !combasc_layer1_tilemap || !combasc_text_tilemap) return;
