@@ -1170,6 +1170,19 @@ extern const GameEntry driver_gravitar;
 extern const GameEntry driver_gravitr2;
 extern const GameEntry driver_spacduel;
 
+// Konami K007121/K007342 boards I
+extern const GameEntry driver_contra;
+extern const GameEntry driver_contrab;
+extern const GameEntry driver_contraj;
+extern const GameEntry driver_contrajb;
+extern const GameEntry driver_gryzor;
+extern const GameEntry driver_rockrage;
+extern const GameEntry driver_rockragj;
+extern const GameEntry driver_combasc;
+extern const GameEntry driver_combasct;
+extern const GameEntry driver_combascj;
+extern const GameEntry driver_bootcamp;
+extern const GameEntry driver_combascb;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2340,5 +2353,18 @@ const GameEntry* const program_game_list[] = {
     &driver_gravitar,
     &driver_gravitr2,
     &driver_spacduel,
+    // Konami K007121/K007342 boards I
+    &driver_contra,
+    &driver_contrab,
+    &driver_contraj,
+    &driver_contrajb,
+    &driver_gryzor,
+    &driver_rockrage,
+    &driver_rockragj,
+    &driver_combasc,
+    &driver_combasct,
+    &driver_combascj,
+    &driver_bootcamp,
+    &driver_combascb,
     nullptr,
 };

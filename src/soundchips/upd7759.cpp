@@ -345,3 +345,5 @@ uint32_t upd7759_0_data_r(uint32_t offset) {
 uint32_t upd7759_1_data_r(uint32_t offset) {
     return static_cast<uint32_t>(upd7759_data_r(1, offset > 0x7FFFFFFFu ? -1 : static_cast<int32_t>(offset)));
 }
+void upd7759_0_message_w(uint32_t, uint32_t data) { upd7759_message_w(0, static_cast<int32_t>(data)); }
+uint32_t upd7759_0_busy_r(uint32_t) { return static_cast<uint32_t>(upd7759_busy_line_r(0)); }

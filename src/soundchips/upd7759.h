@@ -36,6 +36,9 @@ void upd7759_reset_line_w(int32_t chip, int32_t level);
 int32_t upd7759_data_r(int32_t chip, int32_t offset);
 uint32_t upd7759_0_data_r(uint32_t offset);
 uint32_t upd7759_1_data_r(uint32_t offset);
+// Chip 0 as memory handlers: the sample-number latch and the busy pin.
+void upd7759_0_message_w(uint32_t offset, uint32_t data);
+uint32_t upd7759_0_busy_r(uint32_t offset);
 
 // Stream callback.
 void upd7759_stream_update(int32_t chip, int16_t* buffer, int32_t length);

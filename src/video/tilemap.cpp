@@ -701,11 +701,11 @@ void set_stored_scroll(Tilemap* tilemap, bool stored_x, int which, int v) {
     const uint32_t o = tilemap->orientation;
     if (stored_x) {
         if (o & ORIENTATION_FLIP_Y) which = tilemap->scroll_rows - 1 - which;
-        if (o & ORIENTATION_FLIP_X) v = screen_width - tilemap->width - v;
+        if ((o & ORIENTATION_FLIP_X) && v != TILEMAP_SCROLL_DISABLED) v = screen_width - tilemap->width - v;
         set_scroll_entry(tilemap, tilemap->rowscroll, tilemap->height, which, v);
     } else {
         if (o & ORIENTATION_FLIP_X) which = tilemap->scroll_cols - 1 - which;
-        if (o & ORIENTATION_FLIP_Y) v = screen_height - tilemap->height - v;
+        if ((o & ORIENTATION_FLIP_Y) && v != TILEMAP_SCROLL_DISABLED) v = screen_height - tilemap->height - v;
         set_scroll_entry(tilemap, tilemap->colscroll, tilemap->width, which, v);
     }
 }
@@ -722,11 +722,14 @@ void tilemap_change_scroll_cols(Tilemap* tilemap, int scroll_cols) {
 }
 
 void tilemap_change_scrollx(Tilemap* tilemap, int which, int value) {
-    set_stored_scroll(tilemap, !swapped(tilemap), which, tilemap->scrolldx - value);
+    // A disabled row or column keeps its marker whatever the offsets.
+    set_stored_scroll(tilemap, !swapped(tilemap), which,
+                      value == TILEMAP_SCROLL_DISABLED ? value : tilemap->scrolldx - value);
 }
 
 void tilemap_change_scrolly(Tilemap* tilemap, int which, int value) {
-    set_stored_scroll(tilemap, swapped(tilemap), which, tilemap->scrolldy - value);
+    set_stored_scroll(tilemap, swapped(tilemap), which,
+                      value == TILEMAP_SCROLL_DISABLED ? value : tilemap->scrolldy - value);
 }
 
 void tilemap_change_scroll_offset_x(Tilemap* tilemap, int dx, int dx_if_flipped) {
