@@ -318,7 +318,11 @@ static void blit_screen() {
         uint16_t* d = row_start;
         if (b->depth == 8) {
             const uint8_t* src = b->line[i] + offset;
-            for (int32_t j = 0; j < columns; j++, d += xp) *d = display.rgb565[src[j]];
+            const uint16_t* table = display.rgb565;
+            if (xp == 1)
+                for (int32_t j = 0; j < columns; j++) d[j] = table[src[j]];
+            else
+                for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
         } else if (!display.rgb565_16.empty()) {
             const uint16_t* src = reinterpret_cast<const uint16_t*>(b->line[i]) + offset;
             const uint16_t* table = display.rgb565_16.data();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "device/device_headless.h"
@@ -48,9 +49,13 @@ void refresh_screen() {
     DeviceScreenState& s = scr();
     const uint16_t* base = s.frame_buffer.data() + s.origin;
     uint16_t* out = s.screen.data();
-    for (int y = 0; y < DEVICE_SCREEN_HEIGHT; y++) {
+    for (int y = 0; y < DEVICE_SCREEN_HEIGHT; y++, out += DEVICE_SCREEN_WIDTH) {
         const uint16_t* p = base + static_cast<std::ptrdiff_t>(y) * s.y_pitch;
-        for (int x = 0; x < DEVICE_SCREEN_WIDTH; x++, p += s.x_pitch) *out++ = *p;
+        if (s.x_pitch == 1) {
+            std::memcpy(out, p, sizeof(uint16_t) * DEVICE_SCREEN_WIDTH);
+            continue;
+        }
+        for (int x = 0; x < DEVICE_SCREEN_WIDTH; x++, p += s.x_pitch) out[x] = *p;
     }
 }
 }  // namespace
