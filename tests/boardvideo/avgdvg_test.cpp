@@ -345,7 +345,7 @@ TEST_F(Avgdvg, PalettesAndColourRam) {
 TEST_F(Avgdvg, OverlayPalettesWithAndWithoutTheirPictures) {
     core_options.artwork_enabled = 1;
     const std::vector<uint8_t> png =
-        vec::make_png(40, 30, {{255, 0, 0}, {0, 0, 255}}, [](int x, int) { return x < 20 ? 0 : 1; });
+        vt::make_palette_png(40, 30, {{255, 0, 0}, {0, 0, 255}}, [](int x, int) { return x < 20 ? 0 : 1; });
     struct Case {
         int type;
         const char* game;
@@ -355,7 +355,7 @@ TEST_F(Avgdvg, OverlayPalettesWithAndWithoutTheirPictures) {
     for (const Case c : {Case{6, "astdelux", "astdelux.png", 32}, Case{3, "bzone", "bzone.png", 48}}) {
         for (bool with : {false, true}) {
             SCOPED_TRACE(std::string(c.game) + (with ? " with" : " without"));
-            vec::ArtworkRoot root(c.game, with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{{c.file, png}}
+            vt::ArtworkRoot root(c.game, with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{{c.file, png}}
                                                : std::vector<std::pair<std::string, std::vector<uint8_t>>>{});
             game.name = c.game;
             uint8_t pal[768] = {};

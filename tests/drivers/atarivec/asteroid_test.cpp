@@ -161,8 +161,8 @@ TEST_F(AsteroidBoard, DeluxeEaromKeepsWhatARunWroteAndIgnoresAFileOfAnotherLengt
 }
 
 TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
-    const std::vector<uint8_t> unlit = vec::make_png(80, 12, {{160, 0, 0}}, [](int, int) { return 0; });
-    const std::vector<uint8_t> lit = vec::make_png(80, 12, {{0, 160, 0}}, [](int, int) { return 0; });
+    const std::vector<uint8_t> unlit = vt::make_palette_png(80, 12, {{160, 0, 0}}, [](int, int) { return 0; });
+    const std::vector<uint8_t> lit = vt::make_palette_png(80, 12, {{0, 160, 0}}, [](int, int) { return 0; });
     // A horizontal line 10 units above the picture's bottom (a blank vector
     // puts the beam at the absolute position), lamp 2 lit.
     vt::M6502BoardScene s = vt::atari_vector_scene("llander");
@@ -171,7 +171,7 @@ TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
     for (bool with : {false, true}) {
         SCOPED_TRACE(with);
         vec::reset_board_state();
-        vec::ArtworkRoot root("llander", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
+        vt::ArtworkRoot root("llander", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
                                                     {"llander.png", unlit}, {"llander1.png", lit}}
                                               : std::vector<std::pair<std::string, std::vector<uint8_t>>>{});
         RunOptions o;
@@ -204,11 +204,11 @@ TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
 
 TEST_F(AsteroidBoard, DeluxeDrawsOverItsPictureWhenPresent) {
     const std::vector<uint8_t> png =
-        vec::make_png(40, 30, {{0, 0, 0}, {0, 0, 120}}, [](int x, int) { return x < 20 ? 1 : 0; });
+        vt::make_palette_png(40, 30, {{0, 0, 0}, {0, 0, 120}}, [](int x, int) { return x < 20 ? 1 : 0; });
     for (bool with : {false, true}) {
         SCOPED_TRACE(with);
         vec::reset_board_state();
-        vec::ArtworkRoot root("astdelux", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
+        vt::ArtworkRoot root("astdelux", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
                                                      {"astdelux.png", png}}
                                                : std::vector<std::pair<std::string, std::vector<uint8_t>>>{});
         RunOptions o;

@@ -24,6 +24,7 @@
 #include "boardvideo/avgdvg.h"
 #include "boardvideo/llander.h"
 #include "device/device_fs.h"
+#include "support/artwork_files.h"
 #include "video/vector.h"
 
 namespace vec {
@@ -60,61 +61,5 @@ inline std::string compare_text_with_golden(const std::string& text, const std::
     kept << in.rdbuf();
     return kept.str() == text ? "" : "differs from " + path + ":\n" + text;
 }
-
-// A palettised PNG of one colour index per pixel.
-inline std::vector<uint8_t> make_png(int w, int h, const std::vector<std::array<uint8_t, 3>>& colours,
-                                     const std::function<int(int, int)>& pixel) {
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
-        const uint32_t n = uint32_t(data.size());
-        for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(n >> s));
-        std::vector<uint8_t> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        out.insert(out.end(), body.begin(), body.end());
-        const uint32_t crc = uint32_t(crc32(0, body.data(), uInt(body.size())));
-        for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(crc >> s));
-    };
-    std::vector<uint8_t> ihdr;
-    for (int v : {w, h})
-        for (int s = 24; s >= 0; s -= 8) ihdr.push_back(uint8_t(uint32_t(v) >> s));
-    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});
-    chunk("IHDR", ihdr);
-    std::vector<uint8_t> plte;
-    for (const auto& c : colours) plte.insert(plte.end(), c.begin(), c.end());
-    chunk("PLTE", plte);
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < w; ++x) raw.push_back(uint8_t(pixel(x, y)));
-    }
-    uLongf len = compressBound(uLong(raw.size()));
-    std::vector<uint8_t> z(len);
-    compress2(z.data(), &len, raw.data(), uLong(raw.size()), 9);
-    z.resize(len);
-    chunk("IDAT", z);
-    chunk("IEND", {});
-    return out;
-}
-
-// A device root of its own with `files` in the game's artwork folder.
-struct ArtworkRoot {
-    std::string dir;
-    ArtworkRoot(const char* game, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
-        char temp[] = "/tmp/vorn_atarivec_XXXXXX";
-        if (!mkdtemp(temp)) return;
-        dir = temp;
-        device_fs_set_root(dir);
-        const std::string folder = std::string(device_program_folder()) + "artwork\\" + game;
-        std::filesystem::create_directories(device_fs_host_path(folder));
-        for (const auto& [name, bytes] : files) {
-            std::ofstream out(device_fs_host_path(folder + "\\" + name), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        }
-    }
-    ~ArtworkRoot() {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-};
 
 }  // namespace vec

@@ -24,6 +24,7 @@
 #include "cpu/ccpu/ccpu.h"
 #include "device/device_fs.h"
 #include "drivers/cinemat.h"
+#include "support/artwork_files.h"
 #include "support/board_harness.h"
 #include "support/ccpu_emitter.h"
 #include "support/golden.h"
@@ -402,73 +403,13 @@ TEST_F(Cinemat, InputListsAndRefusals) {
 // ---------------------------------------------------------------------------
 // Artwork
 
-namespace {
-
-// A palettised PNG of one colour index per pixel.
-std::vector<uint8_t> make_png(int w, int h, const std::vector<std::array<uint8_t, 3>>& colours,
-                              const std::function<int(int, int)>& pixel) {
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
-        const uint32_t n = uint32_t(data.size());
-        for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(n >> s));
-        std::vector<uint8_t> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        out.insert(out.end(), body.begin(), body.end());
-        const uint32_t crc = uint32_t(crc32(0, body.data(), uInt(body.size())));
-        for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(crc >> s));
-    };
-    std::vector<uint8_t> ihdr;
-    for (int v : {w, h})
-        for (int s = 24; s >= 0; s -= 8) ihdr.push_back(uint8_t(uint32_t(v) >> s));
-    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});
-    chunk("IHDR", ihdr);
-    std::vector<uint8_t> plte;
-    for (const auto& c : colours) plte.insert(plte.end(), c.begin(), c.end());
-    chunk("PLTE", plte);
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < w; ++x) raw.push_back(uint8_t(pixel(x, y)));
-    }
-    uLongf len = compressBound(uLong(raw.size()));
-    std::vector<uint8_t> z(len);
-    compress2(z.data(), &len, raw.data(), uLong(raw.size()), 9);
-    z.resize(len);
-    chunk("IDAT", z);
-    chunk("IEND", {});
-    return out;
-}
-
-// A device root of its own with `files` in the game's artwork folder.
-struct ArtworkRoot {
-    std::string dir;
-    explicit ArtworkRoot(const char* game, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
-        char temp[] = "/tmp/vorn_cinemat_XXXXXX";
-        if (!mkdtemp(temp)) return;
-        dir = temp;
-        device_fs_set_root(dir);
-        const std::string folder = std::string(device_program_folder()) + "artwork\\" + game;
-        std::filesystem::create_directories(device_fs_host_path(folder));
-        for (const auto& [name, bytes] : files) {
-            std::ofstream out(device_fs_host_path(folder + "\\" + name), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        }
-    }
-    ~ArtworkRoot() {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-};
-
-}  // namespace
-
 TEST_F(Cinemat, WarriorDrawsOverItsBackdropWhenPresent) {
     const std::vector<uint8_t> png =
-        make_png(40, 30, {{0, 0, 0}, {0, 120, 0}}, [](int x, int) { return x < 20 ? 1 : 0; });
+        vt::make_palette_png(40, 30, {{0, 0, 0}, {0, 120, 0}}, [](int x, int) { return x < 20 ? 1 : 0; });
     for (bool with : {true, false}) {
         SCOPED_TRACE(with);
         cinemat_video_reset_state();
-        ArtworkRoot root("t_warrior", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
+        vt::ArtworkRoot root("t_warrior", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
                                                  {"t_warriorb.png", png}}
                                            : std::vector<std::pair<std::string, std::vector<uint8_t>>>{});
         RunOptions ro;
@@ -493,11 +434,11 @@ TEST_F(Cinemat, WarriorDrawsOverItsBackdropWhenPresent) {
 
 TEST_F(Cinemat, SolarQuestOverlayFromItsPictureElseItsElements) {
     const std::vector<uint8_t> png =
-        make_png(40, 30, {{255, 0, 0}, {0, 0, 255}}, [](int x, int) { return x < 20 ? 0 : 1; });
+        vt::make_palette_png(40, 30, {{255, 0, 0}, {0, 0, 255}}, [](int x, int) { return x < 20 ? 0 : 1; });
     for (bool with : {true, false}) {
         SCOPED_TRACE(with);
         cinemat_video_reset_state();
-        ArtworkRoot root("t_solarq", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
+        vt::ArtworkRoot root("t_solarq", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
                                                 {"t_solarqo.png", png}}
                                           : std::vector<std::pair<std::string, std::vector<uint8_t>>>{});
         RunOptions ro;
@@ -517,8 +458,8 @@ TEST_F(Cinemat, SolarQuestOverlayFromItsPictureElseItsElements) {
 }
 
 TEST_F(Cinemat, SpaceWarsPanelShowsHeldOptionButtonsLit) {
-    const std::vector<uint8_t> up = make_png(64, 10, {{160, 0, 0}}, [](int, int) { return 0; });
-    const std::vector<uint8_t> down = make_png(64, 10, {{0, 160, 0}}, [](int, int) { return 0; });
+    const std::vector<uint8_t> up = vt::make_palette_png(64, 10, {{160, 0, 0}}, [](int, int) { return 0; });
+    const std::vector<uint8_t> down = vt::make_palette_png(64, 10, {{0, 160, 0}}, [](int, int) { return 0; });
     // A line down the screen, ending near its bottom.
     const CcpuEmitter e = frame_program(0x1000, [](CcpuEmitter& p) { lines_from(p, 300, 700, 1, {{300, 30}}); });
     struct Case {
@@ -530,7 +471,7 @@ TEST_F(Cinemat, SpaceWarsPanelShowsHeldOptionButtonsLit) {
         std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
         if (c.first) files.push_back({"spacewr1.png", up});
         if (c.second) files.push_back({"spacewr2.png", down});
-        ArtworkRoot root("t_spacewar", files);
+        vt::ArtworkRoot root("t_spacewar", files);
         RunOptions ro;
         ro.frames = 4;
         ro.capture_memory = false;
