@@ -126,7 +126,7 @@ const char* row_describe(const void* context, int32_t query) {
 }
 
 // Cycle counters: one per core, shared by the rows of that core.
-int32_t pdp1_icount, adsp2100_icount;
+int32_t adsp2100_icount;
 
 struct Bus {
     uint32_t (*read)(uint32_t);
@@ -156,7 +156,6 @@ constexpr CpuCoreOps pending_row(uint32_t irq_lines, int32_t default_vector, int
 }
 
 // clang-format off
-const CpuCoreOps row_pdp1     = pending_row<44>(0, 0, &pdp1_icount, 1.0, 0, -1, -1, bus_a16, 0, 18, 0, 1, 3, 12, 4, 0);
 const CpuCoreOps row_adsp2100 = pending_row<45>(4, 0, &adsp2100_icount, 1.0, -1, -1, -1, bus_a16le, -1, 14, 0, 2, 4, 12, 3, 1);
 // clang-format on
 
@@ -176,6 +175,6 @@ const CpuCoreOps* cpu_type_table[CPU_TYPE_COUNT] = {
     &m6800_core_ops, &m6801_core_ops, &m6802_core_ops, &m6803_core_ops, &m6808_core_ops, &hd63701_core_ops,
     &m6805_core_ops, &m68705_core_ops, &hd63705_core_ops, &hd6309_core_ops, &m6809_core_ops, &konami_core_ops,
     &m68000_core_ops, &m68010_core_ops, &m68020_core_ops, &t11_core_ops, &s2650_core_ops, &tms34010_core_ops,
-    &tms9900_core_ops, &tms9980a_core_ops, &tms9995_core_ops, &z8000_core_ops, &tms32010_core_ops, &ccpu_core_ops, &row_pdp1,
+    &tms9900_core_ops, &tms9980a_core_ops, &tms9995_core_ops, &z8000_core_ops, &tms32010_core_ops, &ccpu_core_ops, &pdp1_core_ops,
     &row_adsp2100,
 };
