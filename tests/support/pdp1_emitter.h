@@ -33,7 +33,10 @@ public:
     explicit Pdp1Emitter(uint16_t origin = 4) : image_(4096, 0), pc_(origin) {}
 
     uint16_t here() const { return pc_; }
-    void org(uint16_t at) { pc_ = at & 0xFFF; }
+    Pdp1Emitter& org(uint16_t at) {
+        pc_ = at & 0xFFF;
+        return *this;
+    }
     const std::vector<uint32_t>& image() const { return image_; }
     bool complete() const { return labels_.complete(); }
 
