@@ -785,7 +785,7 @@ void adsp2100_cpu_reset(const void*) {
     C.loop_condition = 0;
     C.astat_clear_mask = 0xF0;
     C.mstat = 0;
-    C.sstat = 0;
+    C.sstat = 0x55;  // all four stacks empty
     C.pc_sp = C.cntr_sp = C.status_sp = C.loop_sp = 0;
     C.flag_out = C.flag_in = 0;
     C.imask = 0;

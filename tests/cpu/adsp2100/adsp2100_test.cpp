@@ -45,7 +45,7 @@ TEST(Adsp2100Registers, WritersKeepEachRegistersWidth) {
         {"ASTAT keeps 8 bits", 0x0D0000 | (3 << 10) | (ASTAT << 4) | AX0, 0x1FF, ADSP2100_ASTAT, 0xFF},
         {"MSTAT keeps 4 bits", 0x0D0000 | (3 << 10) | (MSTAT << 4) | AX0, 0xF6, ADSP2100_MSTAT, 6},
         {"PX keeps 8 bits", 0x0D0000 | (3 << 10) | (PX << 4) | AX0, 0x1AB, ADSP2100_PX, 0xAB},
-        {"a move into SSTAT does nothing", 0x0D0000 | (3 << 10) | (SSTAT << 4) | AX0, 0xFF, ADSP2100_SSTAT, 0},
+        {"a move into SSTAT does nothing", 0x0D0000 | (3 << 10) | (SSTAT << 4) | AX0, 0xFF, ADSP2100_SSTAT, 0x55},
         {"a move into group 1 number 12 does nothing", 0x0D0000 | (1 << 10) | (12 << 4) | AX0, 0xFF, ADSP2100_I0, 0},
         {"load immediate of all ones into AX0", 0x33FFF0, 0, ADSP2100_AX0, 0xFFFF},
         {"load immediate of all ones into I0", 0x37FFF0, 0, ADSP2100_I0, 0x3FFF},
@@ -460,6 +460,7 @@ TEST(Adsp2100Row, ResetKeepsDataRegistersAndClearsTheRest) {
     EXPECT_EQ(m.reg(ADSP2100_MSTAT), 0u);
     EXPECT_EQ(m.reg(ADSP2100_IMASK), 0u);
     EXPECT_EQ(m.reg(ADSP2100_PCSP), 0u);
+    EXPECT_EQ(m.reg(ADSP2100_SSTAT), 0x55u);
     EXPECT_STREQ(m.cpu->describe(nullptr, CORE_TEXT_FLAGS), "X......Z");
     m.set(ADSP2100_M0, 0x3FFF);
     EXPECT_STREQ(m.cpu->describe(nullptr, ADSP2100_M0), "M0:  FFFFFFFF");
