@@ -11,6 +11,8 @@
 // then divide the instructions counted by the emulated instructions printed.
 #include "bench_cpu.h"
 
+#include <algorithm>
+
 #include "../tests/support/pdp1_checksum.h"
 #include "cpu/pdp1/pdp1.h"
 
@@ -49,10 +51,11 @@ void BM_pdp1(benchmark::State& state) {
             return;
         }
         const CpuCoreOps* cpu = cpu_type_table[CPU_PDP1];
-        state.ResumeTiming();
         for (int pass = 0; pass < PASSES; pass++) {
+            if (pass) state.PauseTiming();
             std::copy(program.image().begin(), program.image().end(), core);
             cpu->reset(nullptr);
+            state.ResumeTiming();
             // The model's cycle total ends the run on the final jump.
             cpu->execute(int32_t(expected.cycles));
             if (cpu->get_pc() != done) state.SkipWithError("the program did not finish");

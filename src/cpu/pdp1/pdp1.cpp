@@ -13,6 +13,7 @@
 // execute call runs nothing and spends its budget, until the next reset.
 #include "cpu/pdp1/pdp1.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -76,9 +77,17 @@ PDP1_INLINE void pack_flags() {
     S.F = f;
 }
 
+// Shift counts: the number of 1 bits in the nine count bits.
+constexpr auto shift_counts = [] {
+    std::array<uint8_t, 512> t{};
+    for (int i = 0; i < 512; i++)
+        for (int b = 0; b < 9; b++) t[i] += (i >> b) & 1;
+    return t;
+}();
+
 PDP1_INLINE void shift_group(uint32_t word) {
     const uint32_t kind = (word >> 9) & 15;
-    const int n = __builtin_popcount(word & 0x1FF);
+    const int n = shift_counts[word & 0x1FF];
     uint32_t ac = S.AC, io = S.IO;
     for (int i = 0; i < n; i++) {
         const uint32_t a = ac, o = io;
