@@ -1,7 +1,8 @@
 // ADSP-2100 core speed: the checksum program of the core's tests (every ALU,
 // multiplier and shifter code over a table of operand pairs, saturation, the
 // division steps, both register banks, DAG transfers with circular buffers,
-// DO loops on CNTR, calls and a PC-stack overflow) on row 45 through the
+// DO loops on CNTR, calls, a PC-stack overflow and an IDLE ended by IRQ1)
+// on row 45 through the
 // CPU-type table and the memory system. Reported as emulated instructions
 // per second (one cycle each).
 //
@@ -68,7 +69,13 @@ void BM_adsp2100(benchmark::State& state) {
             load();
             cpu->reset(nullptr);
             state.ResumeTiming();
-            cpu->execute(int32_t(expected.instructions));
+            // The run stops at the IDLE; IRQ1 ends it and the run goes on.
+            int64_t left = expected.instructions;
+            for (int part = 0; part < 2 && left > 0; part++) {
+                left -= cpu->execute(int32_t(left));
+                cpu->set_irq_line(1, 1);
+                cpu->set_irq_line(1, 0);
+            }
             if (cpu->get_pc() != program.done) state.SkipWithError("the program did not finish");
         }
     }

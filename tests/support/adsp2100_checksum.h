@@ -9,8 +9,10 @@
 // division steps, the second register bank and a call; every result and
 // ASTAT go to a log in data memory through a DAG, the last AR of each pass
 // to a three-word circular ring. After the loop a 17-deep recursion
-// overflows the PC stack, and a last DO loop folds the log into AR and MR.
+// overflows the PC stack, IDLE waits for IRQ1 (raised by the runner as soon
+// as the CPU idles), and a last DO loop folds the log into AR and MR.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +57,8 @@ inline Program build() {
         log(AY1);
     };
     auto read0 = [&](uint32_t reg) { e.w(0x600000 | (reg << 4)); };  // reg = DM(I0, M0)
-    e.jump("start");
+    e.org(1).jump("isr");  // IRQ1
+    e.org(4).jump("start");
     e.org(0x10);
     e.label("start");
     e.ld(G1, 8, 2 * COUNT).ld(G1, 0, TABLE).ld(G1, 4, 1);  // L0, I0, M0
@@ -127,6 +130,10 @@ inline Program build() {
     e.ldd(AX1, 17).alu(0, X1, YZERO, ALWAYS, true);  // AF = 17
     e.call("deep");
     log3(SSTAT);
+    // IDLE until IRQ1 (the test raises it when the CPU idles).
+    e.ld(G3, IMASK, 2).idle();
+    log(AX1);
+    log3(IMASK);
     e.ld(G1, 3, RING).ld(G1, 7, 1).ld(G1, 11, 0);    // I3, M3, L3
     for (int i = 0; i < 3; i++) {
         e.w(0x600000 | (AY0 << 4) | (3 << 2) | 3);   // AY0 = DM(I3, M3)
@@ -144,6 +151,9 @@ inline Program build() {
     p.done = e.address_of("halt");
     // Subroutines.
     e.label("inc").alu(1, X0, YZERO).alu(3, XAR, Y0).rts();
+    e.label("isr").ldd(AX1, 0x4242);
+    log3(IMASK);
+    e.rti();
     e.label("deep").alu(8, X0, YF, ALWAYS, true).call("deep", NE).rts();
     return p;
 }
@@ -183,7 +193,8 @@ private:
     uint16_t i_[8] = {}, l_[8] = {};
     int m_[8] = {};
     uint16_t pc_ = 4, cntr_ = 0;
-    uint8_t astat_ = 0, sstat_ = 0x55, mstat_ = 0;
+    uint8_t astat_ = 0, sstat_ = 0x55, mstat_ = 0, imask_ = 0;
+    std::vector<std::array<uint8_t, 3>> status_;
     std::vector<uint16_t> pcs_, cntrs_;
     std::vector<std::pair<uint16_t, uint8_t>> loops_;  // (end, condition)
     bool fault_ = false;
@@ -236,6 +247,7 @@ private:
                     case 0: return astat_;
                     case 1: return mstat_;
                     case 2: return sstat_;
+                    case 3: return imask_;
                     case 5: return cntr_;
                     case 6: return int16_t(reg(SB_));
                     default: fault_ = true; return 0;
@@ -263,6 +275,7 @@ private:
             default:
                 switch (n) {
                     case 0: astat_ = uint8_t(v); return;
+                    case 3: imask_ = uint8_t(v & 0xF); return;
                     case 5:
                         if (cntrs_.size() < 4) cntrs_.push_back(cntr_);
                         else sstat_ |= 0x08;
@@ -468,8 +481,24 @@ private:
                 reg(AF_) = uint16_t(s << 1 | reg(AY0_) >> 15);
                 reg(AY0_) = uint16_t(reg(AY0_) << 1 | !q);
             }
+        } else if (top == 0x02 && (op & 0x8000)) {
+            // IDLE, ended by IRQ1: the interrupt entry pushes the address
+            // after the IDLE and the status, and masks the lines.
+            push_pc(pc_);
+            status_.push_back({mstat_, imask_, astat_});
+            pc_ = 1;
+            imask_ &= 0xF0;
         } else if (top == 0x0A) {
-            if (cond(op)) pc_ = pop_pc();
+            if (cond(op)) {
+                pc_ = pop_pc();
+                if ((op & 0x10) && !status_.empty()) {
+                    mstat_ = status_.back()[0];
+                    imask_ = status_.back()[1];
+                    astat_ = status_.back()[2];
+                    status_.pop_back();
+                    if (status_.empty()) sstat_ |= 0x10;
+                }
+            }
         } else if (top == 0x0C) {
             for (int b = 0; b < 4; b++)
                 if (op & (0x20u << (2 * b))) mstat_ = uint8_t((mstat_ & ~(1 << b)) | (((op >> (4 + 2 * b)) & 1) << b));

@@ -32,7 +32,10 @@ public:
     explicit Adsp2100Emitter(uint16_t origin = 4) : image_(0x4000, 0), pc_(origin) {}
 
     uint16_t here() const { return pc_; }
-    void org(uint16_t at) { pc_ = at & 0x3FFF; }
+    Adsp2100Emitter& org(uint16_t at) {
+        pc_ = at & 0x3FFF;
+        return *this;
+    }
     const std::vector<uint32_t>& image() const { return image_; }
     bool complete() const { return labels_.complete(); }
 

@@ -23,6 +23,15 @@ void load(AdspMachine& m, const Program& p) {
     m.cpu->reset(nullptr);
 }
 
+// Ends an IDLE with IRQ1, as the program expects.
+void wake(AdspMachine& m) {
+    Adsp2100Context c{};
+    m.cpu->get_context(&c);
+    if (!c.idle) return;
+    m.cpu->set_irq_line(1, 1);
+    m.cpu->set_irq_line(1, 0);
+}
+
 uint64_t sum_of(const AdspMachine& m) {
     return uint64_t(m.reg(ADSP2100_AR)) << 48 | uint64_t(m.reg(ADSP2100_MR2)) << 32 |
            uint64_t(m.reg(ADSP2100_MR1)) << 16 | m.reg(ADSP2100_MR0);
@@ -40,6 +49,7 @@ TEST(Adsp2100Checksum, MatchesTheModel) {
     while (m.reg(ADSP2100_PC) != p.done && steps < 1000000) {
         cycles += m.step();
         steps++;
+        wake(m);
     }
     // The log first, so that a difference shows where it starts.
     int first_difference = -1;
@@ -52,6 +62,7 @@ TEST(Adsp2100Checksum, MatchesTheModel) {
     EXPECT_GT(p.log_words, 1000);
     EXPECT_NE(want.sum(), 0u);
     EXPECT_EQ(m.reg(ADSP2100_SSTAT) & 0x02, 0x02u);  // the recursion overflowed the PC stack
+    EXPECT_EQ(m.reg(ADSP2100_AX1), 0x4242u);          // IRQ1 ended the IDLE
 }
 
 TEST(Adsp2100Checksum, TwoCpusKeepTheirRegistersApart) {
@@ -73,6 +84,7 @@ TEST(Adsp2100Checksum, TwoCpusKeepTheirRegistersApart) {
         std::copy(dm.begin(), dm.end(), m.ram);
         m.cpu->set_context(&s);
         m.run(31 + 17 * (slice & 3));
+        wake(m);
         m.cpu->get_context(&s);
         std::copy(m.ram, m.ram + 0x8000, dm.begin());
     }
