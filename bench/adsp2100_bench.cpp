@@ -69,13 +69,11 @@ void BM_adsp2100(benchmark::State& state) {
             load();
             cpu->reset(nullptr);
             state.ResumeTiming();
-            // The run stops at the IDLE; IRQ1 ends it and the run goes on.
-            int64_t left = expected.instructions;
-            for (int part = 0; part < 2 && left > 0; part++) {
-                left -= cpu->execute(int32_t(left));
-                cpu->set_irq_line(1, 1);
-                cpu->set_irq_line(1, 0);
-            }
+            // The run up to the IDLE; IRQ1 ends it; the rest of the run.
+            cpu->execute(int32_t(expected.to_idle));
+            cpu->set_irq_line(1, 1);
+            cpu->set_irq_line(1, 0);
+            cpu->execute(int32_t(expected.instructions - expected.to_idle));
             if (cpu->get_pc() != program.done) state.SkipWithError("the program did not finish");
         }
     }

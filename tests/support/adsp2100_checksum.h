@@ -161,6 +161,7 @@ inline Program build() {
 struct ModelResult {
     uint16_t ar = 0, mr0 = 0, mr1 = 0, mr2 = 0;
     int64_t instructions = 0;
+    int64_t to_idle = 0;  // instructions up to and including the IDLE
     bool ok = false;
     uint64_t sum() const { return uint64_t(ar) << 48 | uint64_t(mr2) << 32 | uint64_t(mr1) << 16 | mr0; }
 };
@@ -175,6 +176,10 @@ public:
         while (pc_ != done && r.instructions < limit && !fault_) {
             step();
             r.instructions++;
+            if (idled_) {
+                r.to_idle = r.instructions;
+                idled_ = false;
+            }
         }
         r.ok = pc_ == done && !fault_;
         r.ar = reg(AR_);
@@ -198,6 +203,7 @@ private:
     std::vector<uint16_t> pcs_, cntrs_;
     std::vector<std::pair<uint16_t, uint8_t>> loops_;  // (end, condition)
     bool fault_ = false;
+    bool idled_ = false;
 
     uint16_t& reg(int r) { return bank_[mstat_ & 1][r]; }
     bool flag(int bit) const { return (astat_ >> bit) & 1; }
@@ -484,6 +490,7 @@ private:
         } else if (top == 0x02 && (op & 0x8000)) {
             // IDLE, ended by IRQ1: the interrupt entry pushes the address
             // after the IDLE and the status, and masks the lines.
+            idled_ = true;
             push_pc(pc_);
             status_.push_back({mstat_, imask_, astat_});
             pc_ = 1;

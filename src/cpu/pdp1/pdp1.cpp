@@ -57,7 +57,7 @@ PDP1_INLINE bool indirect(int32_t& cycles) {
     int levels = 0;
     while (S.IB) {
         if (++levels > CHAIN_LIMIT) {
-            logerror("Massive indirection, assuming emulator fault... bye at:\n");
+            logerror("Massive indirection (>20), assuming emulator fault... bye at:\n");
             logerror("PC:0%06o Y=0%06o\n", unsigned((S.PC - 1) & ADDRESS), unsigned(S.Y));
             stop();
             return false;

@@ -43,6 +43,7 @@ TEST(Adsp2100Checksum, MatchesTheModel) {
     Model model(p.e.image(), initial_data());
     const ModelResult want = model.run(p.done);
     ASSERT_TRUE(want.ok);
+    EXPECT_GT(want.to_idle, 0);
     AdspMachine m;
     load(m, p);
     int64_t cycles = 0, steps = 0;
