@@ -27,7 +27,7 @@ inline const uint16_t operands[][2] = {
     {0x4000, 0x0003}, {0x8000, 0x0001}, {0x00F0, 0xFFF3},
 };
 inline constexpr int COUNT = sizeof operands / sizeof operands[0];
-inline constexpr uint16_t TABLE = 0x100, RING = 0x200, LOG = 0x400;
+inline constexpr uint16_t TABLE = 0x100, RING = 0x200, LOG = 0x400, SUMS = 0x3F00;
 
 struct Program {
     Adsp2100Emitter e;
@@ -130,8 +130,9 @@ inline Program build() {
     e.ldd(AX1, 17).alu(0, X1, YZERO, ALWAYS, true);  // AF = 17
     e.call("deep");
     log3(SSTAT);
-    // IDLE until IRQ1 (the test raises it when the CPU idles).
-    e.ld(G3, IMASK, 2).idle();
+    // IDLE until IRQ1 (the runner raises it). The routine only sets AX1, so
+    // an IRQ1 taken again before IMASK is cleared changes nothing.
+    e.ld(G3, IMASK, 2).idle().ld(G3, IMASK, 0);
     log(AX1);
     log3(IMASK);
     e.ld(G1, 3, RING).ld(G1, 7, 1).ld(G1, 11, 0);    // I3, M3, L3
@@ -147,13 +148,13 @@ inline Program build() {
     e.w(0x600000 | (AY0 << 4) | (2 << 2) | 2);  // AY0 = DM(I2, M2)
     e.alu(2, XAR, Y0);
     e.label("fold_end").mac(11, XAR, Y1);      // MR = MR + AR * MY1 (UU)
+    // The sum also to data memory: AR, MR2, MR1, MR0 at SUMS.
+    e.dm_wr(G0, AR, SUMS).dm_wr(G0, MR2, SUMS + 1).dm_wr(G0, MR1, SUMS + 2).dm_wr(G0, MR0, SUMS + 3);
     e.label("halt").jump("halt");
     p.done = e.address_of("halt");
     // Subroutines.
     e.label("inc").alu(1, X0, YZERO).alu(3, XAR, Y0).rts();
-    e.label("isr").ldd(AX1, 0x4242);
-    log3(IMASK);
-    e.rti();
+    e.label("isr").ldd(AX1, 0x4242).rti();
     e.label("deep").alu(8, X0, YF, ALWAYS, true).call("deep", NE).rts();
     return p;
 }
@@ -529,6 +530,8 @@ private:
             write((op >> 18) & 3, op & 15, int32_t(op << 14) >> 18);
         } else if (top >= 0x40 && top <= 0x4F) {
             write(0, op & 15, int32_t((op >> 4) & 0xFFFF));
+        } else if (top >= 0x90 && top <= 0x9F) {
+            dm_[(op >> 4) & 0x3FFF] = uint16_t(read((op >> 18) & 3, op & 15));
         } else if (top >= 0x60 && top <= 0x6F) {
             const int n = int((op >> 2) & 3), mm = int(op & 3);
             if (top & 8) {
