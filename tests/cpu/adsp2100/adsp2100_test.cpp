@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "adsp2100_machine.h"
@@ -483,6 +484,22 @@ TEST(Adsp2100Row, BudgetOfOneRunsOneInstruction) {
     EXPECT_EQ(m.reg(REG_PREVIOUSPC), 4u);
     EXPECT_EQ(m.run(3), 3);
     EXPECT_EQ(m.reg(ADSP2100_PC), 8u);
+}
+
+TEST(Adsp2100Row, WordsWithoutMeaningOnlyAdvancePc) {
+    for (uint32_t w : {0x000000u, 0x01FFFFu, 0x010000u, 0x08FFFFu, 0x080123u}) {
+        AdspMachine m;
+        m.words({w});
+        m.set(ADSP2100_AX0, 0x1234);
+        m.set(ADSP2100_ASTAT, 0x5A);
+        const Adsp2100Context before = context_of(m);
+        EXPECT_EQ(m.step(), 1);
+        Adsp2100Context after = context_of(m);
+        EXPECT_EQ(after.pc, 5u) << w;
+        after.pc = before.pc;
+        after.prev_pc = before.prev_pc;
+        EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << w;
+    }
 }
 
 TEST(Adsp2100Row, ARegionTooShortRunsNothing) {
