@@ -129,6 +129,8 @@ extern const CpuCoreOps z8000_core_ops;
 extern const CpuCoreOps tms32010_core_ops;
 extern const CpuCoreOps s2650_core_ops;
 extern const CpuCoreOps ccpu_core_ops;
+extern const CpuCoreOps pdp1_core_ops;
+extern const CpuCoreOps adsp2100_core_ops;
 extern const CpuCoreOps m6809_core_ops, hd6309_core_ops;
 extern const CpuCoreOps m6805_core_ops, m68705_core_ops, hd63705_core_ops;
 extern const CpuCoreOps konami_core_ops;
