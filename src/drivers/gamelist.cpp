@@ -1149,6 +1149,12 @@ extern const GameEntry driver_ironhors;
 extern const GameEntry driver_dairesya;
 extern const GameEntry driver_farwest;
 
+// Sun Electronics bitmap boards
+extern const GameEntry driver_fnkyfish;
+extern const GameEntry driver_kangaroo;
+extern const GameEntry driver_kangaroa;
+extern const GameEntry driver_kangarob;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2298,5 +2304,10 @@ const GameEntry* const program_game_list[] = {
     &driver_farwest,
     // Exterminator
     &driver_exterm,
+    // Sun Electronics bitmap boards
+    &driver_fnkyfish,
+    &driver_kangaroo,
+    &driver_kangaroa,
+    &driver_kangarob,
     nullptr,
 };
