@@ -1154,6 +1154,8 @@ extern const GameEntry driver_fnkyfish;
 extern const GameEntry driver_kangaroo;
 extern const GameEntry driver_kangaroa;
 extern const GameEntry driver_kangarob;
+extern const GameEntry driver_arabian;
+extern const GameEntry driver_arabiana;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2309,5 +2311,7 @@ const GameEntry* const program_game_list[] = {
     &driver_kangaroo,
     &driver_kangaroa,
     &driver_kangarob,
+    &driver_arabian,
+    &driver_arabiana,
     nullptr,
 };
