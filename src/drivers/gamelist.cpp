@@ -1156,6 +1156,11 @@ extern const GameEntry driver_kangaroa;
 extern const GameEntry driver_kangarob;
 extern const GameEntry driver_arabian;
 extern const GameEntry driver_arabiana;
+// Exidy Circus family
+extern const GameEntry driver_circus;
+extern const GameEntry driver_robotbwl;
+extern const GameEntry driver_crash;
+extern const GameEntry driver_ripcord;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2313,5 +2318,10 @@ const GameEntry* const program_game_list[] = {
     &driver_kangarob,
     &driver_arabian,
     &driver_arabiana,
+    // Exidy Circus family
+    &driver_circus,
+    &driver_robotbwl,
+    &driver_crash,
+    &driver_ripcord,
     nullptr,
 };
