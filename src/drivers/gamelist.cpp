@@ -1161,6 +1161,9 @@ extern const GameEntry driver_circus;
 extern const GameEntry driver_robotbwl;
 extern const GameEntry driver_crash;
 extern const GameEntry driver_ripcord;
+// Star Fire board
+extern const GameEntry driver_starfire;
+extern const GameEntry driver_fireone;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2323,5 +2326,8 @@ const GameEntry* const program_game_list[] = {
     &driver_robotbwl,
     &driver_crash,
     &driver_ripcord,
+    // Star Fire board
+    &driver_starfire,
+    &driver_fireone,
     nullptr,
 };
