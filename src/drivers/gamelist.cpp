@@ -1164,6 +1164,20 @@ extern const GameEntry driver_ripcord;
 // Star Fire board
 extern const GameEntry driver_starfire;
 extern const GameEntry driver_fireone;
+// Exidy 6502 boards
+extern const GameEntry driver_sidetrac;
+extern const GameEntry driver_targ;
+extern const GameEntry driver_spectar;
+extern const GameEntry driver_spectar1;
+extern const GameEntry driver_mtrap;
+extern const GameEntry driver_mtrap3;
+extern const GameEntry driver_mtrap4;
+extern const GameEntry driver_venture;
+extern const GameEntry driver_venture2;
+extern const GameEntry driver_venture4;
+extern const GameEntry driver_pepper2;
+extern const GameEntry driver_hardhat;
+extern const GameEntry driver_fax;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2329,5 +2343,19 @@ const GameEntry* const program_game_list[] = {
     // Star Fire board
     &driver_starfire,
     &driver_fireone,
+    // Exidy 6502 boards
+    &driver_sidetrac,
+    &driver_targ,
+    &driver_spectar,
+    &driver_spectar1,
+    &driver_mtrap,
+    &driver_mtrap3,
+    &driver_mtrap4,
+    &driver_venture,
+    &driver_venture2,
+    &driver_venture4,
+    &driver_pepper2,
+    &driver_hardhat,
+    &driver_fax,
     nullptr,
 };
