@@ -1164,6 +1164,18 @@ extern const GameEntry driver_ripcord;
 // Star Fire board
 extern const GameEntry driver_starfire;
 extern const GameEntry driver_fireone;
+// Exidy 440
+extern const GameEntry driver_crossbow;
+extern const GameEntry driver_cheyenne;
+extern const GameEntry driver_combat;
+extern const GameEntry driver_cracksht;
+extern const GameEntry driver_claypign;
+extern const GameEntry driver_chiller;
+extern const GameEntry driver_topsecex;
+extern const GameEntry driver_hitnmiss;
+extern const GameEntry driver_hitnmis2;
+extern const GameEntry driver_whodunit;
+extern const GameEntry driver_showdown;
 // Exidy 6502 boards
 extern const GameEntry driver_sidetrac;
 extern const GameEntry driver_targ;
@@ -2343,6 +2355,18 @@ const GameEntry* const program_game_list[] = {
     // Star Fire board
     &driver_starfire,
     &driver_fireone,
+    // Exidy 440
+    &driver_crossbow,
+    &driver_cheyenne,
+    &driver_combat,
+    &driver_cracksht,
+    &driver_claypign,
+    &driver_chiller,
+    &driver_topsecex,
+    &driver_hitnmiss,
+    &driver_hitnmis2,
+    &driver_whodunit,
+    &driver_showdown,
     // Exidy 6502 boards
     &driver_sidetrac,
     &driver_targ,
