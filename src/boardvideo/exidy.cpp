@@ -226,6 +226,7 @@ void exidy_video_update(Bitmap* bitmap, int32_t full_refresh) {
             gfx_set_decode_element(Machine->gfx[0], code, ram + entry.start, entry.layout,
                                    static_cast<uint32_t>(size - entry.start));
             char_dirty[code] = 2;
+            exidy.char_decodes++;
         }
         video_dirty_cells[i] = 0;
         drawgfx(video_temp_bitmap, Machine->gfx[0], code, code / 64u, 0, 0, (i % 32) * 8, (i / 32) * 8, &visible,

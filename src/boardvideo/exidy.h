@@ -16,6 +16,7 @@ struct ExidyState {
     int32_t pending_nmi = 1, venture_pending_nmi = 1;
     const uint8_t* palette = nullptr;       // 8 colours x (r, g, b)
     const uint16_t* colortable = nullptr;   // 20 entries
+    int32_t char_decodes = 0;               // characters decoded again from character RAM (tests)
 };
 extern ExidyState exidy;
 void exidy_reset_for_test();

@@ -15,6 +15,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/probes.h"
+#include "video/generic.h"
 
 namespace {
 
@@ -92,6 +93,35 @@ TEST(CircusScreen, ObjectPositionsAndItsTrailErased) {
         if (r.rgb(x, 101) != 0) lit++, first = first < 0 ? x : first;
     EXPECT_EQ(lit, 16);
     EXPECT_LT(first, 240 - 10) << "it moved";
+}
+
+// After a frame the cells under the object are marked for the next one:
+// three rows (columns) when Y (X) AND 0x0F is not 0, else two; only cells
+// inside the 32 x 32 grid.
+TEST(CircusScreen, CellsMarkedUnderTheObject) {
+    const struct {
+        const char* what;
+        uint8_t x, y;  // as written: position 240 - value
+        int cells;
+    } cases[] = {
+        {"X 16, Y 16: two by two", 224, 224, 4},
+        {"X 8, Y 8: three by three", 232, 232, 9},
+        {"X 16, Y 8: two columns, three rows", 224, 232, 6},
+        {"X -10: column -1 left out", 250, 140, 6},
+    };
+    for (const auto& c : cases) {
+        CircusScene s;
+        s.program.steps = {step_write(0x8000, 0x01), step_write(0x3000, c.x), step_write(0x2000, c.y)};
+        int marked = -1;
+        RunOptions ro;
+        ro.on_frame = [&marked] {
+            if (!video_dirty_cells) return;
+            marked = 0;
+            for (int i = 0; i < videoram_size; i++) marked += video_dirty_cells[i] ? 1 : 0;
+        };
+        run_scene(s, 3, ro, "crash");
+        EXPECT_EQ(marked, c.cells) << c.what;
+    }
 }
 
 TEST(CircusSound, ObjectImageWritesSetTheDacOnlyForBitsZeroAndOne) {

@@ -129,6 +129,16 @@ TEST(ExidyVideo, TwoBitCharactersAndTheColourLatch) {
     expect_probes(run_scene(m, "mtrap"), {{81, 81, GREEN}, {79, 81, 0}}, "colour 4 made green by the latch");
 }
 
+// Character 1 changes once, then the program writes the same bytes again
+// every frame: one decode only.
+TEST(ExidyVideo, ARewriteOfTheSameCharacterByteDecodesNothing) {
+    ExidyScene s;
+    solid_char(s);
+    for (uint16_t r = 0; r < 8; r++) s.main.irq_steps.push_back(step_write(static_cast<uint16_t>(0x4808 + r), 0xFF));
+    run_scene(s, "mtrap", 6);
+    EXPECT_EQ(exidy.char_decodes, 1);
+}
+
 TEST(ExidyBoard, FaxBanksAndTheUnpopulatedOnes) {
     ExidyScene s;
     s.cpu1_bytes = {{0x16000, 0x33}, {0x16100, 0x34}};

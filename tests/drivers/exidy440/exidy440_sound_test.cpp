@@ -4,11 +4,14 @@
 // advance, a transfer past the sound region, and the CVSD decoder's tail.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "boardsound/exidy440.h"
 #include "boardvideo/exidy440.h"
 #include "core/driver.h"
+#include "core/romload.h"
+#include "drivers/exidy440.h"
 #include "support/board_harness.h"
 #include "support/exidy440_scenes.h"
 
@@ -121,6 +124,45 @@ TEST(Exidy440Sound, SilentChannelsStillAdvanceAndTransfersPastTheRegionAreSilent
         EXPECT_EQ(exidy440_sound.dma[0].address, c.address + 0x200) << c.what;
         EXPECT_LT(level(r), 1.0) << c.what;
     }
+}
+
+// Crossbow's machine with a sound region of 0x100 bytes: the cache holds
+// 0x7000 bytes, so a sample of 0x700 bytes does not fit and plays silent
+// while its transfer runs its course.
+TEST(Exidy440Sound, ASampleLargerThanTheCachePlaysSilent) {
+    static std::vector<std::string> names;
+    static std::vector<RomModule> roms;
+    names.clear(), roms.clear();
+    names.reserve(40);
+    auto file = [](uint32_t offset, const std::string& name) {
+        names.push_back(name);
+        roms.push_back(ROM_LOAD(names.back().c_str(), offset, 0x2000, 0));
+    };
+    roms.push_back(ROM_REGION(0x50000, MEMREGION_CPU1));
+    for (uint32_t i = 0; i < 4; i++) file(0x8000 + 0x2000 * i, "x440tiny.81." + std::to_string(i));
+    roms.push_back(ROM_REGION(0x10000, MEMREGION_CPU2));
+    file(0xE000, "x440tiny.82.0");
+    roms.push_back(ROM_REGION(0x100, MEMREGION_SOUND1));
+    names.push_back("x440tiny.92.0");
+    roms.push_back(ROM_LOAD(names.back().c_str(), 0, 0x100, 0));
+    roms.push_back(ROM_LIST_END());
+    static const GameEntry tiny = {"exidy440", &driver_root, "x440tiny", "Exidy 440 with a tiny sound region", "1983",
+                                   "test", &machine_exidy440, input_ports_exidy440, nullptr, roms.data(), 0};
+    std::vector<const GameEntry*> list = program_list_with({&tiny});
+    const GameEntry* const* saved = game_list;
+    game_list = list.data();
+    Exidy440Scene s;
+    s.sound.steps = start(0, 0x0000, 0x0700, 0x00, 0x00);
+    exidy440_reset_for_test();
+    exidy440_sound_reset_for_test();
+    RunOptions ro;
+    ro.frames = 24;
+    RunResult r = run_game("x440tiny", exidy440_images(&tiny, s), ro);
+    game_list = saved;
+    EXPECT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(exidy440_sound.decodes, 0);
+    EXPECT_EQ(exidy440_sound.dma[0].control & 0xC0, 0x80) << "the transfer still ends";
+    EXPECT_LT(level(r), 1.0);
 }
 
 TEST(Exidy440Sound, TheDecoderZeroesTheLast511Samples) {
