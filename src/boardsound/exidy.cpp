@@ -135,6 +135,9 @@ void exidy_sound_reset_for_test() {
 // Targ, Spectar, Side Track
 
 int32_t targ_sound_start(const SoundSlot*) {
+    // These boards have no PIA link: what an earlier game configured must
+    // not answer the reads of 0x5200-0x520F.
+    PIA6821_clear_config();
     targ_tone = TargToneState{};
     targ_tone.channel = mixer_claim_channel(50);
     if (targ_tone.channel < 0) return 1;
