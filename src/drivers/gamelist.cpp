@@ -1183,6 +1183,48 @@ extern const GameEntry driver_combasct;
 extern const GameEntry driver_combascj;
 extern const GameEntry driver_bootcamp;
 extern const GameEntry driver_combascb;
+// Sun Electronics bitmap boards
+extern const GameEntry driver_fnkyfish;
+extern const GameEntry driver_kangaroo;
+extern const GameEntry driver_kangaroa;
+extern const GameEntry driver_kangarob;
+extern const GameEntry driver_arabian;
+extern const GameEntry driver_arabiana;
+// Exidy Circus family
+extern const GameEntry driver_circus;
+extern const GameEntry driver_robotbwl;
+extern const GameEntry driver_crash;
+extern const GameEntry driver_ripcord;
+// Star Fire board
+extern const GameEntry driver_starfire;
+extern const GameEntry driver_fireone;
+// Exidy 440
+extern const GameEntry driver_crossbow;
+extern const GameEntry driver_cheyenne;
+extern const GameEntry driver_combat;
+extern const GameEntry driver_cracksht;
+extern const GameEntry driver_claypign;
+extern const GameEntry driver_chiller;
+extern const GameEntry driver_topsecex;
+extern const GameEntry driver_hitnmiss;
+extern const GameEntry driver_hitnmis2;
+extern const GameEntry driver_whodunit;
+extern const GameEntry driver_showdown;
+// Exidy 6502 boards
+extern const GameEntry driver_sidetrac;
+extern const GameEntry driver_targ;
+extern const GameEntry driver_spectar;
+extern const GameEntry driver_spectar1;
+extern const GameEntry driver_mtrap;
+extern const GameEntry driver_mtrap3;
+extern const GameEntry driver_mtrap4;
+extern const GameEntry driver_venture;
+extern const GameEntry driver_venture2;
+extern const GameEntry driver_venture4;
+extern const GameEntry driver_pepper2;
+extern const GameEntry driver_hardhat;
+extern const GameEntry driver_fax;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2366,5 +2408,46 @@ const GameEntry* const program_game_list[] = {
     &driver_combascj,
     &driver_bootcamp,
     &driver_combascb,
+    // Sun Electronics bitmap boards
+    &driver_fnkyfish,
+    &driver_kangaroo,
+    &driver_kangaroa,
+    &driver_kangarob,
+    &driver_arabian,
+    &driver_arabiana,
+    // Exidy Circus family
+    &driver_circus,
+    &driver_robotbwl,
+    &driver_crash,
+    &driver_ripcord,
+    // Star Fire board
+    &driver_starfire,
+    &driver_fireone,
+    // Exidy 440
+    &driver_crossbow,
+    &driver_cheyenne,
+    &driver_combat,
+    &driver_cracksht,
+    &driver_claypign,
+    &driver_chiller,
+    &driver_topsecex,
+    &driver_hitnmiss,
+    &driver_hitnmis2,
+    &driver_whodunit,
+    &driver_showdown,
+    // Exidy 6502 boards
+    &driver_sidetrac,
+    &driver_targ,
+    &driver_spectar,
+    &driver_spectar1,
+    &driver_mtrap,
+    &driver_mtrap3,
+    &driver_mtrap4,
+    &driver_venture,
+    &driver_venture2,
+    &driver_venture4,
+    &driver_pepper2,
+    &driver_hardhat,
+    &driver_fax,
     nullptr,
 };
