@@ -1160,6 +1160,14 @@ extern const GameEntry driver_bwidow;
 extern const GameEntry driver_gravitar;
 extern const GameEntry driver_gravitr2;
 extern const GameEntry driver_spacduel;
+// Atari vector boards II
+extern const GameEntry driver_bzone;
+extern const GameEntry driver_bzone2;
+extern const GameEntry driver_redbaron;
+extern const GameEntry driver_tempest;
+extern const GameEntry driver_tempest1;
+extern const GameEntry driver_tempest2;
+extern const GameEntry driver_temptube;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2322,5 +2330,13 @@ const GameEntry* const program_game_list[] = {
     &driver_gravitar,
     &driver_gravitr2,
     &driver_spacduel,
+    // Atari vector boards II
+    &driver_bzone,
+    &driver_bzone2,
+    &driver_redbaron,
+    &driver_tempest,
+    &driver_tempest1,
+    &driver_tempest2,
+    &driver_temptube,
     nullptr,
 };

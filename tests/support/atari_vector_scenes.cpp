@@ -16,7 +16,12 @@ bool is(const char* game, std::initializer_list<const char*> names) {
     return false;
 }
 
-bool is_avg(const char* game) { return is(game, {"bwidow", "gravitar", "gravitr2", "spacduel"}); }
+bool is_bzone(const char* game) { return is(game, {"bzone", "bzone2", "redbaron"}); }
+bool is_tempest(const char* game) { return is(game, {"tempest", "tempest1", "tempest2", "temptube"}); }
+
+bool is_avg(const char* game) {
+    return is(game, {"bwidow", "gravitar", "gravitr2", "spacduel"}) || is_bzone(game) || is_tempest(game);
+}
 
 }  // namespace
 
@@ -34,6 +39,8 @@ AtariVectorBoard atari_vector_board(const char* game) {
     if (is(game, {"astdelux", "astdelu1"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0200};
     if (is(game, {"llander", "llander1"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0010};
     if (is(game, {"spacduel"})) return {0xF000, 0x2000, 0x2800, 0x0C80, 0x0200};
+    if (is_bzone(game)) return {0xF800, 0x2000, 0x3000, 0x1200, 0x0200};
+    if (is_tempest(game)) return {0xF800, 0x2000, 0x3000, 0x4800, 0x0200};
     return {0xF000, 0x2000, 0x2800, 0x8840, 0x0200};  // bwidow, gravitar, gravitr2
 }
 
@@ -48,7 +55,8 @@ RegionImages atari_vector_images(const char* game, const M6502BoardScene& scene,
     std::copy(program.begin(), program.end(), rom.begin() + scene.origin);
     // The same bytes where the ROM list loads the file again.
     std::vector<uint32_t> copies;
-    if (b.origin == 0xF800) copies = {0x7800};
+    if (is_tempest(game)) copies = {0xD800};
+    else if (b.origin == 0xF800) copies = {0x7800};
     else if (is(game, {"spacduel"})) copies = {0x9000, 0xA000, 0xB000, 0xC000};
     else copies = {0xE000};
     for (uint32_t at : copies) std::copy(program.begin(), program.end(), rom.begin() + at);
@@ -71,10 +79,11 @@ M6502BoardScene atari_vector_scene(const char* game) {
     s.ram = b.ram;
     std::vector<uint16_t> list;
     if (is_avg(game)) {
-        // scal 1, stat green, vctr (50, 100), svec, jsrl into ROM (word
-        // 0x400), cntr, halt.
-        list = {0x7000, 0x60F2, 0x0064, 0xE032, 0x5DE5, 0xA400, 0x8000, 0x2000};
-        s.loop_on_irq = true;
+        // scal 1, stat green, vctr (50, 100), svec, jsrl into ROM, cntr,
+        // halt.
+        const uint16_t rom_word = static_cast<uint16_t>((b.vector_rom - b.vector_ram) / 2);
+        list = {0x7000, 0x60F2, 0x0064, 0xE032, 0x5DE5, static_cast<uint16_t>(0xA000 | rom_word), 0x8000, 0x2000};
+        s.loop_on_irq = !is_bzone(game);
     } else {
         // labs (0x200, 0x200), a blank vector to put the beam there, vct9
         // right, vct9 up, svec, jsrl into ROM (word 0x800), halt.
@@ -92,6 +101,12 @@ M6502BoardScene atari_vector_scene(const char* game) {
         s.loop_steps.push_back(step_write(0x3400, 0));
     } else if (is(game, {"spacduel"})) {
         s.loop_steps.push_back(step_copy(0x0800, copy));
+    } else if (is_bzone(game)) {
+        s.loop_steps.push_back(step_copy(0x0800, copy));
+        s.loop_steps.push_back(step_write(0x1400, 0));
+    } else if (is_tempest(game)) {
+        s.loop_steps.push_back(step_copy(0x0C00, copy));
+        s.loop_steps.push_back(step_write(0x5000, 0));
     } else {
         s.loop_steps.push_back(step_copy(0x7800, copy));
     }

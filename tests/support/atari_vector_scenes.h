@@ -1,7 +1,8 @@
 // Synthetic programs of the Atari vector boards (Asteroids, Asteroids
-// Deluxe, Lunar Lander, Black Widow, Gravitar, Space Duel), shared by the
-// board tests and the benchmarks: a 6502 board scene placed where the
-// game's ROM list puts its top program ROM, and vector ROM bytes.
+// Deluxe, Lunar Lander, Black Widow, Gravitar, Space Duel, Battle Zone, Red
+// Baron, Tempest), shared by the board tests and the benchmarks: a 6502
+// board scene placed where the game's ROM list puts its top program ROM,
+// and vector ROM bytes.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -21,7 +22,8 @@ struct AtariVectorBoard {
 };
 
 // The board of `game` (asteroid, asteroi1, asteroib, astdelux, astdelu1,
-// llander, llander1, bwidow, gravitar, gravitr2, spacduel).
+// llander, llander1, bwidow, gravitar, gravitr2, spacduel, bzone, bzone2,
+// redbaron, tempest, tempest1, tempest2, temptube).
 AtariVectorBoard atari_vector_board(const char* game);
 
 // The ROM images of `game` with `scene` as its program and `vector_rom` at

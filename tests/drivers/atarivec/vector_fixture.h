@@ -18,8 +18,13 @@
 
 #include "boardlogic/asteroid.h"
 #include "boardlogic/bwidow.h"
+#include "boardlogic/bzone.h"
 #include "boardlogic/earom.h"
+#include "boardlogic/mathbox.h"
+#include "boardlogic/tempest.h"
 #include "boardsound/asteroid.h"
+#include "boardsound/bzone.h"
+#include "boardsound/redbaron.h"
 #include "boardsound/llander.h"
 #include "boardvideo/avgdvg.h"
 #include "boardvideo/llander.h"
@@ -36,6 +41,11 @@ inline void reset_board_state() {
     llander_sound_reset_for_tests();
     llander_panel_reset_for_tests();
     bwidow_board_reset_for_tests();
+    mathbox_reset_for_tests();
+    bzone_board_reset_for_tests();
+    bzone_sound_reset_for_tests();
+    redbaron_sound_reset_for_tests();
+    tempest_board_reset_for_tests();
 }
 
 // The engine's current list, one entry a line.
