@@ -1,6 +1,7 @@
 // Whole-machine speed of the Atari vector boards: the synthetic programs of
-// Asteroids, Lunar Lander, Black Widow and Space Duel (6502, the vector
-// generator drawing once per interrupt, discrete sound or two POKEYs) run
+// Asteroids, Lunar Lander, Black Widow, Space Duel, Battle Zone, Red Baron
+// and Tempest (6502, the vector generator drawing once per interrupt,
+// discrete sound and POKEYs) run
 // headless through the launcher, with frame skipping and throttling off and
 // sound on. The targets are 50 times the boards' frame rates.
 #include <benchmark/benchmark.h>
@@ -23,6 +24,9 @@ BENCHMARK_CAPTURE(BM_AtariVectorFrames, asteroid, "asteroid", 3000)->Unit(benchm
 BENCHMARK_CAPTURE(BM_AtariVectorFrames, llander, "llander", 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_AtariVectorFrames, bwidow, "bwidow", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_AtariVectorFrames, spacduel, "spacduel", 2250)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariVectorFrames, bzone, "bzone", 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariVectorFrames, redbaron, "redbaron", 2250)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariVectorFrames, tempest, "tempest", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
