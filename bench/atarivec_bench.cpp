@@ -1,9 +1,9 @@
 // Whole-machine speed of the Atari vector boards: the synthetic programs of
-// Asteroids, Lunar Lander, Black Widow, Space Duel, Battle Zone, Red Baron
-// and Tempest (6502, the vector generator drawing once per interrupt,
-// discrete sound and POKEYs) run
-// headless through the launcher, with frame skipping and throttling off and
-// sound on. The targets are 50 times the boards' frame rates.
+// Asteroids, Lunar Lander, Black Widow, Space Duel, Battle Zone, Red Baron,
+// Tempest and Major Havoc (6502s, the vector generator drawing once per
+// interrupt, discrete sound and POKEYs) run headless through the launcher,
+// with frame skipping and throttling off and sound on. The targets are 50
+// times the boards' frame rates.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -27,6 +27,11 @@ BENCHMARK_CAPTURE(BM_AtariVectorFrames, spacduel, "spacduel", 2250)->Unit(benchm
 BENCHMARK_CAPTURE(BM_AtariVectorFrames, bzone, "bzone", 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_AtariVectorFrames, redbaron, "redbaron", 2250)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_AtariVectorFrames, tempest, "tempest", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MhavocFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "mhavoc", vt::mhavoc_default_images("mhavoc"), 2500);
+}
+BENCHMARK(BM_MhavocFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

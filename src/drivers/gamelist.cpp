@@ -1168,6 +1168,10 @@ extern const GameEntry driver_tempest;
 extern const GameEntry driver_tempest1;
 extern const GameEntry driver_tempest2;
 extern const GameEntry driver_temptube;
+extern const GameEntry driver_mhavoc;
+extern const GameEntry driver_mhavoc2;
+extern const GameEntry driver_mhavocrv;
+extern const GameEntry driver_mhavocp;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2338,5 +2342,9 @@ const GameEntry* const program_game_list[] = {
     &driver_tempest1,
     &driver_tempest2,
     &driver_temptube,
+    &driver_mhavoc,
+    &driver_mhavoc2,
+    &driver_mhavocrv,
+    &driver_mhavocp,
     nullptr,
 };

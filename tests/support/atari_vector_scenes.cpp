@@ -117,4 +117,50 @@ RegionImages atari_vector_default_images(const char* game) {
     return atari_vector_images(game, atari_vector_scene(game), atari_vector_rom(game));
 }
 
+M6502BoardScene mhavoc_alpha_scene() {
+    M6502BoardScene s;
+    s.origin = 0xF000;
+    s.ram = 0x0800;
+    // scal 1, stat green on vector page 1, vctr (50, 100), svec, jsrl into
+    // page 1 (word 0x1000, the second bank), cntr, halt.
+    s.blocks.push_back({0x4000, vector_words({0x7000, 0x61F2, 0x0064, 0xE032, 0x5DE5, 0xB000, 0x8000, 0x2000})});
+    s.loop_on_irq = true;
+    s.loop_steps = {step_write(0x1640, 0), step_copy(0x1200, static_cast<uint16_t>(s.ram + 0x20))};
+    return s;
+}
+
+M6502BoardScene mhavoc_gamma_scene() {
+    M6502BoardScene s;
+    s.origin = 0xC000;
+    s.ram = 0x0200;
+    s.reads = {0x3000};
+    s.irq_steps = {step_write(0x4000, 0)};
+    return s;
+}
+
+std::vector<uint8_t> mhavoc_vector_page1() {
+    // stat red (page 1 kept), vctr dx -100, svec (2, 2), rtsl.
+    return vector_words({0x61F4, 0x0000, 0xFF9C, 0x41E1, 0xC000});
+}
+
+RegionImages mhavoc_images(const char* game, const M6502BoardScene& alpha, const M6502BoardScene& gamma,
+                           const std::vector<uint8_t>& vector_page1) {
+    const int index = find_game(game);
+    RegionImages r = index < 0 ? RegionImages{} : blank_regions(game_list[index]);
+    if (index < 0) return r;
+    std::vector<uint8_t>& a = r[0x81];
+    const std::vector<uint8_t> ap = build_m6502_scene(alpha);
+    std::copy(ap.begin(), ap.end(), a.begin() + alpha.origin);
+    std::copy(vector_page1.begin(), vector_page1.end(), a.begin() + 0x1A000);
+    std::vector<uint8_t>& g = r[0x82];
+    const std::vector<uint8_t> gp = build_m6502_scene(gamma);
+    for (uint32_t at : {uint32_t(gamma.origin), uint32_t(gamma.origin - 0x4000)})
+        std::copy(gp.begin(), gp.end(), g.begin() + at);
+    return r;
+}
+
+RegionImages mhavoc_default_images(const char* game) {
+    return mhavoc_images(game, mhavoc_alpha_scene(), mhavoc_gamma_scene(), mhavoc_vector_page1());
+}
+
 }  // namespace vt

@@ -38,6 +38,19 @@ M6502BoardScene atari_vector_scene(const char* game);
 std::vector<uint8_t> atari_vector_rom(const char* game);
 RegionImages atari_vector_default_images(const char* game);
 
+// Major Havoc (mhavoc, mhavoc2, mhavocrv, mhavocp): the alpha's scene (a
+// display list that calls into vector ROM page 1, drawn after every IRQ,
+// the first port copied to ram + 0x20), the gamma's (every IRQ
+// acknowledged, every NMI copying the command to ram + 8), and the images
+// with the alpha's program at its origin, the gamma's at 0xC000 and 0x8000,
+// and `vector_page1` at the start of vector ROM page 1.
+M6502BoardScene mhavoc_alpha_scene();
+M6502BoardScene mhavoc_gamma_scene();
+std::vector<uint8_t> mhavoc_vector_page1();
+RegionImages mhavoc_images(const char* game, const M6502BoardScene& alpha, const M6502BoardScene& gamma,
+                           const std::vector<uint8_t>& vector_page1 = {});
+RegionImages mhavoc_default_images(const char* game);
+
 // Words as bytes, low byte first.
 std::vector<uint8_t> vector_words(const std::vector<uint16_t>& words);
 

@@ -21,6 +21,7 @@
 #include "boardlogic/bzone.h"
 #include "boardlogic/earom.h"
 #include "boardlogic/mathbox.h"
+#include "boardlogic/mhavoc.h"
 #include "boardlogic/tempest.h"
 #include "boardsound/asteroid.h"
 #include "boardsound/bzone.h"
@@ -46,6 +47,7 @@ inline void reset_board_state() {
     bzone_sound_reset_for_tests();
     redbaron_sound_reset_for_tests();
     tempest_board_reset_for_tests();
+    mhavoc_board_reset_for_tests();
 }
 
 // The engine's current list, one entry a line.
