@@ -1,7 +1,8 @@
 // Whole-machine speed of the Atari vector boards: the synthetic programs of
 // Asteroids, Lunar Lander, Black Widow, Space Duel, Battle Zone, Red Baron,
 // Tempest and Major Havoc (6502s, the vector generator drawing once per
-// interrupt, discrete sound and POKEYs) run headless through the launcher,
+// interrupt, discrete sound and POKEYs), and Liberator's bitmap and planet,
+// run headless through the launcher,
 // with frame skipping and throttling off and sound on. The targets are 50
 // times the boards' frame rates.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 
 #include "../tests/support/atari_vector_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/liberatr_scenes.cpp"
 #include "../tests/support/m6502_board_scene.cpp"
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -32,6 +34,11 @@ void BM_MhavocFrames(benchmark::State& state) {
     benchframes::run_frames(state, "mhavoc", vt::mhavoc_default_images("mhavoc"), 2500);
 }
 BENCHMARK(BM_MhavocFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LiberatorFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "liberatr", vt::liberatr_default_images("liberatr"), 3000);
+}
+BENCHMARK(BM_LiberatorFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

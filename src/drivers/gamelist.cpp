@@ -1172,6 +1172,8 @@ extern const GameEntry driver_mhavoc;
 extern const GameEntry driver_mhavoc2;
 extern const GameEntry driver_mhavocrv;
 extern const GameEntry driver_mhavocp;
+extern const GameEntry driver_liberatr;
+extern const GameEntry driver_liberat2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2346,5 +2348,7 @@ const GameEntry* const program_game_list[] = {
     &driver_mhavoc2,
     &driver_mhavocrv,
     &driver_mhavocp,
+    &driver_liberatr,
+    &driver_liberat2,
     nullptr,
 };
