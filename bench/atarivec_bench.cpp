@@ -1,10 +1,10 @@
 // Whole-machine speed of the Atari vector boards: the synthetic programs of
 // Asteroids, Lunar Lander, Black Widow, Space Duel, Battle Zone, Red Baron,
 // Tempest and Major Havoc (6502s, the vector generator drawing once per
-// interrupt, discrete sound and POKEYs), and Liberator's bitmap and planet,
-// run headless through the launcher,
-// with frame skipping and throttling off and sound on. The targets are 50
-// times the boards' frame rates.
+// interrupt, discrete sound and POKEYs), Star Wars (two 6809s) and
+// Liberator's bitmap and planet, run headless through the launcher, with
+// frame skipping and throttling off and sound on. The targets are 50 times
+// the boards' frame rates.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -13,6 +13,9 @@
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/liberatr_scenes.cpp"
 #include "../tests/support/m6502_board_scene.cpp"
+#include "../tests/support/m6809_board_scene.cpp"
+#include "../tests/support/m6809_emitter.cpp"
+#include "../tests/support/starwars_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
 
@@ -39,6 +42,11 @@ void BM_LiberatorFrames(benchmark::State& state) {
     benchframes::run_frames(state, "liberatr", vt::liberatr_default_images("liberatr"), 3000);
 }
 BENCHMARK(BM_LiberatorFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StarwarsFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "starwars", vt::starwars_default_images("starwars"), 1500);
+}
+BENCHMARK(BM_StarwarsFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

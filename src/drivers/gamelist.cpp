@@ -1174,6 +1174,9 @@ extern const GameEntry driver_mhavocrv;
 extern const GameEntry driver_mhavocp;
 extern const GameEntry driver_liberatr;
 extern const GameEntry driver_liberat2;
+extern const GameEntry driver_starwars;
+extern const GameEntry driver_starwar1;
+extern const GameEntry driver_esb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2350,5 +2353,8 @@ const GameEntry* const program_game_list[] = {
     &driver_mhavocp,
     &driver_liberatr,
     &driver_liberat2,
+    &driver_starwars,
+    &driver_starwar1,
+    &driver_esb,
     nullptr,
 };

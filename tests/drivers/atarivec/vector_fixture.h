@@ -22,10 +22,12 @@
 #include "boardlogic/earom.h"
 #include "boardlogic/mathbox.h"
 #include "boardlogic/mhavoc.h"
+#include "boardlogic/starwars.h"
 #include "boardlogic/tempest.h"
 #include "boardsound/asteroid.h"
 #include "boardsound/bzone.h"
 #include "boardsound/redbaron.h"
+#include "boardsound/starwars.h"
 #include "boardsound/llander.h"
 #include "boardvideo/avgdvg.h"
 #include "boardvideo/llander.h"
@@ -48,6 +50,8 @@ inline void reset_board_state() {
     redbaron_sound_reset_for_tests();
     tempest_board_reset_for_tests();
     mhavoc_board_reset_for_tests();
+    starwars_board_reset_for_tests();
+    starwars_sound_reset_for_tests();
 }
 
 // The engine's current list, one entry a line.
