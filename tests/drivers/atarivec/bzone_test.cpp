@@ -70,7 +70,8 @@ TEST_F(BzoneBoard, OneStickAddsTheTreadsAndNothingWithFire) {
         s.loop_steps.push_back(vt::step_copy(0x1828, 0x0221));  // the POKEY's all-pot read
         RunOptions o = memory_of(3);
         o.dips = {{3, 0xFF, c.port3}, {4, 0xFF, c.stick}};
-        const RunResult r = vt::run_game("bzone", vt::atari_vector_images("bzone", s, vt::atari_vector_rom("bzone")), o);
+        const RunResult r =
+            vt::run_game("bzone", vt::atari_vector_images("bzone", s, vt::atari_vector_rom("bzone")), o);
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(r.ram(0, 0x0221), c.want);
     }

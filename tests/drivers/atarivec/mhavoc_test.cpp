@@ -88,7 +88,8 @@ TEST_F(MhavocBoard, GammaIrqEvery1point6MsAndTheAcknowledgeRestartsIt) {
     gamma.irq_steps.clear();
     for (int i = 0; i < 40; i++) gamma.irq_steps.push_back(vt::step_copy(0x0000, 0x0000));  // about 0.4 ms
     gamma.irq_steps.push_back(vt::step_write(0x4000, 0));
-    const RunResult r = vt::run_game("mhavoc", vt::mhavoc_images("mhavoc", vt::mhavoc_alpha_scene(), gamma), memory_of(4));
+    const RunResult r =
+        vt::run_game("mhavoc", vt::mhavoc_images("mhavoc", vt::mhavoc_alpha_scene(), gamma), memory_of(4));
     ASSERT_EQ(r.result, 0) << r.output;
     const int irqs = r.ram(1, 0x0201) | r.ram(1, 0x0202) << 8;
     EXPECT_LT(irqs, 11.0 * r.frames_run) << irqs << " in " << r.frames_run;

@@ -251,7 +251,8 @@ TEST_F(StarwarsBoard, CommandAndReplyThroughTheMailboxes) {
         e.lda_imm(0x42);
         e.sta_ext(0x4400);
         wait("wait2");
-        for (const auto& [from, to] : {std::pair<uint16_t, uint16_t>{0x4401, 0x4820}, {0x4400, 0x4821}, {0x4401, 0x4822}}) {
+        for (const auto& [from, to] :
+             {std::pair<uint16_t, uint16_t>{0x4401, 0x4820}, {0x4400, 0x4821}, {0x4401, 0x4822}}) {
             e.lda_ext(from);
             e.sta_ext(to);
         }

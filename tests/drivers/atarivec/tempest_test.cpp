@@ -49,7 +49,8 @@ TEST_F(TempestBoard, PotsReadZeroForASetBitAndFullCountForAClearOne) {
     // Spinner 0101 with the cocktail bit; buttons: difficulty 2, rating 0,
     // button 1 held (low), the rest up.
     o.dips = {{1, 0x1F, 0x15}, {2, 0xFF, 0x02 | 0x08 | 0x20 | 0x40 | 0x80}};
-    const RunResult r = vt::run_game("tempest", vt::atari_vector_images("tempest", s, vt::atari_vector_rom("tempest")), o);
+    const RunResult r =
+        vt::run_game("tempest", vt::atari_vector_images("tempest", s, vt::atari_vector_rom("tempest")), o);
     ASSERT_EQ(r.result, 0) << r.output;
     const uint8_t port1 = 0x15 | 0xE0, port2 = 0xEA;
     for (int i = 0; i < 8; i++) {
@@ -69,7 +70,8 @@ TEST_F(TempestBoard, ColourRamTakesFourAddressAndFourDataBits) {
     o.capture_memory = false;
     int seen[3] = {-1, -1, -1};
     o.on_frame = [&] { seen[0] = avgdvg_colorram(3), seen[1] = avgdvg_colorram(15), seen[2] = avgdvg_colorram(0); };
-    const RunResult r = vt::run_game("tempest", vt::atari_vector_images("tempest", s, vt::atari_vector_rom("tempest")), o);
+    const RunResult r =
+        vt::run_game("tempest", vt::atari_vector_images("tempest", s, vt::atari_vector_rom("tempest")), o);
     ASSERT_EQ(r.result, 0) << r.output;
     // Data 5 -> 6 (red, green), 14 -> 0 (black), 0 -> 7 (white).
     EXPECT_EQ(seen[0], 6);
@@ -87,7 +89,8 @@ TEST_F(TempestBoard, RepeatedCoinValueCountsNothing) {
     o.capture_memory = false;
     uint32_t counted[3] = {};
     o.on_frame = [&] { counted[0] = coin_count[0], counted[1] = coin_count[1], counted[2] = coin_count[2]; };
-    const RunResult r = vt::run_game("tempest", vt::atari_vector_images("tempest", s, vt::atari_vector_rom("tempest")), o);
+    const RunResult r =
+        vt::run_game("tempest", vt::atari_vector_images("tempest", s, vt::atari_vector_rom("tempest")), o);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(counted[0], 2u);
     EXPECT_EQ(counted[1], 0u);
