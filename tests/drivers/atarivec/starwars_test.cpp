@@ -280,12 +280,12 @@ TEST_F(StarwarsBoard, SpeechReachesThePcmBesideFourIdlePokeys) {
                 sound.steps.insert(sound.steps.end(),
                                    {step_write(0x1082, b), step_write(0x1080, 0x01), step_write(0x1080, 0x00)});
         }
-        RunOptions o;
-        o.frames = 8;
-        o.capture_memory = false;
+        sound.steps.push_back(step_copy(0x1080, 0x2020));  // port A right after the phrase
+        RunOptions o = memory_of(8);
         const RunResult r =
             vt::run_game("starwars", vt::starwars_images("starwars", vt::starwars_main_scene(), sound), o);
         ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.ram(1, 0x2020) & 0x04, speak ? 0x04 : 0x00) << "bit 2 while the speech chip is busy";
         ASSERT_FALSE(r.pcm.empty());
         const auto [lo, hi] = std::minmax_element(r.pcm.begin(), r.pcm.end());
         if (speak)
