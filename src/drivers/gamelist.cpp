@@ -1169,6 +1169,23 @@ extern const GameEntry driver_bwidow;
 extern const GameEntry driver_gravitar;
 extern const GameEntry driver_gravitr2;
 extern const GameEntry driver_spacduel;
+// Atari vector boards II
+extern const GameEntry driver_bzone;
+extern const GameEntry driver_bzone2;
+extern const GameEntry driver_redbaron;
+extern const GameEntry driver_tempest;
+extern const GameEntry driver_tempest1;
+extern const GameEntry driver_tempest2;
+extern const GameEntry driver_temptube;
+extern const GameEntry driver_mhavoc;
+extern const GameEntry driver_mhavoc2;
+extern const GameEntry driver_mhavocrv;
+extern const GameEntry driver_mhavocp;
+extern const GameEntry driver_liberatr;
+extern const GameEntry driver_liberat2;
+extern const GameEntry driver_starwars;
+extern const GameEntry driver_starwar1;
+extern const GameEntry driver_esb;
 
 // Konami K007121/K007342 boards I
 extern const GameEntry driver_contra;
@@ -2449,5 +2466,22 @@ const GameEntry* const program_game_list[] = {
     &driver_pepper2,
     &driver_hardhat,
     &driver_fax,
+    // Atari vector boards II
+    &driver_bzone,
+    &driver_bzone2,
+    &driver_redbaron,
+    &driver_tempest,
+    &driver_tempest1,
+    &driver_tempest2,
+    &driver_temptube,
+    &driver_mhavoc,
+    &driver_mhavoc2,
+    &driver_mhavocrv,
+    &driver_mhavocp,
+    &driver_liberatr,
+    &driver_liberat2,
+    &driver_starwars,
+    &driver_starwar1,
+    &driver_esb,
     nullptr,
 };

@@ -1,7 +1,8 @@
 // Synthetic programs of the Atari vector boards (Asteroids, Asteroids
-// Deluxe, Lunar Lander, Black Widow, Gravitar, Space Duel), shared by the
-// board tests and the benchmarks: a 6502 board scene placed where the
-// game's ROM list puts its top program ROM, and vector ROM bytes.
+// Deluxe, Lunar Lander, Black Widow, Gravitar, Space Duel, Battle Zone, Red
+// Baron, Tempest), shared by the board tests and the benchmarks: a 6502
+// board scene placed where the game's ROM list puts its top program ROM,
+// and vector ROM bytes.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -21,7 +22,8 @@ struct AtariVectorBoard {
 };
 
 // The board of `game` (asteroid, asteroi1, asteroib, astdelux, astdelu1,
-// llander, llander1, bwidow, gravitar, gravitr2, spacduel).
+// llander, llander1, bwidow, gravitar, gravitr2, spacduel, bzone, bzone2,
+// redbaron, tempest, tempest1, tempest2, temptube).
 AtariVectorBoard atari_vector_board(const char* game);
 
 // The ROM images of `game` with `scene` as its program and `vector_rom` at
@@ -35,6 +37,19 @@ RegionImages atari_vector_images(const char* game, const M6502BoardScene& scene,
 M6502BoardScene atari_vector_scene(const char* game);
 std::vector<uint8_t> atari_vector_rom(const char* game);
 RegionImages atari_vector_default_images(const char* game);
+
+// Major Havoc (mhavoc, mhavoc2, mhavocrv, mhavocp): the alpha's scene (a
+// display list that calls into vector ROM page 1, drawn after every IRQ,
+// the first port copied to ram + 0x20), the gamma's (every IRQ
+// acknowledged, every NMI copying the command to ram + 8), and the images
+// with the alpha's program at its origin, the gamma's at 0xC000 and 0x8000,
+// and `vector_page1` at the start of vector ROM page 1.
+M6502BoardScene mhavoc_alpha_scene();
+M6502BoardScene mhavoc_gamma_scene();
+std::vector<uint8_t> mhavoc_vector_page1();
+RegionImages mhavoc_images(const char* game, const M6502BoardScene& alpha, const M6502BoardScene& gamma,
+                           const std::vector<uint8_t>& vector_page1 = {});
+RegionImages mhavoc_default_images(const char* game);
 
 // Words as bytes, low byte first.
 std::vector<uint8_t> vector_words(const std::vector<uint16_t>& words);

@@ -51,6 +51,18 @@ TEST(ChipwavVectorBoards, DeluxeThrustMakesNoiseAndTheLanderToneIs3kHz) {
     EXPECT_NEAR(crossings_per_second(tone, 4410, tone.size(), 44100) / 2, 3000.0, 30.0);
 }
 
+TEST(ChipwavVectorBoards, BattleZoneEngineSoundsAndRedBaronSquealRises) {
+    const std::vector<int16_t> engine = render_case("bzone-engine", 44100);
+    ASSERT_EQ(engine.size(), 44100u);
+    EXPECT_GT(peak(engine, 4410, engine.size()), 1000);
+    const std::vector<int16_t> squeal = render_case("redbaron-squeal", 44100);
+    ASSERT_EQ(squeal.size(), 66150u);
+    // Two crossings a cycle: high for R / (378 + 378 x Q / 32767) samples, low
+    // for R / 1134.
+    EXPECT_NEAR(crossings_per_second(squeal, 0, 4410, 44100) / 2, 295.0, 15.0);
+    EXPECT_NEAR(crossings_per_second(squeal, 46305, squeal.size(), 44100) / 2, 453.6, 10.0);
+}
+
 // Where the frame's samples stood after each Lunar Lander register write.
 std::vector<int32_t> positions_after_writes;
 

@@ -18,8 +18,16 @@
 
 #include "boardlogic/asteroid.h"
 #include "boardlogic/bwidow.h"
+#include "boardlogic/bzone.h"
 #include "boardlogic/earom.h"
+#include "boardlogic/mathbox.h"
+#include "boardlogic/mhavoc.h"
+#include "boardlogic/starwars.h"
+#include "boardlogic/tempest.h"
 #include "boardsound/asteroid.h"
+#include "boardsound/bzone.h"
+#include "boardsound/redbaron.h"
+#include "boardsound/starwars.h"
 #include "boardsound/llander.h"
 #include "boardvideo/avgdvg.h"
 #include "boardvideo/llander.h"
@@ -37,6 +45,14 @@ inline void reset_board_state() {
     llander_sound_reset_for_tests();
     llander_panel_reset_for_tests();
     bwidow_board_reset_for_tests();
+    mathbox_reset_for_tests();
+    bzone_board_reset_for_tests();
+    bzone_sound_reset_for_tests();
+    redbaron_sound_reset_for_tests();
+    tempest_board_reset_for_tests();
+    mhavoc_board_reset_for_tests();
+    starwars_board_reset_for_tests();
+    starwars_sound_reset_for_tests();
 }
 
 // The engine's current list, one entry a line.
