@@ -1148,6 +1148,10 @@ extern const GameEntry driver_finalizb;
 extern const GameEntry driver_ironhors;
 extern const GameEntry driver_dairesya;
 extern const GameEntry driver_farwest;
+// Small Atari raster boards
+extern const GameEntry driver_missile;
+extern const GameEntry driver_missile2;
+extern const GameEntry driver_suprmatk;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2298,5 +2302,9 @@ const GameEntry* const program_game_list[] = {
     &driver_farwest,
     // Exterminator
     &driver_exterm,
+    // Small Atari raster boards
+    &driver_missile,
+    &driver_missile2,
+    &driver_suprmatk,
     nullptr,
 };
