@@ -1152,6 +1152,8 @@ extern const GameEntry driver_farwest;
 extern const GameEntry driver_missile;
 extern const GameEntry driver_missile2;
 extern const GameEntry driver_suprmatk;
+extern const GameEntry driver_sprint1;
+extern const GameEntry driver_sprint2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2306,5 +2308,7 @@ const GameEntry* const program_game_list[] = {
     &driver_missile,
     &driver_missile2,
     &driver_suprmatk,
+    &driver_sprint1,
+    &driver_sprint2,
     nullptr,
 };
