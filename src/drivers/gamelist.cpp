@@ -1154,6 +1154,7 @@ extern const GameEntry driver_missile2;
 extern const GameEntry driver_suprmatk;
 extern const GameEntry driver_sprint1;
 extern const GameEntry driver_sprint2;
+extern const GameEntry driver_nitedrvr;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2310,5 +2311,6 @@ const GameEntry* const program_game_list[] = {
     &driver_suprmatk,
     &driver_sprint1,
     &driver_sprint2,
+    &driver_nitedrvr,
     nullptr,
 };
