@@ -3,7 +3,8 @@
 // Missile Command (6502, POKEY tone, pixels written through the
 // opcode-sorted dispatchers every pass of its loop), Sprint 2 (6502,
 // playfield, four cars and the collision detector, car 0 moving every frame)
-// and Night Driver (16 boxes over the character rows, one moving).
+// Night Driver (16 boxes over the character rows, one moving), Super
+// Breakout (tone, overlay, balls) and Canyon Bomber (objects and dots).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -12,6 +13,7 @@
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/missile_scenes.cpp"
 #include "../tests/support/nitedrvr_scenes.cpp"
+#include "../tests/support/sbrkout_scenes.cpp"
 #include "../tests/support/sprint2_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 
@@ -43,6 +45,31 @@ void BM_NitedrvrFrames(benchmark::State& state) {
     benchframes::run_frames(state, "nitedrvr", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_NitedrvrFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A playfield row rewritten every frame, the balls or objects moving, and
+// (Super Breakout) the tone and overlay.
+vt::SbrkoutScene busy_scene(uint16_t video, const std::vector<uint16_t>& movers) {
+    vt::SbrkoutScene scene;
+    scene.moving = true;
+    for (uint16_t col = 0; col < 32; col++) scene.frame_pokes.push_back({uint16_t(video + 10 * 32 + col), 0});
+    for (uint16_t a : movers) scene.frame_pokes.push_back({a, 0});
+    return scene;
+}
+
+void BM_SbrkoutFrames(benchmark::State& state) {
+    vt::SbrkoutScene scene = busy_scene(0x0400, {0x0010, 0x0018, 0x0012, 0x001A});
+    scene.pokes = {{0x0011, 0x0C}};
+    const vt::RegionImages images = vt::sbrkout_images("sbrkout", scene);
+    benchframes::run_frames(state, "sbrkout", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SbrkoutFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CanyonFrames(benchmark::State& state) {
+    const vt::RegionImages images =
+        vt::sbrkout_images("canyon", busy_scene(0x0800, {0x0BD1, 0x0BD8, 0x0BD3, 0x0BDA, 0x0BD5, 0x0BDC}));
+    benchframes::run_frames(state, "canyon", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CanyonFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1155,6 +1155,10 @@ extern const GameEntry driver_suprmatk;
 extern const GameEntry driver_sprint1;
 extern const GameEntry driver_sprint2;
 extern const GameEntry driver_nitedrvr;
+extern const GameEntry driver_sbrkout;
+extern const GameEntry driver_dominos;
+extern const GameEntry driver_canyon;
+extern const GameEntry driver_canbprot;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2312,5 +2316,9 @@ const GameEntry* const program_game_list[] = {
     &driver_sprint1,
     &driver_sprint2,
     &driver_nitedrvr,
+    &driver_sbrkout,
+    &driver_dominos,
+    &driver_canyon,
+    &driver_canbprot,
     nullptr,
 };
