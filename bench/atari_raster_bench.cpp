@@ -4,12 +4,14 @@
 // opcode-sorted dispatchers every pass of its loop), Sprint 2 (6502,
 // playfield, four cars and the collision detector, car 0 moving every frame)
 // Night Driver (16 boxes over the character rows, one moving), Super
-// Breakout (tone, overlay, balls) and Canyon Bomber (objects and dots).
+// Breakout (tone, overlay, balls), Canyon Bomber (objects and dots) and
+// Basketball (eight interrupts a frame, tone and noise timers, objects).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
 
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/bsktball_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/missile_scenes.cpp"
 #include "../tests/support/nitedrvr_scenes.cpp"
@@ -70,6 +72,15 @@ void BM_CanyonFrames(benchmark::State& state) {
     benchframes::run_frames(state, "canyon", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_CanyonFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BsktballFrames(benchmark::State& state) {
+    vt::BsktballScene scene;
+    scene.moving = true;
+    scene.pokes = {{0x102F, 0}, {0x1030, 0x40}, {0x1010, 0x0F}, {0x102C, 0}, {0x1BC3, 0x03}};
+    const vt::RegionImages images = vt::bsktball_images(scene);
+    benchframes::run_frames(state, "bsktball", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BsktballFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1159,6 +1159,7 @@ extern const GameEntry driver_sbrkout;
 extern const GameEntry driver_dominos;
 extern const GameEntry driver_canyon;
 extern const GameEntry driver_canbprot;
+extern const GameEntry driver_bsktball;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2320,5 +2321,6 @@ const GameEntry* const program_game_list[] = {
     &driver_dominos,
     &driver_canyon,
     &driver_canbprot,
+    &driver_bsktball,
     nullptr,
 };
