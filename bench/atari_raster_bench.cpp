@@ -5,11 +5,14 @@
 // playfield, four cars and the collision detector, car 0 moving every frame)
 // Night Driver (16 boxes over the character rows, one moving), Super
 // Breakout (tone, overlay, balls), Canyon Bomber (objects and dots) and
-// Basketball (eight interrupts a frame, tone and noise timers, objects).
+// Basketball (eight interrupts a frame, tone and noise timers, objects) and
+// four-player Atari Football (scrolling playfield redrawn at every scroll
+// write, noise, trackball reads).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
 
+#include "../tests/support/atarifb_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/bsktball_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
@@ -81,6 +84,16 @@ void BM_BsktballFrames(benchmark::State& state) {
     benchframes::run_frames(state, "bsktball", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_BsktballFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Atarifb4Frames(benchmark::State& state) {
+    vt::AtarifbScene scene;
+    scene.moving = true;
+    scene.pokes = {{0x13C0, 0x11}, {0x13C1, 100}, {0x2002, 0x0F}};
+    for (uint16_t i = 0; i < 960; i += 5) scene.pokes.push_back({uint16_t(0x1000 + i), uint8_t(i & 0x3F)});
+    const vt::RegionImages images = vt::atarifb_images("atarifb4", scene);
+    benchframes::run_frames(state, "atarifb4", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_Atarifb4Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1160,6 +1160,12 @@ extern const GameEntry driver_dominos;
 extern const GameEntry driver_canyon;
 extern const GameEntry driver_canbprot;
 extern const GameEntry driver_bsktball;
+extern const GameEntry driver_atarifb;
+extern const GameEntry driver_atarifb1;
+extern const GameEntry driver_atarifb4;
+extern const GameEntry driver_abaseb;
+extern const GameEntry driver_abaseb2;
+extern const GameEntry driver_soccer;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2322,5 +2328,11 @@ const GameEntry* const program_game_list[] = {
     &driver_canyon,
     &driver_canbprot,
     &driver_bsktball,
+    &driver_atarifb,
+    &driver_atarifb1,
+    &driver_atarifb4,
+    &driver_abaseb,
+    &driver_abaseb2,
+    &driver_soccer,
     nullptr,
 };
