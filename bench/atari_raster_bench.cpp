@@ -7,7 +7,7 @@
 // Breakout (tone, overlay, balls), Canyon Bomber (objects and dots) and
 // Basketball (eight interrupts a frame, tone and noise timers, objects) and
 // four-player Atari Football (scrolling playfield redrawn at every scroll
-// write, noise, trackball reads).
+// write, noise, trackball reads) and Cops'n Robbers (objects and marks).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -15,6 +15,7 @@
 #include "../tests/support/atarifb_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/bsktball_scenes.cpp"
+#include "../tests/support/copsnrob_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/missile_scenes.cpp"
 #include "../tests/support/nitedrvr_scenes.cpp"
@@ -94,6 +95,16 @@ void BM_Atarifb4Frames(benchmark::State& state) {
     benchframes::run_frames(state, "atarifb4", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_Atarifb4Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopsnrobFrames(benchmark::State& state) {
+    vt::CopsnrobScene scene;
+    scene.moving = true;
+    scene.pokes = {{0x0900, 1}, {0x0901, 1}, {0x0A01, 120}, {0x0600, 100}, {0x0800 + 100, 0x30}};
+    for (uint16_t i = 0; i < 832; i += 3) scene.pokes.push_back({uint16_t(0x0C00 + i), 0x01});
+    const vt::RegionImages images = vt::copsnrob_images(scene);
+    benchframes::run_frames(state, "copsnrob", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CopsnrobFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

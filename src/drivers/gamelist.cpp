@@ -1166,6 +1166,7 @@ extern const GameEntry driver_atarifb4;
 extern const GameEntry driver_abaseb;
 extern const GameEntry driver_abaseb2;
 extern const GameEntry driver_soccer;
+extern const GameEntry driver_copsnrob;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2334,5 +2335,6 @@ const GameEntry* const program_game_list[] = {
     &driver_abaseb,
     &driver_abaseb2,
     &driver_soccer,
+    &driver_copsnrob,
     nullptr,
 };
