@@ -7,12 +7,14 @@
 // Breakout (tone, overlay, balls), Canyon Bomber (objects and dots) and
 // Basketball (eight interrupts a frame, tone and noise timers, objects) and
 // four-player Atari Football (scrolling playfield redrawn at every scroll
-// write, noise, trackball reads) and Cops'n Robbers (objects and marks).
+// write, noise, trackball reads), Cops'n Robbers (objects and marks) and
+// Avalanche (bitmap written by NMIs, 32 sound steps a frame).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
 
 #include "../tests/support/atarifb_scenes.cpp"
+#include "../tests/support/avalnche_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/bsktball_scenes.cpp"
 #include "../tests/support/copsnrob_scenes.cpp"
@@ -105,6 +107,15 @@ void BM_CopsnrobFrames(benchmark::State& state) {
     benchframes::run_frames(state, "copsnrob", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_CopsnrobFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AvalncheFrames(benchmark::State& state) {
+    vt::AvalncheScene scene;
+    scene.moving = true;
+    scene.pokes = {{0x4006, 0x01}, {0x5000, 0x3F}};
+    const vt::RegionImages images = vt::avalnche_images(scene);
+    benchframes::run_frames(state, "avalnche", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_AvalncheFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1167,6 +1167,7 @@ extern const GameEntry driver_abaseb;
 extern const GameEntry driver_abaseb2;
 extern const GameEntry driver_soccer;
 extern const GameEntry driver_copsnrob;
+extern const GameEntry driver_avalnche;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2336,5 +2337,6 @@ const GameEntry* const program_game_list[] = {
     &driver_abaseb2,
     &driver_soccer,
     &driver_copsnrob,
+    &driver_avalnche,
     nullptr,
 };
