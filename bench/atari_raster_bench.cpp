@@ -8,7 +8,8 @@
 // Basketball (eight interrupts a frame, tone and noise timers, objects) and
 // four-player Atari Football (scrolling playfield redrawn at every scroll
 // write, noise, trackball reads), Cops'n Robbers (objects and marks) and
-// Avalanche (bitmap written by NMIs, 32 sound steps a frame).
+// Avalanche (bitmap written by NMIs, 32 sound steps a frame) and Subs (both
+// monitors, a moving object and cell).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -24,6 +25,7 @@
 #include "../tests/support/sbrkout_scenes.cpp"
 #include "../tests/support/sprint2_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
+#include "../tests/support/subs_scenes.cpp"
 
 namespace {
 
@@ -116,6 +118,16 @@ void BM_AvalncheFrames(benchmark::State& state) {
     benchframes::run_frames(state, "avalnche", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_AvalncheFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SubsFrames(benchmark::State& state) {
+    vt::SubsScene scene;
+    scene.moving = true;
+    scene.pokes = {{0x0095, 1}, {0x009C, 120}, {0x009D, 0x08}};
+    for (uint16_t i = 0; i < 1024; i += 3) scene.pokes.push_back({uint16_t(0x0800 + i), uint8_t(0xC0 | (i & 7))});
+    const vt::RegionImages images = vt::subs_images(scene);
+    benchframes::run_frames(state, "subs", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SubsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

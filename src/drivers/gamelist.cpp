@@ -1168,6 +1168,7 @@ extern const GameEntry driver_abaseb2;
 extern const GameEntry driver_soccer;
 extern const GameEntry driver_copsnrob;
 extern const GameEntry driver_avalnche;
+extern const GameEntry driver_subs;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2338,5 +2339,6 @@ const GameEntry* const program_game_list[] = {
     &driver_soccer,
     &driver_copsnrob,
     &driver_avalnche,
+    &driver_subs,
     nullptr,
 };
