@@ -9,7 +9,7 @@
 // four-player Atari Football (scrolling playfield redrawn at every scroll
 // write, noise, trackball reads), Cops'n Robbers (objects and marks) and
 // Avalanche (bitmap written by NMIs, 32 sound steps a frame) and Subs (both
-// monitors, a moving object and cell).
+// monitors, a moving object and cell) and Sky Diver (M6800, NMIs, lamps).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -23,6 +23,7 @@
 #include "../tests/support/missile_scenes.cpp"
 #include "../tests/support/nitedrvr_scenes.cpp"
 #include "../tests/support/sbrkout_scenes.cpp"
+#include "../tests/support/skydiver_scenes.cpp"
 #include "../tests/support/sprint2_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/subs_scenes.cpp"
@@ -128,6 +129,16 @@ void BM_SubsFrames(benchmark::State& state) {
     benchframes::run_frames(state, "subs", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SubsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SkydiverFrames(benchmark::State& state) {
+    vt::SkydiverScene scene;
+    scene.moving = true;
+    scene.pokes = {{0x100D, 0}, {0x0801, 0}, {0x0018, 100}, {0x0019, 0x60}};
+    for (uint16_t i = 0; i < 896; i += 3) scene.pokes.push_back({uint16_t(0x0400 + i), uint8_t(i & 0xC1)});
+    const vt::RegionImages images = vt::skydiver_images(scene);
+    benchframes::run_frames(state, "skydiver", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SkydiverFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1169,6 +1169,7 @@ extern const GameEntry driver_soccer;
 extern const GameEntry driver_copsnrob;
 extern const GameEntry driver_avalnche;
 extern const GameEntry driver_subs;
+extern const GameEntry driver_skydiver;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2340,5 +2341,6 @@ const GameEntry* const program_game_list[] = {
     &driver_copsnrob,
     &driver_avalnche,
     &driver_subs,
+    &driver_skydiver,
     nullptr,
 };
