@@ -9,7 +9,8 @@
 // four-player Atari Football (scrolling playfield redrawn at every scroll
 // write, noise, trackball reads), Cops'n Robbers (objects and marks) and
 // Avalanche (bitmap written by NMIs, 32 sound steps a frame) and Subs (both
-// monitors, a moving object and cell) and Sky Diver (M6800, NMIs, lamps).
+// monitors, a moving object and cell), Sky Diver (M6800, NMIs, lamps) and
+// Warlords (POKEY tone and pot scans, quadrant colours).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -27,6 +28,7 @@
 #include "../tests/support/sprint2_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/subs_scenes.cpp"
+#include "../tests/support/warlord_scenes.cpp"
 
 namespace {
 
@@ -139,6 +141,16 @@ void BM_SkydiverFrames(benchmark::State& state) {
     benchframes::run_frames(state, "skydiver", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SkydiverFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WarlordFrames(benchmark::State& state) {
+    vt::WarlordScene scene;
+    scene.moving = true;
+    scene.pokes = {{0x07C0, 0x41}, {0x1001, 0xAF}, {0x1000, 0x40}};
+    for (uint16_t i = 0; i < 960; i += 3) scene.pokes.push_back({uint16_t(0x0400 + i), uint8_t(i & 0x41)});
+    const vt::RegionImages images = vt::warlord_images(scene);
+    benchframes::run_frames(state, "warlord", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_WarlordFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

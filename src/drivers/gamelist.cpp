@@ -1170,6 +1170,7 @@ extern const GameEntry driver_copsnrob;
 extern const GameEntry driver_avalnche;
 extern const GameEntry driver_subs;
 extern const GameEntry driver_skydiver;
+extern const GameEntry driver_warlord;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2342,5 +2343,6 @@ const GameEntry* const program_game_list[] = {
     &driver_avalnche,
     &driver_subs,
     &driver_skydiver,
+    &driver_warlord,
     nullptr,
 };
