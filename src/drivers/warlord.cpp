@@ -3,7 +3,7 @@
 // src/boardvideo/warlord.cpp. The cabinet switch (port 0 bit 7) picks the
 // cocktail or upright layout.
 //
-// No layouts are known beyond the Part's: characters and objects are 8 x 8
+// Characters and objects are 8 x 8
 // of two planes 0x400 bytes apart, pixels stored right to left. No checksums
 // are known; the loader checks names and lengths.
 #include "drivers/warlord.h"
