@@ -3,9 +3,9 @@
 // src/boardvideo/warlord.cpp. The cabinet switch (port 0 bit 7) picks the
 // cocktail or upright layout.
 //
-// Characters and objects are 8 x 8
-// of two planes 0x400 bytes apart, pixels stored right to left. No checksums
-// are known; the loader checks names and lengths.
+// Characters and objects are 8 x 8 of two planes 0x400 bytes apart, pixels
+// stored right to left. No checksums are known; the loader checks names and
+// lengths.
 #include "drivers/warlord.h"
 
 #include "boardvideo/warlord.h"
