@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,24 @@ TEST(Atarifb, InputListsAndTheSixEntriesStart) {
         const RunResult r = run(name, scene);
         EXPECT_EQ(r.result, 0) << name << r.output;
         EXPECT_EQ(r.rgb(100, 60), WHITE) << name << ": the program ran";
+    }
+}
+
+// Random program, graphics and PROM bytes on the machines the family run
+// does not reach: every access stays inside its buffers.
+TEST(Atarifb, RandomRomsOnTheOtherMachines) {
+    for (const char* name : {"atarifb4", "soccer"}) {
+        const int index = vt::find_game(name);
+        ASSERT_GE(index, 0) << name;
+        vt::RegionImages images = vt::blank_regions(game_list[index]);
+        std::mt19937 random(5);
+        for (auto& [region, bytes] : images)
+            for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+        RunOptions o;
+        o.frames = 30;
+        o.capture_memory = false;
+        const RunResult r = vt::run_game(name, images, o);
+        EXPECT_EQ(r.result, 0) << name << r.output;
     }
 }
 

@@ -3,6 +3,7 @@
 // handlers, and the collision detector on scenes of cars and cells.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,24 @@ TEST(Sprint2, InputListsAndBothEntriesStart) {
         const RunResult r = run(name, {}, 2);
         EXPECT_EQ(r.result, 0) << name << r.output;
         EXPECT_GE(r.frames_run, 2) << name;
+    }
+}
+
+// Random program, graphics and PROM bytes on the machines the family run
+// does not reach: every access stays inside its buffers.
+TEST(Sprint2, RandomRomsOnTheOtherMachines) {
+    for (const char* name : {"sprint2"}) {
+        const int index = vt::find_game(name);
+        ASSERT_GE(index, 0) << name;
+        vt::RegionImages images = vt::blank_regions(game_list[index]);
+        std::mt19937 random(5);
+        for (auto& [region, bytes] : images)
+            for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
+        RunOptions o;
+        o.frames = 30;
+        o.capture_memory = false;
+        const RunResult r = vt::run_game(name, images, o);
+        EXPECT_EQ(r.result, 0) << name << r.output;
     }
 }
 
