@@ -8,6 +8,7 @@
 
 #include "../tests/support/atarisy2_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
 
 namespace {
@@ -15,7 +16,11 @@ namespace {
 void BM_AtariSystem2Frames(benchmark::State& state) {
     std::vector<const GameEntry*> list = vt::program_list_with({&vt::t_atarisy2});
     game_list = list.data();
-    const vt::RegionImages images = vt::atarisy2_images(true);
+    vt::Sy2Scene scene;
+    scene.enable = 1;
+    scene.ym2151 = true;  // with the POKEY tone and a burst of speech
+    scene.speech = true;
+    const vt::RegionImages images = vt::atarisy2_images(scene);
     benchframes::run_frames(state, "t_atarisy2", images, static_cast<int>(state.range(0)));
     game_list = program_game_list;
 }

@@ -168,6 +168,17 @@ uint32_t atarisy2_videoram_r(uint32_t offset) {
     return video_ram[video_bank * 0x1000 + ((offset >> 1) & 0xFFF)];
 }
 
+// A machine that reports its drawing line by line (description 3) has the
+// whole screen repainted when a scroll register changes: the playfield copy
+// itself reports nothing.
+void mark_screen_dirty() {
+    if (!Machine->drv || !(Machine->drv->video_attributes & VIDEO_DIRTY_LINES)) return;
+    const ClipRect& v = Machine->drv->visible_area;
+    host_dirty_mark(v.min_x, v.min_y, v.max_x, v.max_y, 0);
+}
+
+}  // namespace
+
 void atarisy2_videoram_w(uint32_t offset, uint32_t data) {
     if (!video_ram) return;
     const uint32_t index = uint32_t(video_bank) * 0x1000 + ((offset >> 1) & 0xFFF);
@@ -182,19 +193,25 @@ void atarisy2_videoram_w(uint32_t offset, uint32_t data) {
 }
 
 void atarisy2_xscroll_w(uint32_t, uint32_t data) {
+    const uint16_t old = xscroll_word;
     xscroll_word = combine(xscroll_word, data);
     pf_state.hscroll = xscroll_word >> 6;
     pf_state.param0 = xscroll_word & 15;
     atari_pf_update(&pf_state, current_scanline() + 1);
+    if (xscroll_word != old) mark_screen_dirty();
 }
 
 void atarisy2_yscroll_w(uint32_t, uint32_t data) {
+    const uint16_t old = yscroll_word;
     yscroll_word = combine(yscroll_word, data);
     pending_vscroll = (yscroll_word >> 6) & 0x1FF;
     if (!(yscroll_word & 0x10)) pf_state.vscroll = pending_vscroll;
     pf_state.param1 = yscroll_word & 15;
     atari_pf_update(&pf_state, current_scanline() + 1);
+    if (yscroll_word != old) mark_screen_dirty();
 }
+
+namespace {
 
 uint32_t atarisy2_palette_r(uint32_t offset) { return palette_words[(offset >> 1) & 0xFF]; }
 
@@ -570,6 +587,7 @@ MachineDescription make_machine(int32_t description) {
     m.sound[0] = SoundSlot{SOUND_YM2151, &ym2151_interface};
     m.sound[1] = SoundSlot{SOUND_POKEY, &pokey_interface};
     if (description != 3) m.sound[2] = SoundSlot{SOUND_TMS5220, &tms5220_interface};
+    if (description == 3) m.video_attributes |= VIDEO_DIRTY_LINES;
     m.nvram_handler = atari_nvram_handler;
     return m;
 }
@@ -582,7 +600,9 @@ MachineDescription machine_atarisy2_3 = make_machine(3);
 
 int32_t atarisy2_video_bank() { return video_bank; }
 
-void atarisy2_board_init(int32_t code_mask, int32_t pedals, bool tms5220, int32_t speedup_pc1, int32_t speedup_pc2) {
+void atarisy2_board_init(const uint16_t* default_eeprom, int32_t code_mask, int32_t pedals, bool tms5220,
+                         int32_t speedup_pc1, int32_t speedup_pc2) {
+    atari_eeprom_default = default_eeprom;
     mo_code_mask = code_mask;
     pedal_count = pedals;
     has_tms5220 = tms5220;

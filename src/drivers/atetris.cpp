@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int32_t NVRAM_SIZE = 0x200;
 uint8_t* atetris_nvram = nullptr;
 int32_t atetris_nvram_size = 0;
 

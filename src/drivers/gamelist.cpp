@@ -1241,6 +1241,29 @@ extern const GameEntry driver_venture4;
 extern const GameEntry driver_pepper2;
 extern const GameEntry driver_hardhat;
 extern const GameEntry driver_fax;
+// Small Atari raster boards
+extern const GameEntry driver_missile;
+extern const GameEntry driver_missile2;
+extern const GameEntry driver_suprmatk;
+extern const GameEntry driver_sprint1;
+extern const GameEntry driver_sprint2;
+extern const GameEntry driver_nitedrvr;
+extern const GameEntry driver_sbrkout;
+extern const GameEntry driver_dominos;
+extern const GameEntry driver_canyon;
+extern const GameEntry driver_canbprot;
+extern const GameEntry driver_bsktball;
+extern const GameEntry driver_atarifb;
+extern const GameEntry driver_atarifb1;
+extern const GameEntry driver_atarifb4;
+extern const GameEntry driver_abaseb;
+extern const GameEntry driver_abaseb2;
+extern const GameEntry driver_soccer;
+extern const GameEntry driver_copsnrob;
+extern const GameEntry driver_avalnche;
+extern const GameEntry driver_subs;
+extern const GameEntry driver_skydiver;
+extern const GameEntry driver_warlord;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2483,5 +2506,28 @@ const GameEntry* const program_game_list[] = {
     &driver_starwars,
     &driver_starwar1,
     &driver_esb,
+    // Small Atari raster boards
+    &driver_missile,
+    &driver_missile2,
+    &driver_suprmatk,
+    &driver_sprint1,
+    &driver_sprint2,
+    &driver_nitedrvr,
+    &driver_sbrkout,
+    &driver_dominos,
+    &driver_canyon,
+    &driver_canbprot,
+    &driver_bsktball,
+    &driver_atarifb,
+    &driver_atarifb1,
+    &driver_atarifb4,
+    &driver_abaseb,
+    &driver_abaseb2,
+    &driver_soccer,
+    &driver_copsnrob,
+    &driver_avalnche,
+    &driver_subs,
+    &driver_skydiver,
+    &driver_warlord,
     nullptr,
 };

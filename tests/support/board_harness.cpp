@@ -52,9 +52,13 @@ std::vector<uint8_t> file_bytes(const RomModule* load, const std::vector<uint8_t
         uint32_t length = c->length & ROM_LENGTH_MASK;
         // Alternate-byte files (68000 program pairs) take every other byte.
         const size_t step = (c->length & LOADFLAG_ALTERNATE) && !(c->length & LOADFLAG_NIBBLE) ? 2 : 1;
+        // Nibble files hold their half of each byte in their low nibble:
+        // the alternate one the high half.
+        const bool nibble = (c->length & LOADFLAG_NIBBLE) != 0, high = (c->length & LOADFLAG_ALTERNATE) != 0;
         for (uint32_t i = 0; i < length; i++) {
             size_t at = static_cast<size_t>(c->offset) + step * i;
-            out.push_back(at < region.size() ? region[at] : 0);
+            const uint8_t b = at < region.size() ? region[at] : 0;
+            out.push_back(!nibble ? b : high ? uint8_t(b >> 4) : uint8_t(b & 0x0F));
         }
     }
     return out;
@@ -372,6 +376,7 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     menu.sound = options.sound ? 1 : 0;
     menu.disable_throttling = 1;
     menu.rotate_left = options.rotate_left ? 1 : 0;
+    menu.dirty_line = options.dirty_line ? 1 : 0;
 
     // The acknowledgement, the warnings when the game has any, and the game
     // information.

@@ -15,6 +15,8 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/atetris_scenes.h"
+#include "core/machine.h"
+#include "video/bitmap.h"
 #include "video/generic.h"
 
 namespace {
@@ -66,22 +68,46 @@ TEST(Tetris, DrawsVisibleColumnsCountsFourIrqsAFrameAndReadsInputsThroughThePoke
     EXPECT_EQ(r.ram(0, BANK_BYTE), 0xB0) << "the first bank after reset";
 }
 
-TEST(Tetris, SecondBankAndAChangedByteRedrawsItsCell) {
-    RunOptions o = with_memory(4);
+// A byte changed from outside marks its cell alone; the next frame redraws
+// it and clears the mark, and nothing draws it again: a pixel painted into
+// the character bitmap afterwards stays on the screen. The same value
+// written again marks nothing.
+TEST(Tetris, SecondBankAndAChangedByteRedrawsItsCellOnce) {
+    RunOptions o = with_memory(5);
     int64_t frame = 0;
     const int64_t switch_at = vt::start_frames_for(game("atetris")) + 2;
+    std::vector<int> marked;
+    uint32_t painted = 0;
+    const auto count = [] {
+        int n = 0;
+        for (int i = 0; i < videoram_size; i++) n += video_dirty_cells[i] ? 1 : 0;
+        return n;
+    };
     o.on_frame = [&] {
-        if (++frame == switch_at) {
+        ++frame;
+        if (!video_dirty_cells || !video_temp_bitmap) return;
+        if (frame == switch_at) {
             atetris_select_bank(1);
+            marked.push_back(count());
             // Cell (0,0)'s colour byte changes from outside: colour 0.
             generic_videoram_w(1, 0x00);
+            marked.push_back(count());
+            marked.push_back(video_dirty_cells[1]);
+        } else if (frame == switch_at + 1) {
+            marked.push_back(count());
+            generic_videoram_w(1, 0x00);
+            marked.push_back(count());
+            painted = Machine->pens[0x1C];
+            pixel_plot_current(video_temp_bitmap, 0, 0, painted);
         }
     };
     RunResult r = vt::run_game("atetris", tetris_regions("atetris"), o);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.ram(0, BANK_BYTE), 0xB1) << "the program's first 16 KB";
-    EXPECT_EQ(r.rgb(0, 0) & 0xFF, r.rgb(0, 0)) << "code 1 in colour 0: pen 1 is blue";
-    EXPECT_GT(r.rgb(0, 0), 0u);
+    EXPECT_EQ(marked, (std::vector<int>{0, 1, 1, 0, 0}));
+    EXPECT_EQ(r.pen(0, 0), painted) << "not drawn again";
+    EXPECT_EQ(r.rgb(1, 0) & 0xFF, r.rgb(1, 0)) << "code 1 in colour 0: pen 1 is blue";
+    EXPECT_GT(r.rgb(1, 0), 0u);
 }
 
 TEST(Tetris, BatteryRamStartsAtFFAndKeepsWhatARunStored) {
