@@ -8,6 +8,7 @@
 #include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/inptport.h"
+#include "core/machine.h"
 #include "drivers/warlord.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -59,6 +60,31 @@ TEST(Warlord, CharacterFlipFollowsTheCabinet) {
         EXPECT_EQ(r.rgb(x0 + 7, 18) != background, !upright) << upright;
         EXPECT_EQ(r.rgb(x0, 18) != background, upright) << upright;
     }
+}
+
+// The cabinet switch turned to upright during a run: a character drawn
+// before keeps its cocktail place and colour until it is repainted, while
+// the objects move to the mirrored place at once.
+TEST(Warlord, CabinetSwitchMovesObjectsAtOnceAndCharactersWhenRepainted) {
+    vt::WarlordScene scene;
+    scene.pokes = {{0x0400 + 20 * 32 + 3, 0x41}, {0x07C0, 0x41}, {0x07D0, 248 - 60}, {0x07E0, 200}};
+    RunOptions o;
+    o.frames = 4;
+    o.on_frame = [] {
+        if (current_frame_number() != 2) return;
+        for (InputPortEntry* e = Machine->input_ports; e && e->type != IPT_LIST_END; ++e)
+            if ((e->type & IPT_TYPE_MASK) == IPT_DIP_LABEL && e->name && std::string(e->name) == "Cabinet")
+                e->default_value = 0x80;
+    };
+    vt::RegionImages images = vt::warlord_images(scene);
+    images[0x91][76] = 0x07;  // pen 3 of upright objects of colour 4: white (grey 255)
+    const RunResult r = vt::run_game("warlord", images, o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(3 * 8 + 2, 20 * 8 + 2), MAGENTA) << "the character is not repainted";
+    EXPECT_NE(r.rgb(28 * 8 + 2, 20 * 8 + 2), GREY);
+    const uint32_t background = r.rgb(120, 62);
+    EXPECT_EQ(r.rgb(202, 62), background) << "the object left its cocktail place";
+    EXPECT_EQ(r.rgb(48 + 2, 62), 0xFFFFFFu) << "object 0 at 248 - 200, in the monochrome half";
 }
 
 // The four pots read the paddles (ports 4-7): paddles put at known places
