@@ -1169,6 +1169,11 @@ extern const GameEntry driver_bwidow;
 extern const GameEntry driver_gravitar;
 extern const GameEntry driver_gravitr2;
 extern const GameEntry driver_spacduel;
+// Atari 6502 raster boards
+extern const GameEntry driver_centiped;
+extern const GameEntry driver_centipd2;
+extern const GameEntry driver_centipdb;
+extern const GameEntry driver_centipb2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2340,5 +2345,10 @@ const GameEntry* const program_game_list[] = {
     &driver_gravitar,
     &driver_gravitr2,
     &driver_spacduel,
+    // Atari 6502 raster boards
+    &driver_centiped,
+    &driver_centipd2,
+    &driver_centipdb,
+    &driver_centipb2,
     nullptr,
 };

@@ -1,0 +1,31 @@
+// Synthetic programs of the Atari 6502 raster boards (Centipede and its
+// bootlegs), shared by the board tests and the benchmarks: a 6502 board
+// scene placed where the ROM list puts the top program ROM, and graphics
+// ROMs with solid characters, one asymmetric marker character and motion
+// objects of three bands.
+#pragma once
+#include <cstdint>
+
+#include "board_harness.h"
+#include "m6502_board_scene.h"
+
+namespace vt {
+
+// The ROM images of `game` with `scene` as its program and the test
+// graphics.
+RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene);
+
+// Pens of the test graphics. Characters 0x40-0x7E are solid in pen
+// (code AND 3); 0x7F has pen 3 in its top-left 4 x 2 pixels and pen 1
+// elsewhere. Motion objects (8 x 16): rows 0-7 pen 1, rows 8-15 pen 2,
+// column 0 pen 3 and column 7 transparent.
+uint8_t centiped_char_pen(int code, int x, int y);
+uint8_t centiped_object_pen(int code, int x, int y);
+
+// The scene every test and benchmark starts from: colour registers set, the
+// playfield filled with characters by row, two motion objects, the watchdog
+// kicked and one cell rewritten after every interrupt.
+M6502BoardScene atari_raster_scene(const char* game);
+RegionImages atari_raster_default_images(const char* game);
+
+}  // namespace vt
