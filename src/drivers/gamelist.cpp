@@ -1174,6 +1174,8 @@ extern const GameEntry driver_centiped;
 extern const GameEntry driver_centipd2;
 extern const GameEntry driver_centipdb;
 extern const GameEntry driver_centipb2;
+extern const GameEntry driver_milliped;
+extern const GameEntry driver_qwakprot;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2350,5 +2352,7 @@ const GameEntry* const program_game_list[] = {
     &driver_centipd2,
     &driver_centipdb,
     &driver_centipb2,
+    &driver_milliped,
+    &driver_qwakprot,
     nullptr,
 };

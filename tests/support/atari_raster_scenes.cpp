@@ -1,14 +1,43 @@
 #include "atari_raster_scenes.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/driver.h"
 #include "z80_board_scene.h"
 
 namespace vt {
 
+namespace {
+
+bool is(const char* game, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (std::strcmp(game, n) == 0) return true;
+    return false;
+}
+
+// Where each board keeps its top program file, video RAM, colour registers
+// and watchdog, and the register bytes of the scene's colours.
+struct RasterBoard {
+    uint16_t origin, reload, video, colours, watchdog;
+    std::vector<uint8_t> playfield;  // pens 0-3 of the playfield (registers from `colours`)
+    uint16_t object_colours;         // the object pens' registers
+    std::vector<uint8_t> objects;
+};
+
+RasterBoard board_of(const char* game) {
+    if (is(game, {"milliped"}))
+        // Black, yellow, cyan, magenta; red, green, blue, white-ish.
+        return {0xF000, 0x7000, 0x1000, 0x2480, 0x2680, {0xFF, 0x07, 0xE0, 0x18}, 0x2490, {0x1F, 0xE7, 0xF8, 0x00}};
+    if (is(game, {"qwakprot"})) return {0xF000, 0xB000, 0x0400, 0x1C00, 0, {0xFF, 0x03, 0x1C, 0xE0}, 0, {}};
+    return {0xF800, 0x3800, 0x0400, 0x1404, 0x2000, {0x0F, 0x0C, 0x09, 0x0A}, 0x140C, {0x0E, 0x0D, 0x0B, 0x08}};
+}
+
+}  // namespace
+
 uint8_t centiped_char_pen(int code, int x, int y) {
-    if (code < 0x40 || code > 0x7F) return 0;
+    code &= 0x7F;
+    if (code < 0x40) return 0;
     if (code == 0x7F) return (x < 4 && y < 2) ? 3 : 1;
     return static_cast<uint8_t>(code & 3);
 }
@@ -27,29 +56,41 @@ RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene)
     std::vector<uint8_t>& rom = r[0x81];
     const std::vector<uint8_t> program = build_m6502_scene(scene);
     std::copy(program.begin(), program.end(), rom.begin() + scene.origin);
-    // The top file is loaded at 0x3800 and again at the vectors.
-    std::copy(program.begin(), program.end(), rom.begin() + 0x3800);
-    encode_gfx_set(r, game_list[index], 0, centiped_char_pen);
-    encode_gfx_set(r, game_list[index], 1, centiped_object_pen);
+    // The top file is loaded below and again at the vectors.
+    std::copy(program.begin(), program.end(), rom.begin() + board_of(game).reload);
+    if (is(game, {"qwakprot"})) {
+        // Both character sets as the 2-bit sets, the second with pens 4-7.
+        encode_gfx_set(r, game_list[index], 0, centiped_char_pen);
+        encode_gfx_set(r, game_list[index], 1, [](int code, int x, int y) {
+            const uint8_t p = centiped_char_pen(code, x, y);
+            return static_cast<uint8_t>(p ? p + 4 : 0);
+        });
+        encode_gfx_set(r, game_list[index], 2, centiped_object_pen);
+    } else {
+        encode_gfx_set(r, game_list[index], 0, centiped_char_pen);
+        encode_gfx_set(r, game_list[index], 1, centiped_object_pen);
+    }
     return r;
 }
 
-M6502BoardScene atari_raster_scene(const char*) {
+M6502BoardScene atari_raster_scene(const char* game) {
+    const RasterBoard b = board_of(game);
     M6502BoardScene s;
-    s.origin = 0xF800;
+    s.origin = b.origin;
     s.ram = 0x0200;
-    // Objects: red, green, blue and white in pens 0-3; playfield bank colours
-    // black, yellow, cyan, magenta (active-low bits). The other objects sit
-    // at y 240, below the picture.
-    s.steps = {step_write(0x140C, 0x0E), step_write(0x140D, 0x0D), step_write(0x140E, 0x0B),
-               step_write(0x140F, 0x08), step_write(0x1404, 0x0F), step_write(0x1405, 0x0C),
-               step_write(0x1406, 0x09), step_write(0x1407, 0x0A)};
-    // Row r of the playfield holds character 0x40 + (r AND 3); cell 0 the
-    // marker.
+    for (size_t i = 0; i < b.playfield.size(); i++)
+        s.steps.push_back(step_write(static_cast<uint16_t>(b.colours + i), b.playfield[i]));
+    for (size_t i = 0; i < b.objects.size(); i++)
+        s.steps.push_back(step_write(static_cast<uint16_t>(b.object_colours + i), b.objects[i]));
+    // Row r of the playfield holds the character of pen (r AND 3); cell 0
+    // the marker.
     std::vector<uint8_t> cells(0x400, 0);
-    for (int cell = 0; cell < 960; cell++) cells[size_t(cell)] = static_cast<uint8_t>(0x40 + ((cell / 32) & 3));
-    cells[0] = 0x7F;
-    // Two objects: code 1 at (64, 240 - 160), code 0x40 flipped at (120, 240 - 96).
+    const bool millipede = is(game, {"milliped"});
+    for (int cell = 0; cell < 960; cell++)
+        cells[size_t(cell)] = static_cast<uint8_t>((millipede ? 0 : 0x40) + ((cell / 32) & 3));
+    cells[0] = millipede ? 0x3F : 0x7F;
+    // Two objects: code 1 at (64, 240 - 160), code 0x40 (Qwak: 1) flipped at
+    // (120, 240 - 96); the others at y 240, below the picture.
     uint8_t* objects = cells.data() + 0x3C0;
     objects[0] = 0x02;
     objects[16] = 160;
@@ -59,9 +100,10 @@ M6502BoardScene atari_raster_scene(const char*) {
     objects[17] = 96;
     objects[33] = 120;
     objects[49] = 0x24;  // pens 3, 2, 1 from 2, 1, 0
-    s.blocks.push_back({0x0400, cells});
+    s.blocks.push_back({b.video, cells});
     s.loop_on_irq = true;
-    s.loop_steps = {step_write(0x2000, 0), step_copy(0x0201, 0x0410)};
+    if (b.watchdog) s.loop_steps.push_back(step_write(b.watchdog, 0));
+    s.loop_steps.push_back(step_copy(m6502_irq_count(s), static_cast<uint16_t>(b.video + 0x10)));
     return s;
 }
 

@@ -1,5 +1,5 @@
 // Synthetic programs of the Atari 6502 raster boards (Centipede and its
-// bootlegs), shared by the board tests and the benchmarks: a 6502 board
+// bootlegs, Millipede, Qwak), shared by the board tests and the benchmarks: a 6502 board
 // scene placed where the ROM list puts the top program ROM, and graphics
 // ROMs with solid characters, one asymmetric marker character and motion
 // objects of three bands.
@@ -15,9 +15,9 @@ namespace vt {
 // graphics.
 RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene);
 
-// Pens of the test graphics. Characters 0x40-0x7E are solid in pen
-// (code AND 3); 0x7F has pen 3 in its top-left 4 x 2 pixels and pen 1
-// elsewhere. Motion objects (8 x 16): rows 0-7 pen 1, rows 8-15 pen 2,
+// Pens of the test graphics. Characters 0x40-0x7E (and 0xC0-0xFE) are
+// solid in pen (code AND 3); 0x7F (0xFF) has pen 3 in its top-left 4 x 2
+// pixels and pen 1 elsewhere; Qwak's second set adds 4 to each pen. Motion objects (8 x 16): rows 0-7 pen 1, rows 8-15 pen 2,
 // column 0 pen 3 and column 7 transparent.
 uint8_t centiped_char_pen(int code, int x, int y);
 uint8_t centiped_object_pen(int code, int x, int y);
