@@ -1176,6 +1176,8 @@ extern const GameEntry driver_centipdb;
 extern const GameEntry driver_centipb2;
 extern const GameEntry driver_milliped;
 extern const GameEntry driver_qwakprot;
+extern const GameEntry driver_ccastles;
+extern const GameEntry driver_ccastle2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2354,5 +2356,7 @@ const GameEntry* const program_game_list[] = {
     &driver_centipb2,
     &driver_milliped,
     &driver_qwakprot,
+    &driver_ccastles,
+    &driver_ccastle2,
     nullptr,
 };

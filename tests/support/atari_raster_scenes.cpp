@@ -49,6 +49,12 @@ uint8_t centiped_object_pen(int code, int x, int y) {
     return y < 8 ? 1 : 2;
 }
 
+uint8_t ccastles_object_pen(int code, int x, int y) {
+    if (code != 1 || x == 7) return 7;
+    if (x == 0) return 0;
+    return y < 8 ? 1 : 2;
+}
+
 RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene) {
     const int index = find_game(game);
     RegionImages r = index < 0 ? RegionImages{} : blank_regions(game_list[index]);
@@ -56,6 +62,10 @@ RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene)
     std::vector<uint8_t>& rom = r[0x81];
     const std::vector<uint8_t> program = build_m6502_scene(scene);
     std::copy(program.begin(), program.end(), rom.begin() + scene.origin);
+    if (is(game, {"ccastles", "ccastle2"})) {
+        encode_gfx_set(r, game_list[index], 0, ccastles_object_pen);
+        return r;
+    }
     // The top file is loaded below and again at the vectors.
     std::copy(program.begin(), program.end(), rom.begin() + board_of(game).reload);
     if (is(game, {"qwakprot"})) {
@@ -73,7 +83,36 @@ RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene)
     return r;
 }
 
+M6502BoardScene ccastles_scene() {
+    M6502BoardScene s;
+    s.origin = 0xA000;
+    s.ram = 0x0200;
+    // Bitmap value 0 blue, 2 green; 9 red foreground. Objects: pen 0 white,
+    // 1 yellow, 2 cyan (pen 7 transparent). Flipped, these scroll values
+    // place the bitmap unmoved.
+    s.steps = {step_write(0x9C80, 0x01), step_write(0x9D00, 24), step_write(0x9F80 + 0x30, 0xC7),
+               step_write(0x9F80 + 0x32, 0xF8), step_write(0x9F80 + 0x19, 0x3F), step_write(0x9F80 + 0x00, 0x00),
+               step_write(0x9F80 + 0x01, 0x38), step_write(0x9F80 + 0x22, 0xC0)};
+    // The bitmap RAM is filled by CPU stores, which show at the next full
+    // repaint: the screen is flipped once they are in place.
+    s.loop_on_irq = true;
+    s.loop_steps = {step_write(0x9F04, 1), step_write(0x9E00, 0)};
+    // The foreground rectangle: bitmap rows 40-79, x 96-159; the marker:
+    // rows 0-1, x 0-3 green.
+    for (int e = 40; e < 80; e++)
+        s.blocks.push_back({static_cast<uint16_t>((e + 24) * 128 + 48), std::vector<uint8_t>(32, 0x99)});
+    for (int e = 0; e < 2; e++) s.blocks.push_back({static_cast<uint16_t>((e + 24) * 128), {0x22, 0x22}});
+    // Objects (code, 216 - y, attributes, x), all at y 160: behind the
+    // foreground at x 89 and 100, in front at x 200; the rest transparent.
+    std::vector<uint8_t> objects(0x100, 0);
+    const uint8_t list[3][4] = {{1, 56, 0x80, 89}, {1, 56, 0x80, 100}, {1, 56, 0x00, 200}};
+    for (int k = 0; k < 3; k++) std::copy(list[k], list[k] + 4, objects.begin() + 4 * k);
+    s.blocks.push_back({0x8E00, objects});
+    return s;
+}
+
 M6502BoardScene atari_raster_scene(const char* game) {
+    if (is(game, {"ccastles", "ccastle2"})) return ccastles_scene();
     const RasterBoard b = board_of(game);
     M6502BoardScene s;
     s.origin = b.origin;

@@ -1,5 +1,5 @@
 // Synthetic programs of the Atari 6502 raster boards (Centipede and its
-// bootlegs, Millipede, Qwak), shared by the board tests and the benchmarks: a 6502 board
+// bootlegs, Millipede, Qwak, Crystal Castles), shared by the board tests and the benchmarks: a 6502 board
 // scene placed where the ROM list puts the top program ROM, and graphics
 // ROMs with solid characters, one asymmetric marker character and motion
 // objects of three bands.
@@ -21,10 +21,18 @@ RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene)
 // column 0 pen 3 and column 7 transparent.
 uint8_t centiped_char_pen(int code, int x, int y);
 uint8_t centiped_object_pen(int code, int x, int y);
+// Crystal Castles' objects: code 1 has column 0 pen 0, rows 0-7 pen 1,
+// rows 8-15 pen 2 and column 7 transparent (pen 7); every other code is
+// transparent.
+uint8_t ccastles_object_pen(int code, int x, int y);
 
 // The scene every test and benchmark starts from: colour registers set, the
 // playfield filled with characters by row, two motion objects, the watchdog
-// kicked and one cell rewritten after every interrupt.
+// kicked and one cell rewritten after every interrupt. Crystal Castles,
+// flipped once the bitmap RAM is filled (the flip repaints it): a blue
+// bitmap with a red foreground rectangle (on screen rows 152-191, x 96-159)
+// and a green marker in the screen's bottom-right corner, two objects behind
+// the foreground (x 89 and 100) and one in front (x 200), all at y 160.
 M6502BoardScene atari_raster_scene(const char* game);
 RegionImages atari_raster_default_images(const char* game);
 
