@@ -1178,6 +1178,7 @@ extern const GameEntry driver_milliped;
 extern const GameEntry driver_qwakprot;
 extern const GameEntry driver_ccastles;
 extern const GameEntry driver_ccastle2;
+extern const GameEntry driver_cloak;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2358,5 +2359,6 @@ const GameEntry* const program_game_list[] = {
     &driver_qwakprot,
     &driver_ccastles,
     &driver_ccastle2,
+    &driver_cloak,
     nullptr,
 };

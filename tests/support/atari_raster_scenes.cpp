@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/driver.h"
 #include "z80_board_scene.h"
@@ -55,7 +56,37 @@ uint8_t ccastles_object_pen(int code, int x, int y) {
     return y < 8 ? 1 : 2;
 }
 
+RegionImages cloak_images(const M6502BoardScene& main, const M6502BoardScene& graphics) {
+    const int index = find_game("cloak");
+    RegionImages r = index < 0 ? RegionImages{} : blank_regions(game_list[index]);
+    if (index < 0) return r;
+    const std::vector<uint8_t> a = build_m6502_scene(main), b = build_m6502_scene(graphics);
+    std::copy(a.begin(), a.end(), r[0x81].begin() + main.origin);
+    std::copy(b.begin(), b.end(), r[0x82].begin() + graphics.origin);
+    encode_gfx_set(r, game_list[index], 0, centiped_char_pen);
+    encode_gfx_set(r, game_list[index], 1, centiped_object_pen);
+    return r;
+}
+
+M6502BoardScene cloak_graphics_scene() {
+    M6502BoardScene s;
+    s.origin = 0xC000;
+    s.ram = 0x0200;
+    // Every interrupt: into page A, a line of colour 5 along row 100 from
+    // x 100 (shown from x 94) and one of colour 3 down column 200 from row
+    // 60; then page A shown.
+    s.loop_on_irq = true;
+    s.loop_steps = {step_write(0x1200, 0x01), step_write(0x000B, 100), step_write(0x000F, 100)};
+    for (int i = 0; i < 16; i++) s.loop_steps.push_back(step_write(0x000E, 5));
+    s.loop_steps.push_back(step_write(0x000B, 200));
+    s.loop_steps.push_back(step_write(0x000F, 60));
+    for (int i = 0; i < 16; i++) s.loop_steps.push_back(step_write(0x000D, 3));
+    s.loop_steps.push_back(step_write(0x1200, 0x00));
+    return s;
+}
+
 RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene) {
+    if (is(game, {"cloak"})) return cloak_images(scene, cloak_graphics_scene());
     const int index = find_game(game);
     RegionImages r = index < 0 ? RegionImages{} : blank_regions(game_list[index]);
     if (index < 0) return r;
@@ -111,8 +142,37 @@ M6502BoardScene ccastles_scene() {
     return s;
 }
 
+M6502BoardScene cloak_scene() {
+    M6502BoardScene s;
+    s.origin = 0xC000;
+    s.ram = 0x0200;
+    // Characters black, yellow, cyan, magenta; bitmap 0 black, 3 green, 5
+    // white; objects red, blue, white (9-bit registers, active low).
+    const std::pair<uint16_t, uint8_t> colours[] = {{0x40, 0xFF}, {0x01, 0x07}, {0x42, 0xC0}, {0x03, 0x38},
+                                                    {0x50, 0xFF}, {0x53, 0xC7}, {0x15, 0x00}, {0x21, 0x3F},
+                                                    {0x62, 0xF8}, {0x23, 0x00}};
+    for (const auto& [offset, value] : colours) s.steps.push_back(step_write(static_cast<uint16_t>(0x3200 + offset), value));
+    // Character row r holds the character of pen (r AND 3); row 4's first
+    // cell the marker.
+    std::vector<uint8_t> cells(0x400);
+    for (int cell = 0; cell < 0x400; cell++) cells[size_t(cell)] = static_cast<uint8_t>(0x40 + ((cell / 32) & 3));
+    cells[128] = 0x7F;
+    s.blocks.push_back({0x0400, cells});
+    // Objects: code 1 at (64, 80), code 1 mirrored at (120, 80); the rest
+    // above the picture.
+    std::vector<uint8_t> objects(0x100, 0);
+    for (int n = 0; n < 64; n++) objects[size_t(n)] = 0xF8;
+    objects[0] = 160, objects[64] = 0x01, objects[192] = 64;
+    objects[1] = 160, objects[65] = 0x81, objects[193] = 120;
+    s.blocks.push_back({0x3000, objects});
+    s.loop_on_irq = true;
+    s.loop_steps = {step_write(0x3A00, 0)};
+    return s;
+}
+
 M6502BoardScene atari_raster_scene(const char* game) {
     if (is(game, {"ccastles", "ccastle2"})) return ccastles_scene();
+    if (is(game, {"cloak"})) return cloak_scene();
     const RasterBoard b = board_of(game);
     M6502BoardScene s;
     s.origin = b.origin;

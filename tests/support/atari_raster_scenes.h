@@ -1,5 +1,5 @@
 // Synthetic programs of the Atari 6502 raster boards (Centipede and its
-// bootlegs, Millipede, Qwak, Crystal Castles), shared by the board tests and the benchmarks: a 6502 board
+// bootlegs, Millipede, Qwak, Crystal Castles, Cloak & Dagger), shared by the board tests and the benchmarks: a 6502 board
 // scene placed where the ROM list puts the top program ROM, and graphics
 // ROMs with solid characters, one asymmetric marker character and motion
 // objects of three bands.
@@ -14,6 +14,12 @@ namespace vt {
 // The ROM images of `game` with `scene` as its program and the test
 // graphics.
 RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene);
+// Cloak & Dagger: both CPUs' programs. Its graphics CPU's default scene
+// draws into page A after every interrupt a line of colour 5 along row 100
+// (shown from x 94) and one of colour 3 down x 194 from row 60, then shows
+// page A.
+RegionImages cloak_images(const M6502BoardScene& main, const M6502BoardScene& graphics);
+M6502BoardScene cloak_graphics_scene();
 
 // Pens of the test graphics. Characters 0x40-0x7E (and 0xC0-0xFE) are
 // solid in pen (code AND 3); 0x7F (0xFF) has pen 3 in its top-left 4 x 2
@@ -33,6 +39,8 @@ uint8_t ccastles_object_pen(int code, int x, int y);
 // bitmap with a red foreground rectangle (on screen rows 152-191, x 96-159)
 // and a green marker in the screen's bottom-right corner, two objects behind
 // the foreground (x 89 and 100) and one in front (x 200), all at y 160.
+// Cloak & Dagger's main CPU: the playfield by rows (the marker in row 4)
+// and two objects at y 80.
 M6502BoardScene atari_raster_scene(const char* game);
 RegionImages atari_raster_default_images(const char* game);
 
