@@ -1179,6 +1179,7 @@ extern const GameEntry driver_qwakprot;
 extern const GameEntry driver_ccastles;
 extern const GameEntry driver_ccastle2;
 extern const GameEntry driver_cloak;
+extern const GameEntry driver_cloud9;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2360,5 +2361,6 @@ const GameEntry* const program_game_list[] = {
     &driver_ccastles,
     &driver_ccastle2,
     &driver_cloak,
+    &driver_cloud9,
     nullptr,
 };

@@ -85,6 +85,12 @@ M6502BoardScene cloak_graphics_scene() {
     return s;
 }
 
+uint8_t cloud9_object_pen(int code, int x, int y) {
+    if (code != 1 || x == 15) return 0;
+    if (x == 0) return 3;
+    return y < 8 ? 1 : 2;
+}
+
 RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene) {
     if (is(game, {"cloak"})) return cloak_images(scene, cloak_graphics_scene());
     const int index = find_game(game);
@@ -93,6 +99,10 @@ RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene)
     std::vector<uint8_t>& rom = r[0x81];
     const std::vector<uint8_t> program = build_m6502_scene(scene);
     std::copy(program.begin(), program.end(), rom.begin() + scene.origin);
+    if (is(game, {"cloud9"})) {
+        encode_gfx_set(r, game_list[index], 2, cloud9_object_pen);
+        return r;
+    }
     if (is(game, {"ccastles", "ccastle2"})) {
         encode_gfx_set(r, game_list[index], 0, ccastles_object_pen);
         return r;
@@ -170,8 +180,36 @@ M6502BoardScene cloak_scene() {
     return s;
 }
 
+M6502BoardScene cloud9_scene() {
+    M6502BoardScene s;
+    s.origin = 0xE000;
+    s.ram = 0x0200;
+    // Bitmap pens 0-3 black, yellow, cyan, magenta; pen 33 (value 1 in the
+    // upper bank) white; objects (colour 1) red, blue, green, and pen 49
+    // (colour 3) white. Offsets from 0x40 leave blue's bit 6 weight off.
+    const std::pair<uint8_t, uint8_t> colours[] = {{0x40, 0xFF}, {0x41, 0x03}, {0x42, 0xE0}, {0x43, 0x1C},
+                                                   {0x61, 0x00}, {0x51, 0x1F}, {0x52, 0xFC}, {0x53, 0xE3},
+                                                   {0x71, 0x00}};
+    for (const auto& [offset, value] : colours) s.steps.push_back(step_write(static_cast<uint16_t>(0x5500 + offset), value));
+    // Bytes to both planes: bands of 8 rows in values 0-3 over rows 24-55.
+    s.steps.push_back(step_write(0x5584, 0x80));
+    std::vector<uint8_t> rows(32 * 64);
+    for (size_t i = 0; i < rows.size(); i++) rows[i] = static_cast<uint8_t>(((i / 64 / 8) & 3) * 0x11);
+    s.blocks.push_back({0x0600, rows});
+    // Objects: code 1 at (64, 80), code 1 mirrored both ways at (120, 80);
+    // the rest transparent.
+    std::vector<uint8_t> objects(0x100, 0);
+    objects[0] = 160, objects[32] = 1, objects[96] = 64;
+    objects[1] = 160, objects[33] = 1, objects[65] = 0xC0, objects[97] = 120;
+    s.blocks.push_back({0x5000, objects});
+    s.loop_on_irq = true;
+    s.loop_steps = {step_write(0x5400, 0)};
+    return s;
+}
+
 M6502BoardScene atari_raster_scene(const char* game) {
     if (is(game, {"ccastles", "ccastle2"})) return ccastles_scene();
+    if (is(game, {"cloud9"})) return cloud9_scene();
     if (is(game, {"cloak"})) return cloak_scene();
     const RasterBoard b = board_of(game);
     M6502BoardScene s;

@@ -1,5 +1,6 @@
 // Synthetic programs of the Atari 6502 raster boards (Centipede and its
-// bootlegs, Millipede, Qwak, Crystal Castles, Cloak & Dagger), shared by the board tests and the benchmarks: a 6502 board
+// bootlegs, Millipede, Qwak, Crystal Castles, Cloak & Dagger,
+// Cloud 9), shared by the board tests and the benchmarks: a 6502 board
 // scene placed where the ROM list puts the top program ROM, and graphics
 // ROMs with solid characters, one asymmetric marker character and motion
 // objects of three bands.
@@ -31,6 +32,9 @@ uint8_t centiped_object_pen(int code, int x, int y);
 // rows 8-15 pen 2 and column 7 transparent (pen 7); every other code is
 // transparent.
 uint8_t ccastles_object_pen(int code, int x, int y);
+// Cloud 9's objects (16 x 16): code 1 has column 0 pen 3, rows 0-7 pen 1,
+// rows 8-15 pen 2 and column 15 transparent; the rest are transparent.
+uint8_t cloud9_object_pen(int code, int x, int y);
 
 // The scene every test and benchmark starts from: colour registers set, the
 // playfield filled with characters by row, two motion objects, the watchdog
@@ -40,7 +44,8 @@ uint8_t ccastles_object_pen(int code, int x, int y);
 // and a green marker in the screen's bottom-right corner, two objects behind
 // the foreground (x 89 and 100) and one in front (x 200), all at y 160.
 // Cloak & Dagger's main CPU: the playfield by rows (the marker in row 4)
-// and two objects at y 80.
+// and two objects at y 80. Cloud 9: bands of 8 rows in bitmap values 0-3
+// over rows 24-55, two objects at y 80.
 M6502BoardScene atari_raster_scene(const char* game);
 RegionImages atari_raster_default_images(const char* game);
 
