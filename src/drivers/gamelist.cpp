@@ -1180,6 +1180,7 @@ extern const GameEntry driver_ccastles;
 extern const GameEntry driver_ccastle2;
 extern const GameEntry driver_cloak;
 extern const GameEntry driver_cloud9;
+extern const GameEntry driver_jedi;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2362,5 +2363,6 @@ const GameEntry* const program_game_list[] = {
     &driver_ccastle2,
     &driver_cloak,
     &driver_cloud9,
+    &driver_jedi,
     nullptr,
 };

@@ -91,8 +91,52 @@ uint8_t cloud9_object_pen(int code, int x, int y) {
     return y < 8 ? 1 : 2;
 }
 
+uint8_t jedi_char_pen(int code, int x, int y) {
+    if (code == 4) return (x < 4 && y < 2) ? 3 : 1;
+    return code < 4 ? static_cast<uint8_t>(code) : 0;
+}
+
+uint8_t jedi_tile_pen(int code, int x, int y) {
+    if (code == 5) return (x < 8 && y < 4) ? 9 : 1;
+    return code < 16 ? static_cast<uint8_t>(code) : 0;
+}
+
+uint8_t jedi_object_pen(int code, int x, int y) {
+    if (code == 0x10) return 4;
+    if (code == 0x11) return 5;
+    if (code != 1 || x == 7) return 0;
+    if (x == 0) return 3;
+    return y < 8 ? 1 : 2;
+}
+
+std::vector<M6809Step> jedi_colour(uint16_t colour, uint16_t word) {
+    return {step_write(static_cast<uint16_t>(0x2800 + colour), static_cast<uint8_t>(word)),
+            step_write(static_cast<uint16_t>(0x2C00 + colour), static_cast<uint8_t>(word >> 8))};
+}
+
+RegionImages jedi_images(const M6502BoardScene& main, const M6502BoardScene& sound) {
+    const int index = find_game("jedi");
+    RegionImages r = index < 0 ? RegionImages{} : blank_regions(game_list[index]);
+    if (index < 0) return r;
+    const std::vector<uint8_t> a = build_m6502_scene(main), b = build_m6502_scene(sound);
+    std::copy(a.begin(), a.end(), r[0x81].begin() + main.origin);
+    std::copy(b.begin(), b.end(), r[0x82].begin() + sound.origin);
+    encode_gfx_set(r, game_list[index], 0, jedi_char_pen);
+    encode_gfx_set(r, game_list[index], 1, jedi_tile_pen);
+    encode_gfx_set(r, game_list[index], 2, jedi_object_pen);
+    return r;
+}
+
+M6502BoardScene jedi_sound_scene() {
+    M6502BoardScene s;
+    s.origin = 0xC000;
+    s.ram = 0x0200;
+    return s;
+}
+
 RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene) {
     if (is(game, {"cloak"})) return cloak_images(scene, cloak_graphics_scene());
+    if (is(game, {"jedi"})) return jedi_images(scene, jedi_sound_scene());
     const int index = find_game(game);
     RegionImages r = index < 0 ? RegionImages{} : blank_regions(game_list[index]);
     if (index < 0) return r;
@@ -207,8 +251,41 @@ M6502BoardScene cloud9_scene() {
     return s;
 }
 
+M6502BoardScene jedi_scene() {
+    M6502BoardScene s;
+    s.origin = 0xC000;
+    s.ram = 0x0200;
+    // Intensity 7 throughout: background value 1 blue, 9 green; character
+    // values 1 and 3 over it yellow and white; object values 1-5 over it
+    // red, green, white, cyan, magenta.
+    const std::pair<uint16_t, uint16_t> colours[] = {{0x001, 0x0E07}, {0x009, 0x0E38}, {0x101, 0x0FF8},
+                                                     {0x011, 0x0FC0}, {0x021, 0x0E38}, {0x031, 0x0FFF},
+                                                     {0x041, 0x0E3F}, {0x051, 0x0FC7}, {0x301, 0x0FFF}};
+    for (const auto& [colour, word] : colours)
+        for (const M6809Step& step : jedi_colour(colour, word)) s.steps.push_back(step);
+    // Background: tile 1 everywhere, the marker tile 5 in the top-left corner.
+    std::vector<uint8_t> backdrop(0x800, 0);
+    for (int t = 0; t < 0x400; t++) backdrop[size_t(t)] = 1;
+    backdrop[0] = 5;
+    s.blocks.push_back({0x2000, backdrop});
+    // Characters: rows 10-11 (y 80-95) of value 1, the marker at row 2,
+    // column 2; objects at y 120: code 1 at x 64, a tall one (picture 0x10)
+    // at x 100.
+    std::vector<uint8_t> cells(0xC00, 0);
+    for (int c = 10 * 64; c < 12 * 64; c++) cells[size_t(c)] = 1;
+    cells[2 * 64 + 2] = 4;
+    uint8_t* objects = cells.data() + 0x7C0;
+    objects[0] = 1, objects[128] = 120, objects[256] = 64;
+    objects[1] = 0x10, objects[65] = 0x08, objects[129] = 100, objects[257] = 100;
+    s.blocks.push_back({0x3000, cells});
+    s.loop_on_irq = true;
+    s.loop_steps = {step_write(0x1D80, 0)};
+    return s;
+}
+
 M6502BoardScene atari_raster_scene(const char* game) {
     if (is(game, {"ccastles", "ccastle2"})) return ccastles_scene();
+    if (is(game, {"jedi"})) return jedi_scene();
     if (is(game, {"cloud9"})) return cloud9_scene();
     if (is(game, {"cloak"})) return cloak_scene();
     const RasterBoard b = board_of(game);
