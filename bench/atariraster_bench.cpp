@@ -1,7 +1,7 @@
 // Whole-machine speed of the Atari 6502 raster boards: the synthetic programs
-// of Centipede, Millipede and Crystal Castles (6502, POKEY sound, a playfield
-// or bitmap and motion objects drawn every frame) run headless through the
-// launcher, with frame skipping and throttling off and sound on. The targets
+// of Centipede, Millipede, Crystal Castles, Cloak & Dagger, Cloud 9 and
+// Return of the Jedi (one or two 6502s, POKEY sound, a playfield or bitmap
+// and motion objects drawn every frame) run headless through the launcher, with frame skipping and throttling off and sound on. The targets
 // are 50 times the boards' frame rates (3,000 frames a second).
 #include <benchmark/benchmark.h>
 
@@ -25,6 +25,9 @@ void BM_AtariRasterFrames(benchmark::State& state, const char* game, int frames)
 BENCHMARK_CAPTURE(BM_AtariRasterFrames, centiped, "centiped", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_AtariRasterFrames, milliped, "milliped", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_AtariRasterFrames, ccastles, "ccastles", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariRasterFrames, cloak, "cloak", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariRasterFrames, cloud9, "cloud9", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_AtariRasterFrames, jedi, "jedi", 3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
