@@ -1,8 +1,9 @@
 // Whole-machine speed of the Atari 6502 raster boards: the synthetic programs
 // of Centipede, Millipede, Crystal Castles, Cloak & Dagger, Cloud 9 and
 // Return of the Jedi (one or two 6502s, POKEY sound, a playfield or bitmap
-// and motion objects drawn every frame) run headless through the launcher, with frame skipping and throttling off and sound on. The targets
-// are 50 times the boards' frame rates (3,000 frames a second).
+// and motion objects drawn every frame) run headless through the launcher,
+// with frame skipping and throttling off and sound on. The targets are 50
+// times the boards' frame rates (3,000 frames a second).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"

@@ -48,7 +48,9 @@ int32_t centiped_quarter_interrupt() {
 
 void centiped_machine_reset() { centiped_irq_holdoff = 10; }
 
-void centiped_led_out_w(uint32_t offset, uint32_t data) { host_led_set(static_cast<int32_t>(offset & 1), !(data & 0x80)); }
+void centiped_led_out_w(uint32_t offset, uint32_t data) {
+    host_led_set(static_cast<int32_t>(offset & 1), !(data & 0x80));
+}
 
 uint32_t centipdb_psg_r(uint32_t offset) {
     AY8910_address_0_w(0, offset);

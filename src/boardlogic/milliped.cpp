@@ -31,8 +31,12 @@ uint32_t milliped_mux1_r(uint32_t) { return mux(1, 7, milliped_ball_prev_y, mill
 
 void milliped_mux_select_w(uint32_t, uint32_t data) { milliped_mux_switches = data == 0 ? 1 : 0; }
 
-void milliped_led_out_w(uint32_t offset, uint32_t data) { host_led_set(static_cast<int32_t>(offset & 1), !(data & 0x80)); }
-void qwakprot_led_out_w(uint32_t offset, uint32_t data) { host_led_set(static_cast<int32_t>(offset & 1), !(data & 0x80)); }
+void milliped_led_out_w(uint32_t offset, uint32_t data) {
+    host_led_set(static_cast<int32_t>(offset & 1), !(data & 0x80));
+}
+void qwakprot_led_out_w(uint32_t offset, uint32_t data) {
+    host_led_set(static_cast<int32_t>(offset & 1), !(data & 0x80));
+}
 
 uint32_t qwakprot_input_r(uint32_t offset) { return read_input_port(static_cast<int32_t>(offset & 7)); }
 

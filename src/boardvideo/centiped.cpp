@@ -26,8 +26,10 @@ void centiped_register_to_rgb(int pen, uint8_t data) {
     uint8_t g = (data & 2) ? 0 : 255;
     uint8_t b = (data & 4) ? 0 : 255;
     if (!(data & 8)) {
-        if (b) b = 192;
-        else if (g) g = 192;
+        if (b)
+            b = 192;
+        else if (g)
+            g = 192;
     }
     palette_change_color(pen, r, g, b);
 }
@@ -55,7 +57,8 @@ void centiped_video_refresh(Bitmap* bitmap, int32_t full_refresh) {
     GraphicsSet* objects = Machine->gfx[1];
     if (!bitmap || !chars || !objects || !videoram || !video_dirty_cells || !Machine->pens) return;
     palette_reset_used_colors();
-    if (colors_in_use) std::memset(colors_in_use, COLOR_USE_VISIBLE | COLOR_USE_CACHED, size_t(Machine->drv->total_colors));
+    if (colors_in_use)
+        std::memset(colors_in_use, COLOR_USE_VISIBLE | COLOR_USE_CACHED, size_t(Machine->drv->total_colors));
     if (palette_apply_changes() || full_refresh) generic_mark_all_dirty();
 
     const ClipRect& visible = Machine->drv->visible_area;

@@ -31,13 +31,26 @@ int32_t cloak_first_frame = 0;
 
 void cloak_step_pixel_xy(uint32_t k) {
     switch (k & 7) {
-        case 0: cloak_pixel_x--, cloak_pixel_y++; break;
-        case 1: cloak_pixel_y--; break;
-        case 2: cloak_pixel_x--; break;
-        case 4: cloak_pixel_x++, cloak_pixel_y++; break;
-        case 5: cloak_pixel_y++; break;
-        case 6: cloak_pixel_x++; break;
-        default: break;  // 3 and 7 hold
+        case 0:
+            cloak_pixel_x--, cloak_pixel_y++;
+            break;
+        case 1:
+            cloak_pixel_y--;
+            break;
+        case 2:
+            cloak_pixel_x--;
+            break;
+        case 4:
+            cloak_pixel_x++, cloak_pixel_y++;
+            break;
+        case 5:
+            cloak_pixel_y++;
+            break;
+        case 6:
+            cloak_pixel_x++;
+            break;
+        default:
+            break;  // 3 and 7 hold
     }
 }
 
@@ -130,8 +143,8 @@ void cloak_video_close() {
 void cloak_video_refresh(Bitmap* bitmap, int32_t) {
     const GraphicsSet* chars = Machine->gfx[0];
     const GraphicsSet* objects = Machine->gfx[1];
-    if (!bitmap || !chars || !objects || !cloak_char_layer || !cloak_page_b_bitmap || !video_temp_bitmap ||
-        !videoram || !video_dirty_cells)
+    if (!bitmap || !chars || !objects || !cloak_char_layer || !cloak_page_b_bitmap || !video_temp_bitmap || !videoram ||
+        !video_dirty_cells)
         return;
     // Colour 16 is the palette's transparent colour.
     palette_reset_used_colors();

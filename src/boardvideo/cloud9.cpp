@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint32_t PLANE_START = 0x0600;  // CPU address of row 24
 constexpr uint32_t PLANE_END = 0x4000;
-constexpr uint32_t PLANE_B = 0x10000;     // plane B's bytes in the region, at the same addresses
+constexpr uint32_t PLANE_B = 0x10000;  // plane B's bytes in the region, at the same addresses
 
 bool latch(const uint8_t* p) { return p && (*p & 0x80); }
 
@@ -39,7 +39,8 @@ uint8_t* plane_byte(bool b, uint32_t address) {
 
 void plot(int x, int y, int value) {
     if (!video_temp_bitmap || !Machine->pens || !pixel_plot_current) return;
-    pixel_plot_current(video_temp_bitmap, x & 0xFF, y & 0xFF, Machine->pens[(value & 0x0F) + (latch(cloud9_pen_bank) ? 32 : 0)]);
+    pixel_plot_current(video_temp_bitmap, x & 0xFF, y & 0xFF,
+                       Machine->pens[(value & 0x0F) + (latch(cloud9_pen_bank) ? 32 : 0)]);
 }
 
 void cloud9_repaint_all() {
@@ -118,7 +119,8 @@ void cloud9_color_register_w(uint32_t offset, uint32_t data) {
     const uint32_t pen = offset & 0x3F;
     if (cloud9_color_register_ram) cloud9_color_register_ram[pen] = static_cast<uint8_t>(data);
     auto w = [](uint32_t bits, int weight) { return (bits & 1) ? 0 : weight; };
-    palette_change_color(static_cast<int>(pen), static_cast<uint8_t>(w(data >> 5, 33) + w(data >> 6, 71) + w(data >> 7, 151)),
+    palette_change_color(static_cast<int>(pen),
+                         static_cast<uint8_t>(w(data >> 5, 33) + w(data >> 6, 71) + w(data >> 7, 151)),
                          static_cast<uint8_t>(w(data >> 2, 33) + w(data >> 3, 71) + w(data >> 4, 151)),
                          static_cast<uint8_t>(w(offset >> 6, 33) + w(data, 71) + w(data >> 1, 151)));
 }

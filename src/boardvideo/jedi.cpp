@@ -51,7 +51,8 @@ void combine_rows(Bitmap* bitmap, const uint16_t* pens) {
         T* out = reinterpret_cast<T*>(bitmap->line[y]);
         const int width = bitmap->width < 296 ? bitmap->width : 296;
         for (int x = 0; x < width; x++) {
-            const uint32_t index = ((obj[x] & 15u) << 4) | ((chr[x] & 3u) << 8) | (bg[(jedi_scroll_h + x) & 0x1FF] & 15u);
+            const uint32_t index =
+                ((obj[x] & 15u) << 4) | ((chr[x] & 3u) << 8) | (bg[(jedi_scroll_h + x) & 0x1FF] & 15u);
             out[x] = static_cast<T>(pens[index]);
         }
     }
@@ -71,10 +72,11 @@ void combine(Bitmap* bitmap) {
     if (!pixel_plot_current || !pixel_read_current) return;
     for (int y = 0; y < 240; y++)
         for (int x = 0; x < 296; x++) {
-            const uint32_t index = ((pixel_read_current(jedi_object_layer, x, y) & 15u) << 4) |
-                                   ((pixel_read_current(video_temp_bitmap, x, y) & 3u) << 8) |
-                                   (pixel_read_current(jedi_backdrop_layer, (jedi_scroll_h + x) & 0x1FF,
-                                                       (jedi_scroll_v + y) & 0x1FF) & 15u);
+            const uint32_t index =
+                ((pixel_read_current(jedi_object_layer, x, y) & 15u) << 4) |
+                ((pixel_read_current(video_temp_bitmap, x, y) & 3u) << 8) |
+                (pixel_read_current(jedi_backdrop_layer, (jedi_scroll_h + x) & 0x1FF, (jedi_scroll_v + y) & 0x1FF) &
+                 15u);
             pixel_plot_current(bitmap, x, y, pens[index]);
         }
 }
@@ -107,8 +109,12 @@ void jedi_color_ram_w(uint32_t offset, uint32_t data) {
                          static_cast<uint8_t>((w & 7) * 5 * intensity));
 }
 
-void jedi_scroll_v_w(uint32_t offset, uint32_t data) { jedi_scroll_v = static_cast<int32_t>(((offset & 1) << 8) | (data & 0xFF)); }
-void jedi_scroll_h_w(uint32_t offset, uint32_t data) { jedi_scroll_h = static_cast<int32_t>(((offset & 1) << 8) | (data & 0xFF)); }
+void jedi_scroll_v_w(uint32_t offset, uint32_t data) {
+    jedi_scroll_v = static_cast<int32_t>(((offset & 1) << 8) | (data & 0xFF));
+}
+void jedi_scroll_h_w(uint32_t offset, uint32_t data) {
+    jedi_scroll_h = static_cast<int32_t>(((offset & 1) << 8) | (data & 0xFF));
+}
 
 int32_t jedi_video_open() {
     if (generic_vh_start() != 0) return 1;

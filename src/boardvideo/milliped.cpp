@@ -36,7 +36,8 @@ void store(uint32_t offset, uint32_t data) {
 bool begin_frame(int32_t full_refresh) {
     if (!videoram || !video_dirty_cells || !Machine->pens) return false;
     palette_reset_used_colors();
-    if (colors_in_use) std::memset(colors_in_use, COLOR_USE_VISIBLE | COLOR_USE_CACHED, size_t(Machine->drv->total_colors));
+    if (colors_in_use)
+        std::memset(colors_in_use, COLOR_USE_VISIBLE | COLOR_USE_CACHED, size_t(Machine->drv->total_colors));
     if (palette_apply_changes() || full_refresh) generic_mark_all_dirty();
     return true;
 }
@@ -91,8 +92,8 @@ void milliped_video_refresh(Bitmap* bitmap, int32_t full_refresh) {
         objects->colortable[3] = Machine->pens[base + ((s >> 4) & 3)];
         objects->colortable[2] = Machine->pens[base + ((s >> 2) & 3)];
         objects->colortable[1] = Machine->pens[base + (s & 3)];
-        drawgfx(bitmap, objects, static_cast<uint32_t>(((a & 1) << 6) | ((a >> 1) & 0x1F)), 0, 0, (a & 0x80) ? 1 : 0,
-                x, y, &object_clip, TRANSPARENCY_ONE_PEN, 0);
+        drawgfx(bitmap, objects, static_cast<uint32_t>(((a & 1) << 6) | ((a >> 1) & 0x1F)), 0, 0, (a & 0x80) ? 1 : 0, x,
+                y, &object_clip, TRANSPARENCY_ONE_PEN, 0);
         mark_beneath(x, y, 31);
     }
 }

@@ -90,7 +90,10 @@ constexpr GraphicsLayout char_layout() {
     l.planes = 2;
     l.planeoffset[0] = 0;
     l.planeoffset[1] = 1;
-    for (int i = 0; i < 8; i++) l.xoffset[i] = 2u * static_cast<uint32_t>(i), l.yoffset[i] = 16u * static_cast<uint32_t>(i);
+    for (int i = 0; i < 8; i++) {
+        l.xoffset[i] = 2u * static_cast<uint32_t>(i);
+        l.yoffset[i] = 16u * static_cast<uint32_t>(i);
+    }
     l.charincrement = 128;
     return l;
 }

@@ -175,7 +175,7 @@ M6502BoardScene ccastles_scene() {
     // Bitmap value 0 blue, 2 green; 9 red foreground. Objects: pen 0 white,
     // 1 yellow, 2 cyan (pen 7 transparent). Flipped, these scroll values
     // place the bitmap unmoved.
-    s.steps = {step_write(0x9C80, 0x01), step_write(0x9D00, 24), step_write(0x9F80 + 0x30, 0xC7),
+    s.steps = {step_write(0x9C80, 0x01),        step_write(0x9D00, 24),          step_write(0x9F80 + 0x30, 0xC7),
                step_write(0x9F80 + 0x32, 0xF8), step_write(0x9F80 + 0x19, 0x3F), step_write(0x9F80 + 0x00, 0x00),
                step_write(0x9F80 + 0x01, 0x38), step_write(0x9F80 + 0x22, 0xC0)};
     // The bitmap RAM is filled by CPU stores, which show at the next full
@@ -205,7 +205,8 @@ M6502BoardScene cloak_scene() {
     const std::pair<uint16_t, uint8_t> colours[] = {{0x40, 0xFF}, {0x01, 0x07}, {0x42, 0xC0}, {0x03, 0x38},
                                                     {0x50, 0xFF}, {0x53, 0xC7}, {0x15, 0x00}, {0x21, 0x3F},
                                                     {0x62, 0xF8}, {0x23, 0x00}};
-    for (const auto& [offset, value] : colours) s.steps.push_back(step_write(static_cast<uint16_t>(0x3200 + offset), value));
+    for (const auto& [offset, value] : colours)
+        s.steps.push_back(step_write(static_cast<uint16_t>(0x3200 + offset), value));
     // Character row r holds the character of pen (r AND 3); row 4's first
     // cell the marker.
     std::vector<uint8_t> cells(0x400);
@@ -231,10 +232,10 @@ M6502BoardScene cloud9_scene() {
     // Bitmap pens 0-3 black, yellow, cyan, magenta; pen 33 (value 1 in the
     // upper bank) white; objects (colour 1) red, blue, green, and pen 49
     // (colour 3) white. Offsets from 0x40 leave blue's bit 6 weight off.
-    const std::pair<uint8_t, uint8_t> colours[] = {{0x40, 0xFF}, {0x41, 0x03}, {0x42, 0xE0}, {0x43, 0x1C},
-                                                   {0x61, 0x00}, {0x51, 0x1F}, {0x52, 0xFC}, {0x53, 0xE3},
-                                                   {0x71, 0x00}};
-    for (const auto& [offset, value] : colours) s.steps.push_back(step_write(static_cast<uint16_t>(0x5500 + offset), value));
+    const std::pair<uint8_t, uint8_t> colours[] = {{0x40, 0xFF}, {0x41, 0x03}, {0x42, 0xE0}, {0x43, 0x1C}, {0x61, 0x00},
+                                                   {0x51, 0x1F}, {0x52, 0xFC}, {0x53, 0xE3}, {0x71, 0x00}};
+    for (const auto& [offset, value] : colours)
+        s.steps.push_back(step_write(static_cast<uint16_t>(0x5500 + offset), value));
     // Bytes to both planes: bands of 8 rows in values 0-3 over rows 24-55.
     s.steps.push_back(step_write(0x5584, 0x80));
     std::vector<uint8_t> rows(32 * 64);

@@ -30,8 +30,9 @@ M6502BoardScene cloak_graphics_scene();
 
 // Pens of the test graphics. Characters 0x40-0x7E (and 0xC0-0xFE) are
 // solid in pen (code AND 3); 0x7F (0xFF) has pen 3 in its top-left 4 x 2
-// pixels and pen 1 elsewhere; Qwak's second set adds 4 to each pen. Motion objects (8 x 16): rows 0-7 pen 1, rows 8-15 pen 2,
-// column 0 pen 3 and column 7 transparent.
+// pixels and pen 1 elsewhere; Qwak's second set adds 4 to each pen. Motion
+// objects (8 x 16): rows 0-7 pen 1, rows 8-15 pen 2, column 0 pen 3 and
+// column 7 transparent.
 uint8_t centiped_char_pen(int code, int x, int y);
 uint8_t centiped_object_pen(int code, int x, int y);
 // Crystal Castles' objects: code 1 has column 0 pen 0, rows 0-7 pen 1,

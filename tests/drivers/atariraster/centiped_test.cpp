@@ -186,7 +186,8 @@ TEST_F(CentipedBoard, EaromKeepsWhatARunWrote) {
     vt::M6502BoardScene s = vt::atari_raster_scene("centiped");
     const uint16_t seen = 0x0230;
     // Read cell 9, keep it, then write 0xA5 there.
-    s.steps = {vt::step_write(0x1609, 0), vt::step_write(0x1680, 0x01), vt::step_copy(0x1700, seen), vt::step_write(0x1609, 0xA5), vt::step_write(0x1680, 0x0C)};
+    s.steps = {vt::step_write(0x1609, 0), vt::step_write(0x1680, 0x01), vt::step_copy(0x1700, seen),
+               vt::step_write(0x1609, 0xA5), vt::step_write(0x1680, 0x0C)};
     RunOptions o = ram_run(3);
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\centiped.nv";
