@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/errorlog.h"
 #include "core/machine.h"
 #include "drivers/cloud9.h"
 #include "support/atari_raster_scenes.h"
@@ -53,8 +54,8 @@ TEST(Cloud9Board, BitmapBytesPaintOnePlaneOrBoth) {
 
 TEST(Cloud9Board, PixelPortAboveTheBitmapAndAlongAWrappingLine) {
     const vt::M6502BoardScene s = colours_then({
-        // Row 2 has no plane bytes: painted, not stored, read as 0.
-        step_write(0x5580, 0x80), step_write(0x5581, 0x80), step_write(0x0000, 100), step_write(0x0001, 2),
+        // Row 5 has no plane bytes: painted, not stored, read as 0.
+        step_write(0x5580, 0x80), step_write(0x5581, 0x80), step_write(0x0000, 100), step_write(0x0001, 5),
         step_write(0x0002, 0x07), step_copy(0x0002, 0x0230),
         // X steps, Y held: four pixels from x 254 wrap to x 1.
         step_write(0x5580, 0x00), step_write(0x0000, 254), step_write(0x0001, 100), step_write(0x0002, 0x03),
@@ -62,16 +63,22 @@ TEST(Cloud9Board, PixelPortAboveTheBitmapAndAlongAWrappingLine) {
         step_copy(0x0001, 0x0232), step_write(0x0000, 255), step_copy(0x0002, 0x0233), step_copy(0x0000, 0x0234)});
     RunOptions o;
     o.frames = 2;
+    errorlog_clear_captured();
+    errorlog_capture(true);
     uint32_t top = 0, pen7 = 1;
     o.on_frame = [&] {
         if (!video_temp_bitmap || !Machine->pens) return;
-        top = pixel_read_current(video_temp_bitmap, 100, 2);
+        top = pixel_read_current(video_temp_bitmap, 100, 5);
         pen7 = Machine->pens[7];
     };
     const RunResult r = vt::run_game("cloud9", vt::atari_raster_images("cloud9", s), o);
+    errorlog_capture(false);
     ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(top, pen7) << "row 2 painted";
-    EXPECT_EQ(r.mem(2 * 64 + 25), 0x00) << "and nothing stored";
+    int reported = 0;
+    for (const std::string& line : errorlog_captured()) reported += line == "Unexpected read from top of bitmap!\n";
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(top, pen7) << "row 5 painted";
+    EXPECT_EQ(r.mem(5 * 64 + 25), 0x00) << "and nothing stored";
     EXPECT_EQ(r.mem(0x0230), 0x00) << "a read there gives 0";
     EXPECT_EQ(r.mem(0x0231), 2) << "X wrapped from 255 to 0";
     EXPECT_EQ(r.mem(0x0232), 100);
