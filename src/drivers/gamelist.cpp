@@ -1264,6 +1264,18 @@ extern const GameEntry driver_avalnche;
 extern const GameEntry driver_subs;
 extern const GameEntry driver_skydiver;
 extern const GameEntry driver_warlord;
+// Atari 6502 raster boards
+extern const GameEntry driver_centiped;
+extern const GameEntry driver_centipd2;
+extern const GameEntry driver_centipdb;
+extern const GameEntry driver_centipb2;
+extern const GameEntry driver_milliped;
+extern const GameEntry driver_qwakprot;
+extern const GameEntry driver_ccastles;
+extern const GameEntry driver_ccastle2;
+extern const GameEntry driver_cloak;
+extern const GameEntry driver_cloud9;
+extern const GameEntry driver_jedi;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2529,5 +2541,17 @@ const GameEntry* const program_game_list[] = {
     &driver_subs,
     &driver_skydiver,
     &driver_warlord,
+    // Atari 6502 raster boards
+    &driver_centiped,
+    &driver_centipd2,
+    &driver_centipdb,
+    &driver_centipb2,
+    &driver_milliped,
+    &driver_qwakprot,
+    &driver_ccastles,
+    &driver_ccastle2,
+    &driver_cloak,
+    &driver_cloud9,
+    &driver_jedi,
     nullptr,
 };

@@ -1,0 +1,5 @@
+// The Cloud 9 board: its input list.
+#pragma once
+#include "core/inptport.h"
+
+extern const InputPortTemplate input_ports_cloud9[];
