@@ -705,6 +705,11 @@ extern const GameEntry driver_medlanes;
 extern const GameEntry driver_rygar;
 // Exterminator
 extern const GameEntry driver_exterm;
+
+// SNK three-Z80 boards
+extern const GameEntry driver_marvins;
+extern const GameEntry driver_madcrash;
+extern const GameEntry driver_vangrd2;
 // The Midway TMS34010 boards
 extern const GameEntry driver_narc;
 extern const GameEntry driver_narc3;
@@ -2298,5 +2303,9 @@ const GameEntry* const program_game_list[] = {
     &driver_farwest,
     // Exterminator
     &driver_exterm,
+    // SNK three-Z80 boards
+    &driver_marvins,
+    &driver_madcrash,
+    &driver_vangrd2,
     nullptr,
 };
