@@ -710,6 +710,9 @@ extern const GameEntry driver_exterm;
 extern const GameEntry driver_marvins;
 extern const GameEntry driver_madcrash;
 extern const GameEntry driver_vangrd2;
+extern const GameEntry driver_aso;
+extern const GameEntry driver_hal21;
+extern const GameEntry driver_hal21j;
 // The Midway TMS34010 boards
 extern const GameEntry driver_narc;
 extern const GameEntry driver_narc3;
@@ -2307,5 +2310,8 @@ const GameEntry* const program_game_list[] = {
     &driver_marvins,
     &driver_madcrash,
     &driver_vangrd2,
+    &driver_aso,
+    &driver_hal21,
+    &driver_hal21j,
     nullptr,
 };
