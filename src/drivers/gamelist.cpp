@@ -713,6 +713,17 @@ extern const GameEntry driver_vangrd2;
 extern const GameEntry driver_aso;
 extern const GameEntry driver_hal21;
 extern const GameEntry driver_hal21j;
+// SNK 6502 boards
+extern const GameEntry driver_sasuke;
+extern const GameEntry driver_satansat;
+extern const GameEntry driver_zarzon;
+extern const GameEntry driver_vanguard;
+extern const GameEntry driver_vangrdce;
+extern const GameEntry driver_fantasy;
+extern const GameEntry driver_fantasyj;
+extern const GameEntry driver_pballoon;
+extern const GameEntry driver_nibbler;
+extern const GameEntry driver_nibblera;
 // The Midway TMS34010 boards
 extern const GameEntry driver_narc;
 extern const GameEntry driver_narc3;
@@ -2313,5 +2324,16 @@ const GameEntry* const program_game_list[] = {
     &driver_aso,
     &driver_hal21,
     &driver_hal21j,
+    // SNK 6502 boards
+    &driver_sasuke,
+    &driver_satansat,
+    &driver_zarzon,
+    &driver_vanguard,
+    &driver_vangrdce,
+    &driver_fantasy,
+    &driver_fantasyj,
+    &driver_pballoon,
+    &driver_nibbler,
+    &driver_nibblera,
     nullptr,
 };
