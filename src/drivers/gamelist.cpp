@@ -724,6 +724,7 @@ extern const GameEntry driver_fantasyj;
 extern const GameEntry driver_pballoon;
 extern const GameEntry driver_nibbler;
 extern const GameEntry driver_nibblera;
+extern const GameEntry driver_lasso;
 // The Midway TMS34010 boards
 extern const GameEntry driver_narc;
 extern const GameEntry driver_narc3;
@@ -2335,5 +2336,6 @@ const GameEntry* const program_game_list[] = {
     &driver_pballoon,
     &driver_nibbler,
     &driver_nibblera,
+    &driver_lasso,
     nullptr,
 };
