@@ -725,6 +725,8 @@ extern const GameEntry driver_pballoon;
 extern const GameEntry driver_nibbler;
 extern const GameEntry driver_nibblera;
 extern const GameEntry driver_lasso;
+extern const GameEntry driver_joyfulr;
+extern const GameEntry driver_mnchmobl;
 // The Midway TMS34010 boards
 extern const GameEntry driver_narc;
 extern const GameEntry driver_narc3;
@@ -2337,5 +2339,7 @@ const GameEntry* const program_game_list[] = {
     &driver_nibbler,
     &driver_nibblera,
     &driver_lasso,
+    &driver_joyfulr,
+    &driver_mnchmobl,
     nullptr,
 };
