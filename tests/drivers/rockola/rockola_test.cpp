@@ -16,6 +16,7 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "core/mixer.h"
+#include "core/romload.h"
 #include "core/samples.h"
 #include "drivers/rockola.h"
 #include "support/board_harness.h"
@@ -81,6 +82,28 @@ TEST_F(Rockola, CoinNmiFrameIrqAndEverySet) {
     s.steps = {step_write(0xB002, 0x00)};
     RunResult r = run("satansat", s, 6, quiet());
     EXPECT_EQ(irqs(r, s), 0) << "interrupts off";
+}
+
+// Vanguard's coin NMI comes at the frame's first interrupt (mid-frame), the
+// IRQ at the second (at vblank, after the picture is made): the IRQ count at
+// the NMI equals the count seen when that frame's picture is shown. Were the
+// IRQ first, the NMI would come after the picture and the count seen with it
+// one higher.
+TEST_F(Rockola, CoinNmiComesBeforeTheFramesIrq) {
+    M6502BoardScene s = rockola_scene("vanguard");
+    s.late_nmi = 1;
+    s.late_steps = {step_copy(m6502_irq_count(s), 0x0240)};
+    int irqs_at_end_of_nmi_frame = -1;
+    RunOptions ro = quiet();
+    ro.keys = {{3, VK_COIN1, true}, {6, VK_COIN1, false}};
+    ro.on_frame = [&] {
+        const uint8_t* m = memory_region_base(MEMREGION_CPU1);
+        if (m && irqs_at_end_of_nmi_frame < 0 && m[m6502_nmi_count(s)] == 1) irqs_at_end_of_nmi_frame = m[m6502_irq_count(s)];
+    };
+    RunResult r = run("vanguard", s, 8, ro);
+    EXPECT_EQ(r.mem(m6502_nmi_count(s)), 1);
+    ASSERT_GT(irqs_at_end_of_nmi_frame, 0);
+    EXPECT_EQ(r.mem(0x0240), irqs_at_end_of_nmi_frame);
 }
 
 // Character 1, used by the foreground cell (3, 5): one byte of row 0 changed
