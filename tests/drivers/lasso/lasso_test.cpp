@@ -138,6 +138,18 @@ TEST_F(Lasso, GoldenPicture) {
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/lasso_golden.png"), "");
 }
 
+// Start 1 (port 3 bit 7, active high) held reaches CPU A's RAM.
+TEST_F(Lasso, ScriptedInputReachesRam) {
+    M6502BoardScene a = scene_a();
+    a.reads = {0x1807, 0x1804};
+    RunOptions ro;
+    ro.sound = false;
+    ro.keys = {{2, VK_START1, true}, {2, VK_RIGHT, true}};
+    RunResult r = run(a, scene_b(), 6, ro);
+    EXPECT_EQ(r.mem(m6502_copy(a, 0)) & 0x80, 0x80);
+    EXPECT_EQ(r.mem(m6502_copy(a, 1)) & 0x01, 0x01) << "right, active high";
+}
+
 TEST_F(Lasso, StartsWithoutChecksumsAndNamesAMissingFile) {
     RunOptions ro;
     ro.sound = false;

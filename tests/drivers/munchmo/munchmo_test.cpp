@@ -260,6 +260,18 @@ TEST_F(Munchmo, GoldenPicture) {
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/joyfulr_golden.png"), "");
 }
 
+// Start 1 (port 0 bit 3, active low) reaches RAM through the interrupt
+// routine's copies; start 2 stays high.
+TEST_F(Munchmo, ScriptedInputReachesRam) {
+    Z80BoardScene s = main_scene();
+    s.reads = {0xBF01};
+    RunOptions ro = quiet();
+    ro.keys = {{2, VK_START1, true}};
+    RunResult r = run(s, 6, ro);
+    EXPECT_EQ(r.mem(board_scene_copy(s, 0)) & 0x08, 0);
+    EXPECT_EQ(r.mem(board_scene_copy(s, 0)) & 0x10, 0x10);
+}
+
 TEST_F(Munchmo, BothSetsStartAndAMissingFileIsNamed) {
     for (const char* name : {"joyfulr", "mnchmobl"}) {
         RunResult r = run(main_scene(), 2, quiet(), 0, name);
