@@ -705,6 +705,28 @@ extern const GameEntry driver_medlanes;
 extern const GameEntry driver_rygar;
 // Exterminator
 extern const GameEntry driver_exterm;
+
+// SNK three-Z80 boards
+extern const GameEntry driver_marvins;
+extern const GameEntry driver_madcrash;
+extern const GameEntry driver_vangrd2;
+extern const GameEntry driver_aso;
+extern const GameEntry driver_hal21;
+extern const GameEntry driver_hal21j;
+// SNK 6502 boards
+extern const GameEntry driver_sasuke;
+extern const GameEntry driver_satansat;
+extern const GameEntry driver_zarzon;
+extern const GameEntry driver_vanguard;
+extern const GameEntry driver_vangrdce;
+extern const GameEntry driver_fantasy;
+extern const GameEntry driver_fantasyj;
+extern const GameEntry driver_pballoon;
+extern const GameEntry driver_nibbler;
+extern const GameEntry driver_nibblera;
+extern const GameEntry driver_lasso;
+extern const GameEntry driver_joyfulr;
+extern const GameEntry driver_mnchmobl;
 // The Midway TMS34010 boards
 extern const GameEntry driver_narc;
 extern const GameEntry driver_narc3;
@@ -2553,5 +2575,26 @@ const GameEntry* const program_game_list[] = {
     &driver_cloak,
     &driver_cloud9,
     &driver_jedi,
+    // SNK three-Z80 boards
+    &driver_marvins,
+    &driver_madcrash,
+    &driver_vangrd2,
+    &driver_aso,
+    &driver_hal21,
+    &driver_hal21j,
+    // SNK 6502 boards
+    &driver_sasuke,
+    &driver_satansat,
+    &driver_zarzon,
+    &driver_vanguard,
+    &driver_vangrdce,
+    &driver_fantasy,
+    &driver_fantasyj,
+    &driver_pballoon,
+    &driver_nibbler,
+    &driver_nibblera,
+    &driver_lasso,
+    &driver_joyfulr,
+    &driver_mnchmobl,
     nullptr,
 };
