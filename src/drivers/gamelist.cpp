@@ -1183,6 +1183,10 @@ extern const GameEntry driver_combasct;
 extern const GameEntry driver_combascj;
 extern const GameEntry driver_bootcamp;
 extern const GameEntry driver_combascb;
+
+// Konami K007121/K007342 boards II
+extern const GameEntry driver_mx5000;
+extern const GameEntry driver_flkatck;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2366,5 +2370,8 @@ const GameEntry* const program_game_list[] = {
     &driver_combascj,
     &driver_bootcamp,
     &driver_combascb,
+    // Konami K007121/K007342 boards II
+    &driver_mx5000,
+    &driver_flkatck,
     nullptr,
 };
