@@ -1187,6 +1187,10 @@ extern const GameEntry driver_combascb;
 // Konami K007121/K007342 boards II
 extern const GameEntry driver_mx5000;
 extern const GameEntry driver_flkatck;
+extern const GameEntry driver_battlnts;
+extern const GameEntry driver_battlntj;
+extern const GameEntry driver_thehustl;
+extern const GameEntry driver_thehustj;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2373,5 +2377,9 @@ const GameEntry* const program_game_list[] = {
     // Konami K007121/K007342 boards II
     &driver_mx5000,
     &driver_flkatck,
+    &driver_battlnts,
+    &driver_battlntj,
+    &driver_thehustl,
+    &driver_thehustj,
     nullptr,
 };

@@ -1,0 +1,85 @@
+// Whole-machine speed of the second group of K007121 and K007342 boards:
+// the main CPU fills its layers and sprite lists, the sound CPU keys its
+// chips after a command; run headless through the launcher with frame
+// skipping and throttling off and sound on, reported as emulated frames per
+// second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/battlnts_scenes.cpp"
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/flkatck_scenes.cpp"
+#include "../tests/support/m6809_board_scene.cpp"
+#include "../tests/support/m6809_emitter.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_emitter.cpp"
+
+namespace {
+
+using vt::M6809Step;
+using vt::step_write;
+
+void add(std::vector<M6809Step>& to, const std::vector<M6809Step>& s) { to.insert(to.end(), s.begin(), s.end()); }
+
+void BM_FlkatckFrames(benchmark::State& state) {
+    vt::FlkatckScene s;
+    for (int row = 0; row < 32; row++)
+        for (int col = 0; col < 32; col += 2) {
+            add(s.main_steps, vt::flkatck_cell(0x2000, col, row, static_cast<uint8_t>(1 + (row + col) % 9),
+                                               static_cast<uint8_t>(row % 16)));
+            if (col < 5) add(s.main_steps, vt::flkatck_cell(0x2800, col, row, 0x05, 0x01));
+        }
+    for (int i = 0; i < 40; i++)
+        add(s.main_steps, vt::flkatck_bytes(static_cast<uint16_t>(0x3000 + 5 * i),
+                                            {static_cast<uint8_t>(i), static_cast<uint8_t>(i << 4),
+                                             static_cast<uint8_t>(20 + 5 * i), static_cast<uint8_t>(10 + 5 * i), 0}));
+    add(s.main_steps, {step_write(0x0007, 0x02), step_write(0x0000, 3)});
+    s.main_late = {step_write(0x0000, 7), step_write(0x0004, 0x10)};
+    auto chip = [&s](uint16_t port, uint8_t reg, uint8_t data) {
+        s.sound_on_1.push_back(step_write(port, reg));
+        s.sound_on_1.push_back(step_write(static_cast<uint16_t>(port + 1), data));
+    };
+    chip(0xC000, 0x20, 0xC7);
+    chip(0xC000, 0x28, 0x4A);
+    for (uint8_t op : {0, 8, 16, 24}) {
+        chip(0xC000, static_cast<uint8_t>(0x40 + op), 1);
+        chip(0xC000, static_cast<uint8_t>(0x60 + op), op == 24 ? 0 : 0x7F);
+        chip(0xC000, static_cast<uint8_t>(0x80 + op), 0x1F);
+    }
+    chip(0xC000, 0x08, 0x78);
+    for (auto [reg, v] : std::vector<std::pair<uint16_t, uint8_t>>{{13, 3}, {1, 1}, {7, 1}, {12, 0x88}, {5, 0}, {11, 0}})
+        s.sound_on_1.push_back(step_write(static_cast<uint16_t>(0xB000 + reg), v));
+    add(s.main_steps, {step_write(0x0414, 1), step_write(0x0418, 0)});
+    benchframes::run_frames(state, "mx5000", vt::flkatck_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_FlkatckFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BattlntsFrames(benchmark::State& state) {
+    vt::BattlntsScene s;
+    for (int row = 0; row < 32; row++)
+        for (int col = 0; col < 64; col += 2)
+            add(s.main_steps, vt::battlnts_cell(col, row, static_cast<uint8_t>(1 + (row + col) % 9),
+                                                static_cast<uint8_t>((row % 4) | (col % 5 == 0 ? 0x80 : 0))));
+    for (int i = 0; i < 40; i++)
+        add(s.main_steps, vt::battlnts_sprite(i, static_cast<uint8_t>(256 - 30 - 5 * i), static_cast<uint8_t>(i),
+                                              0, static_cast<uint8_t>(10 + 5 * i), static_cast<uint8_t>((i % 3) << 4),
+                                              i % 4 ? 0x80 : 0x60));
+    add(s.main_steps, {step_write(0x2600 + 2, 0x14), step_write(0x2600 + 0, 0x02)});
+    for (int chip = 0; chip < 2; chip++) {
+        const uint16_t port = chip ? 0xC000 : 0xA000;
+        for (auto [reg, v] : std::vector<std::pair<uint8_t, uint8_t>>{
+                 {0x20, 0x21}, {0x23, 0x21}, {0x40, 0x3F}, {0x43, 0x00}, {0x60, 0xF0}, {0x63, 0xF0},
+                 {0x80, 0x0F}, {0x83, 0x0F}, {0xA0, 0x00}, {0xB0, static_cast<uint8_t>(chip ? 0x36 : 0x32)}}) {
+            s.sound_on_1.push_back(step_write(port, reg));
+            s.sound_on_1.push_back(step_write(static_cast<uint16_t>(port + 1), v));
+        }
+    }
+    add(s.main_steps, {step_write(0x2E14, 1), step_write(0x2E18, 0)});
+    benchframes::run_frames(state, "battlnts", vt::battlnts_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BattlntsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
