@@ -8,6 +8,7 @@
 #include "bench_frames.h"
 
 #include "../tests/support/battlnts_scenes.cpp"
+#include "../tests/support/bladestl_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/flkatck_scenes.cpp"
 #include "../tests/support/m6809_board_scene.cpp"
@@ -79,6 +80,28 @@ void BM_BattlntsFrames(benchmark::State& state) {
     benchframes::run_frames(state, "battlnts", vt::battlnts_images(s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_BattlntsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BladestlFrames(benchmark::State& state) {
+    vt::BladestlScene s;
+    for (int row = 0; row < 32; row++)
+        for (int col = 0; col < 64; col += 2) {
+            add(s.main_steps, vt::bladestl_cell(1, col, row, static_cast<uint8_t>(1 + (row + col) % 9),
+                                                static_cast<uint8_t>((row % 4) | (col % 5 == 0 ? 0x80 : 0))));
+            if (row % 3 == 0) add(s.main_steps, vt::bladestl_cell(0, col + 1, row, 0x05, 0x02));
+        }
+    for (int i = 0; i < 40; i++)
+        add(s.main_steps, vt::bladestl_sprite(i, static_cast<uint8_t>(256 - 30 - 5 * i), static_cast<uint8_t>(i),
+                                              static_cast<uint8_t>(i & 15), static_cast<uint8_t>(10 + 5 * i),
+                                              static_cast<uint8_t>((i % 3) << 4), i % 4 ? 0x80 : 0x60));
+    add(s.main_steps, {step_write(0x2600 + 2, 0x14), step_write(0x2600 + 0, 0x02)});
+    for (auto [reg, v] : std::vector<std::pair<uint8_t, uint8_t>>{{0, 0}, {1, 1}, {7, 0x3E}, {8, 0x0F}}) {
+        s.sound_irq_steps.push_back(step_write(0x1000, reg));
+        s.sound_irq_steps.push_back(step_write(0x1001, v));
+    }
+    s.main_steps.push_back(step_write(0x2E80, 1));
+    benchframes::run_frames(state, "bladestl", vt::bladestl_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BladestlFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

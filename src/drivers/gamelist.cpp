@@ -1191,6 +1191,8 @@ extern const GameEntry driver_battlnts;
 extern const GameEntry driver_battlntj;
 extern const GameEntry driver_thehustl;
 extern const GameEntry driver_thehustj;
+extern const GameEntry driver_bladestl;
+extern const GameEntry driver_bladstle;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2381,5 +2383,7 @@ const GameEntry* const program_game_list[] = {
     &driver_battlntj,
     &driver_thehustl,
     &driver_thehustj,
+    &driver_bladestl,
+    &driver_bladstle,
     nullptr,
 };
