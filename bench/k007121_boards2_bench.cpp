@@ -10,7 +10,9 @@
 #include "../tests/support/battlnts_scenes.cpp"
 #include "../tests/support/bladestl_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/fastlane_scenes.cpp"
 #include "../tests/support/flkatck_scenes.cpp"
+#include "../tests/support/labyrunr_scenes.cpp"
 #include "../tests/support/m6809_board_scene.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
@@ -102,6 +104,55 @@ void BM_BladestlFrames(benchmark::State& state) {
     benchframes::run_frames(state, "bladestl", vt::bladestl_images(s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_BladestlFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FastlaneFrames(benchmark::State& state) {
+    vt::FastlaneScene s;
+    for (int row = 0; row < 32; row++) {
+        for (int col = 0; col < 32; col += 2) {
+            add(s.main_steps, vt::fastlane_cell(0x2000, col, row, static_cast<uint8_t>(1 + (row + col) % 9),
+                                                static_cast<uint8_t>(row & 0x88)));
+            if (col < 5) add(s.main_steps, vt::fastlane_cell(0x2800, col, row, 0x05, 0x00));
+        }
+        s.main_steps.push_back(step_write(static_cast<uint16_t>(0x0020 + row), static_cast<uint8_t>(row * 3)));
+    }
+    for (int i = 0; i < 40; i++)
+        add(s.main_steps, {step_write(static_cast<uint16_t>(0x3000 + 5 * i), static_cast<uint8_t>(i)),
+                           step_write(static_cast<uint16_t>(0x3001 + 5 * i), static_cast<uint8_t>(i << 4)),
+                           step_write(static_cast<uint16_t>(0x3002 + 5 * i), static_cast<uint8_t>(20 + 5 * i)),
+                           step_write(static_cast<uint16_t>(0x3003 + 5 * i), static_cast<uint8_t>(10 + 5 * i))});
+    for (int chip = 0; chip < 2; chip++)
+        add(s.main_steps, {vt::fastlane_k007232(chip, 13, 3), vt::fastlane_k007232(chip, 1, 1),
+                           vt::fastlane_k007232(chip, 7, 1), vt::fastlane_k007232(chip, 12, 0x88),
+                           vt::fastlane_k007232(chip, 5, 0), vt::fastlane_k007232(chip, 11, 0)});
+    add(s.main_steps, {step_write(0x0C00, 0x10), step_write(0x0007, 0x03)});
+    s.main_late = {step_write(0x0000, 7)};
+    benchframes::run_frames(state, "fastlane", vt::fastlane_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_FastlaneFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LabyrunrFrames(benchmark::State& state) {
+    vt::LabyrunrScene s;
+    for (int row = 0; row < 32; row++)
+        for (int col = 0; col < 32; col += 2) {
+            add(s.main_steps, vt::labyrunr_cell(0x3000, col, row, static_cast<uint8_t>(1 + (row + col) % 9),
+                                                static_cast<uint8_t>(row & 0x8F)));
+            if (col < 5) add(s.main_steps, vt::labyrunr_cell(0x3800, col, row, 0x05, 0x00));
+        }
+    for (int i = 0; i < 40; i++)
+        add(s.main_steps, {step_write(static_cast<uint16_t>(0x2000 + 5 * i), static_cast<uint8_t>(i)),
+                           step_write(static_cast<uint16_t>(0x2001 + 5 * i), static_cast<uint8_t>(i << 4)),
+                           step_write(static_cast<uint16_t>(0x2002 + 5 * i), static_cast<uint8_t>(20 + 5 * i)),
+                           step_write(static_cast<uint16_t>(0x2003 + 5 * i), static_cast<uint8_t>(10 + 5 * i))});
+    for (uint16_t at : {0x0800, 0x0900})
+        for (auto [reg, v] : std::vector<std::pair<uint8_t, uint8_t>>{{0, 0}, {1, 1}, {7, 0x3E}, {8, 0x0F}}) {
+            s.main_steps.push_back(step_write(static_cast<uint16_t>(at + 1), reg));
+            s.main_steps.push_back(step_write(at, v));
+        }
+    add(s.main_steps, {step_write(0x0007, 0x03), step_write(0x0000, 3)});
+    s.main_late = {step_write(0x0000, 7)};
+    benchframes::run_frames(state, "labyrunr", vt::labyrunr_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LabyrunrFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

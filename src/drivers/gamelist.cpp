@@ -1193,6 +1193,8 @@ extern const GameEntry driver_thehustl;
 extern const GameEntry driver_thehustj;
 extern const GameEntry driver_bladestl;
 extern const GameEntry driver_bladstle;
+extern const GameEntry driver_fastlane;
+extern const GameEntry driver_labyrunr;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2385,5 +2387,7 @@ const GameEntry* const program_game_list[] = {
     &driver_thehustj,
     &driver_bladestl,
     &driver_bladstle,
+    &driver_fastlane,
+    &driver_labyrunr,
     nullptr,
 };
