@@ -12,6 +12,9 @@
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/fastlane_scenes.cpp"
 #include "../tests/support/flkatck_scenes.cpp"
+#include "../tests/support/hcastle_scenes.cpp"
+#include "../tests/support/konami_board_scene.cpp"
+#include "../tests/support/konami_emitter.cpp"
 #include "../tests/support/labyrunr_scenes.cpp"
 #include "../tests/support/m6809_board_scene.cpp"
 #include "../tests/support/m6809_emitter.cpp"
@@ -24,6 +27,7 @@ using vt::M6809Step;
 using vt::step_write;
 
 void add(std::vector<M6809Step>& to, const std::vector<M6809Step>& s) { to.insert(to.end(), s.begin(), s.end()); }
+void add2(std::vector<vt::KonamiStep>& to, const std::vector<vt::KonamiStep>& s) { to.insert(to.end(), s.begin(), s.end()); }
 
 void BM_FlkatckFrames(benchmark::State& state) {
     vt::FlkatckScene s;
@@ -153,6 +157,34 @@ void BM_LabyrunrFrames(benchmark::State& state) {
     benchframes::run_frames(state, "labyrunr", vt::labyrunr_images(s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_LabyrunrFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HcastleFrames(benchmark::State& state) {
+    vt::HcastleScene s;
+    for (int row = 0; row < 32; row++)
+        for (int col = 0; col < 64; col += 2) {
+            add2(s.main_steps, vt::hcastle_cell(0x4000, col, row, static_cast<uint8_t>(1 + (row + col) % 9),
+                                                static_cast<uint8_t>(row % 8)));
+            if (row % 3 == 0) add2(s.main_steps, vt::hcastle_cell(0x2000, col + 1, row, 0x05, 0x01));
+        }
+    for (int i = 0; i < 40; i++)
+        add2(s.main_steps, {vt::konami_write(static_cast<uint16_t>(0x3000 + 5 * i), static_cast<uint8_t>(i)),
+                            vt::konami_write(static_cast<uint16_t>(0x3001 + 5 * i), static_cast<uint8_t>(i << 4)),
+                            vt::konami_write(static_cast<uint16_t>(0x3002 + 5 * i), static_cast<uint8_t>(20 + 5 * i)),
+                            vt::konami_write(static_cast<uint16_t>(0x3003 + 5 * i), static_cast<uint8_t>(10 + 5 * i))});
+    add2(s.main_steps, {vt::konami_write(0x0003, 0x08), vt::konami_write(0x0200, 3)});
+    // The third interrupt rewrites a row of playfield 1.
+    for (int col = 0; col < 32; col++) s.main_late.push_back(vt::konami_write(static_cast<uint16_t>(0x2000 + 32 * 5 + col), 1));
+    for (int i = 0; i < 32; i++) s.sound_on_1.push_back(vt::konami_write(static_cast<uint16_t>(0x9800 + i), i < 16 ? 0x70 : 0x90));
+    for (auto [at, v] : std::vector<std::pair<uint16_t, uint8_t>>{{0x9880, 0}, {0x9881, 1}, {0x988A, 15}, {0x988F, 1},
+                                                                 {0xA000, 0x20}, {0xA001, 0x21}, {0xA000, 0x23}, {0xA001, 0x21},
+                                                                 {0xA000, 0x43}, {0xA001, 0}, {0xA000, 0x63}, {0xA001, 0xF0},
+                                                                 {0xA000, 0xB0}, {0xA001, 0x32}, {0xB00D, 3}, {0xB001, 1},
+                                                                 {0xB00C, 0x88}, {0xB005, 0}})
+        s.sound_on_1.push_back(vt::konami_write(at, v));
+    add2(s.main_steps, {vt::konami_write(0x0404, 1), vt::konami_write(0x0408, 0)});
+    benchframes::run_frames(state, "hcastle", vt::hcastle_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_HcastleFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1195,6 +1195,9 @@ extern const GameEntry driver_bladestl;
 extern const GameEntry driver_bladstle;
 extern const GameEntry driver_fastlane;
 extern const GameEntry driver_labyrunr;
+extern const GameEntry driver_hcastle;
+extern const GameEntry driver_hcastlea;
+extern const GameEntry driver_hcastlej;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2389,5 +2392,8 @@ const GameEntry* const program_game_list[] = {
     &driver_bladstle,
     &driver_fastlane,
     &driver_labyrunr,
+    &driver_hcastle,
+    &driver_hcastlea,
+    &driver_hcastlej,
     nullptr,
 };
