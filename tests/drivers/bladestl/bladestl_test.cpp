@@ -10,6 +10,7 @@
 #include <string>
 
 #include "boardvideo/k007342.h"
+#include "ceshell/platform.h"
 #include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/inptport.h"
@@ -83,7 +84,7 @@ TEST(BladestlBoard, TrackballReadsGiveTheLastMoveDirectionAndHalfThePosition) {
     EXPECT_EQ(seen, (std::vector<uint32_t>{0x08, 0x87, 0x18, 0x00}));
 }
 
-TEST(BladestlBoard, BankBitsFiveAndSixSpriteBankBitSevenAndWritesLandUnderTheBank) {
+TEST(BladestlBoard, BankBitsFiveAndSixSpriteBankBitSevenLampsAndWritesLandUnderTheBank) {
     BladestlScene s;
     uint16_t to = 0x4100;
     for (uint8_t v : {0x60, 0x80, 0x20}) {
@@ -92,8 +93,8 @@ TEST(BladestlBoard, BankBitsFiveAndSixSpriteBankBitSevenAndWritesLandUnderTheBan
     }
     s.main_steps.push_back(step_write(0x6000, 0x55));
     s.main_steps.push_back(step_copy(0x6000, to++));
-    // 0x80 again: the sprite bank for the picture.
-    s.main_steps.push_back(step_write(0x2F40, 0x80));
+    // 0x84: bank 0 again, the sprite bank for the picture and lamp 0 on.
+    s.main_steps.push_back(step_write(0x2F40, 0x84));
     add(s.main_steps, bladestl_sprite(0, 256 - 100, 0x12, 0x00, 100, 0x30, 0x80));
     RegionImages images = bladestl_images(s);
     for (int n = 0; n < 4; n++) images[MEMREGION_CPU1][static_cast<size_t>(0x10000 + n * 0x2000)] = static_cast<uint8_t>(0xA0 + n);
@@ -101,8 +102,11 @@ TEST(BladestlBoard, BankBitsFiveAndSixSpriteBankBitSevenAndWritesLandUnderTheBan
     bladestl_reset_for_tests();
     RunOptions ro;
     ro.frames = 3;
+    int lamps = -1;
+    ro.on_frame = [&lamps] { lamps = platform_led_state(0) | platform_led_state(1) << 1; };
     RunResult r = run_game("bladestl", images, ro);
     ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(lamps, 1);
     std::vector<int> seen;
     for (uint32_t k = 0; k < 4; k++) seen.push_back(r.cpu_mem(0, 0x4100 + k));
     EXPECT_EQ(seen, (std::vector<int>{0xA3, 0xA0, 0xA1, 0xA1}));
