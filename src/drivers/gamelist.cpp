@@ -1299,6 +1299,21 @@ extern const GameEntry driver_cloak;
 extern const GameEntry driver_cloud9;
 extern const GameEntry driver_jedi;
 
+
+// Konami K007121/K007342 boards II
+extern const GameEntry driver_mx5000;
+extern const GameEntry driver_flkatck;
+extern const GameEntry driver_battlnts;
+extern const GameEntry driver_battlntj;
+extern const GameEntry driver_thehustl;
+extern const GameEntry driver_thehustj;
+extern const GameEntry driver_bladestl;
+extern const GameEntry driver_bladstle;
+extern const GameEntry driver_fastlane;
+extern const GameEntry driver_labyrunr;
+extern const GameEntry driver_hcastle;
+extern const GameEntry driver_hcastlea;
+extern const GameEntry driver_hcastlej;
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2596,5 +2611,19 @@ const GameEntry* const program_game_list[] = {
     &driver_lasso,
     &driver_joyfulr,
     &driver_mnchmobl,
+    // Konami K007121/K007342 boards II
+    &driver_mx5000,
+    &driver_flkatck,
+    &driver_battlnts,
+    &driver_battlntj,
+    &driver_thehustl,
+    &driver_thehustj,
+    &driver_bladestl,
+    &driver_bladstle,
+    &driver_fastlane,
+    &driver_labyrunr,
+    &driver_hcastle,
+    &driver_hcastlea,
+    &driver_hcastlej,
     nullptr,
 };

@@ -141,9 +141,9 @@ int scroll_reduce(int s, int n) {
     return static_cast<int>(n - ((-v) % n));
 }
 
-// Draws (or, when marking, marks) the map at every place its scroll values
+// Draws (or marks) the map at every place its scroll values
 // put it, one clip per group of equal scroll values.
-void scroll_walk(const Tilemap* t, TilemapDrawFn fn, bool marking, int L, int R, int T, int B) {
+void scroll_walk(const Tilemap* t, TilemapDrawFn fn, int L, int R, int T, int B) {
     const int W = t->width, H = t->height;
     const int rows = t->scroll_rows, cols = t->scroll_cols;
     if (rows == 0 && cols == 0) {
@@ -192,12 +192,9 @@ void scroll_walk(const Tilemap* t, TilemapDrawFn fn, bool marking, int L, int R,
                     const int u = su - pass * U;
                     clip_u_lo = std::max(u + i * size, u_lo);
                     clip_u_hi = std::min(u + (i + n) * size, u_hi);
-                    if (marking) {
-                        draw(u, sv);
-                        draw(u, sv - V);
-                    } else {
-                        for (int v = sv - V; v < v_hi; v += V) draw(u, v);
-                    }
+                    // Every copy that reaches the clip, marking too: a screen
+                    // wider than the map shows some tiles twice.
+                    for (int v = sv - V; v < v_hi; v += V) draw(u, v);
                 }
             }
             i += n;
@@ -218,13 +215,6 @@ void scroll_walk(const Tilemap* t, TilemapDrawFn fn, bool marking, int L, int R,
     blit.clip_right = R;
     blit.clip_top = T;
     blit.clip_bottom = B;
-    if (marking) {
-        fn(sx, sy);
-        fn(sx, sy - H);
-        fn(sx - W, sy);
-        fn(sx - W, sy - H);
-        return;
-    }
     for (int y = sy - H; y < B; y += H)
         for (int x = sx - W; x < R; x += W) fn(x, y);
 }
@@ -798,7 +788,7 @@ void tilemap_fetch_tiles(Tilemap* tilemap) {
         blit.source_width = t->width;
         blit.source_height = t->height;
         blit.visible_rows = t->visible_row;
-        scroll_walk(t, t->mark_visible, true, t->clip_left, t->clip_right, t->clip_top, t->clip_bottom);
+        scroll_walk(t, t->mark_visible, t->clip_left, t->clip_right, t->clip_top, t->clip_bottom);
         t->scrolled = 0;
     }
     const uint32_t mo = Machine->orientation;
@@ -876,5 +866,5 @@ void tilemap_copy_to_bitmap(Bitmap* dest, Tilemap* tilemap, int flags) {
     // The map's clip, kept inside the destination so nothing outside it is written.
     const int L = std::max(tilemap->clip_left, 0), R = std::min(tilemap->clip_right, dest->width);
     const int T = std::max(tilemap->clip_top, 0), B = std::min(tilemap->clip_bottom, dest->height);
-    scroll_walk(tilemap, fn, false, L, R, T, B);
+    scroll_walk(tilemap, fn, L, R, T, B);
 }
