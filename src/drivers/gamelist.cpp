@@ -1169,6 +1169,10 @@ extern const GameEntry driver_bwidow;
 extern const GameEntry driver_gravitar;
 extern const GameEntry driver_gravitr2;
 extern const GameEntry driver_spacduel;
+// Technos and Stern boards
+extern const GameEntry driver_berzerk;
+extern const GameEntry driver_berzerk1;
+extern const GameEntry driver_frenzy;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2340,5 +2344,9 @@ const GameEntry* const program_game_list[] = {
     &driver_gravitar,
     &driver_gravitr2,
     &driver_spacduel,
+    // Technos and Stern boards
+    &driver_berzerk,
+    &driver_berzerk1,
+    &driver_frenzy,
     nullptr,
 };
