@@ -1173,6 +1173,9 @@ extern const GameEntry driver_spacduel;
 extern const GameEntry driver_berzerk;
 extern const GameEntry driver_berzerk1;
 extern const GameEntry driver_frenzy;
+extern const GameEntry driver_renegade;
+extern const GameEntry driver_kuniokun;
+extern const GameEntry driver_kuniokub;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2348,5 +2351,8 @@ const GameEntry* const program_game_list[] = {
     &driver_berzerk,
     &driver_berzerk1,
     &driver_frenzy,
+    &driver_renegade,
+    &driver_kuniokun,
+    &driver_kuniokub,
     nullptr,
 };
