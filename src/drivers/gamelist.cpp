@@ -1176,6 +1176,9 @@ extern const GameEntry driver_frenzy;
 extern const GameEntry driver_renegade;
 extern const GameEntry driver_kuniokun;
 extern const GameEntry driver_kuniokub;
+extern const GameEntry driver_xsleena;
+extern const GameEntry driver_xsleenab;
+extern const GameEntry driver_solarwar;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2354,5 +2357,8 @@ const GameEntry* const program_game_list[] = {
     &driver_renegade,
     &driver_kuniokun,
     &driver_kuniokub,
+    &driver_xsleena,
+    &driver_xsleenab,
+    &driver_solarwar,
     nullptr,
 };
