@@ -1179,6 +1179,10 @@ extern const GameEntry driver_kuniokub;
 extern const GameEntry driver_xsleena;
 extern const GameEntry driver_xsleenab;
 extern const GameEntry driver_solarwar;
+extern const GameEntry driver_matmania;
+extern const GameEntry driver_excthour;
+extern const GameEntry driver_maniach;
+extern const GameEntry driver_maniach2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2360,5 +2364,9 @@ const GameEntry* const program_game_list[] = {
     &driver_xsleena,
     &driver_xsleenab,
     &driver_solarwar,
+    &driver_matmania,
+    &driver_excthour,
+    &driver_maniach,
+    &driver_maniach2,
     nullptr,
 };
