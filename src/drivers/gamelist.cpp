@@ -1183,6 +1183,10 @@ extern const GameEntry driver_matmania;
 extern const GameEntry driver_excthour;
 extern const GameEntry driver_maniach;
 extern const GameEntry driver_maniach2;
+extern const GameEntry driver_ninjakd2;
+extern const GameEntry driver_ninjak2a;
+extern const GameEntry driver_ninjak2b;
+extern const GameEntry driver_rdaction;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2368,5 +2372,9 @@ const GameEntry* const program_game_list[] = {
     &driver_excthour,
     &driver_maniach,
     &driver_maniach2,
+    &driver_ninjakd2,
+    &driver_ninjak2a,
+    &driver_ninjak2b,
+    &driver_rdaction,
     nullptr,
 };
