@@ -1187,6 +1187,8 @@ extern const GameEntry driver_ninjakd2;
 extern const GameEntry driver_ninjak2a;
 extern const GameEntry driver_ninjak2b;
 extern const GameEntry driver_rdaction;
+extern const GameEntry driver_mnight;
+extern const GameEntry driver_arkarea;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2376,5 +2378,7 @@ const GameEntry* const program_game_list[] = {
     &driver_ninjak2a,
     &driver_ninjak2b,
     &driver_rdaction,
+    &driver_mnight,
+    &driver_arkarea,
     nullptr,
 };
