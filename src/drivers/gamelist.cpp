@@ -1189,6 +1189,9 @@ extern const GameEntry driver_ninjak2b;
 extern const GameEntry driver_rdaction;
 extern const GameEntry driver_mnight;
 extern const GameEntry driver_arkarea;
+extern const GameEntry driver_ddragon;
+extern const GameEntry driver_ddragonb;
+extern const GameEntry driver_ddragon2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2380,5 +2383,8 @@ const GameEntry* const program_game_list[] = {
     &driver_rdaction,
     &driver_mnight,
     &driver_arkarea,
+    &driver_ddragon,
+    &driver_ddragonb,
+    &driver_ddragon2,
     nullptr,
 };
