@@ -102,7 +102,8 @@ RegionImages regions(const Scene& s) {
 
     const auto pens = [](int e, int x, int) { return e == 1 ? 1 : e == 2 ? 2 : e == 3 ? (x < 4 ? 1 : 0) : e == 4 ? 3 : 0; };
     const GraphicsDecodeEntry* d = game->drv->gfxdecodeinfo;
-    encode_graphics_set(r[MEMREGION_GFX1], d[0], pens);
+    // Character 0 is solid too, so that a drawn code-0 cell would show.
+    encode_graphics_set(r[MEMREGION_GFX1], d[0], [&](int e, int x, int y) { return e == 0 ? 1 : pens(e, x, y); });
     encode_graphics_set(r[MEMREGION_GFX2], d[1], pens);
     encode_graphics_set(r[MEMREGION_GFX3], d[2], pens);
     return r;

@@ -4,7 +4,8 @@
 // idle (shared offset 0) at every interrupt (HD63701, HD6309 or Z80), an
 // audio program (HD6309 or Z80, the latter with writes of its own), and
 // graphics where element 1 of every set is solid pen 1, element 2 solid pen
-// 2, element 3 pen 1 in its four left columns and element 4 solid pen 3.
+// 2, element 3 pen 1 in its four left columns and element 4 solid pen 3;
+// character 0 is solid pen 1 as well.
 #pragma once
 #include <cstdint>
 #include <utility>

@@ -94,11 +94,13 @@ TEST(Ddragon, BackgroundQuartersScrollsAndText) {
     // Text: cell (5, 6) code 3 in colour 1; cell (6, 6) code 0 (skipped).
     s.writes.push_back({0x1800 + 2 * (6 * 32 + 5), 0x20});
     s.writes.push_back({0x1801 + 2 * (6 * 32 + 5), 3});
+    s.writes.push_back({0x1800 + 2 * (6 * 32 + 6), 0x20});
     vt::RunResult r = run(s, 2);
     EXPECT_EQ(r.rgb(48, 32), rgb_of(RED));
     EXPECT_EQ(r.rgb(63, 47), rgb_of(RED));
     EXPECT_EQ(r.rgb(40, 48), rgb_of(WHITE));
     EXPECT_EQ(r.rgb(44, 48), r.rgb(100, 100)) << "text pen 0 is clear";
+    EXPECT_EQ(r.rgb(48, 48), r.rgb(100, 100)) << "a code-0 cell is skipped";
 
     Scene scrolled = s;
     scrolled.steps = {step_write(0x3809, 0x20), step_write(0x380A, 0x10), step_write(0x3808, 0x10 | 0x01)};

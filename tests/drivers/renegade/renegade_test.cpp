@@ -5,6 +5,7 @@
 // IRQ, the YM3526's FIRQ, the ADPCM blocks, inputs and the ROM lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -177,15 +178,31 @@ TEST_F(Renegade, AdpcmBlocks) {
         renegade_adpcm_play_w(0, 0x2C);
         playing.push_back(ADPCM_playing(0));
     };
+    // Quiet codes everywhere but the first 8 KB block (a full swing).
+    vt::RegionImages images = regions(Scene{});
+    std::vector<uint8_t>& samples = images[MEMREGION_SOUND1];
+    std::fill(samples.begin(), samples.end(), 0x08);
+    std::fill(samples.begin(), samples.begin() + 0x2000, 0x4C);
     errorlog_capture(true);
     errorlog_clear_captured();
-    vt::RunResult r = run(Scene{}, 4, ro);
+    ro.frames = 4;
+    vt::RunResult r = vt::run_game("renegade", images, ro);
     errorlog_capture(false);
+    ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(playing, (std::vector<int>{0, 0, 1}));
     int told = 0;
     for (const std::string& line : errorlog_captured()) told += line.find("ADPCM block 16") != std::string::npos;
     EXPECT_EQ(told, 1);
-    EXPECT_GT(vt::rms(vt::ac_part(r.pcm, r.pcm.size() / 3)), 50.0);
+    const double loud = vt::rms(vt::ac_part(r.pcm, r.pcm.size() / 3));
+    EXPECT_GT(loud, 200.0);
+
+    // 0x2D plays the second block: quiet.
+    frame = 0;
+    ro.on_frame = [&] {
+        if (++frame == 2) renegade_adpcm_play_w(0, 0x2D);
+    };
+    vt::RunResult second = vt::run_game("renegade", images, ro);
+    EXPECT_GT(loud, 10 * vt::rms(vt::ac_part(second.pcm, second.pcm.size() / 3)));
 }
 
 TEST_F(Renegade, GoldenPicture) {
