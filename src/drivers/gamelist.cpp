@@ -1208,6 +1208,29 @@ extern const GameEntry driver_liberat2;
 extern const GameEntry driver_starwars;
 extern const GameEntry driver_starwar1;
 extern const GameEntry driver_esb;
+// Technos and Stern boards
+extern const GameEntry driver_berzerk;
+extern const GameEntry driver_berzerk1;
+extern const GameEntry driver_frenzy;
+extern const GameEntry driver_renegade;
+extern const GameEntry driver_kuniokun;
+extern const GameEntry driver_kuniokub;
+extern const GameEntry driver_xsleena;
+extern const GameEntry driver_xsleenab;
+extern const GameEntry driver_solarwar;
+extern const GameEntry driver_matmania;
+extern const GameEntry driver_excthour;
+extern const GameEntry driver_maniach;
+extern const GameEntry driver_maniach2;
+extern const GameEntry driver_ninjakd2;
+extern const GameEntry driver_ninjak2a;
+extern const GameEntry driver_ninjak2b;
+extern const GameEntry driver_rdaction;
+extern const GameEntry driver_mnight;
+extern const GameEntry driver_arkarea;
+extern const GameEntry driver_ddragon;
+extern const GameEntry driver_ddragonb;
+extern const GameEntry driver_ddragon2;
 
 // Konami K007121/K007342 boards I
 extern const GameEntry driver_contra;
@@ -2625,5 +2648,28 @@ const GameEntry* const program_game_list[] = {
     &driver_hcastle,
     &driver_hcastlea,
     &driver_hcastlej,
+    // Technos and Stern boards
+    &driver_berzerk,
+    &driver_berzerk1,
+    &driver_frenzy,
+    &driver_renegade,
+    &driver_kuniokun,
+    &driver_kuniokub,
+    &driver_xsleena,
+    &driver_xsleenab,
+    &driver_solarwar,
+    &driver_matmania,
+    &driver_excthour,
+    &driver_maniach,
+    &driver_maniach2,
+    &driver_ninjakd2,
+    &driver_ninjak2a,
+    &driver_ninjak2b,
+    &driver_rdaction,
+    &driver_mnight,
+    &driver_arkarea,
+    &driver_ddragon,
+    &driver_ddragonb,
+    &driver_ddragon2,
     nullptr,
 };

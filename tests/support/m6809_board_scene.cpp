@@ -62,6 +62,7 @@ std::vector<uint8_t> build_m6809_scene(const M6809BoardScene& s) {
     e.label("firq");
     e.pshs(0x06);  // A, B
     count(e, m6809_firq_count(s));
+    run_steps(e, s.firq_steps);
     e.puls(0x06);
     e.rti();
 

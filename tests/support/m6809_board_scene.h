@@ -32,6 +32,7 @@ struct M6809BoardScene {
     bool enable_interrupts = true;
     std::vector<M6809Step> irq_steps;  // run by every IRQ, after the copies
     std::vector<M6809Step> nmi_steps;  // run by every NMI, after the count
+    std::vector<M6809Step> firq_steps;  // run by every FIRQ, after the count (a held line's clear)
     // Emits code of the scene's own after the steps, before the interrupts are
     // enabled (a fill loop, say); it must fall through.
     std::function<void(M6809Emitter&)> setup;
