@@ -1157,6 +1157,12 @@ extern const GameEntry driver_aliens2;
 extern const GameEntry driver_aliensu;
 extern const GameEntry driver_aliensj;
 extern const GameEntry driver_surpratk;
+// Konami-CPU boards II
+extern const GameEntry driver_gbusters;
+extern const GameEntry driver_crazycop;
+extern const GameEntry driver_crimfght;
+extern const GameEntry driver_crimfgt2;
+extern const GameEntry driver_crimfgtj;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2339,6 +2345,12 @@ const GameEntry* const program_game_list[] = {
     &driver_aliensu,
     &driver_aliensj,
     &driver_surpratk,
+    // Konami-CPU boards II
+    &driver_gbusters,
+    &driver_crazycop,
+    &driver_crimfght,
+    &driver_crimfgt2,
+    &driver_crimfgtj,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I

@@ -236,4 +236,49 @@ RegionImages surpratk_images(const KonamiCpuScene& s) {
     return images;
 }
 
+KonamiBoardScene gbusters_program(const KonamiCpuScene& s) {
+    KonamiBoardScene m = base_program(s, GBUSTERS_RAM);
+    m.steps = {konami_write(0x1F80, 0x00), konami_block(0x5800, palette_bytes(0, 1024)), konami_write(0x1F80, 0x01)};
+    if (s.irq) m.steps.push_back(konami_write(0x1D00, 0x04));
+    add(m.steps, s.steps);
+    m.reads = {0x1F90, 0x1F91, 0x1F92, 0x1F93, 0x1F94, 0x1F95};
+    return m;
+}
+
+KonamiBoardScene crimfght_program(const KonamiCpuScene& s) {
+    KonamiBoardScene m = base_program(s, CRIMFGHT_RAM);
+    m.steps = {konami_setlines(0x20), konami_block(0x0000, palette_bytes(0, 512)), konami_setlines(0x00)};
+    add(m.steps, s.steps);
+    m.reads = {0x3F80, 0x3F81, 0x3F82, 0x3F83, 0x3F84, 0x3F85, 0x3F86, 0x3F87};
+    return m;
+}
+
+namespace {
+
+RegionImages z80_board_images(const char* game, const std::vector<uint8_t>& program, uint16_t latch,
+                              const KonamiCpuScene& s) {
+    RegionImages images = blank_regions(game_list[find_game(game)]);
+    mark_banks(images[MEMREGION_CPU1], 0x10000);
+    put(images[MEMREGION_CPU1], 0x8000, program);
+    put(images[MEMREGION_CPU2], 0, build_konami_sound_z80(latch, s.sound_writes));
+    encode_k052109_tiles(images[MEMREGION_GFX1], 1, 255);
+    encode_k051960_cells(images[MEMREGION_GFX2], 1, 255);
+    konami_unjoin_2(images[MEMREGION_GFX1]);
+    konami_unjoin_2(images[MEMREGION_GFX2]);
+    std::vector<uint8_t>& samples = images[MEMREGION_SOUND1];
+    for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
+    samples[0x1FFFF] = samples[0x3FFFF] = 0x80;
+    return images;
+}
+
+}  // namespace
+
+RegionImages gbusters_images(const KonamiCpuScene& s, const char* game) {
+    return z80_board_images(game, build_konami_scene(gbusters_program(s)), 0xA000, s);
+}
+
+RegionImages crimfght_images(const KonamiCpuScene& s, const char* game) {
+    return z80_board_images(game, build_konami_scene(crimfght_program(s)), 0xC000, s);
+}
+
 }  // namespace vt

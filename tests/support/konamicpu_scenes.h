@@ -27,6 +27,8 @@ struct KonamiCpuScene {
 constexpr uint16_t BLOCKHL_RAM = 0x4000;
 constexpr uint16_t ALIENS_RAM = 0x1000;
 constexpr uint16_t SURPRATK_RAM = 0x1000;
+constexpr uint16_t GBUSTERS_RAM = 0x4000;
+constexpr uint16_t CRIMFGHT_RAM = 0x1000;
 // The Z80 sound program's interrupt count and copy of the command.
 constexpr uint16_t KONAMI_SOUND_IRQS = 0x8000;
 constexpr uint16_t KONAMI_SOUND_COMMAND = 0x8001;
@@ -71,5 +73,12 @@ KonamiBoardScene surpratk_program(const KonamiCpuScene& s);
 RegionImages blockhl_images(const KonamiCpuScene& s, const char* game = "blockhl");
 RegionImages aliens_images(const KonamiCpuScene& s, const char* game = "aliens");
 RegionImages surpratk_images(const KonamiCpuScene& s);
+// Gang Busters (palette at 0x5800, chips at 0x0000) and Crime Fighters
+// (palette at 0x0000 through the set-lines window, chips at 0x2000): images
+// as Aliens', with cells 1-255 only.
+KonamiBoardScene gbusters_program(const KonamiCpuScene& s);
+KonamiBoardScene crimfght_program(const KonamiCpuScene& s);
+RegionImages gbusters_images(const KonamiCpuScene& s, const char* game = "gbusters");
+RegionImages crimfght_images(const KonamiCpuScene& s, const char* game = "crimfght");
 
 }  // namespace vt

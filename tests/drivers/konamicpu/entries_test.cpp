@@ -13,6 +13,8 @@
 #include "core/romload.h"
 #include "drivers/aliens.h"
 #include "drivers/blockhl.h"
+#include "drivers/crimfght.h"
+#include "drivers/gbusters.h"
 #include "drivers/surpratk.h"
 #include "konamicpu_test_util.h"
 #include "support/input_lists.h"
@@ -21,7 +23,11 @@ namespace {
 
 using namespace vt;
 
-const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu", "aliensj", "surpratk"};
+// A file's name as the ROM report pads it.
+std::string padded(const std::string& file) { return file + std::string(file.size() < 13 ? 13 - file.size() : 1, ' '); }
+
+const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu", "aliensj", "surpratk",
+                            "gbusters", "crazycop", "crimfght", "crimfgt2", "crimfgtj"};
 
 TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
     for (const char* game : GAMES) {
@@ -39,20 +45,24 @@ TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
 
 // With no dump known, a missing file is a warning: the game still starts.
 TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
-    for (const auto& [game, file] : {std::pair{"aliensj", "875k03.g4"}, std::pair{"quarth", "973e03.k4"}}) {
+    for (const auto& [game, file] : {std::pair{"aliensj", "875k03.g4"}, std::pair{"quarth", "973e03.k4"},
+                                    std::pair{"crimfgtj", "821p02.bin"}, std::pair{"crazycop", "878c04.rom"}}) {
         konamicpu_test::reset_chips();
         RunOptions ro;
         ro.frames = 1;
         ro.omit_files = {file};
         RunResult r = run_game(game, blank_regions(game_list[find_game(game)]), ro);
         EXPECT_EQ(r.result, 0) << game << r.output;
-        EXPECT_NE(r.output.find(std::string(file) + "    NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos)
+        EXPECT_NE(r.output.find(padded(file) + "NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos)
             << game << r.output;
         EXPECT_NE(r.output.find("WARNING"), std::string::npos) << game << r.output;
     }
     EXPECT_EQ(input_list_problem(input_ports_blockhl), "");
     EXPECT_EQ(input_list_problem(input_ports_aliens), "");
     EXPECT_EQ(input_list_problem(input_ports_surpratk), "");
+    EXPECT_EQ(input_list_problem(input_ports_gbusters), "");
+    EXPECT_EQ(input_list_problem(input_ports_crimfght), "");
+    EXPECT_EQ(input_list_problem(input_ports_crimfgtj), "");
 }
 
 // Every graphics region the inits join: its word count is a power of two,
@@ -79,7 +89,7 @@ TEST(KonamiCpuEntries, EveryJoinedRegionIsOneTheJoinTakes) {
             checked++;
         }
     }
-    EXPECT_EQ(checked, 14);
+    EXPECT_EQ(checked, 24);
 }
 
 }  // namespace
