@@ -1163,6 +1163,10 @@ extern const GameEntry driver_crazycop;
 extern const GameEntry driver_crimfght;
 extern const GameEntry driver_crimfgt2;
 extern const GameEntry driver_crimfgtj;
+extern const GameEntry driver_scontra;
+extern const GameEntry driver_scontraj;
+extern const GameEntry driver_thunderx;
+extern const GameEntry driver_thnderxj;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2351,6 +2355,10 @@ const GameEntry* const program_game_list[] = {
     &driver_crimfght,
     &driver_crimfgt2,
     &driver_crimfgtj,
+    &driver_scontra,
+    &driver_scontraj,
+    &driver_thunderx,
+    &driver_thnderxj,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I

@@ -1,6 +1,7 @@
 #include "konamicpu_scenes.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/driver.h"
@@ -256,7 +257,7 @@ KonamiBoardScene crimfght_program(const KonamiCpuScene& s) {
 namespace {
 
 RegionImages z80_board_images(const char* game, const std::vector<uint8_t>& program, uint16_t latch,
-                              const KonamiCpuScene& s) {
+                              const KonamiCpuScene& s, bool alternate_files = false) {
     RegionImages images = blank_regions(game_list[find_game(game)]);
     mark_banks(images[MEMREGION_CPU1], 0x10000);
     put(images[MEMREGION_CPU1], 0x8000, program);
@@ -265,9 +266,15 @@ RegionImages z80_board_images(const char* game, const std::vector<uint8_t>& prog
     encode_k051960_cells(images[MEMREGION_GFX2], 1, 255);
     konami_unjoin_2(images[MEMREGION_GFX1]);
     konami_unjoin_2(images[MEMREGION_GFX2]);
-    std::vector<uint8_t>& samples = images[MEMREGION_SOUND1];
-    for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
-    samples[0x1FFFF] = samples[0x3FFFF] = 0x80;
+    // The alternate-byte files load into each word's other byte.
+    if (alternate_files)
+        for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2})
+            for (size_t i = 0; i + 1 < images[r].size(); i += 2) std::swap(images[r][i], images[r][i + 1]);
+    if (images.count(MEMREGION_SOUND1)) {
+        std::vector<uint8_t>& samples = images[MEMREGION_SOUND1];
+        for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
+        samples[0x1FFFF] = samples[0x3FFFF] = 0x80;
+    }
     return images;
 }
 
@@ -279,6 +286,22 @@ RegionImages gbusters_images(const KonamiCpuScene& s, const char* game) {
 
 RegionImages crimfght_images(const KonamiCpuScene& s, const char* game) {
     return z80_board_images(game, build_konami_scene(crimfght_program(s)), 0xC000, s);
+}
+
+KonamiBoardScene thunderx_program(const KonamiCpuScene& s, bool thunder) {
+    KonamiBoardScene m = base_program(s, THUNDERX_RAM);
+    // Super Contra: bit 4 clear shows the palette; Thunder Cross: bits 0 and 4 clear.
+    m.steps = {konami_write(0x1F80, 0x00), konami_block(0x5800, palette_bytes(0, 1024)),
+               konami_write(0x1F80, thunder ? 0x01 : 0x10)};
+    if (s.irq) m.steps.push_back(konami_write(0x1D00, 0x04));
+    add(m.steps, s.steps);
+    m.reads = {0x1F90, 0x1F91, 0x1F92, 0x1F93, 0x1F94, 0x1F95};
+    return m;
+}
+
+RegionImages thunderx_images(const KonamiCpuScene& s, const char* game) {
+    const bool thunder = std::string(game).rfind("th", 0) == 0;
+    return z80_board_images(game, build_konami_scene(thunderx_program(s, thunder)), 0xA000, s, true);
 }
 
 }  // namespace vt

@@ -29,6 +29,7 @@ constexpr uint16_t ALIENS_RAM = 0x1000;
 constexpr uint16_t SURPRATK_RAM = 0x1000;
 constexpr uint16_t GBUSTERS_RAM = 0x4000;
 constexpr uint16_t CRIMFGHT_RAM = 0x1000;
+constexpr uint16_t THUNDERX_RAM = 0x4000;
 // The Z80 sound program's interrupt count and copy of the command.
 constexpr uint16_t KONAMI_SOUND_IRQS = 0x8000;
 constexpr uint16_t KONAMI_SOUND_COMMAND = 0x8001;
@@ -80,5 +81,10 @@ KonamiBoardScene gbusters_program(const KonamiCpuScene& s);
 KonamiBoardScene crimfght_program(const KonamiCpuScene& s);
 RegionImages gbusters_images(const KonamiCpuScene& s, const char* game = "gbusters");
 RegionImages crimfght_images(const KonamiCpuScene& s, const char* game = "crimfght");
+// Super Contra and Thunder Cross (palette at 0x5800, chips at 0x0000; the
+// graphics files load every other byte). The Thunder Cross sets are those
+// whose names begin "th".
+KonamiBoardScene thunderx_program(const KonamiCpuScene& s, bool thunder);
+RegionImages thunderx_images(const KonamiCpuScene& s, const char* game);
 
 }  // namespace vt

@@ -16,6 +16,7 @@
 #include "drivers/crimfght.h"
 #include "drivers/gbusters.h"
 #include "drivers/surpratk.h"
+#include "drivers/thunderx.h"
 #include "konamicpu_test_util.h"
 #include "support/input_lists.h"
 
@@ -27,7 +28,8 @@ using namespace vt;
 std::string padded(const std::string& file) { return file + std::string(file.size() < 13 ? 13 - file.size() : 1, ' '); }
 
 const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu", "aliensj", "surpratk",
-                            "gbusters", "crazycop", "crimfght", "crimfgt2", "crimfgtj"};
+                            "gbusters", "crazycop", "crimfght", "crimfgt2", "crimfgtj",
+                            "scontra", "scontraj", "thunderx", "thnderxj"};
 
 TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
     for (const char* game : GAMES) {
@@ -46,7 +48,8 @@ TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
 // With no dump known, a missing file is a warning: the game still starts.
 TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     for (const auto& [game, file] : {std::pair{"aliensj", "875k03.g4"}, std::pair{"quarth", "973e03.k4"},
-                                    std::pair{"crimfgtj", "821p02.bin"}, std::pair{"crazycop", "878c04.rom"}}) {
+                                    std::pair{"crimfgtj", "821p02.bin"}, std::pair{"crazycop", "878c04.rom"},
+                                    std::pair{"thnderxj", "873c05d.e8"}}) {
         konamicpu_test::reset_chips();
         RunOptions ro;
         ro.frames = 1;
@@ -63,6 +66,8 @@ TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     EXPECT_EQ(input_list_problem(input_ports_gbusters), "");
     EXPECT_EQ(input_list_problem(input_ports_crimfght), "");
     EXPECT_EQ(input_list_problem(input_ports_crimfgtj), "");
+    EXPECT_EQ(input_list_problem(input_ports_scontra), "");
+    EXPECT_EQ(input_list_problem(input_ports_thunderx), "");
 }
 
 // Every graphics region the inits join: its word count is a power of two,
@@ -89,7 +94,7 @@ TEST(KonamiCpuEntries, EveryJoinedRegionIsOneTheJoinTakes) {
             checked++;
         }
     }
-    EXPECT_EQ(checked, 24);
+    EXPECT_EQ(checked, 32);
 }
 
 }  // namespace
