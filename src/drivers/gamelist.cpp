@@ -1167,6 +1167,9 @@ extern const GameEntry driver_scontra;
 extern const GameEntry driver_scontraj;
 extern const GameEntry driver_thunderx;
 extern const GameEntry driver_thnderxj;
+extern const GameEntry driver_spy;
+extern const GameEntry driver_bottom9;
+extern const GameEntry driver_bottom9n;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2359,6 +2362,9 @@ const GameEntry* const program_game_list[] = {
     &driver_scontraj,
     &driver_thunderx,
     &driver_thnderxj,
+    &driver_spy,
+    &driver_bottom9,
+    &driver_bottom9n,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I

@@ -6,6 +6,7 @@
 
 #include "core/driver.h"
 #include "core/romload.h"
+#include "m6809_board_scene.h"
 #include "z80_emitter.h"
 
 namespace vt {
@@ -149,6 +150,13 @@ std::vector<uint8_t> build_konami_sound_z80(uint16_t latch, const std::vector<st
     e.pop_af();
     e.ei();
     e.reti();
+    e.org(0x66);
+    e.push_af();
+    e.ld_a_mem(KONAMI_SOUND_NMIS);
+    e.byte(0x3C);  // INC A
+    e.ld_mem_a(KONAMI_SOUND_NMIS);
+    e.pop_af();
+    e.retn();
     e.org(0x100);
     e.label("main");
     e.ld_sp_nn(0x8800);
@@ -156,6 +164,7 @@ std::vector<uint8_t> build_konami_sound_z80(uint16_t latch, const std::vector<st
     e.ld_a_n(0);
     e.ld_mem_a(KONAMI_SOUND_IRQS);
     e.ld_mem_a(KONAMI_SOUND_COMMAND);
+    e.ld_mem_a(KONAMI_SOUND_NMIS);
     for (const auto& [at, value] : writes) {
         e.ld_a_n(value);
         e.ld_mem_a(at);
@@ -270,8 +279,9 @@ RegionImages z80_board_images(const char* game, const std::vector<uint8_t>& prog
     if (alternate_files)
         for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2})
             for (size_t i = 0; i + 1 < images[r].size(); i += 2) std::swap(images[r][i], images[r][i + 1]);
-    if (images.count(MEMREGION_SOUND1)) {
-        std::vector<uint8_t>& samples = images[MEMREGION_SOUND1];
+    for (uint32_t r : {MEMREGION_SOUND1, MEMREGION_SOUND2}) {
+        if (!images.count(r)) continue;
+        std::vector<uint8_t>& samples = images[r];
         for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
         samples[0x1FFFF] = samples[0x3FFFF] = 0x80;
     }
@@ -302,6 +312,65 @@ KonamiBoardScene thunderx_program(const KonamiCpuScene& s, bool thunder) {
 RegionImages thunderx_images(const KonamiCpuScene& s, const char* game) {
     const bool thunder = std::string(game).rfind("th", 0) == 0;
     return z80_board_images(game, build_konami_scene(thunderx_program(s, thunder)), 0xA000, s, true);
+}
+
+namespace {
+
+std::vector<M6809Step> m6809_steps(const std::vector<KonamiStep>& steps) {
+    std::vector<M6809Step> out;
+    for (const KonamiStep& k : steps) {
+        if (k.kind == KonamiStep::Kind::Write) out.push_back(step_write(k.to, k.value));
+        else if (k.kind == KonamiStep::Kind::Copy) out.push_back(step_copy(k.from, k.to));
+        else throw std::invalid_argument("a 6809 scene takes writes and copies only");
+    }
+    return out;
+}
+
+// The palette written byte by byte through a window at `at`.
+void palette_steps(std::vector<M6809Step>& to, uint16_t at, int colours) {
+    const std::vector<uint8_t> bytes = palette_bytes(0, colours);
+    for (size_t i = 0; i < bytes.size(); i++) to.push_back(step_write(static_cast<uint16_t>(at + i), bytes[i]));
+}
+
+M6809BoardScene m6809_program(const KonamiCpuScene& s, uint16_t ram, uint16_t select, uint8_t palette_on,
+                              uint8_t palette_off, uint16_t irq_enable) {
+    M6809BoardScene m;
+    m.origin = 0x8000;
+    m.ram = ram;
+    m.late_irq = s.late_irq;
+    m.late_steps = m6809_steps(s.late);
+    m.steps.push_back(step_write(select, palette_on));
+    palette_steps(m.steps, select == 0x3F90 ? 0x0000 : 0x2000, 1024);
+    m.steps.push_back(step_write(select, palette_off));
+    if (s.irq) m.steps.push_back(step_write(irq_enable, 0x04));
+    const std::vector<M6809Step> own = m6809_steps(s.steps);
+    m.steps.insert(m.steps.end(), own.begin(), own.end());
+    return m;
+}
+
+}  // namespace
+
+RegionImages spy_images(const KonamiCpuScene& s) {
+    const M6809BoardScene m = m6809_program(s, SPY_RAM, 0x3F90, 0x10, 0x00, 0x3D00);
+    return z80_board_images("spy", build_m6809_scene(m), 0xD000, s);
+}
+
+RegionImages bottom9_images(const KonamiCpuScene& s, const char* game) {
+    // 0x1F90 bit 5 clear: the palette at 0x2000; set: the chips.
+    const M6809BoardScene m = m6809_program(s, BOTTOM9_RAM, 0x1F90, 0x00, 0x20, 0x1D00);
+    RegionImages images = z80_board_images(game, build_m6809_scene(m), 0xD000, s, true);
+    // Zoom tiles 1-255: 16 x 16, four bits a pixel, pixels in order.
+    std::vector<uint8_t>& zoom = images[MEMREGION_GFX3];
+    const uint32_t planes[4] = {0, 1, 2, 3};
+    uint32_t xo[16], yo[16];
+    for (uint32_t i = 0; i < 16; i++) xo[i] = 4 * i, yo[i] = 64 * i;
+    std::vector<uint8_t> pens(256);
+    for (int c = 1; c < 256 && (c + 1) * 128u <= zoom.size(); c++) {
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = konamicpu_cell_pen(c, x, y);
+        encode_element(zoom.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, xo, yo, pens.data());
+    }
+    return images;
 }
 
 }  // namespace vt

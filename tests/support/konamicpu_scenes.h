@@ -30,9 +30,12 @@ constexpr uint16_t SURPRATK_RAM = 0x1000;
 constexpr uint16_t GBUSTERS_RAM = 0x4000;
 constexpr uint16_t CRIMFGHT_RAM = 0x1000;
 constexpr uint16_t THUNDERX_RAM = 0x4000;
+constexpr uint16_t SPY_RAM = 0x1000;
+constexpr uint16_t BOTTOM9_RAM = 0x4000;
 // The Z80 sound program's interrupt count and copy of the command.
 constexpr uint16_t KONAMI_SOUND_IRQS = 0x8000;
 constexpr uint16_t KONAMI_SOUND_COMMAND = 0x8001;
+constexpr uint16_t KONAMI_SOUND_NMIS = 0x8002;  // counted by the NMI routine
 
 // Palette entry i (xBBBBBGGGGGRRRRR) and its colour as 0xRRGGBB.
 uint16_t konamicpu_colour_word(int i);
@@ -86,5 +89,13 @@ RegionImages crimfght_images(const KonamiCpuScene& s, const char* game = "crimfg
 // whose names begin "th".
 KonamiBoardScene thunderx_program(const KonamiCpuScene& s, bool thunder);
 RegionImages thunderx_images(const KonamiCpuScene& s, const char* game);
+// S.P.Y. (HD6309; palette at 0x0000 by 0x3F90 bit 4, chips at 0x2000) and
+// Bottom of the Ninth (M6809; 0x1F90 bit 5 set: the chips at 0x0000, clear:
+// the palette at 0x2000 and the 051316 at 0x0000; zoom tiles 1-255 as the
+// sprite cells): the 6809 board-scene program runs the scene's writes and
+// copies; the Konami-only steps are refused. The program leaves Bottom of the
+// Ninth's chips selected.
+RegionImages spy_images(const KonamiCpuScene& s);
+RegionImages bottom9_images(const KonamiCpuScene& s, const char* game = "bottom9");
 
 }  // namespace vt

@@ -13,8 +13,10 @@
 #include "core/romload.h"
 #include "drivers/aliens.h"
 #include "drivers/blockhl.h"
+#include "drivers/bottom9.h"
 #include "drivers/crimfght.h"
 #include "drivers/gbusters.h"
+#include "drivers/spy.h"
 #include "drivers/surpratk.h"
 #include "drivers/thunderx.h"
 #include "konamicpu_test_util.h"
@@ -29,7 +31,7 @@ std::string padded(const std::string& file) { return file + std::string(file.siz
 
 const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu", "aliensj", "surpratk",
                             "gbusters", "crazycop", "crimfght", "crimfgt2", "crimfgtj",
-                            "scontra", "scontraj", "thunderx", "thnderxj"};
+                            "scontra", "scontraj", "thunderx", "thnderxj", "spy", "bottom9", "bottom9n"};
 
 TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
     for (const char* game : GAMES) {
@@ -49,7 +51,8 @@ TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
 TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     for (const auto& [game, file] : {std::pair{"aliensj", "875k03.g4"}, std::pair{"quarth", "973e03.k4"},
                                     std::pair{"crimfgtj", "821p02.bin"}, std::pair{"crazycop", "878c04.rom"},
-                                    std::pair{"thnderxj", "873c05d.e8"}}) {
+                                    std::pair{"thnderxj", "873c05d.e8"},
+                                    std::pair{"bottom9n", "891e07b"}}) {
         konamicpu_test::reset_chips();
         RunOptions ro;
         ro.frames = 1;
@@ -68,6 +71,8 @@ TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     EXPECT_EQ(input_list_problem(input_ports_crimfgtj), "");
     EXPECT_EQ(input_list_problem(input_ports_scontra), "");
     EXPECT_EQ(input_list_problem(input_ports_thunderx), "");
+    EXPECT_EQ(input_list_problem(input_ports_spy), "");
+    EXPECT_EQ(input_list_problem(input_ports_bottom9), "");
 }
 
 // Every graphics region the inits join: its word count is a power of two,
@@ -94,7 +99,7 @@ TEST(KonamiCpuEntries, EveryJoinedRegionIsOneTheJoinTakes) {
             checked++;
         }
     }
-    EXPECT_EQ(checked, 32);
+    EXPECT_EQ(checked, 38);
 }
 
 }  // namespace
