@@ -1170,6 +1170,13 @@ extern const GameEntry driver_thnderxj;
 extern const GameEntry driver_spy;
 extern const GameEntry driver_bottom9;
 extern const GameEntry driver_bottom9n;
+extern const GameEntry driver_mainevt;
+extern const GameEntry driver_mainevt2;
+extern const GameEntry driver_ringohja;
+extern const GameEntry driver_devstors;
+extern const GameEntry driver_devstor2;
+extern const GameEntry driver_devstor3;
+extern const GameEntry driver_garuka;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2365,6 +2372,13 @@ const GameEntry* const program_game_list[] = {
     &driver_spy,
     &driver_bottom9,
     &driver_bottom9n,
+    &driver_mainevt,
+    &driver_mainevt2,
+    &driver_ringohja,
+    &driver_devstors,
+    &driver_devstor2,
+    &driver_devstor3,
+    &driver_garuka,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I

@@ -1,5 +1,6 @@
 #include "konamicpu_scenes.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -266,7 +267,7 @@ KonamiBoardScene crimfght_program(const KonamiCpuScene& s) {
 namespace {
 
 RegionImages z80_board_images(const char* game, const std::vector<uint8_t>& program, uint16_t latch,
-                              const KonamiCpuScene& s, bool alternate_files = false) {
+                              const KonamiCpuScene& s, int alternate_files = 0) {
     RegionImages images = blank_regions(game_list[find_game(game)]);
     mark_banks(images[MEMREGION_CPU1], 0x10000);
     put(images[MEMREGION_CPU1], 0x8000, program);
@@ -275,9 +276,10 @@ RegionImages z80_board_images(const char* game, const std::vector<uint8_t>& prog
     encode_k051960_cells(images[MEMREGION_GFX2], 1, 255);
     konami_unjoin_2(images[MEMREGION_GFX1]);
     konami_unjoin_2(images[MEMREGION_GFX2]);
-    // The alternate-byte files load into each word's other byte.
-    if (alternate_files)
-        for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2})
+    // The alternate-byte files (GFX1 when bit 0 is set, GFX2 bit 1) load
+    // into each word's other byte.
+    for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2})
+        if (alternate_files & (r == MEMREGION_GFX1 ? 1 : 2))
             for (size_t i = 0; i + 1 < images[r].size(); i += 2) std::swap(images[r][i], images[r][i + 1]);
     for (uint32_t r : {MEMREGION_SOUND1, MEMREGION_SOUND2}) {
         if (!images.count(r)) continue;
@@ -311,7 +313,7 @@ KonamiBoardScene thunderx_program(const KonamiCpuScene& s, bool thunder) {
 
 RegionImages thunderx_images(const KonamiCpuScene& s, const char* game) {
     const bool thunder = std::string(game).rfind("th", 0) == 0;
-    return z80_board_images(game, build_konami_scene(thunderx_program(s, thunder)), 0xA000, s, true);
+    return z80_board_images(game, build_konami_scene(thunderx_program(s, thunder)), 0xA000, s, 3);
 }
 
 namespace {
@@ -332,16 +334,18 @@ void palette_steps(std::vector<M6809Step>& to, uint16_t at, int colours) {
     for (size_t i = 0; i < bytes.size(); i++) to.push_back(step_write(static_cast<uint16_t>(at + i), bytes[i]));
 }
 
+// The palette (`colours`) at `palette`, between writes of `palette_on` and
+// `palette_off` to `select` (none when 0), then the 052109's frame interrupt.
 M6809BoardScene m6809_program(const KonamiCpuScene& s, uint16_t ram, uint16_t select, uint8_t palette_on,
-                              uint8_t palette_off, uint16_t irq_enable) {
+                              uint8_t palette_off, uint16_t palette, int colours, uint16_t irq_enable) {
     M6809BoardScene m;
     m.origin = 0x8000;
     m.ram = ram;
     m.late_irq = s.late_irq;
     m.late_steps = m6809_steps(s.late);
-    m.steps.push_back(step_write(select, palette_on));
-    palette_steps(m.steps, select == 0x3F90 ? 0x0000 : 0x2000, 1024);
-    m.steps.push_back(step_write(select, palette_off));
+    if (select) m.steps.push_back(step_write(select, palette_on));
+    palette_steps(m.steps, palette, colours);
+    if (select) m.steps.push_back(step_write(select, palette_off));
     if (s.irq) m.steps.push_back(step_write(irq_enable, 0x04));
     const std::vector<M6809Step> own = m6809_steps(s.steps);
     m.steps.insert(m.steps.end(), own.begin(), own.end());
@@ -351,14 +355,14 @@ M6809BoardScene m6809_program(const KonamiCpuScene& s, uint16_t ram, uint16_t se
 }  // namespace
 
 RegionImages spy_images(const KonamiCpuScene& s) {
-    const M6809BoardScene m = m6809_program(s, SPY_RAM, 0x3F90, 0x10, 0x00, 0x3D00);
+    const M6809BoardScene m = m6809_program(s, SPY_RAM, 0x3F90, 0x10, 0x00, 0x0000, 1024, 0x3D00);
     return z80_board_images("spy", build_m6809_scene(m), 0xD000, s);
 }
 
 RegionImages bottom9_images(const KonamiCpuScene& s, const char* game) {
     // 0x1F90 bit 5 clear: the palette at 0x2000; set: the chips.
-    const M6809BoardScene m = m6809_program(s, BOTTOM9_RAM, 0x1F90, 0x00, 0x20, 0x1D00);
-    RegionImages images = z80_board_images(game, build_m6809_scene(m), 0xD000, s, true);
+    const M6809BoardScene m = m6809_program(s, BOTTOM9_RAM, 0x1F90, 0x00, 0x20, 0x2000, 1024, 0x1D00);
+    RegionImages images = z80_board_images(game, build_m6809_scene(m), 0xD000, s, 3);
     // Zoom tiles 1-255: 16 x 16, four bits a pixel, pixels in order.
     std::vector<uint8_t>& zoom = images[MEMREGION_GFX3];
     const uint32_t planes[4] = {0, 1, 2, 3};
@@ -369,6 +373,25 @@ RegionImages bottom9_images(const KonamiCpuScene& s, const char* game) {
         for (int y = 0; y < 16; y++)
             for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = konamicpu_cell_pen(c, x, y);
         encode_element(zoom.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, xo, yo, pens.data());
+    }
+    return images;
+}
+
+RegionImages mainevt_images(const KonamiCpuScene& s, const char* game) {
+    const M6809BoardScene m = m6809_program(s, MAINEVT_RAM, 0, 0, 0, 0x5E00, 256, 0x1D00);
+    RegionImages images = z80_board_images(game, build_m6809_scene(m), 0xA000, s, 1);
+    if (images.count(MEMREGION_SOUND2)) {
+        // Speech bank 0 (at 0x20000): sample 0 from 0x100 to the end mark at
+        // 0x300; banks 1-3 filled with 0x11, 0x22, 0x33.
+        std::vector<uint8_t>& rom = images[MEMREGION_SOUND2];
+        std::fill(rom.begin(), rom.end(), 0);
+        uint8_t* b = rom.data() + 0x20000;
+        const uint8_t table[] = {1, 0x5A, 0xA5, 0x69, 0x55, 0x00, 0x80, 0x01, 0x80};
+        std::copy(std::begin(table), std::end(table), b);
+        b[0x100] = 0x00, b[0x101] = 0x53;
+        for (size_t i = 0x102; i < 0x300; i++) b[i] = (i & 1) ? 0x7F : 0xF7;
+        for (uint32_t bank = 1; bank < 4; bank++)
+            std::fill(rom.begin() + 0x20000 * (bank + 1), rom.begin() + 0x20000 * (bank + 2), uint8_t(0x11 * bank));
     }
     return images;
 }

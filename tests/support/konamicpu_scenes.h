@@ -32,6 +32,7 @@ constexpr uint16_t CRIMFGHT_RAM = 0x1000;
 constexpr uint16_t THUNDERX_RAM = 0x4000;
 constexpr uint16_t SPY_RAM = 0x1000;
 constexpr uint16_t BOTTOM9_RAM = 0x4000;
+constexpr uint16_t MAINEVT_RAM = 0x4000;
 // The Z80 sound program's interrupt count and copy of the command.
 constexpr uint16_t KONAMI_SOUND_IRQS = 0x8000;
 constexpr uint16_t KONAMI_SOUND_COMMAND = 0x8001;
@@ -97,5 +98,9 @@ RegionImages thunderx_images(const KonamiCpuScene& s, const char* game);
 // Ninth's chips selected.
 RegionImages spy_images(const KonamiCpuScene& s);
 RegionImages bottom9_images(const KonamiCpuScene& s, const char* game = "bottom9");
+// The Main Event and Devastators (HD6309; palette at 0x5E00, chips at 0x0000).
+// The Main Event's speech ROM holds one short sample in bank 0; banks 1-3 are
+// filled with 0x11, 0x22 and 0x33.
+RegionImages mainevt_images(const KonamiCpuScene& s, const char* game = "mainevt");
 
 }  // namespace vt

@@ -16,6 +16,7 @@
 #include "drivers/bottom9.h"
 #include "drivers/crimfght.h"
 #include "drivers/gbusters.h"
+#include "drivers/mainevt.h"
 #include "drivers/spy.h"
 #include "drivers/surpratk.h"
 #include "drivers/thunderx.h"
@@ -31,7 +32,8 @@ std::string padded(const std::string& file) { return file + std::string(file.siz
 
 const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu", "aliensj", "surpratk",
                             "gbusters", "crazycop", "crimfght", "crimfgt2", "crimfgtj",
-                            "scontra", "scontraj", "thunderx", "thnderxj", "spy", "bottom9", "bottom9n"};
+                            "scontra", "scontraj", "thunderx", "thnderxj", "spy", "bottom9", "bottom9n",
+                            "mainevt", "mainevt2", "ringohja", "devstors", "devstor2", "devstor3", "garuka"};
 
 TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
     for (const char* game : GAMES) {
@@ -52,7 +54,8 @@ TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     for (const auto& [game, file] : {std::pair{"aliensj", "875k03.g4"}, std::pair{"quarth", "973e03.k4"},
                                     std::pair{"crimfgtj", "821p02.bin"}, std::pair{"crazycop", "878c04.rom"},
                                     std::pair{"thnderxj", "873c05d.e8"},
-                                    std::pair{"bottom9n", "891e07b"}}) {
+                                    std::pair{"bottom9n", "891e07b"},
+                                    std::pair{"ringohja", "799b06.c22"}}) {
         konamicpu_test::reset_chips();
         RunOptions ro;
         ro.frames = 1;
@@ -73,6 +76,9 @@ TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     EXPECT_EQ(input_list_problem(input_ports_thunderx), "");
     EXPECT_EQ(input_list_problem(input_ports_spy), "");
     EXPECT_EQ(input_list_problem(input_ports_bottom9), "");
+    EXPECT_EQ(input_list_problem(input_ports_mainevt), "");
+    EXPECT_EQ(input_list_problem(input_ports_ringohja), "");
+    EXPECT_EQ(input_list_problem(input_ports_devstors), "");
 }
 
 // Every graphics region the inits join: its word count is a power of two,
@@ -99,7 +105,7 @@ TEST(KonamiCpuEntries, EveryJoinedRegionIsOneTheJoinTakes) {
             checked++;
         }
     }
-    EXPECT_EQ(checked, 38);
+    EXPECT_EQ(checked, 52);
 }
 
 }  // namespace

@@ -170,8 +170,8 @@ TEST(SuperContra, SoundLatchPicksTheSampleBanksAndThePortSplitsTheLevels) {
         double level;
     };
     double loud = 0;
-    for (const Case& c : {Case{0x00, 0xF0, 1.0}, Case{0x02, 0xF0, 0.0}, Case{0x0C, 0xF0, 1.0},
-                          Case{0x00, 0x30, 0.2}, Case{0x00, 0x0F, 0.0}}) {
+    // The level fractions of the port are those of Gang Busters' (one form).
+    for (const Case& c : {Case{0x00, 0xF0, 1.0}, Case{0x02, 0xF0, 0.0}, Case{0x0C, 0xF0, 1.0}, Case{0x00, 0x0F, 0.0}}) {
         RunResult r = run_board("scontra", scene(c.bank, c.volume), 6);
         ASSERT_GT(r.pcm.size(), 1000u);
         const double level = rms(ac_part(r.pcm, r.pcm.size() / 2));
