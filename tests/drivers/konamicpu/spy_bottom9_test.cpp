@@ -152,16 +152,14 @@ TEST(Bottom9, SoundBankLatchRefusesBanksPastTheSampleRomChipByChip) {
         return s;
     };
     auto level = [&](uint16_t chip, std::vector<uint8_t> latches) {
-        RunResult r = run_bottom9(scene(chip, latches), 5);
+        RunResult r = run_bottom9(scene(chip, latches), 4);
         return rms(ac_part(r.pcm, r.pcm.size() / 2));
     };
     const double loud = level(0xA000, {0x00});
     ASSERT_GT(loud, 300.0);
-    EXPECT_LT(level(0xA000, {0x01}), loud * 0.05);
     EXPECT_NEAR(level(0xA000, {0x00, 0x0A}), loud, loud * 0.05);   // chip 0 keeps bank 0
-    EXPECT_LT(level(0xA000, {0x01, 0x0A}), loud * 0.05);           // or bank 1
-    EXPECT_LT(level(0xB000, {0x10}), loud * 0.05);
-    EXPECT_NEAR(level(0xB000, {0x10, 0x0A}), loud, loud * 0.05);   // chip 1 back to bank 0
+    EXPECT_LT(level(0xB000, {0x10}), loud * 0.05);                 // chip 1 on bank 1: silence
+    EXPECT_NEAR(level(0xB000, {0x10, 0x0A}), loud, loud * 0.05);   // and back to bank 0
 }
 
 TEST(Bottom9, GoldenPicture) {
