@@ -1177,6 +1177,9 @@ extern const GameEntry driver_devstors;
 extern const GameEntry driver_devstor2;
 extern const GameEntry driver_devstor3;
 extern const GameEntry driver_garuka;
+extern const GameEntry driver_88games;
+extern const GameEntry driver_konami88;
+extern const GameEntry driver_hypsptsp;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2379,6 +2382,9 @@ const GameEntry* const program_game_list[] = {
     &driver_devstor2,
     &driver_devstor3,
     &driver_garuka,
+    &driver_88games,
+    &driver_konami88,
+    &driver_hypsptsp,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I

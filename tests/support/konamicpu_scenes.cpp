@@ -285,7 +285,8 @@ RegionImages z80_board_images(const char* game, const std::vector<uint8_t>& prog
         if (!images.count(r)) continue;
         std::vector<uint8_t>& samples = images[r];
         for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
-        samples[0x1FFFF] = samples[0x3FFFF] = 0x80;
+        for (size_t end : {0x1FFFF, 0x3FFFF})
+            if (end < samples.size()) samples[end] = 0x80;
     }
     return images;
 }
@@ -354,17 +355,8 @@ M6809BoardScene m6809_program(const KonamiCpuScene& s, uint16_t ram, uint16_t se
 
 }  // namespace
 
-RegionImages spy_images(const KonamiCpuScene& s) {
-    const M6809BoardScene m = m6809_program(s, SPY_RAM, 0x3F90, 0x10, 0x00, 0x0000, 1024, 0x3D00);
-    return z80_board_images("spy", build_m6809_scene(m), 0xD000, s);
-}
-
-RegionImages bottom9_images(const KonamiCpuScene& s, const char* game) {
-    // 0x1F90 bit 5 clear: the palette at 0x2000; set: the chips.
-    const M6809BoardScene m = m6809_program(s, BOTTOM9_RAM, 0x1F90, 0x00, 0x20, 0x2000, 1024, 0x1D00);
-    RegionImages images = z80_board_images(game, build_m6809_scene(m), 0xD000, s, 3);
-    // Zoom tiles 1-255: 16 x 16, four bits a pixel, pixels in order.
-    std::vector<uint8_t>& zoom = images[MEMREGION_GFX3];
+// Zoom tiles 1-255: 16 x 16, four bits a pixel, pixels in order.
+void encode_k051316_tiles(std::vector<uint8_t>& zoom) {
     const uint32_t planes[4] = {0, 1, 2, 3};
     uint32_t xo[16], yo[16];
     for (uint32_t i = 0; i < 16; i++) xo[i] = 4 * i, yo[i] = 64 * i;
@@ -374,6 +366,26 @@ RegionImages bottom9_images(const KonamiCpuScene& s, const char* game) {
             for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = konamicpu_cell_pen(c, x, y);
         encode_element(zoom.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, xo, yo, pens.data());
     }
+}
+
+// A speech ROM whose sample 0 runs from 0x100 to the end mark at 0x300.
+void put_speech_sample(uint8_t* b) {
+    const uint8_t table[] = {1, 0x5A, 0xA5, 0x69, 0x55, 0x00, 0x80, 0x01, 0x80};
+    std::copy(std::begin(table), std::end(table), b);
+    b[0x100] = 0x00, b[0x101] = 0x53;
+    for (size_t i = 0x102; i < 0x300; i++) b[i] = (i & 1) ? 0x7F : 0xF7;
+}
+
+RegionImages spy_images(const KonamiCpuScene& s) {
+    const M6809BoardScene m = m6809_program(s, SPY_RAM, 0x3F90, 0x10, 0x00, 0x0000, 1024, 0x3D00);
+    return z80_board_images("spy", build_m6809_scene(m), 0xD000, s);
+}
+
+RegionImages bottom9_images(const KonamiCpuScene& s, const char* game) {
+    // 0x1F90 bit 5 clear: the palette at 0x2000; set: the chips.
+    const M6809BoardScene m = m6809_program(s, BOTTOM9_RAM, 0x1F90, 0x00, 0x20, 0x2000, 1024, 0x1D00);
+    RegionImages images = z80_board_images(game, build_m6809_scene(m), 0xD000, s, 3);
+    encode_k051316_tiles(images[MEMREGION_GFX3]);
     return images;
 }
 
@@ -385,13 +397,31 @@ RegionImages mainevt_images(const KonamiCpuScene& s, const char* game) {
         // 0x300; banks 1-3 filled with 0x11, 0x22, 0x33.
         std::vector<uint8_t>& rom = images[MEMREGION_SOUND2];
         std::fill(rom.begin(), rom.end(), 0);
-        uint8_t* b = rom.data() + 0x20000;
-        const uint8_t table[] = {1, 0x5A, 0xA5, 0x69, 0x55, 0x00, 0x80, 0x01, 0x80};
-        std::copy(std::begin(table), std::end(table), b);
-        b[0x100] = 0x00, b[0x101] = 0x53;
-        for (size_t i = 0x102; i < 0x300; i++) b[i] = (i & 1) ? 0x7F : 0xF7;
+        put_speech_sample(rom.data() + 0x20000);
         for (uint32_t bank = 1; bank < 4; bank++)
             std::fill(rom.begin() + 0x20000 * (bank + 1), rom.begin() + 0x20000 * (bank + 2), uint8_t(0x11 * bank));
+    }
+    return images;
+}
+
+KonamiBoardScene k88games_program(const KonamiCpuScene& s) {
+    KonamiBoardScene m = base_program(s, K88GAMES_RAM);
+    // Lines 0x18: bank 0, the palette at 0x1000, work RAM at 0x3800.
+    m.steps = {konami_setlines(0x18), konami_block(0x1000, palette_bytes(0, 2048))};
+    if (s.irq) m.steps.push_back(konami_write(0x5D00, 0x04));
+    add(m.steps, s.steps);
+    m.reads = {0x5F94, 0x5F96, 0x5F97, 0x5F9B};
+    return m;
+}
+
+RegionImages k88games_images(const KonamiCpuScene& s, const char* game) {
+    RegionImages images = z80_board_images(game, build_konami_scene(k88games_program(s)), 0xA000, s, 3);
+    std::vector<uint8_t>& rom = images[MEMREGION_CPU1];
+    for (uint32_t n = 0; n < 8; n++) rom[0x11000 + 0x2000 * n] = static_cast<uint8_t>(0xC0 + n);
+    encode_k051316_tiles(images[MEMREGION_GFX3]);
+    for (uint32_t r : {MEMREGION_SOUND1, MEMREGION_SOUND2}) {
+        std::fill(images[r].begin(), images[r].end(), 0);
+        put_speech_sample(images[r].data());
     }
     return images;
 }

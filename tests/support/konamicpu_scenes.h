@@ -33,6 +33,7 @@ constexpr uint16_t THUNDERX_RAM = 0x4000;
 constexpr uint16_t SPY_RAM = 0x1000;
 constexpr uint16_t BOTTOM9_RAM = 0x4000;
 constexpr uint16_t MAINEVT_RAM = 0x4000;
+constexpr uint16_t K88GAMES_RAM = 0x2000;
 // The Z80 sound program's interrupt count and copy of the command.
 constexpr uint16_t KONAMI_SOUND_IRQS = 0x8000;
 constexpr uint16_t KONAMI_SOUND_COMMAND = 0x8001;
@@ -102,5 +103,10 @@ RegionImages bottom9_images(const KonamiCpuScene& s, const char* game = "bottom9
 // The Main Event's speech ROM holds one short sample in bank 0; banks 1-3 are
 // filled with 0x11, 0x22 and 0x33.
 RegionImages mainevt_images(const KonamiCpuScene& s, const char* game = "mainevt");
+// '88 Games (palette at 0x1000 by set-lines bit 3, chips at 0x4000): each ROM
+// bank's second half starts 0xC0 + its number; both speech ROMs hold one
+// short sample 0; zoom tiles as Bottom of the Ninth's.
+KonamiBoardScene k88games_program(const KonamiCpuScene& s);
+RegionImages k88games_images(const KonamiCpuScene& s, const char* game = "88games");
 
 }  // namespace vt

@@ -16,6 +16,7 @@
 #include "drivers/bottom9.h"
 #include "drivers/crimfght.h"
 #include "drivers/gbusters.h"
+#include "drivers/k88games.h"
 #include "drivers/mainevt.h"
 #include "drivers/spy.h"
 #include "drivers/surpratk.h"
@@ -33,7 +34,8 @@ std::string padded(const std::string& file) { return file + std::string(file.siz
 const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu", "aliensj", "surpratk",
                             "gbusters", "crazycop", "crimfght", "crimfgt2", "crimfgtj",
                             "scontra", "scontraj", "thunderx", "thnderxj", "spy", "bottom9", "bottom9n",
-                            "mainevt", "mainevt2", "ringohja", "devstors", "devstor2", "devstor3", "garuka"};
+                            "mainevt", "mainevt2", "ringohja", "devstors", "devstor2", "devstor3", "garuka",
+                            "88games", "konami88", "hypsptsp"};
 
 TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
     for (const char* game : GAMES) {
@@ -55,7 +57,8 @@ TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
                                     std::pair{"crimfgtj", "821p02.bin"}, std::pair{"crazycop", "878c04.rom"},
                                     std::pair{"thnderxj", "873c05d.e8"},
                                     std::pair{"bottom9n", "891e07b"},
-                                    std::pair{"ringohja", "799b06.c22"}}) {
+                                    std::pair{"ringohja", "799b06.c22"},
+                                    std::pair{"hypsptsp", "861a07.d"}}) {
         konamicpu_test::reset_chips();
         RunOptions ro;
         ro.frames = 1;
@@ -79,6 +82,7 @@ TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     EXPECT_EQ(input_list_problem(input_ports_mainevt), "");
     EXPECT_EQ(input_list_problem(input_ports_ringohja), "");
     EXPECT_EQ(input_list_problem(input_ports_devstors), "");
+    EXPECT_EQ(input_list_problem(input_ports_88games), "");
 }
 
 // Every graphics region the inits join: its word count is a power of two,
@@ -105,7 +109,7 @@ TEST(KonamiCpuEntries, EveryJoinedRegionIsOneTheJoinTakes) {
             checked++;
         }
     }
-    EXPECT_EQ(checked, 52);
+    EXPECT_EQ(checked, 58);
 }
 
 }  // namespace
