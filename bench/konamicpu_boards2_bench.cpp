@@ -21,7 +21,8 @@ void add(std::vector<vt::KonamiStep>& to, const std::vector<vt::KonamiStep>& fro
     to.insert(to.end(), from.begin(), from.end());
 }
 
-// Cells of all three layers, 32 sprites, a YM2151 note and a K007232 loop.
+// Cells of all three layers, 32 sprites, a YM2151 note and a K007232 loop
+// (none when its address is 0).
 vt::KonamiCpuScene busy_scene(uint16_t chips, uint16_t ym_register, uint16_t k007232) {
     vt::KonamiCpuScene s;
     for (int row = 2; row < 30; row += 2)
@@ -47,8 +48,9 @@ vt::KonamiCpuScene busy_scene(uint16_t chips, uint16_t ym_register, uint16_t k00
         put(static_cast<uint8_t>(0x80 + op), 0x1F);
     }
     put(0x08, 0x78);
-    for (auto [reg, v] : {std::pair{13, 0x01}, {0, 0x00}, {1, 0x01}, {2, 0}, {3, 0}, {4, 0}, {12, 0xFF}, {5, 0}})
-        s.sound_writes.push_back({static_cast<uint16_t>(k007232 + reg), static_cast<uint8_t>(v)});
+    if (k007232)
+        for (auto [reg, v] : {std::pair{13, 0x01}, {0, 0x00}, {1, 0x01}, {2, 0}, {3, 0}, {4, 0}, {12, 0xFF}, {5, 0}})
+            s.sound_writes.push_back({static_cast<uint16_t>(k007232 + reg), static_cast<uint8_t>(v)});
     return s;
 }
 
@@ -68,6 +70,29 @@ void BM_ThunderCrossFrames(benchmark::State& state) {
     benchframes::run_frames(state, "thunderx", vt::thunderx_images(s, "thunderx"), static_cast<int>(state.range(0)));
 }
 
+void BM_MainEventFrames(benchmark::State& state) {
+    vt::KonamiCpuScene s = busy_scene(0x0000, 0xC000, 0xB000);
+    // Bank 0 of the speech copied into place, sample 0 started.
+    for (auto [at, v] : {std::pair{0xF000, 0x00}, {0x9000, 0x00}, {0xE000, 0x07}})
+        s.sound_writes.push_back({static_cast<uint16_t>(at), static_cast<uint8_t>(v)});
+    benchframes::run_frames(state, "mainevt", vt::mainevt_images(s), static_cast<int>(state.range(0)));
+}
+
+void BM_88GamesFrames(benchmark::State& state) {
+    vt::KonamiCpuScene s = busy_scene(0x4000, 0xC000, 0);
+    for (auto [at, v] : {std::pair{0xE000, 0x02}, {0x9000, 0x00}, {0xE000, 0x03}})
+        s.sound_writes.push_back({static_cast<uint16_t>(at), static_cast<uint8_t>(v)});
+    benchframes::run_frames(state, "88games", vt::k88games_images(s), static_cast<int>(state.range(0)));
+}
+
+void BM_Bottom9Frames(benchmark::State& state) {
+    const vt::KonamiCpuScene s = busy_scene(0x0000, 0xC000, 0xA000);
+    benchframes::run_frames(state, "bottom9", vt::bottom9_images(s), static_cast<int>(state.range(0)));
+}
+
+BENCHMARK(BM_MainEventFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_88GamesFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bottom9Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ThunderCrossFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CrimeFightersFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GangBustersFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1180,6 +1180,8 @@ extern const GameEntry driver_garuka;
 extern const GameEntry driver_88games;
 extern const GameEntry driver_konami88;
 extern const GameEntry driver_hypsptsp;
+extern const GameEntry driver_ajax;
+extern const GameEntry driver_ajaxj;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2385,6 +2387,8 @@ const GameEntry* const program_game_list[] = {
     &driver_88games,
     &driver_konami88,
     &driver_hypsptsp,
+    &driver_ajax,
+    &driver_ajaxj,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I

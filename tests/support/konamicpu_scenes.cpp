@@ -426,4 +426,37 @@ RegionImages k88games_images(const KonamiCpuScene& s, const char* game) {
     return images;
 }
 
+RegionImages ajax_images(const KonamiCpuScene& s, const char* game) {
+    RegionImages images = blank_regions(game_list[find_game(game)]);
+    KonamiBoardScene main = base_program(s, AJAX_RAM);
+    main.steps = {konami_block(0x1000, palette_bytes(0, 2048))};
+    if (s.irq) main.steps.push_back(konami_write(0x0800, 0x01));
+    add(main.steps, s.steps);
+    main.reads = {0x01C0};
+    mark_banks(images[MEMREGION_CPU1], 0x10000);
+    put(images[MEMREGION_CPU1], 0x8000, build_konami_scene(main));
+    M6809BoardScene video;
+    video.origin = 0xA000;
+    video.ram = AJAX_VIDEO_RAM;
+    video.steps = m6809_steps(s.video_steps);
+    mark_banks(images[MEMREGION_CPU2], 0x10000);
+    put(images[MEMREGION_CPU2], 0xA000, build_m6809_scene(video));
+    put(images[MEMREGION_CPU3], 0, build_konami_sound_z80(0xE000, s.sound_writes));
+    encode_k052109_tiles(images[MEMREGION_GFX1], 1, 255);
+    encode_k051960_cells(images[MEMREGION_GFX2], 1, 255);
+    konami_unjoin_2(images[MEMREGION_GFX1]);
+    konami_unjoin_2(images[MEMREGION_GFX2]);
+    // Zoom tiles: 16 x 16, one byte a pixel, the pen in bits 0-6.
+    std::vector<uint8_t>& zoom = images[MEMREGION_GFX3];
+    for (int c = 1; c < 256; c++)
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++) zoom[static_cast<size_t>(c * 256 + y * 16 + x)] = konamicpu_cell_pen(c, x, y);
+    for (uint32_t r : {MEMREGION_SOUND1, MEMREGION_SOUND2}) {
+        std::vector<uint8_t>& samples = images[r];
+        for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
+        for (size_t end = 0x1FFFF; end < samples.size(); end += 0x20000) samples[end] = 0x80;
+    }
+    return images;
+}
+
 }  // namespace vt

@@ -22,6 +22,7 @@ struct KonamiCpuScene {
     bool irq = true;    // the board chip's frame interrupt enabled
     bool firq = false;  // the CPU's FIRQ mask cleared
     std::vector<std::pair<uint16_t, uint8_t>> sound_writes;  // the Z80's writes at its start
+    std::vector<KonamiStep> video_steps;  // Ajax: the video M6809's writes and copies at its start
 };
 
 constexpr uint16_t BLOCKHL_RAM = 0x4000;
@@ -34,6 +35,8 @@ constexpr uint16_t SPY_RAM = 0x1000;
 constexpr uint16_t BOTTOM9_RAM = 0x4000;
 constexpr uint16_t MAINEVT_RAM = 0x4000;
 constexpr uint16_t K88GAMES_RAM = 0x2000;
+constexpr uint16_t AJAX_RAM = 0x4000;
+constexpr uint16_t AJAX_VIDEO_RAM = 0x3000;  // the video CPU's counters, in the shared RAM
 // The Z80 sound program's interrupt count and copy of the command.
 constexpr uint16_t KONAMI_SOUND_IRQS = 0x8000;
 constexpr uint16_t KONAMI_SOUND_COMMAND = 0x8001;
@@ -108,5 +111,10 @@ RegionImages mainevt_images(const KonamiCpuScene& s, const char* game = "mainevt
 // short sample 0; zoom tiles as Bottom of the Ninth's.
 KonamiBoardScene k88games_program(const KonamiCpuScene& s);
 RegionImages k88games_images(const KonamiCpuScene& s, const char* game = "88games");
+// Ajax: the Konami CPU's program (palette at 0x1000, sprites at 0x0C00, the
+// 051937's interrupt enabled), the M6809's (video_steps; its counters at
+// AJAX_VIDEO_RAM, interrupts unmasked) and the Z80's; the M6809's ROM banks
+// start 0xB0 + their number from 0x10000; zoom tiles 1-255 of 7 bits a pixel.
+RegionImages ajax_images(const KonamiCpuScene& s, const char* game = "ajax");
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include "boardvideo/konami_romjoin.h"
 #include "core/driver.h"
 #include "core/romload.h"
+#include "drivers/ajax.h"
 #include "drivers/aliens.h"
 #include "drivers/blockhl.h"
 #include "drivers/bottom9.h"
@@ -35,7 +36,7 @@ const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu"
                             "gbusters", "crazycop", "crimfght", "crimfgt2", "crimfgtj",
                             "scontra", "scontraj", "thunderx", "thnderxj", "spy", "bottom9", "bottom9n",
                             "mainevt", "mainevt2", "ringohja", "devstors", "devstor2", "devstor3", "garuka",
-                            "88games", "konami88", "hypsptsp"};
+                            "88games", "konami88", "hypsptsp", "ajax", "ajaxj"};
 
 TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
     for (const char* game : GAMES) {
@@ -58,7 +59,8 @@ TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
                                     std::pair{"thnderxj", "873c05d.e8"},
                                     std::pair{"bottom9n", "891e07b"},
                                     std::pair{"ringohja", "799b06.c22"},
-                                    std::pair{"hypsptsp", "861a07.d"}}) {
+                                    std::pair{"hypsptsp", "861a07.d"},
+                                    std::pair{"ajaxj", "770f03.bin"}}) {
         konamicpu_test::reset_chips();
         RunOptions ro;
         ro.frames = 1;
@@ -83,6 +85,7 @@ TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     EXPECT_EQ(input_list_problem(input_ports_ringohja), "");
     EXPECT_EQ(input_list_problem(input_ports_devstors), "");
     EXPECT_EQ(input_list_problem(input_ports_88games), "");
+    EXPECT_EQ(input_list_problem(input_ports_ajax), "");
 }
 
 // Every graphics region the inits join: its word count is a power of two,
@@ -109,7 +112,7 @@ TEST(KonamiCpuEntries, EveryJoinedRegionIsOneTheJoinTakes) {
             checked++;
         }
     }
-    EXPECT_EQ(checked, 58);
+    EXPECT_EQ(checked, 62);
 }
 
 }  // namespace
