@@ -90,6 +90,18 @@ void BM_Bottom9Frames(benchmark::State& state) {
     benchframes::run_frames(state, "bottom9", vt::bottom9_images(s), static_cast<int>(state.range(0)));
 }
 
+void BM_AjaxFrames(benchmark::State& state) {
+    // The tiles go through the video CPU's 052109, the sprites through the
+    // main CPU's 051960 at 0x0C00.
+    const vt::KonamiCpuScene busy = busy_scene(0x4000, 0xC000, 0xA000);
+    vt::KonamiCpuScene s;
+    s.sound_writes = busy.sound_writes;
+    for (const vt::KonamiStep& k : busy.steps) (k.to >= 0x7C00 ? s.steps : s.video_steps).push_back(k);
+    for (vt::KonamiStep& k : s.steps) k.to = static_cast<uint16_t>(k.to - 0x7000);
+    benchframes::run_frames(state, "ajax", vt::ajax_images(s), static_cast<int>(state.range(0)));
+}
+
+BENCHMARK(BM_AjaxFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MainEventFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_88GamesFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bottom9Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
