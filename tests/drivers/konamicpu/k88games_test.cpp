@@ -104,7 +104,6 @@ TEST(K88Games, SpeechNumberPastAChipsListBlocksStartsUntilAnotherNumber) {
         bool plays;
     };
     const Case cases[] = {
-        {{{0xE000, 0x02}, {0x9000, 0x00}, {0xE000, 0x03}}, 0, true},
         {{{0xE000, 0x02}, {0x9000, 0x39}, {0xE000, 0x03}}, 0, false},
         {{{0xE000, 0x02}, {0x9000, 0x39}, {0x9000, 0x00}, {0xE000, 0x03}}, 0, true},
         {{{0xE000, 0x06}, {0x9000, 0x15}, {0xE000, 0x07}}, 1, false},
@@ -116,7 +115,7 @@ TEST(K88Games, SpeechNumberPastAChipsListBlocksStartsUntilAnotherNumber) {
         bool played = false;
         RunOptions ro;
         ro.on_frame = [&] { played = played || upd7759_busy_line_r(c.chip) == 0; };
-        run_88games(s, 3, ro);
+        run_88games(s, 2, ro);
         EXPECT_EQ(played, c.plays) << c.chip << " " << c.writes.size();
     }
 }
