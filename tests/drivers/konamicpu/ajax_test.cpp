@@ -95,6 +95,29 @@ TEST(Ajax, PriorityFlagHidesPriority1SpritesAndItsAbsencePriority5) {
     }
 }
 
+// One source pixel a screen pixel from the map's origin: the source lies
+// 89 columns right of and 16 rows below the screen's, in game coordinates,
+// whatever the turned monitor does with them.
+TEST(Ajax, ZoomLayerProbesLandWhereTheMappingPutsThemOnTheTurnedScreen) {
+    KonamiCpuScene s;
+    s.video_steps = {konami_write(0x0802, 0x08), konami_write(0x080A, 0x08),  // both increments 1.0
+                     konami_write(0x0000 + 5 * 32 + 10, 5), konami_write(0x0400 + 5 * 32 + 10, 0x08),
+                     konami_write(0x0000 + 12 * 32 + 3, 9)};
+    RunResult r = run_ajax(s);
+    ASSERT_EQ(r.orientation & 4u, 4u);  // stored turned
+    const uint32_t back = konamicpu_colour_rgb(32 * 16);
+    // Tile 5 of colour code 7 at source (160, 80): screen x 249-264, y 96-111.
+    EXPECT_EQ(r.rgb(250, 97), konamicpu_colour_rgb(7 * 128 + 15));
+    EXPECT_EQ(r.rgb(258, 104), konamicpu_colour_rgb(7 * 128 + 6));
+    EXPECT_EQ(r.rgb(264, 111), konamicpu_colour_rgb(7 * 128 + 6));
+    EXPECT_EQ(r.rgb(248, 104), back);
+    EXPECT_EQ(r.rgb(265, 104), back);
+    EXPECT_EQ(r.rgb(258, 95), back);
+    // Tile 9 of colour code 6 at source (48, 192): screen x 137-152, y 208-223.
+    EXPECT_EQ(r.rgb(145, 215), konamicpu_colour_rgb(6 * 128 + 10));
+    EXPECT_EQ(r.rgb(136, 215), back);
+}
+
 TEST(Ajax, GoldenPicture) {
     KonamiCpuScene s;
     for (int row = 2; row < 30; row += 3)
