@@ -108,7 +108,9 @@ void k052109_w(uint32_t offset, uint32_t data) { K052109_w(static_cast<int>(offs
 uint32_t k051316_r(uint32_t offset) { return static_cast<uint32_t>(K051316_0_r(static_cast<int>(offset))); }
 void k051316_w(uint32_t offset, uint32_t data) { K051316_0_w(static_cast<int>(offset), static_cast<int>(data)); }
 uint32_t k051316_rom_r(uint32_t offset) { return static_cast<uint32_t>(K051316_rom_0_r(static_cast<int>(offset))); }
-void k051316_ctrl_w(uint32_t offset, uint32_t data) { K051316_ctrl_0_w(static_cast<int>(offset), static_cast<int>(data)); }
+void k051316_ctrl_w(uint32_t offset, uint32_t data) {
+    K051316_ctrl_0_w(static_cast<int>(offset), static_cast<int>(data));
+}
 uint32_t k007232_0_r(uint32_t offset) { return K007232_registers_0_r(offset); }
 uint32_t k007232_1_r(uint32_t offset) { return K007232_registers_1_r(offset); }
 

@@ -243,7 +243,9 @@ const InputPortTemplate input_ports_gbusters[] = {
 
 MachineDescription machine_gbusters = make_gbusters();
 
-void gbusters_set_lines(int32_t lines) { capcom_rom_bank(1, MEMREGION_CPU1, 0x10000 + (lines & 0x0F) * 0x2000, 0x2000); }
+void gbusters_set_lines(int32_t lines) {
+    capcom_rom_bank(1, MEMREGION_CPU1, 0x10000 + (lines & 0x0F) * 0x2000, 0x2000);
+}
 
 void gbusters_tile_callback(int layer, int bank, int* code, int* color) {
     *code |= ((*color & 0x0D) << 8) | ((*color & 0x10) << 5) | (bank << 12);

@@ -74,7 +74,8 @@ TEST(KonamiCpuSound, SpeechChipsPlayTheirSampleIntoThePcm) {
         s.sound_writes = c.writes;
         RunOptions ro;
         ro.frames = 5;
-        const RunResult r = run_game(c.game, std::string(c.game) == "mainevt" ? mainevt_images(s) : k88games_images(s), ro);
+        const bool mainevt = std::string(c.game) == "mainevt";
+        const RunResult r = run_game(c.game, mainevt ? mainevt_images(s) : k88games_images(s), ro);
         ASSERT_GT(r.pcm.size(), 600u);
         const double level = rms(ac_part(r.pcm, 0, r.pcm.size()));
         if (c.loud) EXPECT_GT(level, 50.0) << c.game;
