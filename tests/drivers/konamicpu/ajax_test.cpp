@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boardvideo/k051316.h"
+#include "core/cpuexec.h"
 #include "core/romload.h"
 #include "drivers/ajax.h"
 #include "konamicpu_test_util.h"
@@ -58,6 +59,20 @@ TEST(Ajax, OffsetZeroFirqsTheVideoCpuOnlyWhileItsLatchBit4IsSet) {
         RunResult r = run_ajax(s, 5);
         ASSERT_GE(word(r, R), 3);
         EXPECT_EQ(r.cpu_mem(1, V + 2) << 8 | r.cpu_mem(1, V + 3), latch ? 1 : 0) << int(latch);
+    }
+}
+
+TEST(Ajax, DecoderOffsets1To3FKickTheWatchdogAndOffset0DoesNot) {
+    for (const auto& [offset, kicks] : {std::pair{0x0000, false}, {0x0001, true}, {0x003F, true}}) {
+        KonamiCpuScene s;
+        s.steps = {konami_write(static_cast<uint16_t>(offset), 0x00)};
+        int counter = -1;
+        RunOptions ro;
+        ro.on_frame = [&] {
+            if (current_frame_number() >= 1) counter = watchdog_counter;  // after the reset's -1
+        };
+        run_ajax(s, 2, ro);
+        EXPECT_EQ(counter > 0, kicks) << offset << " " << counter;
     }
 }
 
