@@ -9,6 +9,8 @@
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/konami_board_scene.cpp"
 #include "../tests/support/konami_emitter.cpp"
+#include "../tests/support/m6809_board_scene.cpp"
+#include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/konamicpu_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_emitter.cpp"

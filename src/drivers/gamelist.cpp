@@ -1179,6 +1179,31 @@ extern const GameEntry driver_aliens2;
 extern const GameEntry driver_aliensu;
 extern const GameEntry driver_aliensj;
 extern const GameEntry driver_surpratk;
+// Konami-CPU boards II
+extern const GameEntry driver_gbusters;
+extern const GameEntry driver_crazycop;
+extern const GameEntry driver_crimfght;
+extern const GameEntry driver_crimfgt2;
+extern const GameEntry driver_crimfgtj;
+extern const GameEntry driver_scontra;
+extern const GameEntry driver_scontraj;
+extern const GameEntry driver_thunderx;
+extern const GameEntry driver_thnderxj;
+extern const GameEntry driver_spy;
+extern const GameEntry driver_bottom9;
+extern const GameEntry driver_bottom9n;
+extern const GameEntry driver_mainevt;
+extern const GameEntry driver_mainevt2;
+extern const GameEntry driver_ringohja;
+extern const GameEntry driver_devstors;
+extern const GameEntry driver_devstor2;
+extern const GameEntry driver_devstor3;
+extern const GameEntry driver_garuka;
+extern const GameEntry driver_88games;
+extern const GameEntry driver_konami88;
+extern const GameEntry driver_hypsptsp;
+extern const GameEntry driver_ajax;
+extern const GameEntry driver_ajaxj;
 // Atari vector boards I
 extern const GameEntry driver_asteroid;
 extern const GameEntry driver_asteroi1;
@@ -2493,6 +2518,31 @@ const GameEntry* const program_game_list[] = {
     &driver_aliensu,
     &driver_aliensj,
     &driver_surpratk,
+    // Konami-CPU boards II
+    &driver_gbusters,
+    &driver_crazycop,
+    &driver_crimfght,
+    &driver_crimfgt2,
+    &driver_crimfgtj,
+    &driver_scontra,
+    &driver_scontraj,
+    &driver_thunderx,
+    &driver_thnderxj,
+    &driver_spy,
+    &driver_bottom9,
+    &driver_bottom9n,
+    &driver_mainevt,
+    &driver_mainevt2,
+    &driver_ringohja,
+    &driver_devstors,
+    &driver_devstor2,
+    &driver_devstor3,
+    &driver_garuka,
+    &driver_88games,
+    &driver_konami88,
+    &driver_hypsptsp,
+    &driver_ajax,
+    &driver_ajaxj,
     // Exterminator
     &driver_exterm,
     // Atari vector boards I

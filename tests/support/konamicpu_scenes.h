@@ -22,14 +22,25 @@ struct KonamiCpuScene {
     bool irq = true;    // the board chip's frame interrupt enabled
     bool firq = false;  // the CPU's FIRQ mask cleared
     std::vector<std::pair<uint16_t, uint8_t>> sound_writes;  // the Z80's writes at its start
+    std::vector<KonamiStep> video_steps;  // Ajax: the video M6809's writes and copies at its start
 };
 
 constexpr uint16_t BLOCKHL_RAM = 0x4000;
 constexpr uint16_t ALIENS_RAM = 0x1000;
 constexpr uint16_t SURPRATK_RAM = 0x1000;
+constexpr uint16_t GBUSTERS_RAM = 0x4000;
+constexpr uint16_t CRIMFGHT_RAM = 0x1000;
+constexpr uint16_t THUNDERX_RAM = 0x4000;
+constexpr uint16_t SPY_RAM = 0x1000;
+constexpr uint16_t BOTTOM9_RAM = 0x4000;
+constexpr uint16_t MAINEVT_RAM = 0x4000;
+constexpr uint16_t K88GAMES_RAM = 0x2000;
+constexpr uint16_t AJAX_RAM = 0x4000;
+constexpr uint16_t AJAX_VIDEO_RAM = 0x3000;  // the video CPU's counters, in the shared RAM
 // The Z80 sound program's interrupt count and copy of the command.
 constexpr uint16_t KONAMI_SOUND_IRQS = 0x8000;
 constexpr uint16_t KONAMI_SOUND_COMMAND = 0x8001;
+constexpr uint16_t KONAMI_SOUND_NMIS = 0x8002;  // counted by the NMI routine
 
 // Palette entry i (xBBBBBGGGGGRRRRR) and its colour as 0xRRGGBB.
 uint16_t konamicpu_colour_word(int i);
@@ -71,5 +82,39 @@ KonamiBoardScene surpratk_program(const KonamiCpuScene& s);
 RegionImages blockhl_images(const KonamiCpuScene& s, const char* game = "blockhl");
 RegionImages aliens_images(const KonamiCpuScene& s, const char* game = "aliens");
 RegionImages surpratk_images(const KonamiCpuScene& s);
+// Gang Busters (palette at 0x5800, chips at 0x0000) and Crime Fighters
+// (palette at 0x0000 through the set-lines window, chips at 0x2000): images
+// as Aliens', with cells 1-255 only.
+KonamiBoardScene gbusters_program(const KonamiCpuScene& s);
+KonamiBoardScene crimfght_program(const KonamiCpuScene& s);
+RegionImages gbusters_images(const KonamiCpuScene& s, const char* game = "gbusters");
+RegionImages crimfght_images(const KonamiCpuScene& s, const char* game = "crimfght");
+// Super Contra and Thunder Cross (palette at 0x5800, chips at 0x0000; the
+// graphics files load every other byte). The Thunder Cross sets are those
+// whose names begin "th".
+KonamiBoardScene thunderx_program(const KonamiCpuScene& s, bool thunder);
+RegionImages thunderx_images(const KonamiCpuScene& s, const char* game);
+// S.P.Y. (HD6309; palette at 0x0000 by 0x3F90 bit 4, chips at 0x2000) and
+// Bottom of the Ninth (M6809; 0x1F90 bit 5 set: the chips at 0x0000, clear:
+// the palette at 0x2000 and the 051316 at 0x0000; zoom tiles 1-255 as the
+// sprite cells): the 6809 board-scene program runs the scene's writes and
+// copies; the Konami-only steps are refused. The program leaves Bottom of the
+// Ninth's chips selected.
+RegionImages spy_images(const KonamiCpuScene& s);
+RegionImages bottom9_images(const KonamiCpuScene& s, const char* game = "bottom9");
+// The Main Event and Devastators (HD6309; palette at 0x5E00, chips at 0x0000).
+// The Main Event's speech ROM holds one short sample in bank 0; banks 1-3 are
+// filled with 0x11, 0x22 and 0x33.
+RegionImages mainevt_images(const KonamiCpuScene& s, const char* game = "mainevt");
+// '88 Games (palette at 0x1000 by set-lines bit 3, chips at 0x4000): each ROM
+// bank's second half starts 0xC0 + its number; both speech ROMs hold one
+// short sample 0; zoom tiles as Bottom of the Ninth's.
+KonamiBoardScene k88games_program(const KonamiCpuScene& s);
+RegionImages k88games_images(const KonamiCpuScene& s, const char* game = "88games");
+// Ajax: the Konami CPU's program (palette at 0x1000, sprites at 0x0C00, the
+// 051937's interrupt enabled), the M6809's (video_steps; its counters at
+// AJAX_VIDEO_RAM, interrupts unmasked) and the Z80's; the M6809's ROM banks
+// start 0xB0 + their number from 0x10000; zoom tiles 1-255 of 7 bits a pixel.
+RegionImages ajax_images(const KonamiCpuScene& s, const char* game = "ajax");
 
 }  // namespace vt

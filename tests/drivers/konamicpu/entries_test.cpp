@@ -11,9 +11,17 @@
 #include "boardvideo/konami_romjoin.h"
 #include "core/driver.h"
 #include "core/romload.h"
+#include "drivers/ajax.h"
 #include "drivers/aliens.h"
 #include "drivers/blockhl.h"
+#include "drivers/bottom9.h"
+#include "drivers/crimfght.h"
+#include "drivers/gbusters.h"
+#include "drivers/k88games.h"
+#include "drivers/mainevt.h"
+#include "drivers/spy.h"
 #include "drivers/surpratk.h"
+#include "drivers/thunderx.h"
 #include "konamicpu_test_util.h"
 #include "support/input_lists.h"
 
@@ -21,7 +29,14 @@ namespace {
 
 using namespace vt;
 
-const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu", "aliensj", "surpratk"};
+// A file's name as the ROM report pads it.
+std::string padded(const std::string& file) { return file + std::string(file.size() < 13 ? 13 - file.size() : 1, ' '); }
+
+const char* const GAMES[] = {"blockhl", "quarth", "aliens", "aliens2", "aliensu", "aliensj", "surpratk",
+                            "gbusters", "crazycop", "crimfght", "crimfgt2", "crimfgtj",
+                            "scontra", "scontraj", "thunderx", "thnderxj", "spy", "bottom9", "bottom9n",
+                            "mainevt", "mainevt2", "ringohja", "devstors", "devstor2", "devstor3", "garuka",
+                            "88games", "konami88", "hypsptsp", "ajax", "ajaxj"};
 
 TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
     for (const char* game : GAMES) {
@@ -39,20 +54,38 @@ TEST(KonamiCpuEntries, EverySetStartsWithNoGoodDumpKnown) {
 
 // With no dump known, a missing file is a warning: the game still starts.
 TEST(KonamiCpuEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
-    for (const auto& [game, file] : {std::pair{"aliensj", "875k03.g4"}, std::pair{"quarth", "973e03.k4"}}) {
+    for (const auto& [game, file] : {std::pair{"aliensj", "875k03.g4"}, std::pair{"quarth", "973e03.k4"},
+                                    std::pair{"crimfgtj", "821p02.bin"}, std::pair{"crazycop", "878c04.rom"},
+                                    std::pair{"thnderxj", "873c05d.e8"},
+                                    std::pair{"bottom9n", "891e07b"},
+                                    std::pair{"ringohja", "799b06.c22"},
+                                    std::pair{"hypsptsp", "861a07.d"},
+                                    std::pair{"ajaxj", "770f03.bin"}}) {
         konamicpu_test::reset_chips();
         RunOptions ro;
         ro.frames = 1;
         ro.omit_files = {file};
         RunResult r = run_game(game, blank_regions(game_list[find_game(game)]), ro);
         EXPECT_EQ(r.result, 0) << game << r.output;
-        EXPECT_NE(r.output.find(std::string(file) + "    NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos)
+        EXPECT_NE(r.output.find(padded(file) + "NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos)
             << game << r.output;
         EXPECT_NE(r.output.find("WARNING"), std::string::npos) << game << r.output;
     }
     EXPECT_EQ(input_list_problem(input_ports_blockhl), "");
     EXPECT_EQ(input_list_problem(input_ports_aliens), "");
     EXPECT_EQ(input_list_problem(input_ports_surpratk), "");
+    EXPECT_EQ(input_list_problem(input_ports_gbusters), "");
+    EXPECT_EQ(input_list_problem(input_ports_crimfght), "");
+    EXPECT_EQ(input_list_problem(input_ports_crimfgtj), "");
+    EXPECT_EQ(input_list_problem(input_ports_scontra), "");
+    EXPECT_EQ(input_list_problem(input_ports_thunderx), "");
+    EXPECT_EQ(input_list_problem(input_ports_spy), "");
+    EXPECT_EQ(input_list_problem(input_ports_bottom9), "");
+    EXPECT_EQ(input_list_problem(input_ports_mainevt), "");
+    EXPECT_EQ(input_list_problem(input_ports_ringohja), "");
+    EXPECT_EQ(input_list_problem(input_ports_devstors), "");
+    EXPECT_EQ(input_list_problem(input_ports_88games), "");
+    EXPECT_EQ(input_list_problem(input_ports_ajax), "");
 }
 
 // Every graphics region the inits join: its word count is a power of two,
@@ -79,7 +112,7 @@ TEST(KonamiCpuEntries, EveryJoinedRegionIsOneTheJoinTakes) {
             checked++;
         }
     }
-    EXPECT_EQ(checked, 14);
+    EXPECT_EQ(checked, 62);
 }
 
 }  // namespace
