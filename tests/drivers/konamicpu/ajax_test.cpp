@@ -9,6 +9,7 @@
 
 #include "boardvideo/k051316.h"
 #include "core/cpuexec.h"
+#include "core/errorlog.h"
 #include "core/romload.h"
 #include "drivers/ajax.h"
 #include "konamicpu_test_util.h"
@@ -41,7 +42,13 @@ TEST(Ajax, DecoderReadsRandomBytesPortsAndZeroForUnknownSelectors) {
     RunOptions ro;
     // Distinct values on every port: switches 0-2, then the player ports.
     ro.dips = {{0, 0xFF, 0xF1}, {1, 0xFF, 0x92}, {2, 0x0F, 0x03}, {3, 0x01, 0x00}, {4, 0x02, 0x00}, {5, 0x04, 0x00}};
+    errorlog_capture(true);
+    errorlog_clear_captured();
     RunResult r = run_ajax(s, 2, ro);
+    errorlog_capture(false);
+    int told = 0;  // selectors 1, 2, 3 and 5, each read once
+    for (const std::string& line : errorlog_captured()) told += line.find("read from an unknown address") != std::string::npos;
+    EXPECT_EQ(told, 4);
     RunResult again = run_ajax(s, 2, ro);
     std::vector<int> random;
     for (int i = 0; i < 4; i++) random.push_back(r.cpu_mem(0, R + 0x20 + i));

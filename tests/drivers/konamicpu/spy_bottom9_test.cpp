@@ -9,6 +9,7 @@
 
 #include "boardvideo/k051316.h"
 #include "core/cpuexec.h"
+#include "core/errorlog.h"
 #include "core/romload.h"
 #include "drivers/bottom9.h"
 #include "drivers/spy.h"
@@ -157,7 +158,13 @@ TEST(Bottom9, SoundBankLatchRefusesBanksPastTheSampleRomChipByChip) {
     };
     const double loud = level(0xA000, {0x00});
     ASSERT_GT(loud, 300.0);
+    errorlog_capture(true);
+    errorlog_clear_captured();
     EXPECT_NEAR(level(0xA000, {0x00, 0x0A}), loud, loud * 0.05);   // chip 0 keeps bank 0
+    errorlog_capture(false);
+    int told = 0;
+    for (const std::string& line : errorlog_captured()) told += line.find("K007232 #0: banks") != std::string::npos && line.find("past the sample ROM") != std::string::npos;
+    EXPECT_EQ(told, 1);
     EXPECT_LT(level(0xB000, {0x10}), loud * 0.05);                 // chip 1 on bank 1: silence
     EXPECT_NEAR(level(0xB000, {0x10, 0x0A}), loud, loud * 0.05);   // and back to bank 0
 }
