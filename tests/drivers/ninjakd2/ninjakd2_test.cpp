@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "boardvideo/ninjakd2.h"
+#include "core/cpuexec.h"
 #include "core/machine.h"
+#include "core/memory.h"
 #include "core/romload.h"
 #include "core/samples.h"
 #include "drivers/ninjakd2.h"
@@ -56,6 +58,25 @@ TEST(Ninjakd2, BankSwitchReadBackAndRestart) {
     three.pokes = {{REGS + 2, 3}, {REGS + 2, 3}};
     three.reads = {0x8000};
     EXPECT_EQ(copy(run(three, 2), 0), 0x43);
+}
+
+// Writing the selected bank again switches nothing; another value switches
+// once (each switch moves the memory map's generation).
+TEST(Ninjakd2, TheSameBankTwiceSwitchesOnce) {
+    std::vector<uint32_t> switches;
+    vt::RunOptions ro;
+    ro.on_frame = [&] {
+        if (current_frame_number() != 1) return;
+        for (uint32_t value : {3u, 3u, 5u, 5u, 3u}) {
+            const uint32_t before = memory_map_generation;
+            ninjakd2_bankselect_w(0, value);
+            switches.push_back(memory_map_generation - before);
+        }
+    };
+    Scene s;
+    s.pokes = {{REGS + 2, 3}};
+    run(s, 3, ro);
+    EXPECT_EQ(switches, (std::vector<uint32_t>{0, 0, 1, 0, 1}));
 }
 
 // Background cell i at ((i AND 31) x 16, (i >> 5) x 16), colour b1 AND 15,

@@ -12,6 +12,7 @@
 #include "boardvideo/renegade.h"
 #include "core/cpuexec.h"
 #include "core/errorlog.h"
+#include "core/memory.h"
 #include "core/romload.h"
 #include "drivers/renegade.h"
 #include "soundchips/adpcm.h"
@@ -72,6 +73,26 @@ TEST_F(Renegade, BankBitAndItsRestart) {
     vt::RunResult second = run(again, 2);
     EXPECT_EQ(second.mem(RAM + 0x20), BANK_LOW);
     EXPECT_EQ(second.mem(RAM + 0x21), BANK_HIGH);
+}
+
+// A write repeating the selected bank bit touches nothing; a change switches
+// once (each switch moves the memory map's generation). Other bits do not
+// count.
+TEST_F(Renegade, ARepeatedBankBitTouchesNothing) {
+    std::vector<uint32_t> switches;
+    vt::RunOptions ro;
+    ro.on_frame = [&] {
+        if (current_frame_number() != 1) return;
+        for (uint32_t value : {1u, 3u, 0u, 2u, 1u}) {
+            const uint32_t before = memory_map_generation;
+            renegade_bankswitch_w(0, value);
+            switches.push_back(memory_map_generation - before);
+        }
+    };
+    Scene s;
+    s.steps = {step_write(0x3805, 1)};
+    run(s, 3, ro);
+    EXPECT_EQ(switches, (std::vector<uint32_t>{0, 0, 1, 0, 1}));
 }
 
 // Sprites: colours from 128, s0 225 hidden, 224 at y 32; double height puts
