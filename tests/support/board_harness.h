@@ -12,9 +12,11 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/cpuexec.h"
 #include "core/gfxtypes.h"
 
 struct GameEntry;
@@ -113,6 +115,19 @@ struct RunOptions {
     // from a copy of its entry and port template; the list is untouched).
     std::vector<DipSetting> dips;
 };
+
+// An on_frame routine that runs each action once, after the frame shown
+// while the core's frame counter equals its key.
+inline std::function<void()> at_frames(std::map<int, std::function<void()>> actions) {
+    auto pending = std::make_shared<std::map<int, std::function<void()>>>(std::move(actions));
+    return [pending] {
+        auto it = pending->find(current_frame_number());
+        if (it == pending->end()) return;
+        auto action = std::move(it->second);
+        pending->erase(it);
+        action();
+    };
+}
 
 struct RunResult {
     int32_t result = -1;        // emulate_game's result

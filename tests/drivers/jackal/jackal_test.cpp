@@ -32,16 +32,6 @@ RunResult run_jackal(const JackalScene& s, int frames = 5, RunOptions ro = {}, c
     return r;
 }
 
-std::function<void()> at_frames(std::map<int, std::function<void()>> actions) {
-    auto pending = std::make_shared<std::map<int, std::function<void()>>>(std::move(actions));
-    return [pending] {
-        auto it = pending->find(current_frame_number());
-        if (it == pending->end()) return;
-        auto action = std::move(it->second);
-        pending->erase(it);
-        action();
-    };
-}
 
 int word(const RunResult& r, uint32_t at) { return r.cpu_mem(0, at) << 8 | r.cpu_mem(0, at + 1); }
 void add(std::vector<M6809Step>& to, const std::vector<M6809Step>& steps) { to.insert(to.end(), steps.begin(), steps.end()); }

@@ -37,16 +37,6 @@ RunResult run_juno(const TutankhmScene& s, int frames, RunOptions ro = {}, const
     return r;
 }
 
-std::function<void()> at_frames(std::map<int, std::function<void()>> actions) {
-    auto pending = std::make_shared<std::map<int, std::function<void()>>>(std::move(actions));
-    return [pending] {
-        auto it = pending->find(current_frame_number());
-        if (it == pending->end()) return;
-        auto action = std::move(it->second);
-        pending->erase(it);
-        action();
-    };
-}
 
 uint8_t swapped(uint8_t b) { return static_cast<uint8_t>(b >> 4 | b << 4); }
 

@@ -30,16 +30,6 @@ inline void add(std::vector<vt::KonamiStep>& to, const std::vector<vt::KonamiSte
 inline int word(const vt::RunResult& r, uint32_t at) { return r.cpu_mem(0, at) << 8 | r.cpu_mem(0, at + 1); }
 
 // Runs each action at the end of its frame.
-inline std::function<void()> at_frames(std::map<int, std::function<void()>> actions) {
-    auto pending = std::make_shared<std::map<int, std::function<void()>>>(std::move(actions));
-    return [pending] {
-        auto it = pending->find(current_frame_number());
-        if (it == pending->end()) return;
-        auto action = std::move(it->second);
-        pending->erase(it);
-        action();
-    };
-}
 
 // The colour of a tile's or sprite cell's body (away from its corner) and corner.
 inline uint32_t body(int colour_code, int code) { return vt::konamicpu_colour_rgb(colour_code * 16 + 1 + code % 14); }

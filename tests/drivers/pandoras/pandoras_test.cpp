@@ -33,16 +33,6 @@ RunResult run_pandoras(const PandorasScene& s, int frames = 5, RunOptions ro = {
     return r;
 }
 
-std::function<void()> at_frames(std::map<int, std::function<void()>> actions) {
-    auto pending = std::make_shared<std::map<int, std::function<void()>>>(std::move(actions));
-    return [pending] {
-        auto it = pending->find(current_frame_number());
-        if (it == pending->end()) return;
-        auto action = std::move(it->second);
-        pending->erase(it);
-        action();
-    };
-}
 
 int word(const RunResult& r, size_t cpu, uint32_t at) { return r.cpu_mem(cpu, at) << 8 | r.cpu_mem(cpu, at + 1); }
 // CPU B's RAM is the second shared RAM, which lives in CPU A's region at 0x6000.

@@ -30,16 +30,6 @@ using namespace vt;
 const RallyxBoard RX = RallyxBoard::RallyX;
 
 // Runs each action once, after the screen update of its emulated frame.
-std::function<void()> at_frames(std::map<int, std::function<void()>> actions) {
-    auto pending = std::make_shared<std::map<int, std::function<void()>>>(std::move(actions));
-    return [pending] {
-        auto it = pending->find(current_frame_number());
-        if (it == pending->end()) return;
-        auto action = std::move(it->second);
-        pending->erase(it);
-        action();
-    };
-}
 
 RunResult run_rallyx(const RallyxScene& s, int frames = 6, RunOptions ro = {}, const char* name = "rallyx") {
     rallyx_reset_flip();

@@ -21,16 +21,6 @@ namespace {
 
 using namespace vt;
 
-std::function<void()> at_frames(std::map<int, std::function<void()>> actions) {
-    auto pending = std::make_shared<std::map<int, std::function<void()>>>(std::move(actions));
-    return [pending] {
-        auto it = pending->find(current_frame_number());
-        if (it == pending->end()) return;
-        auto action = std::move(it->second);
-        pending->erase(it);
-        action();
-    };
-}
 
 RunResult run_sound(int frames, const std::vector<uint8_t>& sound, RunOptions ro = {}) {
     timeplt_sound_reset_state();

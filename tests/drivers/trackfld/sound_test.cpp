@@ -25,16 +25,6 @@ namespace {
 using namespace vt;
 using namespace vt::trackfld;
 
-std::function<void()> at_frames(std::map<int, std::function<void()>> actions) {
-    auto pending = std::make_shared<std::map<int, std::function<void()>>>(std::move(actions));
-    return [pending] {
-        auto it = pending->find(current_frame_number());
-        if (it == pending->end()) return;
-        auto action = std::move(it->second);
-        pending->erase(it);
-        action();
-    };
-}
 
 RunResult run(int frames, RunOptions ro = {}, const char* game = "trackfld", RegionImages* images = nullptr) {
     trackfld_sound_reset_state();
