@@ -1224,6 +1224,11 @@ extern const GameEntry driver_venture4;
 extern const GameEntry driver_pepper2;
 extern const GameEntry driver_hardhat;
 extern const GameEntry driver_fax;
+// UPL Nova 2001 and Penguin-Kun Wars boards
+extern const GameEntry driver_nova2001;
+extern const GameEntry driver_nov2001u;
+extern const GameEntry driver_pkunwar;
+extern const GameEntry driver_pkunwarj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2449,5 +2454,10 @@ const GameEntry* const program_game_list[] = {
     &driver_pepper2,
     &driver_hardhat,
     &driver_fax,
+    // UPL Nova 2001 and Penguin-Kun Wars boards
+    &driver_nova2001,
+    &driver_nov2001u,
+    &driver_pkunwar,
+    &driver_pkunwarj,
     nullptr,
 };
