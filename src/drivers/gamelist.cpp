@@ -1229,6 +1229,8 @@ extern const GameEntry driver_nova2001;
 extern const GameEntry driver_nov2001u;
 extern const GameEntry driver_pkunwar;
 extern const GameEntry driver_pkunwarj;
+// Technos Mysterious Stones and Bogey Manor boards
+extern const GameEntry driver_mystston;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2459,5 +2461,7 @@ const GameEntry* const program_game_list[] = {
     &driver_nov2001u,
     &driver_pkunwar,
     &driver_pkunwarj,
+    // Technos Mysterious Stones and Bogey Manor boards
+    &driver_mystston,
     nullptr,
 };

@@ -1,0 +1,34 @@
+// Synthetic sets for the Mysterious Stones and Bogey Manor boards: the 6502
+// scene program at 0x4000, graphics whose element 1 is a left/right marker
+// (pens 1 and 2), element 2 a top/bottom marker (pens 3 on top, 4 below),
+// element 0 blank and every other element solid pen (element AND 7, 7 for
+// 0), and colour PROMs of distinct colours.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "board_harness.h"
+#include "m6502_board_scene.h"
+
+namespace vt {
+
+uint8_t technos_pen(int code, int x, int y, int size);
+// A byte of 3-3-2 colour (red bits 0-2, green 3-5, blue 6-7) as 0xRRGGBB.
+uint32_t technos_rgb(uint8_t v);
+// Palette RAM byte i written by the scenes, PROM byte i.
+inline uint8_t technos_ram_byte(int i) { return uint8_t(i * 11 + 3); }
+inline uint8_t technos_prom_byte(int i) { return uint8_t(i * 7 + 1); }
+
+// Mysterious Stones: the program, every set (the text characters only those
+// in `chars`, the sprites only those in `sprites`: they share their bytes,
+// character 4s to 4s + 3 under sprite s) and the PROM.
+RegionImages mystston_images(const GameEntry* game, const M6502BoardScene& scene, const std::vector<int>& chars,
+                             const std::vector<int>& sprites);
+// Steps writing palette RAM bytes technos_ram_byte(0..n-1) from `base`.
+void technos_palette_steps(M6502BoardScene& s, uint16_t base, int n, uint8_t invert = 0);
+// Steps writing AY register `reg` = `value` through a latch and a control
+// port strobed on falling edges: bit `strobe` (with bit `strobe` - 1 set for
+// an address) dropped after each byte.
+void technos_ay_steps(M6502BoardScene& s, uint16_t latch, uint16_t control, int strobe, uint8_t reg, uint8_t value);
+
+}  // namespace vt
