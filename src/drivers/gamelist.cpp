@@ -1231,6 +1231,7 @@ extern const GameEntry driver_pkunwar;
 extern const GameEntry driver_pkunwarj;
 // Technos Mysterious Stones and Bogey Manor boards
 extern const GameEntry driver_mystston;
+extern const GameEntry driver_bogeyman;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2463,5 +2464,6 @@ const GameEntry* const program_game_list[] = {
     &driver_pkunwarj,
     // Technos Mysterious Stones and Bogey Manor boards
     &driver_mystston,
+    &driver_bogeyman,
     nullptr,
 };

@@ -66,3 +66,34 @@ RegionImages mystston_images(const GameEntry* game, const M6502BoardScene& scene
 }
 
 }  // namespace vt
+
+namespace vt {
+
+RegionImages bogeyman_images(const GameEntry* game, const M6502BoardScene& scene, const std::vector<int>& chars0,
+                             const std::vector<int>& chars1, const std::vector<int>& sprites,
+                             const std::vector<std::vector<int>>& tiles) {
+    RegionImages images = blank_regions(game);
+    place_program(images, scene);
+    const GraphicsDecodeEntry* sets = game->drv->gfxdecodeinfo;
+    auto only = [](const std::vector<int>& list, int size) {
+        return [&list, size](int c, int x, int y) { return listed(list, c) ? technos_pen(c, x, y, size) : uint8_t(0); };
+    };
+    encode_graphics_set(images[MEMREGION_GFX1], sets[0], only(chars0, 8));
+    encode_graphics_set(images[MEMREGION_GFX1], sets[1], only(chars1, 8));
+    encode_graphics_set(images[MEMREGION_GFX2], sets[2], only(sprites, 16));
+    for (size_t k = 0; k < tiles.size() && k < 4; k++)
+        encode_graphics_set(images[MEMREGION_GFX3], sets[3 + k], only(tiles[k], 16));
+    std::vector<uint8_t>& p = images[MEMREGION_PROMS];
+    for (size_t i = 0; i < p.size(); i++) p[i] = technos_prom_byte(int(i));
+    return images;
+}
+
+uint32_t bogeyman_prom_rgb(int i) {
+    const uint32_t a = technos_prom_byte(i), b = technos_prom_byte(i + 256);
+    const uint32_t r = 33 * (a & 1) + 71 * ((a >> 1) & 1) + 151 * ((a >> 2) & 1);
+    const uint32_t g = 33 * ((a >> 3) & 1) + 71 * (b & 1) + 151 * ((b >> 1) & 1);
+    const uint32_t bl = 71 * ((b >> 2) & 1) + 151 * ((b >> 3) & 1);
+    return r << 16 | g << 8 | bl;
+}
+
+}  // namespace vt

@@ -32,3 +32,16 @@ void technos_palette_steps(M6502BoardScene& s, uint16_t base, int n, uint8_t inv
 void technos_ay_steps(M6502BoardScene& s, uint16_t latch, uint16_t control, int strobe, uint8_t reg, uint8_t value);
 
 }  // namespace vt
+
+namespace vt {
+
+// Bogey Manor: the program, the characters of sets 0 and 1 in `chars0` and
+// `chars1`, the sprites in `sprites`, tile set 3 + k its elements in
+// `tiles[k]` (the sets share their bytes) and the two PROMs.
+RegionImages bogeyman_images(const GameEntry* game, const M6502BoardScene& scene, const std::vector<int>& chars0,
+                             const std::vector<int>& chars1, const std::vector<int>& sprites,
+                             const std::vector<std::vector<int>>& tiles);
+// The colour of PROM entry i (0-255) of Bogey Manor's two PROMs.
+uint32_t bogeyman_prom_rgb(int i);
+
+}  // namespace vt
