@@ -1232,6 +1232,10 @@ extern const GameEntry driver_pkunwarj;
 // Technos Mysterious Stones and Bogey Manor boards
 extern const GameEntry driver_mystston;
 extern const GameEntry driver_bogeyman;
+// Technos Tag Team and Syusse Oozumou boards
+extern const GameEntry driver_bigprowr;
+extern const GameEntry driver_tagteam;
+extern const GameEntry driver_ssozumo;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2465,5 +2469,9 @@ const GameEntry* const program_game_list[] = {
     // Technos Mysterious Stones and Bogey Manor boards
     &driver_mystston,
     &driver_bogeyman,
+    // Technos Tag Team and Syusse Oozumou boards
+    &driver_bigprowr,
+    &driver_tagteam,
+    &driver_ssozumo,
     nullptr,
 };

@@ -97,3 +97,55 @@ uint32_t bogeyman_prom_rgb(int i) {
 }
 
 }  // namespace vt
+
+namespace vt {
+
+RegionImages tagteam_images(const GameEntry* game, const M6502BoardScene& main, const M6502BoardScene& audio,
+                            const std::vector<int>& chars, const std::vector<int>& sprites) {
+    RegionImages images = blank_regions(game);
+    M6502BoardScene m = main;
+    m.origin = 0x8000;
+    const std::vector<uint8_t> code = build_m6502_scene(m);
+    std::copy(code.begin(), code.end(), images[MEMREGION_CPU1].begin() + 0x8000);
+    M6502BoardScene a = audio;
+    a.origin = 0x4000;
+    const std::vector<uint8_t> sound = build_m6502_scene(a);
+    std::copy(sound.begin(), sound.end(), images[MEMREGION_CPU2].begin() + 0x4000);
+    const GraphicsDecodeEntry* sets = game->drv->gfxdecodeinfo;
+    encode_graphics_set(images[MEMREGION_GFX1], sets[0],
+                        [&](int c, int x, int y) { return listed(chars, c) ? technos_pen(c, x, y, 8) : uint8_t(0); });
+    encode_graphics_set(images[MEMREGION_GFX1], sets[1],
+                        [&](int c, int x, int y) { return listed(sprites, c) ? technos_pen(c, x, y, 16) : uint8_t(0); });
+    std::vector<uint8_t>& p = images[MEMREGION_PROMS];
+    for (size_t i = 0; i < p.size(); i++) p[i] = technos_prom_byte(int(i));
+    return images;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+uint32_t ssozumo_gun(int v) { return 14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1); }
+
+RegionImages ssozumo_images(const GameEntry* game, const M6502BoardScene& main, const M6502BoardScene& audio) {
+    RegionImages images = blank_regions(game);
+    M6502BoardScene m = main;
+    m.origin = 0x6000;
+    const std::vector<uint8_t> code = build_m6502_scene(m);
+    std::copy(code.begin(), code.end(), images[MEMREGION_CPU1].begin() + 0x6000);
+    M6502BoardScene a = audio;
+    a.origin = 0x4000;
+    const std::vector<uint8_t> sound = build_m6502_scene(a);
+    std::copy(sound.begin(), sound.end(), images[MEMREGION_CPU2].begin() + 0x4000);
+    const GraphicsDecodeEntry* sets = game->drv->gfxdecodeinfo;
+    for (int i = 0; i < 3; i++) {
+        const int size = sets[i].layout->width;
+        encode_graphics_set(images[uint32_t(sets[i].region)], sets[i],
+                            [size](int c, int x, int y) { return technos_pen(c, x, y, size); });
+    }
+    std::vector<uint8_t>& p = images[MEMREGION_PROMS];
+    for (size_t i = 0; i < p.size(); i++) p[i] = technos_prom_byte(int(i));
+    return images;
+}
+
+}  // namespace vt

@@ -45,3 +45,23 @@ RegionImages bogeyman_images(const GameEntry* game, const M6502BoardScene& scene
 uint32_t bogeyman_prom_rgb(int i);
 
 }  // namespace vt
+
+namespace vt {
+
+// Tag Team: the main program at 0x8000, the audio program at 0x4000 of the
+// second CPU, the characters in `chars` and the sprites in `sprites` (one
+// region: character 4s to 4s + 3 under sprite s), the PROMs.
+RegionImages tagteam_images(const GameEntry* game, const M6502BoardScene& main, const M6502BoardScene& audio,
+                            const std::vector<int>& chars, const std::vector<int>& sprites);
+
+}  // namespace vt
+
+namespace vt {
+
+// Syusse Oozumou: the main program at 0x6000, the audio program at 0x4000
+// of the second CPU, every set's elements and the PROMs.
+RegionImages ssozumo_images(const GameEntry* game, const M6502BoardScene& main, const M6502BoardScene& audio);
+// The colour of a 4-bit value weighted 14, 31, 67, 143.
+uint32_t ssozumo_gun(int v);
+
+}  // namespace vt
