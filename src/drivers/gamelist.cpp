@@ -1236,6 +1236,10 @@ extern const GameEntry driver_bogeyman;
 extern const GameEntry driver_bigprowr;
 extern const GameEntry driver_tagteam;
 extern const GameEntry driver_ssozumo;
+// Technos Battle Lane board
+extern const GameEntry driver_battlane;
+extern const GameEntry driver_battlan2;
+extern const GameEntry driver_battlan3;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2473,5 +2477,9 @@ const GameEntry* const program_game_list[] = {
     &driver_bigprowr,
     &driver_tagteam,
     &driver_ssozumo,
+    // Technos Battle Lane board
+    &driver_battlane,
+    &driver_battlan2,
+    &driver_battlan3,
     nullptr,
 };
