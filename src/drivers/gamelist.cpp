@@ -1240,6 +1240,12 @@ extern const GameEntry driver_ssozumo;
 extern const GameEntry driver_battlane;
 extern const GameEntry driver_battlan2;
 extern const GameEntry driver_battlan3;
+// Route 16 and Stratovox boards
+extern const GameEntry driver_route16;
+extern const GameEntry driver_route16b;
+extern const GameEntry driver_stratvox;
+extern const GameEntry driver_stratvxb;
+extern const GameEntry driver_speakres;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2481,5 +2487,11 @@ const GameEntry* const program_game_list[] = {
     &driver_battlane,
     &driver_battlan2,
     &driver_battlan3,
+    // Route 16 and Stratovox boards
+    &driver_route16,
+    &driver_route16b,
+    &driver_stratvox,
+    &driver_stratvxb,
+    &driver_speakres,
     nullptr,
 };
