@@ -1246,6 +1246,11 @@ extern const GameEntry driver_route16b;
 extern const GameEntry driver_stratvox;
 extern const GameEntry driver_stratvxb;
 extern const GameEntry driver_speakres;
+// Zaccaria board
+extern const GameEntry driver_monymony;
+extern const GameEntry driver_jackrabt;
+extern const GameEntry driver_jackrab2;
+extern const GameEntry driver_jackrabs;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2493,5 +2498,10 @@ const GameEntry* const program_game_list[] = {
     &driver_stratvox,
     &driver_stratvxb,
     &driver_speakres,
+    // Zaccaria board
+    &driver_monymony,
+    &driver_jackrabt,
+    &driver_jackrab2,
+    &driver_jackrabs,
     nullptr,
 };
