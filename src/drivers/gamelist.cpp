@@ -1251,6 +1251,11 @@ extern const GameEntry driver_monymony;
 extern const GameEntry driver_jackrabt;
 extern const GameEntry driver_jackrab2;
 extern const GameEntry driver_jackrabs;
+// GamePlan board
+extern const GameEntry driver_kaos;
+extern const GameEntry driver_killcom;
+extern const GameEntry driver_megatack;
+extern const GameEntry driver_challeng;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2503,5 +2508,10 @@ const GameEntry* const program_game_list[] = {
     &driver_jackrabt,
     &driver_jackrab2,
     &driver_jackrabs,
+    // GamePlan board
+    &driver_kaos,
+    &driver_killcom,
+    &driver_megatack,
+    &driver_challeng,
     nullptr,
 };
