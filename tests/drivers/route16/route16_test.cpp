@@ -160,6 +160,30 @@ TEST_F(Route16, StratovoxAyPortSetsTheSn76477AndTheDacReachesThePcm) {
     EXPECT_GT(mean(high.pcm) - mean(low.pcm), 500.0) << "DAC 0xFF against 0x00";
 }
 
+// CPU 0 writes 0xFF at shared 0x313, then copies shared 0x300 to 0x301;
+// CPU 1 writes 0x77 at 0x300. On Route 16 the write gives the rest of the
+// slice to CPU 1 first, so the copy sees 0x77; on Stratovox CPU 0 runs on
+// and copies the 0 there before CPU 1 has run.
+TEST_F(Route16, SignalByteYieldsTheSliceOnRoute16Only) {
+    for (auto [game, want] : {std::pair<const char*, int>{"route16", 0x77}, {"stratvox", 0x00}}) {
+        RegionImages im = blank_regions(game_list[find_game(game)]);
+        const std::vector<uint8_t> p0 = {0xF3, 0x3E, 0xFF, 0x32, 0x13, 0x43,   // DI; LD A,0xFF; LD (0x4313),A
+                                         0x3A, 0x00, 0x43, 0x32, 0x01, 0x43,   // LD A,(0x4300); LD (0x4301),A
+                                         0x18, 0xFE};
+        const std::vector<uint8_t> p1 = {0xF3, 0x3E, 0x77, 0x32, 0x00, 0x43, 0x18, 0xFE};
+        std::copy(p0.begin(), p0.end(), im[MEMREGION_CPU1].begin());
+        std::copy(p1.begin(), p1.end(), im[MEMREGION_CPU2].begin());
+        RunOptions ro;
+        ro.sound = false;
+        int seen = -1;
+        ro.on_frame = [&] {
+            if (route16_sharedram) seen = route16_sharedram[0x301];
+        };
+        run(game, im, 3, ro);
+        EXPECT_EQ(seen, want) << game;
+    }
+}
+
 TEST_F(Route16, GoldenPicture) {
     RunOptions ro;
     ro.sound = false;
