@@ -25,7 +25,7 @@ namespace {
 
 using namespace vt;
 
-constexpr uint32_t WHITE = 0xFFFFFF, MAGENTA = 0xFF20FF, YELLOW = 0xFFFF20, GREEN = 0x20FF20;
+constexpr uint32_t MAGENTA = 0xFF20FF, YELLOW = 0xFFFF20, GREEN = 0x20FF20;
 
 // Audio CPU: tone A of the AY at period 100; every IRQ copies the command.
 M6502BoardScene audio_scene() {
