@@ -1346,6 +1346,38 @@ extern const GameEntry driver_ccastle2;
 extern const GameEntry driver_cloak;
 extern const GameEntry driver_cloud9;
 extern const GameEntry driver_jedi;
+// UPL Nova 2001 and Penguin-Kun Wars boards
+extern const GameEntry driver_nova2001;
+extern const GameEntry driver_nov2001u;
+extern const GameEntry driver_pkunwar;
+extern const GameEntry driver_pkunwarj;
+// Technos Mysterious Stones and Bogey Manor boards
+extern const GameEntry driver_mystston;
+extern const GameEntry driver_bogeyman;
+// Technos Tag Team and Syusse Oozumou boards
+extern const GameEntry driver_bigprowr;
+extern const GameEntry driver_tagteam;
+extern const GameEntry driver_ssozumo;
+// Technos Battle Lane board
+extern const GameEntry driver_battlane;
+extern const GameEntry driver_battlan2;
+extern const GameEntry driver_battlan3;
+// Route 16 and Stratovox boards
+extern const GameEntry driver_route16;
+extern const GameEntry driver_route16b;
+extern const GameEntry driver_stratvox;
+extern const GameEntry driver_stratvxb;
+extern const GameEntry driver_speakres;
+// Zaccaria board
+extern const GameEntry driver_monymony;
+extern const GameEntry driver_jackrabt;
+extern const GameEntry driver_jackrab2;
+extern const GameEntry driver_jackrabs;
+// GamePlan board
+extern const GameEntry driver_kaos;
+extern const GameEntry driver_killcom;
+extern const GameEntry driver_megatack;
+extern const GameEntry driver_challeng;
 
 
 // Konami K007121/K007342 boards II
@@ -2721,5 +2753,37 @@ const GameEntry* const program_game_list[] = {
     &driver_ddragon,
     &driver_ddragonb,
     &driver_ddragon2,
+    // UPL Nova 2001 and Penguin-Kun Wars boards
+    &driver_nova2001,
+    &driver_nov2001u,
+    &driver_pkunwar,
+    &driver_pkunwarj,
+    // Technos Mysterious Stones and Bogey Manor boards
+    &driver_mystston,
+    &driver_bogeyman,
+    // Technos Tag Team and Syusse Oozumou boards
+    &driver_bigprowr,
+    &driver_tagteam,
+    &driver_ssozumo,
+    // Technos Battle Lane board
+    &driver_battlane,
+    &driver_battlan2,
+    &driver_battlan3,
+    // Route 16 and Stratovox boards
+    &driver_route16,
+    &driver_route16b,
+    &driver_stratvox,
+    &driver_stratvxb,
+    &driver_speakres,
+    // Zaccaria board
+    &driver_monymony,
+    &driver_jackrabt,
+    &driver_jackrab2,
+    &driver_jackrabs,
+    // GamePlan board
+    &driver_kaos,
+    &driver_killcom,
+    &driver_megatack,
+    &driver_challeng,
     nullptr,
 };
