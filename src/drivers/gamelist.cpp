@@ -1298,6 +1298,16 @@ extern const GameEntry driver_ccastle2;
 extern const GameEntry driver_cloak;
 extern const GameEntry driver_cloud9;
 extern const GameEntry driver_jedi;
+// Jack the Giantkiller board
+extern const GameEntry driver_jack;
+extern const GameEntry driver_jack2;
+extern const GameEntry driver_jack3;
+extern const GameEntry driver_treahunt;
+extern const GameEntry driver_zzyzzyxx;
+extern const GameEntry driver_zzyzzyx2;
+extern const GameEntry driver_brix;
+extern const GameEntry driver_freeze;
+extern const GameEntry driver_sucasino;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2596,5 +2606,15 @@ const GameEntry* const program_game_list[] = {
     &driver_lasso,
     &driver_joyfulr,
     &driver_mnchmobl,
+    // Jack the Giantkiller board
+    &driver_jack,
+    &driver_jack2,
+    &driver_jack3,
+    &driver_treahunt,
+    &driver_zzyzzyxx,
+    &driver_zzyzzyx2,
+    &driver_brix,
+    &driver_freeze,
+    &driver_sucasino,
     nullptr,
 };
