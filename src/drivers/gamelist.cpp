@@ -1308,6 +1308,16 @@ extern const GameEntry driver_zzyzzyx2;
 extern const GameEntry driver_brix;
 extern const GameEntry driver_freeze;
 extern const GameEntry driver_sucasino;
+// The Pit board
+extern const GameEntry driver_roundup;
+extern const GameEntry driver_fitter;
+extern const GameEntry driver_thepit;
+extern const GameEntry driver_portman;
+extern const GameEntry driver_suprmous;
+extern const GameEntry driver_suprmou2;
+extern const GameEntry driver_machomou;
+extern const GameEntry driver_intrepid;
+extern const GameEntry driver_intrepi2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2616,5 +2626,15 @@ const GameEntry* const program_game_list[] = {
     &driver_brix,
     &driver_freeze,
     &driver_sucasino,
+    // The Pit board
+    &driver_roundup,
+    &driver_fitter,
+    &driver_thepit,
+    &driver_portman,
+    &driver_suprmous,
+    &driver_suprmou2,
+    &driver_machomou,
+    &driver_intrepid,
+    &driver_intrepi2,
     nullptr,
 };
