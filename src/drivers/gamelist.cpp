@@ -1318,6 +1318,14 @@ extern const GameEntry driver_suprmou2;
 extern const GameEntry driver_machomou;
 extern const GameEntry driver_intrepid;
 extern const GameEntry driver_intrepi2;
+// Bagman board
+extern const GameEntry driver_bagman;
+extern const GameEntry driver_bagnard;
+extern const GameEntry driver_bagmans;
+extern const GameEntry driver_bagmans2;
+extern const GameEntry driver_sbagman;
+extern const GameEntry driver_sbagmans;
+extern const GameEntry driver_pickin;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2636,5 +2644,13 @@ const GameEntry* const program_game_list[] = {
     &driver_machomou,
     &driver_intrepid,
     &driver_intrepi2,
+    // Bagman board
+    &driver_bagman,
+    &driver_bagnard,
+    &driver_bagmans,
+    &driver_bagmans2,
+    &driver_sbagman,
+    &driver_sbagmans,
+    &driver_pickin,
     nullptr,
 };
