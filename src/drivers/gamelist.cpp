@@ -1326,6 +1326,12 @@ extern const GameEntry driver_bagmans2;
 extern const GameEntry driver_sbagman;
 extern const GameEntry driver_sbagmans;
 extern const GameEntry driver_pickin;
+// Wiz and Stinger boards
+extern const GameEntry driver_stinger;
+extern const GameEntry driver_scion;
+extern const GameEntry driver_scionc;
+extern const GameEntry driver_wiz;
+extern const GameEntry driver_wizt;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2652,5 +2658,11 @@ const GameEntry* const program_game_list[] = {
     &driver_sbagman,
     &driver_sbagmans,
     &driver_pickin,
+    // Wiz and Stinger boards
+    &driver_stinger,
+    &driver_scion,
+    &driver_scionc,
+    &driver_wiz,
+    &driver_wizt,
     nullptr,
 };
