@@ -1332,6 +1332,15 @@ extern const GameEntry driver_scion;
 extern const GameEntry driver_scionc;
 extern const GameEntry driver_wiz;
 extern const GameEntry driver_wizt;
+// Orca Marine Boy board
+extern const GameEntry driver_marineb;
+extern const GameEntry driver_changes;
+extern const GameEntry driver_looper;
+extern const GameEntry driver_springer;
+extern const GameEntry driver_hoccer;
+extern const GameEntry driver_hoccer2;
+extern const GameEntry driver_wanted;
+extern const GameEntry driver_hopprobo;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2664,5 +2673,14 @@ const GameEntry* const program_game_list[] = {
     &driver_scionc,
     &driver_wiz,
     &driver_wizt,
+    // Orca Marine Boy board
+    &driver_marineb,
+    &driver_changes,
+    &driver_looper,
+    &driver_springer,
+    &driver_hoccer,
+    &driver_hoccer2,
+    &driver_wanted,
+    &driver_hopprobo,
     nullptr,
 };
