@@ -1341,6 +1341,9 @@ extern const GameEntry driver_hoccer;
 extern const GameEntry driver_hoccer2;
 extern const GameEntry driver_wanted;
 extern const GameEntry driver_hopprobo;
+// Orca Espial board
+extern const GameEntry driver_espial;
+extern const GameEntry driver_espiale;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2682,5 +2685,8 @@ const GameEntry* const program_game_list[] = {
     &driver_hoccer2,
     &driver_wanted,
     &driver_hopprobo,
+    // Orca Espial board
+    &driver_espial,
+    &driver_espiale,
     nullptr,
 };
