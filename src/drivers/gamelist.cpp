@@ -1344,6 +1344,9 @@ extern const GameEntry driver_hopprobo;
 // Orca Espial board
 extern const GameEntry driver_espial;
 extern const GameEntry driver_espiale;
+// Orca Funky Bee board
+extern const GameEntry driver_funkybee;
+extern const GameEntry driver_skylancr;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2688,5 +2691,8 @@ const GameEntry* const program_game_list[] = {
     // Orca Espial board
     &driver_espial,
     &driver_espiale,
+    // Orca Funky Bee board
+    &driver_funkybee,
+    &driver_skylancr,
     nullptr,
 };
