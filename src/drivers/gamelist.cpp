@@ -1347,6 +1347,11 @@ extern const GameEntry driver_espiale;
 // Orca Funky Bee board
 extern const GameEntry driver_funkybee;
 extern const GameEntry driver_skylancr;
+// Orca Zodiack board
+extern const GameEntry driver_zodiack;
+extern const GameEntry driver_dogfight;
+extern const GameEntry driver_moguchan;
+extern const GameEntry driver_percuss;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2694,5 +2699,10 @@ const GameEntry* const program_game_list[] = {
     // Orca Funky Bee board
     &driver_funkybee,
     &driver_skylancr,
+    // Orca Zodiack board
+    &driver_zodiack,
+    &driver_dogfight,
+    &driver_moguchan,
+    &driver_percuss,
     nullptr,
 };
