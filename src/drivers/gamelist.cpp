@@ -1378,6 +1378,60 @@ extern const GameEntry driver_kaos;
 extern const GameEntry driver_killcom;
 extern const GameEntry driver_megatack;
 extern const GameEntry driver_challeng;
+// Jack the Giantkiller board
+extern const GameEntry driver_jack;
+extern const GameEntry driver_jack2;
+extern const GameEntry driver_jack3;
+extern const GameEntry driver_treahunt;
+extern const GameEntry driver_zzyzzyxx;
+extern const GameEntry driver_zzyzzyx2;
+extern const GameEntry driver_brix;
+extern const GameEntry driver_freeze;
+extern const GameEntry driver_sucasino;
+// The Pit board
+extern const GameEntry driver_roundup;
+extern const GameEntry driver_fitter;
+extern const GameEntry driver_thepit;
+extern const GameEntry driver_portman;
+extern const GameEntry driver_suprmous;
+extern const GameEntry driver_suprmou2;
+extern const GameEntry driver_machomou;
+extern const GameEntry driver_intrepid;
+extern const GameEntry driver_intrepi2;
+// Bagman board
+extern const GameEntry driver_bagman;
+extern const GameEntry driver_bagnard;
+extern const GameEntry driver_bagmans;
+extern const GameEntry driver_bagmans2;
+extern const GameEntry driver_sbagman;
+extern const GameEntry driver_sbagmans;
+extern const GameEntry driver_pickin;
+// Wiz and Stinger boards
+extern const GameEntry driver_stinger;
+extern const GameEntry driver_scion;
+extern const GameEntry driver_scionc;
+extern const GameEntry driver_wiz;
+extern const GameEntry driver_wizt;
+// Orca Marine Boy board
+extern const GameEntry driver_marineb;
+extern const GameEntry driver_changes;
+extern const GameEntry driver_looper;
+extern const GameEntry driver_springer;
+extern const GameEntry driver_hoccer;
+extern const GameEntry driver_hoccer2;
+extern const GameEntry driver_wanted;
+extern const GameEntry driver_hopprobo;
+// Orca Espial board
+extern const GameEntry driver_espial;
+extern const GameEntry driver_espiale;
+// Orca Funky Bee board
+extern const GameEntry driver_funkybee;
+extern const GameEntry driver_skylancr;
+// Orca Zodiack board
+extern const GameEntry driver_zodiack;
+extern const GameEntry driver_dogfight;
+extern const GameEntry driver_moguchan;
+extern const GameEntry driver_percuss;
 
 
 // Konami K007121/K007342 boards II
@@ -2785,5 +2839,59 @@ const GameEntry* const program_game_list[] = {
     &driver_killcom,
     &driver_megatack,
     &driver_challeng,
+    // Jack the Giantkiller board
+    &driver_jack,
+    &driver_jack2,
+    &driver_jack3,
+    &driver_treahunt,
+    &driver_zzyzzyxx,
+    &driver_zzyzzyx2,
+    &driver_brix,
+    &driver_freeze,
+    &driver_sucasino,
+    // The Pit board
+    &driver_roundup,
+    &driver_fitter,
+    &driver_thepit,
+    &driver_portman,
+    &driver_suprmous,
+    &driver_suprmou2,
+    &driver_machomou,
+    &driver_intrepid,
+    &driver_intrepi2,
+    // Bagman board
+    &driver_bagman,
+    &driver_bagnard,
+    &driver_bagmans,
+    &driver_bagmans2,
+    &driver_sbagman,
+    &driver_sbagmans,
+    &driver_pickin,
+    // Wiz and Stinger boards
+    &driver_stinger,
+    &driver_scion,
+    &driver_scionc,
+    &driver_wiz,
+    &driver_wizt,
+    // Orca Marine Boy board
+    &driver_marineb,
+    &driver_changes,
+    &driver_looper,
+    &driver_springer,
+    &driver_hoccer,
+    &driver_hoccer2,
+    &driver_wanted,
+    &driver_hopprobo,
+    // Orca Espial board
+    &driver_espial,
+    &driver_espiale,
+    // Orca Funky Bee board
+    &driver_funkybee,
+    &driver_skylancr,
+    // Orca Zodiack board
+    &driver_zodiack,
+    &driver_dogfight,
+    &driver_moguchan,
+    &driver_percuss,
     nullptr,
 };

@@ -7,6 +7,17 @@
 namespace vt {
 
 std::string input_list_problem(const InputPortTemplate* list, int min_settings) {
+    return input_list_problem(list, {}, min_settings);
+}
+
+std::string input_list_problem(const InputPortTemplate* list, const std::vector<SharedBits>& shared,
+                               int min_settings) {
+    auto shared_in = [&shared](int port) {
+        uint32_t m = 0;
+        for (const SharedBits& b : shared)
+            if (b.port == port) m |= b.mask;
+        return m;
+    };
     char text[160];
     int port = -1;
     uint32_t used = 0;
@@ -19,7 +30,7 @@ std::string input_list_problem(const InputPortTemplate* list, int min_settings) 
         }
         if (t == IPT_DIP_CHOICE || t == IPT_KEYS_FOLLOW) continue;
         if (port < 0) return "an entry before the first port";
-        if (used & e->mask) {
+        if (used & e->mask & ~shared_in(port)) {
             std::snprintf(text, sizeof text, "port %d: mask %02x used twice", port, e->mask);
             return text;
         }
