@@ -1298,6 +1298,8 @@ extern const GameEntry driver_ccastle2;
 extern const GameEntry driver_cloak;
 extern const GameEntry driver_cloud9;
 extern const GameEntry driver_jedi;
+// Single 8-bit boards II
+extern const GameEntry driver_airbustr;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2596,5 +2598,7 @@ const GameEntry* const program_game_list[] = {
     &driver_lasso,
     &driver_joyfulr,
     &driver_mnchmobl,
+    // Single 8-bit boards II
+    &driver_airbustr,
     nullptr,
 };

@@ -1,0 +1,34 @@
+// Whole-machine speed of the second group of single 8-bit boards, each on
+// its synthetic program with sound on, run headless through the launcher
+// with frame skipping and throttling off, reported as emulated frames per
+// second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/airbustr_scenes.cpp"
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+// Air Buster: three Z80s in 100 slices a frame, both layers covered, 64
+// sprites, the YM2203 tone and an OKIM6295 sample playing.
+void BM_AirbustrFrames(benchmark::State& state) {
+    vt::AirbustrScene s;
+    s.fg_fill = 9;
+    for (int c = 0; c < 0x400; c += 7) s.fg.push_back({c, 0});
+    for (int i = 0; i < 64; i++)
+        vt::airbustr_sprite(s, i, static_cast<uint8_t>((i % 16) << 4), static_cast<uint8_t>(10 + 3 * i),
+                            static_cast<uint8_t>(20 + 2 * i), static_cast<uint8_t>(1 + i % 30));
+    s.sound_ports = {{0x02, 0}, {0x03, 100}, {0x02, 7}, {0x03, 0x3E}, {0x02, 8}, {0x03, 0x0F}, {0x04, 0x81}, {0x04, 0x10}};
+    benchframes::run_frames(state, "airbustr", vt::airbustr_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_AirbustrFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
