@@ -8,6 +8,7 @@
 
 #include "../tests/support/airbustr_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/psychic5_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -28,6 +29,21 @@ void BM_AirbustrFrames(benchmark::State& state) {
     benchframes::run_frames(state, "airbustr", vt::airbustr_images(s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_AirbustrFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Psychic 5: the background scrolled and dimmed (its palette recomputed
+// every frame), 32 sprites, a filled foreground and the YM2203 tone.
+void BM_Psychic5Frames(benchmark::State& state) {
+    vt::Psychic5Scene s;
+    s.scroll_x = 77;
+    s.scroll_y = 20;
+    s.sound_command = 50;
+    for (int c = 0; c < 0x400; c += 3) s.fg.push_back({c, {static_cast<uint8_t>(1 + c % 14), static_cast<uint8_t>(c % 16)}});
+    for (int i = 0; i < 32; i++)
+        s.sprites.push_back({static_cast<uint8_t>(20 + 6 * i), static_cast<uint8_t>(10 + 7 * i),
+                             static_cast<uint8_t>(i % 3 ? 0x00 : 0x08), static_cast<uint8_t>(1 + i), static_cast<uint8_t>(i % 16)});
+    benchframes::run_frames(state, "psychic5", vt::psychic5_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_Psychic5Frames)->Arg(2690)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1300,6 +1300,7 @@ extern const GameEntry driver_cloud9;
 extern const GameEntry driver_jedi;
 // Single 8-bit boards II
 extern const GameEntry driver_airbustr;
+extern const GameEntry driver_psychic5;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2600,5 +2601,6 @@ const GameEntry* const program_game_list[] = {
     &driver_mnchmobl,
     // Single 8-bit boards II
     &driver_airbustr,
+    &driver_psychic5,
     nullptr,
 };

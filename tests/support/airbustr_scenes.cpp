@@ -11,27 +11,27 @@ namespace vt {
 
 namespace {
 
-uint16_t colour_word(int i) { return static_cast<uint16_t>(0x1357 * i); }
+uint16_t ab_colour_word(int i) { return static_cast<uint16_t>(0x1357 * i); }
 
-void place(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
+void ab_place(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
     if (rom.size() < code.size()) rom.resize(code.size());
     std::copy(code.begin(), code.end(), rom.begin());
 }
 
-void count_word(Z80Emitter& z, uint16_t at) {
+void ab_count_word(Z80Emitter& z, uint16_t at) {
     z.ld_hl_mem(at);
     z.inc_hl();
     z.ld_mem_hl(at);
 }
 
-void in_a(Z80Emitter& z, uint8_t port) { z.byte(0xDB), z.byte(port); }
+void ab_in_a(Z80Emitter& z, uint8_t port) { z.byte(0xDB), z.byte(port); }
 
 // CPU 2. Its main code starts at 0x300, clear of the byte the game init
 // patches at 0x258.
 void sub_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> blocks;
     std::vector<uint8_t> palette(0x600), fg(0x800), bg(0x800);
-    for (int i = 0; i < 0x300; i++) palette[2 * i] = uint8_t(colour_word(i)), palette[2 * i + 1] = uint8_t(colour_word(i) >> 8);
+    for (int i = 0; i < 0x300; i++) palette[2 * i] = uint8_t(ab_colour_word(i)), palette[2 * i + 1] = uint8_t(ab_colour_word(i) >> 8);
     for (int c = 0; c < 0x400; c++) fg[c] = s.fg_fill, fg[0x400 + c] = s.fg_attr, bg[c] = s.bg_fill, bg[0x400 + c] = s.bg_attr;
     for (auto [cell, code] : s.fg) fg[cell] = code;
     for (auto [cell, code] : s.bg) bg[cell] = code;
@@ -45,7 +45,7 @@ void sub_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
         z.org(nmi ? 0x66 : 0x38);
         z.push_af();
         z.push_hl();
-        count_word(z, nmi ? AIRBUSTR_SUB_RAM : AIRBUSTR_SUB_RAM + 2);
+        ab_count_word(z, nmi ? AIRBUSTR_SUB_RAM : AIRBUSTR_SUB_RAM + 2);
         for (size_t i = 0; i < s.sub_reads.size(); i++) {
             z.ld_a_mem(s.sub_reads[i]);
             z.ld_mem_a(static_cast<uint16_t>(AIRBUSTR_SUB_RAM + 4 + i));
@@ -73,12 +73,12 @@ void sub_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
             z.ld_a_n(st.value);
             z.out_n_a(st.port);
         } else if (st.kind == AirbustrPortStep::READ) {
-            in_a(z, st.port);
+            ab_in_a(z, st.port);
             z.ld_mem_a(airbustr_step_read(reads++));
         } else {
             const std::string l = "wait" + std::to_string(waits++);
             z.label(l.c_str());
-            in_a(z, st.port);
+            ab_in_a(z, st.port);
             z.byte(0xE6), z.byte(st.value);  // AND n
             z.jp_nz(l.c_str());
         }
@@ -87,7 +87,7 @@ void sub_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
     z.label("loop");
     z.halt();
     z.jr("loop");
-    place(z.image(), rom);
+    ab_place(z.image(), rom);
     place_scene_tables(tables, rom);
 }
 
@@ -99,7 +99,7 @@ void sound_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, AIRBUSTR_SOUND_RAM + 2);
+    ab_count_word(z, AIRBUSTR_SOUND_RAM + 2);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -107,8 +107,8 @@ void sound_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, AIRBUSTR_SOUND_RAM);
-    in_a(z, 0x06);
+    ab_count_word(z, AIRBUSTR_SOUND_RAM);
+    ab_in_a(z, 0x06);
     z.ld_mem_a(AIRBUSTR_SOUND_RAM + 4);
     z.byte(0x3C);  // INC A
     z.out_n_a(0x06);
@@ -129,7 +129,7 @@ void sound_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
     z.label("loop");
     z.halt();
     z.jr("loop");
-    place(z.image(), rom);
+    ab_place(z.image(), rom);
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void airbustr_sprite(AirbustrScene& s, int index, uint8_t attr, uint8_t x, uint8
 }
 
 uint32_t airbustr_rgb(int colour) {
-    const uint16_t w = colour_word(colour);
+    const uint16_t w = ab_colour_word(colour);
     const int lo = w & 0xFF, hi = w >> 8;
     const int r = ((hi & 3) << 3) | (lo >> 5), g = (hi >> 2) & 0x1F, b = lo & 0x1F;
     return uint32_t(r * 255 / 31) << 16 | uint32_t(g * 255 / 31) << 8 | uint32_t(b * 255 / 31);
