@@ -8,6 +8,7 @@
 
 #include "../tests/support/airbustr_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/exerion_scenes.cpp"
 #include "../tests/support/psychic5_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -44,6 +45,21 @@ void BM_Psychic5Frames(benchmark::State& state) {
     benchframes::run_frames(state, "psychic5", vt::psychic5_images(s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_Psychic5Frames)->Arg(2690)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Exerion: the whole character layer drawn every frame, the sprite RAM
+// full of entries of both sizes, an AY tone.
+void BM_ExerionFrames(benchmark::State& state) {
+    vt::ExerionScene s;
+    for (int c = 0; c < 0x800; c += 2) s.chars.push_back({c, static_cast<uint8_t>(1 + c % 200)});
+    for (int i = 0; i < 32; i++) {
+        const uint8_t e[4] = {static_cast<uint8_t>(i % 4 == 0 ? 0x08 : 0x02), static_cast<uint8_t>(40 + 5 * i),
+                              static_cast<uint8_t>(0x11 * (i % 15)), static_cast<uint8_t>(20 + 4 * i)};
+        s.sprites.insert(s.sprites.end(), e, e + 4);
+    }
+    s.main.pokes = {{0xD000, 0}, {0xD001, 100}, {0xD000, 7}, {0xD001, 0x3E}, {0xD000, 8}, {0xD001, 0x0F}};
+    benchframes::run_frames(state, "exerion", vt::exerion_images("exerion", s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ExerionFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

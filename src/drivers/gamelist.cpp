@@ -1301,6 +1301,9 @@ extern const GameEntry driver_jedi;
 // Single 8-bit boards II
 extern const GameEntry driver_airbustr;
 extern const GameEntry driver_psychic5;
+extern const GameEntry driver_exerion;
+extern const GameEntry driver_exeriont;
+extern const GameEntry driver_exerionb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2602,5 +2605,8 @@ const GameEntry* const program_game_list[] = {
     // Single 8-bit boards II
     &driver_airbustr,
     &driver_psychic5,
+    &driver_exerion,
+    &driver_exeriont,
+    &driver_exerionb,
     nullptr,
 };
