@@ -6,9 +6,12 @@
 
 #include "bench_frames.h"
 
+#include "../tests/support/aeroboto_scenes.cpp"
 #include "../tests/support/airbustr_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/exerion_scenes.cpp"
+#include "../tests/support/m6809_board_scene.cpp"
+#include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/psychic5_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -60,6 +63,36 @@ void BM_ExerionFrames(benchmark::State& state) {
     benchframes::run_frames(state, "exerion", vt::exerion_images("exerion", s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ExerionFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Formation Z: both layers filled and row-scrolled, drawn twice each for
+// the wrap, 16 sprites, an AY tone on the sound 6809.
+void BM_FormatzFrames(benchmark::State& state) {
+    vt::AeroboScene s;
+    s.main.setup = [](vt::M6809Emitter& e) {
+        // Fill both layers: X from 0x1000 to 0x17FF with the low byte + 1.
+        e.ldx_imm(0x1000);
+        e.label("fill");
+        e.byte(0x1F), e.byte(0x10);  // TFR X,D
+        e.byte(0x5C);                // INCB
+        e.byte(0xE7), e.byte(0x80);  // STB ,X+
+        e.byte(0x8C), e.word(0x1800);  // CMPX #0x1800
+        e.bne("fill");
+    };
+    for (int row = 0; row < 32; row++) {
+        s.main.steps.push_back(vt::step_write(static_cast<uint16_t>(0x1800 + row), static_cast<uint8_t>(row * 3)));
+        s.main.steps.push_back(vt::step_write(static_cast<uint16_t>(0x1820 + row), static_cast<uint8_t>(row * 5)));
+    }
+    for (int i = 0; i < 16; i++) {
+        const uint8_t e[4] = {static_cast<uint8_t>(40 + 9 * i), static_cast<uint8_t>(1 + i), static_cast<uint8_t>(i),
+                              static_cast<uint8_t>(10 + 14 * i)};
+        for (int k = 0; k < 4; k++) s.main.steps.push_back(vt::step_write(static_cast<uint16_t>(0x2800 + 4 * i + k), e[k]));
+    }
+    const uint8_t regs[][2] = {{0, 100}, {7, 0x3E}, {8, 0x0F}};
+    for (const auto& rv : regs)
+        s.sound_steps.push_back(vt::step_write(0x9000, rv[0])), s.sound_steps.push_back(vt::step_write(0x9001, rv[1]));
+    benchframes::run_frames(state, "formatz", vt::aeroboto_images("formatz", s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_FormatzFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1304,6 +1304,8 @@ extern const GameEntry driver_psychic5;
 extern const GameEntry driver_exerion;
 extern const GameEntry driver_exeriont;
 extern const GameEntry driver_exerionb;
+extern const GameEntry driver_formatz;
+extern const GameEntry driver_aeroboto;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2608,5 +2610,7 @@ const GameEntry* const program_game_list[] = {
     &driver_exerion,
     &driver_exeriont,
     &driver_exerionb,
+    &driver_formatz,
+    &driver_aeroboto,
     nullptr,
 };
