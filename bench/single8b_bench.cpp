@@ -9,6 +9,7 @@
 #include "../tests/support/aeroboto_scenes.cpp"
 #include "../tests/support/airbustr_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/citycon_scenes.cpp"
 #include "../tests/support/exerion_scenes.cpp"
 #include "../tests/support/m6809_board_scene.cpp"
 #include "../tests/support/m6809_emitter.cpp"
@@ -93,6 +94,24 @@ void BM_FormatzFrames(benchmark::State& state) {
     benchframes::run_frames(state, "formatz", vt::aeroboto_images("formatz", s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_FormatzFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// City Connection: the background scrolled every frame through its
+// half-speed copy, the character pages drawn line by line once, sprites and
+// a YM2203 tone.
+void BM_CityconFrames(benchmark::State& state) {
+    vt::CityconScene s;
+    s.scroll = 0x0123;
+    for (int c = 0; c < 0x1000; c += 5) s.chars.push_back({c, static_cast<uint8_t>(c % 6)});
+    for (int c = 0; c < 0x1000; c += 3) s.bg_cells.push_back({c, static_cast<uint8_t>(c % 200)});
+    for (int i = 0; i < 32; i++)
+        s.sprites.push_back({static_cast<uint8_t>(30 + 6 * i), static_cast<uint8_t>(0x81 + i), static_cast<uint8_t>(i % 16),
+                             static_cast<uint8_t>(10 + 7 * i)});
+    const uint8_t regs[][2] = {{0, 50}, {7, 0x3E}, {8, 0x0F}};
+    for (const auto& rv : regs)
+        s.sound_steps.push_back(vt::step_write(0x6000, rv[0])), s.sound_steps.push_back(vt::step_write(0x6001, rv[1]));
+    benchframes::run_frames(state, "citycon", vt::citycon_images("citycon", s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CityconFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1306,6 +1306,9 @@ extern const GameEntry driver_exeriont;
 extern const GameEntry driver_exerionb;
 extern const GameEntry driver_formatz;
 extern const GameEntry driver_aeroboto;
+extern const GameEntry driver_citycon;
+extern const GameEntry driver_citycona;
+extern const GameEntry driver_cruisin;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2612,5 +2615,8 @@ const GameEntry* const program_game_list[] = {
     &driver_exerionb,
     &driver_formatz,
     &driver_aeroboto,
+    &driver_citycon,
+    &driver_citycona,
+    &driver_cruisin,
     nullptr,
 };
