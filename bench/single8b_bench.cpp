@@ -13,6 +13,9 @@
 #include "../tests/support/exerion_scenes.cpp"
 #include "../tests/support/m6809_board_scene.cpp"
 #include "../tests/support/m6809_emitter.cpp"
+#include "../tests/support/m6502_board_scene.cpp"
+#include "../tests/support/m6502_emitter.cpp"
+#include "../tests/support/pinbo_scenes.cpp"
 #include "../tests/support/psychic5_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -112,6 +115,24 @@ void BM_CityconFrames(benchmark::State& state) {
     benchframes::run_frames(state, "citycon", vt::citycon_images("citycon", s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_CityconFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Pinbo: the character layer filled (redrawn only where it changes), 32
+// sprites, the Z80 playing the command's tone.
+void BM_PinboFrames(benchmark::State& state) {
+    vt::PinboScene s;
+    s.sound_command = 100;
+    for (int c = 0; c < 0x400; c += 2) {
+        s.main.steps.push_back(vt::step_write(static_cast<uint16_t>(0x0400 + c), static_cast<uint8_t>(c)));
+        s.main.steps.push_back(vt::step_write(static_cast<uint16_t>(0x0800 + c), static_cast<uint8_t>(c % 16)));
+    }
+    for (int i = 0; i < 32; i++) {
+        const uint8_t e[4] = {static_cast<uint8_t>(30 + 6 * i), static_cast<uint8_t>(i), static_cast<uint8_t>(i % 16),
+                              static_cast<uint8_t>(10 + 7 * i)};
+        for (int k = 0; k < 4; k++) s.main.steps.push_back(vt::step_write(static_cast<uint16_t>(0x1000 + 4 * i + k), e[k]));
+    }
+    benchframes::run_frames(state, "pinbo", vt::pinbo_images("pinbo", s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_PinboFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1309,6 +1309,8 @@ extern const GameEntry driver_aeroboto;
 extern const GameEntry driver_citycon;
 extern const GameEntry driver_citycona;
 extern const GameEntry driver_cruisin;
+extern const GameEntry driver_pinbo;
+extern const GameEntry driver_pinbos;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2618,5 +2620,7 @@ const GameEntry* const program_game_list[] = {
     &driver_citycon,
     &driver_citycona,
     &driver_cruisin,
+    &driver_pinbo,
+    &driver_pinbos,
     nullptr,
 };
