@@ -17,6 +17,9 @@
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/pinbo_scenes.cpp"
 #include "../tests/support/psychic5_scenes.cpp"
+#include "../tests/support/stactics_scenes.cpp"
+#include "../tests/support/i8080_emitter.cpp"
+#include "../tests/support/i8080_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -133,6 +136,15 @@ void BM_PinboFrames(benchmark::State& state) {
     benchframes::run_frames(state, "pinbo", vt::pinbo_images("pinbo", s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_PinboFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Space Tactics: the four planes combined and shifted every frame, the
+// beam in flight at speed 9, the status row and the sight.
+void BM_StacticsFrames(benchmark::State& state) {
+    vt::StacticsScene s;
+    s.main.pokes = {{0x6016, 1}, {0x6061, 1}, {0x6062, 2}, {0x6030, 0x55}, {0x6040, 0}};
+    benchframes::run_frames(state, "stactics", vt::stactics_images(s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_StacticsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

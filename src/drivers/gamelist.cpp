@@ -1311,6 +1311,7 @@ extern const GameEntry driver_citycona;
 extern const GameEntry driver_cruisin;
 extern const GameEntry driver_pinbo;
 extern const GameEntry driver_pinbos;
+extern const GameEntry driver_stactics;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2622,5 +2623,6 @@ const GameEntry* const program_game_list[] = {
     &driver_cruisin,
     &driver_pinbo,
     &driver_pinbos,
+    &driver_stactics,
     nullptr,
 };
