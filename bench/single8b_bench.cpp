@@ -17,6 +17,7 @@
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/pinbo_scenes.cpp"
 #include "../tests/support/psychic5_scenes.cpp"
+#include "../tests/support/spiders_scenes.cpp"
 #include "../tests/support/stactics_scenes.cpp"
 #include "../tests/support/i8080_emitter.cpp"
 #include "../tests/support/i8080_scenes.cpp"
@@ -145,6 +146,15 @@ void BM_StacticsFrames(benchmark::State& state) {
     benchframes::run_frames(state, "stactics", vt::stactics_images(s), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_StacticsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Spiders: a filled plane drawn once, then all 7,168 bytes of the three
+// planes walked and compared every frame.
+void BM_SpidersFrames(benchmark::State& state) {
+    vt::SpidersScene s;
+    for (uint16_t k = 0; k < 0x400; k += 3) s.steps.push_back(vt::step_write(static_cast<uint16_t>(0x4000 + k), static_cast<uint8_t>(k)));
+    benchframes::run_frames(state, "spiders", vt::spiders_images("spiders", s), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SpidersFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1312,6 +1312,8 @@ extern const GameEntry driver_cruisin;
 extern const GameEntry driver_pinbo;
 extern const GameEntry driver_pinbos;
 extern const GameEntry driver_stactics;
+extern const GameEntry driver_spiders;
+extern const GameEntry driver_spiders2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2624,5 +2626,7 @@ const GameEntry* const program_game_list[] = {
     &driver_pinbo,
     &driver_pinbos,
     &driver_stactics,
+    &driver_spiders,
+    &driver_spiders2,
     nullptr,
 };
