@@ -24,7 +24,7 @@ uint16_t vrom_address = 0;
 std::array<uint8_t, 256> reverse{};
 uint32_t* cache = nullptr;
 Bitmap* temp_bitmap = nullptr;
-int bytes_drawn = 0;
+int bytes_drawn = 0;  // since the last reset
 
 int port0(int) { return static_cast<int>(read_input_port(0)); }
 int port1(int) { return static_cast<int>(read_input_port(1)); }
@@ -110,7 +110,6 @@ void spiders_vh_stop() {
 }
 
 void spiders_video_update(Bitmap* bitmap, int32_t full_refresh) {
-    bytes_drawn = 0;
     const uint8_t* ram = memory_region_base(MEMREGION_CPU1);
     if (!ram || !cache || memory_region_size(MEMREGION_CPU1) < 0xC000) return;
     const int h = static_cast<int>(mc6845.reg[1] & 0xFF), v = static_cast<int>(mc6845.reg[6] & 0x7F);

@@ -14,7 +14,7 @@ int32_t spiders_vh_start();
 void spiders_vh_stop();
 void spiders_video_update(Bitmap* bitmap, int32_t full_refresh);
 
-// Test hooks: flip and sequencer back to power-on values; bytes redrawn by
-// the last frame.
+// Test hooks: flip, sequencer and the count below back to power-on values;
+// the bytes redrawn since then.
 void spiders_reset_state();
 int spiders_bytes_drawn();

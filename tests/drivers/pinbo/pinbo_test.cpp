@@ -33,15 +33,19 @@ protected:
     }
 };
 
-// A coin held for several frames: one NMI; the IRQ once a frame. The
+// A coin held for several frames: one NMI, early in the frame; the IRQ once
+// a frame. The
 // sound command interrupts the Z80, which sets the tone it names.
 TEST_F(Pinbo, CoinNmiFrameIrqAndSoundCommand) {
     PinboScene s;
     s.sound_command = 100;
+    s.main.reads = {m6502_irq_count(s.main)};  // the IRQ count when the NMI came
     RunOptions ro;
     ro.keys = {{3, VK_COIN1, true}, {8, VK_COIN1, false}};
     RunResult r = run(s, 20, ro);
     EXPECT_EQ(r.cpu_mem(0, m6502_nmi_count(s.main)), 1);
+    EXPECT_EQ(r.cpu_mem(0, m6502_copy(s.main, 0)), 3)
+        << "the coin is held from the end of frame 3: its NMI comes before frame 4's IRQ";
     const int irqs = r.cpu_mem(0, m6502_irq_count(s.main)) | r.cpu_mem(0, m6502_irq_count(s.main) + 1) << 8;
     EXPECT_NEAR(irqs, r.frames_run, 2);
     EXPECT_EQ(cpu_word(r, 1, 0xF002), 1) << "one IRQ for the command";

@@ -39,7 +39,8 @@ protected:
     }
 };
 
-// RAM rewritten with the same values draws nothing; one changed plane byte redraws its 8
+// The first frame draws all 7,168 bytes even where RAM is 0; RAM rewritten
+// with the same values draws nothing; one changed plane byte redraws its 8
 // pixels (plane 1 is green, bit 0 leftmost).
 TEST_F(Spiders, DrawsOnceThenOnlyChangedBytes) {
     std::vector<int> drawn;
@@ -57,8 +58,9 @@ TEST_F(Spiders, DrawsOnceThenOnlyChangedBytes) {
     RunResult r = run(SpidersScene{}, 9, ro);
     ASSERT_GT(changed, 0);
     ASSERT_GT(drawn.size(), static_cast<size_t>(changed));
-    EXPECT_EQ(drawn[same], 0);
-    EXPECT_EQ(drawn[changed], 1);
+    EXPECT_EQ(drawn[same - 1], 32 * 28 * 8) << "every byte once, though RAM is 0";
+    EXPECT_EQ(drawn[same], drawn[same - 1]);
+    EXPECT_EQ(drawn[changed], drawn[changed - 1] + 1);
     for (int x = 40; x < 48; x++) EXPECT_EQ(r.rgb(x, 0), x < 44 ? 0x00FF00u : 0u) << x;
 }
 
@@ -84,7 +86,7 @@ TEST_F(Spiders, OversizedCrtcValuesStopAtTheLastLine) {
     RunOptions ro;
     ro.on_frame = [&] { most = std::max(most, spiders_bytes_drawn()); };
     run(s, 3, ro);
-    EXPECT_EQ(most, 224 * 32);
+    EXPECT_EQ(most, 224 * 32) << "every byte of the 224 lines once, nothing below";
 }
 
 // Control bytes 0x0F, 0x1F, 0x2F, 0x3F, each with a port A read, set the
