@@ -58,7 +58,7 @@ TEST_F(Citycon, LineColourRedrawsItsBandOnly) {
 }
 
 // S = 0x0102: the background moves by -129, the characters below line 48
-// by -258, the top band stays; a sprite in colour 2.
+// by -258, the top band stays; a sprite in colour 2; the IRQs.
 TEST_F(Citycon, ScrollSpeedsAndSprites) {
     CityconScene s;
     s.scroll = 0x0102;
@@ -71,6 +71,9 @@ TEST_F(Citycon, ScrollSpeedsAndSprites) {
     EXPECT_EQ(r.rgb(67, 82), citycon_rgb(512 + 12 + 2));
     EXPECT_EQ(r.rgb(41, 18), citycon_rgb(512 + 12 + 1)) << "the top band does not scroll";
     EXPECT_EQ(r.rgb(62, 141), citycon_rgb(32 + 4)) << "sprite tile 3 of the second set";
+    // Both 6809s take one IRQ a frame (counts high byte first at 0x0000).
+    for (size_t cpu = 0; cpu < 2; cpu++)
+        EXPECT_NEAR(r.cpu_mem(cpu, 0) << 8 | r.cpu_mem(cpu, 1), r.frames_run, 2) << "CPU " << cpu;
 }
 
 // Bits 1-3 of the register are logged but the image (bits 4-7) and the

@@ -144,7 +144,9 @@ TEST_F(Stactics, RedecodeAndPerPlaneRedraws) {
               (std::vector<int>{1024, 1024, 1024, 1024}));
 }
 
-TEST_F(Stactics, InputListAndEntry) {
+TEST_F(Stactics, InputListEntryAndIrq) {
+    RunResult r = run(StacticsScene{}, 10);
+    EXPECT_NEAR(r.cpu_mem(0, 0x4000) | r.cpu_mem(0, 0x4001) << 8, r.frames_run, 2) << "one IRQ a frame";
     EXPECT_EQ(input_list_problem(input_ports_stactics, 1), "");
     EXPECT_EQ(input_list_ports(input_ports_stactics), 5);
     EXPECT_NE(game_list[find_game("stactics")]->flags & GAME_SILENT, 0u);
