@@ -1432,6 +1432,22 @@ extern const GameEntry driver_zodiack;
 extern const GameEntry driver_dogfight;
 extern const GameEntry driver_moguchan;
 extern const GameEntry driver_percuss;
+// Single 8-bit boards II
+extern const GameEntry driver_airbustr;
+extern const GameEntry driver_psychic5;
+extern const GameEntry driver_exerion;
+extern const GameEntry driver_exeriont;
+extern const GameEntry driver_exerionb;
+extern const GameEntry driver_formatz;
+extern const GameEntry driver_aeroboto;
+extern const GameEntry driver_citycon;
+extern const GameEntry driver_citycona;
+extern const GameEntry driver_cruisin;
+extern const GameEntry driver_pinbo;
+extern const GameEntry driver_pinbos;
+extern const GameEntry driver_stactics;
+extern const GameEntry driver_spiders;
+extern const GameEntry driver_spiders2;
 
 
 // Konami K007121/K007342 boards II
@@ -2893,5 +2909,21 @@ const GameEntry* const program_game_list[] = {
     &driver_dogfight,
     &driver_moguchan,
     &driver_percuss,
+    // Single 8-bit boards II
+    &driver_airbustr,
+    &driver_psychic5,
+    &driver_exerion,
+    &driver_exeriont,
+    &driver_exerionb,
+    &driver_formatz,
+    &driver_aeroboto,
+    &driver_citycon,
+    &driver_citycona,
+    &driver_cruisin,
+    &driver_pinbo,
+    &driver_pinbos,
+    &driver_stactics,
+    &driver_spiders,
+    &driver_spiders2,
     nullptr,
 };

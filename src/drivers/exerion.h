@@ -1,0 +1,7 @@
+// The Exerion board's machine and input list.
+#pragma once
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_exerion;
+extern const InputPortTemplate input_ports_exerion[];

@@ -1,0 +1,7 @@
+// The Spiders board's machine and input list.
+#pragma once
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_spiders;
+extern const InputPortTemplate input_ports_spiders[];

@@ -1,0 +1,7 @@
+// The Space Tactics board's machine and input list.
+#pragma once
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_stactics;
+extern const InputPortTemplate input_ports_stactics[];
