@@ -1187,6 +1187,11 @@ extern const GameEntry driver_starwars;
 extern const GameEntry driver_starwar1;
 extern const GameEntry driver_esb;
 
+// Seibu boards (Raiden, Dynamite Duke)
+extern const GameEntry driver_raiden;
+extern const GameEntry driver_raidena;
+extern const GameEntry driver_raidenk;
+
 // Konami K007121/K007342 boards I
 extern const GameEntry driver_contra;
 extern const GameEntry driver_contrab;
@@ -2483,5 +2488,9 @@ const GameEntry* const program_game_list[] = {
     &driver_starwars,
     &driver_starwar1,
     &driver_esb,
+    // Seibu boards (Raiden, Dynamite Duke)
+    &driver_raiden,
+    &driver_raidena,
+    &driver_raidenk,
     nullptr,
 };
