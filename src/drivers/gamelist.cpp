@@ -1191,6 +1191,8 @@ extern const GameEntry driver_esb;
 extern const GameEntry driver_raiden;
 extern const GameEntry driver_raidena;
 extern const GameEntry driver_raidenk;
+extern const GameEntry driver_dynduke;
+extern const GameEntry driver_dbldyn;
 
 // Konami K007121/K007342 boards I
 extern const GameEntry driver_contra;
@@ -2492,5 +2494,7 @@ const GameEntry* const program_game_list[] = {
     &driver_raiden,
     &driver_raidena,
     &driver_raidenk,
+    &driver_dynduke,
+    &driver_dbldyn,
     nullptr,
 };

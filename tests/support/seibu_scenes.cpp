@@ -157,7 +157,7 @@ uint8_t seibu_pen(int n, int x, int y) {
 }
 
 RegionImages seibu_images(const char* game, const V30Program& main, const V30Program& sub,
-                          const SeibuZ80Program& sound) {
+                          const SeibuZ80Program& sound, const std::function<uint8_t(int, int, int, int)>& pen) {
     const int index = find_game(game);
     const GameEntry* entry = index >= 0 ? game_list[index] : nullptr;
     RegionImages r = blank_regions(entry);
@@ -172,7 +172,21 @@ RegionImages seibu_images(const char* game, const V30Program& main, const V30Pro
     if (entry && entry->drv->gfxdecodeinfo) {
         const GraphicsDecodeEntry* g = entry->drv->gfxdecodeinfo;
         for (int i = 0; g[i].region != -1 && g[i].layout; i++)
-            encode_graphics_set(r[uint32_t(g[i].region)], g[i], seibu_pen);
+            encode_graphics_set(r[uint32_t(g[i].region)], g[i], [&](int n, int x, int y) {
+                return pen ? pen(i, n, x, y) : seibu_pen(n, x, y);
+            });
+    }
+    // Graphics regions loaded as alternate-byte pairs: the loader swaps each
+    // pair back (as for the program ROMs).
+    uint32_t region = 0;
+    for (const RomModule* m = entry ? entry->rom : nullptr; m && (m->name || m->offset || m->length || m->crc); m++) {
+        if (!m->name && m->length == 0 && m->crc) {
+            region = m->crc & 0xFF;
+        } else if (m->name && (m->length & LOADFLAG_ALTERNATE) && region >= MEMREGION_GFX1 && region <= MEMREGION_GFX4) {
+            auto& g = r[region];
+            for (size_t i = 0; i + 1 < g.size(); i += 2) std::swap(g[i], g[i + 1]);
+            region = 0;  // once per region
+        }
     }
     if (r.count(MEMREGION_SOUND1)) {
         auto& s = r[MEMREGION_SOUND1];

@@ -9,6 +9,7 @@
 // RST 18h takes a command from the mailbox and replies.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,7 +88,8 @@ uint8_t seibu_pen(int n, int x, int y);
 // Every region of the game's ROM list: the two V30 programs, the Z80
 // program, the graphics sets encoded with seibu_pen and an OKIM6295 sample
 // ROM whose phrase 1 is a 4 KB burst.
+// `pen` (set, element, x, y), when given, replaces seibu_pen.
 RegionImages seibu_images(const char* game, const V30Program& main, const V30Program& sub,
-                          const SeibuZ80Program& sound);
+                          const SeibuZ80Program& sound, const std::function<uint8_t(int, int, int, int)>& pen = {});
 
 }  // namespace vt
