@@ -1187,12 +1187,15 @@ extern const GameEntry driver_starwars;
 extern const GameEntry driver_starwar1;
 extern const GameEntry driver_esb;
 
-// Seibu boards (Raiden, Dynamite Duke)
+// Seibu boards (Raiden, Dynamite Duke, Street Fight)
 extern const GameEntry driver_raiden;
 extern const GameEntry driver_raidena;
 extern const GameEntry driver_raidenk;
 extern const GameEntry driver_dynduke;
 extern const GameEntry driver_dbldyn;
+extern const GameEntry driver_empcity;
+extern const GameEntry driver_empcityj;
+extern const GameEntry driver_stfight;
 
 // Konami K007121/K007342 boards I
 extern const GameEntry driver_contra;
@@ -2490,11 +2493,14 @@ const GameEntry* const program_game_list[] = {
     &driver_starwars,
     &driver_starwar1,
     &driver_esb,
-    // Seibu boards (Raiden, Dynamite Duke)
+    // Seibu boards (Raiden, Dynamite Duke, Street Fight)
     &driver_raiden,
     &driver_raidena,
     &driver_raidenk,
     &driver_dynduke,
     &driver_dbldyn,
+    &driver_empcity,
+    &driver_empcityj,
+    &driver_stfight,
     nullptr,
 };
