@@ -1187,7 +1187,7 @@ extern const GameEntry driver_starwars;
 extern const GameEntry driver_starwar1;
 extern const GameEntry driver_esb;
 
-// Seibu boards (Raiden, Dynamite Duke, Street Fight)
+// Seibu boards (Raiden, Dynamite Duke, Street Fight) and Shanghai
 extern const GameEntry driver_raiden;
 extern const GameEntry driver_raidena;
 extern const GameEntry driver_raidenk;
@@ -1196,6 +1196,7 @@ extern const GameEntry driver_dbldyn;
 extern const GameEntry driver_empcity;
 extern const GameEntry driver_empcityj;
 extern const GameEntry driver_stfight;
+extern const GameEntry driver_shanghai;
 
 // Konami K007121/K007342 boards I
 extern const GameEntry driver_contra;
@@ -2493,7 +2494,7 @@ const GameEntry* const program_game_list[] = {
     &driver_starwars,
     &driver_starwar1,
     &driver_esb,
-    // Seibu boards (Raiden, Dynamite Duke, Street Fight)
+    // Seibu boards (Raiden, Dynamite Duke, Street Fight) and Shanghai
     &driver_raiden,
     &driver_raidena,
     &driver_raidenk,
@@ -2502,5 +2503,6 @@ const GameEntry* const program_game_list[] = {
     &driver_empcity,
     &driver_empcityj,
     &driver_stfight,
+    &driver_shanghai,
     nullptr,
 };
