@@ -1187,7 +1187,7 @@ extern const GameEntry driver_starwars;
 extern const GameEntry driver_starwar1;
 extern const GameEntry driver_esb;
 
-// Seibu boards (Raiden, Dynamite Duke, Street Fight) and Shanghai
+// Seibu boards (Raiden, Dynamite Duke, Street Fight), Shanghai and I, Robot
 extern const GameEntry driver_raiden;
 extern const GameEntry driver_raidena;
 extern const GameEntry driver_raidenk;
@@ -1197,6 +1197,7 @@ extern const GameEntry driver_empcity;
 extern const GameEntry driver_empcityj;
 extern const GameEntry driver_stfight;
 extern const GameEntry driver_shanghai;
+extern const GameEntry driver_irobot;
 
 // Konami K007121/K007342 boards I
 extern const GameEntry driver_contra;
@@ -2494,7 +2495,7 @@ const GameEntry* const program_game_list[] = {
     &driver_starwars,
     &driver_starwar1,
     &driver_esb,
-    // Seibu boards (Raiden, Dynamite Duke, Street Fight) and Shanghai
+    // Seibu boards (Raiden, Dynamite Duke, Street Fight), Shanghai and I, Robot
     &driver_raiden,
     &driver_raidena,
     &driver_raidenk,
@@ -2504,5 +2505,6 @@ const GameEntry* const program_game_list[] = {
     &driver_empcityj,
     &driver_stfight,
     &driver_shanghai,
+    &driver_irobot,
     nullptr,
 };

@@ -7,6 +7,7 @@
 
 #include "boardvideo/shanghai.h"
 #include "core/cpuexec.h"
+#include "core/errorlog.h"
 #include "drivers/shanghai.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -131,9 +132,19 @@ TEST_F(Shanghai, RegisterLatchAndCommandFifo) {
         // A 65,536 x 65,536 fill is cut to the video memory's size and ends.
         for (uint16_t w : {0x8000, 0x8000, 0x8000, 0xC000, 0x7FFF, 0x7FFF}) shanghai_hd63484_command_w(w);
     };
+    errorlog_capture(true);
+    errorlog_clear_captured();
     vt::RunResult r = vt::run_game("shanghai", vt::shanghai_images({}), ro);
+    errorlog_capture(false);
     ASSERT_EQ(r.result, 0) << r.output;
     ASSERT_TRUE(done);
+    int dropped = 0, too_long = 0;
+    for (const std::string& line : errorlog_captured()) {
+        dropped += line.find("past the register file dropped") != std::string::npos;
+        too_long += line.find("does not fit the FIFO") != std::string::npos;
+    }
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(too_long, 1);
     EXPECT_EQ(s.status0, 0x22u);
     EXPECT_EQ(s.status1, 0xFFu);
     EXPECT_EQ(s.reg41, 0x1234);
