@@ -81,9 +81,10 @@ TEST_F(Stfight, AdpcmCommands) {
         int32_t address, end;
     };
     std::vector<Seen> seen;
+    std::vector<std::pair<int32_t, int32_t>> nibble_steps;
     int step = 0, last = -1;
     vt::RunOptions ro;
-    ro.frames = 24;
+    ro.frames = 28;
     ro.on_frame = [&] {
         const int frame = current_frame_number();
         if (frame < 4 || frame == last) return;
@@ -95,6 +96,16 @@ TEST_F(Stfight, AdpcmCommands) {
             case 8: stfight_adpcm_control_w(0, 5), stfight_adpcm_address = 0x7FF0; break;
             case 11: stfight_adpcm_control_w(0, 6); break;
             case 13: stfight_adpcm_control_w(0, 7); break;
+            case 16:
+                // One byte is two clocks: the address moves on after the
+                // second (low) nibble.
+                stfight_adpcm_control_w(0, 2);
+                stfight_adpcm_toggle = 0;
+                stfight_adpcm_int(0);
+                nibble_steps.push_back({stfight_adpcm_address, stfight_adpcm_toggle});
+                stfight_adpcm_int(0);
+                nibble_steps.push_back({stfight_adpcm_address, stfight_adpcm_toggle});
+                break;
             default: break;
         }
     };
@@ -117,6 +128,9 @@ TEST_F(Stfight, AdpcmCommands) {
     EXPECT_EQ(seen[15].address, 0);
     EXPECT_EQ(seen[15].end, 0);
     EXPECT_GT(vt::rms(vt::ac_part(r.pcm, r.pcm.size() / 8, r.pcm.size() / 3)), 50.0);
+    ASSERT_EQ(nibble_steps.size(), 2u);
+    EXPECT_EQ(nibble_steps[0], std::make_pair(int32_t(0x2C00), int32_t(1)));
+    EXPECT_EQ(nibble_steps[1], std::make_pair(int32_t(0x2C01), int32_t(0)));
 }
 
 TEST_F(Stfight, SoundCommandIsNewOnceAndCoinWriteReadsBackOnce) {
