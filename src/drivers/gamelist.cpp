@@ -1257,6 +1257,18 @@ extern const GameEntry driver_ddragon;
 extern const GameEntry driver_ddragonb;
 extern const GameEntry driver_ddragon2;
 
+// Seibu boards (Raiden, Dynamite Duke, Street Fight), Shanghai and I, Robot
+extern const GameEntry driver_raiden;
+extern const GameEntry driver_raidena;
+extern const GameEntry driver_raidenk;
+extern const GameEntry driver_dynduke;
+extern const GameEntry driver_dbldyn;
+extern const GameEntry driver_empcity;
+extern const GameEntry driver_empcityj;
+extern const GameEntry driver_stfight;
+extern const GameEntry driver_shanghai;
+extern const GameEntry driver_irobot;
+
 // Konami K007121/K007342 boards I
 extern const GameEntry driver_contra;
 extern const GameEntry driver_contrab;
@@ -2925,5 +2937,16 @@ const GameEntry* const program_game_list[] = {
     &driver_stactics,
     &driver_spiders,
     &driver_spiders2,
+    // Seibu boards (Raiden, Dynamite Duke, Street Fight), Shanghai and I, Robot
+    &driver_raiden,
+    &driver_raidena,
+    &driver_raidenk,
+    &driver_dynduke,
+    &driver_dbldyn,
+    &driver_empcity,
+    &driver_empcityj,
+    &driver_stfight,
+    &driver_shanghai,
+    &driver_irobot,
     nullptr,
 };
