@@ -1299,6 +1299,10 @@ extern const GameEntry driver_cloak;
 extern const GameEntry driver_cloud9;
 extern const GameEntry driver_jedi;
 
+// Single 8-bit boards III
+extern const GameEntry driver_leprechn;
+extern const GameEntry driver_potogold;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2596,5 +2600,8 @@ const GameEntry* const program_game_list[] = {
     &driver_lasso,
     &driver_joyfulr,
     &driver_mnchmobl,
+    // Single 8-bit boards III
+    &driver_leprechn,
+    &driver_potogold,
     nullptr,
 };
