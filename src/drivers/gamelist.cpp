@@ -1302,6 +1302,7 @@ extern const GameEntry driver_jedi;
 // Single 8-bit boards III
 extern const GameEntry driver_leprechn;
 extern const GameEntry driver_potogold;
+extern const GameEntry driver_redalert;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2603,5 +2604,6 @@ const GameEntry* const program_game_list[] = {
     // Single 8-bit boards III
     &driver_leprechn,
     &driver_potogold,
+    &driver_redalert,
     nullptr,
 };
