@@ -1303,6 +1303,8 @@ extern const GameEntry driver_jedi;
 extern const GameEntry driver_leprechn;
 extern const GameEntry driver_potogold;
 extern const GameEntry driver_redalert;
+extern const GameEntry driver_dday;
+extern const GameEntry driver_ddayc;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2605,5 +2607,7 @@ const GameEntry* const program_game_list[] = {
     &driver_leprechn,
     &driver_potogold,
     &driver_redalert,
+    &driver_dday,
+    &driver_ddayc,
     nullptr,
 };
