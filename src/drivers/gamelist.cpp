@@ -1305,6 +1305,7 @@ extern const GameEntry driver_potogold;
 extern const GameEntry driver_redalert;
 extern const GameEntry driver_dday;
 extern const GameEntry driver_ddayc;
+extern const GameEntry driver_starcrus;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2609,5 +2610,6 @@ const GameEntry* const program_game_list[] = {
     &driver_redalert,
     &driver_dday,
     &driver_ddayc,
+    &driver_starcrus,
     nullptr,
 };
