@@ -1306,6 +1306,8 @@ extern const GameEntry driver_redalert;
 extern const GameEntry driver_dday;
 extern const GameEntry driver_ddayc;
 extern const GameEntry driver_starcrus;
+extern const GameEntry driver_vastar;
+extern const GameEntry driver_vastar2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2611,5 +2613,7 @@ const GameEntry* const program_game_list[] = {
     &driver_dday,
     &driver_ddayc,
     &driver_starcrus,
+    &driver_vastar,
+    &driver_vastar2,
     nullptr,
 };
