@@ -1308,6 +1308,11 @@ extern const GameEntry driver_ddayc;
 extern const GameEntry driver_starcrus;
 extern const GameEntry driver_vastar;
 extern const GameEntry driver_vastar2;
+extern const GameEntry driver_spacefb;
+extern const GameEntry driver_spacefbg;
+extern const GameEntry driver_spacebrd;
+extern const GameEntry driver_spacefbb;
+extern const GameEntry driver_spacedem;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2615,5 +2620,10 @@ const GameEntry* const program_game_list[] = {
     &driver_starcrus,
     &driver_vastar,
     &driver_vastar2,
+    &driver_spacefb,
+    &driver_spacefbg,
+    &driver_spacebrd,
+    &driver_spacefbb,
+    &driver_spacedem,
     nullptr,
 };
