@@ -1313,6 +1313,9 @@ extern const GameEntry driver_spacefbg;
 extern const GameEntry driver_spacebrd;
 extern const GameEntry driver_spacefbb;
 extern const GameEntry driver_spacedem;
+extern const GameEntry driver_blueprnt;
+extern const GameEntry driver_blueprnj;
+extern const GameEntry driver_saturn;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2625,5 +2628,8 @@ const GameEntry* const program_game_list[] = {
     &driver_spacebrd,
     &driver_spacefbb,
     &driver_spacedem,
+    &driver_blueprnt,
+    &driver_blueprnj,
+    &driver_saturn,
     nullptr,
 };
