@@ -1316,6 +1316,7 @@ extern const GameEntry driver_spacedem;
 extern const GameEntry driver_blueprnt;
 extern const GameEntry driver_blueprnj;
 extern const GameEntry driver_saturn;
+extern const GameEntry driver_omegrace;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2631,5 +2632,6 @@ const GameEntry* const program_game_list[] = {
     &driver_blueprnt,
     &driver_blueprnj,
     &driver_saturn,
+    &driver_omegrace,
     nullptr,
 };
