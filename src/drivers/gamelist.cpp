@@ -1317,6 +1317,10 @@ extern const GameEntry driver_blueprnt;
 extern const GameEntry driver_blueprnj;
 extern const GameEntry driver_saturn;
 extern const GameEntry driver_omegrace;
+extern const GameEntry driver_gundealr;
+extern const GameEntry driver_gundeala;
+extern const GameEntry driver_yamyam;
+extern const GameEntry driver_wiseguy;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2633,5 +2637,9 @@ const GameEntry* const program_game_list[] = {
     &driver_blueprnj,
     &driver_saturn,
     &driver_omegrace,
+    &driver_gundealr,
+    &driver_gundeala,
+    &driver_yamyam,
+    &driver_wiseguy,
     nullptr,
 };
