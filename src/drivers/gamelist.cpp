@@ -1321,6 +1321,7 @@ extern const GameEntry driver_gundealr;
 extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
+extern const GameEntry driver_hexa;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2641,5 +2642,6 @@ const GameEntry* const program_game_list[] = {
     &driver_gundeala,
     &driver_yamyam,
     &driver_wiseguy,
+    &driver_hexa,
     nullptr,
 };
