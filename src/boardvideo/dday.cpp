@@ -29,9 +29,19 @@ constexpr uint32_t MASK_REGION = 0x8D;
 void draw_char(Bitmap* bitmap, int set, uint32_t code, uint32_t colour, int x, int y, const ClipRect& clip,
                bool skip_zero, const uint8_t* light, const uint8_t* mask, int pass) {
     const GraphicsSet* gfx = Machine->gfx[set];
-    if (!gfx || !gfx->gfxdata || gfx->total_elements <= 0 || gfx->total_colors <= 0) return;
-    const int x0 = x < clip.min_x ? clip.min_x : x, x1 = x + 7 > clip.max_x ? clip.max_x : x + 7;
-    const int y0 = y < clip.min_y ? clip.min_y : y, y1 = y + 7 > clip.max_y ? clip.max_y : y + 7;
+    if (!gfx || !gfx->gfxdata || gfx->total_elements <= 0 || gfx->total_colors <= 0 || !Machine->game_colortable)
+        return;
+    // Unrotated screens are written directly, inside the bitmap as well as
+    // the clip (the cell is marked dirty below).
+    const bool direct = Machine->orientation == 0 && (bitmap->depth == 8 || bitmap->depth == 16);
+    int x0 = x < clip.min_x ? clip.min_x : x, x1 = x + 7 > clip.max_x ? clip.max_x : x + 7;
+    int y0 = y < clip.min_y ? clip.min_y : y, y1 = y + 7 > clip.max_y ? clip.max_y : y + 7;
+    if (direct) {
+        if (x0 < 0) x0 = 0;
+        if (y0 < 0) y0 = 0;
+        if (x1 > bitmap->width - 1) x1 = bitmap->width - 1;
+        if (y1 > bitmap->height - 1) y1 = bitmap->height - 1;
+    }
     if (x0 > x1 || y0 > y1) return;
     host_dirty_mark(x0, y0, x1, y1, 0);
     code %= static_cast<uint32_t>(gfx->total_elements);
@@ -39,17 +49,28 @@ void draw_char(Bitmap* bitmap, int set, uint32_t code, uint32_t colour, int x, i
     const int start = Machine->drv->gfxdecodeinfo[set].color_codes_start;
     const int colours = Machine->drv->total_colors;
     const uint8_t* data = gfx->gfxdata + code * static_cast<uint32_t>(gfx->char_modulo);
+    // The cell's pens: [light][pen].
+    uint32_t pens[2][4];
+    for (int l = 0; l < 2; l++)
+        for (int p = 0; p < 4; p++) {
+            int c = Machine->game_colortable[start + static_cast<int>(colour) * 4 + p] + 256 * l;
+            if (c >= colours) c %= colours;
+            pens[l][p] = Machine->pens[c];
+        }
     for (int py = y0; py <= y1; py++) {
         const int r = py - y;
         for (int px = x0; px <= x1; px++) {
             const int k = px - x;
-            const uint8_t p = data[r * gfx->line_modulo + k];
+            const uint8_t p = data[r * gfx->line_modulo + k] & 3;
             if (skip_zero && p == 0) continue;
             if (mask && ((mask[r] >> k) & 1) != pass) continue;
-            const int l = (light[r] >> k) & 1;
-            int c = Machine->game_colortable[start + colour * 4 + p] + 256 * l;
-            if (c >= colours) c %= colours;
-            pixel_plot_current(bitmap, px, py, Machine->pens[c]);
+            const uint32_t pen = pens[(light[r] >> k) & 1][p];
+            if (!direct)
+                pixel_plot_current(bitmap, px, py, pen);
+            else if (bitmap->depth == 8)
+                bitmap_line8(bitmap, py)[px] = static_cast<uint8_t>(pen);
+            else
+                bitmap_line16(bitmap, py)[px] = static_cast<uint16_t>(pen);
         }
     }
 }
