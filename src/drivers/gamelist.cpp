@@ -1476,6 +1476,30 @@ extern const GameEntry driver_labyrunr;
 extern const GameEntry driver_hcastle;
 extern const GameEntry driver_hcastlea;
 extern const GameEntry driver_hcastlej;
+// Single 8-bit boards III
+extern const GameEntry driver_leprechn;
+extern const GameEntry driver_potogold;
+extern const GameEntry driver_redalert;
+extern const GameEntry driver_dday;
+extern const GameEntry driver_ddayc;
+extern const GameEntry driver_starcrus;
+extern const GameEntry driver_vastar;
+extern const GameEntry driver_vastar2;
+extern const GameEntry driver_spacefb;
+extern const GameEntry driver_spacefbg;
+extern const GameEntry driver_spacebrd;
+extern const GameEntry driver_spacefbb;
+extern const GameEntry driver_spacedem;
+extern const GameEntry driver_blueprnt;
+extern const GameEntry driver_blueprnj;
+extern const GameEntry driver_saturn;
+extern const GameEntry driver_omegrace;
+extern const GameEntry driver_gundealr;
+extern const GameEntry driver_gundeala;
+extern const GameEntry driver_yamyam;
+extern const GameEntry driver_wiseguy;
+extern const GameEntry driver_hexa;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2948,5 +2972,28 @@ const GameEntry* const program_game_list[] = {
     &driver_stfight,
     &driver_shanghai,
     &driver_irobot,
+    // Single 8-bit boards III
+    &driver_leprechn,
+    &driver_potogold,
+    &driver_redalert,
+    &driver_dday,
+    &driver_ddayc,
+    &driver_starcrus,
+    &driver_vastar,
+    &driver_vastar2,
+    &driver_spacefb,
+    &driver_spacefbg,
+    &driver_spacebrd,
+    &driver_spacefbb,
+    &driver_spacedem,
+    &driver_blueprnt,
+    &driver_blueprnj,
+    &driver_saturn,
+    &driver_omegrace,
+    &driver_gundealr,
+    &driver_gundeala,
+    &driver_yamyam,
+    &driver_wiseguy,
+    &driver_hexa,
     nullptr,
 };

@@ -53,6 +53,7 @@ public:
     void di() { byte(0xF3); }
     void ei() { byte(0xFB); }
     void hlt() { byte(0x76); }
+    void sim() { byte(0x30); }  // 8085A: set the interrupt masks from A
     void nop() { byte(0x00); }
     void ret() { byte(0xC9); }
     void xchg() { byte(0xEB); }
