@@ -1,23 +1,18 @@
 // The Ninja-Kid II board: see the header.
 #include "boardvideo/ninjakd2.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
+#include "boardvideo/ninjakd2_layers.h"
 #include "core/cpuint.h"
 #include "core/driver.h"
 #include "core/errorlog.h"
-#include "core/host.h"
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/samples.h"
-#include "video/bitmap.h"
-#include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
-#include "video/palette.h"
 
 uint8_t* ninjakd2_bgvideoram = nullptr;
 int32_t ninjakd2_bgvideoram_size = 0;
@@ -31,27 +26,16 @@ int32_t ninjakd2_bank = 0xFF, ninjakd2_background_enable = 0, ninjakd2_overdraw 
 
 namespace {
 
-constexpr int BG_CELLS = 1024;
-uint8_t* bg_dirty = nullptr;
-Bitmap* bg_bitmap = nullptr;
-Bitmap* sprite_bitmap = nullptr;
-
 struct PcmSample {
     int32_t start, length;
 };
 constexpr PcmSample pcm_samples[8] = {{0, 2560},     {2560, 7424},  {9984, 5888},  {15872, 5376},
                                       {21248, 2816}, {24064, 2560}, {26624, 3584}, {30208, 7680}};
 
-void draw_background() {
-    if (!bg_dirty || !bg_bitmap || !ninjakd2_bgvideoram) return;
-    const int cells = ninjakd2_bgvideoram_size / 2 < BG_CELLS ? ninjakd2_bgvideoram_size / 2 : BG_CELLS;
-    for (int i = 0; i < cells; i++) {
-        if (!bg_dirty[i]) continue;
-        bg_dirty[i] = 0;
-        const uint8_t b0 = ninjakd2_bgvideoram[2 * i], b1 = ninjakd2_bgvideoram[2 * i + 1];
-        drawgfx(bg_bitmap, Machine->gfx[0], (b1 >> 6) * 256u + b0, b1 & 0x0Fu, (b1 >> 5) & 1, (b1 >> 4) & 1,
-                (i & 31) * 16, (i >> 5) * 16, nullptr, TRANSPARENCY_OPAQUE, 0);
-    }
+// Background cell i at ((i AND 31) x 16, (i >> 5) x 16).
+void background_cell(Bitmap* bitmap, int i, uint8_t b0, uint8_t b1) {
+    drawgfx(bitmap, Machine->gfx[0], (b1 >> 6) * 256u + b0, b1 & 0x0Fu, (b1 >> 5) & 1, (b1 >> 4) & 1, (i & 31) * 16,
+            (i >> 5) * 16, nullptr, TRANSPARENCY_OPAQUE, 0);
 }
 
 void draw_foreground(Bitmap* bitmap) {
@@ -77,12 +61,6 @@ void draw_sprites(Bitmap* bitmap) {
                 x, s[0], &visible, TRANSPARENCY_ONE_PEN, 15);
     }
 }
-
-void mark_background_dirty() {
-    if (bg_dirty) std::memset(bg_dirty, 1, BG_CELLS);
-}
-
-int scroll_word(const uint8_t* ram) { return ram ? (ram[0] | ram[1] << 8) & 0x1FF : 0; }
 
 }  // namespace
 
@@ -147,15 +125,11 @@ int32_t ninjakd2_sound_start(const SoundSlot*) {
 }
 
 void ninjakd2_bgvideoram_w(uint32_t offset, uint32_t data) {
-    if (!ninjakd2_bgvideoram || static_cast<int32_t>(offset) >= ninjakd2_bgvideoram_size) return;
-    if (ninjakd2_bgvideoram[offset] == (data & 0xFF)) return;
-    ninjakd2_bgvideoram[offset] = static_cast<uint8_t>(data);
-    if (bg_dirty && offset / 2 < BG_CELLS) bg_dirty[offset / 2] = 1;
+    ninjakd2_layers::background_write(ninjakd2_bgvideoram, ninjakd2_bgvideoram_size, offset, data);
 }
 
 void ninjakd2_fgvideoram_w(uint32_t offset, uint32_t data) {
-    if (ninjakd2_fgvideoram && static_cast<int32_t>(offset) < ninjakd2_fgvideoram_size)
-        ninjakd2_fgvideoram[offset] = static_cast<uint8_t>(data);
+    ninjakd2_layers::foreground_write(ninjakd2_fgvideoram, ninjakd2_fgvideoram_size, offset, data);
 }
 
 void ninjakd2_background_enable_w(uint32_t, uint32_t data) {
@@ -163,17 +137,14 @@ void ninjakd2_background_enable_w(uint32_t, uint32_t data) {
     if (value == ninjakd2_background_enable) return;
     if (ninjakd2_background_enable_ram) *ninjakd2_background_enable_ram = static_cast<uint8_t>(value);
     ninjakd2_background_enable = value;
-    if (value)
-        mark_background_dirty();
-    else if (bg_bitmap)
-        bitmap_paint_rect(bg_bitmap, transparent_platform_pen, nullptr);
+    ninjakd2_layers::background_enable_changed(value);
 }
 
 void ninjakd2_sprite_overdraw_w(uint32_t, uint32_t data) {
     const int32_t value = static_cast<int32_t>(data & 0xFF);
     if (value == ninjakd2_overdraw) return;
     if (ninjakd2_overdraw_ram) *ninjakd2_overdraw_ram = static_cast<uint8_t>(value);
-    if (sprite_bitmap) bitmap_paint_rect(sprite_bitmap, 15, &Machine->drv->visible_area);
+    ninjakd2_layers::overdraw_changed();
     ninjakd2_overdraw = value;
 }
 
@@ -183,49 +154,13 @@ int32_t ninjakd2_vh_start() {
     ninjakd2_bank = 0xFF;
     ninjakd2_background_enable = 0;
     ninjakd2_overdraw = 0;
-    bg_dirty = static_cast<uint8_t*>(std::malloc(BG_CELLS));
-    const int depth = Machine->scrbitmap ? Machine->scrbitmap->depth : Machine->color_depth;
-    bg_bitmap = host_bitmap_alloc(2 * Machine->drv->screen_width, 2 * Machine->drv->screen_height, depth);
-    sprite_bitmap = host_bitmap_alloc(Machine->drv->screen_width, Machine->drv->screen_height, depth);
-    if (!bg_dirty || !bg_bitmap || !sprite_bitmap) {
-        ninjakd2_vh_stop();
-        return 1;
-    }
-    mark_background_dirty();
-    if (colors_in_use) {
-        std::memset(colors_in_use, COLOR_USE_VISIBLE | COLOR_USE_CACHED, static_cast<size_t>(Machine->drv->total_colors));
-        for (int i = 0; i < 16; i++) {
-            colors_in_use[256 + 16 * i + 15] = COLOR_USE_VISIBLE | COLOR_USE_CACHED | COLOR_USE_TRANSPARENT;
-            colors_in_use[512 + 16 * i + 15] = COLOR_USE_VISIBLE | COLOR_USE_CACHED | COLOR_USE_TRANSPARENT;
-        }
-    }
-    return 0;
+    return ninjakd2_layers::start() ? 0 : 1;
 }
 
-void ninjakd2_vh_stop() {
-    std::free(bg_dirty);
-    bg_dirty = nullptr;
-    host_bitmap_free(bg_bitmap);
-    bg_bitmap = nullptr;
-    host_bitmap_free(sprite_bitmap);
-    sprite_bitmap = nullptr;
-}
+void ninjakd2_vh_stop() { ninjakd2_layers::stop(); }
 
 void ninjakd2_video_update(Bitmap* bitmap, int32_t) {
-    if (palette_apply_changes()) mark_background_dirty();
-    if (ninjakd2_background_enable) draw_background();
-    const int rowscroll = -scroll_word(ninjakd2_scrollx_ram), colscroll = -scroll_word(ninjakd2_scrolly_ram);
-    const ClipRect& visible = Machine->drv->visible_area;
-    if (!ninjakd2_overdraw) {
-        if (bg_bitmap) bitmap_blit_scrolled(bitmap, bg_bitmap, 1, &rowscroll, 1, &colscroll, &visible, TRANSPARENCY_OPAQUE, 0);
-        draw_sprites(bitmap);
-        draw_foreground(bitmap);
-        return;
-    }
-    if (sprite_bitmap) {
-        draw_sprites(sprite_bitmap);
-        draw_foreground(sprite_bitmap);
-    }
-    if (bg_bitmap) bitmap_blit_scrolled(bitmap, bg_bitmap, 1, &rowscroll, 1, &colscroll, &visible, TRANSPARENCY_OPAQUE, 0);
-    if (sprite_bitmap) bitmap_blit(bitmap, sprite_bitmap, 0, 0, 0, 0, &visible, TRANSPARENCY_ONE_PEN, 15);
+    static const ninjakd2_layers::Drawing drawing = {background_cell, draw_sprites, draw_foreground};
+    ninjakd2_layers::update(bitmap, drawing, ninjakd2_bgvideoram, ninjakd2_bgvideoram_size, ninjakd2_background_enable != 0,
+                            ninjakd2_overdraw != 0, ninjakd2_scrollx_ram, ninjakd2_scrolly_ram);
 }
