@@ -452,7 +452,10 @@ void mainevt_game_init() {
     rom_region_join_2(MEMREGION_GFX2);
 }
 
-void mainevt_reset_for_tests() { devstors_nmi_enable = 0; }
+void mainevt_reset_for_tests() {
+    devstors_nmi_enable = 0;
+    mainevt_sprite_colorbase = 12;
+}
 
 namespace {
 

@@ -40,6 +40,7 @@ TEST(MainEvent, SpriteColourGivesPriorityAndCodes3F8And3F9TakePriority2) {
     for (const Case& c : {Case{0x10, 0x00, 12, 0}, Case{0x10, 0x21, 13, 1}, Case{0x10, 0x42, 14, 2},
                           Case{0x10, 0x63, 15, 1}, Case{0x3F8, 0x20, 12, 2}, Case{0x3F9, 0x00, 12, 2},
                           Case{0x3FA, 0x20, 12, 1}}) {
+        mainevt_reset_for_tests();  // The Main Event's colour base (Devastators' is 8)
         int code = c.code, color = c.color, priority = 0;
         mainevt_sprite_callback(&code, &color, &priority);
         EXPECT_EQ(code, c.code);
