@@ -189,6 +189,8 @@ void ddragon_bgvideoram_w(uint32_t offset, uint32_t data) {
 }
 
 int32_t ddragon_vh_start() {
+    // The scroll's high bits restart with the machine, as its RAM does.
+    ddragon_scrollx_hi = ddragon_scrolly_hi = 0;
     video_dirty_cells = static_cast<uint8_t*>(std::malloc(BG_CELLS));
     const int depth = Machine->scrbitmap ? Machine->scrbitmap->depth : Machine->color_depth;
     video_temp_bitmap = host_bitmap_alloc(2 * Machine->drv->screen_width, 2 * Machine->drv->screen_height, depth);
