@@ -3,7 +3,7 @@
 // DAC board B playing a square wave), each on the synthetic program (every
 // background cell, 16 sprites, one with pen 8) run headless through the
 // launcher with frame skipping and throttling off and sound on, reported as
-// emulated frames per second.
+// emulated frames per second. Spy Hunter likewise, on the scrolling board.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -45,6 +45,21 @@ void BM_RampageFrames(benchmark::State& state) {
     benchframes::run_frames(state, "rampage", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_RampageFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Spy Hunter: the scrolling board with both sound boards, the scrolled
+// background (copied whole every frame), characters and the lamp column.
+void BM_SpyhuntFrames(benchmark::State& state) {
+    vt::McrScene s = busy_scene();
+    for (size_t i = 2; i < s.sprites.size(); i += 4) s.sprites[i] ^= 0x80;
+    s.reads = {0xF000};
+    for (int i = 0; i < 64; i++) s.pokes.push_back({static_cast<uint16_t>(0xE800 + (37 * i) % 1024), static_cast<uint8_t>(2 + i % 5)});
+    s.port_writes = {{0x84, 40}, {0x86, 12}};
+    s.frame_writes.push_back({3, true, 0x04, 0x28});
+    s.frame_writes.push_back({4, true, 0x04, 0x08});
+    const vt::RegionImages images = vt::mcr_images("spyhunt", s);
+    benchframes::run_frames(state, "spyhunt", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SpyhuntFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

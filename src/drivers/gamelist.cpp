@@ -215,6 +215,9 @@ extern const GameEntry driver_rampage;
 extern const GameEntry driver_rampage2;
 extern const GameEntry driver_powerdrv;
 extern const GameEntry driver_maxrpm;
+extern const GameEntry driver_spyhunt;
+extern const GameEntry driver_turbotag;
+extern const GameEntry driver_crater;
 
 // Namco three-Z80 boards
 extern const GameEntry driver_bosco;
@@ -1689,6 +1692,9 @@ const GameEntry* const program_game_list[] = {
     &driver_rampage2,
     &driver_powerdrv,
     &driver_maxrpm,
+    &driver_spyhunt,
+    &driver_turbotag,
+    &driver_crater,
     // Namco three-Z80 boards
     &driver_bosco,
     &driver_boscoo,
