@@ -8,6 +8,8 @@
 
 #include "bench_frames.h"
 
+#include "../tests/support/artwork_files.h"
+
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/m68000_emitter.cpp"
@@ -60,6 +62,26 @@ void BM_SpyhuntFrames(benchmark::State& state) {
     benchframes::run_frames(state, "spyhunt", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SpyhuntFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Discs of Tron over a 95-colour backdrop, its lamps flickering (the lit
+// colours change every frame), with the two-AY and speech boards.
+void BM_DotronFrames(benchmark::State& state) {
+    vt::McrScene s = busy_scene();
+    s.pokes = {{0xF800, 0x00}};  // colour 0 black: the backdrop shows through
+    s.port_writes = {{0x04, 0xC0}};
+    const std::vector<uint8_t> png = vt::make_palette_png(200, 150, [] {
+        std::vector<std::array<uint8_t, 3>> c;
+        for (int i = 0; i < 95; i++) c.push_back({uint8_t(i * 2), uint8_t(255 - i), uint8_t(i * 37)});
+        return c;
+    }(), [](int x, int y) { return (x / 8 + y / 8) % 95; });
+    vt::ArtworkRoot root("dotron", {{"dotron.png", png}});
+    vt::RunOptions o;
+    o.frames = static_cast<int>(state.range(0));
+    o.capture_memory = false;
+    o.root = root.dir;
+    benchframes::run_frames(state, "dotron", vt::mcr_images("dotron", s), o);
+}
+BENCHMARK(BM_DotronFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

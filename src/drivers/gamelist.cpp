@@ -218,6 +218,8 @@ extern const GameEntry driver_maxrpm;
 extern const GameEntry driver_spyhunt;
 extern const GameEntry driver_turbotag;
 extern const GameEntry driver_crater;
+extern const GameEntry driver_dotron;
+extern const GameEntry driver_dotrone;
 
 // Namco three-Z80 boards
 extern const GameEntry driver_bosco;
@@ -1695,6 +1697,8 @@ const GameEntry* const program_game_list[] = {
     &driver_spyhunt,
     &driver_turbotag,
     &driver_crater,
+    &driver_dotron,
+    &driver_dotrone,
     // Namco three-Z80 boards
     &driver_bosco,
     &driver_boscoo,

@@ -38,3 +38,29 @@ void spyhunt_video_update(Bitmap* bitmap, int32_t full_refresh);
 // State that outlives a game back to the values of a program start (for
 // tests).
 void spyhunt_reset_file_state();
+
+// ---------------------------------------------------------------------------
+// Discs of Tron
+
+struct Artwork;
+
+extern MachineDescription machine_dotron;
+void dotron_init();
+int32_t dotron_interrupt();
+uint32_t dotron_aim_r(uint32_t offset);
+void dotron_output_w(uint32_t offset, uint32_t data);
+
+extern uint8_t dotron_lights;
+extern int dotron_aim_mask;
+extern int dotron_aim_hold;
+extern int dotron_aim_sum;
+extern uint8_t dotron_last_ball;
+
+// Video (src/boardvideo/dotron.cpp): the backdrop, null without "dotron.png".
+const Artwork* dotron_backdrop();
+int32_t dotron_video_start();
+void dotron_video_stop();
+void dotron_video_update(Bitmap* bitmap, int32_t full_refresh);
+void dotron_backdrop_light(int level);
+
+void dotron_reset_file_state();
