@@ -220,6 +220,13 @@ extern const GameEntry driver_turbotag;
 extern const GameEntry driver_crater;
 extern const GameEntry driver_dotron;
 extern const GameEntry driver_dotrone;
+extern const GameEntry driver_xenophob;
+extern const GameEntry driver_spyhunt2;
+extern const GameEntry driver_blasted;
+extern const GameEntry driver_archrivl;
+extern const GameEntry driver_archriv2;
+extern const GameEntry driver_trisport;
+extern const GameEntry driver_pigskin;
 
 // Namco three-Z80 boards
 extern const GameEntry driver_bosco;
@@ -1699,6 +1706,13 @@ const GameEntry* const program_game_list[] = {
     &driver_crater,
     &driver_dotron,
     &driver_dotrone,
+    &driver_xenophob,
+    &driver_spyhunt2,
+    &driver_blasted,
+    &driver_archrivl,
+    &driver_archriv2,
+    &driver_trisport,
+    &driver_pigskin,
     // Namco three-Z80 boards
     &driver_bosco,
     &driver_boscoo,
