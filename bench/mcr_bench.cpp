@@ -13,6 +13,8 @@
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m6809_emitter.cpp"
 #include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/m68000_board_scene.cpp"
+#include "../tests/support/mcr68_scenes.cpp"
 #include "../tests/support/mcr_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -82,6 +84,40 @@ void BM_DotronFrames(benchmark::State& state) {
     benchframes::run_frames(state, "dotron", vt::mcr_images("dotron", s), o);
 }
 BENCHMARK(BM_DotronFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 68000 boards: Xenophobe (board B playing a square wave) and Arch
+// Rivals (the Williams board's loop), 16 sprites of both priorities, cells
+// with the priority bit.
+vt::Mcr68Scene busy_mcr68_scene() {
+    vt::Mcr68Scene s;
+    for (int i = 0; i < 16; i++) {
+        std::vector<uint16_t> sp = vt::mcr68_sprite(20 + 14 * i, 30 + 12 * i, i & 1, static_cast<uint16_t>(1 + i % 3));
+        s.sprites.insert(s.sprites.end(), sp.begin(), sp.end());
+    }
+    s.cells.assign(2048, 0);
+    for (int c = 0; c < 1024; c++) {
+        s.cells[size_t(2 * c)] = static_cast<uint16_t>(vt::mcr_standard_tile(c));
+        s.cells[size_t(2 * c + 1)] = static_cast<uint16_t>(0x30 | (c % 7 == 0 ? 0x80 : 0));
+    }
+    s.reads = {0x0D0000, 0x0E0000, 0x0F0000};
+    s.dac.tone = true;
+    s.dac.half_period = 100;
+    return s;
+}
+
+void BM_XenophobFrames(benchmark::State& state) {
+    const vt::RegionImages images = vt::mcr68_images("xenophob", busy_mcr68_scene());
+    benchframes::run_frames(state, "xenophob", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_XenophobFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ArchrivlFrames(benchmark::State& state) {
+    vt::Mcr68Scene s = busy_mcr68_scene();
+    s.steps = {vt::m68k_write_w(0x0C0000, 0x0400)};
+    const vt::RegionImages images = vt::mcr68_images("archrivl", s);
+    benchframes::run_frames(state, "archrivl", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ArchrivlFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

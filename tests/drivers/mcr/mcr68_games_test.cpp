@@ -23,7 +23,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
-#include "support/m6809_emitter.h"
+#include "support/mcr68_scenes.h"
 #include "support/mcr_scenes.h"
 #include "support/z80_board_scene.h"
 #include "video/generic.h"
@@ -32,77 +32,10 @@ namespace {
 
 using namespace vt;
 
-struct Layout {
-    uint32_t ram, video, sprites, palette, control;
-};
-
-Layout layout(const std::string& game) {
-    if (game == "trisport") return {0x100000, 0x160000, 0x140000, 0x120000, 0x1A0000};
-    if (game == "pigskin") return {0x140000, 0x100000, 0x160000, 0x0C0000, 0x1A0000};
-    return {0x060000, 0x070000, 0x080000, 0x090000, 0x0C0000};
-}
-
-// Palette word n: every colour differs.
-uint16_t palette_word(int n) { return static_cast<uint16_t>((n * 83 + 5) & 0x1FF); }
-uint32_t colour(int n) {
-    const uint16_t w = palette_word(n);
-    return uint32_t(mcr_gun((w >> 6) & 7)) << 16 | uint32_t(mcr_gun(w & 7)) << 8 | mcr_gun((w >> 3) & 7);
-}
-
-struct Scene {
-    std::vector<uint16_t> cells;  // two words a cell; empty: every cell tile 1 + (column + 3 row) % 15, colour 0
-    std::vector<uint16_t> sprites;  // four words a sprite
-    std::vector<M68kStep> steps, late_steps;
-    std::vector<uint32_t> reads;
-};
-
-// The Williams board's program: counts at 0x0100 (16 bits) in a loop.
-void williams_program(std::vector<uint8_t>& rom) {
-    M6809Emitter e(0x8000);
-    e.lds_imm(0x0700);
-    e.label("loop");
-    e.inc_ext(0x0101);
-    e.bne("loop");
-    e.inc_ext(0x0100);
-    e.bra("loop");
-    e.org(0xFFFE);
-    e.word(0x8000);
-    const std::vector<uint8_t>& image = e.image();
-    for (size_t i = 0; i < image.size() && 0x10000 + i < rom.size(); i++) rom[0x10000 + i] = image[i];
-}
-
-RegionImages images(const char* game, const Scene& s) {
-    const GameEntry* entry = game_list[find_game(game)];
-    RegionImages im = blank_regions(entry);
-    encode_gfx_set(im, entry, 0, mcr_tile_pen);
-    encode_gfx_set(im, entry, 1, mcr_sprite_pen);
-    for (uint8_t& b : im[MEMREGION_GFX1]) b = static_cast<uint8_t>(~b);  // the inits invert them back
-    const Layout l = layout(game);
-    M68kBoardScene m;
-    m.ram = l.ram;
-    std::vector<uint16_t> palette(64);
-    for (int n = 0; n < 64; n++) palette[size_t(n)] = palette_word(n);
-    std::vector<uint16_t> cells = s.cells;
-    if (cells.empty()) {
-        cells.assign(2048, 0);
-        for (int c = 0; c < 1024; c++) {
-            cells[size_t(2 * c)] = static_cast<uint16_t>(mcr_standard_tile(c));
-            cells[size_t(2 * c + 1)] = 0x30;  // colour 0
-        }
-    }
-    m.steps = {m68k_block_w(l.palette, palette), m68k_block_w(l.video, cells)};
-    if (!s.sprites.empty()) m.steps.push_back(m68k_block_w(l.sprites, s.sprites));
-    m.steps.insert(m.steps.end(), s.steps.begin(), s.steps.end());
-    m.late_steps = s.late_steps;
-    m.reads = s.reads;
-    im[MEMREGION_CPU1] = build_m68k_scene(m, 0x40000);
-    const MachineDescription* d = entry->drv;
-    if (d->cpu[1].cpu_type == (CPU_M68000 | CPU_AUDIO_FLAG)) build_dac68k_program({}, 0x060000, 0x070000, im[MEMREGION_CPU2]);
-    if (d->cpu[1].cpu_type == (CPU_M6809 | CPU_AUDIO_FLAG) && d->cpu[1].clock == 2000000) williams_program(im[MEMREGION_CPU2]);
-    if (d->cpu[1].cpu_type == (CPU_M6809 | CPU_AUDIO_FLAG) && d->cpu[1].clock != 2000000)
-        build_dac6809_program({}, im[MEMREGION_CPU2]);
-    return im;
-}
+using Scene = Mcr68Scene;
+RegionImages images(const char* game, const Scene& s) { return mcr68_images(game, s); }
+uint32_t colour(int n) { return mcr68_colour(n); }
+std::vector<uint16_t> sprite(int xbyte, int ybyte, bool high = false) { return mcr68_sprite(xbyte, ybyte, high); }
 
 class Mcr68Games : public ::testing::Test {
 protected:
@@ -119,11 +52,6 @@ protected:
 };
 
 constexpr const char* GAMES[] = {"xenophob", "spyhunt2", "blasted", "archrivl", "archriv2", "trisport", "pigskin"};
-
-// A sprite: solid pen 5 (code 1) in colour 0, low priority unless `high`.
-std::vector<uint16_t> sprite(int xbyte, int ybyte, bool high = false, uint16_t code = 1) {
-    return {uint16_t(ybyte), uint16_t(0x03 | (high ? 0x04 : 0)), code, uint16_t(xbyte)};
-}
 
 // Every set starts with the standard picture; the lists pass the checker
 // (blasted and trisport give start and a button one bit on purpose); a
