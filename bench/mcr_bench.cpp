@@ -3,7 +3,8 @@
 // DAC board B playing a square wave), each on the synthetic program (every
 // background cell, 16 sprites, one with pen 8) run headless through the
 // launcher with frame skipping and throttling off and sound on, reported as
-// emulated frames per second. Spy Hunter likewise, on the scrolling board.
+// emulated frames per second. Spy Hunter, Discs of Tron, Xenophobe, Arch
+// Rivals and Zwackery likewise on their own boards.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -118,6 +119,24 @@ void BM_ArchrivlFrames(benchmark::State& state) {
     benchframes::run_frames(state, "archrivl", images, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ArchrivlFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Zwackery: the 4,096-colour palette with its per-frame colour marking, 16
+// sprites in both passes over foreground tiles, board A playing a tone.
+void BM_ZwackeryFrames(benchmark::State& state) {
+    vt::Mcr68Scene s;
+    s.cells.assign(2048, vt::zwackery_cell(2, 1));
+    for (int c = 0; c < 2048; c += 3) s.cells[size_t(c)] = vt::zwackery_cell(1, 1 + c % 7);
+    for (int i = 0; i < 16; i++) {
+        std::vector<uint16_t> sp = vt::zwackery_sprite(20 + 12 * i, 30 + 12 * i, i % 4 == 0, static_cast<uint16_t>(1 + i % 3));
+        s.sprites.insert(s.sprites.end(), sp.begin(), sp.end());
+    }
+    vt::DacProgram dac;
+    dac.tone = true;
+    dac.half_period = 100;
+    const vt::RegionImages images = vt::zwackery_images(vt::zwackery_main_scene(s), dac);
+    benchframes::run_frames(state, "zwackery", images, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ZwackeryFrames)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

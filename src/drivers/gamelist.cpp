@@ -227,6 +227,7 @@ extern const GameEntry driver_archrivl;
 extern const GameEntry driver_archriv2;
 extern const GameEntry driver_trisport;
 extern const GameEntry driver_pigskin;
+extern const GameEntry driver_zwackery;
 
 // Namco three-Z80 boards
 extern const GameEntry driver_bosco;
@@ -1713,6 +1714,7 @@ const GameEntry* const program_game_list[] = {
     &driver_archriv2,
     &driver_trisport,
     &driver_pigskin,
+    &driver_zwackery,
     // Namco three-Z80 boards
     &driver_bosco,
     &driver_boscoo,

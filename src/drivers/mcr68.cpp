@@ -8,6 +8,7 @@
 
 #include "boardlogic/mcr.h"
 #include "boardsound/mcr.h"
+#include "boardlogic/6821pia.h"
 #include "boardsound/williams.h"
 #include "core/cpuexec.h"
 #include "core/cpuintrf.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int32_t CLOCK = 7723800;
+constexpr int32_t ZWACKERY_CLOCK = 7652400;
 uint16_t control_area[0x8000] = {};
 
 uint16_t control_store(uint32_t offset, uint32_t data) {
@@ -184,6 +186,19 @@ void pigskin_init() {
     for (uint32_t i = 0; i < 3; i++) sound_copy(i * 0x20000 + 0x10000, i * 0x20000 + 0x20000, 0x10000);
 }
 
+void zwackery_init() {
+    mcr_config_defaults();
+    mcr_sound_boards = MCR_SOUND_DAC68K_A;
+    mcr_config.frame_signal_lead = 272.0 / (ZWACKERY_CLOCK / 10);
+    mcr3_invert_background();
+}
+
+uint32_t zwackery_ptm_r(uint32_t offset) {
+    const CpuCoreOps* ops = cpu_type_table[CPU_M68000];
+    if (ops && ops->icount) *ops->icount -= 14;
+    return mcr68_ptm_upper_r(offset);
+}
+
 // ---------------------------------------------------------------------------
 // Maps
 
@@ -263,6 +278,34 @@ const WriteRange pigskin_writemem[] = {
     {},
 };
 
+const ReadRange zwackery_readmem[] = {
+    {0x000000, 0x037FFF, MAP_ROM},
+    {0x080000, 0x080FFF, MAP_BANK2},
+    {0x084000, 0x084FFF, MAP_BANK3},
+    {0x100000, 0x10000F, zwackery_ptm_r},
+    {0x104000, 0x104007, PIA6821_chip2_r},
+    {0x108000, 0x108007, PIA6821_chip3_r},
+    {0x10C000, 0x10C007, PIA6821_chip4_r},
+    {0x800000, 0x800FFF, MAP_BANK4},
+    {0x802000, 0x803FFF, zwackery_palette_r},
+    {0xC00000, 0xC00FFF, MAP_BANK5},
+    {},
+};
+
+const WriteRange zwackery_writemem[] = {
+    {0x000000, 0x037FFF, MAP_ROM},
+    {0x080000, 0x080FFF, MAP_BANK2},
+    {0x084000, 0x084FFF, MAP_BANK3},
+    {0x100000, 0x10000F, mcr68_ptm_upper_w},
+    {0x104000, 0x104007, PIA6821_chip2_w},
+    {0x108000, 0x108007, PIA6821_chip3_w},
+    {0x10C000, 0x10C007, PIA6821_chip4_w},
+    {0x800000, 0x800FFF, zwackery_videoram_write, &videoram, &videoram_size},
+    {0x802000, 0x803FFF, zwackery_palette_w},
+    {0xC00000, 0xC00FFF, zwackery_spriteram_write, &spriteram, &spriteram_size},
+    {},
+};
+
 // ---------------------------------------------------------------------------
 // Graphics
 
@@ -294,12 +337,38 @@ constexpr GraphicsLayout sprite_layout() {
     return l;
 }
 
+// 1-bit tiles: every plane reads the same bit, so a pixel is 0 or 255 until
+// the palette set-up colours it.
+constexpr GraphicsLayout zwackery_tile_layout() {
+    GraphicsLayout l;
+    l.width = 16;
+    l.height = 16;
+    l.total = 1024;
+    l.planes = 8;
+    constexpr uint32_t X[16] = {3, 2, 1, 0, 11, 10, 9, 8, 19, 18, 17, 16, 27, 26, 25, 24};
+    constexpr uint32_t Y[16] = {4,  0x20004, 0,  0x20000, 36,  0x20024, 32, 0x20020,
+                                68, 0x20044, 64, 0x20040, 100, 0x20064, 96, 0x20060};
+    for (int i = 0; i < 16; i++) l.xoffset[i] = X[i], l.yoffset[i] = Y[i];
+    l.charincrement = 128;
+    return l;
+}
+
 constexpr GraphicsLayout mcr68_tiles = tile_layout();
+constexpr GraphicsLayout zwackery_tiles = zwackery_tile_layout();
 constexpr GraphicsLayout mcr68_sprites = sprite_layout();
 
 const GraphicsDecodeEntry mcr68_gfxdecodeinfo[] = {
     {MEMREGION_GFX1, 0, &mcr68_tiles, 0, 4},
     {MEMREGION_GFX2, 0, &mcr68_sprites, 0, 4},
+    {},
+};
+
+// Set 2 is the foreground copy of set 0 (the palette set-up keeps only its
+// colours 128-255).
+const GraphicsDecodeEntry zwackery_gfxdecodeinfo[] = {
+    {MEMREGION_GFX1, 0, &zwackery_tiles, 0, 16},
+    {MEMREGION_GFX2, 0, &mcr68_sprites, 2048, 32},
+    {MEMREGION_GFX1, 0, &zwackery_tiles, 0, 16},
     {},
 };
 
@@ -347,8 +416,22 @@ MachineDescription mcr68_machine(const ReadRange* readmem, const WriteRange* wri
     return m;
 }
 
+MachineDescription zwackery_machine() {
+    MachineDescription m = mcr68_machine(zwackery_readmem, zwackery_writemem, Sound::board_b);
+    m.cpu[0].clock = ZWACKERY_CLOCK;
+    m.cpu[1] = mcr_dac68k_a_cpu_slot;
+    m.init_machine = mcr68_pia_machine_start;
+    m.gfxdecodeinfo = zwackery_gfxdecodeinfo;
+    m.total_colors = 4096;
+    m.color_table_len = 4096;
+    m.vh_init_palette = zwackery_palette_init;
+    m.vh_update = zwackery_video_update;
+    return m;
+}
+
 }  // namespace
 
+MachineDescription machine_zwackery = zwackery_machine();
 MachineDescription machine_xenophob = mcr68_machine(xenophob_readmem, xenophob_writemem, Sound::board_b);
 MachineDescription machine_spyhunt2 = mcr68_machine(xenophob_readmem, xenophob_writemem, Sound::dac6809_b);
 MachineDescription machine_archrivl = mcr68_machine(xenophob_readmem, xenophob_writemem, Sound::williams);
@@ -482,6 +565,27 @@ const InputPortTemplate input_ports_pigskin[] = {
     LIST_END,
 };
 
+const InputPortTemplate input_ports_zwackery[] = {
+    PORT_START, lo(0x01, IPT_START1), lo(0x02, IPT_START2), lo(0x04, IPT_COIN1), lo(0x08, IPT_COIN2),
+    label(0x10, 0x10, "Service Mode", IPF_TOGGLE_ON_PRESS), keys(KEYCODE_F2), choice(0x10, "Off"), choice(0x00, "On"),
+    lo(0x20, IPT_COIN4), lo(0x40, IPT_TILT), lo(0x80, IPT_BUTTON1),
+    PORT_START, lo(0x01, IPT_JOYSTICK_LEFT), lo(0x02, IPT_JOYSTICK_RIGHT), lo(0x04, IPT_JOYSTICK_DOWN),
+    lo(0x08, IPT_JOYSTICK_UP), nc(0xF0, true),
+    PORT_START, lo(0x01, IPT_BUTTON3), nc(0x3E, true), lo(0x40, IPT_BUTTON2), lo(0x80, IPT_BUTTON4),
+    PORT_START, nc(0xFF),
+    PORT_START, label(0x07, 0x00, "Coinage"), choice(0x05, "6 Coins/1 Credit"), choice(0x04, "5 Coins/1 Credit"),
+    choice(0x03, "4 Coins/1 Credit"), choice(0x02, "3 Coins/1 Credit"), choice(0x01, "2 Coins/1 Credit"),
+    choice(0x00, "1 Coin/1 Credit"), choice(0x06, "1 Coin/2 Credits"), choice(0x07, "Free Play"),
+    label(0x38, 0x00, "Buy-in"), choice(0x00, "1 coin"), choice(0x08, "2 coins"), choice(0x10, "3 coins"),
+    choice(0x18, "4 coins"), choice(0x20, "5 coins"), choice(0x28, "6 coins"), choice(0x30, "7 coins"),
+    choice(0x38, "None"),
+    label(0xC0, 0x00, "Difficulty"), choice(0xC0, "Easier"), choice(0x00, "Normal"), choice(0x40, "Harder"),
+    choice(0x80, "Hardest"),
+    PORT_START, bit(0xFF, 0x00, IPT_DIAL | IPF_REVERSE_DIRECTION), analog(0, 0, 50, 10), keys(KEYCODE_Z),
+    keys(KEYCODE_X),
+    LIST_END,
+};
+
 #undef RACK_ADVANCE
 #undef COINAGE_3
 #undef XENO_PLAYER
@@ -569,6 +673,24 @@ const RomModule rom_pigskin[] = {
     ROM_LIST_END(),
 };
 
+const RomModule rom_zwackery[] = {
+    ROM_REGION(0x40000, MEMREGION_CPU1), L("pro0.bin", 0x00000, 0x4000 | ALT), L("pro1.bin", 0x00001, 0x4000 | ALT),
+    L("pro2.bin", 0x08000, 0x4000 | ALT), L("pro3.bin", 0x08001, 0x4000 | ALT), L("pro4.bin", 0x10000, 0x4000 | ALT),
+    L("pro5.bin", 0x10001, 0x4000 | ALT), L("pro6.bin", 0x18000, 0x4000 | ALT), L("pro7.bin", 0x18001, 0x4000 | ALT),
+    L("pro8.bin", 0x20000, 0x4000 | ALT), L("pro9.bin", 0x20001, 0x4000 | ALT), L("pro10.bin", 0x28000, 0x4000 | ALT),
+    L("pro11.bin", 0x28001, 0x4000 | ALT), L("pro12.bin", 0x30000, 0x4000 | ALT),
+    L("pro13.bin", 0x30001, 0x4000 | ALT),
+    ROM_REGION(0x20000, MEMREGION_CPU2), L("csd7.bin", 0x0000, 0x2000 | ALT), L("csd17.bin", 0x0001, 0x2000 | ALT),
+    L("csd8.bin", 0x4000, 0x2000 | ALT), L("csd18.bin", 0x4001, 0x2000 | ALT),
+    ROM_REGION(0x20000, MEMREGION_GFX1 | MEMREGION_DISPOSE), L("tileh.bin", 0x0000, 0x4000), L("tileg.bin", 0x4000, 0x4000),
+    ROM_REGION(0x80000, MEMREGION_GFX2 | MEMREGION_DISPOSE), L("spr6h.bin", 0x00000, 0x4000),
+    L("spr7h.bin", 0x04000, 0x4000), L("spr6j.bin", 0x20000, 0x4000), L("spr7j.bin", 0x24000, 0x4000),
+    L("spr10h.bin", 0x40000, 0x4000), L("spr11h.bin", 0x44000, 0x4000), L("spr10j.bin", 0x60000, 0x4000),
+    L("spr11j.bin", 0x64000, 0x4000),
+    ROM_REGION(0x8000, MEMREGION_GFX3), L("tilef.bin", 0x0001, 0x4000 | ALT), L("tilee.bin", 0x0000, 0x4000 | ALT),
+    ROM_LIST_END(),
+};
+
 #undef L
 #undef WORDS4
 #undef PROGRAM
@@ -596,6 +718,7 @@ VORN_GAME(archrivl, &driver_root, "Arch Rivals (rev 4.0)", "1989", machine_archr
 VORN_GAME(archriv2, &driver_archrivl, "Arch Rivals (rev 2.0)", "1989", machine_archrivl, input_ports_archrivl,
           archrivl_init, 0)
 VORN_GAME(trisport, &driver_root, "Tri-Sports", "1989", machine_trisport, input_ports_trisport, trisport_init, 0x6)
+VORN_GAME(zwackery, &driver_root, "Zwackery", "1984", machine_zwackery, input_ports_zwackery, zwackery_init, 0)
 VORN_GAME(pigskin, &driver_root, "Pigskin 621AD", "1990", machine_pigskin, input_ports_pigskin, pigskin_init, 0)
 
 #undef VORN_GAME

@@ -51,6 +51,29 @@ void mcr68_draw_background(Bitmap* bitmap, int overlay);
 void mcr68_draw_sprites(Bitmap* bitmap, int priority);
 void mcr68_video_update(Bitmap* bitmap, int32_t full_refresh);
 
+// ---------------------------------------------------------------------------
+// Zwackery: the board with three PIAs (inputs, watchdog, sound) and 68000 DAC
+// board A.
+
+extern MachineDescription machine_zwackery;
+void zwackery_init();
+// A timer read that costs the 68000 14 cycles more.
+uint32_t zwackery_ptm_r(uint32_t offset);
+
+// Video (src/boardvideo/zwackery.cpp).
+void zwackery_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom);
+void zwackery_palette_w(uint32_t offset, uint32_t data);
+uint32_t zwackery_palette_r(uint32_t offset);
+// These two return the old word; the "_write" forms are the map routines.
+uint32_t zwackery_videoram_w(uint32_t offset, uint32_t data);
+uint32_t zwackery_spriteram_w(uint32_t offset, uint32_t data);
+void zwackery_videoram_write(uint32_t offset, uint32_t data);
+void zwackery_spriteram_write(uint32_t offset, uint32_t data);
+void zwackery_draw_background(Bitmap* bitmap, int overlay);
+void zwackery_draw_sprites(Bitmap* bitmap, int pass);
+void zwackery_video_update(Bitmap* bitmap, int32_t full_refresh);
+void zwackery_video_reset_file_state();
+
 // State that outlives a game back to the values of a program start (for
 // tests).
 void mcr68_reset_file_state();

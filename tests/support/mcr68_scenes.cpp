@@ -83,4 +83,51 @@ RegionImages mcr68_images(const char* game, const Mcr68Scene& s) {
     return im;
 }
 
+uint16_t zwackery_palette_word(int n) { return static_cast<uint16_t>(~(n * 37 + 11)); }
+
+uint32_t zwackery_colour(int n) {
+    const uint32_t c = static_cast<uint32_t>(n * 37 + 11) & 0x7FFF;
+    auto w = [](uint32_t v) { return v * 8 + v / 4; };
+    return w((c >> 10) & 31) << 16 | w(c & 31) << 8 | w((c >> 5) & 31);
+}
+
+std::vector<uint16_t> zwackery_sprite(int xbyte, int ybyte, bool colour7, uint16_t code) {
+    return {uint16_t(ybyte), uint16_t(colour7 ? 0x60 : 0x7C), code, uint16_t(xbyte)};
+}
+
+M68kBoardScene zwackery_main_scene(const Mcr68Scene& s) {
+    constexpr uint32_t RAM = 0x080000, PIA2 = 0x104000;
+    M68kBoardScene m;
+    m.ram = RAM;
+    std::vector<uint16_t> palette(4096);
+    for (int n = 0; n < 4096; n++) palette[size_t(n)] = zwackery_palette_word(n);
+    std::vector<uint16_t> cells = s.cells;
+    if (cells.empty()) cells.assign(2048, zwackery_cell(2, 1));
+    m.steps = {m68k_write_b(PIA2 + 2, 0x07),  // CA1 rising edges interrupt
+               m68k_block_w(0x802000, palette), m68k_block_w(0x800000, cells)};
+    if (!s.sprites.empty()) m.steps.push_back(m68k_block_w(0xC00000, s.sprites));
+    m.steps.insert(m.steps.end(), s.steps.begin(), s.steps.end());
+    m.level_steps[5] = {m68k_copy_w(PIA2, RAM + 0x200)};  // acknowledges
+    m.late_steps = s.late_steps;
+    m.late_level = 5;
+    m.reads = s.reads;
+    return m;
+}
+
+RegionImages zwackery_images(const M68kBoardScene& main, const DacProgram& dac) {
+    const GameEntry* entry = game_list[find_game("zwackery")];
+    RegionImages im = blank_regions(entry);
+    encode_gfx_set(im, entry, 0, [](int code, int x, int) -> uint8_t { return (code == 1 && x < 8) || code == 2 ? 255 : 0; });
+    encode_gfx_set(im, entry, 1, mcr_sprite_pen);
+    for (uint8_t& b : im[MEMREGION_GFX1]) b = static_cast<uint8_t>(~b);  // the init inverts them back
+    std::vector<uint8_t>& colours = im[MEMREGION_GFX3];
+    for (size_t k = 0; k < 32; k++) {
+        colours[32 + k] = k & 1 ? 0x85 : 0x05;
+        colours[64 + k] = k & 1 ? 0x04 : 0x03;
+    }
+    im[MEMREGION_CPU1] = build_m68k_scene(main, 0x40000);
+    build_dac68k_program(dac, 0x018000, 0x01C000, im[MEMREGION_CPU2]);
+    return im;
+}
+
 }  // namespace vt

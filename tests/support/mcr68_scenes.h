@@ -40,4 +40,18 @@ std::vector<uint16_t> mcr68_sprite(int xbyte, int ybyte, bool high = false, uint
 
 RegionImages mcr68_images(const char* game, const Mcr68Scene& s);
 
+// Zwackery: RAM at 0x080000; PIA 2's CA1 interrupts (level 5, acknowledged
+// by its routine); palette word n is NOT (n x 37 + 11); cells empty: tile 2
+// in colour 1 everywhere. Tile 1 has set pixels left of x 8 and colour bytes
+// 0x05 (clear) and 0x85 (set) in every block; tile 2 is all set, 0x03 and
+// 0x04. The DAC board A runs the MCR DAC-board program. Late steps run at the
+// third level-5 interrupt.
+uint16_t zwackery_palette_word(int n);
+uint32_t zwackery_colour(int n);
+constexpr uint16_t zwackery_cell(int code, int colour) { return static_cast<uint16_t>(code | colour << 13); }
+// Code 1 (solid pen 5) in colour 0 or colour 7.
+std::vector<uint16_t> zwackery_sprite(int xbyte, int ybyte, bool colour7 = false, uint16_t code = 1);
+M68kBoardScene zwackery_main_scene(const Mcr68Scene& s);
+RegionImages zwackery_images(const M68kBoardScene& main, const DacProgram& dac = {});
+
 }  // namespace vt
