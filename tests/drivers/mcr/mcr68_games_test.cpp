@@ -160,7 +160,8 @@ TEST_F(Mcr68Games, ControlWordsReachBoardB) {
     }
 }
 
-// Spy Hunter 2: the first control word stops the third CPU for good; bits
+// Spy Hunter 2: the third CPU runs a stub and the first control word stops
+// it for good; bits
 // 3-4 of the control word pick ports 3-6 for port 0's upper byte (pedals
 // 0x30, wheels 0x80).
 TEST_F(Mcr68Games, SpyHunter2ControlWord) {
@@ -177,6 +178,12 @@ TEST_F(Mcr68Games, SpyHunter2ControlWord) {
     EXPECT_EQ(suspended.back(), 1);
     EXPECT_EQ(r.word(0, 0x060010) >> 8, 0x80);
     EXPECT_EQ(mcr68_control_word(), 0x0010);
+    // Board B's stub, in host-order words: the reset PC 0x100, a branch to itself there.
+    auto word = [&r](uint32_t at) { return r.cpu_mem(2, at) | r.cpu_mem(2, at + 1) << 8; };
+    EXPECT_EQ(word(4), 0x0000);
+    EXPECT_EQ(word(6), 0x0100);
+    EXPECT_EQ(word(0xFE), 0x0100);
+    EXPECT_EQ(word(0x100), 0x60FE);
 
     // Ports 3 and 4 are the pedals, 5 and 6 the wheels.
     std::vector<int> highs;
