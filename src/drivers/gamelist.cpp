@@ -444,6 +444,8 @@ extern const GameEntry driver_midres;
 extern const GameEntry driver_midresu;
 extern const GameEntry driver_midresj;
 extern const GameEntry driver_bouldash;
+// Stadium Hero
+extern const GameEntry driver_stadhero;
 // Act-Fancer board
 extern const GameEntry driver_actfancr;
 extern const GameEntry driver_actfanc1;
@@ -1906,6 +1908,8 @@ const GameEntry* const program_game_list[] = {
     &driver_midresu,
     &driver_midresj,
     &driver_bouldash,
+    // Stadium Hero
+    &driver_stadhero,
     // Act-Fancer board
     &driver_actfancr,
     &driver_actfanc1,
