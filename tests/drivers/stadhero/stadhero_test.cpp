@@ -39,7 +39,10 @@ TEST_F(Stadhero, SceneDrawsCountsFramesReadsInputsAndMatchesItsGolden) {
     EXPECT_EQ(r.word(0, vt::m68k_level_count(s, 5)), r.frames_run);
     EXPECT_EQ(r.word(0, vt::m68k_exception_count(s)), 0);
     EXPECT_EQ(r.word(0, vt::m68k_copy(s, 0)), 0xFFFB);  // ports 0 (left held) and 1
-    EXPECT_EQ(r.word(0, vt::m68k_copy(s, 1)), 0x7F7F);  // the system port in both bytes
+    // The system port in both bytes: 0x7F7F at the defaults outside vblank.
+    const uint16_t system = r.word(0, vt::m68k_copy(s, 1));
+    EXPECT_EQ(system & 0x7F7F, 0x7F7F);
+    EXPECT_EQ(system >> 8, system & 0xFF);
     EXPECT_EQ(r.word(0, vt::m68k_copy(s, 2)), 0xFFFF);  // the dips' defaults
     EXPECT_EQ(r.rgb(100, 100), deco_colour_rgb(512 + 4));
     EXPECT_EQ(r.rgb(36, 52), deco_colour_rgb(512 + 24 + 5));
