@@ -446,6 +446,8 @@ extern const GameEntry driver_midresj;
 extern const GameEntry driver_bouldash;
 // Stadium Hero
 extern const GameEntry driver_stadhero;
+// Mad Motor
+extern const GameEntry driver_madmotor;
 // Act-Fancer board
 extern const GameEntry driver_actfancr;
 extern const GameEntry driver_actfanc1;
@@ -1910,6 +1912,8 @@ const GameEntry* const program_game_list[] = {
     &driver_bouldash,
     // Stadium Hero
     &driver_stadhero,
+    // Mad Motor
+    &driver_madmotor,
     // Act-Fancer board
     &driver_actfancr,
     &driver_actfanc1,
