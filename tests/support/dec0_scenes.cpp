@@ -13,7 +13,7 @@ namespace vt {
 
 namespace {
 
-const Dec0Addresses standard{0xFF9000,
+const Dec0Addresses standard_map{0xFF9000,
                              0xFFC000,
                              0x310000,
                              0x314000,
@@ -26,7 +26,7 @@ const Dec0Addresses standard{0xFF9000,
                              0x30C012,
                              0x30C014,
                              {0x30C000, 0x30C002, 0x30C004, 0x300000, 0x300008}};
-const Dec0Addresses slyspy{0x304000,
+const Dec0Addresses slyspy_map{0x304000,
                            0x308000,
                            0x310000,
                            0,
@@ -39,7 +39,7 @@ const Dec0Addresses slyspy{0x304000,
                            0,
                            0x314000,
                            {0x314008, 0x31400A, 0x31400C}};
-const Dec0Addresses midres{0x100000,
+const Dec0Addresses midres_map{0x100000,
                            0x120000,
                            0x140000,
                            0,
@@ -53,14 +53,14 @@ const Dec0Addresses midres{0x100000,
                            0x1A0000,
                            {0x180000, 0x180002, 0x180004, 0x180006, 0x180008}};
 
-const GameEntry* entry(const char* game) {
+const GameEntry* dec0_entry(const char* game) {
     for (const GameEntry* const* g = game_list; *g; g++)
         if (std::strcmp((*g)->name, game) == 0) return *g;
     return nullptr;
 }
 
 // Pens of the synthetic elements of set s.
-uint8_t pen_of(int set, int element, int x, int y) {
+uint8_t dec0_pen_of(int set, int element, int x, int y) {
     switch (set * 16 + element) {
         case 0 * 16 + 1: return 1;
         case 0 * 16 + 2: return x < 4 && y < 4 ? 3 : 2;
@@ -75,8 +75,8 @@ uint8_t pen_of(int set, int element, int x, int y) {
 }
 
 // HuC6280 instructions beyond the 6502's, as bytes.
-void tam(M6502Emitter& e, uint8_t mask) { e.op8(0x53, mask); }
-void map(M6502Emitter& e, uint8_t bank, uint8_t mask) { e.lda_imm(bank), tam(e, mask); }
+void dec0_tam(M6502Emitter& e, uint8_t mask) { e.op8(0x53, mask); }
+void dec0_bank(M6502Emitter& e, uint8_t bank, uint8_t mask) { e.lda_imm(bank), dec0_tam(e, mask); }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ Dec0Map dec0_map_of(const char* game) {
 }
 
 const Dec0Addresses& dec0_addresses(Dec0Map m) {
-    return m == Dec0Map::SLYSPY ? slyspy : m == Dec0Map::MIDRES ? midres : standard;
+    return m == Dec0Map::SLYSPY ? slyspy_map : m == Dec0Map::MIDRES ? midres_map : standard_map;
 }
 
 uint32_t dec0_colour_rgb(Dec0Map m, int i) {
@@ -145,13 +145,13 @@ std::vector<uint8_t> dec0_h6280_sound_program(Dec0Map m) {
     M6502Emitter e(0xE000);
     e.label("reset");
     e.sei();
-    map(e, 0xF8, 0x02);   // bank 8 RAM at 0x2000
+    dec0_bank(e, 0xF8, 0x02);   // bank 8 RAM at 0x2000
     e.ldx_imm(0xFF), e.txs();
-    map(e, 0xFF, 0x01);   // interrupt control at 0x1402
-    map(e, opl, 0x04);    // 0x4000
-    map(e, opn, 0x08);    // 0x6000
-    map(e, oki, 0x10);    // 0x8000
-    map(e, latch, 0x20);  // 0xA000
+    dec0_bank(e, 0xFF, 0x01);   // interrupt control at 0x1402
+    dec0_bank(e, opl, 0x04);    // 0x4000
+    dec0_bank(e, opn, 0x08);    // 0x6000
+    dec0_bank(e, oki, 0x10);    // 0x8000
+    dec0_bank(e, latch, 0x20);  // 0xA000
     e.lda_imm(0x00), e.sta_abs(0x1402);
     // YM3812 timer 1 (80 us x 256), its interrupt unmasked, started.
     e.lda_imm(0x02), e.sta_abs(0x4000), e.lda_imm(0x00), e.sta_abs(0x4001);
@@ -190,7 +190,7 @@ std::vector<uint8_t> dec0_h6280_sound_program(Dec0Map m) {
 }
 
 RegionImages dec0_images(const char* game, const M68kBoardScene& scene) {
-    const GameEntry* g = entry(game);
+    const GameEntry* g = dec0_entry(game);
     if (!g) throw std::invalid_argument(std::string("dec0 scene: no game ") + game);
     RegionImages r = blank_regions(g);
     const Dec0Map m = dec0_map_of(game);
@@ -199,7 +199,7 @@ RegionImages dec0_images(const char* game, const M68kBoardScene& scene) {
     const GraphicsDecodeEntry* d = g->drv->gfxdecodeinfo;
     for (int set = 0; set < 4; set++) {
         std::vector<uint8_t>& region = r[static_cast<uint32_t>(d[set].region)];
-        encode_graphics_set(region, d[set], [set](int n, int x, int y) { return pen_of(set, n, x, y); });
+        encode_graphics_set(region, d[set], [set](int n, int x, int y) { return dec0_pen_of(set, n, x, y); });
     }
     r[MEMREGION_SOUND1] = deco_oki_samples(r[MEMREGION_SOUND1].size());
     return r;
