@@ -159,6 +159,10 @@ std::vector<uint8_t> dec0_h6280_sound_program(Dec0Map m) {
     e.cli();
     e.label("loop");
     e.lda_abs(0x8000), e.op16(0x0D, 0x2003), e.sta_abs(0x2003);
+    e.ldx_imm(0);  // a pause of 256 passes between the polls
+    e.label("pause");
+    e.dex();
+    e.bne("pause");
     e.jmp("loop");
 
     e.label("nmi");

@@ -16,7 +16,7 @@
 // HuC6280 sound CPU of Sly Spy and Midnight Resistance the program keeps the
 // command taken on each NMI at 0x1F0000 (count at 0x1F0001), plays a YM2203
 // SSG tone of period = command and OKIM6295 sample 1, ORs the OKIM6295
-// status into 0x1F0003 and counts the YM3812 timer-1 interrupts (IRQ2) at
+// status into 0x1F0003 (with a pause between the polls) and counts the YM3812 timer-1 interrupts (IRQ2) at
 // 0x1F0004.
 #pragma once
 #include <cstdint>

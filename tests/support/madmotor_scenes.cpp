@@ -4,9 +4,71 @@
 #include "core/romload.h"
 #include "deco_scenes.h"
 #include "drivers/madmotor.h"
+#include "m6502_emitter.h"
 #include "video/gfxdecode.h"
 
 namespace vt {
+
+namespace {
+
+// HuC6280: A = bank, then the MMU registers of `mask` = A.
+void madmotor_bank(M6502Emitter& e, uint8_t bank, uint8_t mask) { e.lda_imm(bank), e.op8(0x53, mask); }
+
+}  // namespace
+
+std::vector<uint8_t> madmotor_sound_program() {
+    M6502Emitter e(0xE000);
+    e.label("reset");
+    e.sei();
+    madmotor_bank(e, 0xF8, 0x02);  // bank 8 RAM at 0x2000
+    e.ldx_imm(0xFF), e.txs();
+    madmotor_bank(e, 0xFF, 0x01);  // timer and interrupt control
+    madmotor_bank(e, 0x80, 0x04);  // YM2203 at 0x4000
+    madmotor_bank(e, 0x88, 0x08);  // YM2151 at 0x6000
+    madmotor_bank(e, 0x90, 0x10);  // OKIM6295 0 at 0x8000
+    madmotor_bank(e, 0x98, 0x20);  // OKIM6295 1 at 0xA000
+    madmotor_bank(e, 0xA0, 0x40);  // the sound latch at 0xC000
+    e.lda_imm(0x00), e.sta_abs(0x1402);
+    // YM2151 timer A at 0: its interrupt every 64 x 1024 clocks.
+    const uint8_t opm[][2] = {{0x10, 0x00}, {0x11, 0x00}, {0x14, 0x15}};
+    for (const auto& r : opm) e.lda_imm(r[0]), e.sta_abs(0x6000), e.lda_imm(r[1]), e.sta_abs(0x6001);
+    e.cli();
+    e.label("loop");
+    e.lda_abs(0x8000), e.op16(0x0D, 0x2014), e.sta_abs(0x2014);
+    e.lda_abs(0xA000), e.op16(0x0D, 0x2015), e.sta_abs(0x2015);
+    e.ldx_imm(0);  // a pause of 256 passes between the polls
+    e.label("pause");
+    e.dex();
+    e.bne("pause");
+    e.jmp("loop");
+
+    e.label("irq1");
+    e.pha();
+    e.lda_abs(0xC000), e.sta_abs(0x2010);
+    e.inc_abs(0x2011);
+    e.lda_imm(0x00), e.sta_abs(0x4000), e.lda_abs(0x2010), e.sta_abs(0x4001);
+    const uint8_t tone[][2] = {{1, 0x00}, {7, 0x3E}, {8, 0x0F}};
+    for (const auto& r : tone) e.lda_imm(r[0]), e.sta_abs(0x4000), e.lda_imm(r[1]), e.sta_abs(0x4001);
+    e.lda_imm(0x81), e.sta_abs(0x8000), e.lda_imm(0x10), e.sta_abs(0x8000);
+    e.lda_imm(0x81), e.sta_abs(0xA000), e.lda_imm(0x10), e.sta_abs(0xA000);
+    e.pla();
+    e.rti();
+
+    e.label("irq2");
+    e.pha();
+    e.inc_abs(0x2012);
+    e.lda_imm(0x14), e.sta_abs(0x6000), e.lda_imm(0x15), e.sta_abs(0x6001);  // clear the flag, run on
+    e.pla();
+    e.rti();
+    e.label("other");
+    e.rti();
+    e.org(0xFFF6);
+    e.word(e.address_of("irq2")), e.word(e.address_of("irq1")), e.word(e.address_of("other"));
+    e.word(e.address_of("other")), e.word(e.address_of("reset"));
+    std::vector<uint8_t> rom = e.image();
+    rom.resize(0x10000, 0);
+    return rom;
+}
 
 M68kBoardScene madmotor_board_scene(const MadmotorScene& sc) {
     M68kBoardScene s;
@@ -30,8 +92,7 @@ M68kBoardScene madmotor_board_scene(const MadmotorScene& sc) {
 RegionImages madmotor_images(const M68kBoardScene& scene) {
     RegionImages r = blank_regions(&driver_madmotor);
     r[MEMREGION_CPU1] = build_m68k_scene(scene, r[MEMREGION_CPU1].size());
-    RegionImages sound = deco_h6280_sound_images(0, 0);
-    r[MEMREGION_CPU2] = sound[MEMREGION_CPU2];
+    r[MEMREGION_CPU2] = madmotor_sound_program();
     r[MEMREGION_SOUND1] = deco_oki_samples(r[MEMREGION_SOUND1].size());
     r[MEMREGION_SOUND2] = deco_oki_samples(r[MEMREGION_SOUND2].size());
     const GraphicsDecodeEntry* d = machine_madmotor.gfxdecodeinfo;

@@ -9,7 +9,11 @@
 // pen 5 on the left half and pen 12 on the right; tiles B 1 solid pen 6, 2
 // solid pen 7; sprites 1 pen 9 with pen 10 in its top-left 8 x 8.
 //
-// The sound program is the HuC6280 board's of deco_scenes.h.
+// Sound program (HuC6280 board): on IRQ1 it keeps the command at 0x1F0010
+// (count at 0x1F0011), plays a YM2203 SSG tone of that period and sample 1
+// on voice 0 of both OKIM6295s; it counts the YM2151 timer-A interrupts
+// (IRQ2) at 0x1F0012 and ORs both OKIM6295 statuses into 0x1F0014 and
+// 0x1F0015, with a pause between the polls.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -32,5 +36,6 @@ constexpr uint32_t MADMOTOR_SCENE_RAM = 0x3E1000;
 M68kBoardScene madmotor_board_scene(const MadmotorScene& sc);
 RegionImages madmotor_images(const MadmotorScene& sc);
 RegionImages madmotor_images(const M68kBoardScene& scene);
+std::vector<uint8_t> madmotor_sound_program();
 
 }  // namespace vt
