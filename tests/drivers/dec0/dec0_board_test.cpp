@@ -201,7 +201,7 @@ TEST_F(Dec0Board, SlySpyDecodersDropOffsetsOutsideTheTables) {
 
 // The earlier boards draw the copy taken at 0x30C012; Sly Spy and Midnight
 // Resistance draw sprite RAM as it is. The sprite moves after the copy.
-TEST_F(Dec0Board, SpritesComeFromTheBufferOrLiveRam) {
+TEST_F(Dec0Board, EachMapReachesTheLayersAndSpritesComeFromTheBufferOrLiveRam) {
     for (const char* game : {"hbarrel", "slyspy", "midres"}) {
         dec0_video_reset_state();
         const Dec0Map map = vt::dec0_map_of(game);
@@ -214,6 +214,10 @@ TEST_F(Dec0Board, SpritesComeFromTheBufferOrLiveRam) {
         const uint32_t sprite = dec0t::colour(map, 3, 2, 10);
         EXPECT_EQ(r.rgb(62, 142) == sprite, live) << game;
         EXPECT_EQ(r.rgb(142, 142) == sprite, !live) << game;
+        // The layers written through each map.
+        EXPECT_EQ(r.rgb(100, 100), dec0t::colour(map, 2, 0, 6)) << game;
+        EXPECT_EQ(r.rgb(36, 52), dec0t::colour(map, 1, 9, 5)) << game;
+        EXPECT_EQ(r.rgb(9, 9), dec0t::colour(map, 0, 1, 3)) << game;
     }
 }
 

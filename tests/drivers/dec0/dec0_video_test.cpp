@@ -139,15 +139,21 @@ TEST_F(Dec0Video, BadDudesPriorityOrdersLayersAndMasks) {
     }
 }
 
+// P bit 0 also decides whose pen 0 is the shared transparent pen; a change
+// redraws both layers, so a playfield 3 cell of pen 0 (element 0) shows
+// playfield 2 through it before the change and its own colour 0 after.
 TEST_F(Dec0Video, BadDudesPriorityChangeRedrawsBothLayers) {
-    // P bit 0 set after a few frames: the layers trade places at once.
-    vt::Dec0Scene sc;
-    sc.sprites = {};
-    sc.late_steps = {m68k_write_w(A.priority, 1)};
-    vt::RunResult r = run("baddudes", sc, 8);
-    ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(r.rgb(36, 52), std_colour(1, 9, 5));
-    EXPECT_EQ(r.rgb(100, 100), std_colour(2, 0, 6));  // playfield 3 (now at the back) redrawn whole
+    for (bool change : {false, true}) {
+        dec0_video_reset_state();
+        vt::Dec0Scene sc;
+        sc.sprites = {};
+        sc.steps = {m68k_write_w(A.data[2] + 2 * (6 * 16 + 6), 0x0000)};
+        if (change) sc.late_steps = {m68k_write_w(A.priority, 1)};
+        vt::RunResult r = run("baddudes", sc, 8);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(100, 100), change ? std_colour(2, 0, 0) : std_colour(1, 0, 0)) << change;
+        EXPECT_EQ(r.rgb(36, 52), change ? std_colour(1, 9, 5) : std_colour(2, 0, 6)) << change;
+    }
 }
 
 // Robocop and Midnight Resistance: P bit 1 splits the sprites by colour bit
