@@ -145,6 +145,30 @@ TEST_F(Dec0Board, HippodromeSharesItsRamWithTheSubCpu) {
     EXPECT_EQ(r.word(0, vt::m68k_level_count(s, 6)), r.frames_run);
 }
 
+// Polling cell 0 gives up the rest of the 68000's time slice (five a frame).
+TEST_F(Dec0Board, HippodromeCellZeroPollYieldsTheTimeSlice) {
+    for (uint32_t polled : {0x180000u, 0x180002u}) {
+        vt::Dec0Scene sc;
+        const uint32_t ram = A.ram;
+        sc.setup = [ram, polled](E& e) {
+            e.move_to_sr(0x2000);
+            e.label("poll");
+            e.move(E::W, E::absl(polled), E::d(0));
+            e.addq(E::W, 1, E::absl(ram + 0x106));
+            e.bra("poll");
+        };
+        vt::RunResult r = run("hippodrm", sc, 10);
+        ASSERT_EQ(r.result, 0) << r.output;
+        const int passes = r.word(0, ram + 0x106);
+        if (polled == 0x180000) {
+            EXPECT_GT(passes, 0);
+            EXPECT_LE(passes, 5 * (r.frames_run + 1));
+        } else {
+            EXPECT_GT(passes, 1000);
+        }
+    }
+}
+
 TEST_F(Dec0Board, HippodromeRangePastTheRamReadsOnesAndDropsWrites) {
     hippodrm_68000_shared_w(0x002, 0x55);
     hippodrm_68000_shared_w(0x202, 0x66);  // cell 257: past the RAM
