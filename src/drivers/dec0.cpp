@@ -509,10 +509,12 @@ constexpr uint32_t ALT = LOADFLAG_ALTERNATE;
         ROM_LOAD(#g ".8c.0", 0x00000, gfx4, 0), ROM_REGION(sound1, MEMREGION_SOUND1),                    \
         ROM_LOAD(#g ".92.0", 0x00000, sound1, 0)
 
-#define HBARREL_ROMS(g) \
-    const RomModule rom_##g[] = {PROGRAM(g, 0x60000), M6502_SOUND(g), GFX(g, 0x20000, 0x80000, 0x40000, 0x80000, 0x10000), ROM_LIST_END()};
-#define BADDUDES_ROMS(g) \
-    const RomModule rom_##g[] = {PROGRAM(g, 0x60000), M6502_SOUND(g), GFX(g, 0x10000, 0x40000, 0x20000, 0x80000, 0x10000), ROM_LIST_END()};
+#define HBARREL_ROMS(g)                                                                                     \
+    const RomModule rom_##g[] = {PROGRAM(g, 0x60000), M6502_SOUND(g),                                        \
+                                 GFX(g, 0x20000, 0x80000, 0x40000, 0x80000, 0x10000), ROM_LIST_END()};
+#define BADDUDES_ROMS(g)                                                                                    \
+    const RomModule rom_##g[] = {PROGRAM(g, 0x60000), M6502_SOUND(g),                                        \
+                                 GFX(g, 0x10000, 0x40000, 0x20000, 0x80000, 0x10000), ROM_LIST_END()};
 #define ROBOCOP_ROMS(g)                                                                                  \
     const RomModule rom_##g[] = {PROGRAM(g, 0x40000), M6502_SOUND(g), ROM_REGION(0x10000, MEMREGION_CPU3), \
                                  GFX(g, 0x20000, 0x40000, 0x20000, 0x80000, 0x10000), ROM_LIST_END()};
@@ -520,10 +522,12 @@ constexpr uint32_t ALT = LOADFLAG_ALTERNATE;
     const RomModule rom_##g[] = {PROGRAM(g, 0x40000), M6502_SOUND(g), ROM_REGION(0x10000, MEMREGION_CPU3), \
                                  ROM_LOAD(#g ".83.0", 0x00000, 0x10000, 0),                                \
                                  GFX(g, 0x20000, 0x20000, 0x20000, 0x80000, 0x10000), ROM_LIST_END()};
-#define SLYSPY_ROMS(g) \
-    const RomModule rom_##g[] = {PROGRAM(g, 0x60000), H6280_SOUND(g), GFX_SWAPPED(g, 0x10000, 0x20000, 0x40000, 0x80000, 0x20000), ROM_LIST_END()};
-#define MIDRES_ROMS(g) \
-    const RomModule rom_##g[] = {PROGRAM(g, 0x80000), H6280_SOUND(g), GFX_SWAPPED(g, 0x20000, 0x80000, 0x40000, 0x80000, 0x20000), ROM_LIST_END()};
+#define SLYSPY_ROMS(g)                                                                                      \
+    const RomModule rom_##g[] = {PROGRAM(g, 0x60000), H6280_SOUND(g),                                        \
+                                 GFX_SWAPPED(g, 0x10000, 0x20000, 0x40000, 0x80000, 0x20000), ROM_LIST_END()};
+#define MIDRES_ROMS(g)                                                                                      \
+    const RomModule rom_##g[] = {PROGRAM(g, 0x80000), H6280_SOUND(g),                                        \
+                                 GFX_SWAPPED(g, 0x20000, 0x80000, 0x40000, 0x80000, 0x20000), ROM_LIST_END()};
 
 HBARREL_ROMS(hbarrel)
 HBARREL_ROMS(hbarrelw)
