@@ -112,8 +112,8 @@ TEST_F(Dec0Board, ControlWritesSixAndEightDoNothing) {
 }
 
 // Hippodrome: the 68000 writes 0x1234 to cell 1 and reads cell 5 and the
-// range past the RAM; the sub CPU copies cell 1 to its RAM and puts 0xA5 in
-// cell 5.
+// range past the RAM; the sub CPU copies cell 1 to its RAM, puts 0xA5 in
+// cell 5 and keeps writing playfield 3: tile 2 at cell (6, 6), scroll x 16.
 TEST_F(Dec0Board, HippodromeSharesItsRamWithTheSubCpu) {
     vt::Dec0Scene sc;
     sc.steps = {vt::m68k_write_w(0x180002, 0x1234)};
@@ -126,9 +126,14 @@ TEST_F(Dec0Board, HippodromeSharesItsRamWithTheSubCpu) {
     sub.sei();
     sub.lda_imm(0xF8), sub.op8(0x53, 0x02);  // RAM at 0x2000
     sub.lda_imm(0xC0), sub.op8(0x53, 0x04);  // shared RAM at 0x4000
+    sub.lda_imm(0xD0), sub.op8(0x53, 0x08);  // playfield 3 at 0x6000
     sub.lda_imm(0xA5), sub.sta_abs(0x4005);
     sub.label("loop");
     sub.lda_abs(0x4001), sub.sta_abs(0x2000);
+    sub.lda_imm(0x02), sub.sta_abs(0x7000 + 2 * (6 * 16 + 6));
+    sub.lda_imm(0x00), sub.sta_abs(0x7001 + 2 * (6 * 16 + 6));
+    sub.lda_imm(0x10), sub.sta_abs(0x6010);  // control block 1 word 0: scroll x
+    sub.lda_imm(0x00), sub.sta_abs(0x6011);
     sub.jmp("loop");
     sub.org(0xFFFE);
     sub.word(sub.address_of("reset"));
@@ -143,6 +148,8 @@ TEST_F(Dec0Board, HippodromeSharesItsRamWithTheSubCpu) {
     EXPECT_EQ(r.word(0, vt::m68k_copy(s, s.reads.size() - 2)), 0x00A5);
     EXPECT_EQ(r.word(0, vt::m68k_copy(s, s.reads.size() - 1)), 0xFFFF);
     EXPECT_EQ(r.word(0, vt::m68k_level_count(s, 6)), r.frames_run);
+    EXPECT_EQ(r.rgb(82, 98), std_colour(2, 0, 13));  // the sub CPU's tile, 16 to the left
+    EXPECT_EQ(r.rgb(92, 108), std_colour(2, 0, 7));
 }
 
 // Polling cell 0 gives up the rest of the 68000's time slice (five a frame).
