@@ -29,9 +29,11 @@ M68kBoardScene stadhero_board_scene(const StadheroScene& sc) {
     return s;
 }
 
-RegionImages stadhero_images(const StadheroScene& sc) {
+RegionImages stadhero_images(const StadheroScene& sc) { return stadhero_images(stadhero_board_scene(sc)); }
+
+RegionImages stadhero_images(const M68kBoardScene& scene) {
     RegionImages r = blank_regions(&driver_stadhero);
-    r[MEMREGION_CPU1] = build_m68k_scene(stadhero_board_scene(sc), r[MEMREGION_CPU1].size());
+    r[MEMREGION_CPU1] = build_m68k_scene(scene, r[MEMREGION_CPU1].size());
     r[MEMREGION_CPU2] = deco_m6502_sound_program();
     const GraphicsDecodeEntry* d = machine_stadhero.gfxdecodeinfo;
     encode_graphics_set(r[MEMREGION_GFX1], d[0], [](int n, int x, int y) -> uint8_t {

@@ -27,5 +27,6 @@ struct StadheroScene {
 
 M68kBoardScene stadhero_board_scene(const StadheroScene& sc);
 RegionImages stadhero_images(const StadheroScene& sc);
+RegionImages stadhero_images(const M68kBoardScene& scene);
 
 }  // namespace vt

@@ -12,11 +12,13 @@
 #include "support/deco_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/m68000_emitter.h"
 #include "support/stadhero_scenes.h"
 
 namespace {
 
 using vt::deco_colour_rgb;
+using E = vt::M68kEmitter;
 
 class Stadhero : public ::testing::Test {
 protected:
@@ -72,6 +74,23 @@ TEST_F(Stadhero, PageOneLiesBelowPageZero) {
     r = run(sc, 4);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.rgb(4, 20), deco_colour_rgb(512 + 24 + 5));
+}
+
+// Read 5 ms into the first frame, well clear of the vblank.
+TEST_F(Stadhero, SystemWordIs7F7FAtTheDefaults) {
+    vt::M68kBoardScene s = vt::stadhero_board_scene({});
+    s.setup = [](E& e) {
+        e.move(E::W, E::imm(4999), E::d(0));
+        e.label("delay");
+        e.dbra(0, "delay");  // 10 cycles a pass
+        e.move(E::W, E::absl(0x30C002), E::absl(0xFF8200));
+    };
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.capture_ranges.push_back({0, 0xFF8000, 0xFF83FF});
+    vt::RunResult r = vt::run_game("stadhero", vt::stadhero_images(s), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.word(0, 0xFF8200), 0x7F7F);
 }
 
 TEST_F(Stadhero, ControlReadsAndWritesOutsideTheirRegistersLog) {
