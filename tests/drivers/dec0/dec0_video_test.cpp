@@ -4,7 +4,11 @@
 #include <map>
 #include <vector>
 
+#include <algorithm>
+#include <string>
+
 #include "core/cpuexec.h"
+#include "core/errorlog.h"
 #include "core/machine.h"
 #include "dec0_test_support.h"
 #include "video/bitmap.h"
@@ -79,9 +83,17 @@ TEST_F(Dec0Video, UnknownShapeLeavesTheLayerAsItWas) {
         if (const Bitmap* b = dec0_pf_bitmap(1))
             width = (Machine->orientation & ORIENTATION_SWAP_XY) ? b->height : b->width;
     };
+    errorlog_capture(true);
+    errorlog_clear_captured();
     vt::RunResult r = run("hbarrel", sc, 8, ro);
+    const std::vector<std::string> log = errorlog_captured();
+    errorlog_capture(false);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(width, 1024);
+    // One line for each update since the change.
+    const auto lines = std::count(log.begin(), log.end(), "error: pf1_update with unknown shape 0005\n");
+    EXPECT_GE(lines, 3);
+    EXPECT_LE(lines, 6);
     EXPECT_EQ(r.rgb(9, 9), std_colour(0, 1, 3));  // the old pixels, copied with the square's row factor
 }
 
