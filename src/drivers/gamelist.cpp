@@ -439,6 +439,28 @@ extern const GameEntry driver_warpwarr;
 extern const GameEntry driver_warpwar2;
 // Tank Battalion
 extern const GameEntry driver_tankbatt;
+// dec0 boards
+extern const GameEntry driver_hbarrel;
+extern const GameEntry driver_hbarrelw;
+extern const GameEntry driver_baddudes;
+extern const GameEntry driver_drgninja;
+extern const GameEntry driver_robocop;
+extern const GameEntry driver_robocopu;
+extern const GameEntry driver_robocpu0;
+extern const GameEntry driver_robocopb;
+extern const GameEntry driver_hippodrm;
+extern const GameEntry driver_ffantasy;
+extern const GameEntry driver_slyspy;
+extern const GameEntry driver_slyspy2;
+extern const GameEntry driver_secretag;
+extern const GameEntry driver_midres;
+extern const GameEntry driver_midresu;
+extern const GameEntry driver_midresj;
+extern const GameEntry driver_bouldash;
+// Stadium Hero
+extern const GameEntry driver_stadhero;
+// Mad Motor
+extern const GameEntry driver_madmotor;
 // Act-Fancer board
 extern const GameEntry driver_actfancr;
 extern const GameEntry driver_actfanc1;
@@ -1896,6 +1918,28 @@ const GameEntry* const program_game_list[] = {
     &driver_warpwar2,
     // Tank Battalion
     &driver_tankbatt,
+    // dec0 boards
+    &driver_hbarrel,
+    &driver_hbarrelw,
+    &driver_baddudes,
+    &driver_drgninja,
+    &driver_robocop,
+    &driver_robocopu,
+    &driver_robocpu0,
+    &driver_robocopb,
+    &driver_hippodrm,
+    &driver_ffantasy,
+    &driver_slyspy,
+    &driver_slyspy2,
+    &driver_secretag,
+    &driver_midres,
+    &driver_midresu,
+    &driver_midresj,
+    &driver_bouldash,
+    // Stadium Hero
+    &driver_stadhero,
+    // Mad Motor
+    &driver_madmotor,
     // Act-Fancer board
     &driver_actfancr,
     &driver_actfanc1,
