@@ -310,6 +310,14 @@ extern const GameEntry driver_wiping;
 extern const GameEntry driver_rugrats;
 extern const GameEntry driver_cop01;
 extern const GameEntry driver_cop01a;
+// Taito 68000 boards with the Rastan link
+extern const GameEntry driver_rastan;
+extern const GameEntry driver_rastanu;
+extern const GameEntry driver_rastanu2;
+extern const GameEntry driver_rastsaga;
+extern const GameEntry driver_rainbow;
+extern const GameEntry driver_rainbowe;
+extern const GameEntry driver_jumping;
 // Nichibutsu YM boards
 extern const GameEntry driver_terracre;
 extern const GameEntry driver_terracrb;
@@ -1783,6 +1791,14 @@ const GameEntry* const program_game_list[] = {
     &driver_rugrats,
     &driver_cop01,
     &driver_cop01a,
+    // Taito 68000 boards with the Rastan link
+    &driver_rastan,
+    &driver_rastanu,
+    &driver_rastanu2,
+    &driver_rastsaga,
+    &driver_rainbow,
+    &driver_rainbowe,
+    &driver_jumping,
     // Nichibutsu YM boards
     &driver_terracre,
     &driver_terracrb,

@@ -1,0 +1,32 @@
+// Whole-machine speed of the Taito 68000 boards with the Rastan link: the
+// synthetic scenes (two layers filled, sprites, the frame interrupt counted;
+// the sound Z80 playing a YM2151 tone with its timer interrupting), headless
+// through the launcher with frame skipping and throttling off and sound on,
+// reported as emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/m68000_board_scene.cpp"
+#include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/rastan_scenes.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_emitter.cpp"
+
+extern const GameEntry driver_rastan;
+
+namespace {
+
+void BM_RastanFrames(benchmark::State& state) {
+    vt::rastan::Sound snd;
+    snd.tone = true;
+    snd.timer_irq = true;
+    benchframes::run_frames(state, "rastan", vt::rastan::regions(&driver_rastan, vt::rastan::picture_scene(), snd),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RastanFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
