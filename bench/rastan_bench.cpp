@@ -1,6 +1,7 @@
 // Whole-machine speed of the Taito 68000 boards with the Rastan link: the
-// synthetic scenes (two layers filled, sprites, the frame interrupt counted;
-// the sound Z80 playing a YM2151 tone with its timer interrupting), headless
+// synthetic scenes (Rastan's two layers filled and its sprites, Superman's
+// scrolled background columns and sprites; the sound Z80 playing a YM2151
+// or YM2610 tone with the chip's timer interrupting), headless
 // through the launcher with frame skipping and throttling off and sound on,
 // reported as emulated frames per second.
 #include <benchmark/benchmark.h>
@@ -26,6 +27,15 @@ void BM_RastanFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_RastanFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SupermanFrames(benchmark::State& state) {
+    vt::rastan::Sound snd;
+    snd.tone = true;
+    snd.timer_irq = true;
+    benchframes::run_frames(state, "superman", vt::rastan::superman_regions(vt::rastan::superman_picture(), snd),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SupermanFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -318,6 +318,7 @@ extern const GameEntry driver_rastsaga;
 extern const GameEntry driver_rainbow;
 extern const GameEntry driver_rainbowe;
 extern const GameEntry driver_jumping;
+extern const GameEntry driver_superman;
 // Nichibutsu YM boards
 extern const GameEntry driver_terracre;
 extern const GameEntry driver_terracrb;
@@ -1799,6 +1800,7 @@ const GameEntry* const program_game_list[] = {
     &driver_rainbow,
     &driver_rainbowe,
     &driver_jumping,
+    &driver_superman,
     // Nichibutsu YM boards
     &driver_terracre,
     &driver_terracrb,

@@ -6,9 +6,12 @@
 
 #include "core/driver.h"
 #include "core/romload.h"
+#include "drivers/superman.h"
 #include "m68000_emitter.h"
 #include "video/gfxdecode.h"
 #include "z80_emitter.h"
+
+extern const GameEntry driver_superman;
 
 namespace vt::rastan {
 
@@ -33,12 +36,15 @@ uint8_t sprite_pen(int code, int x, int y, uint8_t blank) {
     }
 }
 
-void ym(Z80Emitter& z, uint8_t reg, uint8_t value) {
-    z.ld_a_n(reg);
-    z.ld_mem_a(0x9000);
-    z.ld_a_n(value);
-    z.ld_mem_a(0x9001);
-}
+struct SoundMap {
+    uint16_t ram;                   // counters from here
+    uint16_t ym_address, ym_data;  // port A of the YM2610
+    uint16_t link_mode, link_data;
+    bool opn;                       // a YM2610 (else a YM2151)
+};
+constexpr SoundMap RASTAN_MAP{0x8E00, 0x9000, 0x9001, 0xA000, 0xA001, false};
+constexpr SoundMap SUPERMAN_MAP{0xDE00, 0xE000, 0xE001, 0xE200, 0xE201, true};
+
 void store(Z80Emitter& z, uint16_t address, uint8_t value) {
     z.ld_a_n(value);
     z.ld_mem_a(address);
@@ -48,14 +54,20 @@ void inc(Z80Emitter& z, uint16_t address) {
     z.byte(0x34);  // INC (HL)
 }
 
-std::vector<uint8_t> sound_program(const Sound& s) {
+std::vector<uint8_t> sound_program(const Sound& s, const SoundMap& m) {
+    auto ym = [&m](Z80Emitter& z, uint8_t reg, uint8_t value) {
+        store(z, m.ym_address, reg);
+        store(z, m.ym_data, value);
+    };
+    auto at = [&m](uint16_t counter) { return static_cast<uint16_t>(m.ram + (counter - BOOTS)); };
+    const uint8_t timer_control = m.opn ? 0x27 : 0x14;
     Z80Emitter z(0);
     z.jp("start");
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    inc(z, IRQ_COUNT);
-    ym(z, 0x14, 0x15);  // timer A: flag reset, interrupt on, running
+    inc(z, at(IRQ_COUNT));
+    ym(z, timer_control, 0x15);  // timer A: flag reset, interrupt on, running
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -63,34 +75,34 @@ std::vector<uint8_t> sound_program(const Sound& s) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    inc(z, NMI_COUNT);
-    store(z, 0xA000, 0x02);  // data mode, NMI stays enabled
-    z.ld_a_mem(0xA001);
-    z.ld_mem_a(CMD_LOW);
-    z.ld_a_mem(0xA001);
-    z.ld_mem_a(CMD_HIGH);
-    store(z, 0xA000, 0x02);
-    store(z, 0xA001, 0x0C);
-    store(z, 0xA001, 0x03);
-    store(z, 0xA000, 0x06);
+    inc(z, at(NMI_COUNT));
+    store(z, m.link_mode, 0x02);  // data mode, NMI stays enabled
+    z.ld_a_mem(m.link_data);
+    z.ld_mem_a(at(CMD_LOW));
+    z.ld_a_mem(m.link_data);
+    z.ld_mem_a(at(CMD_HIGH));
+    store(z, m.link_mode, 0x02);
+    store(z, m.link_data, 0x0C);
+    store(z, m.link_data, 0x03);
+    store(z, m.link_mode, 0x06);
     z.pop_hl();
     z.pop_af();
     z.retn();
     z.org(0x100);
     z.label("start");
     z.di();
-    z.ld_sp_nn(0x8F00);
+    z.ld_sp_nn(static_cast<uint16_t>(m.ram + 0x100));
     z.im(1);
-    inc(z, BOOTS);
+    inc(z, at(BOOTS));
     if (s.bank_probe) {
         ym(z, 0x1B, 0x40);
         z.ld_a_mem(0x4000);
-        z.ld_mem_a(BANK_A);
+        z.ld_mem_a(at(BANK_A));
         ym(z, 0x1B, 0x00);
         z.ld_a_mem(0x4000);
-        z.ld_mem_a(BANK_B);
+        z.ld_mem_a(at(BANK_B));
     }
-    if (s.tone) {
+    if (s.tone && !m.opn) {
         ym(z, 0x20, static_cast<uint8_t>(s.pan | 0x07));  // algorithm 7
         ym(z, 0x28, 0x4A);                                // A in octave 4
         for (uint8_t op : {0, 8, 16, 24}) {
@@ -100,17 +112,32 @@ std::vector<uint8_t> sound_program(const Sound& s) {
         }
         ym(z, 0x08, 0x78);
     }
+    if (s.tone && m.opn) {
+        // Channel index 1: algorithm 7, operator 4 heard, A4 at block 4.
+        for (uint8_t slot = 0; slot < 4; slot++) {
+            const uint8_t off = static_cast<uint8_t>(1 + 4 * slot);
+            ym(z, static_cast<uint8_t>(0x30 + off), 0x01);
+            ym(z, static_cast<uint8_t>(0x40 + off), slot == 3 ? 0x00 : 0x7F);
+            ym(z, static_cast<uint8_t>(0x50 + off), 0x1F);
+            ym(z, static_cast<uint8_t>(0x80 + off), 0x0F);
+        }
+        ym(z, 0xB1, 0x07);
+        ym(z, 0xB5, 0xC0);
+        ym(z, 0xA5, (4 << 3) | (1038 >> 8));
+        ym(z, 0xA1, 1038 & 0xFF);
+        ym(z, 0x28, 0xF1);
+    }
     if (s.adpcm >= 0) store(z, 0xB000, static_cast<uint8_t>(s.adpcm));
     if (s.timer_irq) {
-        ym(z, 0x10, 0x80);
-        ym(z, 0x11, 0x00);
-        ym(z, 0x14, 0x15);
+        ym(z, m.opn ? 0x24 : 0x10, 0x80);
+        ym(z, m.opn ? 0x25 : 0x11, 0x00);
+        ym(z, timer_control, 0x15);
     }
-    store(z, 0xA000, 0x02);  // NMI enabled
+    store(z, m.link_mode, 0x02);  // NMI enabled
     z.ei();
     z.label("loop");
-    store(z, 0xA000, 0x06);
-    z.ld_a_mem(0xA001);
+    store(z, m.link_mode, 0x06);
+    z.ld_a_mem(m.link_data);
     z.jp("loop");
     return z.image();
 }
@@ -181,7 +208,7 @@ RegionImages regions(const GameEntry* game, const M68kBoardScene& scene, const S
     RegionImages r = blank_regions(game);
     r[MEMREGION_CPU1] = build_m68k_scene(scene, r[MEMREGION_CPU1].size());
     if (game->drv->cpu[1].cpu_type) {
-        std::vector<uint8_t> z = sound_program(sound);
+        std::vector<uint8_t> z = sound_program(sound, RASTAN_MAP);
         std::vector<uint8_t>& cpu2 = r[MEMREGION_CPU2];
         for (size_t i = 0; i < z.size() && i < 0x4000; i++) cpu2[i] = z[i];
     }
@@ -195,6 +222,69 @@ RegionImages regions(const GameEntry* game, const M68kBoardScene& scene, const S
         encode_graphics_set(r[uint32_t(g[2].region)], g[2], [](int c, int, int) { return uint8_t(c == 5 ? 4 : 0); });
     if (jumping)
         for (uint8_t& b : r[MEMREGION_GFX2]) b = static_cast<uint8_t>(~b);
+    return r;
+}
+
+uint32_t xrgb_of(uint16_t w) {
+    auto gun = [](uint32_t v) { return (v << 3) | (v >> 2); };
+    return gun((w >> 10) & 31) << 16 | gun((w >> 5) & 31) << 8 | gun(w & 31);
+}
+
+M68kStep superman_colour(int code, int pen, uint16_t xrgb) {
+    return m68k_write_w(0xB00000 + 2 * uint32_t(16 * code + pen), xrgb);
+}
+
+std::vector<M68kStep> superman_sprite(int k, uint16_t code, uint16_t attr, uint16_t y) {
+    return {m68k_write_w(0xE00000 + 2 * uint32_t(k), code), m68k_write_w(0xE00400 + 2 * uint32_t(k), attr),
+            m68k_write_w(0xD00000 + 2 * uint32_t(k), y)};
+}
+
+std::vector<M68kStep> superman_bg(int entry, uint16_t code, uint16_t colour_word) {
+    return {m68k_write_w(0xE00800 + 2 * uint32_t(entry), code), m68k_write_w(0xE00C00 + 2 * uint32_t(entry), colour_word)};
+}
+
+std::vector<M68kStep> superman_column(int n, uint16_t x, uint16_t y) {
+    return {m68k_write_w(0xD00400 + 32 * uint32_t(n), y), m68k_write_w(0xD00408 + 32 * uint32_t(n), x)};
+}
+
+M68kBoardScene superman_scene() {
+    M68kBoardScene s;
+    s.ram = SUPERMAN_RAM;
+    return s;
+}
+
+M68kBoardScene superman_picture() {
+    M68kBoardScene s = superman_scene();
+    const uint16_t colours[] = {0x001F, 0x03E0, 0x7C00, 0x7FE0};
+    for (int c = 0; c < 4; c++) s.steps.push_back(superman_colour(c + 1, 2, colours[c]));
+    s.steps.push_back(superman_colour(8, 1, 0x7FFF));
+    s.steps.push_back(superman_colour(9, 1, 0x7C1F));
+    auto add = [&s](const std::vector<M68kStep>& v) { s.steps.insert(s.steps.end(), v.begin(), v.end()); };
+    for (int n = 0; n < 16; n++) {
+        add(superman_column(n, uint16_t(16 + 22 * n), uint16_t(249 - 3 * n)));
+        for (int k = 0; k < 32; k += 3) add(superman_bg(32 * n + k, 2, uint16_t(((n + k) % 4 + 1) << 11)));
+    }
+    add(superman_sprite(0, 1, uint16_t(8 << 11 | 100), 250 - 100));
+    add(superman_sprite(1, 4 | 0x4000, uint16_t(9 << 11 | 200), 250 - 60));
+    add(superman_sprite(2, 1, uint16_t(9 << 11 | 108), 250 - 108));
+    return s;
+}
+
+RegionImages superman_regions(const M68kBoardScene& scene, const Sound& sound) {
+    RegionImages r = blank_regions(&driver_superman);
+    r[MEMREGION_CPU1] = build_m68k_scene(scene, r[MEMREGION_CPU1].size());
+    std::vector<uint8_t> z = sound_program(sound, SUPERMAN_MAP);
+    for (size_t i = 0; i < z.size() && i < 0x4000; i++) r[MEMREGION_CPU2][i] = z[i];
+    const GraphicsDecodeEntry* g = machine_superman.gfxdecodeinfo;
+    encode_graphics_set(r[uint32_t(g[0].region)], g[0], [](int c, int x, int y) -> uint8_t {
+        switch (c) {
+            case 0: return 5;
+            case 1: return 1;
+            case 2: return (x == 0 || y == 0 || x == 15 || y == 15) ? 2 : 0;
+            case 4: return x < 8 ? 1 : 0;
+            default: return 0;
+        }
+    });
     return r;
 }
 

@@ -68,4 +68,23 @@ M68kBoardScene picture_scene();
 // Jumping). Jumping's GFX2 is stored inverted.
 RegionImages regions(const GameEntry* game, const M68kBoardScene& scene, const Sound& sound = {});
 
+// Superman: the same sound program at the board's addresses (its counters
+// at superman_counter(BOOTS) and so on) playing the YM2610 instead, and
+// tiles 0 solid pen 5, 1 solid pen 1, 2 a pen-2 frame, 4 a pen-1 left half.
+constexpr uint16_t superman_counter(uint16_t rastan_counter) {
+    return static_cast<uint16_t>(rastan_counter - BOOTS + 0xDE00);
+}
+constexpr uint32_t SUPERMAN_RAM = 0xF03000;
+// xRGB 5-5-5 as 0xRRGGBB.
+uint32_t xrgb_of(uint16_t xrgb555);
+M68kStep superman_colour(int code, int pen, uint16_t xrgb);
+std::vector<M68kStep> superman_sprite(int k, uint16_t code, uint16_t attr, uint16_t y);
+std::vector<M68kStep> superman_bg(int entry, uint16_t code, uint16_t colour_word);
+std::vector<M68kStep> superman_column(int n, uint16_t x, uint16_t y);
+M68kBoardScene superman_scene();  // RAM at SUPERMAN_RAM, nothing drawn
+// The golden picture: a background of frames in four colours, every column
+// at its own scroll, and three sprites.
+M68kBoardScene superman_picture();
+RegionImages superman_regions(const M68kBoardScene& scene, const Sound& sound = {});
+
 }  // namespace vt::rastan
