@@ -1,6 +1,7 @@
 // Whole-machine speed of the Taito 68000 boards with the Rastan link: the
 // synthetic scenes (Rastan's two layers filled and its sprites, Superman's
-// scrolled background columns and sprites; the sound Z80 playing a YM2151
+// scrolled background columns and sprites, Super Space Invaders '91's
+// chained sprites; the sound Z80 playing a YM2151
 // or YM2610 tone with the chip's timer interrupting), headless
 // through the launcher with frame skipping and throttling off and sound on,
 // reported as emulated frames per second.
@@ -36,6 +37,15 @@ void BM_SupermanFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SupermanFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SsiFrames(benchmark::State& state) {
+    vt::rastan::Sound snd;
+    snd.tone = true;
+    snd.timer_irq = true;
+    benchframes::run_frames(state, "ssi", vt::rastan::ssi_regions(vt::rastan::ssi_picture(), snd),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SsiFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -319,6 +319,8 @@ extern const GameEntry driver_rainbow;
 extern const GameEntry driver_rainbowe;
 extern const GameEntry driver_jumping;
 extern const GameEntry driver_superman;
+extern const GameEntry driver_ssi;
+extern const GameEntry driver_majest12;
 // Nichibutsu YM boards
 extern const GameEntry driver_terracre;
 extern const GameEntry driver_terracrb;
@@ -1801,6 +1803,8 @@ const GameEntry* const program_game_list[] = {
     &driver_rainbowe,
     &driver_jumping,
     &driver_superman,
+    &driver_ssi,
+    &driver_majest12,
     // Nichibutsu YM boards
     &driver_terracre,
     &driver_terracrb,

@@ -11,7 +11,7 @@
 #include "video/gfxdecode.h"
 #include "z80_emitter.h"
 
-extern const GameEntry driver_superman;
+extern const GameEntry driver_superman, driver_ssi;
 
 namespace vt::rastan {
 
@@ -284,6 +284,46 @@ RegionImages superman_regions(const M68kBoardScene& scene, const Sound& sound) {
             case 4: return x < 8 ? 1 : 0;
             default: return 0;
         }
+    });
+    return r;
+}
+
+M68kStep ssi_colour(int code, int pen, uint16_t rgbx) {
+    return m68k_write_w(0x300000 + 2 * uint32_t(16 * code + pen), rgbx);
+}
+
+std::vector<M68kStep> ssi_record(int record, uint16_t code, uint16_t x, uint16_t y, uint16_t flags) {
+    const uint32_t a = 0x800000 + 16 * uint32_t(record);
+    return {m68k_write_w(a, code), m68k_write_w(a + 4, x), m68k_write_w(a + 6, y), m68k_write_w(a + 8, flags)};
+}
+
+uint32_t rgbx_of(uint16_t w) { return ((w >> 12) & 15) * 17u << 16 | ((w >> 8) & 15) * 17u << 8 | ((w >> 4) & 15) * 17u; }
+
+M68kBoardScene ssi_picture() {
+    M68kBoardScene s;
+    s.ram = 0x20F000;
+    s.steps = {ssi_colour(3, 1, 0xF000), ssi_colour(4, 2, 0x0F00), ssi_colour(6, 2, 0xFFF0)};
+    auto add = [&s](const std::vector<M68kStep>& v) { s.steps.insert(s.steps.end(), v.begin(), v.end()); };
+    add(ssi_record(0, 1, 100, 50, 3));
+    add(ssi_record(1, 1, 0, 0, 0x400 | 0x1000 | 0x4000 | 0x8000 | 5));
+    add(ssi_record(2, 1, 0, 0, 0x400 | 0x1000 | 0x2000 | 5));
+    add(ssi_record(3, 1, 0, 0, 0x400 | 0x1000 | 0x4000 | 0x8000 | 5));
+    for (int i = 0; i < 12; i++) add(ssi_record(4 + i, 2, uint16_t(20 + 24 * i), 150, 4));
+    add(ssi_record(16, 2, 250, 20, 6));
+    for (int i = 17; i < 24; i++) add(ssi_record(i, 2, 0, 0, 0x400 | 0x1000 | 0x2000 | 0x4000));
+    return s;
+}
+
+RegionImages ssi_regions(const M68kBoardScene& scene, const Sound& sound) {
+    RegionImages r = blank_regions(&driver_ssi);
+    r[MEMREGION_CPU1] = build_m68k_scene(scene, r[MEMREGION_CPU1].size());
+    std::vector<uint8_t> z = sound_program(sound, SUPERMAN_MAP);
+    for (size_t i = 0; i < z.size() && i < 0x4000; i++) r[MEMREGION_CPU2][i] = z[i];
+    const GraphicsDecodeEntry* g = driver_ssi.drv->gfxdecodeinfo;
+    encode_graphics_set(r[uint32_t(g[0].region)], g[0], [](int c, int x, int y) -> uint8_t {
+        if (c == 1) return 1;
+        if (c == 2) return (x == 0 || y == 0 || x == 15 || y == 15) ? 2 : 0;
+        return 0;
     });
     return r;
 }

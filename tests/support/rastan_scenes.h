@@ -87,4 +87,13 @@ M68kBoardScene superman_scene();  // RAM at SUPERMAN_RAM, nothing drawn
 M68kBoardScene superman_picture();
 RegionImages superman_regions(const M68kBoardScene& scene, const Sound& sound = {});
 
+// Super Space Invaders '91: the sound program at Superman's addresses; tiles
+// 1 solid pen 1, 2 a pen-2 frame. Palette words are RGBx 4-4-4.
+M68kStep ssi_colour(int code, int pen, uint16_t rgbx);
+std::vector<M68kStep> ssi_record(int record, uint16_t code, uint16_t x, uint16_t y, uint16_t flags);
+uint32_t rgbx_of(uint16_t rgbx);
+// The golden picture: a 2 x 2 object, a row of frames and a chained column.
+M68kBoardScene ssi_picture();
+RegionImages ssi_regions(const M68kBoardScene& scene, const Sound& sound = {});
+
 }  // namespace vt::rastan
