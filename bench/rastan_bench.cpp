@@ -1,10 +1,11 @@
-// Whole-machine speed of the Taito 68000 boards with the Rastan link: the
-// synthetic scenes (Rastan's two layers filled and its sprites, Superman's
+// Whole-machine speed of the Taito 68000 boards with the Rastan link on
+// their synthetic scenes (Rastan's two layers and sprites, Superman's
 // scrolled background columns and sprites, Super Space Invaders '91's
-// chained sprites; the sound Z80 playing a YM2151
-// or YM2610 tone with the chip's timer interrupting), headless
-// through the launcher with frame skipping and throttling off and sound on,
-// reported as emulated frames per second.
+// chained sprites, Liquid Kids' backgrounds, text and sprites with a
+// see-through one; the sound Z80 playing a YM2151 or YM2610 tone with the
+// chip's timer interrupting), headless through the launcher with frame
+// skipping and throttling off and sound on, reported as emulated frames per
+// second.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -16,7 +17,7 @@
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_emitter.cpp"
 
-extern const GameEntry driver_rastan;
+extern const GameEntry driver_rastan, driver_liquidk;
 
 namespace {
 
@@ -46,6 +47,15 @@ void BM_SsiFrames(benchmark::State& state) {
                             static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SsiFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LiquidkFrames(benchmark::State& state) {
+    vt::rastan::Sound snd;
+    snd.tone = true;
+    snd.timer_irq = true;
+    benchframes::run_frames(state, "liquidk", vt::rastan::f2_regions(&driver_liquidk, vt::rastan::f2_picture(), snd),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LiquidkFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

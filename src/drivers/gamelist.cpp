@@ -321,6 +321,12 @@ extern const GameEntry driver_jumping;
 extern const GameEntry driver_superman;
 extern const GameEntry driver_ssi;
 extern const GameEntry driver_majest12;
+extern const GameEntry driver_liquidk;
+extern const GameEntry driver_liquidku;
+extern const GameEntry driver_mizubaku;
+extern const GameEntry driver_growl;
+extern const GameEntry driver_growlu;
+extern const GameEntry driver_runark;
 // Nichibutsu YM boards
 extern const GameEntry driver_terracre;
 extern const GameEntry driver_terracrb;
@@ -1805,6 +1811,12 @@ const GameEntry* const program_game_list[] = {
     &driver_superman,
     &driver_ssi,
     &driver_majest12,
+    &driver_liquidk,
+    &driver_liquidku,
+    &driver_mizubaku,
+    &driver_growl,
+    &driver_growlu,
+    &driver_runark,
     // Nichibutsu YM boards
     &driver_terracre,
     &driver_terracrb,

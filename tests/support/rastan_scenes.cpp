@@ -1,6 +1,7 @@
 // Synthetic programs and graphics for the Rastan-family boards.
 #include "rastan_scenes.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -127,6 +128,10 @@ std::vector<uint8_t> sound_program(const Sound& s, const SoundMap& m) {
         ym(z, 0xA1, 1038 & 0xFF);
         ym(z, 0x28, 0xF1);
     }
+    if (s.status_probe) {
+        z.ld_a_mem(m.ym_address);
+        z.ld_mem_a(at(STATUS_SEEN));
+    }
     if (s.adpcm >= 0) store(z, 0xB000, static_cast<uint8_t>(s.adpcm));
     if (s.timer_irq) {
         ym(z, m.opn ? 0x24 : 0x10, 0x80);
@@ -143,6 +148,21 @@ std::vector<uint8_t> sound_program(const Sound& s, const SoundMap& m) {
 }
 
 int fill_labels = 0;
+
+// Encodes elements 0-5 of a decode entry only (the scenes use no others;
+// the rest of the region stays 0).
+void encode_codes(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e,
+                  const std::function<uint8_t(int, int, int)>& pen) {
+    const GraphicsLayout& l = *e.layout;
+    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
+    for (uint32_t n = 0; n < 6 && n < l.total; n++) {
+        for (int y = 0; y < l.height; y++)
+            for (int x = 0; x < l.width; x++) pens[static_cast<size_t>(y * l.width + x)] = pen(int(n), x, y);
+        const uint32_t base = static_cast<uint32_t>(e.start) * 8 + n * (l.charincrement & 0xFFFF);
+        encode_element(region.data(), base, l.width, l.height, l.planes, l.planeoffset, l.xoffset, l.yoffset,
+                       pens.data());
+    }
+}
 
 }  // namespace
 
@@ -215,11 +235,11 @@ RegionImages regions(const GameEntry* game, const M68kBoardScene& scene, const S
     const bool jumping = game->drv->cpu[1].cpu_type == 0;
     const uint8_t blank = jumping ? 15 : 0;
     const GraphicsDecodeEntry* g = game->drv->gfxdecodeinfo;
-    encode_graphics_set(r[uint32_t(g[0].region)], g[0], [blank](int c, int x, int y) { return tile_pen(c, x, y, blank); });
-    encode_graphics_set(r[uint32_t(g[1].region)], g[1],
+    encode_codes(r[uint32_t(g[0].region)], g[0], [blank](int c, int x, int y) { return tile_pen(c, x, y, blank); });
+    encode_codes(r[uint32_t(g[1].region)], g[1],
                         [blank](int c, int x, int y) { return sprite_pen(c, x, y, blank); });
     if (g[2].layout)
-        encode_graphics_set(r[uint32_t(g[2].region)], g[2], [](int c, int, int) { return uint8_t(c == 5 ? 4 : 0); });
+        encode_codes(r[uint32_t(g[2].region)], g[2], [](int c, int, int) { return uint8_t(c == 5 ? 4 : 0); });
     if (jumping)
         for (uint8_t& b : r[MEMREGION_GFX2]) b = static_cast<uint8_t>(~b);
     return r;
@@ -276,7 +296,7 @@ RegionImages superman_regions(const M68kBoardScene& scene, const Sound& sound) {
     std::vector<uint8_t> z = sound_program(sound, SUPERMAN_MAP);
     for (size_t i = 0; i < z.size() && i < 0x4000; i++) r[MEMREGION_CPU2][i] = z[i];
     const GraphicsDecodeEntry* g = machine_superman.gfxdecodeinfo;
-    encode_graphics_set(r[uint32_t(g[0].region)], g[0], [](int c, int x, int y) -> uint8_t {
+    encode_codes(r[uint32_t(g[0].region)], g[0], [](int c, int x, int y) -> uint8_t {
         switch (c) {
             case 0: return 5;
             case 1: return 1;
@@ -320,11 +340,80 @@ RegionImages ssi_regions(const M68kBoardScene& scene, const Sound& sound) {
     std::vector<uint8_t> z = sound_program(sound, SUPERMAN_MAP);
     for (size_t i = 0; i < z.size() && i < 0x4000; i++) r[MEMREGION_CPU2][i] = z[i];
     const GraphicsDecodeEntry* g = driver_ssi.drv->gfxdecodeinfo;
-    encode_graphics_set(r[uint32_t(g[0].region)], g[0], [](int c, int x, int y) -> uint8_t {
+    encode_codes(r[uint32_t(g[0].region)], g[0], [](int c, int x, int y) -> uint8_t {
         if (c == 1) return 1;
         if (c == 2) return (x == 0 || y == 0 || x == 15 || y == 15) ? 2 : 0;
         return 0;
     });
+    return r;
+}
+
+M68kStep f2_colour(int code, int pen, uint16_t rgbx) {
+    return m68k_write_w(0x200000 + 2 * uint32_t(16 * code + pen), rgbx);
+}
+
+std::vector<M68kStep> f2_record(int record, uint16_t code, uint16_t x, uint16_t y, uint16_t flags) {
+    const uint32_t a = 0x900000 + 16 * uint32_t(record);
+    return {m68k_write_w(a, code), m68k_write_w(a + 4, x), m68k_write_w(a + 6, y), m68k_write_w(a + 8, flags)};
+}
+
+std::vector<M68kStep> f2_cell(int layer, int col, int row, uint16_t attr, uint16_t code) {
+    const uint32_t a = (layer ? 0x808000u : 0x800000u) + 4 * uint32_t(64 * row + col);
+    return {m68k_write_w(a, attr), m68k_write_w(a + 2, code)};
+}
+
+std::vector<M68kStep> f2_home_scroll() {
+    return {m68k_write_w(0x820000, 0xFFB0), m68k_write_w(0x820002, 0xFFB0), m68k_write_w(0x820006, 8),
+            m68k_write_w(0x820008, 8)};
+}
+
+M68kBoardScene f2_picture() {
+    M68kBoardScene s;
+    s.ram = F2_RAM;
+    s.steps = {f2_colour(1, 1, 0x00F0), f2_colour(2, 1, 0x0F00), f2_colour(3, 1, 0xF000), f2_colour(4, 2, 0xFFF0),
+               f2_colour(3, 3, 0xFF00), f2_colour(255, 3, 0x0FF0)};
+    auto add = [&s](const std::vector<M68kStep>& v) { s.steps.insert(s.steps.end(), v.begin(), v.end()); };
+    add(f2_home_scroll());
+    for (int col = 0; col < 40; col++)
+        for (int row = 12; row < 18; row++) add(f2_cell(1, col, row, 2, 2));
+    // Character 0x41: pen 3 on a frame.
+    for (int row = 0; row < 8; row++)
+        s.steps.push_back(m68k_write_w(0x806000 + 16 * 0x41 + 2 * uint32_t(row), row == 0 || row == 7 ? 0xFFFF : 0x8181));
+    for (int col = 2; col < 38; col += 2) s.steps.push_back(m68k_write_w(0x804000 + 2 * uint32_t(64 * 26 + col), 0x0341));
+    add(f2_record(3, 1, 60, 60, 3));
+    add(f2_record(4, 1, 0, 0, 0x1000 | 0x4000 | 0x8000));
+    add(f2_record(5, 1, 0, 0, 0x1000 | 0x2000));
+    add(f2_record(6, 2, 200, 90, 4));
+    add(f2_record(7, 1, 150, 120, 3));
+    add(f2_record(8, 4, 154, 124, 0xFF));
+    s.setup = [](M68kEmitter& e) {
+        // Background 1: every cell tile 1, colour 1.
+        e.lea(E::absl(0x800000), 0);
+        e.move(E::W, E::imm(4095), E::d(0));
+        e.label("f2bg");
+        e.move(E::W, E::imm(1), E::postinc(0));
+        e.move(E::W, E::imm(1), E::postinc(0));
+        e.dbra(0, "f2bg");
+    };
+    return s;
+}
+
+RegionImages f2_regions(const GameEntry* game, const M68kBoardScene& scene, const Sound& sound) {
+    RegionImages r = blank_regions(game);
+    r[MEMREGION_CPU1] = build_m68k_scene(scene, r[MEMREGION_CPU1].size());
+    std::vector<uint8_t> z = sound_program(sound, SUPERMAN_MAP);
+    for (size_t i = 0; i < z.size() && i < 0x4000; i++) r[MEMREGION_CPU2][i] = z[i];
+    const GraphicsDecodeEntry* g = game->drv->gfxdecodeinfo;
+    encode_codes(r[uint32_t(g[0].region)], g[0], [](int c, int x, int y) -> uint8_t {
+        switch (c) {
+            case 1: return 1;
+            case 2: return (x == 0 || y == 0 || x == 15 || y == 15) ? 2 : 0;
+            case 3: return 3;
+            case 4: return x < 8 ? 15 : 3;
+            default: return 0;
+        }
+    });
+    encode_codes(r[uint32_t(g[1].region)], g[1], [](int c, int x, int y) { return tile_pen(c, x, y, 0); });
     return r;
 }
 

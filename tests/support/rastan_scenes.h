@@ -23,7 +23,7 @@ constexpr uint32_t MAIN_RESULTS = 0x10E000;
 
 // Sound Z80 RAM.
 constexpr uint16_t BOOTS = 0x8E00, NMI_COUNT = 0x8E01, CMD_LOW = 0x8E02, CMD_HIGH = 0x8E03, IRQ_COUNT = 0x8E04,
-                   BANK_A = 0x8E06, BANK_B = 0x8E07;
+                   BANK_A = 0x8E06, BANK_B = 0x8E07, STATUS_SEEN = 0x8E08;
 
 struct Sound {
     bool tone = false;          // YM2151 channel 0: A in octave 4, algorithm 7
@@ -31,6 +31,7 @@ struct Sound {
     int adpcm = -1;             // a value written to 0xB000 at start
     bool timer_irq = false;     // timer A with its interrupt, acknowledged by the IRQ routine
     bool bank_probe = false;    // bank data 1 then 0, 0x4000 read after each
+    bool status_probe = false;  // the YM2610 status (0xE000) kept at STATUS_SEEN
 };
 
 // A layer fill made by the setup code: `count` cells from `first`.
@@ -95,5 +96,21 @@ uint32_t rgbx_of(uint16_t rgbx);
 // The golden picture: a 2 x 2 object, a row of frames and a chained column.
 M68kBoardScene ssi_picture();
 RegionImages ssi_regions(const M68kBoardScene& scene, const Sound& sound = {});
+
+// Taito F2 (the Final Blow map of Liquid Kids; Growl's where named): the
+// sound program at Superman's addresses; sprites 1 solid pen 1, 2 a pen-2
+// frame, 3 solid pen 3, 4 pen 15 on the left half and pen 3 on the right;
+// tiles 1 solid pen 1, 2 a 4 x 4 checker of pen 1, 3 solid pen 2. Palette
+// words are RGBx 4-4-4 (as ssi_colour, at 0x200000).
+constexpr uint32_t F2_RAM = 0x10F000;
+M68kStep f2_colour(int code, int pen, uint16_t rgbx);
+std::vector<M68kStep> f2_record(int record, uint16_t code, uint16_t x, uint16_t y, uint16_t flags);
+std::vector<M68kStep> f2_cell(int layer, int col, int row, uint16_t attr, uint16_t code);
+// Scroll words that put both backgrounds' cell 0 at the screen's (0, 0).
+std::vector<M68kStep> f2_home_scroll();
+// The golden picture: background 1 blue, background 2 a checker band, a
+// text row, sprites (one see-through) and a chained object.
+M68kBoardScene f2_picture();
+RegionImages f2_regions(const GameEntry* game, const M68kBoardScene& scene, const Sound& sound = {});
 
 }  // namespace vt::rastan
