@@ -168,8 +168,9 @@ TEST(RastanSound, Ym2151ToneAtItsPeriod) {
     EXPECT_NEAR(vt::mean_period(r.pcm, r.pcm.size() / 2, r.pcm.size()), r.pcm_rate / hz, 0.3);
 }
 
-// Trigger 0x28 plays the sample at 0x2800; trigger 7 plays the one at 0x700,
-// which ends where 0x2800 starts: only the first run is heard.
+// Trigger 0x28 plays the sample at 0x2800 (steps up for 16 nibbles, down
+// for 16: a 250 Hz wave at 8 kHz); trigger 7 plays the one at 0x700, which
+// ends where 0x2800 starts: only the first run is heard.
 TEST(RastanSound, AdpcmTriggerPlaysItsSample) {
     double level[2];
     for (int i = 0; i < 2; i++) {
@@ -184,6 +185,9 @@ TEST(RastanSound, AdpcmTriggerPlaysItsSample) {
         const vt::RunResult r = vt::run_game("rastan", images, ro);
         ASSERT_EQ(r.result, 0) << r.output;
         level[i] = vt::rms(vt::ac_part(r.pcm, 0, r.pcm.size()));
+        if (i == 0) {
+            EXPECT_NEAR(vt::mean_period(r.pcm, r.pcm.size() / 4, r.pcm.size()), r.pcm_rate / 250.0, 1.0);
+        }
     }
     EXPECT_GT(level[0], 20 * level[1]);
     EXPECT_GT(level[0], 100.0);
