@@ -21,7 +21,6 @@ namespace {
 
 constexpr uint32_t SPEEDUP_PC = 0x3B088;
 constexpr uint32_t SPEEDUP_OFFSET = 0x10DC10 - 0x10C000;
-constexpr uint32_t WORKRAM_SIZE = 0x4000;
 constexpr uint32_t SOUND_SPEEDUP_PC = 0x01C5;
 constexpr uint32_t SOUND_SPEEDUP_BYTE = 0x8F27;
 constexpr int32_t SOUND_BANK = 5;

@@ -1,4 +1,5 @@
-// Synthetic programs and graphics for the Rastan-family boards.
+// Synthetic programs and graphics for the Taito 68000 boards with the
+// Rastan sound link.
 #include "rastan_scenes.h"
 
 #include <functional>

@@ -1,10 +1,12 @@
-// Synthetic programs and graphics for the Rastan, Rainbow Islands and
-// Jumping boards, shared by their tests and benchmarks. The 68000 runs a
-// board-scene program (palette, cells, sprites and register writes as steps,
-// layer fills and the tests' own code in its setup); the sound Z80 counts
-// its start-ups, takes a command through the link on its NMI and answers
-// 0x3C, and on request plays a YM2151 tone, triggers an ADPCM sample, runs
-// the YM2151's timer A interrupt or probes its ROM bank.
+// Synthetic programs and graphics for the Taito 68000 boards with the
+// Rastan sound link (Rastan, Rainbow Islands, Jumping, Superman, Super Space
+// Invaders '91, Taito F2), shared by their tests and benchmarks. The 68000
+// runs a board-scene program (palette, cells, sprites and register writes
+// as steps, layer fills and the tests' own code in its setup); the sound
+// Z80 counts its start-ups, takes a command through the link on its NMI and
+// answers 0x3C, and on request plays a YM2151 or YM2610 tone, triggers an
+// ADPCM sample, runs the chip's timer A interrupt, probes its ROM bank or
+// keeps the YM2610's status.
 #pragma once
 #include <cstdint>
 #include <vector>
