@@ -193,27 +193,37 @@ TEST(RastanSound, AdpcmTriggerPlaysItsSample) {
     EXPECT_GT(level[0], 100.0);
 }
 
-// Rainbow's bank: data 1 shows 0x10000 of the sound ROM, data 0 a page of
-// 0xFF with one log line.
-TEST(RainbowSound, BankPastTheRegionReadsFF) {
-    Sound snd;
-    snd.bank_probe = true;
-    vt::RegionImages images = regions(&driver_rainbow, base_scene(), snd);
-    images[MEMREGION_CPU2][0x10000] = 0x5A;
-    errorlog_capture(true);
-    errorlog_clear_captured();
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.sound = false;
-    const vt::RunResult r = vt::run_game("rainbow", images, ro);
-    const auto lines = errorlog_captured();
-    errorlog_capture(false);
-    ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(r.cpu_mem(1, BANK_A), 0x5A);
-    EXPECT_EQ(r.cpu_mem(1, BANK_B), 0xFF);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("sound bank") != std::string::npos; }),
-              1);
+// The sound ROM bank through the YM2151's port, data 1 then data 0: on
+// Rastan 0x10000 then 0x14000 (bit 0 clear picks the second bank); on
+// Rainbow 0x10000 then a page of 0xFF, with one log line.
+TEST(RastanSound, SoundBankThroughTheYmPort) {
+    const struct {
+        const GameEntry* game;
+        uint8_t after_0;
+        int log_lines;
+    } cases[] = {{&driver_rastan, 0xA5, 0}, {&driver_rainbow, 0xFF, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game->name);
+        Sound snd;
+        snd.bank_probe = true;
+        vt::RegionImages images = regions(c.game, base_scene(), snd);
+        images[MEMREGION_CPU2][0x10000] = 0x5A;
+        images[MEMREGION_CPU2][0x14000] = 0xA5;
+        errorlog_capture(true);
+        errorlog_clear_captured();
+        vt::RunOptions ro;
+        ro.frames = 2;
+        ro.sound = false;
+        const vt::RunResult r = vt::run_game(c.game->name, images, ro);
+        const auto lines = errorlog_captured();
+        errorlog_capture(false);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.cpu_mem(1, BANK_A), 0x5A);
+        EXPECT_EQ(r.cpu_mem(1, BANK_B), c.after_0);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("sound bank") != std::string::npos; }),
+                  c.log_lines);
+    }
 }
 
 // Rainbow's YM2151 is panned apart (the device mixes the pair to one
