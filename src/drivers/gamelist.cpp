@@ -323,6 +323,23 @@ extern const GameEntry driver_wiping;
 extern const GameEntry driver_rugrats;
 extern const GameEntry driver_cop01;
 extern const GameEntry driver_cop01a;
+// Taito 68000 boards with the Rastan link
+extern const GameEntry driver_rastan;
+extern const GameEntry driver_rastanu;
+extern const GameEntry driver_rastanu2;
+extern const GameEntry driver_rastsaga;
+extern const GameEntry driver_rainbow;
+extern const GameEntry driver_rainbowe;
+extern const GameEntry driver_jumping;
+extern const GameEntry driver_superman;
+extern const GameEntry driver_ssi;
+extern const GameEntry driver_majest12;
+extern const GameEntry driver_liquidk;
+extern const GameEntry driver_liquidku;
+extern const GameEntry driver_mizubaku;
+extern const GameEntry driver_growl;
+extern const GameEntry driver_growlu;
+extern const GameEntry driver_runark;
 // Nichibutsu YM boards
 extern const GameEntry driver_terracre;
 extern const GameEntry driver_terracrb;
@@ -1831,6 +1848,23 @@ const GameEntry* const program_game_list[] = {
     &driver_rugrats,
     &driver_cop01,
     &driver_cop01a,
+    // Taito 68000 boards with the Rastan link
+    &driver_rastan,
+    &driver_rastanu,
+    &driver_rastanu2,
+    &driver_rastsaga,
+    &driver_rainbow,
+    &driver_rainbowe,
+    &driver_jumping,
+    &driver_superman,
+    &driver_ssi,
+    &driver_majest12,
+    &driver_liquidk,
+    &driver_liquidku,
+    &driver_mizubaku,
+    &driver_growl,
+    &driver_growlu,
+    &driver_runark,
     // Nichibutsu YM boards
     &driver_terracre,
     &driver_terracrb,
