@@ -1499,6 +1499,10 @@ extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
+// Capcom 68000 boards I
+extern const GameEntry driver_bionicc;
+extern const GameEntry driver_bionicc2;
+extern const GameEntry driver_topsecrt;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2995,5 +2999,9 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    // Capcom 68000 boards I
+    &driver_bionicc,
+    &driver_bionicc2,
+    &driver_topsecrt,
     nullptr,
 };

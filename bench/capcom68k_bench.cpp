@@ -1,0 +1,27 @@
+// Whole-machine speed of the first Capcom 68000 boards on their synthetic
+// scenes, headless through the launcher with frame skipping and throttling
+// off and sound on, reported as emulated frames per second: Bionic
+// Commando (eight 68000 interrupts and four Z80 NMIs a frame, a YM2151 note).
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/bionicc_scenes.cpp"
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/m68000_board_scene.cpp"
+#include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+void BM_BioniccFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "bionicc", vt::bionicc::regions(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BioniccFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
