@@ -1,7 +1,9 @@
 // Whole-machine speed of the first Capcom 68000 boards on their synthetic
 // scenes, headless through the launcher with frame skipping and throttling
 // off and sound on, reported as emulated frames per second: Bionic
-// Commando (eight 68000 interrupts and four Z80 NMIs a frame, a YM2151 note).
+// Commando (eight 68000 interrupts and four Z80 NMIs a frame, a YM2151 note);
+// Street Fighter (three CPUs, a YM2151 note and timer, 8,000 sample
+// interrupts a second feeding both MSM5205s).
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
@@ -10,6 +12,7 @@
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/m68000_board_scene.cpp"
 #include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/sf1_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -21,6 +24,11 @@ void BM_BioniccFrames(benchmark::State& state) {
     benchframes::run_frames(state, "bionicc", vt::bionicc::regions(), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_BioniccFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Sf1Frames(benchmark::State& state) {
+    benchframes::run_frames(state, "sf1", vt::sf1::regions("sf1"), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_Sf1Frames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

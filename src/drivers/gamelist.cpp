@@ -1503,6 +1503,9 @@ extern const GameEntry driver_hexa;
 extern const GameEntry driver_bionicc;
 extern const GameEntry driver_bionicc2;
 extern const GameEntry driver_topsecrt;
+extern const GameEntry driver_sf1;
+extern const GameEntry driver_sf1us;
+extern const GameEntry driver_sf1jp;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3003,5 +3006,8 @@ const GameEntry* const program_game_list[] = {
     &driver_bionicc,
     &driver_bionicc2,
     &driver_topsecrt,
+    &driver_sf1,
+    &driver_sf1us,
+    &driver_sf1jp,
     nullptr,
 };
