@@ -1506,6 +1506,10 @@ extern const GameEntry driver_topsecrt;
 extern const GameEntry driver_sf1;
 extern const GameEntry driver_sf1us;
 extern const GameEntry driver_sf1jp;
+extern const GameEntry driver_tigeroad;
+extern const GameEntry driver_toramich;
+extern const GameEntry driver_f1dream;
+extern const GameEntry driver_f1dreamb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3009,5 +3013,9 @@ const GameEntry* const program_game_list[] = {
     &driver_sf1,
     &driver_sf1us,
     &driver_sf1jp,
+    &driver_tigeroad,
+    &driver_toramich,
+    &driver_f1dream,
+    &driver_f1dreamb,
     nullptr,
 };
