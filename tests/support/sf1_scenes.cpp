@@ -1,8 +1,13 @@
 #include "sf1_scenes.h"
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/driver.h"
+#include "video/gfxdecode.h"
 #include "m68000_board_scene.h"
 #include "m68000_emitter.h"
 #include "z80_board_scene.h"
@@ -16,20 +21,39 @@ constexpr uint32_t PALETTE = 0xB00000, TEXT_RAM = 0x800000, SPRITES = 0xFFE000;
 uint32_t colour(int c) { return PALETTE + 2u * uint32_t(c); }
 uint32_t text_cell(int col, int row) { return TEXT_RAM + 2u * uint32_t(col + 64 * row); }
 
+// Encodes only the listed elements of decode entry `set`; the rest of the
+// region keeps what it holds.
+void encode_elements(RegionImages& images, const GameEntry* game, int set, std::initializer_list<int> codes,
+                     const std::function<uint8_t(int, int, int)>& pen) {
+    const GraphicsDecodeEntry& e = game->drv->gfxdecodeinfo[set];
+    std::vector<uint8_t>& region = images[uint32_t(e.region)];
+    GraphicsLayout l = *e.layout;
+    gfx_layout_resolve_fractions(&l, uint32_t(region.size() * 8));
+    std::vector<uint8_t> pens(size_t(l.width) * l.height);
+    for (int code : codes) {
+        for (int y = 0; y < l.height; y++)
+            for (int x = 0; x < l.width; x++) pens[size_t(y * l.width + x)] = pen(code, x, y);
+        encode_element(region.data(), uint32_t(e.start) * 8 + uint32_t(code) * l.charincrement, l.width, l.height,
+                       l.planes, l.planeoffset, l.xoffset, l.yoffset, pens.data());
+    }
+}
+
 // Sprite elements 0x40, 0x41, 0x48, 0x49, 0x50 and 0x51 are solid in pens
-// 1-6; everything else (and foreground element 0) is transparent.
+// 1-6; every other sprite and foreground element is transparent (all bits
+// set: pen 15).
 void encode_graphics(RegionImages& images, const GameEntry* game) {
-    encode_gfx_set(images, game, 0, [](int code, int, int) -> uint8_t { return code == 1 ? 1 : 0; });
-    encode_gfx_set(images, game, 1, [](int code, int, int) -> uint8_t { return code == 1 ? 2 : 15; });
-    encode_gfx_set(images, game, 2, [](int code, int, int) -> uint8_t {
+    encode_elements(images, game, 0, {1}, [](int, int, int) -> uint8_t { return 1; });
+    std::fill(images[0x8A].begin(), images[0x8A].end(), 0xFF);
+    std::fill(images[0x8B].begin(), images[0x8B].end(), 0xFF);
+    encode_elements(images, game, 1, {1}, [](int, int, int) -> uint8_t { return 2; });
+    encode_elements(images, game, 2, {0x40, 0x41, 0x48, 0x49, 0x50, 0x51}, [](int code, int, int) -> uint8_t {
         switch (code) {
             case 0x40: return 1;
             case 0x41: return 2;
             case 0x48: return 3;
             case 0x49: return 4;
             case 0x50: return 5;
-            case 0x51: return 6;
-            default: return 15;
+            default: return 6;
         }
     });
     encode_gfx_set(images, game, 3, [](int code, int, int) -> uint8_t { return code == 1 ? 1 : 3; });
