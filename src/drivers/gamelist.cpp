@@ -1551,6 +1551,17 @@ extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
+// Capcom 68000 boards I
+extern const GameEntry driver_bionicc;
+extern const GameEntry driver_bionicc2;
+extern const GameEntry driver_topsecrt;
+extern const GameEntry driver_sf1;
+extern const GameEntry driver_sf1us;
+extern const GameEntry driver_sf1jp;
+extern const GameEntry driver_tigeroad;
+extern const GameEntry driver_toramich;
+extern const GameEntry driver_f1dream;
+extern const GameEntry driver_f1dreamb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3099,5 +3110,16 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    // Capcom 68000 boards I
+    &driver_bionicc,
+    &driver_bionicc2,
+    &driver_topsecrt,
+    &driver_sf1,
+    &driver_sf1us,
+    &driver_sf1jp,
+    &driver_tigeroad,
+    &driver_toramich,
+    &driver_f1dream,
+    &driver_f1dreamb,
     nullptr,
 };
