@@ -1500,6 +1500,14 @@ extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
 
+// Capcom 68000 boards II (Last Duel, Mad Gear)
+extern const GameEntry driver_lastduel;
+extern const GameEntry driver_lstduela;
+extern const GameEntry driver_lstduelb;
+extern const GameEntry driver_madgear;
+extern const GameEntry driver_madgearj;
+extern const GameEntry driver_ledstorm;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -2995,5 +3003,12 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    // Capcom 68000 boards II
+    &driver_lastduel,
+    &driver_lstduela,
+    &driver_lstduelb,
+    &driver_madgear,
+    &driver_madgearj,
+    &driver_ledstorm,
     nullptr,
 };
