@@ -1500,13 +1500,17 @@ extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
 
-// Capcom 68000 boards II (Last Duel, Mad Gear)
+// Capcom 68000 boards II (Last Duel, Mad Gear), Karnov
 extern const GameEntry driver_lastduel;
 extern const GameEntry driver_lstduela;
 extern const GameEntry driver_lstduelb;
 extern const GameEntry driver_madgear;
 extern const GameEntry driver_madgearj;
 extern const GameEntry driver_ledstorm;
+extern const GameEntry driver_karnov;
+extern const GameEntry driver_karnovj;
+extern const GameEntry driver_chelnov;
+extern const GameEntry driver_chelnovj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3010,5 +3014,9 @@ const GameEntry* const program_game_list[] = {
     &driver_madgear,
     &driver_madgearj,
     &driver_ledstorm,
+    &driver_karnov,
+    &driver_karnovj,
+    &driver_chelnov,
+    &driver_chelnovj,
     nullptr,
 };
