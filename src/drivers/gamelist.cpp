@@ -1500,7 +1500,7 @@ extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
 
-// Capcom 68000 boards II (Last Duel, Mad Gear), Karnov
+// Capcom 68000 boards II (Last Duel, Mad Gear), Karnov, Ninja Gaiden
 extern const GameEntry driver_lastduel;
 extern const GameEntry driver_lstduela;
 extern const GameEntry driver_lstduelb;
@@ -1511,6 +1511,10 @@ extern const GameEntry driver_karnov;
 extern const GameEntry driver_karnovj;
 extern const GameEntry driver_chelnov;
 extern const GameEntry driver_chelnovj;
+extern const GameEntry driver_gaiden;
+extern const GameEntry driver_shadoww;
+extern const GameEntry driver_tknight;
+extern const GameEntry driver_wildfang;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3018,5 +3022,9 @@ const GameEntry* const program_game_list[] = {
     &driver_karnovj,
     &driver_chelnov,
     &driver_chelnovj,
+    &driver_gaiden,
+    &driver_shadoww,
+    &driver_tknight,
+    &driver_wildfang,
     nullptr,
 };
