@@ -325,6 +325,8 @@ void lastduel_draw_screen(Bitmap* bitmap, int32_t) { draw_screen(bitmap, false);
 void madgear_draw_screen(Bitmap* bitmap, int32_t) { draw_screen(bitmap, true); }
 
 void lastduel_reset_state() {
+    // The core frees the tilemaps with the machine; the hook forgets them.
+    lastduel_bg_tilemap = lastduel_fg_tilemap = lastduel_tx_tilemap = nullptr;
     std::memset(lastduel_scroll, 0, sizeof lastduel_scroll);
     lastduel_flip = 0;
     lastduel_applied_flip = 0;

@@ -48,5 +48,6 @@ int32_t madgear_video_start();
 void lastduel_draw_screen(Bitmap* bitmap, int32_t full_refresh);
 void madgear_draw_screen(Bitmap* bitmap, int32_t full_refresh);
 
-// Test hook: the scroll slots and flips back to their load values.
+// Test hook, between machines: the scroll slots, flips and sound bank back
+// to their load values, the freed tilemaps forgotten.
 void lastduel_reset_state();
