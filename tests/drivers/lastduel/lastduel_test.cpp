@@ -10,6 +10,7 @@
 
 #include "boardvideo/lastduel.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "drivers/lastduel.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -123,7 +124,13 @@ TEST_F(Lastduel, ScrollSlots) {
             m68k_write_w(b.scroll() + 2, 0x0222), m68k_write_w(b.scroll() + 8, 0x7777),
             m68k_write_w(b.scroll() + 14, 0x7777),
         };
+        errorlog_capture(true);
+        errorlog_clear_captured();
         run(madgear ? "madgear" : "lastduel", scene_of(b, steps), 2);
+        int dropped = 0;
+        for (const std::string& line : errorlog_captured()) dropped += line.find("no scroll slot") != std::string::npos;
+        errorlog_capture(false);
+        EXPECT_EQ(dropped, 2);
         EXPECT_EQ(lastduel_scroll[6], 0x0100u);
         EXPECT_EQ(lastduel_scroll[4], 0x0078u);
         EXPECT_EQ(lastduel_scroll[2], 0x0222u);
