@@ -181,6 +181,19 @@ TEST_F(Gaiden, SoundChips) {
     EXPECT_GT(rms(ac_part(sample.pcm, 0, sample.pcm.size() / 2)), floor + 100.0);
 }
 
+// The input words: port 4 at 0x07A000, the players at 0x07A002, the
+// switches at 0x07A004.
+TEST_F(Gaiden, InputWords) {
+    M68kBoardScene s = scene_of({m68k_copy_w(0x07A000, RAM + 0x100), m68k_copy_w(0x07A002, RAM + 0x102),
+                                 m68k_copy_w(0x07A004, RAM + 0x104)});
+    RunOptions ro;
+    ro.dips = {{2, 0xE0, 0x20}, {3, 0xC0, 0x40}};
+    RunResult r = run(s, 2, ro);
+    EXPECT_EQ(r.word(0, RAM + 0x100), 0x00FF);
+    EXPECT_EQ(r.word(0, RAM + 0x102), 0xFFFF);
+    EXPECT_EQ(r.word(0, RAM + 0x104), 0x7F3F);
+}
+
 TEST_F(Gaiden, InputListsEntriesAndMissingFiles) {
     EXPECT_EQ(input_list_problem(input_ports_gaiden, 1), "");
     EXPECT_EQ(input_list_problem(input_ports_tknight, 1), "");

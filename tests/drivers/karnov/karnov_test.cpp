@@ -203,6 +203,19 @@ TEST_F(Karnov, PromPaletteWeights) {
     EXPECT_EQ(r.rgb(20, 10), 255u << 16 | 255u << 8 | (31u + 67u + 143u));
 }
 
+// The control words: players at 0xC0000, switches at 0xC0004, the reply at
+// 0xC0006.
+TEST_F(Karnov, ControlWords) {
+    M68kBoardScene s = scene_of({m68k_copy_w(0xC0000, RAM + 0x100), m68k_copy_w(0xC0004, RAM + 0x104),
+                                 m68k_copy_w(0xC0006, RAM + 0x106)});
+    RunOptions ro;
+    ro.dips = {{4, 0x0C, 0x04}, {5, 0x30, 0x10}};
+    RunResult r = run("karnov", s, 2, ro);
+    EXPECT_EQ(r.word(0, RAM + 0x100), 0xFFFF);
+    EXPECT_EQ(r.word(0, RAM + 0x104), 0xDFA7);
+    EXPECT_EQ(r.word(0, RAM + 0x106), 0);
+}
+
 TEST_F(Karnov, InputListsEntriesAndMissingFiles) {
     EXPECT_EQ(input_list_problem(input_ports_karnov, 1), "");
     EXPECT_EQ(input_list_problem(input_ports_chelnov, 1), "");

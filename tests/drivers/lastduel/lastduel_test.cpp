@@ -243,6 +243,30 @@ TEST_F(Lastduel, MadgearSoundBankAndSamples) {
     EXPECT_GT(rms(ac_part(r.pcm, 0, n)), 4 * rms(ac_part(silent.pcm, 0, n)) + 100.0);
 }
 
+// The input words at FC4000-FC4006: Last Duel pairs ports 0/1 and 3/4,
+// Mad Gear puts its ports in the high bytes.
+TEST_F(Lastduel, InputWords) {
+    struct Case {
+        bool madgear;
+        std::vector<DipSetting> dips;
+        uint16_t words[4];
+    } cases[] = {
+        {false, {{3, 0x03, 0x01}, {5, 0x80, 0x00}}, {0xFFFF, 0x00FF, 0xFDFF, 0x007F}},
+        {true, {{3, 0x01, 0x00}, {5, 0xF0, 0x00}}, {0xFEFF, 0x0F00, 0xFFFF, 0xFF00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.madgear);
+        const Board b{c.madgear};
+        std::vector<M68kStep> steps;
+        for (uint32_t k = 0; k < 8; k += 2) steps.push_back(m68k_copy_w(0xFC4000 + k, b.ram() + 0x100 + k));
+        RunOptions ro;
+        ro.dips = c.dips;
+        ro.capture_ranges = {{0, b.ram(), b.ram() + 0x1FF}};
+        RunResult r = run(c.madgear ? "madgear" : "lastduel", scene_of(b, steps), 2, ro);
+        for (uint32_t k = 0; k < 4; k++) EXPECT_EQ(r.word(0, b.ram() + 0x100 + 2 * k), c.words[k]) << k;
+    }
+}
+
 TEST_F(Lastduel, InputListsEntriesAndMissingFiles) {
     EXPECT_EQ(input_list_problem(input_ports_lastduel, 1), "");
     EXPECT_EQ(input_list_problem(input_ports_madgear, 1), "");
