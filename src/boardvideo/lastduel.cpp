@@ -2,8 +2,8 @@
 // CPU's interrupt and ROM bank, and the video. The foreground is a split
 // layer: each tile's group (attribute bit 7 on Last Duel, bit 4 on Mad Gear)
 // picks the mask that divides its pens between the half behind the sprites
-// and the half in front of them; Last Duel's bit 7 is also the tile's
-// priority class, drawn in two passes on each side of the sprites.
+// and the half in front of them; the group bit is also the tile's priority
+// class, each class drawn in its own pass on each side of the sprites.
 #include "boardvideo/lastduel.h"
 
 #include <algorithm>
