@@ -1563,6 +1563,22 @@ extern const GameEntry driver_toramich;
 extern const GameEntry driver_f1dream;
 extern const GameEntry driver_f1dreamb;
 
+// Capcom 68000 boards II (Last Duel, Mad Gear), Karnov, Ninja Gaiden
+extern const GameEntry driver_lastduel;
+extern const GameEntry driver_lstduela;
+extern const GameEntry driver_lstduelb;
+extern const GameEntry driver_madgear;
+extern const GameEntry driver_madgearj;
+extern const GameEntry driver_ledstorm;
+extern const GameEntry driver_karnov;
+extern const GameEntry driver_karnovj;
+extern const GameEntry driver_chelnov;
+extern const GameEntry driver_chelnovj;
+extern const GameEntry driver_gaiden;
+extern const GameEntry driver_shadoww;
+extern const GameEntry driver_tknight;
+extern const GameEntry driver_wildfang;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -3121,5 +3137,20 @@ const GameEntry* const program_game_list[] = {
     &driver_toramich,
     &driver_f1dream,
     &driver_f1dreamb,
+    // Capcom 68000 boards II
+    &driver_lastduel,
+    &driver_lstduela,
+    &driver_lstduelb,
+    &driver_madgear,
+    &driver_madgearj,
+    &driver_ledstorm,
+    &driver_karnov,
+    &driver_karnovj,
+    &driver_chelnov,
+    &driver_chelnovj,
+    &driver_gaiden,
+    &driver_shadoww,
+    &driver_tknight,
+    &driver_wildfang,
     nullptr,
 };
