@@ -1499,6 +1499,8 @@ extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
+// Single 8-bit boards IV
+extern const GameEntry driver_exctsccr, driver_exctscca, driver_exctsccb, driver_exctscc2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2995,5 +2997,10 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    // Single 8-bit boards IV
+    &driver_exctsccr,
+    &driver_exctscca,
+    &driver_exctsccb,
+    &driver_exctscc2,
     nullptr,
 };
