@@ -1501,6 +1501,7 @@ extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
 // Single 8-bit boards IV
 extern const GameEntry driver_exctsccr, driver_exctscca, driver_exctsccb, driver_exctscc2;
+extern const GameEntry driver_ambush;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3002,5 +3003,6 @@ const GameEntry* const program_game_list[] = {
     &driver_exctscca,
     &driver_exctsccb,
     &driver_exctscc2,
+    &driver_ambush,
     nullptr,
 };
