@@ -1502,6 +1502,7 @@ extern const GameEntry driver_hexa;
 // Single 8-bit boards IV
 extern const GameEntry driver_exctsccr, driver_exctscca, driver_exctsccb, driver_exctscc2;
 extern const GameEntry driver_ambush;
+extern const GameEntry driver_gotya;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3004,5 +3005,6 @@ const GameEntry* const program_game_list[] = {
     &driver_exctsccb,
     &driver_exctscc2,
     &driver_ambush,
+    &driver_gotya,
     nullptr,
 };
