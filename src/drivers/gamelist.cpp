@@ -1502,6 +1502,7 @@ extern const GameEntry driver_hexa;
 // Single 8-bit boards IV
 extern const GameEntry driver_exctsccr, driver_exctscca, driver_exctsccb, driver_exctscc2;
 extern const GameEntry driver_kingofb, driver_ringking, driver_ringkin2, driver_ringkin3;
+extern const GameEntry driver_speedbal;
 extern const GameEntry driver_ambush;
 extern const GameEntry driver_gotya;
 
@@ -3009,6 +3010,7 @@ const GameEntry* const program_game_list[] = {
     &driver_ringking,
     &driver_ringkin2,
     &driver_ringkin3,
+    &driver_speedbal,
     &driver_ambush,
     &driver_gotya,
     nullptr,
