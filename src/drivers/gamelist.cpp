@@ -1503,6 +1503,7 @@ extern const GameEntry driver_hexa;
 extern const GameEntry driver_exctsccr, driver_exctscca, driver_exctsccb, driver_exctscc2;
 extern const GameEntry driver_kingofb, driver_ringking, driver_ringkin2, driver_ringkin3;
 extern const GameEntry driver_speedbal;
+extern const GameEntry driver_sauro;
 extern const GameEntry driver_ambush;
 extern const GameEntry driver_gotya;
 
@@ -3011,6 +3012,7 @@ const GameEntry* const program_game_list[] = {
     &driver_ringkin2,
     &driver_ringkin3,
     &driver_speedbal,
+    &driver_sauro,
     &driver_ambush,
     &driver_gotya,
     nullptr,
