@@ -1505,6 +1505,7 @@ extern const GameEntry driver_kingofb, driver_ringking, driver_ringkin2, driver_
 extern const GameEntry driver_speedbal;
 extern const GameEntry driver_sauro;
 extern const GameEntry driver_ambush;
+extern const GameEntry driver_goindol, driver_homo;
 extern const GameEntry driver_gotya;
 
 const GameEntry* const program_game_list[] = {
@@ -3014,6 +3015,8 @@ const GameEntry* const program_game_list[] = {
     &driver_speedbal,
     &driver_sauro,
     &driver_ambush,
+    &driver_goindol,
+    &driver_homo,
     &driver_gotya,
     nullptr,
 };
