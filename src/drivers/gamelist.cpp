@@ -1506,6 +1506,7 @@ extern const GameEntry driver_speedbal;
 extern const GameEntry driver_sauro;
 extern const GameEntry driver_ambush;
 extern const GameEntry driver_goindol, driver_homo;
+extern const GameEntry driver_meteor;
 extern const GameEntry driver_gotya;
 
 const GameEntry* const program_game_list[] = {
@@ -3017,6 +3018,7 @@ const GameEntry* const program_game_list[] = {
     &driver_ambush,
     &driver_goindol,
     &driver_homo,
+    &driver_meteor,
     &driver_gotya,
     nullptr,
 };
