@@ -1507,6 +1507,7 @@ extern const GameEntry driver_sauro;
 extern const GameEntry driver_ambush;
 extern const GameEntry driver_goindol, driver_homo;
 extern const GameEntry driver_meteor;
+extern const GameEntry driver_sharkatt;
 extern const GameEntry driver_gotya;
 
 const GameEntry* const program_game_list[] = {
@@ -3019,6 +3020,7 @@ const GameEntry* const program_game_list[] = {
     &driver_goindol,
     &driver_homo,
     &driver_meteor,
+    &driver_sharkatt,
     &driver_gotya,
     nullptr,
 };
