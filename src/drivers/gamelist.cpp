@@ -1508,6 +1508,7 @@ extern const GameEntry driver_ambush;
 extern const GameEntry driver_goindol, driver_homo;
 extern const GameEntry driver_meteor;
 extern const GameEntry driver_sharkatt;
+extern const GameEntry driver_mole;
 extern const GameEntry driver_gotya;
 
 const GameEntry* const program_game_list[] = {
@@ -3021,6 +3022,7 @@ const GameEntry* const program_game_list[] = {
     &driver_homo,
     &driver_meteor,
     &driver_sharkatt,
+    &driver_mole,
     &driver_gotya,
     nullptr,
 };
