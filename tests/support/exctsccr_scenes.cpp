@@ -8,17 +8,17 @@ namespace vt {
 
 namespace {
 
-void count_word(Z80Emitter& z, uint16_t at) {
+void exctsccr_count(Z80Emitter& z, uint16_t at) {
     z.ld_hl_mem(at);
     z.inc_hl();
     z.ld_mem_hl(at);
 }
 
-uint8_t gun(int v, int b0, int b1, int b2) {
+uint8_t exctsccr_gun(int v, int b0, int b1, int b2) {
     return static_cast<uint8_t>((b0 >= 0 ? 33 * ((v >> b0) & 1) : 0) + 71 * ((v >> b1) & 1) + 151 * ((v >> b2) & 1));
 }
 
-void sound_program(const ExctsccrScene& s, std::vector<uint8_t>& rom) {
+void exctsccr_sound_program(const ExctsccrScene& s, std::vector<uint8_t>& rom) {
     const uint16_t ram = exctsccr_sound_ram(s.bootleg);
     const uint16_t command = s.bootleg ? 0x6000 : 0xC00D, dac = s.bootleg ? 0xC000 : 0xC008;
     Z80Emitter z(0);
@@ -28,7 +28,7 @@ void sound_program(const ExctsccrScene& s, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, static_cast<uint16_t>(ram + 2));
+    exctsccr_count(z, static_cast<uint16_t>(ram + 2));
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -36,7 +36,7 @@ void sound_program(const ExctsccrScene& s, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, ram);
+    exctsccr_count(z, ram);
     if (s.dac) {
         z.ld_a_mem(static_cast<uint16_t>(ram + 8));
         z.byte(0xEE), z.byte(0x20);  // XOR 0x20: 0x00 and 0x80 after the board's shift
@@ -79,13 +79,13 @@ void sound_program(const ExctsccrScene& s, std::vector<uint8_t>& rom) {
 
 uint32_t exctsccr_colour(int i) {
     const int v = (i << 3 | (i & 7)) & 0xFF;
-    return static_cast<uint32_t>(gun(v, 0, 1, 2)) << 16 | gun(v, 3, 4, 5) << 8 | gun(v, -1, 6, 7);
+    return static_cast<uint32_t>(exctsccr_gun(v, 0, 1, 2)) << 16 | exctsccr_gun(v, 3, 4, 5) << 8 | exctsccr_gun(v, -1, 6, 7);
 }
 
 RegionImages exctsccr_images(const GameEntry* game, const ExctsccrScene& s) {
     RegionImages images = blank_regions(game);
     build_scene_program(s.main, images[MEMREGION_CPU1]);
-    sound_program(s, images[MEMREGION_CPU2]);
+    exctsccr_sound_program(s, images[MEMREGION_CPU2]);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (int i = 0; i < 32; i++) prom[size_t(i)] = static_cast<uint8_t>(i << 3 | (i & 7));
     for (int i = 0x20; i < 0x220; i++) prom[size_t(i)] = static_cast<uint8_t>(i & 15);

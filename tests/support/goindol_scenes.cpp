@@ -5,12 +5,12 @@
 namespace vt {
 
 namespace {
-uint32_t level(int v) {
+uint32_t goindol_level(int v) {
     return static_cast<uint32_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
 }
 }  // namespace
 
-uint32_t goindol_colour(int i) { return level(i & 15) << 16 | level((i >> 4) & 15) << 8; }
+uint32_t goindol_colour(int i) { return goindol_level(i & 15) << 16 | goindol_level((i >> 4) & 15) << 8; }
 
 RegionImages goindol_images(const GameEntry* game, const GoindolScene& s) {
     RegionImages images = blank_regions(game);

@@ -7,17 +7,17 @@ namespace vt {
 
 namespace {
 
-uint32_t level(int v) {
+uint32_t kingobox_level(int v) {
     return static_cast<uint32_t>(16 * (v & 1) + 33 * ((v >> 1) & 1) + 69 * ((v >> 2) & 1) + 137 * ((v >> 3) & 1));
 }
 
-void count_word(Z80Emitter& z, uint16_t at) {
+void kingobox_count(Z80Emitter& z, uint16_t at) {
     z.ld_hl_mem(at);
     z.inc_hl();
     z.ld_mem_hl(at);
 }
 
-void sound_program(const KingoboxScene& s, std::vector<uint8_t>& rom) {
+void kingobox_sound_program(const KingoboxScene& s, std::vector<uint8_t>& rom) {
     const uint8_t address = s.ringking ? 0x03 : 0x0C, data = s.ringking ? 0x02 : 0x08;
     Z80Emitter z(0);
     z.di();
@@ -26,7 +26,7 @@ void sound_program(const KingoboxScene& s, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, 0xC002);
+    kingobox_count(z, 0xC002);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -34,7 +34,7 @@ void sound_program(const KingoboxScene& s, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, 0xC000);
+    kingobox_count(z, 0xC000);
     if (s.dac) {
         z.ld_a_mem(0xC000);
         z.byte(0xE6), z.byte(0x02);  // AND 2
@@ -75,15 +75,15 @@ void sound_program(const KingoboxScene& s, std::vector<uint8_t>& rom) {
 
 }  // namespace
 
-uint32_t kingofb_colour(int i) { return level(i & 15) << 16 | level((i >> 4) & 7) << 8 | level((i * 3) & 15); }
-uint32_t ringking_colour(int i) { return level((i >> 4) & 7) << 16 | level(i & 15) << 8 | level((i >> 4) & 7); }
+uint32_t kingofb_colour(int i) { return kingobox_level(i & 15) << 16 | kingobox_level((i >> 4) & 7) << 8 | kingobox_level((i * 3) & 15); }
+uint32_t ringking_colour(int i) { return kingobox_level((i >> 4) & 7) << 16 | kingobox_level(i & 15) << 8 | kingobox_level((i >> 4) & 7); }
 
 RegionImages kingobox_images(const GameEntry* game, const KingoboxScene& s) {
     RegionImages images = blank_regions(game);
     build_scene_program(s.main, images[MEMREGION_CPU1]);
     build_scene_program(s.video, images[MEMREGION_CPU2]);
     build_scene_program(s.sprite, images[MEMREGION_CPU3]);
-    sound_program(s, images[MEMREGION_CPU4]);
+    kingobox_sound_program(s, images[MEMREGION_CPU4]);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size(); i++) {
         const int n = static_cast<int>(i & 0xFF), part = static_cast<int>(i >> 8);

@@ -7,17 +7,17 @@ namespace vt {
 
 namespace {
 
-uint32_t level(int v) {
+uint32_t sauro_level(int v) {
     return static_cast<uint32_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
 }
 
-void count_word(Z80Emitter& z, uint16_t at) {
+void sauro_count(Z80Emitter& z, uint16_t at) {
     z.ld_hl_mem(at);
     z.inc_hl();
     z.ld_mem_hl(at);
 }
 
-void sound_program(std::vector<uint8_t>& rom) {
+void sauro_sound_program(std::vector<uint8_t>& rom) {
     Z80Emitter z(0);
     z.di();
     z.ld_sp_nn(0x8400);
@@ -25,7 +25,7 @@ void sound_program(std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, 0x8002);
+    sauro_count(z, 0x8002);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -33,7 +33,7 @@ void sound_program(std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, 0x8000);
+    sauro_count(z, 0x8000);
     z.pop_hl();
     z.pop_af();
     z.retn();
@@ -69,12 +69,12 @@ void sound_program(std::vector<uint8_t>& rom) {
 
 }  // namespace
 
-uint32_t sauro_colour(int i) { return level(i & 15) << 16 | level((i >> 4) & 15) << 8; }
+uint32_t sauro_colour(int i) { return sauro_level(i & 15) << 16 | sauro_level((i >> 4) & 15) << 8; }
 
 RegionImages sauro_images(const GameEntry* game, const SauroScene& s) {
     RegionImages images = blank_regions(game);
     build_scene_program(s.main, images[MEMREGION_CPU1]);
-    sound_program(images[MEMREGION_CPU2]);
+    sauro_sound_program(images[MEMREGION_CPU2]);
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (int i = 0; i < 0x400; i++) prom[size_t(i)] = uint8_t(i & 15), prom[size_t(0x400 + i)] = uint8_t((i >> 4) & 15);
     encode_gfx_set(images, game, 0, [](int n, int, int) -> uint8_t { return n == 1 ? 1 : n == 25 ? 2 : 0; });

@@ -7,7 +7,7 @@ namespace vt {
 
 namespace {
 
-void count_word(Z80Emitter& z, uint16_t at) {
+void sharkatt_count(Z80Emitter& z, uint16_t at) {
     z.ld_hl_mem(at);
     z.inc_hl();
     z.ld_mem_hl(at);
@@ -37,7 +37,7 @@ RegionImages sharkatt_images(const GameEntry* game, const SharkattScene& s) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, 0x8002);
+    sharkatt_count(z, 0x8002);
     z.call("late");
     z.pop_hl();
     z.pop_af();
@@ -46,7 +46,7 @@ RegionImages sharkatt_images(const GameEntry* game, const SharkattScene& s) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, 0x8000);
+    sharkatt_count(z, 0x8000);
     z.call("late");
     z.pop_hl();
     z.pop_af();

@@ -8,30 +8,16 @@
 #include "boardvideo/mole.h"
 #include "core/cpuexec.h"
 #include "core/driver.h"
-#include "core/romload.h"
 #include "drivers/mole.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m6502_board_scene.h"
-#include "support/z80_board_scene.h"
+#include "support/mole_scenes.h"
 
 namespace {
 
 using namespace vt;
-
-// Tile 0 of set 0 solid pen 1 (red), tile 1 pen 2 (blue), tile 0x101 pen 3
-// (magenta); tile 3 of set 1 pen 4 (green). The program runs from 0xD000,
-// loaded from the files at 0x5000 that the list loads again there.
-RegionImages mole_images(const M6502BoardScene& s) {
-    const GameEntry* game = game_list[find_game("mole")];
-    RegionImages images = blank_regions(game);
-    const std::vector<uint8_t> program = build_m6502_scene(s);
-    std::copy(program.begin(), program.end(), images[MEMREGION_CPU1].begin() + 0x5000);
-    encode_gfx_set(images, game, 0, [](int n, int, int) -> uint8_t { return n == 0 ? 1 : n == 1 ? 2 : n == 0x101 ? 3 : 0; });
-    encode_gfx_set(images, game, 1, [](int n, int, int) -> uint8_t { return n == 3 ? 4 : 0; });
-    return images;
-}
 
 M6502BoardScene scene() {
     M6502BoardScene s;
