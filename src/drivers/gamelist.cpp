@@ -1578,6 +1578,17 @@ extern const GameEntry driver_gaiden;
 extern const GameEntry driver_shadoww;
 extern const GameEntry driver_tknight;
 extern const GameEntry driver_wildfang;
+// Single 8-bit boards IV
+extern const GameEntry driver_exctsccr, driver_exctscca, driver_exctsccb, driver_exctscc2;
+extern const GameEntry driver_kingofb, driver_ringking, driver_ringkin2, driver_ringkin3;
+extern const GameEntry driver_speedbal;
+extern const GameEntry driver_sauro;
+extern const GameEntry driver_ambush;
+extern const GameEntry driver_goindol, driver_homo;
+extern const GameEntry driver_meteor;
+extern const GameEntry driver_sharkatt;
+extern const GameEntry driver_mole;
+extern const GameEntry driver_gotya;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3152,5 +3163,23 @@ const GameEntry* const program_game_list[] = {
     &driver_shadoww,
     &driver_tknight,
     &driver_wildfang,
+    // Single 8-bit boards IV
+    &driver_exctsccr,
+    &driver_exctscca,
+    &driver_exctsccb,
+    &driver_exctscc2,
+    &driver_kingofb,
+    &driver_ringking,
+    &driver_ringkin2,
+    &driver_ringkin3,
+    &driver_speedbal,
+    &driver_sauro,
+    &driver_ambush,
+    &driver_goindol,
+    &driver_homo,
+    &driver_meteor,
+    &driver_sharkatt,
+    &driver_mole,
+    &driver_gotya,
     nullptr,
 };
