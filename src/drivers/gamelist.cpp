@@ -1499,6 +1499,19 @@ extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
+// Toaplan 1
+extern const GameEntry driver_rallybik;
+extern const GameEntry driver_truxton;
+extern const GameEntry driver_hellfire;
+extern const GameEntry driver_zerowing;
+extern const GameEntry driver_demonwld;
+extern const GameEntry driver_fireshrk;
+extern const GameEntry driver_samesame;
+extern const GameEntry driver_outzone;
+extern const GameEntry driver_outzonep;
+extern const GameEntry driver_vimana;
+extern const GameEntry driver_vimana2;
+extern const GameEntry driver_vimanan;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2995,5 +3008,17 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    &driver_rallybik,
+    &driver_truxton,
+    &driver_hellfire,
+    &driver_zerowing,
+    &driver_demonwld,
+    &driver_fireshrk,
+    &driver_samesame,
+    &driver_outzone,
+    &driver_outzonep,
+    &driver_vimana,
+    &driver_vimana2,
+    &driver_vimanan,
     nullptr,
 };
