@@ -8,6 +8,7 @@
 
 #include "core/driver.h"
 #include "m68000_emitter.h"
+#include "tms32010_emitter.h"
 #include "video/gfxdecode.h"
 #include "z80_emitter.h"
 
@@ -79,6 +80,26 @@ std::vector<uint8_t> sound_program(uint8_t ym) {
     return p;
 }
 
+// Demon's World's DSP job, taken on its interrupt: a 0 to window word 0
+// (0xC00000), then 0 to port 3, which wakes the 68000; then back to idle.
+std::vector<uint8_t> dsp_job_program() {
+    using namespace vt::c10;
+    vt::Tms32010Emitter d(0, 0x10000);
+    d.br(B, 4).br(B, 0x10);
+    d.w(EINT).label("idle").br(B, "idle");
+    d.org(0x10);
+    d.k(LACK, 0x40).m(TBLR, 0).m(OUT, 0, 0);
+    d.w(ZAC).m(SACL, 1).m(OUT, 1, 1).m(OUT, 1, 3);
+    d.w(EINT).br(B, "idle");
+    d.org(0x40);
+    d.w(0x6000);
+    // The harness cuts the file of high bytes, listed at offset 1, from the
+    // odd bytes of the region image.
+    std::vector<uint8_t> image = d.image();
+    for (size_t i = 0; i + 1 < image.size(); i += 2) std::swap(image[i], image[i + 1]);
+    return image;
+}
+
 void encode_graphics(RegionImages& r, const GameEntry* g) {
     const GraphicsDecodeEntry* d = g->drv->gfxdecodeinfo;
     encode_graphics_set(r[uint32_t(d[0].region)], d[0], [](int code, int x, int) {
@@ -110,6 +131,13 @@ M68kBoardScene main_scene(const Board& b, const Scene& scene) {
     auto add = [&](std::vector<M68kStep> steps) {
         for (M68kStep& st : steps) s.steps.push_back(std::move(st));
     };
+    const bool dsp = std::string(b.game) == "demonwld";
+    if (dsp) {
+        // The DSP off until each frame's job: on (the 68000 halts until the
+        // job wakes it), then off again.
+        s.steps.push_back(m68k_write_w(0xE0000A, 1));
+        s.level_steps[4] = {m68k_write_w(0xE0000A, 0), m68k_write_w(0xE0000A, 1)};
+    }
     if (scene.enable_interrupts) s.steps.push_back(m68k_write_w(b.int_enable, 1));
     if (b.shared) s.steps.push_back(m68k_write_w(b.shared + 2 * (SHARED_IN - 0x8000), SHARED_BYTE));
     if (scene.picture) {
@@ -175,6 +203,7 @@ RegionImages regions_with(const char* game, const M68kBoardScene& main) {
     RegionImages r = blank_regions(g);
     r[0x81] = build_m68k_scene(main, r[0x81].size());
     if (b.has_z80) r[0x82] = sound_program(b.ym_port);
+    if (std::string(b.game) == "demonwld") r[0x83] = dsp_job_program();
     encode_graphics(r, g);
     return r;
 }

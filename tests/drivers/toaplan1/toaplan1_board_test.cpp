@@ -149,6 +149,9 @@ TEST(Toaplan1Board, SharedRamAndSound) {
         const double hz = 0x144 * (3500000.0 / 72.0) / double(1 << 16);
         const double period = vt::mean_period(r.pcm, r.pcm.size() / 2, r.pcm.size());
         EXPECT_NEAR(period, r.pcm_rate / hz, r.pcm_rate / hz * 0.05);
+        // On Demon's World each interrupt starts a DSP job that wakes the
+        // 68000 again: its interrupts go on being counted.
+        EXPECT_GE(r.word(0, vt::m68k_level_count(main, 4)), 4);
     }
 }
 
