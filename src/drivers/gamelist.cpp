@@ -1512,6 +1512,11 @@ extern const GameEntry driver_outzonep;
 extern const GameEntry driver_vimana;
 extern const GameEntry driver_vimana2;
 extern const GameEntry driver_vimanan;
+// Snow Bros
+extern const GameEntry driver_snowbros;
+extern const GameEntry driver_snowbroa;
+extern const GameEntry driver_snowbrob;
+extern const GameEntry driver_snowbroj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3020,5 +3025,9 @@ const GameEntry* const program_game_list[] = {
     &driver_vimana,
     &driver_vimana2,
     &driver_vimanan,
+    &driver_snowbros,
+    &driver_snowbroa,
+    &driver_snowbrob,
+    &driver_snowbroj,
     nullptr,
 };
