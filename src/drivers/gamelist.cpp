@@ -1517,6 +1517,16 @@ extern const GameEntry driver_snowbros;
 extern const GameEntry driver_snowbroa;
 extern const GameEntry driver_snowbrob;
 extern const GameEntry driver_snowbroj;
+// Toaplan 2
+extern const GameEntry driver_tekipaki;
+extern const GameEntry driver_ghox;
+extern const GameEntry driver_dogyuun;
+extern const GameEntry driver_kbash;
+extern const GameEntry driver_pipibibs;
+extern const GameEntry driver_whoopee;
+extern const GameEntry driver_vfive;
+extern const GameEntry driver_batsugun;
+extern const GameEntry driver_snowbro2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3029,5 +3039,14 @@ const GameEntry* const program_game_list[] = {
     &driver_snowbroa,
     &driver_snowbrob,
     &driver_snowbroj,
+    &driver_tekipaki,
+    &driver_ghox,
+    &driver_dogyuun,
+    &driver_kbash,
+    &driver_pipibibs,
+    &driver_whoopee,
+    &driver_vfive,
+    &driver_batsugun,
+    &driver_snowbro2,
     nullptr,
 };
