@@ -137,29 +137,66 @@ TEST(Toaplan2Board, GhoxDialsAndToggle) {
     EXPECT_EQ(toaplan2_toggle_r(0), 0u);
 }
 
-// Control register 14 with 3 resets the Z80 on the Z80 games only: the Z80
-// program counts its starts. Its YM3812 plays its tone and interrupts.
+// Control register 14 with 3 resets the Z80 on the Z80 games only (the
+// kind 0x5A): the Z80 program counts its starts. Its YM3812 plays its tone
+// and interrupts.
 TEST(Toaplan2Board, Z80ResetAndYm3812) {
-    for (const uint16_t data : {uint16_t(3), uint16_t(2)}) {
-        SCOPED_TRACE(data);
+    const struct {
+        uint16_t data;
+        bool other_kind;
+        int starts;
+    } cases[] = {{3, false, 2}, {2, false, 1}, {3, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.data << " " << c.other_kind);
         toaplan2_reset_persistent_state();
         Scene s;
         s.picture = false;
         const Board& b = board_of("pipibibs");
         vt::M68kBoardScene main = main_scene(b, s);
-        main.late_steps = {m68k_write_w(b.vdp0 + 8, 0x0E), m68k_write_w(b.vdp0 + 0xC, data)};
+        main.late_steps = {m68k_write_w(b.vdp0 + 8, 0x0E), m68k_write_w(b.vdp0 + 0xC, c.data)};
         vt::RunOptions ro;
         ro.frames = 6;
+        if (c.other_kind) ro.on_frame = vt::at_frames({{1, [] { toaplan2_sub_cpu = 0xA5; }}});
         const vt::RunResult r = vt::run_game("pipibibs", regions_with("pipibibs", main), ro);
         ASSERT_EQ(r.result, 0) << r.output;
-        EXPECT_EQ(r.cpu_mem(1, START_COUNTER), data == 3 ? 2 : 1);
+        EXPECT_EQ(r.cpu_mem(1, START_COUNTER), c.starts);
         EXPECT_GT(r.cpu_mem(1, TIMER_COUNTER), 1);
-        if (data == 2) {
+        if (c.starts == 1) {
             ASSERT_GT(r.pcm.size(), 1000u);
             const double hz = 0x144 * (3500000.0 / 72.0) / double(1 << 16);
             const double period = vt::mean_period(r.pcm, r.pcm.size() / 2, r.pcm.size());
             EXPECT_NEAR(period, r.pcm_rate / hz, r.pcm_rate / hz * 0.05);
         }
+    }
+}
+
+// The 68000 reaches the Z80's RAM: Pipi & Bibis through its byte window,
+// Whoopee through the command port (the Z80's first byte), whose status
+// port answers 0x10 once that byte is 0xFF. Both Z80s take their YM3812's
+// interrupts.
+TEST(Toaplan2Board, Z80RamFromThe68000) {
+    for (const char* game : {"pipibibs", "whoopee"}) {
+        SCOPED_TRACE(game);
+        const bool whoopee = std::string(game) == "whoopee";
+        const Board& b = board_of(game);
+        Scene s;
+        s.picture = false;
+        if (whoopee) s.extra = {m68k_write_w(0x180070, 0x00FF)};
+        else s.extra = {m68k_write_w(0x190000 + 2 * 0x10, 0x5A)};
+        vt::M68kBoardScene main = main_scene(b, s);
+        if (whoopee) main.reads = {0x180030};
+        vt::RunOptions ro;
+        ro.frames = 4;
+        ro.capture_ranges = {{0, b.ram, b.ram + 0x1F}};
+        const vt::RunResult r = vt::run_game(game, regions_with(game, main), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        if (whoopee) {
+            EXPECT_EQ(r.cpu_mem(1, 0x8000), 0xFF);
+            EXPECT_EQ(r.word(0, vt::m68k_copy(main, 0)), 0x10);
+        } else {
+            EXPECT_EQ(r.cpu_mem(1, 0x8010), 0x5A);
+        }
+        EXPECT_GT(r.cpu_mem(1, TIMER_COUNTER), 1);
     }
 }
 
