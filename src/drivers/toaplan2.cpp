@@ -22,8 +22,8 @@
 
 namespace {
 
-// A controller's four ports at v; `input0` when its control port also reads
-// input port 0.
+// A controller's four ports at v (its data port reads; the control port's
+// read of input port 0, where there is one, is INPUT0).
 #define VDP_READS(n, v) {v + 4, v + 7, toaplan2_##n##_data_r}
 #define VDP_WRITES(n, v)                                                                                    \
     {v, v + 1, toaplan2_##n##_layer_select_w}, {v + 4, v + 7, toaplan2_##n##_data_w},                       \

@@ -12,6 +12,7 @@
 #include "boardlogic/toaplan1.h"
 #include "boardvideo/toaplan1.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "core/inptport.h"
 #include "core/romload.h"
 #include "drivers/toaplan1.h"
@@ -71,7 +72,12 @@ TEST(Toaplan1Board, CoinCommands) {
     toaplan1_coin_w(0, 0xE1);
     EXPECT_EQ(coin_count[0], 1u);
     EXPECT_EQ(coin_lockout[0], 1u);
+    errorlog_capture(true);
+    errorlog_clear_captured();
     toaplan1_coin_w(0, 0x03);
+    ASSERT_EQ(errorlog_captured().size(), 1u);
+    EXPECT_EQ(errorlog_captured()[0], "Z80 writing 03 to coin control\n");
+    errorlog_capture(false);
     for (int m = 0; m < 4; m++) {
         EXPECT_EQ(coin_count[m], m == 0 ? 1u : 0u);
         EXPECT_EQ(coin_lockout[m], m == 0 ? 1u : 0u);

@@ -12,6 +12,7 @@
 #include "boardlogic/toaplan2.h"
 #include "boardvideo/toaplan2.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "core/inptport.h"
 #include "core/romload.h"
 #include "core/stub_game.h"
@@ -56,7 +57,12 @@ TEST(Toaplan2Board, InputLists) {
 
 TEST(Toaplan2Board, CoinCommands) {
     coin_counters_reset();
+    errorlog_capture(true);
+    errorlog_clear_captured();
     toaplan2_coin_w(0, 0x12);
+    ASSERT_EQ(errorlog_captured().size(), 1u);
+    EXPECT_EQ(errorlog_captured()[0], "Writing unknown upper bits command (0012) to coin control\n");
+    errorlog_capture(false);
     EXPECT_EQ(coin_count[1], 1u);
     EXPECT_EQ(coin_count[0], 0u);
     for (int m = 0; m < 4; m++) EXPECT_EQ(coin_lockout[m], 1u) << m;

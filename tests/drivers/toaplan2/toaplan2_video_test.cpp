@@ -10,6 +10,7 @@
 
 #include "boardlogic/toaplan2.h"
 #include "boardvideo/toaplan2.h"
+#include "core/errorlog.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/toaplan2_scenes.h"
@@ -100,6 +101,7 @@ TEST(Toaplan2Video, PortsBuffersAndInvalidation) {
     };
     std::vector<Seen> frames;
     uint16_t sprite_words[2] = {}, wrapped[2] = {};
+    std::string range_line;
     bool dirty_first = false, dirty_again = true;
     const Board& b = board_of("tekipaki");
     Scene s;
@@ -119,7 +121,11 @@ TEST(Toaplan2Video, PortsBuffersAndInvalidation) {
         sprite_words[1] = v.spriteram[6];
         toaplan2_0_layer_select_w(0, 0x07FF);
         toaplan2_0_data_w(0, 0x1111);
+        errorlog_capture(true);
+        errorlog_clear_captured();
         toaplan2_0_data_w(0, 0x2222);  // past the end: at 0
+        if (!errorlog_captured().empty()) range_line = errorlog_captured()[0];
+        errorlog_capture(false);
         wrapped[0] = v.layer_ram[0][0x7FF];
         wrapped[1] = v.layer_ram[0][0];
         Tilemap* bg = v.tilemap[0];
@@ -148,6 +154,7 @@ TEST(Toaplan2Video, PortsBuffersAndInvalidation) {
     EXPECT_EQ(sprite_words[1], 0xBBBB);
     EXPECT_EQ(wrapped[0], 0x1111);
     EXPECT_EQ(wrapped[1], 0x2222);
+    EXPECT_EQ(range_line, "Writing 2222 to out of range BG Layer address (00001002)  Video controller 0  !!!\n");
     EXPECT_TRUE(dirty_first);
     EXPECT_FALSE(dirty_again);
 }
