@@ -1534,6 +1534,8 @@ extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
+// Konami 68000 boards I
+extern const GameEntry driver_ultraman;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3065,5 +3067,7 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    // Konami 68000 boards I
+    &driver_ultraman,
     nullptr,
 };

@@ -1,0 +1,56 @@
+// The Konami 68000 entries: every set starts on blank ROMs with its files
+// reported as having no known dump, a missing file is named with a warning,
+// and the input lists are sound.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "boardvideo/k051316.h"
+#include "boardvideo/k051960.h"
+#include "core/driver.h"
+#include "drivers/ultraman.h"
+#include "support/board_harness.h"
+#include "support/input_lists.h"
+
+namespace {
+
+using namespace vt;
+
+std::string padded(const std::string& file) { return file + std::string(file.size() < 13 ? 13 - file.size() : 1, ' '); }
+
+void reset_chips() {
+    K051316_reset_for_tests();
+    K051960_reset_for_tests();
+}
+
+TEST(Konami68kEntries, EverySetStartsWithNoGoodDumpKnown) {
+    for (const char* game : {"ultraman"}) {
+        reset_chips();
+        const int i = find_game(game);
+        ASSERT_GE(i, 0) << game;
+        RunOptions ro;
+        ro.frames = 2;
+        RunResult r = run_game(game, blank_regions(game_list[i]), ro);
+        EXPECT_EQ(r.result, 0) << game << r.output;
+        EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
+        EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
+    }
+}
+
+TEST(Konami68kEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
+    for (const auto& [game, file] : {std::pair{"ultraman", "910-a13.l18"}}) {
+        reset_chips();
+        RunOptions ro;
+        ro.frames = 1;
+        ro.omit_files = {file};
+        RunResult r = run_game(game, blank_regions(game_list[find_game(game)]), ro);
+        EXPECT_EQ(r.result, 0) << game << r.output;
+        EXPECT_NE(r.output.find(padded(file) + "NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos)
+            << game << r.output;
+        EXPECT_NE(r.output.find("WARNING"), std::string::npos) << game << r.output;
+    }
+    EXPECT_EQ(input_list_problem(input_ports_ultraman), "");
+}
+
+}  // namespace

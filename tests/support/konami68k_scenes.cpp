@@ -1,0 +1,165 @@
+#include "konami68k_scenes.h"
+
+#include <stdexcept>
+
+#include "core/driver.h"
+#include "core/romload.h"
+#include "deco_scenes.h"
+#include "konamicpu_scenes.h"
+#include "z80_emitter.h"
+
+extern const GameEntry driver_ultraman;
+
+namespace vt {
+
+namespace {
+
+uint32_t expand5(uint32_t v) { return (v << 3) | (v >> 2); }
+
+std::vector<uint8_t> sized(std::vector<uint8_t> image, size_t size) {
+    if (image.size() > size) throw std::length_error("program past its region");
+    image.resize(size, 0);
+    return image;
+}
+
+void add(std::vector<M68kStep>& to, const std::vector<M68kStep>& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+M68kBoardScene base_program(const Konami68kScene& s, uint32_t ram) {
+    M68kBoardScene m;
+    m.ram = ram;
+    m.late_steps = s.late_steps;
+    m.late_count = s.late_count;
+    return m;
+}
+
+std::vector<uint16_t> palette_words(int count) {
+    std::vector<uint16_t> w(static_cast<size_t>(count));
+    for (int i = 0; i < count; i++) w[static_cast<size_t>(i)] = k68k_colour_word(i);
+    return w;
+}
+
+}  // namespace
+
+uint16_t k68k_colour_word(int i) { return static_cast<uint16_t>((i * 4129 + 1234) & 0x7FFF); }
+
+uint32_t k68k_colour_rgb(int i) {
+    const uint16_t w = k68k_colour_word(i);
+    return expand5((w >> 10) & 31) << 16 | expand5((w >> 5) & 31) << 8 | expand5(w & 31);
+}
+
+uint32_t k68k_body(int colour_code, int code) { return k68k_colour_rgb(colour_code * 16 + 1 + code % 14); }
+uint32_t k68k_corner(int colour_code) { return k68k_colour_rgb(colour_code * 16 + 15); }
+
+std::vector<uint8_t> build_k68k_sound_z80(uint16_t latch, const Z80Writes& writes, bool irq) {
+    Z80Emitter e(0);
+    e.di();
+    e.jp("main");
+    auto counting = [&](uint16_t counter) {
+        e.push_af();
+        e.ld_a_mem(latch);
+        e.ld_mem_a(K68K_SOUND_COMMAND);
+        e.ld_a_mem(counter);
+        e.byte(0x3C);  // INC A
+        e.ld_mem_a(counter);
+        e.pop_af();
+    };
+    e.org(0x38);
+    counting(K68K_SOUND_IRQS);
+    e.ei();
+    e.reti();
+    e.org(0x66);
+    counting(K68K_SOUND_NMIS);
+    e.retn();
+    e.org(0x100);
+    e.label("main");
+    e.ld_sp_nn(0x8800);
+    e.im(1);
+    e.ld_a_n(0);
+    e.ld_mem_a(K68K_SOUND_IRQS);
+    e.ld_mem_a(K68K_SOUND_COMMAND);
+    e.ld_mem_a(K68K_SOUND_NMIS);
+    for (const auto& [at, value] : writes) {
+        e.ld_a_n(value);
+        e.ld_mem_a(at);
+    }
+    if (irq) e.ei();
+    e.label("idle");
+    e.jr("idle");
+    return e.image();
+}
+
+void encode_k68k_zoom_tiles(std::vector<uint8_t>& region, int first, int last) {
+    const uint32_t planes[4] = {0, 1, 2, 3};
+    uint32_t xo[16], yo[16];
+    for (uint32_t i = 0; i < 16; i++) xo[i] = 4 * i, yo[i] = 64 * i;
+    std::vector<uint8_t> pens(256);
+    for (int c = first; c <= last; c++) {
+        if ((static_cast<size_t>(c) + 1) * 128 > region.size()) throw std::out_of_range("tile past region");
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = konamicpu_cell_pen(c, x, y);
+        encode_element(region.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, xo, yo, pens.data());
+    }
+}
+
+Z80Writes k68k_ym2151_a440(uint16_t at) {
+    Z80Writes w;
+    auto put = [&](uint8_t reg, uint8_t data) {
+        w.push_back({at, reg});
+        w.push_back({static_cast<uint16_t>(at + 1), data});
+    };
+    put(0x20, 0xC7);
+    put(0x28, 0x4A);
+    put(0x30, 0x00);
+    for (uint8_t op : {0, 8, 16, 24}) {
+        put(static_cast<uint8_t>(0x40 + op), 1);
+        put(static_cast<uint8_t>(0x60 + op), op == 24 ? 0 : 0x7F);
+        put(static_cast<uint8_t>(0x80 + op), 0x1F);
+        put(static_cast<uint8_t>(0xE0 + op), 0x0F);
+    }
+    put(0x08, 0x78);
+    return w;
+}
+
+// ---- Ultraman -------------------------------------------------------------
+
+M68kBoardScene ultraman_program(const Konami68kScene& s) {
+    M68kBoardScene m = base_program(s, ULTRAMAN_RAM);
+    m.steps.push_back(m68k_block_w(0x180000, palette_words(4096)));
+    for (uint32_t n = 0; n < 3; n++) {
+        const uint32_t ctrl = 0x207F80 + 0x20 * n;
+        for (uint32_t reg = 0; reg < 16; reg++) m.steps.push_back(m68k_write_w(ctrl + 2 * reg, 0));
+        m.steps.push_back(m68k_write_w(ctrl + 2 * 2, 0x08));   // x increment 0x0800
+        m.steps.push_back(m68k_write_w(ctrl + 2 * 10, 0x08));  // y increment 0x0800
+    }
+    add(m.steps, s.steps);
+    m.reads = {0x1C0000, 0x1C0002, 0x1C0004, 0x1C0006, 0x1C0008};
+    return m;
+}
+
+std::vector<M68kStep> ultraman_zoom_cell(int layer, int col, int row, uint8_t code, uint8_t attr) {
+    const uint32_t at = 0x204000 + 0x1000 * static_cast<uint32_t>(layer) + 2 * static_cast<uint32_t>(row * 32 + col);
+    return {m68k_write_w(at, code), m68k_write_w(at + 0x800, attr)};
+}
+
+std::vector<M68kStep> ultraman_sprite(int entry, const std::array<uint8_t, 8>& bytes) {
+    std::vector<M68kStep> s;
+    for (uint32_t i = 0; i < 8; i++)
+        s.push_back(m68k_write_w(0x304800 + 2 * (8 * static_cast<uint32_t>(entry) + i), bytes[i]));
+    return s;
+}
+
+RegionImages ultraman_images(const Konami68kScene& s) {
+    RegionImages r = blank_regions(&driver_ultraman);
+    r[MEMREGION_CPU1] = build_m68k_scene(ultraman_program(s), r[MEMREGION_CPU1].size());
+    r[MEMREGION_CPU2] = sized(build_k68k_sound_z80(0xC000, s.sound_writes, false), r[MEMREGION_CPU2].size());
+    encode_k051960_cells(r[MEMREGION_GFX1], 1, 255);
+    konami_unjoin_2(r[MEMREGION_GFX1]);
+    for (uint32_t g : {MEMREGION_GFX2, MEMREGION_GFX3, MEMREGION_GFX4}) {
+        encode_k68k_zoom_tiles(r[g], 1, 255);
+        encode_k68k_zoom_tiles(r[g], 0x801, 0x8FF);
+    }
+    r[MEMREGION_SOUND1] = deco_oki_samples(r[MEMREGION_SOUND1].size());
+    return r;
+}
+
+}  // namespace vt
