@@ -1536,6 +1536,8 @@ extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
 // Konami 68000 boards I
 extern const GameEntry driver_ultraman;
+extern const GameEntry driver_gradius3;
+extern const GameEntry driver_grdius3a;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3069,5 +3071,7 @@ const GameEntry* const program_game_list[] = {
     &driver_hexa,
     // Konami 68000 boards I
     &driver_ultraman,
+    &driver_gradius3,
+    &driver_grdius3a,
     nullptr,
 };

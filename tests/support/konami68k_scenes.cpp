@@ -14,17 +14,17 @@ namespace vt {
 
 namespace {
 
-uint32_t expand5(uint32_t v) { return (v << 3) | (v >> 2); }
+uint32_t k68k_expand5(uint32_t v) { return (v << 3) | (v >> 2); }
 
-std::vector<uint8_t> sized(std::vector<uint8_t> image, size_t size) {
+std::vector<uint8_t> k68k_sized(std::vector<uint8_t> image, size_t size) {
     if (image.size() > size) throw std::length_error("program past its region");
     image.resize(size, 0);
     return image;
 }
 
-void add(std::vector<M68kStep>& to, const std::vector<M68kStep>& from) { to.insert(to.end(), from.begin(), from.end()); }
+void k68k_add(std::vector<M68kStep>& to, const std::vector<M68kStep>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
-M68kBoardScene base_program(const Konami68kScene& s, uint32_t ram) {
+M68kBoardScene k68k_base_program(const Konami68kScene& s, uint32_t ram) {
     M68kBoardScene m;
     m.ram = ram;
     m.late_steps = s.late_steps;
@@ -32,7 +32,7 @@ M68kBoardScene base_program(const Konami68kScene& s, uint32_t ram) {
     return m;
 }
 
-std::vector<uint16_t> palette_words(int count) {
+std::vector<uint16_t> k68k_palette_words(int count) {
     std::vector<uint16_t> w(static_cast<size_t>(count));
     for (int i = 0; i < count; i++) w[static_cast<size_t>(i)] = k68k_colour_word(i);
     return w;
@@ -44,20 +44,21 @@ uint16_t k68k_colour_word(int i) { return static_cast<uint16_t>((i * 4129 + 1234
 
 uint32_t k68k_colour_rgb(int i) {
     const uint16_t w = k68k_colour_word(i);
-    return expand5((w >> 10) & 31) << 16 | expand5((w >> 5) & 31) << 8 | expand5(w & 31);
+    return k68k_expand5((w >> 10) & 31) << 16 | k68k_expand5((w >> 5) & 31) << 8 | k68k_expand5(w & 31);
 }
 
 uint32_t k68k_body(int colour_code, int code) { return k68k_colour_rgb(colour_code * 16 + 1 + code % 14); }
 uint32_t k68k_corner(int colour_code) { return k68k_colour_rgb(colour_code * 16 + 15); }
 
-std::vector<uint8_t> build_k68k_sound_z80(uint16_t latch, const Z80Writes& writes, bool irq) {
+std::vector<uint8_t> build_k68k_sound_z80(uint16_t ram, uint16_t latch, const Z80Writes& writes, bool irq) {
     Z80Emitter e(0);
     e.di();
     e.jp("main");
     auto counting = [&](uint16_t counter) {
+        counter = static_cast<uint16_t>(ram + counter);
         e.push_af();
         e.ld_a_mem(latch);
-        e.ld_mem_a(K68K_SOUND_COMMAND);
+        e.ld_mem_a(static_cast<uint16_t>(ram + K68K_SOUND_COMMAND));
         e.ld_a_mem(counter);
         e.byte(0x3C);  // INC A
         e.ld_mem_a(counter);
@@ -72,12 +73,10 @@ std::vector<uint8_t> build_k68k_sound_z80(uint16_t latch, const Z80Writes& write
     e.retn();
     e.org(0x100);
     e.label("main");
-    e.ld_sp_nn(0x8800);
+    e.ld_sp_nn(static_cast<uint16_t>(ram + 0x700));
     e.im(1);
     e.ld_a_n(0);
-    e.ld_mem_a(K68K_SOUND_IRQS);
-    e.ld_mem_a(K68K_SOUND_COMMAND);
-    e.ld_mem_a(K68K_SOUND_NMIS);
+    for (uint16_t c : {K68K_SOUND_IRQS, K68K_SOUND_COMMAND, K68K_SOUND_NMIS}) e.ld_mem_a(static_cast<uint16_t>(ram + c));
     for (const auto& [at, value] : writes) {
         e.ld_a_n(value);
         e.ld_mem_a(at);
@@ -123,15 +122,15 @@ Z80Writes k68k_ym2151_a440(uint16_t at) {
 // ---- Ultraman -------------------------------------------------------------
 
 M68kBoardScene ultraman_program(const Konami68kScene& s) {
-    M68kBoardScene m = base_program(s, ULTRAMAN_RAM);
-    m.steps.push_back(m68k_block_w(0x180000, palette_words(4096)));
+    M68kBoardScene m = k68k_base_program(s, ULTRAMAN_RAM);
+    m.steps.push_back(m68k_block_w(0x180000, k68k_palette_words(4096)));
     for (uint32_t n = 0; n < 3; n++) {
         const uint32_t ctrl = 0x207F80 + 0x20 * n;
         for (uint32_t reg = 0; reg < 16; reg++) m.steps.push_back(m68k_write_w(ctrl + 2 * reg, 0));
         m.steps.push_back(m68k_write_w(ctrl + 2 * 2, 0x08));   // x increment 0x0800
         m.steps.push_back(m68k_write_w(ctrl + 2 * 10, 0x08));  // y increment 0x0800
     }
-    add(m.steps, s.steps);
+    k68k_add(m.steps, s.steps);
     m.reads = {0x1C0000, 0x1C0002, 0x1C0004, 0x1C0006, 0x1C0008};
     return m;
 }
@@ -151,7 +150,7 @@ std::vector<M68kStep> ultraman_sprite(int entry, const std::array<uint8_t, 8>& b
 RegionImages ultraman_images(const Konami68kScene& s) {
     RegionImages r = blank_regions(&driver_ultraman);
     r[MEMREGION_CPU1] = build_m68k_scene(ultraman_program(s), r[MEMREGION_CPU1].size());
-    r[MEMREGION_CPU2] = sized(build_k68k_sound_z80(0xC000, s.sound_writes, false), r[MEMREGION_CPU2].size());
+    r[MEMREGION_CPU2] = k68k_sized(build_k68k_sound_z80(ULTRAMAN_SOUND_RAM, 0xC000, s.sound_writes, false), r[MEMREGION_CPU2].size());
     encode_k051960_cells(r[MEMREGION_GFX1], 1, 255);
     konami_unjoin_2(r[MEMREGION_GFX1]);
     for (uint32_t g : {MEMREGION_GFX2, MEMREGION_GFX3, MEMREGION_GFX4}) {
@@ -159,6 +158,83 @@ RegionImages ultraman_images(const Konami68kScene& s) {
         encode_k68k_zoom_tiles(r[g], 0x801, 0x8FF);
     }
     r[MEMREGION_SOUND1] = deco_oki_samples(r[MEMREGION_SOUND1].size());
+    return r;
+}
+
+// ---- Gradius III ----------------------------------------------------------
+
+M68kBoardScene gradius3_program_a(const Gradius3Scene& s) {
+    M68kBoardScene m = k68k_base_program(s.a, GRADIUS3_RAM_A);
+    m.steps.push_back(m68k_block_w(0x080000, k68k_palette_words(2048)));
+    if (s.write_control) m.steps.push_back(m68k_write_w(0x0C0000, s.control));
+    k68k_add(m.steps, s.a.steps);
+    m.reads = {0x0C8000, 0x0C8002, 0x0C8004, 0x0C8006, 0x0D0000, 0x0D0002};
+    return m;
+}
+
+M68kBoardScene gradius3_program_b(const Gradius3Scene& s) {
+    M68kBoardScene m;
+    m.ram = GRADIUS3_RAM_B;
+    m.steps.push_back(m68k_write_w(0x140000, s.b_mask));
+    k68k_add(m.steps, s.b_steps);
+    m.late_steps = s.b_late;
+    m.late_count = s.b_late_count;
+    m.level_steps = s.b_level_steps;
+    return m;
+}
+
+std::vector<uint16_t> gradius3_char_words(int code) {
+    std::vector<uint16_t> w;
+    for (int y = 0; y < 8; y++)
+        for (int half = 0; half < 2; half++) {
+            uint16_t v = 0;
+            for (int k = 0; k < 4; k++) v = static_cast<uint16_t>(v << 4 | konamicpu_tile_pen(code, 4 * half + k, y));
+            w.push_back(v);
+        }
+    return w;
+}
+
+M68kStep gradius3_char(uint32_t gfxram, int code) {
+    return m68k_block_w(gfxram + 32 * static_cast<uint32_t>(code), gradius3_char_words(code));
+}
+
+std::vector<M68kStep> gradius3_cell(uint32_t base, int layer, int col, int row, uint8_t code, uint8_t attr) {
+    const uint32_t o = 0x800 * static_cast<uint32_t>(layer) + 64 * static_cast<uint32_t>(row) + static_cast<uint32_t>(col);
+    return {m68k_write_w(base + 2 * o, attr), m68k_write_w(base + 2 * (o + 0x2000), code)};
+}
+
+std::vector<M68kStep> gradius3_sprite(int entry, const std::array<uint8_t, 8>& bytes) {
+    std::vector<M68kStep> s;
+    for (uint32_t i = 0; i < 8; i++)
+        s.push_back(m68k_write_w(0x2C0800 + 2 * (8 * static_cast<uint32_t>(entry) + i), bytes[i]));
+    return s;
+}
+
+RegionImages gradius3_images(const Gradius3Scene& s, const char* game) {
+    const int index = find_game(game);
+    if (index < 0) throw std::invalid_argument("no such game");
+    RegionImages r = blank_regions(game_list[index]);
+    r[MEMREGION_CPU1] = build_m68k_scene(gradius3_program_a(s), r[MEMREGION_CPU1].size());
+    r[MEMREGION_CPU2] = build_m68k_scene(gradius3_program_b(s), r[MEMREGION_CPU2].size());
+    r[MEMREGION_CPU3] =
+        k68k_sized(build_k68k_sound_z80(GRADIUS3_SOUND_RAM, 0xF010, s.a.sound_writes, true), r[MEMREGION_CPU3].size());
+    // The sprite cells: 16 x 16 as four 8 x 8 quarters (left-top, right-top,
+    // left-bottom, right-bottom), pixels as the characters'.
+    std::vector<uint8_t>& gfx = r[MEMREGION_GFX2];
+    const uint32_t planes[4] = {0, 1, 2, 3};
+    constexpr uint32_t xq[8] = {8, 12, 0, 4, 24, 28, 16, 20};
+    uint32_t xo[16], yo[16];
+    for (uint32_t i = 0; i < 8; i++) xo[i] = xq[i], xo[i + 8] = 256 + xq[i], yo[i] = 32 * i, yo[i + 8] = 512 + 32 * i;
+    std::vector<uint8_t> pens(256);
+    for (int c = 1; c < 256; c++) {
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = konamicpu_cell_pen(c, x, y);
+        encode_element(gfx.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, xo, yo, pens.data());
+    }
+    gfx[0] = 0x12, gfx[1] = 0x34, gfx[2] = 0x56, gfx[3] = 0x78;
+    konami_unjoin_2(gfx);
+    std::vector<uint8_t>& samples = r[MEMREGION_SOUND1];
+    for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
     return r;
 }
 

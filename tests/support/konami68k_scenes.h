@@ -25,10 +25,11 @@ struct Konami68kScene {
     Z80Writes sound_writes;  // the Z80's writes at its start
 };
 
-// The Z80 sound program's counters: NMIs, the last command, IRQs.
-constexpr uint16_t K68K_SOUND_NMIS = 0x8002;
-constexpr uint16_t K68K_SOUND_COMMAND = 0x8001;
-constexpr uint16_t K68K_SOUND_IRQS = 0x8000;
+// The Z80 sound program's counters, from its RAM base: IRQs, the last
+// command, NMIs.
+constexpr uint16_t K68K_SOUND_IRQS = 0;
+constexpr uint16_t K68K_SOUND_COMMAND = 1;
+constexpr uint16_t K68K_SOUND_NMIS = 2;
 
 // Palette entry i and its colour as 0xRRGGBB (xRRRRRGGGGGBBBBB words).
 uint16_t k68k_colour_word(int i);
@@ -39,14 +40,16 @@ uint32_t k68k_body(int colour_code, int code);
 uint32_t k68k_corner(int colour_code);
 
 // A Z80 program: the writes, then (with `irq`) interrupts on in mode 1; the
-// NMI and IRQ routines count and copy the command byte at `latch`.
-std::vector<uint8_t> build_k68k_sound_z80(uint16_t latch, const Z80Writes& writes, bool irq);
+// NMI and IRQ routines count and copy the command byte at `latch`. Its
+// counters and stack lie in RAM from `ram`.
+std::vector<uint8_t> build_k68k_sound_z80(uint16_t ram, uint16_t latch, const Z80Writes& writes, bool irq);
 
 // 051316 zoom tiles of four bits a pixel: codes `first`..`last`.
 void encode_k68k_zoom_tiles(std::vector<uint8_t>& region, int first, int last);
 
 // ---- Ultraman -------------------------------------------------------------
 constexpr uint32_t ULTRAMAN_RAM = 0x080000;
+constexpr uint16_t ULTRAMAN_SOUND_RAM = 0x8000;
 // The program writes colours 0-4,095, then each zoom layer's increments to
 // one source pixel a screen pixel (start 0): cell (col, row) of a layer
 // shows at x 97 + 16 col, y 16 + 16 row.
@@ -56,6 +59,40 @@ M68kBoardScene ultraman_program(const Konami68kScene& s);
 RegionImages ultraman_images(const Konami68kScene& s);
 std::vector<M68kStep> ultraman_zoom_cell(int layer, int col, int row, uint8_t code, uint8_t attr);
 std::vector<M68kStep> ultraman_sprite(int entry, const std::array<uint8_t, 8>& bytes);
+
+// ---- Gradius III ----------------------------------------------------------
+constexpr uint32_t GRADIUS3_RAM_A = 0x040000;
+constexpr uint32_t GRADIUS3_RAM_B = 0x100000;
+constexpr uint16_t GRADIUS3_SOUND_RAM = 0xF800;
+
+struct Gradius3Scene {
+    Konami68kScene a;  // CPU A's steps (after the palette and the control write)
+    std::vector<M68kStep> b_steps, b_late;
+    int b_late_count = 3;
+    std::array<std::vector<M68kStep>, 8> b_level_steps;
+    bool write_control = true;
+    uint16_t control = 0x2800;  // CPU A's write to 0x0C0000: its interrupt on, CPU B released
+    uint16_t b_mask = 0x0300;   // CPU B's write to 0x140000: levels 2 and 1
+};
+// CPU A writes colours 0-2,047, the control word, then its steps; CPU B its
+// interrupt mask, then its steps. Both count their interrupts; CPU A copies
+// its six input words.
+M68kBoardScene gradius3_program_a(const Gradius3Scene& s);
+M68kBoardScene gradius3_program_b(const Gradius3Scene& s);
+// Sprite cells 1-255 in the board's cell layout (GFX2 bytes 0-3 are 0x12,
+// 0x34, 0x56, 0x78), the K007232 ROM's first bank a square wave and the
+// others a constant level.
+RegionImages gradius3_images(const Gradius3Scene& s, const char* game = "gradius3");
+// Character `code` (8 x 8 pens of konamicpu_tile_pen) written as a block into
+// the graphics RAM at `gfxram` (0x180000 for CPU A, 0x280000 for CPU B).
+M68kStep gradius3_char(uint32_t gfxram, int code);
+// The 16 words of a character whose pixel (x, y) is pen(x, y).
+std::vector<uint16_t> gradius3_char_words(int code);
+// A cell of 052109 layer 0-2 through the word window at `base` (0x14C000
+// for CPU A, 0x24C000 for CPU B): code at chip offset + 0x2000, attribute.
+std::vector<M68kStep> gradius3_cell(uint32_t base, int layer, int col, int row, uint8_t code, uint8_t attr);
+// The eight bytes of a 051960 entry through CPU B's window at 0x2C0800.
+std::vector<M68kStep> gradius3_sprite(int entry, const std::array<uint8_t, 8>& bytes);
 
 // A YM2151 note: key code 0x4A (440 Hz) on one sine operator, through the
 // register port at `at` and the data port at at + 1.

@@ -9,6 +9,8 @@
 #include "boardvideo/k051316.h"
 #include "boardvideo/k051960.h"
 #include "core/driver.h"
+#include "boardvideo/k052109.h"
+#include "drivers/gradius3.h"
 #include "drivers/ultraman.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
@@ -22,10 +24,12 @@ std::string padded(const std::string& file) { return file + std::string(file.siz
 void reset_chips() {
     K051316_reset_for_tests();
     K051960_reset_for_tests();
+    K052109_reset_for_tests();
+    gradius3_reset_for_tests();
 }
 
 TEST(Konami68kEntries, EverySetStartsWithNoGoodDumpKnown) {
-    for (const char* game : {"ultraman"}) {
+    for (const char* game : {"ultraman", "gradius3", "grdius3a"}) {
         reset_chips();
         const int i = find_game(game);
         ASSERT_GE(i, 0) << game;
@@ -39,7 +43,8 @@ TEST(Konami68kEntries, EverySetStartsWithNoGoodDumpKnown) {
 }
 
 TEST(Konami68kEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
-    for (const auto& [game, file] : {std::pair{"ultraman", "910-a13.l18"}}) {
+    for (const auto& [game, file] : {std::pair{"ultraman", "910-a13.l18"}, std::pair{"grdius3a", "g3_e15.rom"},
+                                    std::pair{"gradius3", "g3_h8.rom"}}) {
         reset_chips();
         RunOptions ro;
         ro.frames = 1;
@@ -51,6 +56,7 @@ TEST(Konami68kEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
         EXPECT_NE(r.output.find("WARNING"), std::string::npos) << game << r.output;
     }
     EXPECT_EQ(input_list_problem(input_ports_ultraman), "");
+    EXPECT_EQ(input_list_problem(input_ports_gradius3), "");
 }
 
 }  // namespace

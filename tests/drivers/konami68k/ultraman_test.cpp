@@ -122,9 +122,9 @@ TEST(Ultraman, SoundCommandAndOneNmiWhateverTheData) {
     s.steps = {m68k_write_w(0x1C0020, 0x1242), m68k_write_w(0x1C0028, 0x0000)};
     s.late_steps = {m68k_write_b(0x1C0029, 0x00)};
     RunResult r = run_ultraman(s, 5);
-    EXPECT_EQ(r.cpu_mem(1, K68K_SOUND_NMIS), 2);
-    EXPECT_EQ(r.cpu_mem(1, K68K_SOUND_COMMAND), 0x42);
-    EXPECT_EQ(r.cpu_mem(1, K68K_SOUND_IRQS), 0);
+    EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_NMIS), 2);
+    EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_COMMAND), 0x42);
+    EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_IRQS), 0);
 }
 
 TEST(Ultraman, Ym2151NoteOnBothSidesAndTheOkiSample) {
