@@ -4,8 +4,6 @@
 
 #include "core/driver.h"
 #include "core/romload.h"
-#include "deco_scenes.h"
-#include "konamicpu_scenes.h"
 #include "z80_emitter.h"
 
 extern const GameEntry driver_ultraman;
@@ -30,6 +28,51 @@ M68kBoardScene k68k_base_program(const Konami68kScene& s, uint32_t ram) {
     m.late_steps = s.late_steps;
     m.late_count = s.late_count;
     return m;
+}
+
+// Pens of 8 x 8 tile `code` and 16 x 16 cell `code`: code 0 blank, others
+// pen 15 in the top-left corner (2 x 2, 4 x 4) and 1 + code % 14 elsewhere.
+uint8_t k68k_tile_pen(int code, int x, int y) {
+    if (code == 0) return 0;
+    return x < 2 && y < 2 ? 15 : static_cast<uint8_t>(1 + code % 14);
+}
+uint8_t k68k_cell_pen(int code, int x, int y) {
+    if (code == 0) return 0;
+    return x < 4 && y < 4 ? 15 : static_cast<uint8_t>(1 + code % 14);
+}
+
+// 051960 cells: four planes a byte apart, 16 x 16 as four 8 x 8 quarters.
+void k68k_encode_k051960_cells(std::vector<uint8_t>& region, int first, int last) {
+    const uint32_t planes[4] = {0, 8, 16, 24};
+    uint32_t xo[16], yo[16];
+    for (uint32_t i = 0; i < 8; i++) xo[i] = i, xo[i + 8] = 256 + i, yo[i] = 32 * i, yo[i + 8] = 512 + 32 * i;
+    std::vector<uint8_t> pens(256);
+    for (int c = first; c <= last; c++) {
+        if ((static_cast<size_t>(c) + 1) * 128 > region.size()) throw std::out_of_range("cell past region");
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = k68k_cell_pen(c, x, y);
+        encode_element(region.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, xo, yo, pens.data());
+    }
+}
+
+// What a region must hold for one pass of the word join to give `region`.
+void k68k_unjoin_2(std::vector<uint8_t>& region) {
+    const size_t words = region.size() / 2, half = words / 2;
+    std::vector<uint8_t> out(region.size());
+    for (size_t k = 0; k < half; k++) {
+        out[2 * k] = region[4 * k], out[2 * k + 1] = region[4 * k + 1];
+        out[2 * (half + k)] = region[4 * k + 2], out[2 * (half + k) + 1] = region[4 * k + 3];
+    }
+    region.swap(out);
+}
+
+// An OKIM6295 ROM whose sample 1 runs from 0x400 to 0x5FF.
+std::vector<uint8_t> k68k_oki_samples(size_t size) {
+    std::vector<uint8_t> rom(size, 0);
+    const uint8_t entry[8] = {0x00, 0x04, 0x00, 0x00, 0x05, 0xFF, 0, 0};
+    for (int i = 0; i < 8; i++) rom[8 + static_cast<size_t>(i)] = entry[i];
+    for (size_t i = 0x400; i < 0x600 && i < size; i++) rom[i] = (i / 16) % 2 ? 0x77 : 0xFF;
+    return rom;
 }
 
 std::vector<uint16_t> k68k_palette_words(int count) {
@@ -95,7 +138,7 @@ void encode_k68k_zoom_tiles(std::vector<uint8_t>& region, int first, int last) {
     for (int c = first; c <= last; c++) {
         if ((static_cast<size_t>(c) + 1) * 128 > region.size()) throw std::out_of_range("tile past region");
         for (int y = 0; y < 16; y++)
-            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = konamicpu_cell_pen(c, x, y);
+            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = k68k_cell_pen(c, x, y);
         encode_element(region.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, xo, yo, pens.data());
     }
 }
@@ -151,13 +194,13 @@ RegionImages ultraman_images(const Konami68kScene& s) {
     RegionImages r = blank_regions(&driver_ultraman);
     r[MEMREGION_CPU1] = build_m68k_scene(ultraman_program(s), r[MEMREGION_CPU1].size());
     r[MEMREGION_CPU2] = k68k_sized(build_k68k_sound_z80(ULTRAMAN_SOUND_RAM, 0xC000, s.sound_writes, false), r[MEMREGION_CPU2].size());
-    encode_k051960_cells(r[MEMREGION_GFX1], 1, 255);
-    konami_unjoin_2(r[MEMREGION_GFX1]);
+    k68k_encode_k051960_cells(r[MEMREGION_GFX1], 1, 255);
+    k68k_unjoin_2(r[MEMREGION_GFX1]);
     for (uint32_t g : {MEMREGION_GFX2, MEMREGION_GFX3, MEMREGION_GFX4}) {
         encode_k68k_zoom_tiles(r[g], 1, 255);
         encode_k68k_zoom_tiles(r[g], 0x801, 0x8FF);
     }
-    r[MEMREGION_SOUND1] = deco_oki_samples(r[MEMREGION_SOUND1].size());
+    r[MEMREGION_SOUND1] = k68k_oki_samples(r[MEMREGION_SOUND1].size());
     return r;
 }
 
@@ -188,7 +231,7 @@ std::vector<uint16_t> gradius3_char_words(int code) {
     for (int y = 0; y < 8; y++)
         for (int half = 0; half < 2; half++) {
             uint16_t v = 0;
-            for (int k = 0; k < 4; k++) v = static_cast<uint16_t>(v << 4 | konamicpu_tile_pen(code, 4 * half + k, y));
+            for (int k = 0; k < 4; k++) v = static_cast<uint16_t>(v << 4 | k68k_tile_pen(code, 4 * half + k, y));
             w.push_back(v);
         }
     return w;
@@ -228,11 +271,11 @@ RegionImages gradius3_images(const Gradius3Scene& s, const char* game) {
     std::vector<uint8_t> pens(256);
     for (int c = 1; c < 256; c++) {
         for (int y = 0; y < 16; y++)
-            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = konamicpu_cell_pen(c, x, y);
+            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = k68k_cell_pen(c, x, y);
         encode_element(gfx.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, xo, yo, pens.data());
     }
     gfx[0] = 0x12, gfx[1] = 0x34, gfx[2] = 0x56, gfx[3] = 0x78;
-    konami_unjoin_2(gfx);
+    k68k_unjoin_2(gfx);
     std::vector<uint8_t>& samples = r[MEMREGION_SOUND1];
     for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
     return r;

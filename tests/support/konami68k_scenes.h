@@ -35,7 +35,8 @@ constexpr uint16_t K68K_SOUND_NMIS = 2;
 uint16_t k68k_colour_word(int i);
 uint32_t k68k_colour_rgb(int i);
 // The body (away from the corner) and corner colours of a 16 x 16 element
-// `code` drawn in colour code `colour_code` (pens of konamicpu_cell_pen).
+// `code` drawn in colour code `colour_code` (code 0 blank; others pen 15 in
+// the top-left 4 x 4, 1 + code % 14 elsewhere).
 uint32_t k68k_body(int colour_code, int code);
 uint32_t k68k_corner(int colour_code);
 
@@ -83,8 +84,8 @@ M68kBoardScene gradius3_program_b(const Gradius3Scene& s);
 // 0x34, 0x56, 0x78), the K007232 ROM's first bank a square wave and the
 // others a constant level.
 RegionImages gradius3_images(const Gradius3Scene& s, const char* game = "gradius3");
-// Character `code` (8 x 8 pens of konamicpu_tile_pen) written as a block into
-// the graphics RAM at `gfxram` (0x180000 for CPU A, 0x280000 for CPU B).
+// Character `code` (8 x 8; pen 15 in the top-left 2 x 2, 1 + code % 14
+// elsewhere) written as a block into the graphics RAM at `gfxram` (0x180000 for CPU A, 0x280000 for CPU B).
 M68kStep gradius3_char(uint32_t gfxram, int code);
 // The 16 words of a character whose pixel (x, y) is pen(x, y).
 std::vector<uint16_t> gradius3_char_words(int code);
