@@ -1538,6 +1538,9 @@ extern const GameEntry driver_hexa;
 extern const GameEntry driver_ultraman;
 extern const GameEntry driver_gradius3;
 extern const GameEntry driver_grdius3a;
+extern const GameEntry driver_xmen;
+extern const GameEntry driver_xmen6p;
+extern const GameEntry driver_xmen2pj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3073,5 +3076,8 @@ const GameEntry* const program_game_list[] = {
     &driver_ultraman,
     &driver_gradius3,
     &driver_grdius3a,
+    &driver_xmen,
+    &driver_xmen6p,
+    &driver_xmen2pj,
     nullptr,
 };

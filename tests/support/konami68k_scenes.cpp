@@ -1,6 +1,8 @@
 #include "konami68k_scenes.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "core/driver.h"
 #include "core/romload.h"
@@ -55,6 +57,33 @@ void k68k_encode_k051960_cells(std::vector<uint8_t>& region, int first, int last
     }
 }
 
+// 052109 tiles: four planes a byte apart, rows of four bytes.
+void k68k_encode_k052109_tiles(std::vector<uint8_t>& region, int first, int last) {
+    const uint32_t planes[4] = {24, 16, 8, 0};
+    uint32_t xo[8], yo[8];
+    for (uint32_t i = 0; i < 8; i++) xo[i] = i, yo[i] = 32 * i;
+    std::vector<uint8_t> pens(64);
+    for (int c = first; c <= last; c++) {
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) pens[static_cast<size_t>(y * 8 + x)] = k68k_tile_pen(c, x, y);
+        encode_element(region.data(), static_cast<uint32_t>(c) * 256, 8, 8, 4, planes, xo, yo, pens.data());
+    }
+}
+
+// 053247 cells: 16 x 16, nibbles, rows of eight bytes.
+void k68k_encode_k053247_cells(std::vector<uint8_t>& region, int first, int last) {
+    const uint32_t planes[4] = {0, 1, 2, 3};
+    constexpr uint32_t XO[16] = {8, 12, 0, 4, 24, 28, 16, 20, 40, 44, 32, 36, 56, 60, 48, 52};
+    uint32_t yo[16];
+    for (uint32_t i = 0; i < 16; i++) yo[i] = 64 * i;
+    std::vector<uint8_t> pens(256);
+    for (int c = first; c <= last; c++) {
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++) pens[static_cast<size_t>(y * 16 + x)] = k68k_cell_pen(c, x, y);
+        encode_element(region.data(), static_cast<uint32_t>(c) * 1024, 16, 16, 4, planes, XO, yo, pens.data());
+    }
+}
+
 // What a region must hold for one pass of the word join to give `region`.
 void k68k_unjoin_2(std::vector<uint8_t>& region) {
     const size_t words = region.size() / 2, half = words / 2;
@@ -70,7 +99,7 @@ void k68k_unjoin_2(std::vector<uint8_t>& region) {
 std::vector<uint8_t> k68k_oki_samples(size_t size) {
     std::vector<uint8_t> rom(size, 0);
     const uint8_t entry[8] = {0x00, 0x04, 0x00, 0x00, 0x05, 0xFF, 0, 0};
-    for (int i = 0; i < 8; i++) rom[8 + static_cast<size_t>(i)] = entry[i];
+    if (size >= 16) std::copy(entry, entry + 8, rom.begin() + 8);
     for (size_t i = 0x400; i < 0x600 && i < size; i++) rom[i] = (i / 16) % 2 ? 0x77 : 0xFF;
     return rom;
 }
@@ -90,10 +119,15 @@ uint32_t k68k_colour_rgb(int i) {
     return k68k_expand5((w >> 10) & 31) << 16 | k68k_expand5((w >> 5) & 31) << 8 | k68k_expand5(w & 31);
 }
 
+uint32_t k68k_colour_rgb_bgr(int i) {
+    const uint16_t w = k68k_colour_word(i);
+    return k68k_expand5(w & 31) << 16 | k68k_expand5((w >> 5) & 31) << 8 | k68k_expand5((w >> 10) & 31);
+}
+
 uint32_t k68k_body(int colour_code, int code) { return k68k_colour_rgb(colour_code * 16 + 1 + code % 14); }
 uint32_t k68k_corner(int colour_code) { return k68k_colour_rgb(colour_code * 16 + 15); }
 
-std::vector<uint8_t> build_k68k_sound_z80(uint16_t ram, uint16_t latch, const Z80Writes& writes, bool irq) {
+std::vector<uint8_t> build_k68k_sound_z80(uint16_t ram, uint16_t latch, const Konami68kScene& s, bool irq) {
     Z80Emitter e(0);
     e.di();
     e.jp("main");
@@ -120,9 +154,13 @@ std::vector<uint8_t> build_k68k_sound_z80(uint16_t ram, uint16_t latch, const Z8
     e.im(1);
     e.ld_a_n(0);
     for (uint16_t c : {K68K_SOUND_IRQS, K68K_SOUND_COMMAND, K68K_SOUND_NMIS}) e.ld_mem_a(static_cast<uint16_t>(ram + c));
-    for (const auto& [at, value] : writes) {
+    for (const auto& [at, value] : s.sound_writes) {
         e.ld_a_n(value);
         e.ld_mem_a(at);
+    }
+    for (const auto& [from, to] : s.sound_copies) {
+        e.ld_a_mem(from);
+        e.ld_mem_a(to);
     }
     if (irq) e.ei();
     e.label("idle");
@@ -193,7 +231,7 @@ std::vector<M68kStep> ultraman_sprite(int entry, const std::array<uint8_t, 8>& b
 RegionImages ultraman_images(const Konami68kScene& s) {
     RegionImages r = blank_regions(&driver_ultraman);
     r[MEMREGION_CPU1] = build_m68k_scene(ultraman_program(s), r[MEMREGION_CPU1].size());
-    r[MEMREGION_CPU2] = k68k_sized(build_k68k_sound_z80(ULTRAMAN_SOUND_RAM, 0xC000, s.sound_writes, false), r[MEMREGION_CPU2].size());
+    r[MEMREGION_CPU2] = k68k_sized(build_k68k_sound_z80(ULTRAMAN_SOUND_RAM, 0xC000, s, false), r[MEMREGION_CPU2].size());
     k68k_encode_k051960_cells(r[MEMREGION_GFX1], 1, 255);
     k68k_unjoin_2(r[MEMREGION_GFX1]);
     for (uint32_t g : {MEMREGION_GFX2, MEMREGION_GFX3, MEMREGION_GFX4}) {
@@ -260,7 +298,7 @@ RegionImages gradius3_images(const Gradius3Scene& s, const char* game) {
     r[MEMREGION_CPU1] = build_m68k_scene(gradius3_program_a(s), r[MEMREGION_CPU1].size());
     r[MEMREGION_CPU2] = build_m68k_scene(gradius3_program_b(s), r[MEMREGION_CPU2].size());
     r[MEMREGION_CPU3] =
-        k68k_sized(build_k68k_sound_z80(GRADIUS3_SOUND_RAM, 0xF010, s.a.sound_writes, true), r[MEMREGION_CPU3].size());
+        k68k_sized(build_k68k_sound_z80(GRADIUS3_SOUND_RAM, 0xF010, s.a, true), r[MEMREGION_CPU3].size());
     // The sprite cells: 16 x 16 as four 8 x 8 quarters (left-top, right-top,
     // left-bottom, right-bottom), pixels as the characters'.
     std::vector<uint8_t>& gfx = r[MEMREGION_GFX2];
@@ -278,6 +316,80 @@ RegionImages gradius3_images(const Gradius3Scene& s, const char* game) {
     k68k_unjoin_2(gfx);
     std::vector<uint8_t>& samples = r[MEMREGION_SOUND1];
     for (size_t i = 0; i < samples.size(); i++) samples[i] = i < 0x20000 ? ((i & 8) ? 0x7F : 0x00) : 0x40;
+    return r;
+}
+
+// ---- X-Men ----------------------------------------------------------------
+
+M68kBoardScene xmen_program(const Konami68kScene& s) {
+    M68kBoardScene m = k68k_base_program(s, XMEN_RAM);
+    m.steps.push_back(m68k_block_w(0x104000, k68k_palette_words(2048)));
+    m.steps.push_back(m68k_write_w(0x18FA00, 0x0004));
+    k68k_add(m.steps, s.steps);
+    m.reads = {0x10A000, 0x10A002, 0x108054};
+    return m;
+}
+
+std::vector<M68kStep> xmen_cell(int layer, int col, int row, uint8_t code, uint8_t attr) {
+    const uint32_t o = 0x800 * static_cast<uint32_t>(layer) + 64 * static_cast<uint32_t>(row) + static_cast<uint32_t>(col);
+    return {m68k_write_w(0x18C000 + 2 * o, attr), m68k_write_w(0x18C000 + 2 * (o + 0x2000), code)};
+}
+
+std::vector<M68kStep> xmen_eeprom_bits(const std::string& bits) {
+    std::vector<M68kStep> s = {m68k_write_w(0x108000, 0x00), m68k_write_w(0x108000, 0x10)};
+    for (char c : bits) {
+        const uint16_t d = c == '1' ? 0x04 : 0x00;
+        s.push_back(m68k_write_w(0x108000, 0x10 | d));
+        s.push_back(m68k_write_w(0x108000, 0x18 | d));
+    }
+    return s;
+}
+
+namespace {
+std::string k68k_binary(int value, int bits) {
+    std::string s;
+    for (int b = bits - 1; b >= 0; b--) s += (value >> b) & 1 ? '1' : '0';
+    return s;
+}
+}  // namespace
+
+std::vector<M68kStep> xmen_eeprom_write(int address, uint8_t value, bool unlock) {
+    std::vector<M68kStep> s;
+    if (unlock) k68k_add(s, xmen_eeprom_bits("0100110000000"));
+    k68k_add(s, xmen_eeprom_bits("011100" + k68k_binary(address, 7) + k68k_binary(value, 8)));
+    k68k_add(s, xmen_eeprom_bits("0100000000000"));
+    s.push_back(m68k_write_w(0x108000, 0x00));
+    return s;
+}
+
+std::vector<M68kStep> xmen_eeprom_read(int address, uint32_t to) {
+    std::vector<M68kStep> s = xmen_eeprom_bits("011000" + k68k_binary(address, 7));
+    for (uint32_t k = 0; k < 8; k++) {
+        s.push_back(m68k_write_w(0x108000, 0x10));
+        s.push_back(m68k_write_w(0x108000, 0x18));
+        s.push_back(m68k_copy_w(0x10A004, to + 2 * k));
+    }
+    s.push_back(m68k_write_w(0x108000, 0x00));
+    return s;
+}
+
+RegionImages xmen_images(const Konami68kScene& s, const char* game) {
+    const int index = find_game(game);
+    if (index < 0) throw std::invalid_argument("no such game");
+    RegionImages r = blank_regions(game_list[index]);
+    r[MEMREGION_CPU1] = build_m68k_scene(xmen_program(s), r[MEMREGION_CPU1].size());
+    std::vector<uint8_t>& z80 = r[MEMREGION_CPU2];
+    const std::vector<uint8_t> program = build_k68k_sound_z80(XMEN_SOUND_RAM, 0xF002, s, true);
+    std::copy(program.begin(), program.end(), z80.begin());
+    // The file is loaded at 0 and again at 0x10000: bank 7 (0x2C000) is its 0x1C000.
+    z80[0x1C000] = 0xB7;
+    k68k_encode_k052109_tiles(r[MEMREGION_GFX1], 1, 255);
+    k68k_unjoin_2(r[MEMREGION_GFX1]);
+    std::vector<uint8_t>& sprites = r[MEMREGION_GFX2];
+    k68k_encode_k053247_cells(sprites, 1, 255);
+    sprites[0] = 0x12, sprites[1] = 0x34, sprites[2] = 0x56, sprites[3] = 0x78;
+    k68k_unjoin_2(sprites);
+    k68k_unjoin_2(sprites);
     return r;
 }
 

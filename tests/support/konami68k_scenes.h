@@ -8,6 +8,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Konami68kScene {
     std::vector<M68kStep> late_steps;  // at the late_count-th interrupt
     int late_count = 3;
     Z80Writes sound_writes;  // the Z80's writes at its start
+    std::vector<std::pair<uint16_t, uint16_t>> sound_copies;  // then (from, to) byte copies
 };
 
 // The Z80 sound program's counters, from its RAM base: IRQs, the last
@@ -34,16 +36,17 @@ constexpr uint16_t K68K_SOUND_NMIS = 2;
 // Palette entry i and its colour as 0xRRGGBB (xRRRRRGGGGGBBBBB words).
 uint16_t k68k_colour_word(int i);
 uint32_t k68k_colour_rgb(int i);
+uint32_t k68k_colour_rgb_bgr(int i);  // the same word read as xBBBBBGGGGGRRRRR
 // The body (away from the corner) and corner colours of a 16 x 16 element
 // `code` drawn in colour code `colour_code` (code 0 blank; others pen 15 in
 // the top-left 4 x 4, 1 + code % 14 elsewhere).
 uint32_t k68k_body(int colour_code, int code);
 uint32_t k68k_corner(int colour_code);
 
-// A Z80 program: the writes, then (with `irq`) interrupts on in mode 1; the
-// NMI and IRQ routines count and copy the command byte at `latch`. Its
-// counters and stack lie in RAM from `ram`.
-std::vector<uint8_t> build_k68k_sound_z80(uint16_t ram, uint16_t latch, const Z80Writes& writes, bool irq);
+// A Z80 program: the writes and copies, then (with `irq`) interrupts on in
+// mode 1; the NMI and IRQ routines count and copy the command byte at
+// `latch`. Its counters and stack lie in RAM from `ram`.
+std::vector<uint8_t> build_k68k_sound_z80(uint16_t ram, uint16_t latch, const Konami68kScene& s, bool irq);
 
 // 051316 zoom tiles of four bits a pixel: codes `first`..`last`.
 void encode_k68k_zoom_tiles(std::vector<uint8_t>& region, int first, int last);
@@ -94,6 +97,27 @@ std::vector<uint16_t> gradius3_char_words(int code);
 std::vector<M68kStep> gradius3_cell(uint32_t base, int layer, int col, int row, uint8_t code, uint8_t attr);
 // The eight bytes of a 051960 entry through CPU B's window at 0x2C0800.
 std::vector<M68kStep> gradius3_sprite(int entry, const std::array<uint8_t, 8>& bytes);
+
+// ---- X-Men ----------------------------------------------------------------
+constexpr uint32_t XMEN_RAM = 0x110000;
+constexpr uint16_t XMEN_SOUND_RAM = 0xC000;
+// The program writes colours 0-2,047 and the interrupt enable, then its
+// steps; each interrupt copies 0x10A000, 0x10A002 and 0x108054.
+M68kBoardScene xmen_program(const Konami68kScene& s);
+// Tiles and sprite cells 1-255 pre-shuffled for the joins (GFX2 bytes 0-3
+// 0x12, 0x34, 0x56, 0x78 after the join), the sound ROM's byte 0x1C000 (bank
+// 7 at 0x8000) 0xB7.
+RegionImages xmen_images(const Konami68kScene& s, const char* game = "xmen");
+// A cell of 052109 layer 0-2 through the word window at 0x18C000.
+std::vector<M68kStep> xmen_cell(int layer, int col, int row, uint8_t code, uint8_t attr);
+// The bits of an EEPROM command through 0x108000, chip selected for them:
+// each bit latched with the clock low, then clocked in.
+std::vector<M68kStep> xmen_eeprom_bits(const std::string& bits);
+// A write of `value` at `address`: unlock, write, lock.
+std::vector<M68kStep> xmen_eeprom_write(int address, uint8_t value, bool unlock = true);
+// A read of `address`: the command, then eight clocks, each followed by a
+// copy of 0x10A004 to `to` + 2k.
+std::vector<M68kStep> xmen_eeprom_read(int address, uint32_t to);
 
 // A YM2151 note: key code 0x4A (440 Hz) on one sine operator, through the
 // register port at `at` and the data port at at + 1.

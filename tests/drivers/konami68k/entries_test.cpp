@@ -1,6 +1,6 @@
 // The Konami 68000 entries: every set starts on blank ROMs with its files
 // reported as having no known dump, a missing file is named with a warning,
-// and the input lists are sound.
+// the input lists are sound, and the flags are as listed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,10 @@
 #include "core/driver.h"
 #include "boardvideo/k052109.h"
 #include "drivers/gradius3.h"
+#include "boardvideo/k053247.h"
+#include "boardvideo/konami_smallchips.h"
 #include "drivers/ultraman.h"
+#include "drivers/xmen.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
 
@@ -26,10 +29,13 @@ void reset_chips() {
     K051960_reset_for_tests();
     K052109_reset_for_tests();
     gradius3_reset_for_tests();
+    K053247_reset_for_tests();
+    konami_smallchips_reset_for_tests();
+    xmen_reset_for_tests();
 }
 
 TEST(Konami68kEntries, EverySetStartsWithNoGoodDumpKnown) {
-    for (const char* game : {"ultraman", "gradius3", "grdius3a"}) {
+    for (const char* game : {"ultraman", "gradius3", "grdius3a", "xmen", "xmen6p", "xmen2pj"}) {
         reset_chips();
         const int i = find_game(game);
         ASSERT_GE(i, 0) << game;
@@ -44,7 +50,8 @@ TEST(Konami68kEntries, EverySetStartsWithNoGoodDumpKnown) {
 
 TEST(Konami68kEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     for (const auto& [game, file] : {std::pair{"ultraman", "910-a13.l18"}, std::pair{"grdius3a", "g3_e15.rom"},
-                                    std::pair{"gradius3", "g3_h8.rom"}}) {
+                                    std::pair{"gradius3", "g3_h8.rom"}, std::pair{"xmen2pj", "065jaa05.10f"},
+                                    std::pair{"xmen6p", "xmen22l.bin"}}) {
         reset_chips();
         RunOptions ro;
         ro.frames = 1;
@@ -57,6 +64,18 @@ TEST(Konami68kEntries, AMissingFileIsNamedWithAWarningAndTheListsAreSound) {
     }
     EXPECT_EQ(input_list_problem(input_ports_ultraman), "");
     EXPECT_EQ(input_list_problem(input_ports_gradius3), "");
+    EXPECT_EQ(input_list_problem(input_ports_xmen), "");
+    EXPECT_EQ(input_list_problem(input_ports_xmen2pj), "");
+}
+
+TEST(Konami68kEntries, XmenSetsAreSoundImperfectAndTheSixPlayerSetNotWorking) {
+    for (const auto& [game, flags] : {std::pair{"xmen", GAME_SOUND_INEXACT}, std::pair{"xmen2pj", GAME_SOUND_INEXACT},
+                                      std::pair{"xmen6p", GAME_SOUND_INEXACT | GAME_BROKEN},
+                                      std::pair{"ultraman", 0u}, std::pair{"gradius3", 0u}}) {
+        const int i = find_game(game);
+        ASSERT_GE(i, 0) << game;
+        EXPECT_EQ(game_list[i]->flags & GAME_WARNING_MASK, flags) << game;
+    }
 }
 
 }  // namespace
