@@ -29,6 +29,7 @@ M68kBoardScene k68k_base_program(const Konami68kScene& s, uint32_t ram) {
     m.ram = ram;
     m.late_steps = s.late_steps;
     m.late_count = s.late_count;
+    m.level_steps = s.level_steps;
     return m;
 }
 

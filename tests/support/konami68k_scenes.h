@@ -23,6 +23,7 @@ struct Konami68kScene {
     std::vector<M68kStep> steps;       // after the palette and chip set-up
     std::vector<M68kStep> late_steps;  // at the late_count-th interrupt
     int late_count = 3;
+    std::array<std::vector<M68kStep>, 8> level_steps;  // run by every level-n interrupt
     Z80Writes sound_writes;  // the Z80's writes at its start
     std::vector<std::pair<uint16_t, uint16_t>> sound_copies;  // then (from, to) byte copies
 };

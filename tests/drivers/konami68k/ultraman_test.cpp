@@ -117,14 +117,19 @@ TEST(Ultraman, ChipsTakeTheLowByteOnly) {
     EXPECT_EQ(r.word(0, ULTRAMAN_RAM + 0x102), 0x0034);
 }
 
+// The Z80 is not an audio CPU: it runs with the sound off too.
 TEST(Ultraman, SoundCommandAndOneNmiWhateverTheData) {
-    Konami68kScene s;
-    s.steps = {m68k_write_w(0x1C0020, 0x1242), m68k_write_w(0x1C0028, 0x0000)};
-    s.late_steps = {m68k_write_b(0x1C0029, 0x00)};
-    RunResult r = run_ultraman(s, 5);
-    EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_NMIS), 2);
-    EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_COMMAND), 0x42);
-    EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_IRQS), 0);
+    for (const bool sound : {true, false}) {
+        Konami68kScene s;
+        s.steps = {m68k_write_w(0x1C0020, 0x1242), m68k_write_w(0x1C0028, 0x0000)};
+        s.late_steps = {m68k_write_b(0x1C0029, 0x00)};
+        RunOptions ro;
+        ro.sound = sound;
+        RunResult r = run_ultraman(s, 5, ro);
+        EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_NMIS), 2) << sound;
+        EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_COMMAND), 0x42) << sound;
+        EXPECT_EQ(r.cpu_mem(1, ULTRAMAN_SOUND_RAM + K68K_SOUND_IRQS), 0) << sound;
+    }
 }
 
 TEST(Ultraman, Ym2151NoteOnBothSidesAndTheOkiSample) {

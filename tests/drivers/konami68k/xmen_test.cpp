@@ -38,6 +38,9 @@ RunResult run_xmen(const Konami68kScene& s, int frames = 3, RunOptions ro = {}, 
 
 TEST(Xmen, InterruptsInputsAndThe108054Word) {
     Konami68kScene s;
+    // Level 3 leaves 3 behind; level 5 copies what it finds and leaves 5.
+    s.level_steps[3] = {m68k_write_w(XMEN_RAM + 0x200, 3)};
+    s.level_steps[5] = {m68k_copy_w(XMEN_RAM + 0x200, XMEN_RAM + 0x202), m68k_write_w(XMEN_RAM + 0x200, 5)};
     RunOptions ro;
     ro.keys = {{1, VK_LEFT, true}};
     RunResult r = run_xmen(s, 5, ro);
@@ -50,6 +53,7 @@ TEST(Xmen, InterruptsInputsAndThe108054Word) {
     EXPECT_EQ(r.word(0, m68k_copy(p, 0)), 0xFFFF);
     EXPECT_EQ(r.word(0, m68k_copy(p, 1)), 0xFFFB);  // P1 left held
     EXPECT_EQ(r.word(0, m68k_copy(p, 2)), 0x000F);
+    EXPECT_EQ(r.word(0, XMEN_RAM + 0x202), 3);  // level 3 came first in the frame
 }
 
 TEST(Xmen, InterruptEnableBitGatesBothLevels) {
