@@ -102,6 +102,28 @@ void k051960_word_w(uint32_t offset, uint32_t data) {
     if (low_written(data)) K051960_w(static_cast<int>(offset >> 1), static_cast<int>(data & 0xFF));
 }
 
+// Every tile of the 052109's layers drawn from a character decoded again is
+// fetched again; the others keep what they have, which is what they would
+// fetch (the same picture as fetching every tile, at a fraction of the work).
+void refetch_tiles_of(const GraphicsSet* chars, const uint8_t* decoded) {
+    if (!chars || !chars->gfxdata || chars->char_modulo <= 0) {
+        tilemap_invalidate_all_tiles(nullptr);
+        return;
+    }
+    const uint8_t* first = chars->gfxdata;
+    const size_t span = static_cast<size_t>(chars->total_elements) * static_cast<size_t>(chars->char_modulo);
+    for (int layer = 0; layer < 3; layer++) {
+        Tilemap* map = K052109_tilemap(layer);
+        if (!map || !map->pendata || !map->dirty_vram) continue;
+        for (int i = 0; i < map->num_tiles; i++) {
+            const uint8_t* pen = map->pendata[i];
+            if (!pen || pen < first || pen >= first + span) continue;
+            const size_t element = static_cast<size_t>(pen - first) / static_cast<size_t>(chars->char_modulo);
+            if (element < static_cast<size_t>(CHARACTERS) && decoded[element]) map->dirty_vram[i] = 1;
+        }
+    }
+}
+
 const ReadRange gradius3_readmem[] = {
     {0x000000, 0x03FFFF, MAP_ROM},
     {0x040000, 0x043FFF, MAP_BANK1},
@@ -369,12 +391,14 @@ void gradius3_video_update(Bitmap* bitmap, int32_t) {
     if (gradius3_dirtygfx && gradius3_dirtychar && gradius3_gfxram) {
         gradius3_dirtygfx = 0;
         GraphicsSet* chars = Machine->gfx[K052109_gfx_slot()];
+        uint8_t decoded[CHARACTERS] = {};
         for (int i = 0; i < CHARACTERS; i++) {
             if (!gradius3_dirtychar[i]) continue;
             gradius3_dirtychar[i] = 0;
+            decoded[i] = 1;
             if (chars) gfx_set_decode_element(chars, i, gradius3_gfxram, &gradius3_charlayout, GFXRAM_SIZE);
         }
-        tilemap_invalidate_all_tiles(nullptr);
+        refetch_tiles_of(chars, decoded);
     }
     K052109_update_layers();
     palette_reset_used_colors();

@@ -176,20 +176,32 @@ TEST(Gradius3, GraphicsRamMarksACharacterOnlyWhenItsWordChanges) {
     gradius3_reset_for_tests();
 }
 
-// CPU B writes character 9 at its third interrupt (in frame 3): the frame
-// after shows it; the cell of a character never written stays blank.
-TEST(Gradius3, ACharacterCpuBWritesShowsAsTilesTheNextFrame) {
+// CPU A writes character 10 and CPU B character 9 at its third interrupt (in
+// frame 3); later CPU B writes character 10 again with character 11's
+// pixels. Each shows from the frame after; the cell of a character never
+// written stays blank, and a tile of an unchanged character keeps its pixels.
+TEST(Gradius3, CharactersWrittenToGraphicsRamShowAsTiles) {
     Gradius3Scene s;
+    s.a.steps.push_back(gradius3_char(0x180000, 10));
     add(s.a.steps, gradius3_cell(0x14C000, 2, 20, 10, 9, 0x00));
     add(s.a.steps, gradius3_cell(0x14C000, 2, 22, 10, 10, 0x00));
+    add(s.a.steps, gradius3_cell(0x14C000, 1, 24, 10, 12, 0x00));
     s.b_late = {gradius3_char(0x280000, 9)};
     s.b_late_count = 3;
     RunResult before = run_gradius3(s, 2);
     EXPECT_EQ(before.rgb(tx(20), ty(10)), k68k_colour_rgb(512));
+    EXPECT_EQ(before.rgb(tx(22), ty(10)), k68k_body(LAYER_BASE[2], 10));
     RunResult after = run_gradius3(s, 4);
     EXPECT_EQ(after.rgb(tx(20), ty(10)), k68k_body(LAYER_BASE[2], 9));
     EXPECT_EQ(after.rgb(tx(20) - 3, ty(10) - 3), k68k_colour_rgb(LAYER_BASE[2] * 16 + 15));
-    EXPECT_EQ(after.rgb(tx(22), ty(10)), k68k_colour_rgb(512));
+    EXPECT_EQ(after.rgb(tx(22), ty(10)), k68k_body(LAYER_BASE[2], 10));
+    EXPECT_EQ(after.rgb(tx(24), ty(10)), k68k_colour_rgb(512));  // character 12: never written
+
+    Gradius3Scene again = s;
+    again.b_late.push_back(m68k_block_w(0x280000 + 32 * 10, gradius3_char_words(11)));
+    RunResult rewritten = run_gradius3(again, 4);
+    EXPECT_EQ(rewritten.rgb(tx(20), ty(10)), k68k_body(LAYER_BASE[2], 9));
+    EXPECT_EQ(rewritten.rgb(tx(22), ty(10)), k68k_body(LAYER_BASE[2], 11));
 }
 
 Gradius3Scene layered_scene(uint16_t control) {
