@@ -239,6 +239,16 @@ TEST(Gradius3, LayerOrdersFollowThePriorityBitAndPriority3SpritesAreHidden) {
     }
 }
 
+// The command is the high byte; 0x0F0000 gives the Z80 one IRQ.
+TEST(Gradius3, SoundCommandAndInterrupt) {
+    Gradius3Scene s;
+    s.a.steps = {m68k_write_w(0x0E8000, 0x5A12), m68k_write_b(0x0E8001, 0x33), m68k_write_w(0x0F0000, 0x0000)};
+    s.a.late_steps = {m68k_write_b(0x0F0001, 0x00)};
+    RunResult r = run_gradius3(s, 5);
+    EXPECT_EQ(r.cpu_mem(2, GRADIUS3_SOUND_RAM + K68K_SOUND_IRQS), 2);
+    EXPECT_EQ(r.cpu_mem(2, GRADIUS3_SOUND_RAM + K68K_SOUND_COMMAND), 0x5A);
+}
+
 TEST(Gradius3, Ym2151NoteAndTheK007232ChannelsAtTheCallbacksLevels) {
     {
         Gradius3Scene s;
