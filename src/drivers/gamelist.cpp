@@ -1617,6 +1617,13 @@ extern const GameEntry driver_whoopee;
 extern const GameEntry driver_vfive;
 extern const GameEntry driver_batsugun;
 extern const GameEntry driver_snowbro2;
+// Konami 68000 boards I
+extern const GameEntry driver_ultraman;
+extern const GameEntry driver_gradius3;
+extern const GameEntry driver_grdius3a;
+extern const GameEntry driver_xmen;
+extern const GameEntry driver_xmen6p;
+extern const GameEntry driver_xmen2pj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3234,5 +3241,12 @@ const GameEntry* const program_game_list[] = {
     &driver_vfive,
     &driver_batsugun,
     &driver_snowbro2,
+    // Konami 68000 boards I
+    &driver_ultraman,
+    &driver_gradius3,
+    &driver_grdius3a,
+    &driver_xmen,
+    &driver_xmen6p,
+    &driver_xmen2pj,
     nullptr,
 };
