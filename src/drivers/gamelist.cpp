@@ -826,6 +826,17 @@ extern const GameEntry driver_ssprint;
 extern const GameEntry driver_csprint;
 extern const GameEntry driver_apb;
 extern const GameEntry driver_apb2;
+// Atari System 1
+extern const GameEntry driver_marble;
+extern const GameEntry driver_marble2;
+extern const GameEntry driver_marblea;
+extern const GameEntry driver_peterpak;
+extern const GameEntry driver_indytemp;
+extern const GameEntry driver_indytem2;
+extern const GameEntry driver_indytem3;
+extern const GameEntry driver_indytem4;
+extern const GameEntry driver_roadrunn;
+extern const GameEntry driver_roadblst;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2704,6 +2715,17 @@ const GameEntry* const program_game_list[] = {
     &driver_csprint,
     &driver_apb,
     &driver_apb2,
+    // Atari System 1
+    &driver_marble,
+    &driver_marble2,
+    &driver_marblea,
+    &driver_peterpak,
+    &driver_indytemp,
+    &driver_indytem2,
+    &driver_indytem3,
+    &driver_indytem4,
+    &driver_roadrunn,
+    &driver_roadblst,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
