@@ -837,6 +837,13 @@ extern const GameEntry driver_indytem3;
 extern const GameEntry driver_indytem4;
 extern const GameEntry driver_roadrunn;
 extern const GameEntry driver_roadblst;
+// The Gauntlet board
+extern const GameEntry driver_gauntlet;
+extern const GameEntry driver_gauntir1;
+extern const GameEntry driver_gauntir2;
+extern const GameEntry driver_gaunt2p;
+extern const GameEntry driver_gaunt2;
+extern const GameEntry driver_vindctr2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2726,6 +2733,13 @@ const GameEntry* const program_game_list[] = {
     &driver_indytem4,
     &driver_roadrunn,
     &driver_roadblst,
+    // The Gauntlet board
+    &driver_gauntlet,
+    &driver_gauntir1,
+    &driver_gauntir2,
+    &driver_gaunt2p,
+    &driver_gaunt2,
+    &driver_vindctr2,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
