@@ -844,6 +844,10 @@ extern const GameEntry driver_gauntir2;
 extern const GameEntry driver_gaunt2p;
 extern const GameEntry driver_gaunt2;
 extern const GameEntry driver_vindctr2;
+// Toobin'
+extern const GameEntry driver_toobin;
+extern const GameEntry driver_toobin2;
+extern const GameEntry driver_toobinp;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2740,6 +2744,10 @@ const GameEntry* const program_game_list[] = {
     &driver_gaunt2p,
     &driver_gaunt2,
     &driver_vindctr2,
+    // Toobin'
+    &driver_toobin,
+    &driver_toobin2,
+    &driver_toobinp,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
