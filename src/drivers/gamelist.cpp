@@ -848,6 +848,8 @@ extern const GameEntry driver_vindctr2;
 extern const GameEntry driver_toobin;
 extern const GameEntry driver_toobin2;
 extern const GameEntry driver_toobinp;
+// Vindicators
+extern const GameEntry driver_vindictr;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2748,6 +2750,8 @@ const GameEntry* const program_game_list[] = {
     &driver_toobin,
     &driver_toobin2,
     &driver_toobinp,
+    // Vindicators
+    &driver_vindictr,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
