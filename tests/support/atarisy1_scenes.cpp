@@ -55,6 +55,11 @@ M68kBoardScene main_scene(const Scene& s) {
     m.level_steps[4] = {m68k_write_w(0x8A0000, 0), m68k_copy_w(0xF60000, SWITCHES)};
     // The routine outlasts the interrupt's one line, so it runs once a frame.
     m.level_steps[3] = {m68k_copy_w(0x2E0000, INT_STATE), m68k_fill_w(0x900000, 0, 200)};
+    if (s.vscroll_in_timer) {
+        m.level_steps[3].insert(m.level_steps[3].begin(), m68k_write_w(0x820000, 0));
+        st.push_back(m68k_write_w(PLAYFIELD + 2 * 30, 0x0001));
+    }
+    if (s.bank2_tile) st.push_back(m68k_write_w(PLAYFIELD + 2 * (25 * 64 + 30), 0x0101));
     m.level_steps[2] = {m68k_copy_w(0xF40010, JOY_SECOND)};
     m.level_steps[6] = {m68k_copy_w(0xFC0000, RAM + 0x10C)};
     return m;
@@ -102,6 +107,9 @@ std::vector<uint8_t> sound_program(const Scene& s) {
     e.label("loop");
     e.lda_abs(0x1820);
     e.sta_abs(SOUND_SWITCHES);
+    e.inc_abs(SOUND_LOOPS);
+    e.bne("loop");
+    e.inc_abs(SOUND_LOOPS + 1);
     e.jmp("loop");
     e.label("vector");
     e.rti();
@@ -150,6 +158,7 @@ RegionImages regions(const char* game_name, const Scene& scene) {
     std::fill(prom.begin() + 512, prom.end(), uint8_t(0x0F));
     prom[128] = 0x01;
     prom[512 + 128] = 0x0E;
+    prom[1] = 0x10;  // playfield entry 1: bank 2
     return images;
 }
 

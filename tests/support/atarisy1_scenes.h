@@ -20,8 +20,8 @@ constexpr uint32_t SWITCHES = RAM + 0x106;     // 0xF60000 at each vblank
 constexpr uint32_t INT_STATE = RAM + 0x108;    // 0x2E0000 in the scanline interrupt
 constexpr uint32_t JOY_SECOND = RAM + 0x10A;   // the joystick read by the level-2 routine
 constexpr uint16_t SOUND_COMMAND = 0x5A, EEPROM_VALUE = 0x5A;
-// The 6502 keeps its switches here.
-constexpr uint16_t SOUND_SWITCHES = 0x0200;
+// The 6502 keeps its switches here and counts its loop (16 bits).
+constexpr uint16_t SOUND_SWITCHES = 0x0200, SOUND_LOOPS = 0x0202;
 
 constexpr int TIMER_LINE = 120;
 constexpr int OBJECT_X = 100, OBJECT_Y = 100;
@@ -38,6 +38,11 @@ struct Scene {
     bool pokey = false;
     bool speech = false;
     bool write_eeprom = true;
+    // The scanline interrupt writes vscroll 0 first thing; tile 1 at row 0,
+    // column 30 shows where the playfield's line 0 lands.
+    bool vscroll_in_timer = false;
+    // Tile 1 through lookup entry 1 (bank 2) at row 25, column 30 (x 240, y 200).
+    bool bank2_tile = false;
 };
 
 RegionImages regions(const char* game, const Scene& scene = {});

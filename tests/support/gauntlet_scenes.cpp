@@ -7,6 +7,7 @@
 #include "core/driver.h"
 #include "m6502_emitter.h"
 #include "m68000_board_scene.h"
+#include "m68000_emitter.h"
 
 namespace vt::gauntlet {
 namespace {
@@ -48,6 +49,20 @@ M68kBoardScene main_scene(const Scene& s) {
     m.level_steps[4] = {m68k_write_w(0x803140, 0), m68k_copy_w(0x803008, STATUS), m68k_copy_w(0x03A002, WINDOW),
                         m68k_copy_w(0x03FFFE, WINDOW_LAST)};
     m.level_steps[6] = {m68k_copy_w(0x80300E, RAM + 0x108)};
+    if (s.poll) {
+        const int poll = s.poll;
+        m.setup = [poll](M68kEmitter& e) {
+            using E = M68kEmitter;
+            e.move_to_sr(0x2000);
+            e.label("poll");
+            for (int i = 0; i < 2; i++) {
+                if (poll == 2) e.move(E::W, E::imm(0), E::absl(0x904002));
+                e.move(E::W, E::absl(0x904002), E::d(0));
+            }
+            e.addq(E::W, 1, E::absl(POLL_ROUNDS));
+            e.bra("poll");
+        };
+    }
     return m;
 }
 

@@ -32,8 +32,13 @@ constexpr uint32_t OBJECT = 0xFF00FF;     // object colour 1 (or 0) pen 5
 constexpr uint32_t ALPHA = 0xFFFFFF;      // alpha char 1 at (80, 8)
 constexpr uint32_t ALPHA_ZERO = 0x0000FF;  // alpha code 0, opaque, at (96, 8)
 
+// With `poll`, the program ends in a loop that reads 0x904002 twice (1), or
+// twice with a write of 0 before each read (2), counting its rounds.
+constexpr uint32_t POLL_ROUNDS = RAM + 0x10A;
+
 struct Scene {
     int object_colour = 1;
+    int poll = 0;
     bool ym2151 = false;
     bool pokey = false;
     bool speech = false;

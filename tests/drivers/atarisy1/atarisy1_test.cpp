@@ -7,13 +7,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "boardlogic/atari_support.h"
 #include "boardvideo/atarisy1.h"
 #include "core/driver.h"
 #include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
 #include "drivers/atarisy1.h"
 #include "support/atarisy1_scenes.h"
 #include "support/board_harness.h"
@@ -167,6 +172,64 @@ TEST(Atarisy1Video, BankSelectBit2SwitchesTheLookupHalf) {
     EXPECT_EQ(after, 128);
     EXPECT_EQ(r.rgb(16, 16), BANKED) << "tile 1 redrawn through entry 128";
     EXPECT_EQ(r.rgb(40, 160), TILE2 & 0) << "tile 2 through entry 128 is element 0x102: empty";
+}
+
+uint16_t sound_word(uint16_t address) {
+    const uint8_t* ram = memory_region_base(MEMREGION_CPU2);
+    return ram ? uint16_t(ram[address] | ram[address + 1] << 8) : 0;
+}
+
+// Bank-select bit 7 clear holds the 6502 in reset until it is set again.
+TEST(Atarisy1Board, BankSelectBit7HoldsThe6502) {
+    std::map<int, uint16_t> loops;
+    vt::RunOptions ro;
+    std::map<int, std::function<void()>> actions;
+    actions[2] = [&] {
+        loops[2] = sound_word(SOUND_LOOPS);
+        atarisy1_bankselect_w(0, 0x0000);
+    };
+    actions[3] = [&] { loops[3] = sound_word(SOUND_LOOPS); };
+    actions[4] = [&] {
+        loops[4] = sound_word(SOUND_LOOPS);
+        atarisy1_bankselect_w(0, 0x0080);
+    };
+    actions[6] = [&] { loops[6] = sound_word(SOUND_LOOPS); };
+    ro.on_frame = vt::at_frames(std::move(actions));
+    const vt::RunResult r = run("peterpak", {}, 7, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_NE(loops[2], 0);
+    EXPECT_EQ(loops[4], loops[3]) << "held in reset";
+    EXPECT_NE(loops[6], loops[4]) << "running again";
+}
+
+// A 32 KB graphics block holding only zeros (an empty socket) is not
+// complemented: tile 1 of bank 2 keeps pen 0 when its lowest plane's block
+// is all zero, and shows pen 1 when that block holds one set bit elsewhere.
+TEST(Atarisy1Video, InversionSkipsAllZeroBlocks) {
+    Scene scene;
+    scene.bank2_tile = true;
+    vt::RegionImages empty = regions("marble", scene);
+    std::fill(empty[0x8A].begin() + 0x30000, empty[0x8A].begin() + 0x38000, uint8_t(0));
+    vt::RegionImages used = empty;
+    used[0x8A][0x37FFF] = 0x01;
+    vt::RunOptions ro;
+    ro.frames = 3;
+    const vt::RunResult a = vt::run_game("marble", empty, ro);
+    const vt::RunResult b = vt::run_game("marble", used, ro);
+    ASSERT_EQ(a.result, 0) << a.output;
+    ASSERT_EQ(b.result, 0) << b.output;
+    EXPECT_EQ(a.rgb(240, 200), 0u);
+    EXPECT_EQ(b.rgb(240, 200), TILE);
+}
+
+// The timer object's interrupt (line 120) writes vscroll 0: the playfield's
+// line 0 lands on line 121.
+TEST(Atarisy1Video, VscrollWrittenMidFrameCountsFromTheNextLine) {
+    Scene scene;
+    scene.vscroll_in_timer = true;
+    const vt::RunResult r = run("peterpak", scene, 3);
+    ASSERT_EQ(r.result, 0) << r.output;
+    vt::expect_probes(r, {{240, 120, 0}, {240, 121, TILE}, {247, 128, TILE}, {240, 129, 0}}, "vscroll");
 }
 
 TEST(Atarisy1Board, SpeechBytesGoOutOnceOnPortBBit0) {

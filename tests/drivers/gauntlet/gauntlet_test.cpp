@@ -182,6 +182,23 @@ TEST(GauntletBoard, InterruptsAndTheLink) {
     EXPECT_EQ(levels, (std::vector<int>{6, 4, 0}));
 }
 
+// Two reads of a zero word at 904002 close together give up the time slice,
+// so the polling loop runs one round a slice; a write before each read keeps
+// it running flat out.
+TEST(GauntletBoard, IdleCheckYieldsOnQuickZeroReads) {
+    Scene quick, written;
+    quick.poll = 1;
+    written.poll = 2;
+    const vt::RunResult a = run("gauntlet", quick, 3);
+    const vt::RunResult b = run("gauntlet", written, 3);
+    ASSERT_EQ(a.result, 0) << a.output;
+    ASSERT_EQ(b.result, 0) << b.output;
+    EXPECT_EQ(a.word(0, vt::m68k_exception_count(layout())), 0);
+    EXPECT_GT(a.word(0, POLL_ROUNDS), 0);
+    EXPECT_LT(a.word(0, POLL_ROUNDS) * 10, b.word(0, POLL_ROUNDS));
+    EXPECT_NEAR(a.word(0, vt::m68k_level_count(layout(), 4)), a.frames_run, 1);
+}
+
 TEST(GauntletBoard, ProgramRomWindowRepeatsOneBank) {
     vt::RunOptions ro;
     int32_t bank_before = -1;
