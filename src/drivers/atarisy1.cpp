@@ -80,21 +80,6 @@ uint32_t atarisy1_switch_r(uint32_t) {
     return v;
 }
 
-uint32_t atarisy1_trackball_r(uint32_t offset) {
-    if (trackball_type == 1) {
-        const uint32_t player = (offset >> 2) & 1, half = (offset >> 1) & 1;
-        if (half == 0) {
-            const uint8_t a = uint8_t(read_input_port(int32_t(player * 2)));
-            const uint8_t b = uint8_t(read_input_port(int32_t(player * 2 + 1)));
-            trackball_bytes[player][0] = uint8_t(a + b);
-            trackball_bytes[player][1] = uint8_t(a - b);
-        }
-        return trackball_bytes[player][half];
-    }
-    if (trackball_type == 2) return read_input_port(0) & 0xFF;
-    return 0xFF;
-}
-
 void joystick_done(int32_t value) {
     joystick_timer = nullptr;
     joystick_value = uint8_t(value);
@@ -528,6 +513,23 @@ MachineDescription machine_atarisy1 = make_machine();
 const InputPortTemplate* const atarisy1_input_lists[5] = {input_ports_marble, input_ports_peterpak,
                                                           input_ports_indytemp, input_ports_roadrunn,
                                                           input_ports_roadblst};
+
+// The two bytes of a player are sampled when the first is read: the sum and
+// difference of the trackball's axes (it is mounted at 45 degrees).
+uint32_t atarisy1_trackball_r(uint32_t offset) {
+    if (trackball_type == 1) {
+        const uint32_t player = (offset >> 2) & 1, half = (offset >> 1) & 1;
+        if (half == 0) {
+            const uint8_t a = uint8_t(read_input_port(int32_t(player * 2)));
+            const uint8_t b = uint8_t(read_input_port(int32_t(player * 2 + 1)));
+            trackball_bytes[player][0] = uint8_t(a + b);
+            trackball_bytes[player][1] = uint8_t(a - b);
+        }
+        return trackball_bytes[player][half];
+    }
+    if (trackball_type == 2) return read_input_port(0) & 0xFF;
+    return 0xFF;
+}
 
 uint8_t atarisy1_via_port_a() { return via_port_a; }
 uint8_t atarisy1_via_port_b() { return via_port_b; }

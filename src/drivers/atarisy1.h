@@ -16,5 +16,7 @@ extern const InputPortTemplate* const atarisy1_input_lists[5];
 uint8_t atarisy1_via_port_a();
 uint8_t atarisy1_via_port_b();
 int32_t atarisy1_speech_bytes();
+// The trackball read handler (0xF20000-0xF20007).
+uint32_t atarisy1_trackball_r(uint32_t offset);
 // The main CPU's interrupt level the board asks for now (0 none).
 int32_t atarisy1_irq_level();

@@ -16,6 +16,7 @@
 #include "boardlogic/atari_support.h"
 #include "boardvideo/atarisy1.h"
 #include "core/driver.h"
+#include "core/inptport.h"
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
@@ -99,6 +100,31 @@ TEST(Atarisy1Board, JoystickInterruptsAndTheCommandFlags) {
 }
 
 // Sound, video and scanline states asked together, then dropped one by one.
+// Marble Madness: reading a player's first byte samples both; the second
+// byte read later returns that sample while the trackball has moved.
+TEST(Atarisy1Board, SecondTrackballByteDoesNotResample) {
+    uint32_t first = 0, second = 0, later_second = 1, later_first = 0;
+    uint32_t port_then = 0, port_later = 0;
+    vt::RunOptions ro;
+    ro.keys = {{1, vt::VK_RIGHT, true}, {9, vt::VK_RIGHT, false}};
+    ro.on_frame = vt::at_frames({{3, [&] {
+                                     port_then = read_input_port(0) & 0xFF;
+                                     first = atarisy1_trackball_r(0);
+                                     second = atarisy1_trackball_r(2);
+                                 }},
+                                 {6, [&] {
+                                     port_later = read_input_port(0) & 0xFF;
+                                     later_second = atarisy1_trackball_r(2);
+                                     later_first = atarisy1_trackball_r(0);
+                                 }}});
+    const vt::RunResult r = run("marble", {}, 8, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    ASSERT_NE(port_then, port_later) << "the trackball moved";
+    EXPECT_EQ(first, second) << "one axis still: sum and difference agree";
+    EXPECT_EQ(later_second, second);
+    EXPECT_NE(later_first, first);
+}
+
 TEST(Atarisy1Board, InterruptLevelsByPriority) {
     std::vector<int> levels;
     vt::RunOptions ro;
