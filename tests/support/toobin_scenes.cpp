@@ -52,6 +52,16 @@ M68kBoardScene main_scene(const Scene& s) {
     m.level_steps[1] = {m68k_write_w(0xFF83C0, 0), m68k_copy_w(0xFF9000, SPECIAL)};
     m.level_steps[2] = {m68k_copy_w(0xFF9800, ANSWER)};
     m.level_steps[3] = {m68k_write_w(0xFF83C0, 0), m68k_copy_w(0xFF9800, ANSWER)};
+    if (s.relink) {
+        const uint32_t a = RAM + 0x110, b = RAM + 0x112, t = RAM + 0x114;
+        st.push_back(m68k_block_w(OBJECTS + 16, {uint16_t(((512 - OBJECT_Y - 16) & 0x3FF) << 6), 1, 2,
+                                                 uint16_t((RELINK_X << 6) | 1)}));
+        st.push_back(m68k_write_w(a, 0));
+        st.push_back(m68k_write_w(b, 2));
+        for (int level : {1, 3})
+            for (const M68kStep& step : {m68k_copy_w(a, t), m68k_copy_w(b, a), m68k_copy_w(t, b), m68k_copy_w(a, 0xFF8380)})
+                m.level_steps[size_t(level)].push_back(step);
+    }
     return m;
 }
 

@@ -35,7 +35,11 @@ struct Scene {
     int object_x = 96;
     bool ym2151 = false;
     bool pokey = false;
+    // Object 2 (its own chain) at (RELINK_X, OBJECT_Y); the scanline
+    // interrupt writes the link register, 2 and 0 in turn.
+    bool relink = false;
 };
+constexpr int RELINK_X = 300;
 
 RegionImages regions(const char* game, const Scene& scene = {});
 

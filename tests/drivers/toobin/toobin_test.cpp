@@ -167,6 +167,21 @@ TEST(ToobinVideo, ScrollEdgePriorityAndTheFixedObject) {
                       "scrolled");
 }
 
+// The scanline interrupt (line 100) switches the link register between
+// chain 0 (object 0) and chain 2 (object 2): the list is captured again from
+// that line, so one object shows above it and the other below.
+TEST(ToobinVideo, LinkWriteMidFrameRecapturesFromThatLine) {
+    Scene scene;
+    scene.relink = true;
+    const vt::RunResult r = run("toobin", scene, 4);
+    ASSERT_EQ(r.result, 0) << r.output;
+    const bool zero_above = r.rgb(106, 98) == OBJECT, two_above = r.rgb(RELINK_X, 98) == OBJECT;
+    const bool zero_below = r.rgb(106, 106) == OBJECT, two_below = r.rgb(RELINK_X, 106) == OBJECT;
+    EXPECT_NE(zero_above, two_above);
+    EXPECT_EQ(zero_above, two_below);
+    EXPECT_EQ(two_above, zero_below);
+}
+
 TEST(ToobinBoard, EachSoundChipReachesThePcm) {
     auto loudness = [](const Scene& scene) {
         const vt::RunResult r = run("toobin", scene, 8);
