@@ -539,8 +539,7 @@ void atarisy1_moram_w(uint32_t offset, uint32_t data) {
     const uint16_t* base = moram + bank * 256;
     const bool timer_word0 = word == 0 && base[64 + object] == 0xFFFF;
     const bool timer_word1 = word == 1 && now == 0xFFFF;
-    const bool was_timer = word == 1 && old == 0xFFFF && now != old;
-    if ((timer_word0 || timer_word1 || was_timer) && bank == mo_bank()) {
+    if ((timer_word0 || timer_word1) && bank == mo_bank()) {
         logerror("Caught timer mod!\n");
         atarisy1_scanline_update(current_scanline());
     }
