@@ -1551,6 +1551,9 @@ extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
+// Konami 68000 boards II
+extern const GameEntry driver_wecleman;
+extern const GameEntry driver_hotchase;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3099,5 +3102,8 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    // Konami 68000 boards II
+    &driver_wecleman,
+    &driver_hotchase,
     nullptr,
 };
