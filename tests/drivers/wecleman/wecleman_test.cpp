@@ -38,8 +38,8 @@ protected:
     static vt::RunResult run(const vt::WeclemanScene& sc, int frames, vt::RunOptions ro = {}) {
         ro.frames = frames;
         ro.capture_ranges.push_back({0, RAM, RAM + 0x3FF});
-        ro.capture_ranges.push_back({0, 0x124000, 0x124FFF});
-        ro.capture_ranges.push_back({0, 0x120000, 0x120FFF});
+        // Only mapped RAM: an address the CPU has no memory for reads past its region.
+        ro.capture_ranges.push_back({0, sc.hotchase ? 0x120000u : 0x124000u, sc.hotchase ? 0x120FFFu : 0x124FFFu});
         ro.capture_ranges.push_back({1, sc.hotchase ? 0x060000u : 0x060C00u, sc.hotchase ? 0x0603FFu : 0x060FFFu});
         return vt::run_game(sc.hotchase ? "hotchase" : "wecleman", vt::wecleman_images(sc), ro);
     }
