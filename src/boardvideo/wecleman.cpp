@@ -1,6 +1,7 @@
 // WEC Le Mans 24 and Hot Chase video.
 #include "boardvideo/wecleman.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -141,18 +142,14 @@ void prepare_frame(void (*mark_road)()) {
     if (palette_apply_changes()) tilemap_invalidate_all_pixels(nullptr);
 }
 
-template <typename P>
-void fill_rows(Bitmap* b, uint32_t value) {
-    for (int y = 0; y < b->height; y++) {
-        P* row = reinterpret_cast<P*>(b->line[y]);
-        for (int x = 0; x < b->width; x++) row[x] = static_cast<P>(value);
-    }
-}
-
 void fill_bitmap(Bitmap* b, uint32_t value) {
     if (!b) return;
-    if (b->depth == 16) fill_rows<uint16_t>(b, value);
-    else fill_rows<uint8_t>(b, value);
+    for (int y = 0; y < b->height; y++) {
+        if (b->depth == 16)
+            std::fill_n(reinterpret_cast<uint16_t*>(b->line[y]), b->width, static_cast<uint16_t>(value));
+        else
+            std::memset(b->line[y], static_cast<int>(value & 0xFF), static_cast<size_t>(b->width));
+    }
 }
 
 SpriteList* new_sprite_list() {
