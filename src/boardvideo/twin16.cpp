@@ -115,6 +115,30 @@ void draw_sprites(Bitmap* bitmap, int cls) {
     }
 }
 
+// One 8 x 8 cell: pixel k of row r is nibble 7 - k of the row's two words.
+// Pixels outside the bitmap are not written.
+template <typename P>
+void draw_cell(Bitmap* b, const uint8_t* pixels, const uint16_t* pens, int x, int y, bool fx, bool flip_rows,
+               bool opaque) {
+    const bool inside = x >= 0 && x + 7 < b->width;
+    for (int r = 0; r < 8; r++) {
+        const int line = y + (flip_rows ? 7 - r : r);
+        if (line < 0 || line >= b->height) continue;
+        P* row = reinterpret_cast<P*>(b->line[line]);
+        const uint32_t bits = static_cast<uint32_t>(word_at(pixels + 4 * r)) << 16 | word_at(pixels + 4 * r + 2);
+        if (!opaque && bits == 0) continue;
+        if (opaque && inside) {
+            for (int k = 0; k < 8; k++) row[fx ? x + 7 - k : x + k] = static_cast<P>(pens[(bits >> (28 - 4 * k)) & 0xF]);
+            continue;
+        }
+        for (int k = 0; k < 8; k++) {
+            const uint32_t p = (bits >> (28 - 4 * k)) & 0xF;
+            const int sx = fx ? x + 7 - k : x + k;
+            if ((p || opaque) && sx >= 0 && sx < b->width) row[sx] = static_cast<P>(pens[p]);
+        }
+    }
+}
+
 void draw_layer(Bitmap* bitmap, int opaque) {
     const uint16_t flags = twin16_video_flags;
     const int layer = opaque == ((flags >> 3) & 1) ? 0 : 1;
@@ -142,23 +166,20 @@ void draw_layer(Bitmap* bitmap, int opaque) {
             pixels = twin16_tile_gfx_ram + sel * 0x10000u + (t & 0x7FFu) * 32;  // below TILE_GFX_BYTES
         }
         const uint16_t* pens = Machine->pens + 512 + ((t >> 13) + 8 * layer) * 16;
-        for (int r = 0; r < 8; r++) {
-            const int line = y + (flip_rows ? 7 - r : r);
-            const uint16_t w0 = word_at(pixels + 4 * r), w1 = word_at(pixels + 4 * r + 2);
-            for (int k = 0; k < 8; k++) {
-                const int p = ((k < 4 ? w0 : w1) >> (4 * (3 - (k & 3)))) & 0xF;
-                if (p || opaque) plot(bitmap, fx ? x + 7 - k : x + k, line, pens[p]);
-            }
-        }
+        if (bitmap->depth == 16) draw_cell<uint16_t>(bitmap, pixels, pens, x, y, fx, flip_rows, opaque != 0);
+        else draw_cell<uint8_t>(bitmap, pixels, pens, x, y, fx, flip_rows, opaque != 0);
     }
 }
 
 void draw_text(Bitmap* bitmap) {
     const GraphicsSet* g = Machine->gfx[0];
-    if (!g || !twin16_text_ram) return;
+    if (!g || g->total_elements <= 0 || !twin16_text_ram) return;
     const bool fx = twin16_video_flags & 2, fy = twin16_video_flags & 1;
     for (uint32_t i = 0; i < 4096; i++) {
         const uint16_t w = ram_word(twin16_text_ram, i);
+        // A character with no pen but 0 leaves the picture as it is.
+        const uint32_t code = (w & 0x1FFu) % static_cast<uint32_t>(g->total_elements);
+        if (g->pen_usage && (g->pen_usage[code] & ~1u) == 0) continue;
         int x = static_cast<int>(i & 63) * 8, y = static_cast<int>(i >> 6) * 8;
         if (fx) x = 312 - x;
         if (fy) y = 248 - y;

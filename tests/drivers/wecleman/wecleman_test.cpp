@@ -12,6 +12,7 @@
 
 #include "boardlogic/wecleman.h"
 #include "boardvideo/wecleman.h"
+#include "core/errorlog.h"
 #include "core/romload.h"
 #include "drivers/wecleman.h"
 #include "soundchips/k007232.h"
@@ -299,15 +300,18 @@ TEST_F(Wecleman, SpritesShrinkAndStopAtTheEndMark) {
     auto add = [&](std::vector<uint16_t> w) { sc.sprites.insert(sc.sprites.end(), w.begin(), w.end()); };
     add(vt::wecleman_sprite(0x10, 0x20, 10, 1, 8, 0x100));
     add(vt::wecleman_sprite(0x10, 0x20, 100, 2, 8, 0x100, 63, 63));
+    add(vt::wecleman_sprite(0x40, 0x50, 10, 1, 8, 2, 0, 0, true));  // flipped: starts below the ROM
     add({0xFFFF, 0, 0, 0, 0, 0, 0, 0});
     add(vt::wecleman_sprite(0x80, 0xA0, 200, 4, 8, 0x100));
     int heights[2][2] = {};
+    int below_rom_flags = -1;
     vt::RunOptions ro;
     ro.sound = false;
     ro.on_frame = vt::at_frames({{3, [&] {
                                       for (int k = 0; k < 2; k++)
                                           heights[k][0] = wecleman_sprites->sprite[k].tile_height,
                                           heights[k][1] = wecleman_sprites->sprite[k].total_height;
+                                      below_rom_flags = wecleman_sprites->sprite[2].flags;
                                   }}});
     vt::RunResult r = run(sc, 4, ro);
     ASSERT_EQ(r.result, 0) << r.output;
@@ -322,6 +326,20 @@ TEST_F(Wecleman, SpritesShrinkAndStopAtTheEndMark) {
     EXPECT_EQ(r.rgb(131, 20), colour(32 + 5));  // 32 pixels wide
     EXPECT_NE(r.rgb(132, 20), colour(32 + 5));
     EXPECT_EQ(r.rgb(210, 140), colour(3));      // the background, no sprite
+    EXPECT_EQ(below_rom_flags, 0);
+}
+
+// Without a machine every region is missing: each preparation step is
+// skipped with its own log line.
+TEST(WeclemanInit, MissingRegionsSkipTheirStepsWithALogLine) {
+    errorlog_capture(true);
+    errorlog_clear_captured();
+    wecleman_init();
+    EXPECT_EQ(errorlog_captured().size(), 3u);
+    errorlog_clear_captured();
+    hotchase_init();
+    EXPECT_EQ(errorlog_captured().size(), 3u);
+    errorlog_capture(false);
 }
 
 // Road lines (priority 4, ROM line 2 so g = 16, colour 5): scroll 488 (f =
