@@ -21,6 +21,8 @@ namespace {
 
 constexpr uint32_t RAM_BYTES = 0x4000, TILE_GFX_BYTES = 0x40000, SPRITE_GFX_BYTES = 0x20000;
 constexpr uint32_t TABLE = 0x1800;  // sprite RAM word of the table
+// Selector 3's last tile ends at the end of the tile graphics RAM.
+static_assert(3 * 0x10000 + 0x7FF * 32 + 32 <= TILE_GFX_BYTES);
 bool sprite_source_logged = false;
 
 uint16_t ram_word(const uint8_t* base, uint32_t word) {
@@ -163,7 +165,7 @@ void draw_layer(Bitmap* bitmap, int opaque) {
             pixels = s.base;
         } else {
             if (!twin16_tile_gfx_ram) continue;
-            pixels = twin16_tile_gfx_ram + sel * 0x10000u + (t & 0x7FFu) * 32;  // below TILE_GFX_BYTES
+            pixels = twin16_tile_gfx_ram + sel * 0x10000u + (t & 0x7FFu) * 32;
         }
         const uint16_t* pens = Machine->pens + 512 + ((t >> 13) + 8 * layer) * 16;
         if (bitmap->depth == 16) draw_cell<uint16_t>(bitmap, pixels, pens, x, y, fx, flip_rows, opaque != 0);
