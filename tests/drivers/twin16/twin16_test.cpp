@@ -291,8 +291,8 @@ TEST_F(Twin16, FinalRoundBanksPickTilesFromTheRom) {
 // port's volume byte sends channel A to output A only and B to output B
 // only; each channel reaches the (mono) PCM with the period its frequency
 // code asks for (code 0x180 plays twice as fast as 0x100); the YM2151's
-// tone reaches it too; the uPD7759 plays until 0x00 reaches 0x9000 (0x02
-// leaves it playing).
+// tone reaches it at its key code's pitch; the uPD7759 plays until 0x00
+// reaches 0x9000 (0x02 leaves it playing).
 TEST_F(Twin16, SoundChipsReachThePcm) {
     auto only = [](uint8_t channels, bool ym, bool upd) {
         vt::Twin16Scene sc;
@@ -331,6 +331,10 @@ TEST_F(Twin16, SoundChipsReachThePcm) {
         vt::RunResult r = run(sc, 8);
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_GT(rms(r.pcm), 100.0) << int(sc.k007232_channels);
+        // Key code 0x4A with multiple 1: A, 440 Hz.
+        if (sc.ym2151) {
+            EXPECT_NEAR(vt::tone_period(r.pcm, r.pcm.size() / 2, r.pcm.size()), r.pcm_rate / 440.0, 0.5);
+        }
     }
     for (uint8_t command : {0x21, 0x55}) {
         SetUp();
