@@ -1648,6 +1648,20 @@ extern const GameEntry driver_grdius3a;
 extern const GameEntry driver_xmen;
 extern const GameEntry driver_xmen6p;
 extern const GameEntry driver_xmen2pj;
+// Konami 68000 boards II
+extern const GameEntry driver_wecleman;
+extern const GameEntry driver_hotchase;
+extern const GameEntry driver_devilw;
+extern const GameEntry driver_majuu;
+extern const GameEntry driver_darkadv;
+extern const GameEntry driver_vulcan;
+extern const GameEntry driver_gradius2;
+extern const GameEntry driver_grdius2a;
+extern const GameEntry driver_grdius2b;
+extern const GameEntry driver_cuebrick;
+extern const GameEntry driver_fround;
+extern const GameEntry driver_hpuncher;
+extern const GameEntry driver_miaj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3296,5 +3310,19 @@ const GameEntry* const program_game_list[] = {
     &driver_xmen,
     &driver_xmen6p,
     &driver_xmen2pj,
+    // Konami 68000 boards II
+    &driver_wecleman,
+    &driver_hotchase,
+    &driver_devilw,
+    &driver_majuu,
+    &driver_darkadv,
+    &driver_vulcan,
+    &driver_gradius2,
+    &driver_grdius2a,
+    &driver_grdius2b,
+    &driver_cuebrick,
+    &driver_fround,
+    &driver_hpuncher,
+    &driver_miaj,
     nullptr,
 };
