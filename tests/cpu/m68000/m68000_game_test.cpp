@@ -3,7 +3,8 @@
 // exception and takes a level-7 interrupt every frame, on the table every
 // word without an instruction gets (each word illegal, line A or line F);
 // an emitter program that leaves a checksum in RAM after a known count of
-// cycles; and one whose level-1 routine counts the frames' interrupts.
+// cycles; one whose level-1 routine counts the frames' interrupts; and the
+// board-scene writer's program.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,6 +17,7 @@
 #include "cpu/m68000/m68000.h"
 #include "core/cpuintrf.h"
 #include "support/board_harness.h"
+#include "support/m68000_board_scene.h"
 #include "support/m68000_emitter.h"
 
 namespace {
@@ -188,6 +190,63 @@ TEST(M68000Game, LevelOneRoutineCountsOneInterruptPerFrame) {
     EXPECT_EQ(word(0x10004) << 16 | word(0x10006), 0x20000u - 6 - 16);
     EXPECT_EQ(m68000_state.dar[15], 0x20000u);  // back in the loop with the stack balanced
     EXPECT_EQ(m68000_state.irq_mask, 0u);
+}
+
+// The board-scene writer's program on the level-1 machine: its steps, the
+// interrupt routine's copies, own steps and late steps, and the stop an
+// unexpected exception makes.
+vt::RunResult run_scene(const vt::M68kBoardScene& scene, int frames) {
+    MachineDescription drv = stub_machine(CPU_M68000, game_reads, game_writes);
+    drv.cpu[0].clock = 8000000;
+    drv.cpu[0].vblank_interrupt = interrupt_gen_level1;
+    drv.cpu[0].vblank_interrupts_per_frame = 1;
+    drv.vh_update = game_vh_update;
+    GameEntry game = stub_game_entry("m68000_game_test", "m68kscn", "68000 Scene", &drv, game_roms);
+    StubGameList listed(&game);
+    vt::RunOptions options;
+    options.frames = frames;
+    return vt::run_game("m68kscn", {{MEMREGION_CPU1, vt::build_m68k_scene(scene, 0x20000)}}, options);
+}
+
+TEST(M68000Game, BoardSceneRunsItsStepsAndCountsItsInterrupts) {
+    vt::M68kBoardScene s;
+    s.ram = 0x1F000;
+    s.steps = {vt::m68k_write_w(0x10000, 0x1234), vt::m68k_write_b(0x10003, 0x56), vt::m68k_write_l(0x10004, 0x89ABCDEF),
+               vt::m68k_fill_w(0x10100, 0xA5A5, 0x80), vt::m68k_block_w(0x10200, {1, 2, 3, 0xFFFF}),
+               vt::m68k_copy_w(0x10000, 0x10010)};
+    s.reads = {0x10300};
+    s.level_steps[1] = {vt::m68k_copy_w(0x10302, 0x10300), vt::m68k_copy_w(0x1F002, 0x10302)};
+    s.late_steps = {vt::m68k_write_w(0x10400, 0xBEEF)};
+    s.late_count = 4;
+    vt::RunResult r = run_scene(s, 6);
+    ASSERT_EQ(r.result, 0) << r.output;
+    auto word = [&](uint32_t a) { return uint32_t(r.mem(a ^ 1)) << 8 | r.mem((a + 1) ^ 1); };
+    EXPECT_EQ(word(0x10000), 0x1234u);
+    EXPECT_EQ(word(0x10002), 0x0056u);
+    EXPECT_EQ(word(0x10004) << 16 | word(0x10006), 0x89ABCDEFu);
+    EXPECT_EQ(word(0x10100), 0xA5A5u);
+    EXPECT_EQ(word(0x101FE), 0xA5A5u);
+    EXPECT_EQ(word(0x10100 + 0x100), 1u);  // the fill stops before the block
+    EXPECT_EQ(word(0x10206), 0xFFFFu);
+    EXPECT_EQ(word(0x10010), 0x1234u);
+    EXPECT_EQ(word(vt::m68k_level_count(s, 1)), 6u);
+    EXPECT_EQ(word(vt::m68k_exception_count(s)), 0u);
+    // Each routine copies 0x10300 first, then moves 0x10302 into it and its
+    // count into 0x10302: the copy lags the count by two.
+    EXPECT_EQ(word(vt::m68k_copy(s, 0)), 4u);
+    EXPECT_EQ(word(0x10400), 0xBEEFu);
+}
+
+TEST(M68000Game, BoardSceneStopsOnAnUnexpectedException) {
+    vt::M68kBoardScene s;
+    s.ram = 0x1F000;
+    s.setup = [](vt::M68kEmitter& e) { e.illegal(); };
+    vt::RunResult r = run_scene(s, 2);
+    ASSERT_EQ(r.result, 0) << r.output;
+    auto word = [&](uint32_t a) { return uint32_t(r.mem(a ^ 1)) << 8 | r.mem((a + 1) ^ 1); };
+    EXPECT_EQ(word(vt::m68k_exception_count(s)), 1u);
+    EXPECT_EQ(word(vt::m68k_exception_vector(s)), 4u);
+    EXPECT_EQ(word(vt::m68k_level_count(s, 1)), 0u);  // stopped with the mask at 7
 }
 
 }  // namespace
