@@ -1,5 +1,6 @@
 #include "neogeo_scenes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "boardlogic/neogeo.h"
@@ -79,12 +80,17 @@ std::vector<uint8_t> sound_program(const SoundScene& s) {
         ym(z, false, 0x25, 0x00);
         ym(z, false, 0x27, 0x15);
     }
+    if (s.jump_to) {
+        z.byte(0xC3);  // JP nn
+        z.word(s.jump_to);
+    }
     z.ei();
     z.label("idle");
     z.halt();
     z.jp("idle");
     std::vector<uint8_t> image = z.image();
     image.resize(0x40000, 0);
+    if (s.patch) s.patch(image);
     return image;
 }
 
@@ -158,8 +164,10 @@ RegionImages regions(const GameEntry* game, const Scene& s) {
     if (game->driver_init == neogeo_init_shuffled_sprites) {
         unshuffle(sprites);
     } else {
-        // Alternate-byte pairs: the image holds each pair exchanged.
-        for (size_t i = 0; i + 1 < sprites.size(); i += 2) std::swap(sprites[i], sprites[i + 1]);
+        // Alternate-byte pairs: the image holds each pair exchanged (the
+        // tiles past the scene's are all zero).
+        const size_t used = std::min(sprites.size(), size_t(s.sprite ? s.sprite_tiles : 0) * 128);
+        for (size_t i = 0; i + 1 < used; i += 2) std::swap(sprites[i], sprites[i + 1]);
     }
     if (s.fix) encode_gfx_set(r, game, 0, [&](int c, int x, int y) { return s.fix(c, x, y); });
     if (s.board_fix) encode_gfx_set(r, game, 1, [&](int c, int x, int y) { return s.board_fix(c, x, y); });

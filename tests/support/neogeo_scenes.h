@@ -27,6 +27,9 @@ struct SoundScene {
     bool fm_tone = false;       // channel index 1 at 440 Hz, algorithm 7
     bool adpcm_a = false;       // channel 2 over the first 256 bytes of region 0x92
     bool timer_irq = false;     // timer A with its interrupt, restarted by the handler
+    uint16_t jump_to = 0;       // when set, the start jumps there after the set-up
+    // Changes to the Z80 region's image (256 KB).
+    std::function<void(std::vector<uint8_t>&)> patch;
 };
 
 using SpritePens = std::function<uint8_t(uint32_t tile, int x, int y)>;

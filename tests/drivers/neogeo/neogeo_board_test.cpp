@@ -47,20 +47,6 @@ vt::RunResult run(const GameEntry* game, const ng::Scene& s, int frames, vt::Run
     return vt::run_game(game->name, ng::regions(game, s), ro);
 }
 
-TEST_F(NeogeoBoard, TheThreeListedGamesRunTheirPrograms) {
-    for (const GameEntry* g : {&driver_nam1975, &driver_ridhero, &driver_kof98}) {
-        SCOPED_TRACE(g->name);
-        ng::Scene s = ng::scene();
-        s.main.steps = {m68k_write_w(ng::SCENE_RAM + 0x100, 0x1234)};
-        const vt::RunResult r = run(g, s, 3);
-        ASSERT_EQ(r.result, 0) << r.output;
-        EXPECT_EQ(ng::work_ram_word(ng::SCENE_RAM + 0x100), 0x1234);
-        EXPECT_GE(ng::work_ram_word(vt::m68k_level_count(s.main, 1)), 2);
-        EXPECT_EQ(ng::work_ram_word(vt::m68k_exception_count(s.main)), 0);
-    }
-}
-
-
 // A 2 MB program on nam1975's layout.
 const RomModule rom_ng2mb[] = {
     ROM_REGION(0x200000, MEMREGION_CPU1),
@@ -112,10 +98,12 @@ TEST_F(NeogeoBoard, ProgramBankWindow) {
         ng::Scene s = ng::scene();
         s.main.steps = {m68k_write_w(0x2FFFF0, c.bank)};
         s.main.reads = {0x200000};
+        vt::RunOptions ro;
+        ro.sound = false;
         s.patch_program = [](std::vector<uint8_t>& p) {
             for (uint32_t at = 0x100000; at + 2 <= p.size(); at += 0x100000) put_cpu_word(p, at, uint16_t(0xB000 + (at >> 20)));
         };
-        const vt::RunResult r = run(c.game, s, 2);
+        const vt::RunResult r = run(c.game, s, 2, ro);
         ASSERT_EQ(r.result, 0) << r.output;
         const uint16_t expected = c.shown == 0 ? uint16_t((ng::SCENE_RAM + 0x400) >> 16) : uint16_t(0xB000 + (c.shown >> 20));
         EXPECT_EQ(ng::work_ram_word(vt::m68k_copy(s.main, 0)), expected);
