@@ -108,12 +108,31 @@ void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t c
     const int max_x = std::min(clip->max_x, (oriented ? Machine->drv->screen_width : bitmap->width) - 1);
     const int max_y = oriented ? Machine->drv->screen_height - 1 : bitmap->height - 1;
 
+    // Whole rows inside the clip: no column table and no column test.
+    const bool whole_rows = !oriented && width == 16 && sx >= min_x && sx + 15 <= max_x;
     for (int r = first, i = 0; r <= last; r++, i++) {
-        row += step_sign * (i < 17 ? steps[i < 16 || height != 16 ? i : 15] : 1);
+        row += step_sign * steps[std::min(i, 15)];
         if (row < 0 || row > 15) break;
         if (r < 0 || r > max_y) continue;
         uint32_t words[2];
         std::memcpy(words, tile + row * 8, 8);
+        if (whole_rows) {
+            Pixel* out = reinterpret_cast<Pixel*>(bitmap->line[r]) + sx;
+            if (!flipx) {
+                for (int half = 0; half < 2; half++, out += 8) {
+                    uint32_t w = words[half];
+                    for (int k = 0; k < 8; k++, w <<= 4)
+                        if (const uint32_t pen = w >> 28) out[k] = Pixel(colours[pen]);
+                }
+            } else {
+                for (int half = 1; half >= 0; half--, out += 8) {
+                    uint32_t w = words[half];
+                    for (int k = 0; k < 8; k++, w >>= 4)
+                        if (const uint32_t pen = w & 0xF) out[k] = Pixel(colours[pen]);
+                }
+            }
+            continue;
+        }
         Pixel* line = oriented ? nullptr : reinterpret_cast<Pixel*>(bitmap->line[r]);
         for (int k = 0; k < placed; k++) {
             const int x = sx + k;

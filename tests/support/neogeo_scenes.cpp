@@ -174,6 +174,44 @@ RegionImages regions(const GameEntry* game, const Scene& s) {
     return r;
 }
 
+Scene busy_scene(bool raster) {
+    Scene s = scene();
+    s.sound.fm_tone = true;
+    s.sprite_tiles = 64;
+    s.sprite = [](uint32_t tile, int x, int y) { return uint8_t((tile + (x ^ y)) & 15); };
+    s.fix = [](int tile, int x, int y) { return uint8_t(tile >= 0x20 && tile < 0x60 && ((x + y + tile) & 3) ? 15 : 0); };
+    std::vector<uint16_t> pens(256);
+    for (size_t i = 0; i < pens.size(); i++) pens[i] = uint16_t(i * 0x0111 + 0x1000);
+    auto& st = s.main.steps;
+    st.push_back(m68k_block_w(0x400000, pens));
+    st.push_back(m68k_write_w(0x400000 + 2 * 4095, 0x0004));
+    for (int n = 1; n <= 24; n++) {
+        std::vector<uint16_t> tiles;
+        for (int j = 0; j < 14; j++) {
+            tiles.push_back(uint16_t((n + j) % 64));
+            tiles.push_back(uint16_t(((n % 8) << 8) | (j & 3)));
+        }
+        st.push_back(m68k_block_w(0x600000 + 2 * 64 * uint32_t(n), tiles));
+        st.push_back(m68k_write_w(0x600000 + 2 * (0x8000 + uint32_t(n)), n % 3 ? 0x0FFF : 0x0ABF));
+        st.push_back(m68k_write_w(0x600000 + 2 * (0x8200 + uint32_t(n)), uint16_t((512 - 20) << 7 | 14)));
+        st.push_back(m68k_write_w(0x600000 + 2 * (0x8400 + uint32_t(n)), uint16_t((13 * n - 10) << 7)));
+    }
+    // Fix text on rows 2-5 and 26-29 (the map runs down the columns).
+    std::vector<uint16_t> fix(0x500);
+    for (size_t i = 0; i < fix.size(); i++) {
+        const size_t row = i % 32;
+        if ((row >= 2 && row <= 5) || (row >= 26 && row <= 29)) fix[i] = uint16_t(((i % 7) << 12) | (0x20 + i % 0x40));
+    }
+    st.push_back(m68k_block_w(0x600000 + 2 * 0x7000, fix));
+    if (raster) {
+        st.push_back(m68k_write_w(0x3C0006, 0x0010));
+        st.push_back(m68k_write_w(0x3C0008, 0));
+        st.push_back(m68k_write_w(0x3C000A, 0x2E80));  // first IRQ2 at line 32
+        st.push_back(m68k_write_w(0x3C000A, 0x1680));  // then every 16 lines
+    }
+    return s;
+}
+
 uint16_t work_ram_word(uint32_t address) {
     uint16_t w;
     std::memcpy(&w, neogeo_work_ram + ((address - 0x100000) & 0xFFFE), 2);

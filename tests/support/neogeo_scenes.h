@@ -55,6 +55,11 @@ inline Scene scene() {
     return s;
 }
 
+// A busy frame for the benchmarks: 24 strips of 14 tiles across the screen,
+// eight rows of fix text, an FM tone; on the raster machine also an IRQ2 every
+// 16 lines from line 32.
+Scene busy_scene(bool raster);
+
 // The regions of `game` for the scene.
 RegionImages regions(const GameEntry* game, const Scene& s);
 
