@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,87 @@ TEST_F(NeogeoBoard, PortsAndSelectsProbedInARunningGame) {
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_TRUE(probed);
     EXPECT_EQ(neogeo_board_view().alternate_bios, 0);
+}
+
+uint16_t bios_word(uint32_t at) {
+    uint16_t w;
+    std::memcpy(&w, memory_region_base(MEMREGION_USER1) + at, 2);
+    return w;
+}
+
+// The system ROM the board finds decides its patches and how the first
+// controller port reads; the machine init leaves the territory and mode.
+TEST_F(NeogeoBoard, SystemRomKinds) {
+    for (bool standard : {true, false}) {
+        SCOPED_TRACE(standard);
+        neogeo_reset_persistent_state();
+        ng::Scene s = ng::scene();
+        s.standard_bios = standard;
+        std::vector<uint16_t> words;
+        uint32_t select0 = 0, select1 = 0;
+        vt::RunOptions ro;
+        ro.sound = false;
+        ro.dips = {{5, 0x03, 0x01}};  // USA
+        ro.on_frame = vt::at_frames({{2, [&] {
+            words = {bios_word(0x400), bios_word(0x11B00), bios_word(0x11B16), bios_word(0x11B18),
+                     bios_word(0x11B1A), bios_word(0x10C40), bios_word(0x10C44)};
+            input_port_set_value(0, 0x5A);
+            input_port_set_value(7, 0x08);
+            neogeo_controller_select_w(0, 0);
+            select0 = neogeo_controller1_r(0);
+            neogeo_controller_select_w(0, 1);
+            select1 = neogeo_controller1_r(0);
+            neogeo_controller_select_w(0, 0);
+        }}});
+        const vt::RunResult r = run(&driver_nam1975, s, 3, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        ASSERT_EQ(words.size(), 7u);
+        EXPECT_EQ(words[0], 0x8001);  // arcade mode, USA
+        EXPECT_EQ(neogeo_board_view().alternate_bios, standard ? 0 : 1);
+        if (standard) {
+            EXPECT_EQ(words[1], 0x4E71);
+            EXPECT_EQ(words[2], 0x4EF9);
+            EXPECT_EQ(words[3], 0x00C1);
+            EXPECT_EQ(words[4], 0x1B6A);
+            EXPECT_EQ(select0 >> 8, 0x0Au);  // Button 8 presses all four buttons
+            EXPECT_EQ(select1 >> 8, 0x0Au);
+        } else {
+            EXPECT_EQ(words[5], 0x4EF9);
+            EXPECT_EQ(words[6], 0x0C94);
+            EXPECT_EQ(select0 >> 8, 0x5Au);  // no combinations
+            EXPECT_EQ(select1 >> 8, 0x08u);  // port 7 when selected
+        }
+    }
+}
+
+// ssideki3 takes the IRQ2 position from the write of its high half, one
+// line further on.
+TEST_F(NeogeoBoard, HighWordIrq2Position) {
+    GameEntry entry = driver_nam1975;
+    entry.name = "ssideki3";
+    const GameEntry* list[] = {&entry, nullptr};
+    const GameEntry* const* saved = game_list;
+    game_list = list;
+    NeogeoBoardView v{};
+    vt::RunOptions ro;
+    ro.sound = false;
+    ro.on_frame = vt::at_frames({{2, [&] {
+        neogeo_video_control_w(0, 0x0410);
+        neogeo_irq2_position_w(2, 0x2E80);  // the low half only stores
+        const int32_t before = neogeo_board_view().irq2_line;
+        neogeo_irq2_position_w(0, 0x0000);
+        v = neogeo_board_view();
+        EXPECT_EQ(before, 0);
+    }}});
+    const vt::RunResult r = vt::run_game("ssideki3", ng::regions(&entry, ng::scene()), [&] {
+        ro.frames = 3;
+        ro.capture_memory = false;
+        return ro;
+    }());
+    game_list = saved;
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(v.irq2_high_word, 1);
+    EXPECT_EQ(v.irq2_line, 33);
 }
 
 TEST_F(NeogeoBoard, VideoControlAndIrq2Position) {

@@ -241,6 +241,57 @@ TEST(NeogeoVideo, TileCodes) {
     });
 }
 
+// nam1975's layout with 0x10000 sprite tiles.
+const RomModule rom_ng64k[] = {
+    ROM_REGION(0x100000, MEMREGION_CPU1),
+    ROM_LOAD("ng64k_p1.rom", 0x000000, 0x100000 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, 0),
+    ROM_REGION(0x40000, MEMREGION_GFX1),
+    ROM_LOAD("ng-sfix.rom", 0x20000, 0x20000, 0),
+    ROM_REGION(0x20000, MEMREGION_USER1),
+    ROM_LOAD("neo-geo.rom", 0x00000, 0x20000 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, 0),
+    ROM_REGION(0x40000, MEMREGION_CPU2),
+    ROM_LOAD("ng-sm1.rom", 0x00000, 0x20000, 0),
+    ROM_REGION(0x800000, MEMREGION_GFX2),
+    ROM_LOAD("ng64k_c1.rom", 0x000001, 0x400000 | LOADFLAG_ALTERNATE, 0),
+    ROM_LOAD("ng64k_c2.rom", 0x000000, 0x400000 | LOADFLAG_ALTERNATE, 0),
+    ROM_LIST_END(),
+};
+
+TEST(NeogeoVideo, CodesWrapAtTheTileCount) {
+    neogeo_reset_persistent_state();
+    GameEntry entry = driver_nam1975;
+    entry.name = "ng64k";
+    entry.rom = rom_ng64k;
+    const GameEntry* list[] = {&entry, nullptr};
+    const GameEntry* const* saved = game_list;
+    game_list = list;
+    ng::Scene s = ng::scene();
+    s.sprite = [](uint32_t tile, int, int) { return uint8_t(tile == 0x2345 ? 6 : 0); };
+    s.sprite_tiles = 0x2346;
+    int32_t count = 0;
+    uint32_t drawn = 0, expected = 1;
+    vt::RunOptions ro;
+    ro.frames = 3;
+    ro.sound = false;
+    ro.capture_memory = false;
+    ro.color_depth = 16;
+    ro.on_frame = vt::at_frames({{2, [&] {
+        count = neogeo_sprite_tile_count;
+        const ClipRect clip{0, 319, 0, 255};
+        neogeo_draw_zoomed_tile16(screen(), Machine->gfx[2], 0x12345, 1, 0, 0, 100, 100, 16, 16, &clip);
+        drawn = pen_at(107, 107);
+        expected = sprite_pen_of(1, 6);
+    }}});
+    const vt::RunResult r = vt::run_game("ng64k", ng::regions(&entry, s), ro);
+    game_list = saved;
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(count, 0x10000);
+    EXPECT_EQ(drawn, expected);
+    // The board's services go with its stop.
+    EXPECT_EQ(neogeo_services.draw_zoomed_tile16, nullptr);
+    EXPECT_EQ(neogeo_sprite_tile_count, 0);
+}
+
 TEST(NeogeoVideo, FixLayer) {
     with_running_board([] {
         // Fix tile 0 of the game's S ROM is blank; the probe's map words
