@@ -70,12 +70,12 @@ uint32_t frame_steps = 0, raster_steps = 0;
 int32_t raster_enable = 1;
 int32_t sram_locked = 0;
 
-// A page of 0xFF for bank numbers past their region (the Z80's largest
-// window; the 68000's program window gets its own megabyte).
+// A page of 0xFF for bank numbers past their region, as large as the
+// largest window (made once, so that no bank pointing at it is left behind).
 std::vector<uint8_t> empty_page;
 
-uint8_t* ff_page(uint32_t size) {
-    if (empty_page.size() < size) empty_page.assign(size, 0xFF);
+uint8_t* ff_page() {
+    if (empty_page.empty()) empty_page.assign(PROGRAM_SLICE, 0xFF);
     return empty_page.data();
 }
 
@@ -94,7 +94,7 @@ uint8_t* region_window(uint32_t region, uint32_t offset, uint32_t size, const ch
     const int64_t length = memory_region_size(region);
     if (base && int64_t(offset) + size <= length) return base + offset;
     logerror("%s: offset %06x is past its region, reads 0xFF\n", what, offset);
-    return ff_page(size);
+    return ff_page();  // every window is at most PROGRAM_SLICE bytes
 }
 
 void auto_animation_step(uint32_t& steps) {

@@ -370,7 +370,7 @@ void neogeo_mark_used_colors(const ClipRect* clip) {
     const GraphicsSet* fix = Machine->gfx[fix_bank ? 1 : 0];
     const int fix_start = Machine->drv->gfxdecodeinfo[fix_bank ? 1 : 0].color_codes_start;
     uint32_t fix_masks[16] = {};
-    if (fix && fix->pen_usage) {
+    if (fix && fix->pen_usage && fix->total_elements > 0) {
         for (uint32_t i = 0; i < 1280; i++) {
             const uint16_t t = vram[0x7000 + i];
             fix_masks[t >> 12] |= fix->pen_usage[(t & 0xFFF) % uint32_t(fix->total_elements)];
@@ -409,7 +409,7 @@ void neogeo_render_band(Bitmap* bitmap, const ClipRect* clip) {
     });
 
     const GraphicsSet* fix = Machine->gfx[fix_bank ? 1 : 0];
-    if (!fix) return;
+    if (!fix || fix->total_elements <= 0) return;
     for (int r = c.min_y / 8; r <= c.max_y / 8 && r < 32; r++) {
         if (r < 0) continue;
         for (int col = 0; col < 40; col++) {

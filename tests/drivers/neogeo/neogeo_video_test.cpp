@@ -292,6 +292,41 @@ TEST(NeogeoVideo, CodesWrapAtTheTileCount) {
     EXPECT_EQ(neogeo_sprite_tile_count, 0);
 }
 
+// A sprite region without one whole tile stops the start with a message.
+const RomModule rom_ngnotile[] = {
+    ROM_REGION(0x100000, MEMREGION_CPU1),
+    ROM_LOAD("ngnotile_p1.rom", 0x000000, 0x100000 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, 0),
+    ROM_REGION(0x40000, MEMREGION_GFX1),
+    ROM_LOAD("ng-sfix.rom", 0x20000, 0x20000, 0),
+    ROM_REGION(0x20000, MEMREGION_USER1),
+    ROM_LOAD("neo-geo.rom", 0x00000, 0x20000 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, 0),
+    ROM_REGION(0x40000, MEMREGION_CPU2),
+    ROM_LOAD("ng-sm1.rom", 0x00000, 0x20000, 0),
+    ROM_REGION(0x40, MEMREGION_GFX2),
+    ROM_LOAD("ngnotile_c1.rom", 0x000000, 0x40, 0),
+    ROM_LIST_END(),
+};
+
+TEST(NeogeoVideo, NoWholeSpriteTileRefusesTheStart) {
+    neogeo_reset_persistent_state();
+    GameEntry entry = driver_nam1975;
+    entry.name = "ngnotile";
+    entry.rom = rom_ngnotile;
+    const GameEntry* list[] = {&entry, nullptr};
+    const GameEntry* const* saved = game_list;
+    game_list = list;
+    vt::RunOptions ro;
+    ro.frames = 2;
+    ro.sound = false;
+    ro.capture_memory = false;
+    const vt::RunResult r = vt::run_game("ngnotile", vt::blank_regions(&entry), ro);
+    game_list = saved;
+    EXPECT_NE(r.result, 0);
+    EXPECT_EQ(r.frames_run, 0);
+    EXPECT_NE(r.output.find("The sprite graphics hold no whole tile"), std::string::npos) << r.output;
+    EXPECT_EQ(neogeo_services.draw_zoomed_tile8, nullptr);
+}
+
 TEST(NeogeoVideo, FixLayer) {
     with_running_board([] {
         // Fix tile 0 of the game's S ROM is blank; the probe's map words
