@@ -54,7 +54,6 @@ namespace {
 
 constexpr int MAIN_CPU = 0, SOUND_CPU = 1;
 constexpr uint32_t PROGRAM_SLICE = 0x100000;
-constexpr uint32_t Z80_REGION_SIZE = 0x40000;
 
 // Board variables: set once when the program starts, kept from game to game.
 int32_t alternate_bios = 0;

@@ -163,12 +163,15 @@ void draw_game_tile(Bitmap* bitmap, uint32_t code, uint32_t color, int flipx, in
 template <typename TileFn>
 void walk_sprites(const ClipRect& clip, bool full_band, bool marking, TileFn tile) {
     int x = 0, y = 0, h = 0, zy = 1, m = 0, w = 15, ax = 0, ay = 0, th = 0;
+    int strip_y = 0;  // where the last strip that was not chained started
     const uint16_t* v = vram.get();
     for (int n = 0; n < 384; n++) {
         const uint16_t s2 = v[0x8000 + n], s3 = v[0x8200 + n], s4 = v[0x8400 + n];
         if (s3 & 0x40) {
+            // A chained strip stands beside the previous one, at its top.
             x += w;
             if (x >= 496) x -= 512;
+            y = strip_y;
         } else {
             x = s4 >> 7;
             if (x >= 496) x -= 512;
@@ -184,6 +187,7 @@ void walk_sprites(const ClipRect& clip, bool full_band, bool marking, TileFn til
             }
             if (zy < 255 && h >= 1 && h <= 15) h = std::min(16, (h * 256) / (zy + 1));
             h = std::min(h, 32);
+            strip_y = y;
         }
         if (h == 0) continue;
         const int xs = (s2 >> 8) & 0xF;

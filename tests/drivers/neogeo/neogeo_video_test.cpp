@@ -74,14 +74,14 @@ uint32_t background_pen() { return Machine->pens[4095]; }
 
 // Runs nam1975 at 16 bits and calls `probe` after frame 2 (the board's own
 // frame is drawn and shown by then).
-void with_running_board(const std::function<void()>& probe) {
+void with_running_board(const std::function<void()>& probe, int depth = 16) {
     neogeo_reset_persistent_state();
     bool ran = false;
     vt::RunOptions ro;
     ro.frames = 3;
     ro.sound = false;
     ro.capture_memory = false;
-    ro.color_depth = 16;
+    ro.color_depth = depth;
     ro.on_frame = vt::at_frames({{2, [&] {
         ran = true;
         clear_sprites();
@@ -129,6 +129,28 @@ TEST(NeogeoVideo, PaletteWordsAndBanks) {
         neogeo_palette_bank1_w(0, 0);
         EXPECT_EQ(neogeo_video_view().palette_dirty, 0);
     });
+}
+
+// On an 8-bit screen a full band marks the colours it uses (the fix and
+// sprite pens drawn and the background); a raster band of 5 lines leaves
+// the marks alone.
+TEST(NeogeoVideo, ColourMarksOnFullBandsOnly) {
+    with_running_board(
+        [] {
+            ASSERT_NE(colors_in_use, nullptr);
+            sprite(0, SOLID1, 100, 60, 1, 0x0FFF, 0x0300);  // palette 3, pen 1
+            neogeo_render_band(screen(), &FULL);
+            EXPECT_NE(colors_in_use[16 * 3 + 1], 0);
+            EXPECT_EQ(colors_in_use[16 * 3 + 2], 0);
+            EXPECT_NE(colors_in_use[4095], 0);
+            colors_in_use[16 * 3 + 2] = COLOR_USE_VISIBLE;  // a marker the next reset would clear
+            const ClipRect narrow{8, 311, 100, 104};
+            neogeo_render_band(screen(), &narrow);
+            EXPECT_EQ(colors_in_use[16 * 3 + 2], COLOR_USE_VISIBLE);
+            neogeo_render_band(screen(), &FULL);
+            EXPECT_EQ(colors_in_use[16 * 3 + 2], 0);
+        },
+        8);
 }
 
 TEST(NeogeoVideo, VideoRamRegisters) {
@@ -192,9 +214,8 @@ TEST(NeogeoVideo, StripPositionsAndBands) {
 TEST(NeogeoVideo, ChainingAndShrinking) {
     with_running_board([] {
         // Shrink 7 draws 9 of 16 columns; the chained strip starts 9 pixels
-        // on. (A 32-tile strip wraps back to its own y, which the chained
-        // strip takes on.)
-        sprite(0, SOLID1, 100, 50, 32, 0x07FF);
+        // on, at the same y.
+        sprite(0, SOLID1, 100, 50, 1, 0x07FF);
         vram(64, SOLID2);
         vram(65, 0x0100);
         vram(0x8001, 0x0FFF);
@@ -205,6 +226,7 @@ TEST(NeogeoVideo, ChainingAndShrinking) {
         EXPECT_EQ(pen_at(124, 55), sprite_pen_of(1, 2));
         EXPECT_EQ(pen_at(125, 55), background_pen());
         EXPECT_EQ(pen_at(99, 55), background_pen());
+        EXPECT_EQ(pen_at(109, 66), background_pen());  // one tile high, as the first
 
         // Vertical size 127: rows 0, 1, 3, 5, ..., 15 of the first tile.
         clear_sprites();
