@@ -38,6 +38,7 @@ std::unique_ptr<uint16_t[]> palette_bank[2];
 uint16_t* palette_current = nullptr;
 int32_t palette_number = 0;
 int32_t palette_dirty = 0;
+bool colours_changed = true;  // a colour changed since the board last applied the palette
 std::unique_ptr<uint16_t[]> vram;
 uint32_t vram_address = 0, vram_modulo = 1;
 int32_t fix_bank = 0;
@@ -63,6 +64,12 @@ void set_colour(int entry, uint16_t v) {
     uint8_t r, g, b;
     convert_colour(v, r, g, b);
     palette_change_color(entry, r, g, b);
+    colours_changed = true;
+}
+
+void apply_palette() {
+    palette_apply_changes();
+    colours_changed = false;
 }
 
 GraphicsSet* sprite_set() { return Machine->gfx[2]; }
@@ -367,7 +374,9 @@ void neogeo_draw_zoomed_tile16(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t 
 
 void neogeo_mark_used_colors(const ClipRect* clip) {
     if (Machine->color_depth == 16 || !colors_in_use) {
-        palette_apply_changes();
+        // Nothing is marked here: applying again without a changed colour
+        // would change nothing.
+        if (colours_changed) apply_palette();
         return;
     }
     palette_reset_used_colors();
@@ -395,7 +404,7 @@ void neogeo_mark_used_colors(const ClipRect* clip) {
         for (int p = 1; p < 16; p++)
             if (sprite_masks[q] >> p & 1) colors_in_use[sprite_start + 16 * q + p] = COLOR_USE_VISIBLE;
     colors_in_use[BACKGROUND_COLOUR] = COLOR_USE_VISIBLE;
-    palette_apply_changes();
+    apply_palette();
 }
 
 void neogeo_render_band(Bitmap* bitmap, const ClipRect* clip) {
@@ -437,9 +446,11 @@ void neogeo_draw_raster_band(Bitmap* bitmap, int32_t line) {
 
 void neogeo_video_update(Bitmap* bitmap, int32_t) { neogeo_render_band(bitmap, &Machine->drv->visible_area); }
 
+// The frame's first band applied the palette already; only colours changed
+// since then need applying again.
 void neogeo_raster_video_update(Bitmap*, int32_t) {
     if (palette_dirty) neogeo_palette_refresh();
-    palette_apply_changes();
+    if (colours_changed) apply_palette();
 }
 
 // ---------------------------------------------------------------------------
@@ -473,6 +484,7 @@ int32_t neogeo_video_start() {
     palette_number = 0;
     palette_current = palette_bank[0].get();
     palette_dirty = 0;
+    colours_changed = true;
     vram_address = 0;
     vram_modulo = 1;
     fix_bank = 0;
