@@ -289,7 +289,9 @@ TEST_F(NeogeoBoard, SoundCommandAndReply) {
         errorlog_clear_captured();
         ng::Scene s = ng::scene();
         s.sound.timer_irq = true;
-        s.main.steps = {m68k_write_w(0x320000, 0x3700)};
+        // The 68000 reads the reply straight after the command: the 50 us it
+        // waits are enough for the Z80's answer.
+        s.main.steps = {m68k_write_w(0x320000, 0x3700), vt::m68k_copy_w(0x320000, ng::SCENE_RAM + 0x180)};
         s.main.reads = {0x320000};
         vt::RunOptions ro;
         ro.sound = sound;
@@ -303,6 +305,7 @@ TEST_F(NeogeoBoard, SoundCommandAndReply) {
         const vt::RunResult r = vt::run_game("nam1975", ng::regions(&driver_nam1975, s), ro);
         ASSERT_EQ(r.result, 0) << r.output;
         const uint16_t status = ng::work_ram_word(vt::m68k_copy(s.main, 0));
+        EXPECT_EQ(ng::work_ram_word(ng::SCENE_RAM + 0x180) >> 8, sound ? ng::Z80_REPLY : 0x01);
         if (sound) {
             EXPECT_EQ(r.cpu_mem(1, ng::Z80_COMMAND), 0x37);
             EXPECT_EQ(status >> 8, ng::Z80_REPLY);
