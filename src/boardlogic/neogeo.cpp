@@ -330,14 +330,16 @@ void neogeo_driver_init() {
             put_host_word(bios, 0x11B16, 0x4EF9);
             put_host_word(bios, 0x11B18, 0x00C1);
             put_host_word(bios, 0x11B1A, 0x1B6A);
-            for (uint32_t a : {0x11C14u, 0x11C16u, 0x11C1Cu, 0x11C1Eu, 0x11C62u, 0x11C64u}) put_host_word(bios, a, 0x4E71);
+            for (uint32_t a : {0x11C14u, 0x11C16u, 0x11C1Cu, 0x11C1Eu, 0x11C62u, 0x11C64u})
+                put_host_word(bios, a, 0x4E71);
         } else {
             alternate_bios = 1;
             for (uint32_t a : {0x10C2Au, 0x10C2Cu}) put_host_word(bios, a, 0x4E71);
             put_host_word(bios, 0x10C40, 0x4EF9);
             put_host_word(bios, 0x10C42, 0x00C1);
             put_host_word(bios, 0x10C44, 0x0C94);
-            for (uint32_t a : {0x10D3Eu, 0x10D40u, 0x10D46u, 0x10D48u, 0x10D8Cu, 0x10D8Eu}) put_host_word(bios, a, 0x4E71);
+            for (uint32_t a : {0x10D3Eu, 0x10D40u, 0x10D46u, 0x10D48u, 0x10D8Cu, 0x10D8Eu})
+                put_host_word(bios, a, 0x4E71);
         }
     }
 

@@ -191,7 +191,8 @@ constexpr uint32_t P2 = IPF_PLAYER2;
 constexpr uint32_t CHEAT = IPF_CHEAT_ONLY;
 
 // A named input on its own key.
-#define NAMED_KEY(mask, name, key) bit(mask, mask, IPT_UNUSED, name), InputPortTemplate{key, 0x8000, IPT_KEYS_FOLLOW, nullptr}
+#define NAMED_KEY(mask, name, key) \
+    bit(mask, mask, IPT_UNUSED, name), InputPortTemplate { key, 0x8000, IPT_KEYS_FOLLOW, nullptr }
 #define PLAYER(pl)                                                                                            \
     PORT_START, bit(0x01, 0x01, IPT_JOYSTICK_UP | (pl)), bit(0x02, 0x02, IPT_JOYSTICK_DOWN | (pl)),          \
         bit(0x04, 0x04, IPT_JOYSTICK_LEFT | (pl)), bit(0x08, 0x08, IPT_JOYSTICK_RIGHT | (pl)),               \
@@ -359,132 +360,259 @@ extern const GameEntry driver_neogeo = {"neogeo", &driver_root, "neogeo", "Neo-G
     extern const GameEntry driver_##name;                                                                     \
     const GameEntry driver_##name = {"neogeo", parent, #name, desc, year, maker, &machine, ports, init, rom, flags};
 
-NEOGEO_GAME(nam1975, &driver_neogeo, "NAM-1975", "1990", "SNK", machine_neogeo, input_ports_neogeo, neogeo_driver_init, rom_nam1975, 0)
-NEOGEO_GAME(bstars, &driver_neogeo, "bstars", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(tpgolf, &driver_neogeo, "tpgolf", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(mahretsu, &driver_neogeo, "mahretsu", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(maglord, &driver_neogeo, "Magician Lord (set 1)", "1990", "Alpha Denshi Co", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(maglordh, &driver_maglord, "Magician Lord (set 2)", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(ridhero, &driver_neogeo, "Riding Hero", "1990", "SNK", machine_neogeo_raster, input_ports_neogeo, neogeo_init_shuffled_sprites, rom_ridhero, 0x100)
-NEOGEO_GAME(alpham2, &driver_neogeo, "alpham2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(ncombat, &driver_neogeo, "ncombat", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(cyberlip, &driver_neogeo, "cyberlip", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(superspy, &driver_neogeo, "superspy", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(mutnat, &driver_neogeo, "mutnat", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(kotm, &driver_neogeo, "King of the Monsters", "1991", "SNK", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(sengoku, &driver_neogeo, "sengoku", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(sengokh, &driver_sengoku, "Sengoku / Sengoku Denshou (set 2)", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(burningf, &driver_neogeo, "burningf", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(burningh, &driver_burningf, "Burning Fight (set 2)", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(lbowling, &driver_neogeo, "lbowling", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(gpilots, &driver_neogeo, "gpilots", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(joyjoy, &driver_neogeo, "joyjoy", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(bjourney, &driver_neogeo, "bjourney", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(quizdais, &driver_neogeo, "quizdais", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(lresort, &driver_neogeo, "lresort", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(eightman, &driver_neogeo, "eightman", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(minasan, &driver_neogeo, "minasan", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(legendos, &driver_neogeo, "legendos", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(2020bb, &driver_neogeo, "2020bb", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(2020bbh, &driver_2020bb, "2020 Super Baseball (set 2)", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(socbrawl, &driver_neogeo, "socbrawl", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(roboarmy, &driver_neogeo, "roboarmy", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(fatfury1, &driver_neogeo, "fatfury1", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(fbfrenzy, &driver_neogeo, "fbfrenzy", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(bakatono, &driver_neogeo, "bakatono", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(crsword, &driver_neogeo, "crsword", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(trally, &driver_neogeo, "trally", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(kotm2, &driver_neogeo, "kotm2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(sengoku2, &driver_neogeo, "sengoku2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(bstars2, &driver_neogeo, "bstars2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(quizdai2, &driver_neogeo, "quizdai2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(3countb, &driver_neogeo, "3countb", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(aof, &driver_neogeo, "aof", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(samsho, &driver_neogeo, "samsho", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(tophuntr, &driver_neogeo, "tophuntr", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(fatfury2, &driver_neogeo, "fatfury2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(janshin, &driver_neogeo, "janshin", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(androdun, &driver_neogeo, "androdun", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(ncommand, &driver_neogeo, "ncommand", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(viewpoin, &driver_neogeo, "viewpoin", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(ssideki, &driver_neogeo, "ssideki", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(wh1, &driver_neogeo, "wh1", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(kof94, &driver_neogeo, "kof94", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(aof2, &driver_neogeo, "aof2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(wh2, &driver_neogeo, "wh2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(fatfursp, &driver_neogeo, "fatfursp", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(savagere, &driver_neogeo, "savagere", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(fightfev, &driver_neogeo, "fightfev", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(ssideki2, &driver_neogeo, "ssideki2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(spinmast, &driver_neogeo, "spinmast", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(samsho2, &driver_neogeo, "samsho2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(wh2j, &driver_neogeo, "wh2j", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(wjammers, &driver_neogeo, "wjammers", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(karnovr, &driver_neogeo, "karnovr", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(gururin, &driver_neogeo, "gururin", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(pspikes2, &driver_neogeo, "pspikes2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(fatfury3, &driver_neogeo, "fatfury3", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(panicbom, &driver_neogeo, "panicbom", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(aodk, &driver_neogeo, "aodk", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(sonicwi2, &driver_neogeo, "sonicwi2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(zedblade, &driver_neogeo, "zedblade", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(galaxyfg, &driver_neogeo, "galaxyfg", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(strhoop, &driver_neogeo, "strhoop", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(quizkof, &driver_neogeo, "quizkof", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(ssideki3, &driver_neogeo, "ssideki3", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(doubledr, &driver_neogeo, "Double Dragon (Neo Geo)", "1995", "Technos", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(pbobble, &driver_neogeo, "pbobble", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(kof95, &driver_neogeo, "kof95", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(tws96, &driver_neogeo, "tws96", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(samsho3, &driver_neogeo, "samsho3", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(stakwin, &driver_neogeo, "stakwin", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(pulstar, &driver_neogeo, "pulstar", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(whp, &driver_neogeo, "whp", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(kabukikl, &driver_neogeo, "kabukikl", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(neobombe, &driver_neogeo, "neobombe", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(gowcaizr, &driver_neogeo, "gowcaizr", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(rbff1, &driver_neogeo, "rbff1", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(aof3, &driver_neogeo, "aof3", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(sonicwi3, &driver_neogeo, "sonicwi3", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(turfmast, &driver_neogeo, "turfmast", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(mslug, &driver_neogeo, "mslug", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(puzzledp, &driver_neogeo, "puzzledp", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(mosyougi, &driver_neogeo, "mosyougi", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(marukodq, &driver_neogeo, "marukodq", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(neomrdo, &driver_neogeo, "neomrdo", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(sdodgeb, &driver_neogeo, "sdodgeb", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(goalx3, &driver_neogeo, "goalx3", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(overtop, &driver_neogeo, "overtop", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(neodrift, &driver_neogeo, "neodrift", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(kof96, &driver_neogeo, "kof96", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(ssideki4, &driver_neogeo, "ssideki4", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(kizuna, &driver_neogeo, "kizuna", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(ninjamas, &driver_neogeo, "ninjamas", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(ragnagrd, &driver_neogeo, "ragnagrd", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(pgoal, &driver_neogeo, "pgoal", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(magdrop2, &driver_neogeo, "magdrop2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(samsho4, &driver_neogeo, "samsho4", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(rbffspec, &driver_neogeo, "rbffspec", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(twinspri, &driver_neogeo, "twinspri", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(wakuwak7, &driver_neogeo, "wakuwak7", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(stakwin2, &driver_neogeo, "stakwin2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(breakers, &driver_neogeo, "breakers", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(miexchng, &driver_neogeo, "miexchng", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(kof97, &driver_neogeo, "kof97", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(magdrop3, &driver_neogeo, "magdrop3", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(lastblad, &driver_neogeo, "lastblad", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(puzzldpr, &driver_puzzledp, "Puzzle De Pon R", "1997", "Taito (Visco license)", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
-NEOGEO_GAME(irrmaze, &driver_neogeo, "The Irritating Maze / Ultra Denryu Iraira Bou", "1997", "SNK / Saurus", machine_neogeo_unknown_roms, input_ports_neogeo_trackball, nullptr, nullptr, 0)
-NEOGEO_GAME(popbounc, &driver_neogeo, "popbounc", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(shocktro, &driver_neogeo, "shocktro", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(blazstar, &driver_neogeo, "blazstar", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(rbff2, &driver_neogeo, "rbff2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(mslug2, &driver_neogeo, "mslug2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(kof98, &driver_neogeo, "kof98", "????", "<unknown>", machine_neogeo, input_ports_neogeo, neogeo_driver_init, rom_kof98, 0x100)
-NEOGEO_GAME(lastbld2, &driver_neogeo, "lastbld2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(neocup98, &driver_neogeo, "neocup98", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(breakrev, &driver_breakers, "Breakers Revenge", "1998", "Visco", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(shocktr2, &driver_neogeo, "shocktr2", "????", "<unknown>", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
-NEOGEO_GAME(flipshot, &driver_neogeo, "Battle Flip Shot", "1998", "Visco", machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(nam1975, &driver_neogeo, "NAM-1975", "1990", "SNK",
+            machine_neogeo, input_ports_neogeo, neogeo_driver_init, rom_nam1975, 0)
+NEOGEO_GAME(bstars, &driver_neogeo, "bstars", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(tpgolf, &driver_neogeo, "tpgolf", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(mahretsu, &driver_neogeo, "mahretsu", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(maglord, &driver_neogeo, "Magician Lord (set 1)", "1990", "Alpha Denshi Co",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(maglordh, &driver_maglord, "Magician Lord (set 2)", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(ridhero, &driver_neogeo, "Riding Hero", "1990", "SNK",
+            machine_neogeo_raster, input_ports_neogeo, neogeo_init_shuffled_sprites, rom_ridhero, 0x100)
+NEOGEO_GAME(alpham2, &driver_neogeo, "alpham2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(ncombat, &driver_neogeo, "ncombat", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(cyberlip, &driver_neogeo, "cyberlip", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(superspy, &driver_neogeo, "superspy", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(mutnat, &driver_neogeo, "mutnat", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(kotm, &driver_neogeo, "King of the Monsters", "1991", "SNK",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(sengoku, &driver_neogeo, "sengoku", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(sengokh, &driver_sengoku, "Sengoku / Sengoku Denshou (set 2)", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(burningf, &driver_neogeo, "burningf", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(burningh, &driver_burningf, "Burning Fight (set 2)", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(lbowling, &driver_neogeo, "lbowling", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(gpilots, &driver_neogeo, "gpilots", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(joyjoy, &driver_neogeo, "joyjoy", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(bjourney, &driver_neogeo, "bjourney", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(quizdais, &driver_neogeo, "quizdais", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(lresort, &driver_neogeo, "lresort", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(eightman, &driver_neogeo, "eightman", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(minasan, &driver_neogeo, "minasan", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(legendos, &driver_neogeo, "legendos", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(2020bb, &driver_neogeo, "2020bb", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(2020bbh, &driver_2020bb, "2020 Super Baseball (set 2)", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(socbrawl, &driver_neogeo, "socbrawl", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(roboarmy, &driver_neogeo, "roboarmy", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(fatfury1, &driver_neogeo, "fatfury1", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(fbfrenzy, &driver_neogeo, "fbfrenzy", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(bakatono, &driver_neogeo, "bakatono", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(crsword, &driver_neogeo, "crsword", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(trally, &driver_neogeo, "trally", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(kotm2, &driver_neogeo, "kotm2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(sengoku2, &driver_neogeo, "sengoku2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(bstars2, &driver_neogeo, "bstars2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(quizdai2, &driver_neogeo, "quizdai2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(3countb, &driver_neogeo, "3countb", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(aof, &driver_neogeo, "aof", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(samsho, &driver_neogeo, "samsho", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(tophuntr, &driver_neogeo, "tophuntr", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(fatfury2, &driver_neogeo, "fatfury2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(janshin, &driver_neogeo, "janshin", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(androdun, &driver_neogeo, "androdun", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(ncommand, &driver_neogeo, "ncommand", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(viewpoin, &driver_neogeo, "viewpoin", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(ssideki, &driver_neogeo, "ssideki", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(wh1, &driver_neogeo, "wh1", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(kof94, &driver_neogeo, "kof94", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(aof2, &driver_neogeo, "aof2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(wh2, &driver_neogeo, "wh2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(fatfursp, &driver_neogeo, "fatfursp", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(savagere, &driver_neogeo, "savagere", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(fightfev, &driver_neogeo, "fightfev", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(ssideki2, &driver_neogeo, "ssideki2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(spinmast, &driver_neogeo, "spinmast", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(samsho2, &driver_neogeo, "samsho2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(wh2j, &driver_neogeo, "wh2j", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(wjammers, &driver_neogeo, "wjammers", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(karnovr, &driver_neogeo, "karnovr", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(gururin, &driver_neogeo, "gururin", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(pspikes2, &driver_neogeo, "pspikes2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(fatfury3, &driver_neogeo, "fatfury3", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(panicbom, &driver_neogeo, "panicbom", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(aodk, &driver_neogeo, "aodk", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(sonicwi2, &driver_neogeo, "sonicwi2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(zedblade, &driver_neogeo, "zedblade", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(galaxyfg, &driver_neogeo, "galaxyfg", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(strhoop, &driver_neogeo, "strhoop", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(quizkof, &driver_neogeo, "quizkof", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(ssideki3, &driver_neogeo, "ssideki3", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(doubledr, &driver_neogeo, "Double Dragon (Neo Geo)", "1995", "Technos",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(pbobble, &driver_neogeo, "pbobble", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(kof95, &driver_neogeo, "kof95", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(tws96, &driver_neogeo, "tws96", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(samsho3, &driver_neogeo, "samsho3", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(stakwin, &driver_neogeo, "stakwin", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(pulstar, &driver_neogeo, "pulstar", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(whp, &driver_neogeo, "whp", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(kabukikl, &driver_neogeo, "kabukikl", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(neobombe, &driver_neogeo, "neobombe", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(gowcaizr, &driver_neogeo, "gowcaizr", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(rbff1, &driver_neogeo, "rbff1", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(aof3, &driver_neogeo, "aof3", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(sonicwi3, &driver_neogeo, "sonicwi3", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(turfmast, &driver_neogeo, "turfmast", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(mslug, &driver_neogeo, "mslug", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(puzzledp, &driver_neogeo, "puzzledp", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(mosyougi, &driver_neogeo, "mosyougi", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(marukodq, &driver_neogeo, "marukodq", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(neomrdo, &driver_neogeo, "neomrdo", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(sdodgeb, &driver_neogeo, "sdodgeb", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(goalx3, &driver_neogeo, "goalx3", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(overtop, &driver_neogeo, "overtop", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(neodrift, &driver_neogeo, "neodrift", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(kof96, &driver_neogeo, "kof96", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(ssideki4, &driver_neogeo, "ssideki4", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(kizuna, &driver_neogeo, "kizuna", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(ninjamas, &driver_neogeo, "ninjamas", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(ragnagrd, &driver_neogeo, "ragnagrd", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(pgoal, &driver_neogeo, "pgoal", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(magdrop2, &driver_neogeo, "magdrop2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(samsho4, &driver_neogeo, "samsho4", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(rbffspec, &driver_neogeo, "rbffspec", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(twinspri, &driver_neogeo, "twinspri", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(wakuwak7, &driver_neogeo, "wakuwak7", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(stakwin2, &driver_neogeo, "stakwin2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(breakers, &driver_neogeo, "breakers", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(miexchng, &driver_neogeo, "miexchng", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(kof97, &driver_neogeo, "kof97", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(magdrop3, &driver_neogeo, "magdrop3", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(lastblad, &driver_neogeo, "lastblad", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(puzzldpr, &driver_puzzledp, "Puzzle De Pon R", "1997", "Taito (Visco license)",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
+NEOGEO_GAME(irrmaze, &driver_neogeo, "The Irritating Maze / Ultra Denryu Iraira Bou", "1997", "SNK / Saurus",
+            machine_neogeo_unknown_roms, input_ports_neogeo_trackball, nullptr, nullptr, 0)
+NEOGEO_GAME(popbounc, &driver_neogeo, "popbounc", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(shocktro, &driver_neogeo, "shocktro", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(blazstar, &driver_neogeo, "blazstar", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(rbff2, &driver_neogeo, "rbff2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(mslug2, &driver_neogeo, "mslug2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(kof98, &driver_neogeo, "kof98", "????", "<unknown>",
+            machine_neogeo, input_ports_neogeo, neogeo_driver_init, rom_kof98, 0x100)
+NEOGEO_GAME(lastbld2, &driver_neogeo, "lastbld2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(neocup98, &driver_neogeo, "neocup98", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(breakrev, &driver_breakers, "Breakers Revenge", "1998", "Visco",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(shocktr2, &driver_neogeo, "shocktr2", "????", "<unknown>",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0x100)
+NEOGEO_GAME(flipshot, &driver_neogeo, "Battle Flip Shot", "1998", "Visco",
+            machine_neogeo_unknown_roms, input_ports_neogeo, nullptr, nullptr, 0)
 
 #undef NEOGEO_GAME

@@ -179,7 +179,9 @@ Scene busy_scene(bool raster) {
     s.sound.fm_tone = true;
     s.sprite_tiles = 64;
     s.sprite = [](uint32_t tile, int x, int y) { return uint8_t((tile + (x ^ y)) & 15); };
-    s.fix = [](int tile, int x, int y) { return uint8_t(tile >= 0x20 && tile < 0x60 && ((x + y + tile) & 3) ? 15 : 0); };
+    s.fix = [](int tile, int x, int y) {
+        return uint8_t(tile >= 0x20 && tile < 0x60 && ((x + y + tile) & 3) ? 15 : 0);
+    };
     std::vector<uint16_t> pens(256);
     for (size_t i = 0; i < pens.size(); i++) pens[i] = uint16_t(i * 0x0111 + 0x1000);
     auto& st = s.main.steps;

@@ -38,7 +38,8 @@ protected:
 
     static bool logged(const std::string& text) {
         const auto& lines = errorlog_captured();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 };
 
@@ -102,11 +103,13 @@ TEST_F(NeogeoBoard, ProgramBankWindow) {
         vt::RunOptions ro;
         ro.sound = false;
         s.patch_program = [](std::vector<uint8_t>& p) {
-            for (uint32_t at = 0x100000; at + 2 <= p.size(); at += 0x100000) put_cpu_word(p, at, uint16_t(0xB000 + (at >> 20)));
+            for (uint32_t at = 0x100000; at + 2 <= p.size(); at += 0x100000)
+                put_cpu_word(p, at, uint16_t(0xB000 + (at >> 20)));
         };
         const vt::RunResult r = run(c.game, s, 2, ro);
         ASSERT_EQ(r.result, 0) << r.output;
-        const uint16_t expected = c.shown == 0 ? uint16_t((ng::SCENE_RAM + 0x400) >> 16) : uint16_t(0xB000 + (c.shown >> 20));
+        const uint16_t expected =
+            c.shown == 0 ? uint16_t((ng::SCENE_RAM + 0x400) >> 16) : uint16_t(0xB000 + (c.shown >> 20));
         EXPECT_EQ(ng::work_ram_word(vt::m68k_copy(s.main, 0)), expected);
         if (c.log) {
             EXPECT_TRUE(logged(c.log));
@@ -336,7 +339,8 @@ TEST_F(NeogeoBoard, FmToneAndAdpcmAInThePcm) {
     vt::RunResult sample = run(&driver_nam1975, a, 6);
     vt::RunResult quiet = run(&driver_nam1975, ng::scene(), 6);
     ASSERT_EQ(sample.result, 0) << sample.output;
-    EXPECT_GT(vt::rms(vt::ac_part(sample.pcm, 0, sample.pcm.size())), 10 * (1 + vt::rms(vt::ac_part(quiet.pcm, 0, quiet.pcm.size()))));
+    EXPECT_GT(vt::rms(vt::ac_part(sample.pcm, 0, sample.pcm.size())),
+              10 * (1 + vt::rms(vt::ac_part(quiet.pcm, 0, quiet.pcm.size()))));
 }
 
 // The 68000 shifts the 48 calendar bits out as the system ROM does and keeps

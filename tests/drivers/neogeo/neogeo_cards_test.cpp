@@ -54,7 +54,8 @@ protected:
     fs::path nvram_path() const { return program_folder() / "nvram" / "nam1975.nv"; }
     static void write_file(const fs::path& p, const std::vector<uint8_t>& bytes) {
         fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     static std::vector<uint8_t> read_file(const fs::path& p) {
         std::ifstream f(p, std::ios::binary);
@@ -62,7 +63,8 @@ protected:
     }
     static size_t logged(const std::string& text) {
         const auto& lines = errorlog_captured();
-        return size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+        return size_t(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string& l) { return l.find(text) != std::string::npos; }));
     }
     vt::RunResult run(const ng::Scene& s, std::function<void()> on_frame2 = {}, int frames = 3) {
         vt::RunOptions ro;
@@ -94,7 +96,8 @@ TEST_F(NeogeoCards, BackupRamLock) {
 // ignored and the RAM starts cleared.
 TEST_F(NeogeoCards, BackupRamFile) {
     ng::Scene writer = ng::scene();
-    writer.main.steps = {m68k_write_w(0xD00000, 0xBEEF), m68k_write_w(0xD01FFE, 0x1234), m68k_write_w(0xD02000, 0x5678)};
+    writer.main.steps = {m68k_write_w(0xD00000, 0xBEEF), m68k_write_w(0xD01FFE, 0x1234),
+                         m68k_write_w(0xD02000, 0x5678)};
     bool all_zero = false;
     ASSERT_EQ(run(writer, [&] {
                   // Cleared but for the three words the program wrote.

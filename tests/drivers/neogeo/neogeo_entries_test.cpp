@@ -69,7 +69,8 @@ TEST(NeogeoEntries, InputLists) {
 }
 
 TEST(NeogeoEntries, GamesWithoutAListAreRefused) {
-    for (const char* g : {"bstars", "kotm", "sengokh", "irrmaze", "flipshot"}) EXPECT_EQ(vt::refusal_problem(g), "") << g;
+    for (const char* g : {"bstars", "kotm", "sengokh", "irrmaze", "flipshot"})
+        EXPECT_EQ(vt::refusal_problem(g), "") << g;
 }
 
 // The three ROM lists check every file's CRC against the synthetic sets, the

@@ -101,7 +101,8 @@ TEST(NeogeoVideo, PaletteWordsAndBanks) {
         struct Case {
             uint16_t word;
             uint32_t rgb;
-        } cases[] = {{0x7FFF, 0xFFFFFF}, {0x8000, 0x000000}, {0x0F00, 0xF70000}, {0x4000, 0x080000}, {0x000F, 0x0000F7}};
+        } cases[] = {
+            {0x7FFF, 0xFFFFFF}, {0x8000, 0x000000}, {0x0F00, 0xF70000}, {0x4000, 0x080000}, {0x000F, 0x0000F7}};
         for (const Case& c : cases) {
             EXPECT_EQ(ng::palette_rgb(c.word), c.rgb);
             neogeo_palette_w(2 * 5, c.word);
@@ -378,7 +379,9 @@ ng::Scene frame_scene() {
         return sprite_pen(tile, x, y);
     };
     std::vector<uint16_t> pens(16);
-    for (int p = 0; p < 16; p++) pens[p] = uint16_t((p & 1 ? 0x0F00 : 0) | (p & 2 ? 0x00F0 : 0) | (p & 4 ? 0x000F : 0) | (p & 8 ? 0x4000 : 0x0777));
+    for (int p = 0; p < 16; p++)
+        pens[p] =
+            uint16_t((p & 1 ? 0x0F00 : 0) | (p & 2 ? 0x00F0 : 0) | (p & 4 ? 0x000F : 0) | (p & 8 ? 0x4000 : 0x0777));
     auto& st = s.main.steps;
     st.push_back(vt::m68k_block_w(0x400000 + 2 * 16, pens));                 // palette 1
     st.push_back(vt::m68k_block_w(0x400000 + 2 * 32, {0, 0, 0, 0, 0, 0, 0, 0x7FF0}));  // palette 2, pen 7
