@@ -235,24 +235,39 @@ void walk_sprites(const ClipRect& clip, bool full_band, bool marking, TileFn til
             } else if (y >= 273) {
                 y -= 512;
             }
-            if (zy != 255) {
-                int c = 0;
-                row_table[0] = 0;
-                th = 0;
-                for (int k = 0; k < 16; k++) {
-                    ay = ay - zy - 1;
-                    if (ay > 0) {
-                        row_table[c]++;
-                    } else {
-                        ay += 256;
-                        th++;
-                        c++;
-                        row_table[c] = 1;
+            bool counted;
+            if (zy == 255) {
+                counted = marking ? (y <= clip.max_y && y + th > clip.min_y)
+                                  : (y + 15 >= clip.min_y && y <= clip.max_y);
+            } else {
+                // The accumulator loses zy + 1 a source row and gains 256 a
+                // drawn row, staying within 1..256 after each row: the rows
+                // drawn and the accumulator after the tile follow directly.
+                const int loss = 16 * (zy + 1) - ay;
+                const int rows = loss >= 0 ? loss / 256 + 1 : 0;
+                counted = marking ? (y <= clip.max_y && y + rows > clip.min_y)
+                                  : (y + 15 >= clip.min_y && y <= clip.max_y);
+                if (counted) {
+                    // Only a tile that is drawn needs its row table.
+                    int c = 0;
+                    row_table[0] = 0;
+                    th = 0;
+                    for (int k = 0; k < 16; k++) {
+                        ay = ay - zy - 1;
+                        if (ay > 0) {
+                            row_table[c]++;
+                        } else {
+                            ay += 256;
+                            th++;
+                            c++;
+                            row_table[c] = 1;
+                        }
                     }
+                } else {
+                    th = rows;
+                    ay += 256 * rows - 16 * (zy + 1);
                 }
             }
-            const bool counted = marking ? (y <= clip.max_y && y + th > clip.min_y)
-                                         : (y + 15 >= clip.min_y && y <= clip.max_y);
             if (counted) tile(code, attr, x, y, w, th);
             y += th;
         }
