@@ -1512,6 +1512,9 @@ extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
+// Data East 68000 boards II
+extern const GameEntry driver_vaportra;
+extern const GameEntry driver_kuhga;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3021,5 +3024,8 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    // Data East 68000 boards II
+    &driver_vaportra,
+    &driver_kuhga,
     nullptr,
 };

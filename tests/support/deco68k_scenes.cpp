@@ -1,0 +1,122 @@
+// Synthetic scenes of the Data East 68000 boards of 1989-1991.
+#include "deco68k_scenes.h"
+
+#include "core/romload.h"
+#include "deco_scenes.h"
+#include "drivers/vaportra.h"
+#include "m68000_emitter.h"
+#include "video/gfxdecode.h"
+
+namespace vt {
+
+namespace {
+
+using E = M68kEmitter;
+
+// Encodes element `code` of a decode entry with pens pen(x, y).
+template <typename Pen>
+void put_element(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e, uint32_t code, Pen pen) {
+    GraphicsLayout l = *e.layout;
+    gfx_layout_resolve_fractions(&l, static_cast<uint32_t>(region.size() * 8));
+    std::vector<uint8_t> pens(static_cast<size_t>(l.width) * l.height);
+    for (int y = 0; y < l.height; y++)
+        for (int x = 0; x < l.width; x++) pens[static_cast<size_t>(y * l.width + x)] = pen(x, y);
+    encode_element(region.data(), static_cast<uint32_t>(e.start) * 8 + code * (l.charincrement & 0xFFFF), l.width,
+                   l.height, l.planes, l.planeoffset, l.xoffset, l.yoffset, pens.data());
+}
+
+void put_solid(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e, uint32_t code, uint8_t pen) {
+    put_element(region, e, code, [pen](int, int) { return pen; });
+}
+
+// Pen `body` with `marker` in the top-left quadrant.
+void put_marked(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e, uint32_t code, uint8_t body,
+                uint8_t marker) {
+    put_element(region, e, code, [=](int x, int y) { return x < 8 && y < 8 ? marker : body; });
+}
+
+std::vector<uint16_t> palette_words(int colours, bool blue) {
+    std::vector<uint16_t> w(static_cast<size_t>(colours));
+    for (int i = 0; i < colours; i++) {
+        const uint32_t rgb = deco68k_colour_rgb(i);
+        w[static_cast<size_t>(i)] = blue ? uint16_t(rgb & 0xFF) : uint16_t((rgb >> 16 & 0xFF) | (rgb >> 8 & 0xFF) << 8);
+    }
+    return w;
+}
+
+std::vector<uint16_t> sprite_words(const std::vector<Deco68kSprite>& sprites) {
+    std::vector<uint16_t> w;
+    for (const auto& s : sprites) w.insert(w.end(), {s.w0, s.w1, s.w2, 0});
+    return w;
+}
+
+// The wait loop at `at`, every interrupt level open: the read of `address`
+// into D1 ends at at + 6. The stack moves below RAM + 0x3E0 first, so that
+// the interrupts' frames stay clear of the writer's words at RAM + 0x3F0.
+void idle_loop(E& e, uint32_t at, uint32_t address, uint32_t ram) {
+    e.lea(E::absl(ram + 0x3E0), 7);
+    e.move_to_sr(0x2000);
+    e.jmp(E::absl(at));
+    const uint32_t after = e.pc();
+    e.org(at);
+    e.label("scene_idle");
+    e.move(E::W, E::absl(address), E::d(1));
+    e.move(E::W, E::d(1), E::absl(ram + 0x30));
+    e.addq(E::W, 1, E::absl(ram + 0x32));
+    e.bra("scene_idle");
+    e.org(after);
+}
+
+}  // namespace
+
+uint32_t deco68k_colour_rgb(int i) {
+    const uint32_t r = static_cast<uint32_t>(i) & 0xFF, g = 0x10 + 0x20 * (static_cast<uint32_t>(i) >> 8);
+    return r << 16 | g << 8 | 0x80;
+}
+
+M68kBoardScene vaportra_program(const VaportraScene& sc) {
+    M68kBoardScene s;
+    s.ram = VAPORTRA_RAM;
+    s.steps = {
+        m68k_block_w(0x300000, palette_words(1280, false)),
+        m68k_block_w(0x304000, palette_words(1280, true)),
+        m68k_fill_w(0x202000, 0x0001, 0x1000),
+        m68k_write_w(0x200000 + 2 * 2 + 3 * 64, 0x1001),
+        m68k_write_w(0x282000 + 4 * 2 + 3 * 64, 0x2001),
+        m68k_write_w(0x280000 + 2 * (1 + 64), 0x1008),
+        m68k_write_w(0x2C0000, sc.control1_word0),
+        m68k_write_w(0x100000, sc.mode),
+        m68k_write_w(0x100002, sc.split),
+        m68k_write_w(0xFFC006, sc.idle_word),
+    };
+    if (!sc.sprites.empty()) s.steps.push_back(m68k_block_w(0xFF8000, sprite_words(sc.sprites)));
+    s.steps.push_back(m68k_write_w(0x30C000, 0));
+    s.reads = {0x100000, 0x100002, 0x100004};
+    s.late_level = 6;
+    s.late_steps = {m68k_write_w(0x100006, sc.sound_command)};
+    s.late_steps.insert(s.late_steps.end(), sc.late_steps.begin(), sc.late_steps.end());
+    const uint32_t at = sc.idle_at;
+    s.setup = [at](E& e) { idle_loop(e, at, 0xFFC006, VAPORTRA_RAM); };
+    return s;
+}
+
+RegionImages vaportra_images(const VaportraScene& sc) {
+    RegionImages r;
+    r[MEMREGION_CPU1] = build_m68k_scene(vaportra_program(sc), 0x80000);
+    r[MEMREGION_CPU2] = deco_h6280_sound_images(0x40, 0x40)[MEMREGION_CPU2];
+    const GraphicsDecodeEntry* g = vaportra_gfxdecodeinfo;
+    std::vector<uint8_t> gfx1(0x80000, 0), gfx2(0x100000, 0), gfx3(0x100000, 0);
+    put_solid(gfx1, g[0], 8, 6);   // character 8 (bytes 128-143: clear of tile 1 of set 2)
+    put_solid(gfx1, g[2], 1, 5);
+    put_solid(gfx2, g[1], 1, 4);
+    put_solid(gfx2, g[3], 1, 3);
+    put_marked(gfx3, g[4], 1, 7, 8);
+    r[MEMREGION_GFX1] = gfx1;
+    r[MEMREGION_GFX2] = gfx2;
+    r[MEMREGION_GFX3] = gfx3;
+    r[MEMREGION_SOUND1] = deco_oki_samples(0x20000);
+    r[MEMREGION_SOUND2] = deco_oki_samples(0x20000);
+    return r;
+}
+
+}  // namespace vt

@@ -1,0 +1,46 @@
+// Synthetic scenes of the Data East 68000 boards of 1989-1991 for board
+// tests and the benchmarks, written with the 68000 board-scene writer.
+//
+// Vapor Trail: the program copies a palette (colour i: red i & 0xFF, green
+// 0x10 + 0x20 x (i >> 8), blue 0x80), fills playfield 4 with tile 1
+// (pen 3, colour 0), puts tile 1 of playfield 2 (pen 4, colour 1) at column
+// 2, row 3 and of playfield 3 (pen 5, colour 2) at column 4, row 3,
+// character 8 (pen 6, colour 1) at text cell (1, 1), writes the sprite table
+// and buffers it, sets the control and priority words, then waits in a loop
+// at idle_at that reads 0xFFC006 into RAM + 0x30 and counts its passes at
+// RAM + 0x32. Every level-6 interrupt copies 0x100000, 0x100002 and
+// 0x100004 (inputs); the third sends the sound command. Sprite code 1 is pen
+// 7 with pen 8 in its top-left quadrant.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "board_harness.h"
+#include "m68000_board_scene.h"
+
+namespace vt {
+
+// RGB of colour i of the scenes' split palettes.
+uint32_t deco68k_colour_rgb(int i);
+
+struct Deco68kSprite {
+    uint16_t w0, w1, w2;
+};
+
+struct VaportraScene {
+    uint16_t mode = 0;
+    uint16_t split = 8;
+    uint16_t control1_word0 = 0x0080;  // upright
+    uint8_t sound_command = 0x40;
+    uint32_t idle_at = 0x3DE4;  // the read ends at 0x3DEA
+    uint16_t idle_word = 0;     // 0xFFC006 before the loop
+    // Code 1, colour 4 at (64, 48) over the playfield 3 marker; code 1,
+    // colour 9 at (128, 128).
+    std::vector<Deco68kSprite> sprites = {{0x8000 | 192, 1, 0x4000 | 176}, {0x8000 | 112, 1, 0x9000 | 112}};
+    std::vector<M68kStep> late_steps;  // after the sound command, at the third interrupt
+};
+constexpr uint32_t VAPORTRA_RAM = 0xFFC100;
+M68kBoardScene vaportra_program(const VaportraScene& sc);
+RegionImages vaportra_images(const VaportraScene& sc);
+
+}  // namespace vt
