@@ -5,6 +5,7 @@
 #include "deco_scenes.h"
 #include "drivers/vaportra.h"
 #include "m68000_emitter.h"
+#include "m6502_emitter.h"
 #include "video/gfxdecode.h"
 
 namespace vt {
@@ -67,7 +68,58 @@ void idle_loop(E& e, uint32_t at, uint32_t address, uint32_t ram) {
     e.org(after);
 }
 
+// HuC6280: A = bank, then TAM for the MMU registers of `mask`.
+void h6280_map(M6502Emitter& e, uint8_t bank, uint8_t mask) { e.lda_imm(bank), e.op8(0x53, mask); }
+
 }  // namespace
+
+std::vector<uint8_t> deco68k_h6280_sound_program() {
+    M6502Emitter e(0xE000);
+    e.label("reset");
+    e.sei();
+    h6280_map(e, 0xF8, 0x02);  // bank 8 RAM at 0x2000
+    e.ldx_imm(0xFF), e.txs();
+    h6280_map(e, 0xFF, 0x01);  // timer and interrupt control at 0x0000
+    h6280_map(e, 0x80, 0x04);  // YM2203 at 0x4000
+    h6280_map(e, 0x88, 0x08);  // YM2151 at 0x6000
+    h6280_map(e, 0x90, 0x10);  // OKIM6295 0 at 0x8000
+    h6280_map(e, 0x98, 0x20);  // OKIM6295 1 at 0xA000
+    h6280_map(e, 0xA0, 0x40);  // the sound latch at 0xC000
+    // YM2151 timer A at 0: its interrupt every 64 x 1024 clocks.
+    const uint8_t opm[][2] = {{0x10, 0x00}, {0x11, 0x00}, {0x14, 0x15}};
+    for (const auto& r : opm) e.lda_imm(r[0]), e.sta_abs(0x6000), e.lda_imm(r[1]), e.sta_abs(0x6001);
+    e.cli();
+    e.label("loop");
+    e.jmp("loop");
+
+    e.label("irq1");
+    e.pha();
+    e.lda_abs(0xC000), e.sta_abs(0x2010);
+    e.inc_abs(0x2011);
+    e.lda_imm(0x00), e.sta_abs(0x4000), e.lda_abs(0x2010), e.sta_abs(0x4001);
+    const uint8_t tone[][2] = {{1, 0x00}, {7, 0x3E}, {8, 0x0F}};
+    for (const auto& r : tone) e.lda_imm(r[0]), e.sta_abs(0x4000), e.lda_imm(r[1]), e.sta_abs(0x4001);
+    e.lda_imm(0x81), e.sta_abs(0x8000), e.lda_imm(0x10), e.sta_abs(0x8000);
+    e.lda_imm(0x81), e.sta_abs(0xA000), e.lda_imm(0x10), e.sta_abs(0xA000);
+    e.pla();
+    e.rti();
+
+    e.label("irq2");
+    e.pha();
+    e.inc_abs(0x2012);
+    e.lda_abs(0x8000), e.op16(0x0D, 0x2014), e.sta_abs(0x2014);
+    e.lda_abs(0xA000), e.op16(0x0D, 0x2015), e.sta_abs(0x2015);
+    e.lda_imm(0x14), e.sta_abs(0x6000), e.lda_imm(0x15), e.sta_abs(0x6001);  // clear the flag, run on
+    e.pla();
+    e.label("other");
+    e.rti();
+    e.org(0xFFF6);
+    e.word(e.address_of("irq2")), e.word(e.address_of("irq1")), e.word(e.address_of("other"));
+    e.word(e.address_of("other")), e.word(e.address_of("reset"));
+    std::vector<uint8_t> rom = e.image();
+    rom.resize(0x10000, 0);
+    return rom;
+}
 
 uint32_t deco68k_colour_rgb(int i) {
     const uint32_t r = static_cast<uint32_t>(i) & 0xFF, g = 0x10 + 0x20 * (static_cast<uint32_t>(i) >> 8);
@@ -103,7 +155,7 @@ M68kBoardScene vaportra_program(const VaportraScene& sc) {
 RegionImages vaportra_images(const VaportraScene& sc) {
     RegionImages r;
     r[MEMREGION_CPU1] = build_m68k_scene(vaportra_program(sc), 0x80000);
-    r[MEMREGION_CPU2] = deco_h6280_sound_images(0x40, 0x40)[MEMREGION_CPU2];
+    r[MEMREGION_CPU2] = deco68k_h6280_sound_program();
     const GraphicsDecodeEntry* g = vaportra_gfxdecodeinfo;
     std::vector<uint8_t> gfx1(0x80000, 0), gfx2(0x100000, 0), gfx3(0x100000, 0);
     put_solid(gfx1, g[0], 8, 6);   // character 8 (bytes 128-143: clear of tile 1 of set 2)

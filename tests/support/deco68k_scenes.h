@@ -20,6 +20,14 @@
 
 namespace vt {
 
+// The HuC6280 sound board's program (0x10000 bytes, code from 0xE000): on
+// IRQ1 it keeps the command at 0x1F0010 (count at 0x1F0011), plays a YM2203
+// SSG tone of that period on channel A and sample 1 on voice 0 of both
+// OKIM6295s; its YM2151 timer-A interrupts (IRQ2) are counted at 0x1F0012
+// and OR both OKIM6295 statuses into 0x1F0014 and 0x1F0015. Between
+// interrupts it spins without touching the chips.
+std::vector<uint8_t> deco68k_h6280_sound_program();
+
 // RGB of colour i of the scenes' split palettes.
 uint32_t deco68k_colour_rgb(int i);
 

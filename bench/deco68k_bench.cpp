@@ -1,0 +1,29 @@
+// Whole-machine speed of the Data East 68000 boards of 1989-1991, each on
+// its synthetic scene (the 68000 program copying its layers in and waiting
+// in its idle loop, every layer and the sprites drawn each frame, the sound
+// board answering its command with a tone and samples) run headless through
+// the launcher with frame skipping and throttling off and sound on,
+// reported as emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/deco68k_scenes.cpp"
+#include "../tests/support/deco_scenes.cpp"
+#include "../tests/support/m6502_emitter.cpp"
+#include "../tests/support/m68000_board_scene.cpp"
+#include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/startup_keys.cpp"
+
+namespace {
+
+void BM_VaportraFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "vaportra", vt::vaportra_images(vt::VaportraScene{}),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_VaportraFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
