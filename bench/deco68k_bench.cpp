@@ -24,6 +24,11 @@ void BM_VaportraFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_VaportraFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_CbusterFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "cbuster", vt::cbuster_images(vt::CbusterScene{}), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CbusterFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

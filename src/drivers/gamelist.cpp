@@ -1515,6 +1515,10 @@ extern const GameEntry driver_hexa;
 // Data East 68000 boards II
 extern const GameEntry driver_vaportra;
 extern const GameEntry driver_kuhga;
+extern const GameEntry driver_cbuster;
+extern const GameEntry driver_cbusterw;
+extern const GameEntry driver_cbusterj;
+extern const GameEntry driver_twocrude;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3027,5 +3031,9 @@ const GameEntry* const program_game_list[] = {
     // Data East 68000 boards II
     &driver_vaportra,
     &driver_kuhga,
+    &driver_cbuster,
+    &driver_cbusterw,
+    &driver_cbusterj,
+    &driver_twocrude,
     nullptr,
 };

@@ -3,6 +3,7 @@
 
 #include "core/romload.h"
 #include "deco_scenes.h"
+#include "drivers/cbuster.h"
 #include "drivers/vaportra.h"
 #include "m68000_emitter.h"
 #include "m6502_emitter.h"
@@ -67,6 +68,10 @@ void idle_loop(E& e, uint32_t at, uint32_t address, uint32_t ram) {
     e.bra("scene_idle");
     e.org(after);
 }
+
+// The stack moved below RAM + 0x3E0, clear of the writer's words at
+// RAM + 0x3F0 that the interrupts' frames would otherwise cover.
+void low_stack(E& e, uint32_t ram) { e.lea(E::absl(ram + 0x3E0), 7); }
 
 // HuC6280: A = bank, then TAM for the MMU registers of `mask`.
 void h6280_map(M6502Emitter& e, uint8_t bank, uint8_t mask) { e.lda_imm(bank), e.op8(0x53, mask); }
@@ -166,6 +171,60 @@ RegionImages vaportra_images(const VaportraScene& sc) {
     r[MEMREGION_GFX1] = gfx1;
     r[MEMREGION_GFX2] = gfx2;
     r[MEMREGION_GFX3] = gfx3;
+    r[MEMREGION_SOUND1] = deco_oki_samples(0x20000);
+    r[MEMREGION_SOUND2] = deco_oki_samples(0x20000);
+    return r;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+RegionImages cbuster_images(const CbusterScene& sc) {
+    M68kBoardScene s;
+    s.ram = CBUSTER_RAM;
+    s.steps = {
+        m68k_block_w(0x0B8000, palette_words(2048, false)),
+        m68k_block_w(0x0B9000, palette_words(2048, true)),
+        m68k_fill_w(0x0AA000, 0x0001, 0x800),
+        m68k_write_w(0x0A2000 + 2 * 2 + 3 * 64, 0x1001),
+        m68k_write_w(0x0A2000 + 4 * 2 + 3 * 64, 0x1001),
+        m68k_write_w(0x0A8000 + 4 * 2 + 3 * 64, 0x2002),
+        m68k_write_w(0x0A0000 + 2 * (1 + 64), 0x1008),
+        m68k_write_w(0x0B5000, sc.control0_word0),
+        m68k_write_w(0x0BC004, sc.layer_order),
+    };
+    s.steps.insert(s.steps.end(), sc.extra_steps.begin(), sc.extra_steps.end());
+    if (!sc.sprites.empty()) s.steps.push_back(m68k_block_w(0x0B0000, sprite_words(sc.sprites)));
+    s.steps.push_back(m68k_write_w(0x0BC000, 0));
+    s.reads = {0x0BC000, 0x0BC002, 0x0BC006};
+    s.late_level = 4;
+    s.late_steps = {m68k_write_w(0x0BC002, sc.sound_command)};
+    s.setup = [](E& e) { low_stack(e, CBUSTER_RAM); };
+
+    RegionImages r;
+    r[MEMREGION_CPU1] = build_m68k_scene(s, 0x80000);
+    r[MEMREGION_CPU2] = deco68k_h6280_sound_program();
+    const GraphicsDecodeEntry* g = cbuster_gfxdecodeinfo;
+    std::vector<uint8_t> gfx1(0x20000, 0), gfx2(0x80000, 0), gfx3(0x80000, 0), gfx4(0x180000, 0);
+    put_solid(gfx1, g[0], 8, 6);
+    put_solid(gfx2, g[1], 1, 3);
+    put_solid(gfx2, g[1], 2, 5);
+    put_solid(gfx3, g[3], 1, 4);
+    put_marked(gfx4, g[4], 1, 7, 8);
+    put_solid(gfx4, g[4], 0x2000, 9);
+    // The upper part of each half comes from four 64 KB files, a byte each
+    // in turn.
+    for (uint32_t i = 0; i < 0x10000; i++) {
+        gfx4[0x140000 + i] = gfx4[0x80000 + 2 * i];
+        gfx4[0x150000 + i] = gfx4[0x80001 + 2 * i];
+        gfx4[0x160000 + i] = gfx4[0x120000 + 2 * i];
+        gfx4[0x170000 + i] = gfx4[0x120001 + 2 * i];
+    }
+    r[MEMREGION_GFX1] = gfx1;
+    r[MEMREGION_GFX2] = gfx2;
+    r[MEMREGION_GFX3] = gfx3;
+    r[MEMREGION_GFX4] = gfx4;
     r[MEMREGION_SOUND1] = deco_oki_samples(0x20000);
     r[MEMREGION_SOUND2] = deco_oki_samples(0x20000);
     return r;

@@ -51,4 +51,28 @@ constexpr uint32_t VAPORTRA_RAM = 0xFFC100;
 M68kBoardScene vaportra_program(const VaportraScene& sc);
 RegionImages vaportra_images(const VaportraScene& sc);
 
+// Crude Buster: the same palette; playfield 4 filled with tile 1 (pen 3,
+// colour 0), tile 1 of playfield 2 (pen 4, colour 1) at columns 2 and 4 of
+// row 3, tile 2 of playfield 3 (pen 5, colour 2) at column 4, row 3 (under
+// or over playfield 2's by the layer order), character 8 (pen 6, colour 1)
+// at text cell (1, 1); control 0 word 0, the layer-order word at 0x0BC004,
+// the extra steps, the sprite table and its buffer. Level-4 interrupts copy
+// 0x0BC000, 0x0BC002 and 0x0BC006; the third sends the sound command.
+// Sprite code 1 is pen 7 with pen 8 in its top-left quadrant; code 0x2000
+// (pen 9) lies in the part of the graphics the game init interleaves.
+struct CbusterScene {
+    uint16_t control0_word0 = 0x0080;  // upright
+    uint16_t layer_order = 0x0000;
+    uint8_t sound_command = 0x40;
+    std::vector<M68kStep> extra_steps;
+    std::vector<Deco68kSprite> sprites = {
+        {192, 1, 0x2A00 | 144},                // colour 69 at (96, 48), pass 1
+        {0x8000 | 192, 1, 0x0600 | 176},       // colour 3 at (64, 48), pass 0: under the markers
+        {144, 0x2000, 0x0200 | 80},            // colour 1 at (160, 96)
+        {0x8000 | 112, 1, 0x0800 | 112},       // colour 4 at (128, 128), pass 0
+    };
+};
+constexpr uint32_t CBUSTER_RAM = 0x080100;
+RegionImages cbuster_images(const CbusterScene& sc);
+
 }  // namespace vt
