@@ -29,6 +29,12 @@ void BM_CbusterFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_CbusterFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_DarksealFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "darkseal", vt::darkseal_images(vt::DarksealScene{}),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_DarksealFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1519,6 +1519,11 @@ extern const GameEntry driver_cbuster;
 extern const GameEntry driver_cbusterw;
 extern const GameEntry driver_cbusterj;
 extern const GameEntry driver_twocrude;
+extern const GameEntry driver_darkseal;
+extern const GameEntry driver_darksea1;
+extern const GameEntry driver_darkseaj;
+extern const GameEntry driver_gatedoom;
+extern const GameEntry driver_gatedom1;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3035,5 +3040,10 @@ const GameEntry* const program_game_list[] = {
     &driver_cbusterw,
     &driver_cbusterj,
     &driver_twocrude,
+    &driver_darkseal,
+    &driver_darksea1,
+    &driver_darkseaj,
+    &driver_gatedoom,
+    &driver_gatedom1,
     nullptr,
 };

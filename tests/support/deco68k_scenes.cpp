@@ -4,6 +4,7 @@
 #include "core/romload.h"
 #include "deco_scenes.h"
 #include "drivers/cbuster.h"
+#include "drivers/darkseal.h"
 #include "drivers/vaportra.h"
 #include "m68000_emitter.h"
 #include "m6502_emitter.h"
@@ -53,7 +54,7 @@ std::vector<uint16_t> sprite_words(const std::vector<Deco68kSprite>& sprites) {
 }
 
 // The wait loop at `at`, every interrupt level open: the read of `address`
-// into D1 ends at at + 6. The stack moves below RAM + 0x3E0 first, so that
+// into D1 starts at `at` and ends at at + 6. The stack moves below RAM + 0x3E0 first, so that
 // the interrupts' frames stay clear of the writer's words at RAM + 0x3F0.
 void idle_loop(E& e, uint32_t at, uint32_t address, uint32_t ram) {
     e.lea(E::absl(ram + 0x3E0), 7);
@@ -221,6 +222,51 @@ RegionImages cbuster_images(const CbusterScene& sc) {
         gfx4[0x160000 + i] = gfx4[0x120000 + 2 * i];
         gfx4[0x170000 + i] = gfx4[0x120001 + 2 * i];
     }
+    r[MEMREGION_GFX1] = gfx1;
+    r[MEMREGION_GFX2] = gfx2;
+    r[MEMREGION_GFX3] = gfx3;
+    r[MEMREGION_GFX4] = gfx4;
+    r[MEMREGION_SOUND1] = deco_oki_samples(0x20000);
+    r[MEMREGION_SOUND2] = deco_oki_samples(0x20000);
+    return r;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+RegionImages darkseal_images(const DarksealScene& sc) {
+    M68kBoardScene s;
+    s.ram = DARKSEAL_RAM;
+    s.steps = {
+        m68k_block_w(0x140000, palette_words(2048, false)),
+        m68k_block_w(0x141000, palette_words(2048, true)),
+        m68k_fill_w(0x202000, 0x0001, 0x1000),
+        m68k_write_w(0x260000 + 2 * (3 * 32 + 2), 0x1001),
+        m68k_write_w(0x262000 + 2 * (1 + 64), 0x1008),
+        m68k_write_w(0x200000, 0x2002),
+        m68k_write_w(0x240008, sc.pf3_scroll_y),
+        m68k_write_w(0x100006, sc.idle_word),
+    };
+    s.steps.insert(s.steps.end(), sc.extra_steps.begin(), sc.extra_steps.end());
+    if (!sc.sprites.empty()) s.steps.push_back(m68k_block_w(0x120000, sprite_words(sc.sprites)));
+    if (sc.buffer_sprites) s.steps.push_back(m68k_write_w(0x180006, 0));
+    s.reads = {0x180000, 0x180002, 0x180004};
+    s.late_level = 6;
+    s.late_steps = {m68k_write_w(0x180008, sc.sound_command)};
+    const uint32_t at = sc.idle_at;
+    s.setup = [at](E& e) { idle_loop(e, at, 0x100006, DARKSEAL_RAM); };
+
+    RegionImages r;
+    r[MEMREGION_CPU1] = build_m68k_scene(s, 0x80000);
+    r[MEMREGION_CPU2] = deco68k_h6280_sound_program();
+    const GraphicsDecodeEntry* g = darkseal_gfxdecodeinfo;
+    std::vector<uint8_t> gfx1(0x20000, 0), gfx2(0x80000, 0), gfx3(0x80000, 0), gfx4(0x100000, 0);
+    put_solid(gfx1, g[0], 8, 6);
+    put_solid(gfx2, g[1], 1, 4);
+    put_solid(gfx3, g[2], 1, 3);
+    put_solid(gfx3, g[2], 2, 5);
+    put_marked(gfx4, g[3], 1, 7, 8);
     r[MEMREGION_GFX1] = gfx1;
     r[MEMREGION_GFX2] = gfx2;
     r[MEMREGION_GFX3] = gfx3;

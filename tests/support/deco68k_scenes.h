@@ -75,4 +75,27 @@ struct CbusterScene {
 constexpr uint32_t CBUSTER_RAM = 0x080100;
 RegionImages cbuster_images(const CbusterScene& sc);
 
+// Dark Seal: the same palette; playfield 3 filled with tile 1 (pen 3,
+// colour 0) through 0x202000, tile 1 of playfield 2 (pen 4, colour 1) at
+// column 2, row 3 of page 0, character 8 (pen 6, colour 1) at text cell
+// (1, 1), tile 2 (pen 5, colour 2) through 0x200000 (playfield 3's cell
+// 2048: page 2 at (0, 512)), the control words, the extra steps, the sprite
+// table and (when asked) its buffer write; 0x100006 holds idle_word. Then
+// a loop at idle_at reads 0x100006 into RAM + 0x30 and counts its passes at
+// RAM + 0x32. Level-6 interrupts copy 0x180000, 0x180002 and 0x180004; the
+// third sends the sound command. Sprite code 1 is pen 7 with pen 8 in its
+// top-left quadrant.
+struct DarksealScene {
+    uint16_t pf3_scroll_y = 0;
+    bool buffer_sprites = true;
+    uint16_t idle_word = 0xFFFF;
+    uint32_t idle_at = 0x160A;
+    uint8_t sound_command = 0x40;
+    std::vector<M68kStep> extra_steps;
+    std::vector<Deco68kSprite> sprites = {{192, 1, 0x3E00 | 176}};  // colour 31 at (64, 48)
+};
+constexpr uint32_t DARKSEAL_RAM = 0x100100;
+constexpr uint32_t DARKSEAL_COUNTER = 0x100000 + 0x2E7E;
+RegionImages darkseal_images(const DarksealScene& sc);
+
 }  // namespace vt
