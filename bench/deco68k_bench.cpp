@@ -35,6 +35,19 @@ void BM_DarksealFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_DarksealFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_SupbtimeFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "supbtime", vt::supbtime_images(vt::SupbtimeScene{}),
+                            static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SupbtimeFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TumblepbFrames(benchmark::State& state) {
+    vt::TumblepScene sc;
+    sc.bootleg = true;
+    benchframes::run_frames(state, "tumblepb", vt::tumblep_images(sc), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_TumblepbFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1524,6 +1524,11 @@ extern const GameEntry driver_darksea1;
 extern const GameEntry driver_darkseaj;
 extern const GameEntry driver_gatedoom;
 extern const GameEntry driver_gatedom1;
+extern const GameEntry driver_supbtime;
+extern const GameEntry driver_tumblep;
+extern const GameEntry driver_tumblepj;
+extern const GameEntry driver_tumblepb;
+extern const GameEntry driver_tumblep2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3045,5 +3050,10 @@ const GameEntry* const program_game_list[] = {
     &driver_darkseaj,
     &driver_gatedoom,
     &driver_gatedom1,
+    &driver_supbtime,
+    &driver_tumblep,
+    &driver_tumblepj,
+    &driver_tumblepb,
+    &driver_tumblep2,
     nullptr,
 };

@@ -1,10 +1,13 @@
 // Synthetic scenes of the Data East 68000 boards of 1989-1991.
 #include "deco68k_scenes.h"
 
+#include <utility>
+
 #include "core/romload.h"
 #include "deco_scenes.h"
 #include "drivers/cbuster.h"
 #include "drivers/darkseal.h"
+#include "drivers/supbtime.h"
 #include "drivers/vaportra.h"
 #include "m68000_emitter.h"
 #include "m6502_emitter.h"
@@ -273,6 +276,109 @@ RegionImages darkseal_images(const DarksealScene& sc) {
     r[MEMREGION_GFX4] = gfx4;
     r[MEMREGION_SOUND1] = deco_oki_samples(0x20000);
     r[MEMREGION_SOUND2] = deco_oki_samples(0x20000);
+    return r;
+}
+
+}  // namespace vt
+
+namespace vt {
+
+namespace {
+
+std::vector<uint16_t> xbgr_words(int colours) {
+    std::vector<uint16_t> w(static_cast<size_t>(colours));
+    for (int i = 0; i < colours; i++) w[static_cast<size_t>(i)] = static_cast<uint16_t>(i);
+    return w;
+}
+
+// Pen `left` in columns 0-7, `right` in 8-15.
+void put_halves(std::vector<uint8_t>& region, const GraphicsDecodeEntry& e, uint32_t code, uint8_t left,
+                uint8_t right) {
+    put_element(region, e, code, [=](int x, int) { return x < 8 ? left : right; });
+}
+
+}  // namespace
+
+uint32_t deco68k_xbgr_rgb(int i) {
+    const uint32_t r = (i & 15) * 17u, g = ((i >> 4) & 15) * 17u, b = ((i >> 8) & 15) * 17u;
+    return r << 16 | g << 8 | b;
+}
+
+RegionImages supbtime_images(const SupbtimeScene& sc) {
+    M68kBoardScene s;
+    s.ram = SUPBTIME_RAM;
+    s.origin = 0x1000;  // clear of the wait loop below
+    s.steps = {
+        m68k_block_w(0x140000, xbgr_words(1024)),
+        m68k_fill_w(0x322000, 0x0001, 0x800),
+        m68k_write_w(0x322000 + 2 * (3 * 32 + 2), 0x1002),
+        m68k_write_w(0x320000 + 2 * (1 + 64), 0x1010),
+        m68k_write_w(0x340008, sc.linescroll4),
+        m68k_write_w(0x100000, sc.idle_word),
+    };
+    for (uint32_t i = 1; i < 7; i++) s.steps.push_back(m68k_write_w(0x300000 + 2 * i, sc.control[i]));
+    if (!sc.sprites.empty()) s.steps.push_back(m68k_block_w(0x120000, sprite_words(sc.sprites)));
+    if (sc.first_command) s.steps.push_back(m68k_write_w(0x1A0000, sc.first_command));
+    s.reads = {0x180000, 0x180002, 0x180008, 0x120000};
+    s.late_level = 6;
+    s.late_count = sc.late_count;
+    s.late_steps = {m68k_write_w(0x1A0000, sc.sound_command), m68k_copy_w(SUPBTIME_RAM + 0x32, SUPBTIME_RAM + 0x40)};
+    const uint32_t at = sc.idle_at;
+    s.setup = [at](E& e) { idle_loop(e, at, 0x100000, SUPBTIME_RAM); };
+
+    RegionImages r;
+    r[MEMREGION_CPU1] = build_m68k_scene(s, 0x40000);
+    r[MEMREGION_CPU2] = deco68k_h6280_sound_program();
+    const GraphicsDecodeEntry* g = supbtime_gfxdecodeinfo;
+    std::vector<uint8_t> gfx1(0x80000, 0), gfx2(0x100000, 0);
+    put_solid(gfx1, g[0], 16, 6);
+    put_solid(gfx1, g[1], 1, 3);
+    put_halves(gfx1, g[1], 2, 4, 5);
+    put_marked(gfx2, g[2], 1, 7, 8);
+    for (uint32_t k = 0; k < 8; k++) put_solid(gfx2, g[2], 0x1230 + k, static_cast<uint8_t>(k + 1));
+    put_solid(gfx2, g[2], 0, 9);
+    r[MEMREGION_GFX1] = gfx1;
+    r[MEMREGION_GFX2] = gfx2;
+    r[MEMREGION_SOUND1] = deco_oki_samples(0x20000);
+    return r;
+}
+
+RegionImages tumblep_images(const TumblepScene& sc) {
+    M68kBoardScene s;
+    s.ram = TUMBLEP_RAM;
+    s.steps = {
+        m68k_block_w(0x140000, xbgr_words(1024)),
+        m68k_fill_w(0x322000, 0x0001, 0x800),
+        m68k_write_w(0x322000 + 2 * (3 * 32 + 2), 0x1002),
+        m68k_write_w(0x320000 + 2 * (3 * 32 + 4), 0x2000 | 300),
+        m68k_write_w(0x320000 + 2 * 65, 0x1010),
+        m68k_write_w(0x30000C, sc.control6),
+    };
+    if (!sc.sprites.empty())
+        s.steps.push_back(m68k_block_w(sc.bootleg ? 0x160000 : 0x1A0000, sprite_words(sc.sprites)));
+    s.reads = {0x180000, 0x180002, 0x180008};
+    s.late_level = 6;
+    if (sc.bootleg) s.late_steps = {m68k_write_w(0x100000, 0x81), m68k_write_w(0x100000, 0x10)};
+    else s.late_steps = {m68k_write_w(0x100000, sc.sound_command)};
+    s.setup = [](E& e) { low_stack(e, TUMBLEP_RAM); };
+
+    RegionImages r;
+    r[MEMREGION_CPU1] = build_m68k_scene(s, 0x80000);
+    if (!sc.bootleg) r[MEMREGION_CPU2] = deco68k_h6280_sound_program();
+    const GraphicsDecodeEntry* g = tumblep_gfxdecodeinfo;
+    std::vector<uint8_t> gfx1(0x80000, 0), gfx2(0x100000, 0);
+    put_solid(gfx1, g[0], 16, 6);
+    put_solid(gfx1, g[1], 1, 3);
+    put_halves(gfx1, g[1], 2, 4, 5);
+    put_halves(gfx1, g[2], 300, 6, 7);
+    // The ROMs hold groups 1-255 of each quarter with their halves exchanged.
+    for (uint32_t quarter = 0; quarter < 0x80000; quarter += 0x20000)
+        for (uint32_t group = quarter + 32; group < quarter + 8192; group += 32)
+            for (uint32_t i = 0; i < 16; i++) std::swap(gfx1[group + i], gfx1[group + 16 + i]);
+    put_marked(gfx2, g[3], 1, 7, 8);
+    r[MEMREGION_GFX1] = gfx1;
+    r[MEMREGION_GFX2] = gfx2;
+    r[MEMREGION_SOUND1] = deco_oki_samples(sc.bootleg ? 0x80000 : 0x20000);
     return r;
 }
 

@@ -98,4 +98,52 @@ constexpr uint32_t DARKSEAL_RAM = 0x100100;
 constexpr uint32_t DARKSEAL_COUNTER = 0x100000 + 0x2E7E;
 RegionImages darkseal_images(const DarksealScene& sc);
 
+// Super Burger Time and Tumble Pop: palette RAM of xBGR words, colour i
+// with red i & 15, green (i >> 4) & 15, blue i >> 8 (x 17).
+uint32_t deco68k_xbgr_rgb(int i);
+
+// Super Burger Time: playfield 2 filled with tile 1 (pen 3, colour 0), tile
+// 2 (pen 4 left half, pen 5 right half; colour 1) at column 2, row 3 of
+// page 0; character 16 (pen 6, colour 1) at playfield 1 cell (1, 1);
+// control words 1-6, row-scroll word 4, the first command (0: none), the
+// sprites; then a loop at idle_at reading 0x100000 into RAM + 0x30 and
+// counting passes at RAM + 0x32. Level-6 interrupts copy 0x180000,
+// 0x180002, 0x180008 and 0x120000; the late_count-th sends the sound
+// command and copies the pass count to RAM + 0x40. Sprite code 1 is pen 7
+// with pen 8 in its top-left quadrant, codes 0x1230-0x1237 solid pens 1-8,
+// code 0 solid pen 9.
+struct SupbtimeScene {
+    uint16_t control[8] = {};
+    uint16_t linescroll4 = 0;
+    uint16_t first_command = 0;
+    uint8_t sound_command = 0x40;
+    uint32_t idle_at = 0x7DC;  // the read ends at 0x7E2
+    uint16_t idle_word = 0;
+    int late_count = 3;
+    std::vector<Deco68kSprite> sprites = {
+        {192, 1, 0x0400 | 240},          // colour 2 at (64, 48)
+        {0x0600 | 8, 0x1235, 0x0600 | 104},  // 8 tiles, colour 3, at (200, 120..247)
+        {180, 0xC000, 0x0200 | 154},     // code 0: no sprite, at (150, 60)
+    };
+};
+constexpr uint32_t SUPBTIME_RAM = 0x100100;
+RegionImages supbtime_images(const SupbtimeScene& sc);
+
+// Tumble Pop: playfield 2 as Super Burger Time's; playfield 1 holds tile
+// 300 (pen 6 left half, pen 7 right half; colour 2) at column 4, row 3 and
+// character 16 (pen 6, colour 1) at cell 65 (character (1, 1)); control
+// word 6 selects the mode; the graphics come with the halves of 32-byte
+// groups 1-255 of each quarter exchanged, as the boards' ROMs hold them.
+// The bootleg sends its sample (0x81, 0x10) to 0x100000 at the third
+// interrupt instead of the command. Interrupts copy 0x180000, 0x180002 and
+// 0x180008.
+struct TumblepScene {
+    bool bootleg = false;
+    uint16_t control6 = 0;
+    uint8_t sound_command = 0x40;
+    std::vector<Deco68kSprite> sprites = {{192, 1, 0x0400 | 240}};  // colour 2 at (64, 48)
+};
+constexpr uint32_t TUMBLEP_RAM = 0x120100;
+RegionImages tumblep_images(const TumblepScene& sc);
+
 }  // namespace vt
