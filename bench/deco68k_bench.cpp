@@ -15,6 +15,7 @@
 #include "../tests/support/m68000_board_scene.cpp"
 #include "../tests/support/m68000_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_emitter.cpp"
 
 namespace {
 
@@ -47,6 +48,11 @@ void BM_TumblepbFrames(benchmark::State& state) {
     benchframes::run_frames(state, "tumblepb", vt::tumblep_images(sc), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_TumblepbFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CninjaFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "cninja", vt::cninja_images(vt::CninjaScene{}), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CninjaFrames)->Arg(2900)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1529,6 +1529,11 @@ extern const GameEntry driver_tumblep;
 extern const GameEntry driver_tumblepj;
 extern const GameEntry driver_tumblepb;
 extern const GameEntry driver_tumblep2;
+extern const GameEntry driver_cninja;
+extern const GameEntry driver_cninja0;
+extern const GameEntry driver_cninjau;
+extern const GameEntry driver_joemac;
+extern const GameEntry driver_stoneage;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3055,5 +3060,10 @@ const GameEntry* const program_game_list[] = {
     &driver_tumblepj,
     &driver_tumblepb,
     &driver_tumblep2,
+    &driver_cninja,
+    &driver_cninja0,
+    &driver_cninjau,
+    &driver_joemac,
+    &driver_stoneage,
     nullptr,
 };

@@ -6,11 +6,13 @@
 #include "core/romload.h"
 #include "deco_scenes.h"
 #include "drivers/cbuster.h"
+#include "drivers/cninja.h"
 #include "drivers/darkseal.h"
 #include "drivers/supbtime.h"
 #include "drivers/vaportra.h"
 #include "m68000_emitter.h"
 #include "m6502_emitter.h"
+#include "z80_emitter.h"
 #include "video/gfxdecode.h"
 
 namespace vt {
@@ -82,7 +84,7 @@ void h6280_map(M6502Emitter& e, uint8_t bank, uint8_t mask) { e.lda_imm(bank), e
 
 }  // namespace
 
-std::vector<uint8_t> deco68k_h6280_sound_program() {
+std::vector<uint8_t> deco68k_h6280_sound_program(bool ct1) {
     M6502Emitter e(0xE000);
     e.label("reset");
     e.sei();
@@ -97,6 +99,7 @@ std::vector<uint8_t> deco68k_h6280_sound_program() {
     // YM2151 timer A at 0: its interrupt every 64 x 1024 clocks.
     const uint8_t opm[][2] = {{0x10, 0x00}, {0x11, 0x00}, {0x14, 0x15}};
     for (const auto& r : opm) e.lda_imm(r[0]), e.sta_abs(0x6000), e.lda_imm(r[1]), e.sta_abs(0x6001);
+    if (ct1) e.lda_imm(0x1B), e.sta_abs(0x6000), e.lda_imm(0x40), e.sta_abs(0x6001);
     e.cli();
     e.label("loop");
     e.jmp("loop");
@@ -379,6 +382,116 @@ RegionImages tumblep_images(const TumblepScene& sc) {
     r[MEMREGION_GFX1] = gfx1;
     r[MEMREGION_GFX2] = gfx2;
     r[MEMREGION_SOUND1] = deco_oki_samples(sc.bootleg ? 0x80000 : 0x20000);
+    return r;
+}
+
+std::vector<uint8_t> stoneage_sound_program() {
+    Z80Emitter e(0);
+    e.di();
+    e.ld_sp_nn(0x87F0);
+    e.im(1);
+    e.jp("init");
+    e.org(0x38);
+    e.jp("irq");
+    e.org(0x66);
+    e.jp("nmi");
+    e.org(0x100);
+    e.label("init");
+    // Timer A at 0 with its interrupt; channel 0 a lone sine on operator M1
+    // (connection 7), key code 0x4A (A, 440 Hz), keyed on.
+    const uint8_t opm[][2] = {{0x10, 0x00}, {0x11, 0x00}, {0x14, 0x15}, {0x20, 0xC7}, {0x28, 0x4A}, {0x30, 0x00},
+                              {0x40, 0x01}, {0x60, 0x00}, {0x68, 0x7F}, {0x70, 0x7F}, {0x78, 0x7F}, {0x80, 0x1F},
+                              {0xA0, 0x00}, {0xC0, 0x00}, {0xE0, 0x0F}};
+    for (const auto& r : opm) e.ld_a_n(r[0]), e.ld_mem_a(0x8800), e.ld_a_n(r[1]), e.ld_mem_a(0x8801);
+    e.ei();
+    e.label("loop");
+    e.jr("loop");
+
+    e.label("nmi");
+    e.push_af();
+    e.ld_a_mem(0xA000), e.ld_mem_a(0x8010);
+    e.ld_a_mem(0x8011), e.byte(0x3C), e.ld_mem_a(0x8011);  // INC A
+    e.ld_a_n(0x81), e.ld_mem_a(0x9800), e.ld_a_n(0x10), e.ld_mem_a(0x9800);
+    e.ld_a_n(0x08), e.ld_mem_a(0x8800), e.ld_a_n(0x78), e.ld_mem_a(0x8801);  // key on
+    e.pop_af();
+    e.retn();
+
+    e.label("irq");
+    e.push_af();
+    e.ld_a_mem(0x8012), e.byte(0x3C), e.ld_mem_a(0x8012);
+    e.ld_a_mem(0x9800), e.byte(0x21), e.word(0x8014), e.byte(0xB6), e.ld_ihl_a();  // LD HL; OR (HL); LD (HL),A
+    e.ld_a_n(0x14), e.ld_mem_a(0x8800), e.ld_a_n(0x15), e.ld_mem_a(0x8801);
+    e.pop_af();
+    e.ei();
+    e.reti();
+    std::vector<uint8_t> rom = e.image();
+    rom.resize(0x10000, 0);
+    return rom;
+}
+
+RegionImages cninja_images(const CninjaScene& sc) {
+    M68kBoardScene s;
+    s.ram = CNINJA_RAM;
+    std::vector<uint16_t> palette(4096);
+    for (int i = 0; i < 2048; i++) {
+        const uint32_t rgb = deco68k_colour_rgb(i);
+        palette[size_t(2 * i)] = uint16_t(rgb & 0xFF);
+        palette[size_t(2 * i + 1)] = uint16_t((rgb >> 16 & 0xFF) | (rgb >> 8 & 0xFF) << 8);
+    }
+    s.steps = {
+        m68k_block_w(0x19C000, palette),
+        m68k_fill_w(0x156000, 0x0001, 0x800),
+        m68k_write_w(0x154000 + 2 * 4 + 3 * 64, 0x2002),
+        m68k_write_w(0x146000 + 2 * 6 + 3 * 64, 0x1001),
+        m68k_write_w(0x144000 + 2 * (1 + 64), 0x1008),
+        m68k_write_w(0x140000, sc.pf12_word0),
+        m68k_write_w(0x15000E, sc.pf34_word7),
+    };
+    s.steps.insert(s.steps.end(), sc.extra_steps.begin(), sc.extra_steps.end());
+    if (!sc.sprites.empty()) s.steps.push_back(m68k_block_w(0x1A4000, sprite_words(sc.sprites)));
+    s.steps.push_back(m68k_write_w(0x1B4000, 0));
+    s.reads = {0x1BC036, 0x1BC1C8, 0x1BC22C};
+    s.late_level = 5;
+    s.late_steps = {m68k_write_w(0x1BC0A8, sc.sound_command)};
+    s.setup = [](E& e) { low_stack(e, CNINJA_RAM); };
+
+    RegionImages r;
+    std::vector<uint8_t> cpu1 = build_m68k_scene(s, 0xC0000);
+    // Compare-and-branch sequences for the patch, away from the code.
+    const uint16_t patch[] = {0x0C39, 0x0001, 0x0018, 0x4000, 0x66FF,   // patched
+                              0x0839, 0x0002, 0x0018, 0x4000, 0x67FF,   // patched
+                              0x0C39, 0x0001, 0x0018, 0x4000, 0x6600,   // not a match
+                              0x4E75};
+    for (size_t i = 0; i < sizeof patch / 2; i++) {
+        cpu1[CNINJA_PATCH_AT + 2 * i] = uint8_t(patch[i] >> 8);
+        cpu1[CNINJA_PATCH_AT + 2 * i + 1] = uint8_t(patch[i]);
+    }
+    r[MEMREGION_CPU1] = cpu1;
+    r[MEMREGION_CPU2] = sc.stoneage ? stoneage_sound_program() : deco68k_h6280_sound_program(sc.oki_bank_1);
+    const GraphicsDecodeEntry* g = cninja_gfxdecodeinfo;
+    std::vector<uint8_t> gfx1(0x20000, 0), gfx2(0x80000, 0), gfx3(0x80000, 0), gfx4(0x80000, 0), gfx5(0x200000, 0);
+    put_solid(gfx1, g[0], 8, 6);
+    put_solid(gfx2, g[1], 1, 3);
+    put_solid(gfx3, g[2], 1, 10);
+    put_solid(gfx3, g[2], 2, 5);
+    put_halves(gfx4, g[3], 1, 3, 12);
+    put_marked(gfx5, g[4], 1, 7, 8);
+    put_solid(gfx5, g[4], 2, 9);
+    put_solid(gfx5, g[4], 3, 11);
+    r[MEMREGION_GFX1] = gfx1;
+    r[MEMREGION_GFX2] = gfx2;
+    r[MEMREGION_GFX3] = gfx3;
+    r[MEMREGION_GFX4] = gfx4;
+    r[MEMREGION_GFX5] = gfx5;
+    if (sc.stoneage) {
+        r[MEMREGION_SOUND1] = deco_oki_samples(0x40000);
+    } else {
+        r[MEMREGION_SOUND1] = deco_oki_samples(0x20000);
+        std::vector<uint8_t> sound2(0x40000, 0);  // samples in the upper half only
+        const std::vector<uint8_t> upper = deco_oki_samples(0x40000);
+        sound2.insert(sound2.end(), upper.begin(), upper.end());
+        r[MEMREGION_SOUND2] = sound2;
+    }
     return r;
 }
 

@@ -26,7 +26,8 @@ namespace vt {
 // OKIM6295s; its YM2151 timer-A interrupts (IRQ2) are counted at 0x1F0012
 // and OR both OKIM6295 statuses into 0x1F0014 and 0x1F0015. Between
 // interrupts it spins without touching the chips.
-std::vector<uint8_t> deco68k_h6280_sound_program();
+// With ct1 the YM2151's CT1 output is set at start (reg 0x1B = 0x40).
+std::vector<uint8_t> deco68k_h6280_sound_program(bool ct1 = false);
 
 // RGB of colour i of the scenes' split palettes.
 uint32_t deco68k_colour_rgb(int i);
@@ -145,5 +146,35 @@ struct TumblepScene {
 };
 constexpr uint32_t TUMBLEP_RAM = 0x120100;
 RegionImages tumblep_images(const TumblepScene& sc);
+
+// Caveman Ninja: palette of (blue, red | green << 8) word pairs with the
+// colours of deco68k_colour_rgb; playfield 4 filled with tile 1 (set 1: pen
+// 3; set 2: pen 10; colour 0 + 48); tile 2 of set 2 (pen 5, colour 2) on
+// playfield 3 at column 4, row 3; tile 1 of playfield 2 (pens 3 left, 12
+// right; colour 1) at column 6, row 3; character 8 (pen 6, colour 1) at
+// text cell (1, 1); the control words, the extra steps, the sprites and
+// their buffer write. Level-5 interrupts copy 0x1BC036, 0x1BC1C8 and
+// 0x1BC22C; the third sends the sound command. Compare-and-branch words
+// for the ROM patch sit at CNINJA_PATCH_AT. Stoneage's Z80 program keeps
+// the command at 0x8010 (count 0x8011), starts sample 1 and keys on a
+// 440 Hz YM2151 sine; its YM2151 timer-A interrupts count at 0x8012 and OR
+// the OKIM6295 status into 0x8014. Sprite code 1 is pen 7 with pen 8 in its
+// top-left quadrant, codes 2 and 3 solid pens 9 and 11.
+struct CninjaScene {
+    bool stoneage = false;
+    bool oki_bank_1 = false;  // the HuC6280 program sets the YM2151's CT1
+    uint16_t pf12_word0 = 0;
+    uint16_t pf34_word7 = 0x0100;
+    uint8_t sound_command = 0x40;
+    std::vector<M68kStep> extra_steps;
+    std::vector<Deco68kSprite> sprites = {
+        {192, 1, 0x4000 | 0x0400 | 144},  // priority, colour 2, at (96, 48) over playfield 2's tile
+        {112, 1, 0x0600 | 112},           // colour 3 at (128, 128)
+    };
+};
+constexpr uint32_t CNINJA_RAM = 0x184100;
+constexpr uint32_t CNINJA_PATCH_AT = 0x20000;
+RegionImages cninja_images(const CninjaScene& sc);
+std::vector<uint8_t> stoneage_sound_program();
 
 }  // namespace vt
