@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "boardvideo/cbuster.h"
+#include "core/errorlog.h"
 #include "drivers/cbuster.h"
 #include "support/board_harness.h"
 #include "support/deco68k_scenes.h"
@@ -80,10 +81,18 @@ TEST_F(Cbuster, LayerOrderWordPutsPlayfield3InFront) {
     } cases[] = {{0x0040, 1}, {0x0041, 1}, {0x0000, 0}, {0x00FF, 1}, {0x000F, 1}, {0x000E, 0}, {0x00C0, 0},
                  {0x0080, 1}, {0x00F1, 1}, {0x1234, 1}};
     cbuster_layer_priority = 0;
+    errorlog_capture(true);
     for (const auto& c : cases) {
-        cbuster_control_w(4, c.value | 0xFFFF0000u);
+        errorlog_clear_captured();
+        cbuster_control_w(4, c.value);
         EXPECT_EQ(cbuster_layer_priority, c.want) << std::hex << c.value;
+        ASSERT_EQ(errorlog_captured().size(), 1u) << std::hex << c.value;  // every layer-order write logs
+        EXPECT_NE(errorlog_captured()[0].find("written to control 04"), std::string::npos) << errorlog_captured()[0];
     }
+    errorlog_clear_captured();
+    cbuster_control_w(6, 0x1234);  // ignored, without a line
+    EXPECT_TRUE(errorlog_captured().empty());
+    errorlog_capture(false);
 }
 
 // Row and column scroll of playfield 3 (brought in front), row codes.

@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "boardvideo/darkseal.h"
+#include "core/cpuexec.h"
+#include "core/driver.h"
+#include "core/memory.h"
 #include "drivers/darkseal.h"
 #include "support/board_harness.h"
 #include "support/deco68k_scenes.h"
 #include "support/deco_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+
+extern const GameEntry driver_darkseal;
 
 namespace {
 
@@ -111,6 +116,48 @@ TEST_F(Darkseal, IdleReadSleepsAndAdvancesTheLoopCounter) {
         EXPECT_EQ(r.word(0, vt::DARKSEAL_COUNTER), 0) << std::hex << at;
         EXPECT_EQ(r.word(0, DARKSEAL_RAM + 0x30), word);
         EXPECT_GT(r.word(0, DARKSEAL_RAM + 0x32), 1000);
+    }
+}
+
+// Each idle read's advance of the loop counter against the cycles left
+// before the interrupt at that read: (cycles) / 54 - 1 from 100 cycles up.
+struct IdleRecord {
+    int cycles;
+    uint16_t before, after;
+};
+std::vector<IdleRecord> idle_records;
+uint16_t counter_word() {
+    uint16_t w = 0;
+    if (darkseal_ram) std::memcpy(&w, darkseal_ram + 0x2E7E, 2);
+    return w;
+}
+uint32_t recording_idle_r(uint32_t offset) {
+    IdleRecord rec{cycles_until_cpu_interrupt(), counter_word(), 0};
+    const uint32_t v = darkseal_idle_r(offset);
+    rec.after = counter_word();
+    idle_records.push_back(rec);
+    return v;
+}
+void recording_init() { install_new_read_handler(0, 0x100006, 0x100007, recording_idle_r); }
+
+TEST_F(Darkseal, IdleReadAddsTheSkippedPasses) {
+    GameEntry game = driver_darkseal;
+    game.name = "dsidle";
+    game.clone_of = &driver_root;
+    game.driver_init = recording_init;
+    const GameEntry* list[] = {&game, nullptr};
+    idle_records.clear();
+    const vt::RegionImages images = vt::darkseal_images(DarksealScene{});
+    game_list = list;
+    vt::RunOptions ro;
+    ro.frames = 6;
+    vt::RunResult r = vt::run_game("dsidle", images, ro);
+    game_list = program_game_list;
+    ASSERT_EQ(r.result, 0) << r.output;
+    ASSERT_GE(idle_records.size(), 5u);
+    for (const auto& rec : idle_records) {
+        const uint16_t want = rec.cycles >= 100 ? uint16_t(rec.before + rec.cycles / 54 - 1) : rec.before;
+        EXPECT_EQ(rec.after, want) << rec.cycles;
     }
 }
 
