@@ -84,7 +84,17 @@ void h6280_map(M6502Emitter& e, uint8_t bank, uint8_t mask) { e.lda_imm(bank), e
 
 }  // namespace
 
-std::vector<uint8_t> deco68k_h6280_sound_program(bool ct1) {
+namespace {
+
+// YM2151 channel 0 as a lone sine on operator M1 (connection 7), key code
+// 0x4A (A, 440 Hz at 3.58 MHz).
+constexpr uint8_t opm_voice[][2] = {{0x20, 0xC7}, {0x28, 0x4A}, {0x30, 0x00}, {0x40, 0x01}, {0x60, 0x00},
+                                    {0x68, 0x7F}, {0x70, 0x7F}, {0x78, 0x7F}, {0x80, 0x1F}, {0xA0, 0x00},
+                                    {0xC0, 0x00}, {0xE0, 0x0F}};
+
+}  // namespace
+
+std::vector<uint8_t> deco68k_h6280_sound_program(bool ct1, bool opm_tone) {
     M6502Emitter e(0xE000);
     e.label("reset");
     e.sei();
@@ -100,6 +110,8 @@ std::vector<uint8_t> deco68k_h6280_sound_program(bool ct1) {
     const uint8_t opm[][2] = {{0x10, 0x00}, {0x11, 0x00}, {0x14, 0x15}};
     for (const auto& r : opm) e.lda_imm(r[0]), e.sta_abs(0x6000), e.lda_imm(r[1]), e.sta_abs(0x6001);
     if (ct1) e.lda_imm(0x1B), e.sta_abs(0x6000), e.lda_imm(0x40), e.sta_abs(0x6001);
+    if (opm_tone)
+        for (const auto& r : opm_voice) e.lda_imm(r[0]), e.sta_abs(0x6000), e.lda_imm(r[1]), e.sta_abs(0x6001);
     e.cli();
     e.label("loop");
     e.jmp("loop");
@@ -108,11 +120,15 @@ std::vector<uint8_t> deco68k_h6280_sound_program(bool ct1) {
     e.pha();
     e.lda_abs(0xC000), e.sta_abs(0x2010);
     e.inc_abs(0x2011);
-    e.lda_imm(0x00), e.sta_abs(0x4000), e.lda_abs(0x2010), e.sta_abs(0x4001);
-    const uint8_t tone[][2] = {{1, 0x00}, {7, 0x3E}, {8, 0x0F}};
-    for (const auto& r : tone) e.lda_imm(r[0]), e.sta_abs(0x4000), e.lda_imm(r[1]), e.sta_abs(0x4001);
-    e.lda_imm(0x81), e.sta_abs(0x8000), e.lda_imm(0x10), e.sta_abs(0x8000);
-    e.lda_imm(0x81), e.sta_abs(0xA000), e.lda_imm(0x10), e.sta_abs(0xA000);
+    if (opm_tone) {
+        e.lda_imm(0x08), e.sta_abs(0x6000), e.lda_imm(0x78), e.sta_abs(0x6001);  // key on
+    } else {
+        e.lda_imm(0x00), e.sta_abs(0x4000), e.lda_abs(0x2010), e.sta_abs(0x4001);
+        const uint8_t tone[][2] = {{1, 0x00}, {7, 0x3E}, {8, 0x0F}};
+        for (const auto& r : tone) e.lda_imm(r[0]), e.sta_abs(0x4000), e.lda_imm(r[1]), e.sta_abs(0x4001);
+        e.lda_imm(0x81), e.sta_abs(0x8000), e.lda_imm(0x10), e.sta_abs(0x8000);
+        e.lda_imm(0x81), e.sta_abs(0xA000), e.lda_imm(0x10), e.sta_abs(0xA000);
+    }
     e.pla();
     e.rti();
 
@@ -399,10 +415,9 @@ std::vector<uint8_t> stoneage_sound_program() {
     e.label("init");
     // Timer A at 0 with its interrupt; channel 0 a lone sine on operator M1
     // (connection 7), key code 0x4A (A, 440 Hz), keyed on.
-    const uint8_t opm[][2] = {{0x10, 0x00}, {0x11, 0x00}, {0x14, 0x15}, {0x20, 0xC7}, {0x28, 0x4A}, {0x30, 0x00},
-                              {0x40, 0x01}, {0x60, 0x00}, {0x68, 0x7F}, {0x70, 0x7F}, {0x78, 0x7F}, {0x80, 0x1F},
-                              {0xA0, 0x00}, {0xC0, 0x00}, {0xE0, 0x0F}};
-    for (const auto& r : opm) e.ld_a_n(r[0]), e.ld_mem_a(0x8800), e.ld_a_n(r[1]), e.ld_mem_a(0x8801);
+    const uint8_t timer[][2] = {{0x10, 0x00}, {0x11, 0x00}, {0x14, 0x15}};
+    for (const auto& r : timer) e.ld_a_n(r[0]), e.ld_mem_a(0x8800), e.ld_a_n(r[1]), e.ld_mem_a(0x8801);
+    for (const auto& r : opm_voice) e.ld_a_n(r[0]), e.ld_mem_a(0x8800), e.ld_a_n(r[1]), e.ld_mem_a(0x8801);
     e.ei();
     e.label("loop");
     e.jr("loop");
@@ -467,7 +482,7 @@ RegionImages cninja_images(const CninjaScene& sc) {
         cpu1[CNINJA_PATCH_AT + 2 * i + 1] = uint8_t(patch[i]);
     }
     r[MEMREGION_CPU1] = cpu1;
-    r[MEMREGION_CPU2] = sc.stoneage ? stoneage_sound_program() : deco68k_h6280_sound_program(sc.oki_bank_1);
+    r[MEMREGION_CPU2] = sc.stoneage ? stoneage_sound_program() : deco68k_h6280_sound_program(sc.oki_bank_1, sc.opm_tone);
     const GraphicsDecodeEntry* g = cninja_gfxdecodeinfo;
     std::vector<uint8_t> gfx1(0x20000, 0), gfx2(0x80000, 0), gfx3(0x80000, 0), gfx4(0x80000, 0), gfx5(0x200000, 0);
     put_solid(gfx1, g[0], 8, 6);

@@ -26,8 +26,10 @@ namespace vt {
 // OKIM6295s; its YM2151 timer-A interrupts (IRQ2) are counted at 0x1F0012
 // and OR both OKIM6295 statuses into 0x1F0014 and 0x1F0015. Between
 // interrupts it spins without touching the chips.
-// With ct1 the YM2151's CT1 output is set at start (reg 0x1B = 0x40).
-std::vector<uint8_t> deco68k_h6280_sound_program(bool ct1 = false);
+// With ct1 the YM2151's CT1 output is set at start (reg 0x1B = 0x40); with
+// opm_tone the command keys on a 440 Hz YM2151 sine (channel 0, operator
+// M1) instead of the YM2203 tone and the samples.
+std::vector<uint8_t> deco68k_h6280_sound_program(bool ct1 = false, bool opm_tone = false);
 
 // RGB of colour i of the scenes' split palettes.
 uint32_t deco68k_colour_rgb(int i);
@@ -163,6 +165,7 @@ RegionImages tumblep_images(const TumblepScene& sc);
 struct CninjaScene {
     bool stoneage = false;
     bool oki_bank_1 = false;  // the HuC6280 program sets the YM2151's CT1
+    bool opm_tone = false;    // ... and plays the YM2151 tone on the command
     uint16_t pf12_word0 = 0;
     uint16_t pf34_word7 = 0x0100;
     uint8_t sound_command = 0x40;

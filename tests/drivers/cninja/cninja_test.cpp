@@ -169,6 +169,12 @@ TEST_F(Cninja, SoundBoardToneSamplesAndOkiBank) {
     r = run(banked, 20);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.ram(1, 0x1F0015) & 1, 1);
+
+    CninjaScene opm;
+    opm.opm_tone = true;  // key code 0x4A: 440 Hz
+    r = run(opm, 30);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_NEAR(vt::centred_period(r.pcm, 10 * per_frame, r.pcm.size()), r.pcm_rate / 440.0, r.pcm_rate / 440.0 * 0.03);
 }
 
 TEST_F(Cninja, StoneageZ80PlaysItsYm2151AndSample) {
