@@ -483,6 +483,28 @@ extern const GameEntry driver_actfancr;
 extern const GameEntry driver_actfanc1;
 extern const GameEntry driver_actfancj;
 extern const GameEntry driver_triothep;
+// Data East 68000 boards II
+extern const GameEntry driver_vaportra;
+extern const GameEntry driver_kuhga;
+extern const GameEntry driver_cbuster;
+extern const GameEntry driver_cbusterw;
+extern const GameEntry driver_cbusterj;
+extern const GameEntry driver_twocrude;
+extern const GameEntry driver_darkseal;
+extern const GameEntry driver_darksea1;
+extern const GameEntry driver_darkseaj;
+extern const GameEntry driver_gatedoom;
+extern const GameEntry driver_gatedom1;
+extern const GameEntry driver_supbtime;
+extern const GameEntry driver_tumblep;
+extern const GameEntry driver_tumblepj;
+extern const GameEntry driver_tumblepb;
+extern const GameEntry driver_tumblep2;
+extern const GameEntry driver_cninja;
+extern const GameEntry driver_cninja0;
+extern const GameEntry driver_cninjau;
+extern const GameEntry driver_joemac;
+extern const GameEntry driver_stoneage;
 
 // 8080 black-and-white boards
 extern const GameEntry driver_seawolf;
@@ -2111,6 +2133,28 @@ const GameEntry* const program_game_list[] = {
     &driver_actfanc1,
     &driver_actfancj,
     &driver_triothep,
+    // Data East 68000 boards II
+    &driver_vaportra,
+    &driver_kuhga,
+    &driver_cbuster,
+    &driver_cbusterw,
+    &driver_cbusterj,
+    &driver_twocrude,
+    &driver_darkseal,
+    &driver_darksea1,
+    &driver_darkseaj,
+    &driver_gatedoom,
+    &driver_gatedom1,
+    &driver_supbtime,
+    &driver_tumblep,
+    &driver_tumblepj,
+    &driver_tumblepb,
+    &driver_tumblep2,
+    &driver_cninja,
+    &driver_cninja0,
+    &driver_cninjau,
+    &driver_joemac,
+    &driver_stoneage,
     // 8080 black-and-white boards
     &driver_seawolf,
     &driver_gunfight,
