@@ -1578,6 +1578,15 @@ extern const GameEntry driver_gaiden;
 extern const GameEntry driver_shadoww;
 extern const GameEntry driver_tknight;
 extern const GameEntry driver_wildfang;
+// SNK, Alpha and Technos 68000 boards
+extern const GameEntry driver_pow;
+extern const GameEntry driver_powj;
+extern const GameEntry driver_searchar;
+extern const GameEntry driver_sercharu;
+extern const GameEntry driver_streetsm;
+extern const GameEntry driver_streets1;
+extern const GameEntry driver_streetsj;
+extern const GameEntry driver_ikari3;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3152,5 +3161,14 @@ const GameEntry* const program_game_list[] = {
     &driver_shadoww,
     &driver_tknight,
     &driver_wildfang,
+    // SNK, Alpha and Technos 68000 boards
+    &driver_pow,
+    &driver_powj,
+    &driver_searchar,
+    &driver_sercharu,
+    &driver_streetsm,
+    &driver_streets1,
+    &driver_streetsj,
+    &driver_ikari3,
     nullptr,
 };
