@@ -1587,6 +1587,9 @@ extern const GameEntry driver_streetsm;
 extern const GameEntry driver_streets1;
 extern const GameEntry driver_streetsj;
 extern const GameEntry driver_ikari3;
+extern const GameEntry driver_prehisle;
+extern const GameEntry driver_prehislu;
+extern const GameEntry driver_gensitou;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3170,5 +3173,8 @@ const GameEntry* const program_game_list[] = {
     &driver_streets1,
     &driver_streetsj,
     &driver_ikari3,
+    &driver_prehisle,
+    &driver_prehislu,
+    &driver_gensitou,
     nullptr,
 };

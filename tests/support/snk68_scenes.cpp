@@ -67,6 +67,8 @@ void count_word(Z80Emitter& z, uint16_t at) {
     z.ld_mem_hl(at);
 }
 
+}  // namespace
+
 std::vector<uint8_t> sound_program(const SoundOptions& o) {
     Z80Emitter z(0);
     auto opl = [&](uint8_t r, uint8_t v) {
@@ -122,6 +124,16 @@ std::vector<uint8_t> sound_program(const SoundOptions& o) {
     return rom;
 }
 
+void put_upd7759_sample(std::vector<uint8_t>& s) {
+    // Number 0 at 0x200: a header byte then codes.
+    const uint8_t head[] = {0x00, 0x5A, 0xA5, 0x69, 0x55, 0x01, 0x00};
+    std::copy(std::begin(head), std::end(head), s.begin());
+    s[0x200] = 0x53;
+    for (uint32_t a = 0x201; a < 0x2000; a++) s[a] = ((a >> 3) & 1) ? 0x77 : 0xFF;
+}
+
+namespace {
+
 // Encodes the first `count` elements of a set only (the rest stay blank).
 void encode_first(RegionImages& im, const GameEntry* g, int set, uint32_t count, const PenFunction& pen) {
     const GraphicsDecodeEntry& e = g->drv->gfxdecodeinfo[set];
@@ -140,12 +152,7 @@ RegionImages images(const char* game, M68kBoardScene scene, const SoundOptions& 
     if (scene.ram == 0) scene.ram = RAM;
     im[MEMREGION_CPU1] = build_m68k_scene(scene, im[MEMREGION_CPU1].size());
     im[MEMREGION_CPU2] = sound_program(sound);
-    // One uPD7759 sample: number 0 at 0x200, a header byte then codes.
-    std::vector<uint8_t>& s = im[MEMREGION_SOUND1];
-    const uint8_t head[] = {0x00, 0x5A, 0xA5, 0x69, 0x55, 0x01, 0x00};
-    std::copy(std::begin(head), std::end(head), s.begin());
-    s[0x200] = 0x53;
-    for (uint32_t a = 0x201; a < 0x2000; a++) s[a] = ((a >> 3) & 1) ? 0x77 : 0xFF;
+    put_upd7759_sample(im[MEMREGION_SOUND1]);
     encode_first(im, g, 0, 64, [](int code, int, int) { return static_cast<uint8_t>(code & 15); });
     encode_first(im, g, 1, 64, sprite_pen);
     return im;

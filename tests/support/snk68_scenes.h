@@ -49,6 +49,11 @@ struct SoundOptions {
 
 RegionImages images(const char* game, M68kBoardScene scene, const SoundOptions& sound = {});
 
+// The sound Z80's program (the Prehistoric Isle board has the same ports).
+std::vector<uint8_t> sound_program(const SoundOptions& o);
+// One uPD7759 sample, number 0, at the head of a sample ROM.
+void put_upd7759_sample(std::vector<uint8_t>& rom);
+
 // Characters over sprites of every group, for the golden picture and the
 // benchmark.
 M68kBoardScene showcase(const char* game);
