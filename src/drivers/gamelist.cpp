@@ -1590,6 +1590,19 @@ extern const GameEntry driver_ikari3;
 extern const GameEntry driver_prehisle;
 extern const GameEntry driver_prehislu;
 extern const GameEntry driver_gensitou;
+extern const GameEntry driver_kyros;
+extern const GameEntry driver_sstingry;
+extern const GameEntry driver_paddlema;
+extern const GameEntry driver_timesold;
+extern const GameEntry driver_timesol1;
+extern const GameEntry driver_btlfield;
+extern const GameEntry driver_skysoldr;
+extern const GameEntry driver_goldmedl;
+extern const GameEntry driver_goldmedb;
+extern const GameEntry driver_skyadvnt;
+extern const GameEntry driver_gangwars;
+extern const GameEntry driver_gangwarb;
+extern const GameEntry driver_sbasebal;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3176,5 +3189,18 @@ const GameEntry* const program_game_list[] = {
     &driver_prehisle,
     &driver_prehislu,
     &driver_gensitou,
+    &driver_kyros,
+    &driver_sstingry,
+    &driver_paddlema,
+    &driver_timesold,
+    &driver_timesol1,
+    &driver_btlfield,
+    &driver_skysoldr,
+    &driver_goldmedl,
+    &driver_goldmedb,
+    &driver_skyadvnt,
+    &driver_gangwars,
+    &driver_gangwarb,
+    &driver_sbasebal,
     nullptr,
 };
