@@ -1603,6 +1603,10 @@ extern const GameEntry driver_skyadvnt;
 extern const GameEntry driver_gangwars;
 extern const GameEntry driver_gangwarb;
 extern const GameEntry driver_sbasebal;
+extern const GameEntry driver_ddragon3;
+extern const GameEntry driver_ddrago3b;
+extern const GameEntry driver_ctribe;
+extern const GameEntry driver_ctribeb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3202,5 +3206,9 @@ const GameEntry* const program_game_list[] = {
     &driver_gangwars,
     &driver_gangwarb,
     &driver_sbasebal,
+    &driver_ddragon3,
+    &driver_ddrago3b,
+    &driver_ctribe,
+    &driver_ctribeb,
     nullptr,
 };
