@@ -1607,6 +1607,8 @@ extern const GameEntry driver_ddragon3;
 extern const GameEntry driver_ddrago3b;
 extern const GameEntry driver_ctribe;
 extern const GameEntry driver_ctribeb;
+extern const GameEntry driver_blockout;
+extern const GameEntry driver_blckout2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3210,5 +3212,7 @@ const GameEntry* const program_game_list[] = {
     &driver_ddrago3b,
     &driver_ctribe,
     &driver_ctribeb,
+    &driver_blockout,
+    &driver_blckout2,
     nullptr,
 };
