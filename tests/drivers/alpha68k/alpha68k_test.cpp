@@ -13,6 +13,7 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "drivers/alpha68k.h"
+#include "core/stub_game.h"
 #include "support/alpha68k_scenes.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -316,12 +317,11 @@ MachineDescription make_unmarked() {
     return m;
 }
 MachineDescription machine_unmarked = make_unmarked();
-const GameEntry t_alphaun = {"alpha68k_test", &driver_root, "t_alphaun", "Alpha 68000 unmarked update", "2026",
-                             "test", &machine_unmarked, input_ports_skyadvnt, nullptr, nullptr, 0};
 
 TEST_F(Alpha68k, UnmarkedVideoUpdate) {
-    GameEntry entry = t_alphaun;
-    entry.rom = driver_skyadvnt.rom;
+    GameEntry entry = stub_game_entry("alpha68k", "t_alphaun", "Alpha 68000 unmarked update", &machine_unmarked,
+                                      driver_skyadvnt.rom);
+    entry.input_ports = input_ports_skyadvnt;
     std::vector<const GameEntry*> list = program_list_with({&entry});
     game_list = list.data();
     std::vector<M68kStep> steps = character(3, 4, 0x0123, 1);
