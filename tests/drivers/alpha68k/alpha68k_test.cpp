@@ -92,6 +92,30 @@ TEST_F(Alpha68k, IdleLoopReads) {
     }
 }
 
+// In a loop reading the idle word at 0x9EA2, Time Soldiers sleeps until
+// each interrupt while the word's high byte is clear; with it set it spins.
+TEST_F(Alpha68k, IdleReadSleepsUntilTheInterrupt) {
+    for (uint16_t word : {0x0005, 0x0105}) {
+        SCOPED_TRACE(word);
+        M68kBoardScene s = scene_of("timesold", {m68k_write_w(0x040008, word), m68k_write_w(0x040102, 0)});
+        s.tables = 0x10000;
+        s.setup = [](M68kEmitter& e) {
+            using E = M68kEmitter;
+            e.move_to_sr(0x2000);
+            e.jmp(E::absl(0x9EA2 - 6));
+            e.org(0x9EA2 - 6);
+            e.move(E::W, E::absl(0x040008), E::absl(0x040100));
+            e.addq(E::W, 1, E::absl(0x040102));
+            e.jmp(E::absl(0x9EA2 - 6));
+        };
+        RunResult r = run("timesold", s, 4);
+        if (word == 0x0005)
+            EXPECT_LE(r.word(0, 0x040102), r.frames_run + 1);
+        else
+            EXPECT_GT(r.word(0, 0x040102), 1000);
+    }
+}
+
 // Text RAM: a write of the even byte alone lands in bits 0-7 with bits 8-15
 // cleared; the odd byte and whole words store as written.
 TEST_F(Alpha68k, TextRamWrites) {

@@ -181,6 +181,30 @@ TEST_F(Prehisle, IdleLoopReads) {
     }
 }
 
+// In a loop reading the idle word at the set's PC, the 68000 sleeps until
+// each interrupt: one pass a frame; at another PC it spins.
+TEST_F(Prehisle, IdleReadSleepsUntilTheInterrupt) {
+    for (uint32_t pc : {0x25CEu, 0x25D0u}) {
+        SCOPED_TRACE(pc);
+        M68kBoardScene s = scene_of({m68k_write_w(0x070024, 0x8001), m68k_write_w(RAM + 0x102, 0)});
+        s.tables = 0x10000;
+        s.setup = [pc](M68kEmitter& e) {
+            using E = M68kEmitter;
+            e.move_to_sr(0x2000);
+            e.jmp(E::absl(pc - 6));
+            e.org(pc - 6);
+            e.move(E::W, E::absl(0x070024), E::absl(RAM + 0x100));
+            e.addq(E::W, 1, E::absl(RAM + 0x102));
+            e.jmp(E::absl(pc - 6));
+        };
+        RunResult r = run(s, 4);
+        if (pc == 0x25CE)
+            EXPECT_LE(r.word(0, RAM + 0x102), r.frames_run + 1);
+        else
+            EXPECT_GT(r.word(0, RAM + 0x102), 1000);
+    }
+}
+
 // The command's low byte at 0x0F0070 reaches the Z80 by NMI, which passes
 // it to the uPD7759; the YM3812's timer interrupts the Z80 and its tone
 // comes out at its period.
