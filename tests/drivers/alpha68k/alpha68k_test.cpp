@@ -11,6 +11,7 @@
 
 #include "boardvideo/alpha68k.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "core/machine.h"
 #include "drivers/alpha68k.h"
 #include "core/stub_game.h"
@@ -243,8 +244,14 @@ TEST_F(Alpha68k, SoundRomWindow) {
     EXPECT_EQ(r3.cpu_mem(1, SOUND_WINDOW), BANK3_MARK);
     SoundOptions bank28;
     bank28.bank = 28;
+    errorlog_capture(true);
+    errorlog_clear_captured();
     RunResult r28 = run("timesold", scene_of("timesold", {}), 2, {}, bank28);
+    int lines = 0;
+    for (const std::string& l : errorlog_captured()) lines += l.find("sound bank 28") != std::string::npos;
+    errorlog_capture(false);
     EXPECT_EQ(r28.cpu_mem(1, SOUND_WINDOW), 0xFF);
+    EXPECT_EQ(lines, 1);
     EXPECT_GE(cpu_word(r28, 1, SOUND_NMIS), 112);
 }
 

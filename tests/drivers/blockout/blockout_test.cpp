@@ -9,6 +9,7 @@
 
 #include "boardvideo/blockout.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "drivers/blockout.h"
 #include "support/blockout_scenes.h"
 #include "support/board_harness.h"
@@ -82,7 +83,13 @@ TEST(Blockout, OutsideLinesAndOverlay) {
 TEST(Blockout, InputsAndSoundCommand) {
     M68kBoardScene s = scene_of({m68k_write_w(0x100016, 0x0033), m68k_write_w(0x100014, 0x0042)});
     s.reads = {0x100000, 0x100002, 0x100004, 0x100006, 0x100008, 0x10000A};
+    errorlog_capture(true);
+    errorlog_clear_captured();
     RunResult r = run(s, 4);
+    bool logged = false;
+    for (const std::string& l : errorlog_captured()) logged = logged || l.find("read input port 10000a") != std::string::npos;
+    errorlog_capture(false);
+    EXPECT_TRUE(logged);
     for (size_t i = 0; i < 5; i++) EXPECT_EQ(r.word(0, m68k_copy(s, i)), 0x00FF) << i;
     EXPECT_EQ(r.word(0, m68k_copy(s, 5)), 0);
     EXPECT_EQ(r.cpu_mem(1, SOUND_COMMAND), 0x42);

@@ -10,6 +10,7 @@
 
 #include "boardvideo/ddragon3.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
 #include "drivers/ddragon3.h"
 #include "support/board_harness.h"
 #include "support/ddragon3_scenes.h"
@@ -63,7 +64,12 @@ TEST_F(Ddragon3, IoRegisters) {
     EXPECT_EQ(ddragon3_vreg, 0x0040);
     EXPECT_EQ(r.cpu_mem(1, SOUND_COMMAND), 0x56);
     EXPECT_EQ(cpu_word(r, 1, SOUND_NMIS), 2);
+    errorlog_capture(true);
+    errorlog_clear_captured();
     EXPECT_EQ(ddragon3_io_r(8), 0xFFFFu);  // unknown: logged, all ones
+    ASSERT_EQ(errorlog_captured().size(), 1u);
+    EXPECT_EQ(errorlog_captured()[0], "INPUT 1800[08] \n");
+    errorlog_capture(false);
     EXPECT_EQ(ddrago3b_io_r(8), 0xFFFFu);
 }
 
