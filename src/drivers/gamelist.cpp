@@ -1705,6 +1705,37 @@ extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahr
     driver_breakers, driver_miexchng, driver_kof97, driver_magdrop3, driver_lastblad, driver_puzzldpr, driver_irrmaze,
     driver_popbounc, driver_shocktro, driver_blazstar, driver_rbff2, driver_mslug2, driver_kof98, driver_lastbld2,
     driver_neocup98, driver_breakrev, driver_shocktr2, driver_flipshot;
+// SNK, Alpha and Technos 68000 boards
+extern const GameEntry driver_pow;
+extern const GameEntry driver_powj;
+extern const GameEntry driver_searchar;
+extern const GameEntry driver_sercharu;
+extern const GameEntry driver_streetsm;
+extern const GameEntry driver_streets1;
+extern const GameEntry driver_streetsj;
+extern const GameEntry driver_ikari3;
+extern const GameEntry driver_prehisle;
+extern const GameEntry driver_prehislu;
+extern const GameEntry driver_gensitou;
+extern const GameEntry driver_kyros;
+extern const GameEntry driver_sstingry;
+extern const GameEntry driver_paddlema;
+extern const GameEntry driver_timesold;
+extern const GameEntry driver_timesol1;
+extern const GameEntry driver_btlfield;
+extern const GameEntry driver_skysoldr;
+extern const GameEntry driver_goldmedl;
+extern const GameEntry driver_goldmedb;
+extern const GameEntry driver_skyadvnt;
+extern const GameEntry driver_gangwars;
+extern const GameEntry driver_gangwarb;
+extern const GameEntry driver_sbasebal;
+extern const GameEntry driver_ddragon3;
+extern const GameEntry driver_ddrago3b;
+extern const GameEntry driver_ctribe;
+extern const GameEntry driver_ctribeb;
+extern const GameEntry driver_blockout;
+extern const GameEntry driver_blckout2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3517,5 +3548,36 @@ const GameEntry* const program_game_list[] = {
     &driver_breakrev,
     &driver_shocktr2,
     &driver_flipshot,
+    // SNK, Alpha and Technos 68000 boards
+    &driver_pow,
+    &driver_powj,
+    &driver_searchar,
+    &driver_sercharu,
+    &driver_streetsm,
+    &driver_streets1,
+    &driver_streetsj,
+    &driver_ikari3,
+    &driver_prehisle,
+    &driver_prehislu,
+    &driver_gensitou,
+    &driver_kyros,
+    &driver_sstingry,
+    &driver_paddlema,
+    &driver_timesold,
+    &driver_timesol1,
+    &driver_btlfield,
+    &driver_skysoldr,
+    &driver_goldmedl,
+    &driver_goldmedb,
+    &driver_skyadvnt,
+    &driver_gangwars,
+    &driver_gangwarb,
+    &driver_sbasebal,
+    &driver_ddragon3,
+    &driver_ddrago3b,
+    &driver_ctribe,
+    &driver_ctribeb,
+    &driver_blockout,
+    &driver_blckout2,
     nullptr,
 };
