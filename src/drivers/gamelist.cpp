@@ -1617,6 +1617,8 @@ extern const GameEntry driver_whoopee;
 extern const GameEntry driver_vfive;
 extern const GameEntry driver_batsugun;
 extern const GameEntry driver_snowbro2;
+// Gals Panic
+extern const GameEntry driver_galpanic;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3234,5 +3236,6 @@ const GameEntry* const program_game_list[] = {
     &driver_vfive,
     &driver_batsugun,
     &driver_snowbro2,
+    &driver_galpanic,
     nullptr,
 };
