@@ -1619,6 +1619,13 @@ extern const GameEntry driver_batsugun;
 extern const GameEntry driver_snowbro2;
 // Gals Panic
 extern const GameEntry driver_galpanic;
+// Kaneko 16-bit
+extern const GameEntry driver_berlwall;
+extern const GameEntry driver_berlwalt;
+extern const GameEntry driver_shogwarr;
+extern const GameEntry driver_gtmr;
+extern const GameEntry driver_gtmre;
+extern const GameEntry driver_gtmr2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3237,5 +3244,11 @@ const GameEntry* const program_game_list[] = {
     &driver_batsugun,
     &driver_snowbro2,
     &driver_galpanic,
+    &driver_berlwall,
+    &driver_berlwalt,
+    &driver_shogwarr,
+    &driver_gtmr,
+    &driver_gtmre,
+    &driver_gtmr2,
     nullptr,
 };
