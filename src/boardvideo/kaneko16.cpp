@@ -7,6 +7,7 @@
 #include "boardvideo/kaneko16.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
@@ -88,16 +89,19 @@ void layer_tile_info(const uint8_t* layer, int col, int row, bool with_priority)
     tile_info.priority = with_priority ? uint8_t((attr >> 8) & 3) : 0;
 }
 
-// One sprite entry in the type-1 layout.
-struct SpriteWords {
-    uint16_t attr, code;
-    int16_t x, y;
+// One entry of the list as every pass sees it: the kept attributes (type-1
+// layout), the code and the running position.
+struct ResolvedSprite {
+    uint16_t attr;
+    uint32_t code;
+    int x, y;
 };
+std::vector<ResolvedSprite> resolved;
 
-// Walks the list as every pass does and calls `fn` (attr, code, x, y, flipx,
-// flipy) with the kept attributes and the running position.
-template <typename Fn>
-void walk_sprites(Fn fn) {
+// Walks the list once a frame: every pass starts from position (0, 0), code
+// 0 and attributes 0 and meets the same entries, so the walk is shared.
+void resolve_sprites() {
+    resolved.clear();
     if (!spriteram) return;
     const uint32_t bytes = spriteram_size > 0 ? uint32_t(spriteram_size) : 0;
     const uint32_t start = kaneko16_sprite_type == 2 ? 8 : 0, stride = kaneko16_sprite_type == 2 ? 16 : 8;
@@ -117,7 +121,7 @@ void walk_sprites(Fn fn) {
             x += px;
             y += py;
         }
-        fn(pattr, code, x, y, (pattr >> 9) & 1, (pattr >> 8) & 1);
+        resolved.push_back({pattr, code, x, y});
         px = x;
         py = y;
         pcode = code;
@@ -130,12 +134,34 @@ void mark_sprite_colours() {
     const ClipRect& v = Machine->drv->visible_area;
     const int first = Machine->drv->gfxdecodeinfo[1].color_codes_start;
     const int gran = g->color_granularity, total = Machine->drv->total_colors;
-    walk_sprites([&](uint16_t attr, uint32_t, int x, int y, int, int) {
-        if (x < v.min_x - 15 || x > v.max_x || y < v.min_y - 15 || y > v.max_y) return;
-        const int base = first + gran * (attr & 0x3F);
+    for (const ResolvedSprite& sp : resolved) {
+        if (sp.x < v.min_x - 15 || sp.x > v.max_x || sp.y < v.min_y - 15 || sp.y > v.max_y) continue;
+        const int base = first + gran * (sp.attr & 0x3F);
         for (int p = 1; p < gran; p++)
             if (base + p < total) colors_in_use[base + p] = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
-    });
+    }
+}
+
+// Sprite elements known to hold pen 0 only (0 unknown, 1 blank, 2 not):
+// sets of more than 32 pens carry no pen usage for drawgfx to skip them by.
+std::vector<uint8_t> blank_elements;
+
+bool blank_element(const GraphicsSet* g, uint32_t code) {
+    if (g->total_elements <= 0) return true;
+    code %= uint32_t(g->total_elements);
+    if (blank_elements.size() != size_t(g->total_elements)) blank_elements.assign(size_t(g->total_elements), 0);
+    uint8_t& known = blank_elements[code];
+    if (!known) {
+        known = 1;
+        const uint8_t* pens = g->gfxdata + size_t(code) * size_t(g->char_modulo);
+        for (int y = 0; y < g->height && known == 1; y++)
+            for (int x = 0; x < g->width; x++)
+                if (pens[size_t(y) * size_t(g->line_modulo) + size_t(x)]) {
+                    known = 2;
+                    break;
+                }
+    }
+    return known == 1;
 }
 
 void draw_sprites(Bitmap* bitmap, int priority) {
@@ -143,12 +169,15 @@ void draw_sprites(Bitmap* bitmap, int priority) {
     if (!g) return;
     const ClipRect* visible = &Machine->drv->visible_area;
     const int w = Machine->drv->screen_width, h = Machine->drv->screen_height;
-    walk_sprites([&](uint16_t attr, uint32_t code, int x, int y, int fx, int fy) {
-        if (((attr >> 6) & 3) != priority) return;
+    const bool check_blank = !g->pen_usage && g->gfxdata;
+    for (const ResolvedSprite& sp : resolved) {
+        if (((sp.attr >> 6) & 3) != priority) continue;
+        if (check_blank && blank_element(g, sp.code)) continue;
+        int x = sp.x, y = sp.y, fx = (sp.attr >> 9) & 1, fy = (sp.attr >> 8) & 1;
         if (kaneko16_flipscreen & 2) x = (w - 16) - x, fx = !fx;
         if (kaneko16_flipscreen & 1) y = (h - 16) - y, fy = !fy;
-        drawgfx(bitmap, g, code, attr & 0x3F, fx, fy, x, y, visible, TRANSPARENCY_ONE_PEN, 0);
-    });
+        drawgfx(bitmap, g, sp.code, sp.attr & 0x3F, fx, fy, x, y, visible, TRANSPARENCY_ONE_PEN, 0);
+    }
 }
 
 }  // namespace
@@ -208,6 +237,7 @@ void berlwall_palette_init(uint8_t* palette, uint16_t*, const uint8_t*) {
 }
 
 int32_t kaneko16_vh_start() {
+    blank_elements.clear();
     kaneko16_tilemap_1 = tilemap_new(kaneko16_get_layer1_tile_info, TILEMAP_TRANSPARENT, 16, 16, 32, 32);
     kaneko16_tilemap_0 = tilemap_new(kaneko16_get_layer0_tile_info, TILEMAP_TRANSPARENT, 16, 16, 32, 32);
     if (!kaneko16_tilemap_0 || !kaneko16_tilemap_1) {
@@ -272,6 +302,7 @@ void kaneko16_video_update(Bitmap* bitmap, int32_t) {
 
     tilemap_fetch_tiles(nullptr);
     palette_reset_used_colors();
+    resolve_sprites();
     mark_sprite_colours();
     if (palette_apply_changes()) tilemap_invalidate_all_pixels(nullptr);
     tilemap_paint_tiles(nullptr);
