@@ -1736,6 +1736,15 @@ extern const GameEntry driver_ctribe;
 extern const GameEntry driver_ctribeb;
 extern const GameEntry driver_blockout;
 extern const GameEntry driver_blckout2;
+// Gals Panic
+extern const GameEntry driver_galpanic;
+// Kaneko 16-bit
+extern const GameEntry driver_berlwall;
+extern const GameEntry driver_berlwalt;
+extern const GameEntry driver_shogwarr;
+extern const GameEntry driver_gtmr;
+extern const GameEntry driver_gtmre;
+extern const GameEntry driver_gtmr2;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3579,5 +3588,12 @@ const GameEntry* const program_game_list[] = {
     &driver_breakrev,
     &driver_shocktr2,
     &driver_flipshot,
+    &driver_galpanic,
+    &driver_berlwall,
+    &driver_berlwalt,
+    &driver_shogwarr,
+    &driver_gtmr,
+    &driver_gtmre,
+    &driver_gtmr2,
     nullptr,
 };
