@@ -13,11 +13,12 @@
 //
 // Registers keep all 32 bits, PC included; every address that reaches the
 // memory dispatch or the opcode base is cut to 24 bits on every model, so the
-// 020 model shares the 24-bit bus of the others. Opcode words come two at a
-// time through the prefetch long word, read straight from the opcode base
-// inside a window of memory blocks around the PC that is known to be backed
-// by memory; outside such memory the words are looked up one by one (and
-// read as 0xFFFF where no memory is mapped), so no fetch reads past a region.
+// 020 model shares the 24-bit bus of the others. Opcode words are read
+// straight from the opcode base inside a window of memory blocks around the
+// PC that is known to be backed by memory, checked once per instruction
+// against the opcode base it was found for; outside such memory the words
+// are looked up one by one (and read as 0xFFFF where no memory is mapped),
+// so no fetch reads past a region.
 //
 // The 68010 and 020 models stack format 0 frames; the 020 models also format
 // 2 (the instruction's address: CHK, CHK2, TRAPcc, TRAPV, trace, zero
@@ -36,7 +37,14 @@
 #include "core/memory.h"
 #include "cpu/m68000/m68000tables.h"
 
+// The sanitizer build leaves inlining to the compiler: forced into the one
+// execute loop, the instruction bodies compile very slowly with the checks.
+#ifdef VORN_SANITIZE
+#define ALWAYS_INLINE inline
+#else
 #define ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
+#define NOINLINE_FETCH __attribute__((noinline))
 
 using namespace m68ktab;
 
@@ -51,9 +59,9 @@ M68000State& S = m68000_state;
 
 constexpr uint32_t ADDRESS_MASK = 0xFFFFFF;
 
-// The fetch window: aligned long words from win_lo on, win_len of them (by
-// address), lie inside one memory element of the read tables the window was
-// found in, with the opcode base it was found for.
+// The fetch window: the words at even addresses a with a - win_lo < win_len
+// lie inside one memory element of the read tables the window was found in,
+// read through the opcode base it was found for (win_base).
 uint32_t win_lo = 0;
 uint32_t win_len = 0;
 const uint8_t* win_table = nullptr;
@@ -97,12 +105,13 @@ void m68000_default_hook_6(int32_t) {}
 // ---------------------------------------------------------------------------
 // Memory and the opcode stream.
 
-static ALWAYS_INLINE uint32_t read_8(uint32_t a) { return mem_read_byte_a24be(a & ADDRESS_MASK); }
-static ALWAYS_INLINE uint32_t read_16(uint32_t a) { return mem_read_word_a24be(a & ADDRESS_MASK); }
-static ALWAYS_INLINE uint32_t read_32(uint32_t a) { return mem_read_long_a24be(a & ADDRESS_MASK); }
-static ALWAYS_INLINE void write_8(uint32_t a, uint32_t v) { mem_write_byte_a24be(a & ADDRESS_MASK, v & 0xFF); }
-static ALWAYS_INLINE void write_16(uint32_t a, uint32_t v) { mem_write_word_a24be(a & ADDRESS_MASK, v & 0xFFFF); }
-static ALWAYS_INLINE void write_32(uint32_t a, uint32_t v) { mem_write_long_a24be(a & ADDRESS_MASK, v); }
+// The 24-bit dispatch drops the address bits above 23 itself.
+static ALWAYS_INLINE uint32_t read_8(uint32_t a) { return mem_read_byte_a24be(a); }
+static ALWAYS_INLINE uint32_t read_16(uint32_t a) { return mem_read_word_a24be(a); }
+static ALWAYS_INLINE uint32_t read_32(uint32_t a) { return mem_read_long_a24be(a); }
+static ALWAYS_INLINE void write_8(uint32_t a, uint32_t v) { mem_write_byte_a24be(a, v & 0xFF); }
+static ALWAYS_INLINE void write_16(uint32_t a, uint32_t v) { mem_write_word_a24be(a, v & 0xFFFF); }
+static ALWAYS_INLINE void write_32(uint32_t a, uint32_t v) { mem_write_long_a24be(a, v); }
 
 static ALWAYS_INLINE uint32_t host_word(const uint8_t* p) { return p[0] | (uint32_t(p[1]) << 8); }
 
@@ -123,12 +132,10 @@ uint32_t m68000_opcode_word_at(uint32_t address) {
 }
 
 // After every change of PC other than stepping: revalidates the opcode base
-// for the PC (masked) and empties the prefetch, which the chip refills after
-// every jump (so code written since the last fetch there is seen).
+// for the PC (masked).
 static ALWAYS_INLINE void change_pc() {
     uint32_t a = S.pc & ADDRESS_MASK;
     if (active_read_table[a >> 9] != cached_opcode_element) opcode_base_update_a24be(a);
-    S.prefetch_addr = 1;  // never an aligned address
 }
 
 // Finds the run of blocks of the opcode element around an address.
@@ -144,47 +151,29 @@ static void window_update(uint32_t a) {
     while (first > 0 && blk - first < 256 && active_read_table[first - 1] == e) first--;
     while (last < (ADDRESS_MASK >> 9) && last - blk < 256 && active_read_table[last + 1] == e) last++;
     win_lo = first << 9;
-    win_len = ((last + 1) << 9) - 3 - win_lo;
+    win_len = ((last + 1) << 9) - 1 - win_lo;
 }
 
-static bool in_window(uint32_t a) {
-    return a - win_lo < win_len && win_table == active_read_table && win_base == cpu_opcode_base;
+// The window stands while the opcode base it was read through does (a bank
+// switch or a jump to other memory moves the base); the execute loop checks
+// this before each instruction, the fetches only the address.
+static ALWAYS_INLINE void window_check() {
+    if (__builtin_expect(win_base != cpu_opcode_base, 0)) win_len = 0;
 }
 
-// The two words at an aligned address of the window: host words, the first
-// at the lower address.
-static ALWAYS_INLINE uint32_t window_long(uint32_t a) {
-    uint32_t v;
-    std::memcpy(&v, cpu_opcode_base + a, 4);
-    return (v << 16) | (v >> 16);
-}
-
-static void prefetch_refill_slow(uint32_t long_address) {
-    S.prefetch_addr = long_address;
-    uint32_t a = long_address & ADDRESS_MASK;
-    if (!in_window(a)) window_update(a);
-    if (a - win_lo < win_len)
-        S.prefetch_data = window_long(a);
-    else
-        S.prefetch_data = (m68000_opcode_word_at(a) << 16) | m68000_opcode_word_at(a + 2);
-}
-
-static ALWAYS_INLINE void prefetch_refill(uint32_t long_address) {
-    uint32_t a = long_address & ADDRESS_MASK;
-    if (__builtin_expect(in_window(a), 1)) {
-        S.prefetch_addr = long_address;
-        S.prefetch_data = window_long(a);
-    } else {
-        prefetch_refill_slow(long_address);
-    }
+static NOINLINE_FETCH uint32_t fetch_16_slow(uint32_t a) {
+    if (a - win_lo >= win_len || win_table != active_read_table || win_base != cpu_opcode_base) window_update(a);
+    if (a - win_lo < win_len) return host_word(win_base + a);
+    return m68000_opcode_word_at(a);
 }
 
 // The next word of the opcode stream.
 static ALWAYS_INLINE uint32_t fetch_16() {
     uint32_t pc = S.pc;
-    if ((pc & ~3u) != S.prefetch_addr) prefetch_refill(pc & ~3u);
     S.pc = pc + 2;
-    return (pc & 2) ? (S.prefetch_data & 0xFFFF) : (S.prefetch_data >> 16);
+    uint32_t a = pc & (ADDRESS_MASK & ~1u);
+    if (__builtin_expect(a - win_lo < win_len, 1)) return host_word(win_base + a);
+    return fetch_16_slow(a);
 }
 static ALWAYS_INLINE uint32_t fetch_32() {
     uint32_t hi = fetch_16();
@@ -404,7 +393,6 @@ void m68000_core_reset() {
     S.pc = read_32(4);
     win_len = 0;
     change_pc();
-    prefetch_refill(S.pc & ~3u);
     m68000_cycles_left = 0;
     if (S.model == 0) S.model = 1;
     if (!m68000_first_reset_done) {
@@ -434,6 +422,7 @@ int32_t m68000_core_execute(int32_t budget) {
         if (!S.flag_t1 && !S.flag_t0) {
             do {
                 S.prev_pc = S.pc;
+                window_check();
                 S.opcode = fetch_16();
                 m68000_opcode_table[S.opcode]();
             } while (m68000_cycles_left > S.irq_cycles);
@@ -442,6 +431,7 @@ int32_t m68000_core_execute(int32_t budget) {
             // the flow of the program or loaded SR.
             do {
                 S.prev_pc = S.pc;
+                window_check();
                 S.opcode = fetch_16();
                 no_trace = false;
                 flow_changed = false;
@@ -488,8 +478,6 @@ uint32_t m68000_core_get_context(void* context) {
         c.halt_flag = S.halt_flag;
         c.pending_level = S.pending_level;
         c.irq_cycles = S.irq_cycles;
-        c.prefetch_addr = S.prefetch_addr;
-        c.prefetch_data = S.prefetch_data;
         c.loop_pc = S.loop_pc;
         c.ack_callback = S.ack_callback;
         c.hook_2 = S.hook_2;
@@ -517,6 +505,8 @@ void m68000_core_set_context(const void* context) {
         win_map = c.win_map;
         win_table = c.win_table;
         win_base = c.win_base;
+    } else {
+        win_len = 0;
     }
     m68000_core_set_model(c.model);
     m68000_core_load_sr(c.sr);
@@ -546,8 +536,6 @@ void m68000_core_set_context(const void* context) {
     m68000_core_set_hook_4(c.hook_4);
     m68000_core_set_hook_5(c.hook_5);
     m68000_core_set_hook_6(c.hook_6);
-    S.prefetch_addr = c.prefetch_addr;
-    S.prefetch_data = c.prefetch_data;
     S.loop_pc = c.loop_pc ? c.loop_pc : 1;
     if (pending_allowed()) m68000_core_take_interrupt(1u << S.pending_level);
 }

@@ -27,6 +27,7 @@
 // Z is kept inverted as the result itself.
 #pragma once
 
+#include <bit>
 #include <type_traits>
 #include <utility>
 
@@ -569,7 +570,7 @@ inline bool loopable(uint32_t w) {
 
 // In loop mode a DBcc that branches back fetches neither its displacement
 // nor the looped word: 2 cycles in place of 10. A DBcc that leaves the loop
-// refills the prefetch and costs what it does outside loop mode.
+// fetches again and costs what it does outside loop mode.
 constexpr int LOOP_BRANCH_CYCLES = 2;
 
 // The 68010's DBcc with displacement -4: enters, runs in and leaves loop
@@ -1664,12 +1665,12 @@ void op_bitfield() {
     if constexpr (M == DN) {
         uint32_t& d = REG_D[op_reg()];
         uint32_t off = uint32_t(offset) & 31;
-        uint32_t top = off ? (d << off) | (d >> (32 - off)) : d;  // the field from bit 31 down
+        uint32_t top = std::rotl(d, int(off));  // the field from bit 31 down
         field = top >> (32 - width);
         if constexpr (bf_writes<OP>) {
             uint32_t keep = ~(mask << (32 - width));
             top = (top & keep) | (result(field) << (32 - width));
-            d = off ? (top >> off) | (top << (32 - off)) : top;
+            d = std::rotr(top, int(off));
         }
         charge(bf_cycles_reg<OP>);
     } else {
