@@ -192,7 +192,7 @@ void display_push_palette() {
 Bitmap* host_bitmap_alloc(int32_t width, int32_t height, int32_t depth) {
     if (Machine->orientation & ORIENTATION_SWAP_XY) std::swap(width, height);
     // Sizes beyond any screen are refused rather than overflowing the layout.
-    if (width <= 0 || height <= 0 || width > 0x4000 || height > 0x4000 || (depth != 8 && depth != 16)) return nullptr;
+    if (width <= 0 || height <= 0 || width > 0x8000 || height > 0x8000 || (depth != 8 && depth != 16)) return nullptr;
     const int32_t m = BITMAP_MARGIN;
     const size_t stride = static_cast<size_t>((width + 7) & ~7) + 2 * m;  // pixels
     const size_t bytes_pp = static_cast<size_t>(depth / 8);

@@ -215,6 +215,19 @@ extern const GameEntry driver_rampage;
 extern const GameEntry driver_rampage2;
 extern const GameEntry driver_powerdrv;
 extern const GameEntry driver_maxrpm;
+extern const GameEntry driver_spyhunt;
+extern const GameEntry driver_turbotag;
+extern const GameEntry driver_crater;
+extern const GameEntry driver_dotron;
+extern const GameEntry driver_dotrone;
+extern const GameEntry driver_xenophob;
+extern const GameEntry driver_spyhunt2;
+extern const GameEntry driver_blasted;
+extern const GameEntry driver_archrivl;
+extern const GameEntry driver_archriv2;
+extern const GameEntry driver_trisport;
+extern const GameEntry driver_pigskin;
+extern const GameEntry driver_zwackery;
 
 // Namco three-Z80 boards
 extern const GameEntry driver_bosco;
@@ -310,6 +323,23 @@ extern const GameEntry driver_wiping;
 extern const GameEntry driver_rugrats;
 extern const GameEntry driver_cop01;
 extern const GameEntry driver_cop01a;
+// Taito 68000 boards with the Rastan link
+extern const GameEntry driver_rastan;
+extern const GameEntry driver_rastanu;
+extern const GameEntry driver_rastanu2;
+extern const GameEntry driver_rastsaga;
+extern const GameEntry driver_rainbow;
+extern const GameEntry driver_rainbowe;
+extern const GameEntry driver_jumping;
+extern const GameEntry driver_superman;
+extern const GameEntry driver_ssi;
+extern const GameEntry driver_majest12;
+extern const GameEntry driver_liquidk;
+extern const GameEntry driver_liquidku;
+extern const GameEntry driver_mizubaku;
+extern const GameEntry driver_growl;
+extern const GameEntry driver_growlu;
+extern const GameEntry driver_runark;
 // Nichibutsu YM boards
 extern const GameEntry driver_terracre;
 extern const GameEntry driver_terracrb;
@@ -426,6 +456,28 @@ extern const GameEntry driver_warpwarr;
 extern const GameEntry driver_warpwar2;
 // Tank Battalion
 extern const GameEntry driver_tankbatt;
+// dec0 boards
+extern const GameEntry driver_hbarrel;
+extern const GameEntry driver_hbarrelw;
+extern const GameEntry driver_baddudes;
+extern const GameEntry driver_drgninja;
+extern const GameEntry driver_robocop;
+extern const GameEntry driver_robocopu;
+extern const GameEntry driver_robocpu0;
+extern const GameEntry driver_robocopb;
+extern const GameEntry driver_hippodrm;
+extern const GameEntry driver_ffantasy;
+extern const GameEntry driver_slyspy;
+extern const GameEntry driver_slyspy2;
+extern const GameEntry driver_secretag;
+extern const GameEntry driver_midres;
+extern const GameEntry driver_midresu;
+extern const GameEntry driver_midresj;
+extern const GameEntry driver_bouldash;
+// Stadium Hero
+extern const GameEntry driver_stadhero;
+// Mad Motor
+extern const GameEntry driver_madmotor;
 // Act-Fancer board
 extern const GameEntry driver_actfancr;
 extern const GameEntry driver_actfanc1;
@@ -1499,6 +1551,17 @@ extern const GameEntry driver_gundeala;
 extern const GameEntry driver_yamyam;
 extern const GameEntry driver_wiseguy;
 extern const GameEntry driver_hexa;
+// Capcom 68000 boards I
+extern const GameEntry driver_bionicc;
+extern const GameEntry driver_bionicc2;
+extern const GameEntry driver_topsecrt;
+extern const GameEntry driver_sf1;
+extern const GameEntry driver_sf1us;
+extern const GameEntry driver_sf1jp;
+extern const GameEntry driver_tigeroad;
+extern const GameEntry driver_toramich;
+extern const GameEntry driver_f1dream;
+extern const GameEntry driver_f1dreamb;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -1689,6 +1752,19 @@ const GameEntry* const program_game_list[] = {
     &driver_rampage2,
     &driver_powerdrv,
     &driver_maxrpm,
+    &driver_spyhunt,
+    &driver_turbotag,
+    &driver_crater,
+    &driver_dotron,
+    &driver_dotrone,
+    &driver_xenophob,
+    &driver_spyhunt2,
+    &driver_blasted,
+    &driver_archrivl,
+    &driver_archriv2,
+    &driver_trisport,
+    &driver_pigskin,
+    &driver_zwackery,
     // Namco three-Z80 boards
     &driver_bosco,
     &driver_boscoo,
@@ -1783,6 +1859,23 @@ const GameEntry* const program_game_list[] = {
     &driver_rugrats,
     &driver_cop01,
     &driver_cop01a,
+    // Taito 68000 boards with the Rastan link
+    &driver_rastan,
+    &driver_rastanu,
+    &driver_rastanu2,
+    &driver_rastsaga,
+    &driver_rainbow,
+    &driver_rainbowe,
+    &driver_jumping,
+    &driver_superman,
+    &driver_ssi,
+    &driver_majest12,
+    &driver_liquidk,
+    &driver_liquidku,
+    &driver_mizubaku,
+    &driver_growl,
+    &driver_growlu,
+    &driver_runark,
     // Nichibutsu YM boards
     &driver_terracre,
     &driver_terracrb,
@@ -1870,6 +1963,28 @@ const GameEntry* const program_game_list[] = {
     &driver_warpwar2,
     // Tank Battalion
     &driver_tankbatt,
+    // dec0 boards
+    &driver_hbarrel,
+    &driver_hbarrelw,
+    &driver_baddudes,
+    &driver_drgninja,
+    &driver_robocop,
+    &driver_robocopu,
+    &driver_robocpu0,
+    &driver_robocopb,
+    &driver_hippodrm,
+    &driver_ffantasy,
+    &driver_slyspy,
+    &driver_slyspy2,
+    &driver_secretag,
+    &driver_midres,
+    &driver_midresu,
+    &driver_midresj,
+    &driver_bouldash,
+    // Stadium Hero
+    &driver_stadhero,
+    // Mad Motor
+    &driver_madmotor,
     // Act-Fancer board
     &driver_actfancr,
     &driver_actfanc1,
@@ -2995,5 +3110,16 @@ const GameEntry* const program_game_list[] = {
     &driver_yamyam,
     &driver_wiseguy,
     &driver_hexa,
+    // Capcom 68000 boards I
+    &driver_bionicc,
+    &driver_bionicc2,
+    &driver_topsecrt,
+    &driver_sf1,
+    &driver_sf1us,
+    &driver_sf1jp,
+    &driver_tigeroad,
+    &driver_toramich,
+    &driver_f1dream,
+    &driver_f1dreamb,
     nullptr,
 };

@@ -18,6 +18,13 @@ extern MachineDescription machine_powerdrv;
 
 extern const InputPortTemplate input_ports_tapper[];
 
+// The mcr3 main board's memory map and graphics decode (also used by the
+// Discs of Tron board).
+struct GraphicsDecodeEntry;
+extern const ReadRange mcr3_readmem[];
+extern const WriteRange mcr3_writemem[];
+extern const GraphicsDecodeEntry mcr3_gfxdecodeinfo[];
+
 void solarfox_init();
 void kick_init();
 void mcr2_game_init();

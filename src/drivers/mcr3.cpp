@@ -171,8 +171,6 @@ uint32_t maxrpm_shifter_r(uint32_t) {
 // ---------------------------------------------------------------------------
 // Maps
 
-namespace {
-
 const ReadRange mcr3_readmem[] = {
     {0x0000, 0xDFFF, MAP_ROM},
     {0xE000, 0xE7FF, MAP_RAM},
@@ -189,6 +187,8 @@ const WriteRange mcr3_writemem[] = {
     {0xF800, 0xF8FF, mcr3_palette_w},
     {},
 };
+
+namespace {
 
 const WriteRange mono_writemem[] = {
     {0x0000, 0xDFFF, MAP_ROM},
@@ -233,11 +233,15 @@ constexpr GraphicsLayout sprite_layout() {
 constexpr GraphicsLayout mcr3_tiles = tile_layout();
 constexpr GraphicsLayout mcr3_sprites = sprite_layout();
 
+}  // namespace
+
 const GraphicsDecodeEntry mcr3_gfxdecodeinfo[] = {
     {MEMREGION_GFX1, 0, &mcr3_tiles, 0, 4},
     {MEMREGION_GFX2, 0, &mcr3_sprites, 0, 4},
     {},
 };
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Machines

@@ -511,7 +511,7 @@ Tilemap* tilemap_new(TileInfoCallback tile_get_info, int type, int tile_width, i
     logerror("cols,rows:%d,%d\n", num_cols, num_rows);
 
     const bool d16 = screen_depth() == 16;
-    if (tile_width != tile_height || num_cols <= 0 || num_rows <= 0 || num_cols > 1024 || num_rows > 1024) {
+    if (tile_width != tile_height || num_cols <= 0 || num_rows <= 0 || num_cols > 2048 || num_rows > 2048) {
         delete t;
         return nullptr;
     }

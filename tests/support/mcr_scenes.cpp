@@ -36,6 +36,11 @@ uint8_t mcr_sprite_pen(int code, int x, int y) {
     }
 }
 
+uint8_t mcr_char_pen(int code, int x, int y) {
+    if (code == 1) return x < 8 && y < 8 ? 2 : 0;
+    return code ? static_cast<uint8_t>(1 + code % 3) : 0;
+}
+
 int mcr_standard_tile(int cell) { return 1 + ((cell & 31) + 3 * (cell / 32)) % 15; }
 
 McrLayout mcr_layout(const char* game) {
@@ -46,6 +51,7 @@ McrLayout mcr_layout(const char* game) {
             if (w->start == start) return true;
         return false;
     };
+    if (has_row(0xFA00)) return {McrBoard::scroll, 0xE000, 0x800, 0xF800, 0x200, 0xFA00, 0x80, 0, 0xF400};
     if (has_row(0xFC00)) return {McrBoard::mcr1, 0xFC00, 0x400, 0xF000, 0x200, 0xF400, 0x20, 0xF800, 0x7400};
     if (m->screen_height == 480 && m->total_colors == 64)
         return {McrBoard::mcr2, 0xF800, 0x780, 0xF000, 0x200, 0xFF80, 0x80, 0, 0xC400};
@@ -102,6 +108,13 @@ void build_mcr_main_program(const McrLayout& l, const McrScene& s, std::vector<u
     if (video.empty()) {
         const bool two_bytes = l.board != McrBoard::mcr1;
         video.assign(l.video_size, 0);
+        if (l.board == McrBoard::scroll)
+            for (size_t i = 0; i < video.size(); i++) {
+                const int column = static_cast<int>(i >> 4) & 0x3F;
+                const int row = static_cast<int>((i & 0x0F) | ((i >> 6) & 0x10));
+                video[i] = static_cast<uint8_t>(mcr_standard_tile(row * 32 + column));
+            }
+        else
         for (int cell = 0; cell < 32 * 30; cell++) {
             const size_t at = static_cast<size_t>(two_bytes ? 2 * cell : cell);
             if (at < video.size()) video[at] = static_cast<uint8_t>(mcr_standard_tile(cell));
@@ -182,6 +195,7 @@ void build_mcr_main_program(const McrLayout& l, const McrScene& s, std::vector<u
             z.ld_mem_a(w.address);
         z.label(skip);
     }
+    for (uint16_t a : s.calls) z.byte(0xCD), z.word(a);  // CALL a
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -386,23 +400,29 @@ RegionImages mcr_images(const char* game, const McrScene& s) {
     for (const char* inverted : {"destderm", "sarge", "rampage", "rampage2", "powerdrv", "maxrpm"})
         if (std::strcmp(game, inverted) == 0)
             for (uint8_t& b : images[MEMREGION_GFX1]) b = static_cast<uint8_t>(~b);
+    if (entry->drv->gfxdecodeinfo && entry->drv->gfxdecodeinfo[2].layout) encode_gfx_set(images, entry, 2, mcr_char_pen);
     build_mcr_main_program(mcr_layout(game), s, images[MEMREGION_CPU1]);
-    switch (entry->drv->cpu[1].cpu_type) {
-    case CPU_Z80 | CPU_AUDIO_FLAG: build_two_ay_program(s, images[MEMREGION_CPU2]); break;
-    case CPU_M6809 | CPU_AUDIO_FLAG: build_dac6809_program(s.dac, images[MEMREGION_CPU2]); break;
-    case CPU_M68000 | CPU_AUDIO_FLAG: {
-        // Board A has its PIA at 0x018000, board B at 0x060000.
-        bool board_a = false;
-        for (const ReadRange* r = entry->drv->cpu[1].read_map; r && r->start != MAP_END; r++)
-            board_a = board_a || r->start == 0x018000;
-        if (board_a)
-            build_dac68k_program(s.dac, 0x018000, 0x01C000, images[MEMREGION_CPU2]);
-        else
-            build_dac68k_program(s.dac, 0x060000, 0x070000, images[MEMREGION_CPU2]);
-        break;
+    // Each sound board's program in the region of its CPU slot.
+    for (int cpu = 1; cpu < 4; cpu++) {
+        std::vector<uint8_t>& rom = images[MEMREGION_CPU1 + static_cast<uint32_t>(cpu)];
+        switch (entry->drv->cpu[cpu].cpu_type) {
+        case CPU_Z80 | CPU_AUDIO_FLAG: build_two_ay_program(s, rom); break;
+        case CPU_M6809 | CPU_AUDIO_FLAG: build_dac6809_program(s.dac, rom); break;
+        case CPU_M68000 | CPU_AUDIO_FLAG: {
+            // Board A has its PIA at 0x018000, board B at 0x060000.
+            bool board_a = false;
+            for (const ReadRange* r = entry->drv->cpu[cpu].read_map; r && r->start != MAP_END; r++)
+                board_a = board_a || r->start == 0x018000;
+            if (board_a)
+                build_dac68k_program(s.dac, 0x018000, 0x01C000, rom);
+            else
+                build_dac68k_program(s.dac, 0x060000, 0x070000, rom);
+            break;
+        }
+        default: break;
+        }
     }
-    default: break;
-    }
+    for (auto it = images.begin(); it != images.end();) it = it->second.empty() ? images.erase(it) : std::next(it);
     return images;
 }
 

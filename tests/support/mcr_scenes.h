@@ -13,7 +13,8 @@
 // row pen 1, the rest of the left column pen 2, else 0), tile 257 solid pen 12. Sprite 1 solid pen 5; 2 the marker
 // (top-left 7, top row 9, left column 11, else 0); 3 pen 8 in its top-left
 // 16 x 16 quarter, else pen 5; 4 pen 6 in its top-left 8 x 8, else 0.
-// Standard picture: cell (column, row) shows tile 1 + (column + 3 row) % 15.
+// Standard picture: cell (column, row) shows tile 1 + (column + 3 row) % 15
+// (on the scrolling board: background tile (column, row) of 64 x 32 pixels).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -26,9 +27,13 @@ namespace vt {
 
 uint8_t mcr_tile_pen(int code, int x, int y);
 uint8_t mcr_sprite_pen(int code, int x, int y);
+// Characters of the scrolling board: code n solid pen 1 + n % 3, except code
+// 1: pen 2 in its top-left 8 x 8, else 0.
+uint8_t mcr_char_pen(int code, int x, int y);
 int mcr_standard_tile(int cell);
 
-enum class McrBoard { mcr1, mcr2, mcr3, mono };
+// scroll: the scrolling mcr3 board (one byte per 64 x 32 background tile).
+enum class McrBoard { mcr1, mcr2, mcr3, mono, scroll };
 
 struct McrLayout {
     McrBoard board;
@@ -60,6 +65,7 @@ struct McrScene {
         uint8_t value;
     };
     std::vector<FrameWrite> frame_writes;
+    std::vector<uint16_t> calls;  // subroutines called every frame, after the frame writes
     bool ctc = true;  // false: the CTC is left unprogrammed, so no interrupt comes
     int ctc_channel = 3;  // the CTC channel programmed to interrupt on its trigger
     uint8_t watchdog_frames = 0;  // non-zero: the watchdog is kicked only while the count is below it
