@@ -31,6 +31,7 @@
 // stored) and the coprocessor interface (line F takes vector 11).
 #include "cpu/m68000/m68000.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -105,15 +106,74 @@ void m68000_default_hook_6(int32_t) {}
 // ---------------------------------------------------------------------------
 // Memory and the opcode stream.
 
-// The 24-bit dispatch drops the address bits above 23 itself.
-static ALWAYS_INLINE uint32_t read_8(uint32_t a) { return mem_read_byte_a24be(a); }
-static ALWAYS_INLINE uint32_t read_16(uint32_t a) { return mem_read_word_a24be(a); }
-static ALWAYS_INLINE uint32_t read_32(uint32_t a) { return mem_read_long_a24be(a); }
-static ALWAYS_INLINE void write_8(uint32_t a, uint32_t v) { mem_write_byte_a24be(a, v & 0xFF); }
-static ALWAYS_INLINE void write_16(uint32_t a, uint32_t v) { mem_write_word_a24be(a, v & 0xFFFF); }
-static ALWAYS_INLINE void write_32(uint32_t a, uint32_t v) { mem_write_long_a24be(a, v); }
-
 static ALWAYS_INLINE uint32_t host_word(const uint8_t* p) { return p[0] | (uint32_t(p[1]) << 8); }
+
+// Memory accesses. The common case is served here, as the 24-bit dispatch
+// serves it: an access inside one block of a memory element of the first
+// level of the tables (words and longs at even addresses, a long not
+// crossing its block), read or written in the element's host-order words.
+// Everything else (handlers, second-level blocks, odd words and longs, longs
+// across blocks) goes to the dispatch, which also drops the address bits
+// above 23 itself. Memory holds host-order words: a byte's host address is
+// its address with bit 0 flipped.
+constexpr uint32_t BLOCK_MASK = 0x1FF;  // the tables' 512-byte blocks
+
+// True for an even address whose long lies inside its block.
+static ALWAYS_INLINE bool long_in_block(uint32_t a) { return std::rotr(a & BLOCK_MASK, 1) <= (BLOCK_MASK - 3) / 2; }
+
+static ALWAYS_INLINE uint32_t read_8(uint32_t a) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_read_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS, 1)) return memory_bank_base[e][(a ^ 1) - read_handler_slots[e].offset];
+    return mem_read_byte_a24be(a);
+}
+static ALWAYS_INLINE uint32_t read_16(uint32_t a) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_read_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS && !(a & 1), 1))
+        return host_word(memory_bank_base[e] + (a - read_handler_slots[e].offset));
+    return mem_read_word_a24be(a);
+}
+static ALWAYS_INLINE uint32_t read_32(uint32_t a) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_read_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS && long_in_block(a), 1)) {
+        uint32_t v;
+        std::memcpy(&v, memory_bank_base[e] + (a - read_handler_slots[e].offset), 4);
+        return std::rotl(v, 16);
+    }
+    return mem_read_long_a24be(a);
+}
+static ALWAYS_INLINE void write_8(uint32_t a, uint32_t v) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_write_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS, 1)) {
+        memory_bank_base[e][(a ^ 1) - write_handler_slots[e].offset] = uint8_t(v);
+        return;
+    }
+    mem_write_byte_a24be(a, v & 0xFF);
+}
+static ALWAYS_INLINE void write_16(uint32_t a, uint32_t v) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_write_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS && !(a & 1), 1)) {
+        uint8_t* p = memory_bank_base[e] + (a - write_handler_slots[e].offset);
+        p[0] = uint8_t(v);
+        p[1] = uint8_t(v >> 8);
+        return;
+    }
+    mem_write_word_a24be(a, v & 0xFFFF);
+}
+static ALWAYS_INLINE void write_32(uint32_t a, uint32_t v) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_write_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS && long_in_block(a), 1)) {
+        uint32_t w = std::rotl(v, 16);
+        std::memcpy(memory_bank_base[e] + (a - write_handler_slots[e].offset), &w, 4);
+        return;
+    }
+    mem_write_long_a24be(a, v);
+}
 
 // The element of the read tables at an address, second level included.
 static uint32_t read_element(uint32_t a) {
