@@ -1563,6 +1563,33 @@ extern const GameEntry driver_toramich;
 extern const GameEntry driver_f1dream;
 extern const GameEntry driver_f1dreamb;
 
+// Capcom 68000 boards II (Last Duel, Mad Gear), Karnov, Ninja Gaiden
+extern const GameEntry driver_lastduel;
+extern const GameEntry driver_lstduela;
+extern const GameEntry driver_lstduelb;
+extern const GameEntry driver_madgear;
+extern const GameEntry driver_madgearj;
+extern const GameEntry driver_ledstorm;
+extern const GameEntry driver_karnov;
+extern const GameEntry driver_karnovj;
+extern const GameEntry driver_chelnov;
+extern const GameEntry driver_chelnovj;
+extern const GameEntry driver_gaiden;
+extern const GameEntry driver_shadoww;
+extern const GameEntry driver_tknight;
+extern const GameEntry driver_wildfang;
+// Single 8-bit boards IV
+extern const GameEntry driver_exctsccr, driver_exctscca, driver_exctsccb, driver_exctscc2;
+extern const GameEntry driver_kingofb, driver_ringking, driver_ringkin2, driver_ringkin3;
+extern const GameEntry driver_speedbal;
+extern const GameEntry driver_sauro;
+extern const GameEntry driver_ambush;
+extern const GameEntry driver_goindol, driver_homo;
+extern const GameEntry driver_meteor;
+extern const GameEntry driver_sharkatt;
+extern const GameEntry driver_mole;
+extern const GameEntry driver_gotya;
+
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
     &driver_pacman,
@@ -3121,5 +3148,38 @@ const GameEntry* const program_game_list[] = {
     &driver_toramich,
     &driver_f1dream,
     &driver_f1dreamb,
+    // Capcom 68000 boards II
+    &driver_lastduel,
+    &driver_lstduela,
+    &driver_lstduelb,
+    &driver_madgear,
+    &driver_madgearj,
+    &driver_ledstorm,
+    &driver_karnov,
+    &driver_karnovj,
+    &driver_chelnov,
+    &driver_chelnovj,
+    &driver_gaiden,
+    &driver_shadoww,
+    &driver_tknight,
+    &driver_wildfang,
+    // Single 8-bit boards IV
+    &driver_exctsccr,
+    &driver_exctscca,
+    &driver_exctsccb,
+    &driver_exctscc2,
+    &driver_kingofb,
+    &driver_ringking,
+    &driver_ringkin2,
+    &driver_ringkin3,
+    &driver_speedbal,
+    &driver_sauro,
+    &driver_ambush,
+    &driver_goindol,
+    &driver_homo,
+    &driver_meteor,
+    &driver_sharkatt,
+    &driver_mole,
+    &driver_gotya,
     nullptr,
 };

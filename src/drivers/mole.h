@@ -1,0 +1,7 @@
+// The Mole Attack board's machine and input list.
+#pragma once
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_mole;
+extern const InputPortTemplate input_ports_mole[];

@@ -1,0 +1,7 @@
+// The Sauro board's machine and input list.
+#pragma once
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_sauro;
+extern const InputPortTemplate input_ports_sauro[];

@@ -1,0 +1,7 @@
+// The Speed Ball board's machine and input list.
+#pragma once
+#include "core/driver.h"
+#include "core/inptport.h"
+
+extern MachineDescription machine_speedbal;
+extern const InputPortTemplate input_ports_speedbal[];
