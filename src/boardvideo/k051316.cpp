@@ -1,6 +1,7 @@
 // The 051316 zoom and rotate chip (see k051316.h).
 #include "boardvideo/k051316.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -182,6 +183,19 @@ void K051316_update_2() { K051316_update(2); }
 
 static bool force_general = false;
 
+// Source pixels from sx (to the map's right edge at 511) onto destination
+// pixels x..max_x, the transparent pen left out.
+template <typename T>
+static void copy_row(const T* src, int sx, T* dst, int x, int max_x, T transparent) {
+    const int n = std::min(max_x - x + 1, 512 - sx);
+    const T* s = src + sx;
+    T* d = dst + x;
+    for (int i = 0; i < n; i++) {
+        const T v = s[i];
+        d[i] = v != transparent ? v : d[i];
+    }
+}
+
 // Every visible pixel is mapped through the start point and the two
 // increment vectors (11 fraction bits). Pixels are read from the layer's
 // painted image and written to the bitmap in game coordinates, so the
@@ -233,6 +247,17 @@ void K051316_draw(int instance, Bitmap* bitmap) {
         while (x <= area.max_x && u > 0xFFFFF) {  // leading columns left of or right of the map
             x++;
             u += static_cast<uint32_t>(incxx);
+        }
+        if (incxx == 0x800 && read == pixel_read8_plain && plot == pixel_plot8_plain) {
+            // Unrotated 8-bit bitmaps: the rows are read and written directly.
+            copy_row(bitmap_line8(source, sy), static_cast<int>(u >> 11), bitmap_line8(bitmap, y), x, area.max_x,
+                     static_cast<uint8_t>(transparent));
+            continue;
+        }
+        if (incxx == 0x800 && read == pixel_read16_plain && plot == pixel_plot16_plain) {
+            copy_row(bitmap_line16(source, sy), static_cast<int>(u >> 11), bitmap_line16(bitmap, y), x, area.max_x,
+                     static_cast<uint16_t>(transparent));
+            continue;
         }
         if (incxx == 0x800) {
             for (int sx = static_cast<int>(u >> 11); x <= area.max_x && sx <= 511; x++, sx++) {

@@ -1589,6 +1589,41 @@ extern const GameEntry driver_meteor;
 extern const GameEntry driver_sharkatt;
 extern const GameEntry driver_mole;
 extern const GameEntry driver_gotya;
+// Toaplan 1
+extern const GameEntry driver_rallybik;
+extern const GameEntry driver_truxton;
+extern const GameEntry driver_hellfire;
+extern const GameEntry driver_zerowing;
+extern const GameEntry driver_demonwld;
+extern const GameEntry driver_fireshrk;
+extern const GameEntry driver_samesame;
+extern const GameEntry driver_outzone;
+extern const GameEntry driver_outzonep;
+extern const GameEntry driver_vimana;
+extern const GameEntry driver_vimana2;
+extern const GameEntry driver_vimanan;
+// Snow Bros
+extern const GameEntry driver_snowbros;
+extern const GameEntry driver_snowbroa;
+extern const GameEntry driver_snowbrob;
+extern const GameEntry driver_snowbroj;
+// Toaplan 2
+extern const GameEntry driver_tekipaki;
+extern const GameEntry driver_ghox;
+extern const GameEntry driver_dogyuun;
+extern const GameEntry driver_kbash;
+extern const GameEntry driver_pipibibs;
+extern const GameEntry driver_whoopee;
+extern const GameEntry driver_vfive;
+extern const GameEntry driver_batsugun;
+extern const GameEntry driver_snowbro2;
+// Konami 68000 boards I
+extern const GameEntry driver_ultraman;
+extern const GameEntry driver_gradius3;
+extern const GameEntry driver_grdius3a;
+extern const GameEntry driver_xmen;
+extern const GameEntry driver_xmen6p;
+extern const GameEntry driver_xmen2pj;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3181,5 +3216,37 @@ const GameEntry* const program_game_list[] = {
     &driver_sharkatt,
     &driver_mole,
     &driver_gotya,
+    &driver_rallybik,
+    &driver_truxton,
+    &driver_hellfire,
+    &driver_zerowing,
+    &driver_demonwld,
+    &driver_fireshrk,
+    &driver_samesame,
+    &driver_outzone,
+    &driver_outzonep,
+    &driver_vimana,
+    &driver_vimana2,
+    &driver_vimanan,
+    &driver_snowbros,
+    &driver_snowbroa,
+    &driver_snowbrob,
+    &driver_snowbroj,
+    &driver_tekipaki,
+    &driver_ghox,
+    &driver_dogyuun,
+    &driver_kbash,
+    &driver_pipibibs,
+    &driver_whoopee,
+    &driver_vfive,
+    &driver_batsugun,
+    &driver_snowbro2,
+    // Konami 68000 boards I
+    &driver_ultraman,
+    &driver_gradius3,
+    &driver_grdius3a,
+    &driver_xmen,
+    &driver_xmen6p,
+    &driver_xmen2pj,
     nullptr,
 };
