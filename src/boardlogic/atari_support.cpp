@@ -467,6 +467,54 @@ void atari_nvram_handler(HostFile* file, int32_t read_or_write) {
 }
 
 // ===========================================================================
+// Program-ROM window.
+
+namespace {
+const uint8_t* rom_window_base = nullptr;
+int32_t rom_window_banks = 0;
+uint32_t rom_window_bank_size = 0;
+int32_t rom_window_current = 0;
+}  // namespace
+
+bool atari_rom_window_init(uint32_t region_offset, int32_t banks, uint32_t bank_size) {
+    rom_window_base = nullptr;
+    rom_window_banks = 0;
+    rom_window_bank_size = 0;
+    rom_window_current = 0;
+    const uint8_t* rom = memory_region_base(MEMREGION_CPU1);
+    const int64_t size = memory_region_size(MEMREGION_CPU1);
+    if (!rom || banks <= 0 || bank_size < 2 || (bank_size & 1) ||
+        int64_t(region_offset) + int64_t(banks) * int64_t(bank_size) > size) {
+        logerror("atari: program-ROM window past the program region; reading 0xFFFF\n");
+        return false;
+    }
+    rom_window_base = rom + region_offset;
+    rom_window_banks = banks;
+    rom_window_bank_size = bank_size;
+    return true;
+}
+
+void atari_rom_window_reset() { rom_window_current = 0; }
+
+void atari_rom_window_set_bank(int32_t bank) {
+    if (bank < 0 || bank >= rom_window_banks) {
+        logerror("atari: program-ROM window bank %d out of range\n", bank);
+        return;
+    }
+    rom_window_current = bank;
+}
+
+int32_t atari_rom_window_bank() { return rom_window_current; }
+
+uint32_t atari_rom_window_r(uint32_t offset) {
+    if (!rom_window_base) return 0xFFFF;
+    const uint32_t at = uint32_t(rom_window_current) * rom_window_bank_size + ((offset & ~1u) % rom_window_bank_size);
+    return load_word(rom_window_base, at);
+}
+
+void atari_rom_window_w(uint32_t, uint32_t) {}
+
+// ===========================================================================
 // Scanline timer.
 
 namespace {

@@ -192,6 +192,22 @@ void atari_mo_process(AtariMotionObjectCallback callback, void* param);
 int32_t atari_mo_list_words();
 
 // ---------------------------------------------------------------------------
+// Program-ROM window: a range of the main CPU's ROM seen through a smaller
+// window, repeated over the range, onto one of the equal banks loaded there.
+// The bank a protection chip would pick is chosen by atari_rom_window_set_bank
+// (bank 0 after atari_rom_window_reset); writes are dropped. Reads return the
+// 16-bit word at an even offset.
+
+// Shows `banks` banks of `bank_size` bytes from `region_offset` of the main
+// CPU's region; false (window empty, reads 0xFFFF) when they lie past it.
+bool atari_rom_window_init(uint32_t region_offset, int32_t banks, uint32_t bank_size);
+void atari_rom_window_reset();
+void atari_rom_window_set_bank(int32_t bank);
+int32_t atari_rom_window_bank();
+uint32_t atari_rom_window_r(uint32_t offset);
+void atari_rom_window_w(uint32_t offset, uint32_t data);
+
+// ---------------------------------------------------------------------------
 // Video-control block.
 
 struct AtariVideoControlState {

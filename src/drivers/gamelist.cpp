@@ -826,6 +826,30 @@ extern const GameEntry driver_ssprint;
 extern const GameEntry driver_csprint;
 extern const GameEntry driver_apb;
 extern const GameEntry driver_apb2;
+// Atari System 1
+extern const GameEntry driver_marble;
+extern const GameEntry driver_marble2;
+extern const GameEntry driver_marblea;
+extern const GameEntry driver_peterpak;
+extern const GameEntry driver_indytemp;
+extern const GameEntry driver_indytem2;
+extern const GameEntry driver_indytem3;
+extern const GameEntry driver_indytem4;
+extern const GameEntry driver_roadrunn;
+extern const GameEntry driver_roadblst;
+// The Gauntlet board
+extern const GameEntry driver_gauntlet;
+extern const GameEntry driver_gauntir1;
+extern const GameEntry driver_gauntir2;
+extern const GameEntry driver_gaunt2p;
+extern const GameEntry driver_gaunt2;
+extern const GameEntry driver_vindctr2;
+// Toobin'
+extern const GameEntry driver_toobin;
+extern const GameEntry driver_toobin2;
+extern const GameEntry driver_toobinp;
+// Vindicators
+extern const GameEntry driver_vindictr;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2766,6 +2790,30 @@ const GameEntry* const program_game_list[] = {
     &driver_csprint,
     &driver_apb,
     &driver_apb2,
+    // Atari System 1
+    &driver_marble,
+    &driver_marble2,
+    &driver_marblea,
+    &driver_peterpak,
+    &driver_indytemp,
+    &driver_indytem2,
+    &driver_indytem3,
+    &driver_indytem4,
+    &driver_roadrunn,
+    &driver_roadblst,
+    // The Gauntlet board
+    &driver_gauntlet,
+    &driver_gauntir1,
+    &driver_gauntir2,
+    &driver_gaunt2p,
+    &driver_gaunt2,
+    &driver_vindctr2,
+    // Toobin'
+    &driver_toobin,
+    &driver_toobin2,
+    &driver_toobinp,
+    // Vindicators
+    &driver_vindictr,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
