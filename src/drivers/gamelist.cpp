@@ -483,6 +483,28 @@ extern const GameEntry driver_actfancr;
 extern const GameEntry driver_actfanc1;
 extern const GameEntry driver_actfancj;
 extern const GameEntry driver_triothep;
+// Data East 68000 boards II
+extern const GameEntry driver_vaportra;
+extern const GameEntry driver_kuhga;
+extern const GameEntry driver_cbuster;
+extern const GameEntry driver_cbusterw;
+extern const GameEntry driver_cbusterj;
+extern const GameEntry driver_twocrude;
+extern const GameEntry driver_darkseal;
+extern const GameEntry driver_darksea1;
+extern const GameEntry driver_darkseaj;
+extern const GameEntry driver_gatedoom;
+extern const GameEntry driver_gatedom1;
+extern const GameEntry driver_supbtime;
+extern const GameEntry driver_tumblep;
+extern const GameEntry driver_tumblepj;
+extern const GameEntry driver_tumblepb;
+extern const GameEntry driver_tumblep2;
+extern const GameEntry driver_cninja;
+extern const GameEntry driver_cninja0;
+extern const GameEntry driver_cninjau;
+extern const GameEntry driver_joemac;
+extern const GameEntry driver_stoneage;
 
 // 8080 black-and-white boards
 extern const GameEntry driver_seawolf;
@@ -1648,6 +1670,41 @@ extern const GameEntry driver_grdius3a;
 extern const GameEntry driver_xmen;
 extern const GameEntry driver_xmen6p;
 extern const GameEntry driver_xmen2pj;
+// Konami 68000 boards II
+extern const GameEntry driver_wecleman;
+extern const GameEntry driver_hotchase;
+extern const GameEntry driver_devilw;
+extern const GameEntry driver_majuu;
+extern const GameEntry driver_darkadv;
+extern const GameEntry driver_vulcan;
+extern const GameEntry driver_gradius2;
+extern const GameEntry driver_grdius2a;
+extern const GameEntry driver_grdius2b;
+extern const GameEntry driver_cuebrick;
+extern const GameEntry driver_fround;
+extern const GameEntry driver_hpuncher;
+extern const GameEntry driver_miaj;
+
+// Neo-Geo
+extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
+    driver_ridhero, driver_alpham2, driver_ncombat, driver_cyberlip, driver_superspy, driver_mutnat, driver_kotm,
+    driver_sengoku, driver_sengokh, driver_burningf, driver_burningh, driver_lbowling, driver_gpilots, driver_joyjoy,
+    driver_bjourney, driver_quizdais, driver_lresort, driver_eightman, driver_minasan, driver_legendos, driver_2020bb,
+    driver_2020bbh, driver_socbrawl, driver_roboarmy, driver_fatfury1, driver_fbfrenzy, driver_bakatono,
+    driver_crsword, driver_trally, driver_kotm2, driver_sengoku2, driver_bstars2, driver_quizdai2, driver_3countb,
+    driver_aof, driver_samsho, driver_tophuntr, driver_fatfury2, driver_janshin, driver_androdun, driver_ncommand,
+    driver_viewpoin, driver_ssideki, driver_wh1, driver_kof94, driver_aof2, driver_wh2, driver_fatfursp,
+    driver_savagere, driver_fightfev, driver_ssideki2, driver_spinmast, driver_samsho2, driver_wh2j, driver_wjammers,
+    driver_karnovr, driver_gururin, driver_pspikes2, driver_fatfury3, driver_panicbom, driver_aodk, driver_sonicwi2,
+    driver_zedblade, driver_galaxyfg, driver_strhoop, driver_quizkof, driver_ssideki3, driver_doubledr,
+    driver_pbobble, driver_kof95, driver_tws96, driver_samsho3, driver_stakwin, driver_pulstar, driver_whp,
+    driver_kabukikl, driver_neobombe, driver_gowcaizr, driver_rbff1, driver_aof3, driver_sonicwi3, driver_turfmast,
+    driver_mslug, driver_puzzledp, driver_mosyougi, driver_marukodq, driver_neomrdo, driver_sdodgeb, driver_goalx3,
+    driver_overtop, driver_neodrift, driver_kof96, driver_ssideki4, driver_kizuna, driver_ninjamas, driver_ragnagrd,
+    driver_pgoal, driver_magdrop2, driver_samsho4, driver_rbffspec, driver_twinspri, driver_wakuwak7, driver_stakwin2,
+    driver_breakers, driver_miexchng, driver_kof97, driver_magdrop3, driver_lastblad, driver_puzzldpr, driver_irrmaze,
+    driver_popbounc, driver_shocktro, driver_blazstar, driver_rbff2, driver_mslug2, driver_kof98, driver_lastbld2,
+    driver_neocup98, driver_breakrev, driver_shocktr2, driver_flipshot;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -2076,6 +2133,28 @@ const GameEntry* const program_game_list[] = {
     &driver_actfanc1,
     &driver_actfancj,
     &driver_triothep,
+    // Data East 68000 boards II
+    &driver_vaportra,
+    &driver_kuhga,
+    &driver_cbuster,
+    &driver_cbusterw,
+    &driver_cbusterj,
+    &driver_twocrude,
+    &driver_darkseal,
+    &driver_darksea1,
+    &driver_darkseaj,
+    &driver_gatedoom,
+    &driver_gatedom1,
+    &driver_supbtime,
+    &driver_tumblep,
+    &driver_tumblepj,
+    &driver_tumblepb,
+    &driver_tumblep2,
+    &driver_cninja,
+    &driver_cninja0,
+    &driver_cninjau,
+    &driver_joemac,
+    &driver_stoneage,
     // 8080 black-and-white boards
     &driver_seawolf,
     &driver_gunfight,
@@ -3296,5 +3375,147 @@ const GameEntry* const program_game_list[] = {
     &driver_xmen,
     &driver_xmen6p,
     &driver_xmen2pj,
+    // Konami 68000 boards II
+    &driver_wecleman,
+    &driver_hotchase,
+    &driver_devilw,
+    &driver_majuu,
+    &driver_darkadv,
+    &driver_vulcan,
+    &driver_gradius2,
+    &driver_grdius2a,
+    &driver_grdius2b,
+    &driver_cuebrick,
+    &driver_fround,
+    &driver_hpuncher,
+    &driver_miaj,
+    // Neo-Geo
+    &driver_nam1975,
+    &driver_bstars,
+    &driver_tpgolf,
+    &driver_mahretsu,
+    &driver_maglord,
+    &driver_maglordh,
+    &driver_ridhero,
+    &driver_alpham2,
+    &driver_ncombat,
+    &driver_cyberlip,
+    &driver_superspy,
+    &driver_mutnat,
+    &driver_kotm,
+    &driver_sengoku,
+    &driver_sengokh,
+    &driver_burningf,
+    &driver_burningh,
+    &driver_lbowling,
+    &driver_gpilots,
+    &driver_joyjoy,
+    &driver_bjourney,
+    &driver_quizdais,
+    &driver_lresort,
+    &driver_eightman,
+    &driver_minasan,
+    &driver_legendos,
+    &driver_2020bb,
+    &driver_2020bbh,
+    &driver_socbrawl,
+    &driver_roboarmy,
+    &driver_fatfury1,
+    &driver_fbfrenzy,
+    &driver_bakatono,
+    &driver_crsword,
+    &driver_trally,
+    &driver_kotm2,
+    &driver_sengoku2,
+    &driver_bstars2,
+    &driver_quizdai2,
+    &driver_3countb,
+    &driver_aof,
+    &driver_samsho,
+    &driver_tophuntr,
+    &driver_fatfury2,
+    &driver_janshin,
+    &driver_androdun,
+    &driver_ncommand,
+    &driver_viewpoin,
+    &driver_ssideki,
+    &driver_wh1,
+    &driver_kof94,
+    &driver_aof2,
+    &driver_wh2,
+    &driver_fatfursp,
+    &driver_savagere,
+    &driver_fightfev,
+    &driver_ssideki2,
+    &driver_spinmast,
+    &driver_samsho2,
+    &driver_wh2j,
+    &driver_wjammers,
+    &driver_karnovr,
+    &driver_gururin,
+    &driver_pspikes2,
+    &driver_fatfury3,
+    &driver_panicbom,
+    &driver_aodk,
+    &driver_sonicwi2,
+    &driver_zedblade,
+    &driver_galaxyfg,
+    &driver_strhoop,
+    &driver_quizkof,
+    &driver_ssideki3,
+    &driver_doubledr,
+    &driver_pbobble,
+    &driver_kof95,
+    &driver_tws96,
+    &driver_samsho3,
+    &driver_stakwin,
+    &driver_pulstar,
+    &driver_whp,
+    &driver_kabukikl,
+    &driver_neobombe,
+    &driver_gowcaizr,
+    &driver_rbff1,
+    &driver_aof3,
+    &driver_sonicwi3,
+    &driver_turfmast,
+    &driver_mslug,
+    &driver_puzzledp,
+    &driver_mosyougi,
+    &driver_marukodq,
+    &driver_neomrdo,
+    &driver_sdodgeb,
+    &driver_goalx3,
+    &driver_overtop,
+    &driver_neodrift,
+    &driver_kof96,
+    &driver_ssideki4,
+    &driver_kizuna,
+    &driver_ninjamas,
+    &driver_ragnagrd,
+    &driver_pgoal,
+    &driver_magdrop2,
+    &driver_samsho4,
+    &driver_rbffspec,
+    &driver_twinspri,
+    &driver_wakuwak7,
+    &driver_stakwin2,
+    &driver_breakers,
+    &driver_miexchng,
+    &driver_kof97,
+    &driver_magdrop3,
+    &driver_lastblad,
+    &driver_puzzldpr,
+    &driver_irrmaze,
+    &driver_popbounc,
+    &driver_shocktro,
+    &driver_blazstar,
+    &driver_rbff2,
+    &driver_mslug2,
+    &driver_kof98,
+    &driver_lastbld2,
+    &driver_neocup98,
+    &driver_breakrev,
+    &driver_shocktr2,
+    &driver_flipshot,
     nullptr,
 };

@@ -194,6 +194,11 @@ void K007232_set_channel_levels(int32_t chip, int32_t channel, int32_t volume_a,
     chips[chip].volume[channel][1] = static_cast<uint8_t>(volume_b);
 }
 
+int32_t K007232_channel_level(int32_t chip, int32_t channel, int32_t output) {
+    if (!chip_ok(chip)) return 0;
+    return chips[chip].volume[channel & 1][output & 1];
+}
+
 void K007232_registers_0_w(uint32_t offset, uint32_t data) { K007232_register_w(static_cast<int32_t>(offset & 0xFFFF), static_cast<int32_t>(data & 0xFF), 0); }
 void K007232_registers_1_w(uint32_t offset, uint32_t data) { K007232_register_w(static_cast<int32_t>(offset & 0xFFFF), static_cast<int32_t>(data & 0xFF), 1); }
 void K007232_registers_2_w(uint32_t offset, uint32_t data) { K007232_register_w(static_cast<int32_t>(offset & 0xFFFF), static_cast<int32_t>(data & 0xFF), 2); }

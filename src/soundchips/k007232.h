@@ -25,6 +25,8 @@ int32_t K007232_register_r(int32_t reg, int32_t chip);
 // Sample ROM pointers of channels A and B, inside the chip's region.
 void K007232_set_sample_banks(int32_t chip, const uint8_t* pointer_a, const uint8_t* pointer_b);
 void K007232_set_channel_levels(int32_t chip, int32_t channel, int32_t volume_a, int32_t volume_b);
+// A channel's level (0-255) on output A (0) or B (1); 0 for a chip not started.
+int32_t K007232_channel_level(int32_t chip, int32_t channel, int32_t output);
 
 void K007232_registers_0_w(uint32_t offset, uint32_t data);
 void K007232_registers_1_w(uint32_t offset, uint32_t data);

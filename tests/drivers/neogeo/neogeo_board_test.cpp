@@ -1,0 +1,372 @@
+// The Neo-Geo board run whole on synthetic sets: program and Z80 banking,
+// the I/O registers, the sound link and the YM2610, the raster interrupt's
+// registers and the calendar as the 68000 reads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "boardlogic/neogeo.h"
+#include "boardlogic/pd4990a.h"
+#include "core/driver.h"
+#include "core/errorlog.h"
+#include "core/inptport.h"
+#include "core/memory.h"
+#include "core/neogeo_services.h"
+#include "core/romload.h"
+#include "support/board_harness.h"
+#include "support/m68000_emitter.h"
+#include "support/neogeo_scenes.h"
+
+extern const GameEntry driver_nam1975, driver_ridhero, driver_kof98;
+
+namespace {
+
+using vt::m68k_write_w;
+namespace ng = vt::neogeo;
+
+class NeogeoBoard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        neogeo_reset_persistent_state();
+        errorlog_clear_captured();
+        errorlog_capture(true);
+    }
+    void TearDown() override { errorlog_capture(false); }
+
+    static bool logged(const std::string& text) {
+        const auto& lines = errorlog_captured();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+};
+
+vt::RunResult run(const GameEntry* game, const ng::Scene& s, int frames, vt::RunOptions ro = {}) {
+    ro.frames = frames;
+    ro.capture_memory = false;
+    return vt::run_game(game->name, ng::regions(game, s), ro);
+}
+
+// A 2 MB program on nam1975's layout.
+const RomModule rom_ng2mb[] = {
+    ROM_REGION(0x200000, MEMREGION_CPU1),
+    ROM_LOAD("ng2mb_p1.rom", 0x000000, 0x200000 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, 0),
+    ROM_REGION(0x40000, MEMREGION_GFX1),
+    ROM_LOAD("ng-sfix.rom", 0x20000, 0x20000, 0),
+    ROM_REGION(0x20000, MEMREGION_USER1),
+    ROM_LOAD("neo-geo.rom", 0x00000, 0x20000 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, 0),
+    ROM_REGION(0x40000, MEMREGION_CPU2),
+    ROM_LOAD("ng-sm1.rom", 0x00000, 0x20000, 0),
+    ROM_REGION(0x100000, MEMREGION_GFX2),
+    ROM_LOAD("ng2mb_c1.rom", 0x000001, 0x80000 | LOADFLAG_ALTERNATE, 0),
+    ROM_LOAD("ng2mb_c2.rom", 0x000000, 0x80000 | LOADFLAG_ALTERNATE, 0),
+    ROM_LIST_END(),
+};
+
+GameEntry two_mb_entry() {
+    GameEntry e = driver_nam1975;
+    e.name = "ng2mb";
+    e.rom = rom_ng2mb;
+    return e;
+}
+
+void put_cpu_word(std::vector<uint8_t>& image, uint32_t at, uint16_t w) {
+    image[at] = uint8_t(w >> 8);
+    image[at + 1] = uint8_t(w);
+}
+
+// The 68000 selects a program bank, then every interrupt copies the word at
+// 0x200000.
+TEST_F(NeogeoBoard, ProgramBankWindow) {
+    static const GameEntry two_mb = two_mb_entry();
+    const std::vector<const GameEntry*> list = vt::program_list_with({&two_mb});
+    const GameEntry* const* saved = game_list;
+    game_list = list.data();
+    struct Case {
+        const GameEntry* game;
+        uint16_t bank;
+        const char* log;
+        uint32_t shown;  // region offset seen at 0x200000
+    } cases[] = {
+        {&driver_nam1975, 1, "warning: bankswitch to 01 but no banks available", 0},
+        {&two_mb, 1, "warning: bankswitch to empty bank 01", 0x100000},
+        {&driver_kof98, 3, nullptr, 0x400000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game->name);
+        errorlog_clear_captured();
+        ng::Scene s = ng::scene();
+        s.main.steps = {m68k_write_w(0x2FFFF0, c.bank)};
+        s.main.reads = {0x200000};
+        vt::RunOptions ro;
+        ro.sound = false;
+        s.patch_program = [](std::vector<uint8_t>& p) {
+            for (uint32_t at = 0x100000; at + 2 <= p.size(); at += 0x100000)
+                put_cpu_word(p, at, uint16_t(0xB000 + (at >> 20)));
+        };
+        const vt::RunResult r = run(c.game, s, 2, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        const uint16_t expected =
+            c.shown == 0 ? uint16_t((ng::SCENE_RAM + 0x400) >> 16) : uint16_t(0xB000 + (c.shown >> 20));
+        EXPECT_EQ(ng::work_ram_word(vt::m68k_copy(s.main, 0)), expected);
+        if (c.log) {
+            EXPECT_TRUE(logged(c.log));
+        }
+    }
+    game_list = saved;
+}
+
+// Handlers probed inside a running nam1975.
+TEST_F(NeogeoBoard, PortsAndSelectsProbedInARunningGame) {
+    bool probed = false;
+    vt::RunOptions ro;
+    ro.on_frame = vt::at_frames({{2, [&] {
+        probed = true;
+        // Z80 port 0x2A0A: bank 6 at region offset 0x14000.
+        EXPECT_EQ(neogeo_z80_port_r(0x2A0A), 0u);
+        EXPECT_EQ(memory_bank_base[6], memory_region_base(MEMREGION_CPU2) + 0x14000);
+        // Button 8 (a cheat input) presses all four buttons.
+        EXPECT_EQ(neogeo_controller1_r(0) & 0xF000, 0xF000u);
+        input_port_set_value(7, 0x08);
+        EXPECT_EQ(neogeo_controller1_r(0) & 0xF000, 0u);
+        input_port_set_value(7, 0x00);
+        // An inserted card clears bits 12-14 of the start and select port.
+        EXPECT_EQ(neogeo_start_select_r(0) & 0x7000, 0x7000u);
+        neogeo_memory_card_inserted = 1;
+        EXPECT_EQ(neogeo_start_select_r(0) & 0xF000, 0x8000u);
+        neogeo_memory_card_inserted = 0;
+    }}});
+    const vt::RunResult r = run(&driver_nam1975, ng::scene(), 3, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_TRUE(probed);
+    EXPECT_EQ(neogeo_board_view().alternate_bios, 0);
+}
+
+uint16_t bios_word(uint32_t at) {
+    uint16_t w;
+    std::memcpy(&w, memory_region_base(MEMREGION_USER1) + at, 2);
+    return w;
+}
+
+// The system ROM the board finds decides its patches and how the first
+// controller port reads; the machine init leaves the territory and mode.
+TEST_F(NeogeoBoard, SystemRomKinds) {
+    for (bool standard : {true, false}) {
+        SCOPED_TRACE(standard);
+        neogeo_reset_persistent_state();
+        ng::Scene s = ng::scene();
+        s.standard_bios = standard;
+        std::vector<uint16_t> words;
+        uint32_t select0 = 0, select1 = 0;
+        vt::RunOptions ro;
+        ro.sound = false;
+        ro.dips = {{5, 0x03, 0x01}};  // USA
+        ro.on_frame = vt::at_frames({{2, [&] {
+            words = {bios_word(0x400), bios_word(0x11B00), bios_word(0x11B16), bios_word(0x11B18),
+                     bios_word(0x11B1A), bios_word(0x10C40), bios_word(0x10C44)};
+            input_port_set_value(0, 0x5A);
+            input_port_set_value(7, 0x08);
+            neogeo_controller_select_w(0, 0);
+            select0 = neogeo_controller1_r(0);
+            neogeo_controller_select_w(0, 1);
+            select1 = neogeo_controller1_r(0);
+            neogeo_controller_select_w(0, 0);
+        }}});
+        const vt::RunResult r = run(&driver_nam1975, s, 3, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        ASSERT_EQ(words.size(), 7u);
+        EXPECT_EQ(words[0], 0x8001);  // arcade mode, USA
+        EXPECT_EQ(neogeo_board_view().alternate_bios, standard ? 0 : 1);
+        if (standard) {
+            EXPECT_EQ(words[1], 0x4E71);
+            EXPECT_EQ(words[2], 0x4EF9);
+            EXPECT_EQ(words[3], 0x00C1);
+            EXPECT_EQ(words[4], 0x1B6A);
+            EXPECT_EQ(select0 >> 8, 0x0Au);  // Button 8 presses all four buttons
+            EXPECT_EQ(select1 >> 8, 0x0Au);
+        } else {
+            EXPECT_EQ(words[5], 0x4EF9);
+            EXPECT_EQ(words[6], 0x0C94);
+            EXPECT_EQ(select0 >> 8, 0x5Au);  // no combinations
+            EXPECT_EQ(select1 >> 8, 0x08u);  // port 7 when selected
+        }
+    }
+}
+
+// ssideki3 takes the IRQ2 position from the write of its high half, one
+// line further on.
+TEST_F(NeogeoBoard, HighWordIrq2Position) {
+    GameEntry entry = driver_nam1975;
+    entry.name = "ssideki3";
+    const GameEntry* list[] = {&entry, nullptr};
+    const GameEntry* const* saved = game_list;
+    game_list = list;
+    NeogeoBoardView v{};
+    vt::RunOptions ro;
+    ro.sound = false;
+    ro.on_frame = vt::at_frames({{2, [&] {
+        neogeo_video_control_w(0, 0x0410);
+        neogeo_irq2_position_w(2, 0x2E80);  // the low half only stores
+        const int32_t before = neogeo_board_view().irq2_line;
+        neogeo_irq2_position_w(0, 0x0000);
+        v = neogeo_board_view();
+        EXPECT_EQ(before, 0);
+    }}});
+    const vt::RunResult r = vt::run_game("ssideki3", ng::regions(&entry, ng::scene()), [&] {
+        ro.frames = 3;
+        ro.capture_memory = false;
+        return ro;
+    }());
+    game_list = saved;
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(v.irq2_high_word, 1);
+    EXPECT_EQ(v.irq2_line, 33);
+}
+
+TEST_F(NeogeoBoard, VideoControlAndIrq2Position) {
+    neogeo_video_control_w(0, 0x0400);
+    NeogeoBoardView v = neogeo_board_view();
+    EXPECT_EQ(v.animation_speed, 4u);
+    EXPECT_EQ(v.irq2_enable, 0);
+    neogeo_video_control_w(0, 0x0810);  // bits 0-7 set: the speed stays
+    v = neogeo_board_view();
+    EXPECT_EQ(v.animation_speed, 4u);
+    EXPECT_EQ(v.irq2_enable, 1);
+    EXPECT_EQ(v.irq2_threshold, 29);
+    neogeo_video_control_w(0, 0x0050);
+    EXPECT_EQ(neogeo_board_view().irq2_threshold, 16);
+
+    neogeo_video_control_w(0, 0x0410);
+    neogeo_irq2_position_w(0, 0x0000);      // the high half only stores
+    neogeo_irq2_position_w(2, 0x2E80);
+    EXPECT_EQ(neogeo_board_view().irq2_line, 32);
+    neogeo_irq2_position_w(2, 0x0600);
+    v = neogeo_board_view();
+    EXPECT_EQ(v.irq2_offset, 5);
+    EXPECT_EQ(v.irq2_line, 32);
+}
+
+TEST_F(NeogeoBoard, InterleaveHalves) {
+    struct Case {
+        std::vector<uint8_t> in, out;
+    } cases[] = {
+        {{0, 1, 2, 3, 4, 5}, {0, 3, 1, 4, 2, 5}},
+        {{0, 1, 2, 3}, {0, 2, 1, 3}},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 6, 1, 7, 2, 8, 3, 9, 4, 10, 5, 11}},
+        {{0, 1, 2, 3, 4, 5, 6, 7}, {0, 4, 1, 5, 2, 6, 3, 7}},
+    };
+    for (Case c : cases) {
+        neogeo_interleave_halves(c.in.data(), uint32_t(c.in.size()));
+        EXPECT_EQ(c.in, c.out);
+    }
+    // 20 bytes: halves of 10 cannot be split; nothing moves.
+    std::vector<uint8_t> twenty(20);
+    for (int i = 0; i < 20; i++) twenty[i] = uint8_t(i);
+    const std::vector<uint8_t> before = twenty;
+    neogeo_interleave_halves(twenty.data(), 20);
+    EXPECT_EQ(twenty, before);
+    EXPECT_EQ(errorlog_captured().size(), 1u);
+}
+
+// ridhero's raster machine: IRQ2 first at line 32, then every 5 lines
+// (32, 37, ..., 257: 46 a frame), besides the vblank interrupt.
+TEST_F(NeogeoBoard, RasterIrq2EveryFiveLines) {
+    ng::Scene s = ng::scene();
+    s.main.steps = {m68k_write_w(0x3C0006, 0x0010), m68k_write_w(0x3C0008, 0), m68k_write_w(0x3C000A, 0x2E80),
+                    m68k_write_w(0x3C000A, 0x0600)};
+    const vt::RunResult r = run(&driver_ridhero, s, 3);
+    ASSERT_EQ(r.result, 0) << r.output;
+    const uint16_t vblanks = ng::work_ram_word(vt::m68k_level_count(s.main, 1));
+    const uint16_t raster = ng::work_ram_word(vt::m68k_level_count(s.main, 2));
+    ASSERT_GE(vblanks, 2);
+    EXPECT_EQ(raster, 46 * vblanks) << vblanks;
+}
+
+// The sound link: the command reaches the Z80 by NMI, its reply comes back
+// in 0x320000; the YM2610's timer interrupts reach the Z80.
+TEST_F(NeogeoBoard, SoundCommandAndReply) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        errorlog_clear_captured();
+        ng::Scene s = ng::scene();
+        s.sound.timer_irq = true;
+        // The 68000 reads the reply straight after the command: the 50 us it
+        // waits are enough for the Z80's answer.
+        s.main.steps = {m68k_write_w(0x320000, 0x3700), vt::m68k_copy_w(0x320000, ng::SCENE_RAM + 0x180)};
+        s.main.reads = {0x320000};
+        vt::RunOptions ro;
+        ro.sound = sound;
+        ro.capture_memory = true;
+        uint32_t pending_status = 0;
+        ro.on_frame = vt::at_frames({{2, [&] {
+            neogeo_sound_command_w(0, 0x3700);
+            pending_status = neogeo_status_r(0);
+        }}});
+        ro.frames = 4;
+        const vt::RunResult r = vt::run_game("nam1975", ng::regions(&driver_nam1975, s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        const uint16_t status = ng::work_ram_word(vt::m68k_copy(s.main, 0));
+        EXPECT_EQ(ng::work_ram_word(ng::SCENE_RAM + 0x180) >> 8, sound ? ng::Z80_REPLY : 0x01);
+        if (sound) {
+            EXPECT_EQ(r.cpu_mem(1, ng::Z80_COMMAND), 0x37);
+            EXPECT_EQ(status >> 8, ng::Z80_REPLY);
+            EXPECT_EQ(pending_status >> 8, ng::Z80_REPLY & 0x7Fu);
+            EXPECT_GT(r.cpu_mem(1, ng::Z80_IRQS), 0);
+            EXPECT_TRUE(logged("using memory region 147 for Delta T samples"));
+        } else {
+            EXPECT_EQ(status >> 8, 0x01);
+            EXPECT_EQ(pending_status >> 8, 0x01u);
+            EXPECT_EQ(r.cpu_mem(1, ng::Z80_COMMAND), 0);
+        }
+    }
+}
+
+TEST_F(NeogeoBoard, FmToneAndAdpcmAInThePcm) {
+    ng::Scene s = ng::scene();
+    s.sound.fm_tone = true;
+    vt::RunResult tone = run(&driver_nam1975, s, 20);
+    ASSERT_EQ(tone.result, 0) << tone.output;
+    ASSERT_GT(tone.pcm_rate, 0);
+    const size_t n = tone.pcm.size();
+    ASSERT_GT(n, 2000u);
+    const double period = vt::mean_period(vt::ac_part(tone.pcm, n / 2, n), 0, n / 2);
+    EXPECT_NEAR(period, tone.pcm_rate / 440.0, tone.pcm_rate / 440.0 * 0.03);
+
+    ng::Scene a = ng::scene();
+    a.sound.adpcm_a = true;
+    vt::RunResult sample = run(&driver_nam1975, a, 6);
+    vt::RunResult quiet = run(&driver_nam1975, ng::scene(), 6);
+    ASSERT_EQ(sample.result, 0) << sample.output;
+    EXPECT_GT(vt::rms(vt::ac_part(sample.pcm, 0, sample.pcm.size())),
+              10 * (1 + vt::rms(vt::ac_part(quiet.pcm, 0, quiet.pcm.size()))));
+}
+
+// The 68000 shifts the 48 calendar bits out as the system ROM does and keeps
+// bit 7 of 0x320000 for each.
+TEST_F(NeogeoBoard, CalendarReadThroughTheBoard) {
+    ng::Scene s = ng::scene();
+    constexpr uint32_t BITS = ng::SCENE_RAM + 0x200;
+    s.main.setup = [](vt::M68kEmitter& e) {
+        using E = vt::M68kEmitter;
+        e.move(E::W, E::imm(4), E::absl(0x380050));
+        e.lea(E::absl(BITS), 0);
+        e.moveq(47, 0);
+        e.label("bit");
+        e.move(E::W, E::imm(0), E::absl(0x380050));
+        e.move(E::W, E::absl(0x320000), E::postinc(0));
+        e.move(E::W, E::imm(2), E::absl(0x380050));
+        e.dbra(0, "bit");
+    };
+    vt::RunOptions ro;
+    ro.sound = false;
+    const vt::RunResult r = run(&driver_nam1975, s, 2, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    uint64_t bits = 0;
+    for (int i = 0; i < 48; i++) bits |= uint64_t((ng::work_ram_word(BITS + 2 * i) >> 7) & 1) << i;
+    // Seconds, minutes, hours, day 0x01; weekday 1, month 1; year 0x00.
+    EXPECT_EQ(bits, 0x01ull | 0x01ull << 8 | 0x01ull << 16 | 0x01ull << 24 | 1ull << 32 | 1ull << 36);
+}
+
+}  // namespace
