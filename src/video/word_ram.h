@@ -15,6 +15,11 @@ inline uint16_t word_ram_get(const uint8_t* base, uint32_t size, uint32_t offset
     return w;
 }
 
+// Word `index` of a block (0 past it).
+inline uint16_t word_ram_index(const uint8_t* base, uint32_t size, uint32_t index) {
+    return index < size / 2 ? word_ram_get(base, size, 2 * index) : 0;
+}
+
 // Keep-mask write of one word; true when the word changed.
 inline bool word_ram_put(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
     offset &= ~1u;
