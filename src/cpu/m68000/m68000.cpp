@@ -75,6 +75,13 @@ uint32_t win_map = 0;  // memory_map_generation when the window was found
 // after each instruction that started with T1 set. An instruction that ends
 // in the illegal-instruction or privilege-violation exception is not traced.
 bool executing = false;
+// The later models' own figures for the instructions they share with the
+// 68000, by opcode word: the difference from what the word's handler
+// charges (the 68000's figure), charged before the handler runs; the 68000
+// has no table. Filled with the handler table.
+int8_t cost_table_010[0x10000];
+int8_t cost_table_020[0x10000];
+const int8_t* cost_table = nullptr;
 int32_t trace_stash = 0;
 bool no_trace = false;
 // Set by every instruction that jumps, branches, returns or loads SR: the
@@ -438,6 +445,7 @@ static void privilege_violation() {
 
 void m68000_core_set_model(uint32_t model) {
     S.model = (model == 1 || model == 2 || model == 4 || model == 8) ? model : 1;
+    cost_table = S.model == 1 ? nullptr : S.model == 2 ? cost_table_010 : cost_table_020;
 }
 
 void m68000_core_reset() {
@@ -480,12 +488,24 @@ int32_t m68000_core_execute(int32_t budget) {
     // the rest of it (an exception whose handler leads back to itself).
     for (;;) {
         if (!S.flag_t1 && !S.flag_t0) {
-            do {
-                S.prev_pc = S.pc;
-                window_check();
-                S.opcode = fetch_16();
-                m68000_opcode_table[S.opcode]();
-            } while (m68000_cycles_left > S.irq_cycles);
+            if (!cost_table) {
+                do {
+                    S.prev_pc = S.pc;
+                    window_check();
+                    S.opcode = fetch_16();
+                    m68000_opcode_table[S.opcode]();
+                } while (m68000_cycles_left > S.irq_cycles);
+            } else {
+                const int8_t* costs = cost_table;
+                do {
+                    S.prev_pc = S.pc;
+                    window_check();
+                    uint32_t op = fetch_16();
+                    S.opcode = op;
+                    m68000_cycles_left -= costs[op];
+                    m68000_opcode_table[op]();
+                } while (m68000_cycles_left > S.irq_cycles);
+            }
         } else {
             // T1: every instruction; T0 (020 models): those that changed
             // the flow of the program or loaded SR.
@@ -496,6 +516,7 @@ int32_t m68000_core_execute(int32_t budget) {
                 no_trace = false;
                 flow_changed = false;
                 bool t1 = S.flag_t1;
+                if (cost_table) m68000_cycles_left -= cost_table[S.opcode];
                 m68000_opcode_table[S.opcode]();
                 if (!no_trace && (t1 || flow_changed)) m68000_core_take_trap(9);
             } while ((S.flag_t1 || S.flag_t0) && m68000_cycles_left > S.irq_cycles);

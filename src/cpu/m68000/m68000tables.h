@@ -1,6 +1,7 @@
 // Constant tables of the 68000 core: the exception costs by vector, the
 // interrupt levels each mask lets through, the SR masks by model, and the
-// effective-address calculation times of the manual's timing tables.
+// effective-address times of the timing tables (68000 and 68010; the 020's
+// cache case).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -80,5 +81,14 @@ inline constexpr int jmp_cycles[13] = {0, 0, 8, 0, 0, 10, 14, 10, 12, 10, 14, 0,
 inline constexpr int jsr_cycles[13] = {0, 0, 16, 0, 0, 18, 22, 18, 20, 18, 22, 0, 0};
 inline constexpr int lea_cycles[13] = {0, 0, 4, 0, 0, 8, 12, 8, 12, 8, 12, 0, 0};
 inline constexpr int pea_cycles[13] = {0, 0, 12, 0, 0, 16, 20, 16, 20, 16, 20, 0, 0};
+
+// The 020's cache-case times: fetching an operand by its effective address
+// (byte, word or long alike but for an immediate long), calculating an
+// address alone, and MOVE's destination write (An as Dn).
+inline constexpr int fea_020_bw[13] = {0, 0, 4, 4, 5, 5, 7, 4, 4, 5, 7, 2, 0};
+inline constexpr int fea_020_l[13] = {0, 0, 4, 4, 5, 5, 7, 4, 4, 5, 7, 4, 0};
+constexpr int fea_020(int size, int mode) { return size == 4 ? fea_020_l[mode] : fea_020_bw[mode]; }
+inline constexpr int cea_020[13] = {0, 0, 2, 2, 2, 2, 4, 2, 4, 2, 4, 0, 0};
+inline constexpr int move_dest_020[13] = {2, 2, 4, 4, 5, 5, 7, 4, 6, 0, 0, 0, 0};
 
 }  // namespace m68ktab
