@@ -82,6 +82,10 @@ bool executing = false;
 int8_t cost_table_010[0x10000];
 int8_t cost_table_020[0x10000];
 const int8_t* cost_table = nullptr;
+// The model's exception entries (m68000tables.h) and an interrupt's whole
+// entry.
+const uint8_t* exception_table = exception_cycles.data();
+int interrupt_total = interrupt_cycles;
 int32_t trace_stash = 0;
 bool no_trace = false;
 // Set by every instruction that jumps, branches, returns or loads SR: the
@@ -298,7 +302,7 @@ void m68000_core_set_sr(uint32_t value) {
 void m68000_core_take_exception(uint32_t vector) {
     vector &= 0xFF;
     uint32_t sr = get_sr();
-    S.irq_cycles += S.model == 2 ? exception_cycles_010[vector] : exception_cycles[vector];
+    S.irq_cycles += exception_table[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
     S.loop_pc = 1;
     if (!S.flag_s) {
@@ -329,7 +333,7 @@ void m68000_core_take_trap(uint32_t vector) {
     uint32_t address = S.prev_pc;
     vector &= 0xFF;
     uint32_t sr = get_sr();
-    S.irq_cycles += exception_cycles[vector];
+    S.irq_cycles += exception_table[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
     S.loop_pc = 1;
     if (!S.flag_s) {
@@ -373,10 +377,7 @@ void m68000_core_take_interrupt(uint32_t level_bits) {
         return;
     // The table holds a vectored interrupt's vector at the cost of any other
     // exception through it: charge the interrupt's whole entry.
-    if (S.model == 2)
-        S.irq_cycles += interrupt_cycles_010 - exception_cycles_010[vector];
-    else
-        S.irq_cycles += interrupt_cycles - exception_cycles[vector];
+    S.irq_cycles += interrupt_total - exception_table[vector];
     uint32_t return_pc = S.pc;
     m68000_core_take_exception(vector);
     S.irq_mask = level;
@@ -446,6 +447,8 @@ static void privilege_violation() {
 void m68000_core_set_model(uint32_t model) {
     S.model = (model == 1 || model == 2 || model == 4 || model == 8) ? model : 1;
     cost_table = S.model == 1 ? nullptr : S.model == 2 ? cost_table_010 : cost_table_020;
+    exception_table = S.model == 1 ? exception_cycles.data() : S.model == 2 ? exception_cycles_010.data() : exception_cycles_020.data();
+    interrupt_total = S.model == 1 ? interrupt_cycles : S.model == 2 ? interrupt_cycles_010 : interrupt_cycles_020;
 }
 
 void m68000_core_reset() {

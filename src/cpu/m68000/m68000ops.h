@@ -1525,7 +1525,7 @@ void op_trapcc() {
     default: break;
     }
     if (cond<CC>()) {
-        charge(20 - exception_cycles[7]);
+        charge(25 - exception_cycles_020[7]);
         m68000_core_take_trap(7);
     } else {
         charge(4);
@@ -2456,6 +2456,8 @@ static void build_costs(int8_t* c010, int8_t* c020) {
     for (uint32_t op = 0; op < 0x10000; op++) {
         c010[op] = m68000_core_opcode_is_valid(op, 2) ? int8_t(m68kops::delta_010(op)) : 0;
         c020[op] = m68000_core_opcode_is_valid(op, 8) ? int8_t(m68kops::delta_020(op)) : 0;
+        // Line A and line F: the 020's whole entry is its exception table's.
+        if ((op >> 12) == 0xA || (op >> 12) == 0xF) c020[op] = int8_t(-(34 - exception_cycles[10]));
     }
 }
 

@@ -41,9 +41,24 @@ constexpr std::array<uint8_t, 256> make_exception_cycles_010() {
 }
 inline constexpr std::array<uint8_t, 256> exception_cycles_010 = make_exception_cycles_010();
 
+// The 020's, cache case: illegal instruction, privilege violation, line A,
+// line F and TRAP 20 in all, TRAPV and TRAPcc 25, trace 22 (the handlers
+// charge none of these but line A and line F, whose 30 the cost table takes
+// back); the others as the 68000's.
+constexpr std::array<uint8_t, 256> make_exception_cycles_020() {
+    std::array<uint8_t, 256> t = make_exception_cycles();
+    t[4] = t[8] = t[10] = t[11] = 20;
+    t[7] = 25;
+    t[9] = 22;
+    for (int v = 32; v <= 47; v++) t[v] = 20;
+    return t;
+}
+inline constexpr std::array<uint8_t, 256> exception_cycles_020 = make_exception_cycles_020();
+
 // An interrupt's whole entry, whichever vector the acknowledge gives.
 inline constexpr int interrupt_cycles = 44;
 inline constexpr int interrupt_cycles_010 = 46;
+inline constexpr int interrupt_cycles_020 = 24;
 
 // Bit n set: level n may interrupt at this mask (level 7 always, level 0 never).
 inline constexpr uint8_t levels_allowed[8] = {0xFE, 0xFC, 0xF8, 0xF0, 0xE0, 0xC0, 0x80, 0x80};

@@ -551,7 +551,7 @@ namespace {
 
 // A few cache-case figures of each of the 020's tables: the operation plus
 // the fetch (or calculation) of its effective address, the extension word's
-// full forms, the branches, and the 020's own instructions.
+// full forms, the branches, the exceptions and the 020's own instructions.
 TEST(M68020Timing, CacheCaseFiguresOfEachTable) {
     struct Case {
         const char* what;
@@ -618,12 +618,29 @@ TEST(M68020Timing, CacheCaseFiguresOfEachTable) {
         {"ADDX.L D0,D1", {0xD380}, 2},
         {"ABCD -(A0),-(A1)", {0xC308}, 16},
         {"CMPM.W (A0)+,(A1)+", {0xB348}, 9},
+        // Exceptions, entry included.
+        {"TRAP #0", {0x4E40}, 20},
+        {"ILLEGAL", {0x4AFC}, 20},
+        {"line A", {0xA000}, 20},
+        {"line F", {0xF000}, 20},
+        {"TRAPT", {0x50FC}, 25},
         // The 020's own.
         {"MULU.L D0,D1", {0x4C00, 0x1000}, 43},
         {"BFEXTU D1{0:8},D2", {0xE9C1, 0x2008}, 8},
         {"BFTST (A0){0:8}", {0xE8D0, 0x0008}, 17},
     };
     for (const Case& c : cases) EXPECT_EQ(m68ktest::one_instruction_cycles(CPU_M68020, c.words), c.cycles) << c.what;
+}
+
+// An interrupt's entry: 24, charged with the handler's first instruction.
+TEST_F(M68020, AnInterruptEntryCosts24) {
+    code({0x4E71, 0x4E71});
+    m.poke16(0x4000 + 4 * 26, 0x4E71);
+    m.cpu->set_reg(M68K_SR, 0x2000);
+    m.cpu->set_irq_line(2, 1);
+    m.cpu->set_irq_line(2, 0);
+    EXPECT_EQ(m.step(), 24 + 2);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 26 + 2);
 }
 
 }  // namespace
