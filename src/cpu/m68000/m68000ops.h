@@ -2282,10 +2282,10 @@ int cost_000(uint32_t op) {
         if ((op & 0xF900) == 0x4000 && size_bits != 3) return m == DN ? (l ? 6 : 4) : (l ? 12 : 8) + ea_time(sz, m);  // NEGX, CLR, NEG, NOT
         if ((op & 0xFF00) == 0x4A00 && size_bits != 3) return 4 + ea_time(sz, m);  // TST
         if ((op & 0xFFC0) == 0x4AC0) return m == DN ? 4 : 10 + ea_time(1, m);     // TAS
-        if ((op & 0xFFC0) == 0x4800) return m == DN ? 6 : 8 + ea_time(1, m);      // NBCD
+        if ((op & 0xFFC0) == 0x4800 && m != AN) return m == DN ? 6 : 8 + ea_time(1, m);  // NBCD (LINK.L: its own)
         if ((op & 0xFFB8) == 0x4880 || (op & 0xFFF8) == 0x4840) return 4;         // EXT, SWAP
         if ((op & 0xFFC0) == 0x44C0) return 12 + ea_time(2, m);                   // MOVE to CCR
-        if ((op & 0xF1C0) == 0x41C0) return lea_cycles[m];
+        if ((op & 0xF1C0) == 0x41C0 && m != DN) return lea_cycles[m];  // LEA (EXTB.L: its own)
         if ((op & 0xFFC0) == 0x4840 && m != DN && m != AN) return pea_cycles[m];
         if ((op & 0xFFC0) == 0x4EC0) return jmp_cycles[m];
         if ((op & 0xFFC0) == 0x4E80) return jsr_cycles[m];
@@ -2389,10 +2389,10 @@ int cost_020(uint32_t op) {
         if ((op & 0xFF00) == 0x4600 && size_bits != 3) return m == DN ? 2 : 4 + fea(sz, m);  // NOT
         if ((op & 0xFF00) == 0x4A00 && size_bits != 3) return 2 + fea(sz, m);               // TST
         if ((op & 0xFFC0) == 0x4AC0) return m == DN ? 4 : 12 + cea_020[m];                  // TAS
-        if ((op & 0xFFC0) == 0x4800) return m == DN ? 6 : 8 + fea(1, m);                    // NBCD
+        if ((op & 0xFFC0) == 0x4800 && m != AN) return m == DN ? 6 : 8 + fea(1, m);         // NBCD
         if ((op & 0xFFB8) == 0x4880 || (op & 0xFFF8) == 0x4840) return 4;                   // EXT, SWAP
         if ((op & 0xFFC0) == 0x44C0) return 4 + fea(2, m);                                  // MOVE to CCR
-        if ((op & 0xF1C0) == 0x41C0) return cea_020[m];                                     // LEA
+        if ((op & 0xF1C0) == 0x41C0 && m != DN) return cea_020[m];                          // LEA
         if ((op & 0xFFC0) == 0x4840 && m != DN && m != AN) return 5 + cea_020[m];           // PEA
         if ((op & 0xFFC0) == 0x4EC0) return 4 + cea_020[m];                                 // JMP
         if ((op & 0xFFC0) == 0x4E80) return 7 + cea_020[m];                                 // JSR
