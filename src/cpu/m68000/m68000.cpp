@@ -26,6 +26,12 @@
 // stack and the format-1 throwaway frame on the interrupt stack. T0 traces
 // the instructions that change the flow of the program or load SR.
 //
+// Cycles: the handlers charge the 68000's figures; the 68010 and 020 models
+// add, before each handler, their own difference for the word from a table
+// chosen with the model (the 68000's loop runs without one), and their own
+// exception entries. The 020's are the cache-case figures: instruction
+// prefetch hits, no overlap with the neighbours.
+//
 // Left out: address and bus errors (odd word and long accesses are split by
 // the dispatch), the cycle-exact bus, the caches (CACR and CAAR are only
 // stored) and the coprocessor interface (line F takes vector 11).

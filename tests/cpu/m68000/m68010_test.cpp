@@ -1,6 +1,6 @@
 // The 68010's own instructions and frame on row 33: privileged MOVE from SR,
 // MOVE from CCR, MOVEC and its codes, a moved vector base, the 8-byte
-// frames, BKPT, RTD, MOVES and CLR without its read.
+// frames, BKPT, RTD, MOVES and CLR without its read; the timing tables.
 #include <gtest/gtest.h>
 
 #include <vector>

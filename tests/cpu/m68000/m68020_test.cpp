@@ -1,5 +1,5 @@
 // The 020's own instructions on row 34: the long multiply and divide forms,
-// EXTB.L, LINK.L and the long branch.
+// EXTB.L, LINK.L and the long branch, ...; the cache-case timing tables.
 #include <gtest/gtest.h>
 
 #include "cpu/m68000/m68000.h"
