@@ -26,6 +26,12 @@
 // stack and the format-1 throwaway frame on the interrupt stack. T0 traces
 // the instructions that change the flow of the program or load SR.
 //
+// Cycles: the handlers charge the 68000's figures; the 68010 and 020 models
+// add, before each handler, their own difference for the word from a table
+// chosen with the model (the 68000's loop runs without one), and their own
+// exception entries. The 020's are the cache-case figures: instruction
+// prefetch hits, no overlap with the neighbours.
+//
 // Left out: address and bus errors (odd word and long accesses are split by
 // the dispatch), the cycle-exact bus, the caches (CACR and CAAR are only
 // stored) and the coprocessor interface (line F takes vector 11).
@@ -75,6 +81,17 @@ uint32_t win_map = 0;  // memory_map_generation when the window was found
 // after each instruction that started with T1 set. An instruction that ends
 // in the illegal-instruction or privilege-violation exception is not traced.
 bool executing = false;
+// The later models' own figures for the instructions they share with the
+// 68000, by opcode word: the difference from what the word's handler
+// charges (the 68000's figure), charged before the handler runs; the 68000
+// has no table. Filled with the handler table.
+int8_t cost_table_010[0x10000];
+int8_t cost_table_020[0x10000];
+const int8_t* cost_table = nullptr;
+// The model's exception entries (m68000tables.h) and an interrupt's whole
+// entry.
+const uint8_t* exception_table = exception_cycles.data();
+int interrupt_total = interrupt_cycles;
 int32_t trace_stash = 0;
 bool no_trace = false;
 // Set by every instruction that jumps, branches, returns or loads SR: the
@@ -291,7 +308,7 @@ void m68000_core_set_sr(uint32_t value) {
 void m68000_core_take_exception(uint32_t vector) {
     vector &= 0xFF;
     uint32_t sr = get_sr();
-    S.irq_cycles += S.model == 2 ? exception_cycles_010[vector] : exception_cycles[vector];
+    S.irq_cycles += exception_table[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
     S.loop_pc = 1;
     if (!S.flag_s) {
@@ -322,7 +339,7 @@ void m68000_core_take_trap(uint32_t vector) {
     uint32_t address = S.prev_pc;
     vector &= 0xFF;
     uint32_t sr = get_sr();
-    S.irq_cycles += exception_cycles[vector];
+    S.irq_cycles += exception_table[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
     S.loop_pc = 1;
     if (!S.flag_s) {
@@ -366,10 +383,7 @@ void m68000_core_take_interrupt(uint32_t level_bits) {
         return;
     // The table holds a vectored interrupt's vector at the cost of any other
     // exception through it: charge the interrupt's whole entry.
-    if (S.model == 2)
-        S.irq_cycles += interrupt_cycles_010 - exception_cycles_010[vector];
-    else
-        S.irq_cycles += interrupt_cycles - exception_cycles[vector];
+    S.irq_cycles += interrupt_total - exception_table[vector];
     uint32_t return_pc = S.pc;
     m68000_core_take_exception(vector);
     S.irq_mask = level;
@@ -438,6 +452,9 @@ static void privilege_violation() {
 
 void m68000_core_set_model(uint32_t model) {
     S.model = (model == 1 || model == 2 || model == 4 || model == 8) ? model : 1;
+    cost_table = S.model == 1 ? nullptr : S.model == 2 ? cost_table_010 : cost_table_020;
+    exception_table = S.model == 1 ? exception_cycles.data() : S.model == 2 ? exception_cycles_010.data() : exception_cycles_020.data();
+    interrupt_total = S.model == 1 ? interrupt_cycles : S.model == 2 ? interrupt_cycles_010 : interrupt_cycles_020;
 }
 
 void m68000_core_reset() {
@@ -480,12 +497,24 @@ int32_t m68000_core_execute(int32_t budget) {
     // the rest of it (an exception whose handler leads back to itself).
     for (;;) {
         if (!S.flag_t1 && !S.flag_t0) {
-            do {
-                S.prev_pc = S.pc;
-                window_check();
-                S.opcode = fetch_16();
-                m68000_opcode_table[S.opcode]();
-            } while (m68000_cycles_left > S.irq_cycles);
+            if (!cost_table) {
+                do {
+                    S.prev_pc = S.pc;
+                    window_check();
+                    S.opcode = fetch_16();
+                    m68000_opcode_table[S.opcode]();
+                } while (m68000_cycles_left > S.irq_cycles);
+            } else {
+                const int8_t* costs = cost_table;
+                do {
+                    S.prev_pc = S.pc;
+                    window_check();
+                    uint32_t op = fetch_16();
+                    S.opcode = op;
+                    m68000_cycles_left -= costs[op];
+                    m68000_opcode_table[op]();
+                } while (m68000_cycles_left > S.irq_cycles);
+            }
         } else {
             // T1: every instruction; T0 (020 models): those that changed
             // the flow of the program or loaded SR.
@@ -496,6 +525,7 @@ int32_t m68000_core_execute(int32_t budget) {
                 no_trace = false;
                 flow_changed = false;
                 bool t1 = S.flag_t1;
+                if (cost_table) m68000_cycles_left -= cost_table[S.opcode];
                 m68000_opcode_table[S.opcode]();
                 if (!no_trace && (t1 || flow_changed)) m68000_core_take_trap(9);
             } while ((S.flag_t1 || S.flag_t0) && m68000_cycles_left > S.irq_cycles);
