@@ -39,9 +39,12 @@ run_ctest() {
 }
 
 # The optimised build takes line tables only as debug information: a third of
-# its compile time goes to full variable locations nobody reads in CI.
+# its compile time goes to full variable locations nobody reads in CI. It
+# also leaves the cores' shared decoders out of line (VORN_FULL_INLINING):
+# the same code, without the minutes of compile time the fastest form takes.
 stage "optimised build"
-sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DVORN_FULL_INLINING=OFF
 stage "tests"
 run_ctest build
 

@@ -13,6 +13,7 @@
 #include "video/generic.h"
 #include "video/palette.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint16_t armedf_vreg = 0;
 uint16_t armedf_bg_scrollx = 0;
@@ -33,27 +34,6 @@ Tilemap* armedf_bg_tilemap = nullptr;
 namespace {
 constexpr uint32_t LAYER_RAM_SIZE = 0x1000;
 
-// RAM of the 68000 holds host words.
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
-// Keep-mask write of one word; true when it changed.
-bool put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return false;
-    uint16_t old;
-    std::memcpy(&old, base + offset, 2);
-    const uint16_t now = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
-    if (now == old) return false;
-    std::memcpy(base + offset, &now, 2);
-    return true;
-}
-void keep_mask(uint16_t& reg, uint32_t data) { reg = static_cast<uint16_t>((reg & (data >> 16)) | (data & 0xFFFF)); }
-
 void set_tile(const GraphicsSet* g, uint32_t code, uint32_t colour) {
     tile_info_set(g, code, colour);
     tile_info.flags = 0;
@@ -61,7 +41,7 @@ void set_tile(const GraphicsSet* g, uint32_t code, uint32_t colour) {
 }
 
 uint32_t text_size() { return armedf_text_ram_size > 0 ? static_cast<uint32_t>(armedf_text_ram_size) : 0; }
-uint16_t text_word(uint32_t n) { return get_word(armedf_text_ram, text_size(), 2 * n); }
+uint16_t text_word(uint32_t n) { return word_ram_get(armedf_text_ram, text_size(), 2 * n); }
 
 // Terra Force layout: two pages of 0x800 words, codes then attributes.
 void terraf_text_info(int c, int r) {
@@ -81,11 +61,11 @@ void armedf_text_info(int c, int r) {
     set_tile(Machine->gfx[0], (code & 0xFFu) | ((attr & 3u) << 8), (attr & 0xFF) >> 4);
 }
 void fg_info(int c, int r) {
-    const uint16_t w = get_word(armedf_fg_ram, LAYER_RAM_SIZE, 2u * (32u * c + r));
+    const uint16_t w = word_ram_get(armedf_fg_ram, LAYER_RAM_SIZE, 2u * (32u * c + r));
     set_tile(Machine->gfx[1], w & 0x7FF, w >> 11);
 }
 void bg_info(int c, int r) {
-    const uint16_t w = get_word(armedf_bg_ram, LAYER_RAM_SIZE, 2u * (32u * c + r));
+    const uint16_t w = word_ram_get(armedf_bg_ram, LAYER_RAM_SIZE, 2u * (32u * c + r));
     set_tile(Machine->gfx[2], w & 0x3FF, w >> 11);
 }
 
@@ -115,7 +95,7 @@ void fetch_mark_paint() {
     if (colors_in_use && spriteram) {
         const int total = Machine->drv->total_colors;
         for (int i = 0; i < 128 && 8 * i + 8 <= spriteram_size; i++) {
-            const int colour = (get_word(spriteram, static_cast<uint32_t>(spriteram_size), 8u * i + 4) >> 8) & 31;
+            const int colour = (word_ram_get(spriteram, static_cast<uint32_t>(spriteram_size), 8u * i + 4) >> 8) & 31;
             for (int p = 0; p < 15; p++) {
                 const int c = 512 + 16 * colour + p;
                 if (c < total) colors_in_use[c] = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
@@ -137,8 +117,8 @@ void draw_sprites(Bitmap* bitmap, int priority, bool cclimbr2) {
     for (int i = 0; i < count; i++) {
         const uint32_t o = 8u * i;
         if (o + 8 > size) break;
-        const uint16_t w0 = get_word(spriteram, size, o), w1 = get_word(spriteram, size, o + 2);
-        const uint16_t w2 = get_word(spriteram, size, o + 4), w3 = get_word(spriteram, size, o + 6);
+        const uint16_t w0 = word_ram_get(spriteram, size, o), w1 = word_ram_get(spriteram, size, o + 2);
+        const uint16_t w2 = word_ram_get(spriteram, size, o + 4), w3 = word_ram_get(spriteram, size, o + 6);
         const int pri = cclimbr2 ? (w0 >> 12) & 3 : ((w0 & 0x2000) ? 0 : 1);
         if (pri != priority) continue;
         const int x = w3 - (cclimbr2 ? 104 : 96);
@@ -171,12 +151,12 @@ uint32_t armedf_input_r(uint32_t offset) {
 
 void armedf_io_w(uint32_t offset, uint32_t data) {
     switch (offset) {
-        case 0: case 1: keep_mask(armedf_vreg, data); break;
-        case 2: case 3: keep_mask(armedf_bg_scrollx, data); break;
-        case 4: case 5: keep_mask(armedf_bg_scrolly, data); break;
-        case 6: case 7: keep_mask(armedf_fg_reg6, data); break;
+        case 0: case 1: word_keep_mask(armedf_vreg, data); break;
+        case 2: case 3: word_keep_mask(armedf_bg_scrollx, data); break;
+        case 4: case 5: word_keep_mask(armedf_bg_scrolly, data); break;
+        case 6: case 7: word_keep_mask(armedf_fg_reg6, data); break;
         case 8: case 9:
-            keep_mask(armedf_reg8_toggle == 0 ? armedf_fg_reg8a : armedf_fg_reg8b, data);
+            word_keep_mask(armedf_reg8_toggle == 0 ? armedf_fg_reg8a : armedf_fg_reg8b, data);
             armedf_reg8_toggle ^= 1;
             break;
         case 10: case 11: sound_command(data); break;
@@ -187,12 +167,12 @@ void armedf_io_w(uint32_t offset, uint32_t data) {
 void kodure_io_w(uint32_t offset, uint32_t data) {
     switch (offset / 2) {
         case 0:
-            keep_mask(armedf_vreg, data);
+            word_keep_mask(armedf_vreg, data);
             if (!(armedf_vreg & 0x80))
                 for (uint32_t o = 0; o + 2 <= text_size(); o += 2) terraf_text_w(o, 0x20);
             break;
-        case 1: keep_mask(armedf_bg_scrollx, data); break;
-        case 2: keep_mask(armedf_bg_scrolly, data); break;
+        case 1: word_keep_mask(armedf_bg_scrollx, data); break;
+        case 2: word_keep_mask(armedf_bg_scrolly, data); break;
         case 5: sound_command(data); break;
         default: logerror("IO OUTPUT [%x] <- %08x\n", offset, data); break;
     }
@@ -214,11 +194,11 @@ uint32_t armedf_sound_latch_clear_r(uint32_t) {
     return 0;
 }
 
-uint32_t terraf_text_r(uint32_t offset) { return get_word(armedf_text_ram, text_size(), offset); }
-uint32_t armedf_text_r(uint32_t offset) { return get_word(armedf_text_ram, text_size(), offset); }
+uint32_t terraf_text_r(uint32_t offset) { return word_ram_get(armedf_text_ram, text_size(), offset); }
+uint32_t armedf_text_r(uint32_t offset) { return word_ram_get(armedf_text_ram, text_size(), offset); }
 
 void terraf_text_w(uint32_t offset, uint32_t data) {
-    if (!put_word(armedf_text_ram, text_size(), offset, data)) return;
+    if (!word_ram_put(armedf_text_ram, text_size(), offset, data)) return;
     const uint32_t n = offset / 2;
     const int row = 31 - static_cast<int>((n & 0x3FF) >> 5);
     const int low = static_cast<int>(n & 31);
@@ -231,24 +211,24 @@ void terraf_text_w(uint32_t offset, uint32_t data) {
 }
 
 void armedf_text_w(uint32_t offset, uint32_t data) {
-    if (!put_word(armedf_text_ram, text_size(), offset, data)) return;
+    if (!word_ram_put(armedf_text_ram, text_size(), offset, data)) return;
     int32_t w = static_cast<int32_t>(offset / 2);
     if (w >= 2048) w -= 2048;
     const int32_t k = w - 64;
     if (k >= 0 && k < 1216 && armedf_text_tilemap) tilemap_invalidate_tile(armedf_text_tilemap, k >> 5, k & 31);
 }
 
-uint32_t armedf_fg_r(uint32_t offset) { return get_word(armedf_fg_ram, LAYER_RAM_SIZE, offset); }
-uint32_t armedf_bg_r(uint32_t offset) { return get_word(armedf_bg_ram, LAYER_RAM_SIZE, offset); }
+uint32_t armedf_fg_r(uint32_t offset) { return word_ram_get(armedf_fg_ram, LAYER_RAM_SIZE, offset); }
+uint32_t armedf_bg_r(uint32_t offset) { return word_ram_get(armedf_bg_ram, LAYER_RAM_SIZE, offset); }
 
 void armedf_fg_w(uint32_t offset, uint32_t data) {
-    if (!put_word(armedf_fg_ram, LAYER_RAM_SIZE, offset, data)) return;
+    if (!word_ram_put(armedf_fg_ram, LAYER_RAM_SIZE, offset, data)) return;
     const int w = static_cast<int>(offset / 2);
     if (armedf_fg_tilemap) tilemap_invalidate_tile(armedf_fg_tilemap, w >> 5, w & 31);
 }
 
 void armedf_bg_w(uint32_t offset, uint32_t data) {
-    if (!put_word(armedf_bg_ram, LAYER_RAM_SIZE, offset, data)) return;
+    if (!word_ram_put(armedf_bg_ram, LAYER_RAM_SIZE, offset, data)) return;
     const int w = static_cast<int>(offset / 2);
     if (armedf_bg_tilemap) tilemap_invalidate_tile(armedf_bg_tilemap, w >> 5, w & 31);
 }
@@ -291,8 +271,8 @@ void cclimbr2_screen_refresh(Bitmap* bitmap, int32_t) {
     tilemap_change_scrolly(armedf_bg_tilemap, 0, armedf_bg_scrolly);
     // The foreground scroll is where the program keeps it in RAM.
     const uint32_t size = spriteram_size > 0 ? static_cast<uint32_t>(spriteram_size) : 0;
-    tilemap_change_scrollx(armedf_fg_tilemap, 0, get_word(spriteram, size, 0x123C) - 920);
-    tilemap_change_scrolly(armedf_fg_tilemap, 0, get_word(spriteram, size, 0x123E) - 1);
+    tilemap_change_scrollx(armedf_fg_tilemap, 0, word_ram_get(spriteram, size, 0x123C) - 920);
+    tilemap_change_scrolly(armedf_fg_tilemap, 0, word_ram_get(spriteram, size, 0x123E) - 1);
     fetch_mark_paint();
     background_or_fill(bitmap);
     const bool sprites = (armedf_vreg & 0x200) != 0;

@@ -14,6 +14,7 @@
 #include "video/palette.h"
 #include "video/paletteram.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint8_t* bionicc_txvideoram = nullptr;
 uint8_t* bionicc_fgvideoram = nullptr;
@@ -28,29 +29,10 @@ constexpr uint32_t TX_SIZE = 0x1000;
 constexpr uint32_t LAYER_SIZE = 0x4000;
 constexpr uint32_t SPRITE_RECORDS = 160;
 
-// RAM of the 68000 holds host words.
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
-bool put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return false;
-    uint16_t old;
-    std::memcpy(&old, base + offset, 2);
-    const uint16_t now = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
-    if (now == old) return false;
-    std::memcpy(base + offset, &now, 2);
-    return true;
-}
-
 void bg_tile_info(int col, int row) {
     const uint32_t cell = 4u * (64u * row + col);
-    const uint16_t code = get_word(bionicc_bgvideoram, LAYER_SIZE, cell);
-    const uint16_t attr = get_word(bionicc_bgvideoram, LAYER_SIZE, cell + 2);
+    const uint16_t code = word_ram_get(bionicc_bgvideoram, LAYER_SIZE, cell);
+    const uint16_t attr = word_ram_get(bionicc_bgvideoram, LAYER_SIZE, cell + 2);
     tile_info_set(Machine->gfx[1], (code & 0xFFu) + 256u * (attr & 7u), (attr >> 3) & 3);
     tile_info.flags = static_cast<uint8_t>(((attr & 0x80) ? TILE_FLIPX : 0) | ((attr & 0x40) ? TILE_FLIPY : 0));
     tile_info.priority = 0;
@@ -60,8 +42,8 @@ void bg_tile_info(int col, int row) {
 // background), never flipped; otherwise bit 5 is the class.
 void fg_tile_info(int col, int row) {
     const uint32_t cell = 4u * (64u * row + col);
-    const uint16_t code = get_word(bionicc_fgvideoram, LAYER_SIZE, cell);
-    const uint16_t attr = get_word(bionicc_fgvideoram, LAYER_SIZE, cell + 2);
+    const uint16_t code = word_ram_get(bionicc_fgvideoram, LAYER_SIZE, cell);
+    const uint16_t attr = word_ram_get(bionicc_fgvideoram, LAYER_SIZE, cell + 2);
     tile_info_set(Machine->gfx[2], (code & 0xFFu) + 256u * (attr & 7u), (attr >> 3) & 3);
     if ((attr & 0xC0) == 0xC0) {
         tile_info.priority = 2;
@@ -74,8 +56,8 @@ void fg_tile_info(int col, int row) {
 
 void tx_tile_info(int col, int row) {
     const uint32_t cell = 32u * row + col;
-    const uint16_t code = get_word(bionicc_txvideoram, TX_SIZE, 2 * cell);
-    const uint16_t attr = get_word(bionicc_txvideoram, TX_SIZE, 2 * (0x400 + cell));
+    const uint16_t code = word_ram_get(bionicc_txvideoram, TX_SIZE, 2 * cell);
+    const uint16_t attr = word_ram_get(bionicc_txvideoram, TX_SIZE, 2 * (0x400 + cell));
     tile_info_set(Machine->gfx[0], (code & 0xFFu) + 256u * ((attr >> 6) & 3u), attr & 0x3F);
     tile_info.flags = 0;
     tile_info.priority = 0;
@@ -83,7 +65,7 @@ void tx_tile_info(int col, int row) {
 
 uint16_t sprite_word(uint32_t record, uint32_t word) {
     const uint32_t size = spriteram_size > 0 ? static_cast<uint32_t>(spriteram_size) : 0;
-    return get_word(spriteram_buffered, size, 8 * record + 2 * word);
+    return word_ram_get(spriteram_buffered, size, 8 * record + 2 * word);
 }
 uint32_t sprite_records() {
     const uint32_t size = spriteram_size > 0 ? static_cast<uint32_t>(spriteram_size) : 0;
@@ -91,20 +73,20 @@ uint32_t sprite_records() {
 }
 }  // namespace
 
-uint32_t bionicc_txvideoram_r(uint32_t offset) { return get_word(bionicc_txvideoram, TX_SIZE, offset); }
-uint32_t bionicc_fgvideoram_r(uint32_t offset) { return get_word(bionicc_fgvideoram, LAYER_SIZE, offset); }
-uint32_t bionicc_bgvideoram_r(uint32_t offset) { return get_word(bionicc_bgvideoram, LAYER_SIZE, offset); }
+uint32_t bionicc_txvideoram_r(uint32_t offset) { return word_ram_get(bionicc_txvideoram, TX_SIZE, offset); }
+uint32_t bionicc_fgvideoram_r(uint32_t offset) { return word_ram_get(bionicc_fgvideoram, LAYER_SIZE, offset); }
+uint32_t bionicc_bgvideoram_r(uint32_t offset) { return word_ram_get(bionicc_bgvideoram, LAYER_SIZE, offset); }
 
 void bionicc_txvideoram_w(uint32_t offset, uint32_t data) {
-    if (!put_word(bionicc_txvideoram, TX_SIZE, offset, data) || !bionicc_tx_tilemap) return;
+    if (!word_ram_put(bionicc_txvideoram, TX_SIZE, offset, data) || !bionicc_tx_tilemap) return;
     tilemap_invalidate_tile(bionicc_tx_tilemap, static_cast<int>((offset / 2) & 31), static_cast<int>((offset / 64) & 31));
 }
 void bionicc_fgvideoram_w(uint32_t offset, uint32_t data) {
-    if (!put_word(bionicc_fgvideoram, LAYER_SIZE, offset, data) || !bionicc_fg_tilemap) return;
+    if (!word_ram_put(bionicc_fgvideoram, LAYER_SIZE, offset, data) || !bionicc_fg_tilemap) return;
     tilemap_invalidate_tile(bionicc_fg_tilemap, static_cast<int>((offset / 4) & 63), static_cast<int>(offset / 256));
 }
 void bionicc_bgvideoram_w(uint32_t offset, uint32_t data) {
-    if (!put_word(bionicc_bgvideoram, LAYER_SIZE, offset, data) || !bionicc_bg_tilemap) return;
+    if (!word_ram_put(bionicc_bgvideoram, LAYER_SIZE, offset, data) || !bionicc_bg_tilemap) return;
     tilemap_invalidate_tile(bionicc_bg_tilemap, static_cast<int>((offset / 4) & 63), static_cast<int>(offset / 256));
 }
 

@@ -15,6 +15,7 @@
 #include "video/generic.h"
 #include "video/gfxdecode.h"
 #include "video/palette.h"
+#include "video/word_ram.h"
 
 uint16_t dec0_pf1_control_0[8], dec0_pf1_control_1[8];
 uint16_t dec0_pf2_control_0[8], dec0_pf2_control_1[8];
@@ -61,32 +62,10 @@ Playfield pfs[3] = {
 bool own_sprite_buffer = false;
 uint8_t hippodrm_control_bytes[32];
 
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
-
-// Keep-mask store of one word; true when the word changed.
-bool put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return false;
-    uint16_t old;
-    std::memcpy(&old, base + offset, 2);
-    const uint16_t now = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
-    if (now == old) return false;
-    std::memcpy(base + offset, &now, 2);
-    return true;
-}
-
-void keep_mask(uint16_t& reg, uint32_t data) { reg = static_cast<uint16_t>((reg & (data >> 16)) | (data & 0xFFFF)); }
-
-void control_w(uint16_t* block, uint32_t offset, uint32_t data) { keep_mask(block[(offset / 2) & 7], data); }
+void control_w(uint16_t* block, uint32_t offset, uint32_t data) { word_keep_mask(block[(offset / 2) & 7], data); }
 
 void data_w(Playfield& pf, uint32_t offset, uint32_t data) {
-    if (put_word(*pf.data, pf.data_bytes, offset, data) && pf.dirty) pf.dirty[offset & ~1u] = 1;
+    if (word_ram_put(*pf.data, pf.data_bytes, offset, data) && pf.dirty) pf.dirty[offset & ~1u] = 1;
 }
 
 void set_all_dirty(Playfield& pf) {
@@ -149,7 +128,7 @@ void update(Playfield& pf, bool tiles, int mask_pass) {
         for (int k = 0; k < per_page; k++) {
             const uint32_t offset = 2u * static_cast<uint32_t>(p * per_page + k);
             if (!pf.dirty[offset]) continue;
-            const uint16_t w = get_word(*pf.data, pf.data_bytes, offset);
+            const uint16_t w = word_ram_get(*pf.data, pf.data_bytes, offset);
             const int x = s.origin_x[p] + (k % pf.cells_per_row) * pf.cell;
             const int y = s.origin_y[p] + (k / pf.cells_per_row) * pf.cell;
             if (mask_pass) {
@@ -195,13 +174,13 @@ void copy(const Playfield& pf, Bitmap* screen, Bitmap* src, Scroll mode, int cou
         const int rows = std::min(count * factor, game_height(src));
         int rowscroll[1024];
         for (int r = 0; r < rows; r++)
-            rowscroll[r] = -sx - static_cast<int16_t>(get_word(*pf.rowscroll, ROWSCROLL_BYTES, 2u * (r & 511)));
+            rowscroll[r] = -sx - static_cast<int16_t>(word_ram_get(*pf.rowscroll, ROWSCROLL_BYTES, 2u * (r & 511)));
         int col = -sy;
         bitmap_blit_scrolled(screen, src, rows, rowscroll, 1, &col, clip, transparency, pen);
     } else if (mode == Scroll::cols) {
         int colscroll[64];
         for (int c = 0; c < count; c++)
-            colscroll[c] = -sy - static_cast<int16_t>(get_word(*pf.colscroll, COLSCROLL_BYTES, 2u * c));
+            colscroll[c] = -sy - static_cast<int16_t>(word_ram_get(*pf.colscroll, COLSCROLL_BYTES, 2u * c));
         int row = -sx;
         bitmap_blit_scrolled(screen, src, 1, &row, count, colscroll, clip, transparency, pen);
     } else {
@@ -257,7 +236,7 @@ void mark_layer(const Playfield& pf, uint8_t pen0) {
     if (!g) return;
     uint32_t masks[16] = {};
     for (uint32_t o = 0; o < pf.data_bytes; o += 2) {
-        const uint16_t w = get_word(*pf.data, pf.data_bytes, o);
+        const uint16_t w = word_ram_get(*pf.data, pf.data_bytes, o);
         masks[w >> 12] |= usage(g, w & 0x0FFFu);
     }
     mark(first_colour(pf.set), g->color_granularity, masks, pen0);
@@ -283,22 +262,34 @@ void dec0_pf2_control_1_w(uint32_t offset, uint32_t data) { control_w(dec0_pf2_c
 void dec0_pf3_control_0_w(uint32_t offset, uint32_t data) { control_w(dec0_pf3_control_0, offset, data); }
 void dec0_pf3_control_1_w(uint32_t offset, uint32_t data) { control_w(dec0_pf3_control_1, offset, data); }
 
-void dec0_pf1_colscroll_w(uint32_t offset, uint32_t data) { put_word(dec0_pf1_colscroll, COLSCROLL_BYTES, offset, data); }
-void dec0_pf1_rowscroll_w(uint32_t offset, uint32_t data) { put_word(dec0_pf1_rowscroll, ROWSCROLL_BYTES, offset, data); }
-void dec0_pf2_colscroll_w(uint32_t offset, uint32_t data) { put_word(dec0_pf2_colscroll, COLSCROLL_BYTES, offset, data); }
-void dec0_pf2_rowscroll_w(uint32_t offset, uint32_t data) { put_word(dec0_pf2_rowscroll, ROWSCROLL_BYTES, offset, data); }
-void dec0_pf3_colscroll_w(uint32_t offset, uint32_t data) { put_word(dec0_pf3_colscroll, COLSCROLL_BYTES, offset, data); }
-void dec0_pf3_rowscroll_w(uint32_t offset, uint32_t data) { put_word(dec0_pf3_rowscroll, ROWSCROLL_BYTES, offset, data); }
+void dec0_pf1_colscroll_w(uint32_t offset, uint32_t data) {
+    word_ram_put(dec0_pf1_colscroll, COLSCROLL_BYTES, offset, data);
+}
+void dec0_pf1_rowscroll_w(uint32_t offset, uint32_t data) {
+    word_ram_put(dec0_pf1_rowscroll, ROWSCROLL_BYTES, offset, data);
+}
+void dec0_pf2_colscroll_w(uint32_t offset, uint32_t data) {
+    word_ram_put(dec0_pf2_colscroll, COLSCROLL_BYTES, offset, data);
+}
+void dec0_pf2_rowscroll_w(uint32_t offset, uint32_t data) {
+    word_ram_put(dec0_pf2_rowscroll, ROWSCROLL_BYTES, offset, data);
+}
+void dec0_pf3_colscroll_w(uint32_t offset, uint32_t data) {
+    word_ram_put(dec0_pf3_colscroll, COLSCROLL_BYTES, offset, data);
+}
+void dec0_pf3_rowscroll_w(uint32_t offset, uint32_t data) {
+    word_ram_put(dec0_pf3_rowscroll, ROWSCROLL_BYTES, offset, data);
+}
 
 void dec0_pf1_data_w(uint32_t offset, uint32_t data) { data_w(pfs[0], offset, data); }
 void dec0_pf2_data_w(uint32_t offset, uint32_t data) { data_w(pfs[1], offset, data); }
 void dec0_pf3_data_w(uint32_t offset, uint32_t data) { data_w(pfs[2], offset, data); }
-uint32_t dec0_pf1_data_r(uint32_t offset) { return get_word(dec0_pf1_data, pfs[0].data_bytes, offset); }
-uint32_t dec0_pf2_data_r(uint32_t offset) { return get_word(dec0_pf2_data, pfs[1].data_bytes, offset); }
-uint32_t dec0_pf3_data_r(uint32_t offset) { return get_word(dec0_pf3_data, pfs[2].data_bytes, offset); }
-uint32_t dec0_pf3_colscroll_r(uint32_t offset) { return get_word(dec0_pf3_colscroll, COLSCROLL_BYTES, offset); }
+uint32_t dec0_pf1_data_r(uint32_t offset) { return word_ram_get(dec0_pf1_data, pfs[0].data_bytes, offset); }
+uint32_t dec0_pf2_data_r(uint32_t offset) { return word_ram_get(dec0_pf2_data, pfs[1].data_bytes, offset); }
+uint32_t dec0_pf3_data_r(uint32_t offset) { return word_ram_get(dec0_pf3_data, pfs[2].data_bytes, offset); }
+uint32_t dec0_pf3_colscroll_r(uint32_t offset) { return word_ram_get(dec0_pf3_colscroll, COLSCROLL_BYTES, offset); }
 
-void dec0_priority_w(uint32_t, uint32_t data) { keep_mask(dec0_priority, data); }
+void dec0_priority_w(uint32_t, uint32_t data) { word_keep_mask(dec0_priority, data); }
 
 void dec0_buffer_sprites() {
     if (!own_sprite_buffer || !dec0_sprite_buffer || !spriteram || spriteram_size < static_cast<int32_t>(SPRITE_BYTES))
@@ -322,7 +313,7 @@ void hippodrm_pf3_data_w(uint32_t offset, uint32_t data) {
     Playfield& pf = pfs[2];
     const uint32_t at = offset & 0x7FE;
     if (!dec0_pf3_data) return;
-    uint16_t w = get_word(dec0_pf3_data, pf.data_bytes, at);
+    uint16_t w = word_ram_get(dec0_pf3_data, pf.data_bytes, at);
     w = (offset & 1) ? static_cast<uint16_t>((w & 0x00FF) | (data & 0xFF) << 8)
                      : static_cast<uint16_t>((w & 0xFF00) | (data & 0xFF));
     std::memcpy(dec0_pf3_data + at, &w, 2);
@@ -330,7 +321,7 @@ void hippodrm_pf3_data_w(uint32_t offset, uint32_t data) {
 }
 
 uint32_t hippodrm_pf3_data_r(uint32_t offset) {
-    const uint16_t w = get_word(dec0_pf3_data, pfs[2].data_bytes, offset & 0x7FE);
+    const uint16_t w = word_ram_get(dec0_pf3_data, pfs[2].data_bytes, offset & 0x7FE);
     return (offset & 1) ? w >> 8 : w & 0xFF;
 }
 
@@ -354,7 +345,7 @@ void pf3_update(int arg, int mask_pass) {
 
 void dec0_pf1_draw(Bitmap* bitmap) {
     const Playfield& pf = pfs[0];
-    if (get_word(dec0_pf1_colscroll, COLSCROLL_BYTES, 0) != 0)
+    if (word_ram_get(dec0_pf1_colscroll, COLSCROLL_BYTES, 0) != 0)
         copy(pf, bitmap, pf.bitmap, Scroll::cols, 32, TRANSPARENCY_ONE_PEN);
     else if (pf.control_0[0] & 0x04)
         copy(pf, bitmap, pf.bitmap, Scroll::rows, row_count(pf.control_1[3]), TRANSPARENCY_ONE_PEN);

@@ -17,6 +17,7 @@
 #include "video/palette.h"
 #include "video/sprite.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint8_t* gaiden_text_ram = nullptr;
 uint8_t* gaiden_fore_ram = nullptr;
@@ -42,27 +43,9 @@ int gaiden_tile_gfx = 0;
 const uint8_t* gaiden_tile_ram = nullptr;
 uint32_t gaiden_tile_ram_bytes = 0;
 
-uint16_t word_of(const uint8_t* ram, uint32_t bytes, uint32_t index) {
-    const uint32_t at = 2 * index;
-    if (!ram || at + 1 >= bytes) return 0;
-    return static_cast<uint16_t>(ram[at] | ram[at + 1] << 8);
-}
-
-// Stores the word under its keep-mask; true when it changed.
-bool store(uint8_t* ram, uint32_t bytes, uint32_t offset, uint32_t data) {
-    if (!ram || offset + 1 >= bytes) return false;
-    const uint32_t old = ram[offset] | ram[offset + 1] << 8;
-    const uint32_t v = (old & (data >> 16)) | (data & 0xFFFF);
-    ram[offset] = static_cast<uint8_t>(v);
-    ram[offset + 1] = static_cast<uint8_t>(v >> 8);
-    return v != old;
-}
-
-void merge(uint16_t& value, uint32_t data) { value = static_cast<uint16_t>((value & (data >> 16)) | (data & 0xFFFF)); }
-
 void tile(uint32_t cell, uint32_t code_words, uint32_t code_mask) {
-    const uint16_t attr = word_of(gaiden_tile_ram, gaiden_tile_ram_bytes, cell);
-    const uint16_t code = word_of(gaiden_tile_ram, gaiden_tile_ram_bytes, code_words + cell);
+    const uint16_t attr = word_ram_index(gaiden_tile_ram, gaiden_tile_ram_bytes, cell);
+    const uint16_t code = word_ram_index(gaiden_tile_ram, gaiden_tile_ram_bytes, code_words + cell);
     tile_info_set(Machine->gfx[gaiden_tile_gfx], code & code_mask, (attr >> 4) & 15u);
     tile_info.flags = 0;
     tile_info.priority = 0;
@@ -89,13 +72,13 @@ void gaiden_build_sprite_list() {
     for (int i = 0; i < SPRITES; i++) {
         SpriteEntry& e = gaiden_sprite_list->sprite[i];
         const uint32_t base = 8 * uint32_t(i);
-        const uint16_t w0 = word_of(spriteram, SPRITE_BYTES, base);
+        const uint16_t w0 = word_ram_index(spriteram, SPRITE_BYTES, base);
         if (!(w0 & 4)) {
             e.flags = 0;
             continue;
         }
-        const uint16_t code = word_of(spriteram, SPRITE_BYTES, base + 1);
-        const uint16_t w2 = word_of(spriteram, SPRITE_BYTES, base + 2);
+        const uint16_t code = word_ram_index(spriteram, SPRITE_BYTES, base + 1);
+        const uint16_t w2 = word_ram_index(spriteram, SPRITE_BYTES, base + 2);
         const uint32_t element = (uint32_t(code) >> 6) % uint32_t(gfx->total_elements);
         const int size = 8 << (w2 & 3);
         e.priority = (w0 >> 6) & 3;
@@ -112,13 +95,13 @@ void gaiden_build_sprite_list() {
         e.total_height = std::min(size, ELEMENT_SIZE - e.y_offset);
         e.pal_data = gfx->colortable + 16u * ((w2 >> 4) & 15u);
         e.pen_usage = gfx->pen_usage ? gfx->pen_usage[element] : 0;
-        e.x = nine_bits(word_of(spriteram, SPRITE_BYTES, base + 4));
-        e.y = nine_bits(word_of(spriteram, SPRITE_BYTES, base + 3));
+        e.x = nine_bits(word_ram_index(spriteram, SPRITE_BYTES, base + 4));
+        e.y = nine_bits(word_ram_index(spriteram, SPRITE_BYTES, base + 3));
     }
 }
 
 void layer_write(uint8_t* ram, Tilemap* map, uint32_t offset, uint32_t data, int cols) {
-    if (!store(ram, cols == 32 ? TEXT_BYTES : LAYER_BYTES, offset, data) || !map) return;
+    if (!word_ram_put(ram, cols == 32 ? TEXT_BYTES : LAYER_BYTES, offset, data) || !map) return;
     const uint32_t w = offset / 2;
     if (cols == 32)
         tilemap_invalidate_tile(map, int(w & 31), int((w >> 5) & 31));
@@ -155,7 +138,7 @@ void gaiden_ym2203_irq(int32_t state) { drive_irq_line(1, 0, state ? LINE_ASSERT
 
 #define GAIDEN_SCROLL(name, value, map, setter)                      \
     void name(uint32_t, uint32_t data) {                             \
-        merge(value, data);                                          \
+        word_keep_mask(value, data);                                          \
         if (map) setter(map, 0, value);                              \
     }
 GAIDEN_SCROLL(gaiden_text_yscroll_w, gaiden_text_scroll_y, gaiden_text_tilemap, tilemap_change_scrolly)
@@ -169,12 +152,12 @@ GAIDEN_SCROLL(gaiden_back_xscroll_w, gaiden_back_scroll_x, gaiden_back_tilemap, 
 void gaiden_text_ram_w(uint32_t offset, uint32_t data) { layer_write(gaiden_text_ram, gaiden_text_tilemap, offset, data, 32); }
 void gaiden_fore_ram_w(uint32_t offset, uint32_t data) { layer_write(gaiden_fore_ram, gaiden_fore_tilemap, offset, data, 64); }
 void gaiden_back_ram_w(uint32_t offset, uint32_t data) { layer_write(gaiden_back_ram, gaiden_back_tilemap, offset, data, 64); }
-void gaiden_sprite_ram_w(uint32_t offset, uint32_t data) { store(spriteram, SPRITE_BYTES, offset, data); }
+void gaiden_sprite_ram_w(uint32_t offset, uint32_t data) { word_ram_put(spriteram, SPRITE_BYTES, offset, data); }
 
-uint32_t gaiden_text_ram_r(uint32_t offset) { return word_of(gaiden_text_ram, TEXT_BYTES, offset / 2); }
-uint32_t gaiden_fore_ram_r(uint32_t offset) { return word_of(gaiden_fore_ram, LAYER_BYTES, offset / 2); }
-uint32_t gaiden_back_ram_r(uint32_t offset) { return word_of(gaiden_back_ram, LAYER_BYTES, offset / 2); }
-uint32_t gaiden_sprite_ram_r(uint32_t offset) { return word_of(spriteram, SPRITE_BYTES, offset / 2); }
+uint32_t gaiden_text_ram_r(uint32_t offset) { return word_ram_index(gaiden_text_ram, TEXT_BYTES, offset / 2); }
+uint32_t gaiden_fore_ram_r(uint32_t offset) { return word_ram_index(gaiden_fore_ram, LAYER_BYTES, offset / 2); }
+uint32_t gaiden_back_ram_r(uint32_t offset) { return word_ram_index(gaiden_back_ram, LAYER_BYTES, offset / 2); }
+uint32_t gaiden_sprite_ram_r(uint32_t offset) { return word_ram_index(spriteram, SPRITE_BYTES, offset / 2); }
 
 int32_t gaiden_video_start() {
     gaiden_sprite_list = sprite_list_new(SPRITES, 0);

@@ -22,6 +22,7 @@
 #include "video/gfxdecode.h"
 #include "video/palette.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint8_t* lastduel_txvideoram = nullptr;
 uint8_t* lastduel_fgvideoram = nullptr;
@@ -50,12 +51,6 @@ bool tile_is_foreground = false;
 uint32_t sound_bank_offset = SOUND_BANK_BASE;
 bool madgear_board = false;
 
-uint16_t ram_word(const uint8_t* ram, uint32_t bytes, uint32_t index) {
-    const uint32_t at = 2 * index;
-    if (!ram || at + 1 >= bytes) return 0;
-    return static_cast<uint16_t>(ram[at] | ram[at + 1] << 8);
-}
-
 // Stores a word under its keep-mask; false when the offset lies past the RAM.
 bool store(uint8_t* ram, uint32_t bytes, uint32_t offset, uint32_t data) {
     if (!ram || offset + 1 >= bytes) return false;
@@ -76,16 +71,16 @@ void set_layer_tile(uint16_t w0, uint16_t w1, int group_bit) {
 
 void lastduel_get_tile_info(int col, int row) {
     const uint32_t i = static_cast<uint32_t>(row * 64 + col);
-    set_layer_tile(ram_word(tile_ram, tile_ram_bytes, 2 * i), ram_word(tile_ram, tile_ram_bytes, 2 * i + 1), 7);
+    set_layer_tile(word_ram_index(tile_ram, tile_ram_bytes, 2 * i), word_ram_index(tile_ram, tile_ram_bytes, 2 * i + 1), 7);
 }
 
 void madgear_get_tile_info(int col, int row) {
     const uint32_t i = static_cast<uint32_t>(col * 32 + row);
-    set_layer_tile(ram_word(tile_ram, tile_ram_bytes, i), ram_word(tile_ram, tile_ram_bytes, 2048 + i), 4);
+    set_layer_tile(word_ram_index(tile_ram, tile_ram_bytes, i), word_ram_index(tile_ram, tile_ram_bytes, 2048 + i), 4);
 }
 
 void lastduel_get_tx_tile_info(int col, int row) {
-    const uint16_t w = ram_word(lastduel_txvideoram, TX_BYTES, static_cast<uint32_t>(row * 64 + col));
+    const uint16_t w = word_ram_index(lastduel_txvideoram, TX_BYTES, static_cast<uint32_t>(row * 64 + col));
     tile_info_set(Machine->gfx[1], w & 0xFFFu, w >> 12);
     tile_info.flags = 0;
     tile_info.priority = 0;
@@ -128,7 +123,7 @@ void fetch_layer(Tilemap* map, const uint8_t* ram, uint32_t bytes, int gfx, bool
 }
 
 uint16_t sprite_word(uint32_t record, int n) {
-    return ram_word(spriteram_buffered, static_cast<uint32_t>(spriteram_size), record * 4 + static_cast<uint32_t>(n));
+    return word_ram_index(spriteram_buffered, static_cast<uint32_t>(spriteram_size), record * 4 + static_cast<uint32_t>(n));
 }
 
 uint32_t sprite_records(uint32_t records) {
@@ -285,10 +280,10 @@ void madgear_fgvideoram_w(uint32_t offset, uint32_t data) {
                             static_cast<int>((offset >> 1) & 31));
 }
 
-uint32_t lastduel_txvideoram_r(uint32_t offset) { return ram_word(lastduel_txvideoram, TX_BYTES, offset / 2); }
-uint32_t lastduel_fgvideoram_r(uint32_t offset) { return ram_word(lastduel_fgvideoram, FG_BYTES, offset / 2); }
+uint32_t lastduel_txvideoram_r(uint32_t offset) { return word_ram_index(lastduel_txvideoram, TX_BYTES, offset / 2); }
+uint32_t lastduel_fgvideoram_r(uint32_t offset) { return word_ram_index(lastduel_fgvideoram, FG_BYTES, offset / 2); }
 uint32_t lastduel_bgvideoram_r(uint32_t offset) {
-    return ram_word(lastduel_bgvideoram, madgear_board ? MADGEAR_BG_BYTES : LASTDUEL_BG_BYTES, offset / 2);
+    return word_ram_index(lastduel_bgvideoram, madgear_board ? MADGEAR_BG_BYTES : LASTDUEL_BG_BYTES, offset / 2);
 }
 
 void lastduel_ym2203_irq(int32_t level) { drive_irq_line(1, 0, level ? LINE_ASSERT : LINE_CLEAR); }

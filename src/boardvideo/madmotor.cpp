@@ -11,6 +11,7 @@
 #include "video/gfxdecode.h"
 #include "video/palette.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint8_t *madmotor_pf1_data = nullptr, *madmotor_pf2_data = nullptr, *madmotor_pf3_data = nullptr,
         *madmotor_pf1_rowscroll = nullptr;
@@ -24,25 +25,6 @@ namespace {
 constexpr uint32_t PF1_BYTES = 0x2000, PF2_BYTES = 0x800, PF3_BYTES = 0x1000, ROWSCROLL_BYTES = 0x800;
 constexpr uint32_t SPRITE_BYTES = 0x800;
 constexpr int SPRITE_COLOURS = 256;
-
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
-
-void put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return;
-    uint16_t old;
-    std::memcpy(&old, base + offset, 2);
-    const uint16_t now = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
-    std::memcpy(base + offset, &now, 2);
-}
-
-void keep_mask(uint16_t& reg, uint32_t data) { reg = static_cast<uint16_t>((reg & (data >> 16)) | (data & 0xFFFF)); }
 
 // A map of two halves side by side: word w of the first half at column
 // w % per_row, row w / per_row; the second half `half` words on, per_row
@@ -95,31 +77,39 @@ void mark_colours() {
 
 }  // namespace
 
-void madmotor_pf1_control_w(uint32_t offset, uint32_t data) { keep_mask(madmotor_pf1_control[(offset / 2) & 15], data); }
-void madmotor_pf2_control_w(uint32_t offset, uint32_t data) { keep_mask(madmotor_pf2_control[(offset / 2) & 15], data); }
-void madmotor_pf3_control_w(uint32_t offset, uint32_t data) { keep_mask(madmotor_pf3_control[(offset / 2) & 15], data); }
-void madmotor_pf1_rowscroll_w(uint32_t offset, uint32_t data) {
-    put_word(madmotor_pf1_rowscroll, ROWSCROLL_BYTES, offset, data);
+void madmotor_pf1_control_w(uint32_t offset, uint32_t data) {
+    word_keep_mask(madmotor_pf1_control[(offset / 2) & 15], data);
 }
-uint32_t madmotor_pf1_rowscroll_r(uint32_t offset) { return get_word(madmotor_pf1_rowscroll, ROWSCROLL_BYTES, offset); }
+void madmotor_pf2_control_w(uint32_t offset, uint32_t data) {
+    word_keep_mask(madmotor_pf2_control[(offset / 2) & 15], data);
+}
+void madmotor_pf3_control_w(uint32_t offset, uint32_t data) {
+    word_keep_mask(madmotor_pf3_control[(offset / 2) & 15], data);
+}
+void madmotor_pf1_rowscroll_w(uint32_t offset, uint32_t data) {
+    word_ram_put(madmotor_pf1_rowscroll, ROWSCROLL_BYTES, offset, data);
+}
+uint32_t madmotor_pf1_rowscroll_r(uint32_t offset) {
+    return word_ram_get(madmotor_pf1_rowscroll, ROWSCROLL_BYTES, offset);
+}
 
 // Every write invalidates its cell, changed or not.
 void madmotor_pf1_data_w(uint32_t offset, uint32_t data) {
-    put_word(madmotor_pf1_data, PF1_BYTES, offset, data);
+    word_ram_put(madmotor_pf1_data, PF1_BYTES, offset, data);
     int col, row;
     half_cell((offset & (PF1_BYTES - 1)) / 2, 2048, 32, col, row);
     if (madmotor_pf1_tilemap) tilemap_invalidate_tile(madmotor_pf1_tilemap, col, row);
 }
 
 void madmotor_pf2_data_w(uint32_t offset, uint32_t data) {
-    put_word(madmotor_pf2_data, PF2_BYTES, offset, data);
+    word_ram_put(madmotor_pf2_data, PF2_BYTES, offset, data);
     int col, row;
     half_cell((offset & (PF2_BYTES - 1)) / 2, 512, 16, col, row);
     if (madmotor_pf2_tilemap) tilemap_invalidate_tile(madmotor_pf2_tilemap, col, row);
 }
 
 void madmotor_pf3_data_w(uint32_t offset, uint32_t data) {
-    put_word(madmotor_pf3_data, PF3_BYTES, offset, data);
+    word_ram_put(madmotor_pf3_data, PF3_BYTES, offset, data);
     const uint32_t w = (offset & (PF3_BYTES - 1)) / 2;
     int col, row;
     half_cell(w, 1024, 16, col, row);
@@ -130,22 +120,22 @@ void madmotor_pf3_data_w(uint32_t offset, uint32_t data) {
         tilemap_invalidate_tile(madmotor_pf3w_tilemap, static_cast<int>(page * 16 + cell % 16), static_cast<int>(cell / 16));
 }
 
-uint32_t madmotor_pf1_data_r(uint32_t offset) { return get_word(madmotor_pf1_data, PF1_BYTES, offset); }
-uint32_t madmotor_pf2_data_r(uint32_t offset) { return get_word(madmotor_pf2_data, PF2_BYTES, offset); }
-uint32_t madmotor_pf3_data_r(uint32_t offset) { return get_word(madmotor_pf3_data, PF3_BYTES, offset); }
+uint32_t madmotor_pf1_data_r(uint32_t offset) { return word_ram_get(madmotor_pf1_data, PF1_BYTES, offset); }
+uint32_t madmotor_pf2_data_r(uint32_t offset) { return word_ram_get(madmotor_pf2_data, PF2_BYTES, offset); }
+uint32_t madmotor_pf3_data_r(uint32_t offset) { return word_ram_get(madmotor_pf3_data, PF3_BYTES, offset); }
 
 void madmotor_pf1_get_tile_info(int col, int row) {
-    set_tile(0, get_word(madmotor_pf1_data, PF1_BYTES, half_offset(col, row, 32, 4096)));
+    set_tile(0, word_ram_get(madmotor_pf1_data, PF1_BYTES, half_offset(col, row, 32, 4096)));
 }
 void madmotor_pf2_get_tile_info(int col, int row) {
-    set_tile(1, get_word(madmotor_pf2_data, PF2_BYTES, half_offset(col, row, 16, 1024)));
+    set_tile(1, word_ram_get(madmotor_pf2_data, PF2_BYTES, half_offset(col, row, 16, 1024)));
 }
 void madmotor_pf3_get_tile_info(int col, int row) {
-    set_tile(2, get_word(madmotor_pf3_data, PF3_BYTES, half_offset(col, row, 16, 2048)));
+    set_tile(2, word_ram_get(madmotor_pf3_data, PF3_BYTES, half_offset(col, row, 16, 2048)));
 }
 void madmotor_pf3_wide_get_tile_info(int col, int row) {
     const uint32_t c = static_cast<uint32_t>(col), r = static_cast<uint32_t>(row);
-    set_tile(2, get_word(madmotor_pf3_data, PF3_BYTES, (c % 16) * 2 + r * 32 + (c / 16) * 512));
+    set_tile(2, word_ram_get(madmotor_pf3_data, PF3_BYTES, (c % 16) * 2 + r * 32 + (c / 16) * 512));
 }
 
 int32_t madmotor_video_start() {
@@ -176,8 +166,9 @@ void madmotor_draw_screen(Bitmap* bitmap, int32_t) {
     madmotor_flip = madmotor_pf1_control[0] & 0x80;
     tilemap_change_flip(nullptr, madmotor_flip ? TILEMAP_FLIPX | TILEMAP_FLIPY : 0);
     for (int i = 0; i < 512; i++)
-        tilemap_change_scrollx(madmotor_pf1_tilemap, i,
-                               madmotor_pf1_control[8] + get_word(madmotor_pf1_rowscroll, ROWSCROLL_BYTES, 2u * (512 + i)));
+        tilemap_change_scrollx(
+            madmotor_pf1_tilemap, i,
+            madmotor_pf1_control[8] + word_ram_get(madmotor_pf1_rowscroll, ROWSCROLL_BYTES, 2u * (512 + i)));
     tilemap_change_scrolly(madmotor_pf1_tilemap, 0, madmotor_pf1_control[9]);
     tilemap_change_scrollx(madmotor_pf2_tilemap, 0, madmotor_pf2_control[8]);
     tilemap_change_scrolly(madmotor_pf2_tilemap, 0, madmotor_pf2_control[9]);

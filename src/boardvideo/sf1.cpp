@@ -14,6 +14,7 @@
 #include "video/generic.h"
 #include "video/palette.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint8_t* sf1_sprite_list = nullptr;
 Tilemap* sf1_bg_tilemap = nullptr;
@@ -26,13 +27,6 @@ constexpr uint32_t TEXT_SIZE = 0x1000;
 constexpr uint32_t SPRITE_LIST_SIZE = 0x2000;
 constexpr int SPRITES = 128;
 
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
 uint32_t text_size() { return videoram_size > 0 ? std::min<uint32_t>(uint32_t(videoram_size), TEXT_SIZE) : 0; }
 
 // A byte of the tile maps' ROM (0 past its end).
@@ -56,7 +50,7 @@ void fg_tile_info(int col, int row) { rom_tile(Machine->gfx[1], 0x20000, col, ro
 
 // Text RAM columns 8-55 of each 64-word row are the 48 columns shown.
 void tx_tile_info(int col, int row) {
-    const uint16_t w = get_word(videoram, text_size(), 2u * (uint32_t(col) + 8 + 64u * uint32_t(row)));
+    const uint16_t w = word_ram_get(videoram, text_size(), 2u * (uint32_t(col) + 8 + 64u * uint32_t(row)));
     tile_info_set(Machine->gfx[3], w & 0x3FF, w >> 12);
     tile_info.flags = static_cast<uint8_t>(((w & 0x400) ? TILE_FLIPX : 0) | ((w & 0x800) ? TILE_FLIPY : 0));
     tile_info.priority = 0;
@@ -69,7 +63,7 @@ void apply_enables() {
 }
 
 uint16_t sprite_word(int record, int word) {
-    return get_word(sf1_sprite_list, SPRITE_LIST_SIZE, 8u * uint32_t(record) + 2u * uint32_t(word));
+    return word_ram_get(sf1_sprite_list, SPRITE_LIST_SIZE, 8u * uint32_t(record) + 2u * uint32_t(word));
 }
 bool sprite_shown(int record) {
     const uint16_t x = sprite_word(record, 3), y = sprite_word(record, 2);

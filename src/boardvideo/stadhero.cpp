@@ -13,6 +13,7 @@
 #include "video/generic.h"
 #include "video/gfxdecode.h"
 #include "video/palette.h"
+#include "video/word_ram.h"
 
 uint8_t* stadhero_pf1_data = nullptr;
 uint8_t* stadhero_pf2_data = nullptr;
@@ -27,27 +28,6 @@ constexpr int TEXT_COLOURS = 0, TILE_COLOURS = 512, SPRITE_COLOURS = 256;
 
 Bitmap* pf2_bitmap = nullptr;
 uint8_t* pf2_dirty = nullptr;
-
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
-
-bool put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return false;
-    uint16_t old;
-    std::memcpy(&old, base + offset, 2);
-    const uint16_t now = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
-    if (now == old) return false;
-    std::memcpy(base + offset, &now, 2);
-    return true;
-}
-
-void keep_mask(uint16_t& reg, uint32_t data) { reg = static_cast<uint16_t>((reg & (data >> 16)) | (data & 0xFFFF)); }
 
 uint32_t usage(const GraphicsSet* g, uint32_t code) {
     if (!g || g->total_elements <= 0) return 0;
@@ -75,11 +55,11 @@ void mark_colours() {
     if (colors_in_use) {
         uint32_t text[16] = {}, tiles[16] = {};
         for (uint32_t o = 0; o < PF1_BYTES; o += 2) {
-            const uint16_t w = get_word(stadhero_pf1_data, PF1_BYTES, o);
+            const uint16_t w = word_ram_get(stadhero_pf1_data, PF1_BYTES, o);
             text[w >> 12] |= usage(Machine->gfx[0], w & 0x0FFFu);
         }
         for (uint32_t o = 0; o < PF2_BYTES; o += 2) {
-            const uint16_t w = get_word(stadhero_pf2_data, PF2_BYTES, o);
+            const uint16_t w = word_ram_get(stadhero_pf2_data, PF2_BYTES, o);
             tiles[w >> 12] |= usage(Machine->gfx[1], w & 0x0FFFu);
         }
         mark(TEXT_COLOURS, text, USED | COLOR_USE_TRANSPARENT);
@@ -102,7 +82,7 @@ void pf2_update() {
             const uint32_t offset = 2u * static_cast<uint32_t>(p * 256 + k);
             if (!pf2_dirty[offset]) continue;
             pf2_dirty[offset] = 0;
-            const uint16_t w = get_word(stadhero_pf2_data, PF2_BYTES, offset);
+            const uint16_t w = word_ram_get(stadhero_pf2_data, PF2_BYTES, offset);
             drawgfx(pf2_bitmap, g, w & 0x0FFFu, w >> 12, 0, 0, 256 * (p / 4) + 16 * (k % 16), 256 * (p % 4) + 16 * (k / 16),
                     nullptr, TRANSPARENCY_OPAQUE, 0);
         }
@@ -113,7 +93,7 @@ void draw_text(Bitmap* bitmap) {
     const GraphicsSet* g = Machine->gfx[0];
     if (!g) return;
     for (int n = 1023; n >= 0; n--) {
-        const uint16_t w = get_word(stadhero_pf1_data, PF1_BYTES, 2u * static_cast<uint32_t>(n));
+        const uint16_t w = word_ram_get(stadhero_pf1_data, PF1_BYTES, 2u * static_cast<uint32_t>(n));
         if (w == 0) continue;
         drawgfx(bitmap, g, w & 0x0FFFu, w >> 12, 0, 0, 8 * (n % 32), 8 * (n / 32), &Machine->drv->visible_area,
                 TRANSPARENCY_ONE_PEN, 0);
@@ -122,16 +102,20 @@ void draw_text(Bitmap* bitmap) {
 
 }  // namespace
 
-void stadhero_pf1_data_w(uint32_t offset, uint32_t data) { put_word(stadhero_pf1_data, PF1_BYTES, offset, data); }
-uint32_t stadhero_pf1_data_r(uint32_t offset) { return get_word(stadhero_pf1_data, PF1_BYTES, offset); }
+void stadhero_pf1_data_w(uint32_t offset, uint32_t data) { word_ram_put(stadhero_pf1_data, PF1_BYTES, offset, data); }
+uint32_t stadhero_pf1_data_r(uint32_t offset) { return word_ram_get(stadhero_pf1_data, PF1_BYTES, offset); }
 
 void stadhero_pf2_data_w(uint32_t offset, uint32_t data) {
-    if (put_word(stadhero_pf2_data, PF2_BYTES, offset, data) && pf2_dirty) pf2_dirty[offset & ~1u] = 1;
+    if (word_ram_put(stadhero_pf2_data, PF2_BYTES, offset, data) && pf2_dirty) pf2_dirty[offset & ~1u] = 1;
 }
-uint32_t stadhero_pf2_data_r(uint32_t offset) { return get_word(stadhero_pf2_data, PF2_BYTES, offset); }
+uint32_t stadhero_pf2_data_r(uint32_t offset) { return word_ram_get(stadhero_pf2_data, PF2_BYTES, offset); }
 
-void stadhero_pf2_control_0_w(uint32_t offset, uint32_t data) { keep_mask(stadhero_pf2_control_0[(offset / 2) & 3], data); }
-void stadhero_pf2_control_1_w(uint32_t offset, uint32_t data) { keep_mask(stadhero_pf2_control_1[(offset / 2) & 3], data); }
+void stadhero_pf2_control_0_w(uint32_t offset, uint32_t data) {
+    word_keep_mask(stadhero_pf2_control_0[(offset / 2) & 3], data);
+}
+void stadhero_pf2_control_1_w(uint32_t offset, uint32_t data) {
+    word_keep_mask(stadhero_pf2_control_1[(offset / 2) & 3], data);
+}
 
 void stadhero_spriteram_mirror_w(uint32_t offset, uint32_t data) {
     offset &= ~1u;

@@ -105,6 +105,7 @@ ExtraMemoryBlock extra_blocks[MAX_EXTRA_MEMORY_BLOCKS];
 
 // Zero-filled memory for CPUs that have no region.
 uint8_t* no_region_block = nullptr;
+uint64_t no_region_block_size = 0;  // bytes a CPU without a region may address in it
 
 constexpr uint32_t FETCH_PAD = 32;
 
@@ -217,6 +218,10 @@ uint8_t* cpu_address_host_pointer(int32_t cpu, uint32_t address) {
             return b.base + (address - static_cast<uint32_t>(b.first));
     }
     if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].region) return nullptr;
+    // An address past the memory behind the region has no host byte.
+    const uint64_t limit =
+        contexts[cpu].region == no_region_block ? no_region_block_size : uint64_t{contexts[cpu].region_size};
+    if (address >= limit) return nullptr;
     return contexts[cpu].region + address;
 }
 
@@ -522,7 +527,10 @@ int32_t memory_system_init() {
         ctx.region = memory_region_base(MEMREGION_CPU1 + cpu);
         ctx.region_size = ctx.region ? static_cast<uint32_t>(backed_size(cpu)) : 0;
         if (!ctx.region) {
-            if (!no_region_block) no_region_block = static_cast<uint8_t*>(std::calloc(span + FETCH_PAD, 1));
+            if (!no_region_block) {
+                no_region_block = static_cast<uint8_t*>(std::calloc(span + FETCH_PAD, 1));
+                no_region_block_size = no_region_block ? span : 0;
+            }
             if (!no_region_block) {
                 memory_system_free();
                 return 0;
@@ -626,6 +634,7 @@ void memory_system_free() {
     for (auto& b : extra_blocks) b = ExtraMemoryBlock{0, 0, 0, nullptr};
     std::free(no_region_block);
     no_region_block = nullptr;
+    no_region_block_size = 0;
     machine_cpu_count = 0;
     active_context = 0;
     active_read_table = empty_table;

@@ -122,6 +122,10 @@ int32_t sound_system_start() {
             return 1;
         }
     }
+    // Every machine starts with clear latches: a command the last game left
+    // must not reach the next one's sound CPU.
+    for (SoundLatch& l : latches) l = {};
+    latch_clear_value = 0;
     Machine->samples = nullptr;
     const float fps = Machine->drv ? Machine->drv->frames_per_second : 60.0f;
     frame_period = 1.0 / static_cast<double>(fps);

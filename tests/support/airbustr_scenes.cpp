@@ -18,12 +18,6 @@ void ab_place(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
     std::copy(code.begin(), code.end(), rom.begin());
 }
 
-void ab_count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void ab_in_a(Z80Emitter& z, uint8_t port) { z.byte(0xDB), z.byte(port); }
 
 // CPU 2. Its main code starts at 0x300, clear of the byte the game init
@@ -45,7 +39,7 @@ void sub_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
         z.org(nmi ? 0x66 : 0x38);
         z.push_af();
         z.push_hl();
-        ab_count_word(z, nmi ? AIRBUSTR_SUB_RAM : AIRBUSTR_SUB_RAM + 2);
+        z.count_word(nmi ? AIRBUSTR_SUB_RAM : AIRBUSTR_SUB_RAM + 2);
         for (size_t i = 0; i < s.sub_reads.size(); i++) {
             z.ld_a_mem(s.sub_reads[i]);
             z.ld_mem_a(static_cast<uint16_t>(AIRBUSTR_SUB_RAM + 4 + i));
@@ -99,7 +93,7 @@ void sound_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    ab_count_word(z, AIRBUSTR_SOUND_RAM + 2);
+    z.count_word(AIRBUSTR_SOUND_RAM + 2);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -107,7 +101,7 @@ void sound_program(const AirbustrScene& s, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    ab_count_word(z, AIRBUSTR_SOUND_RAM);
+    z.count_word(AIRBUSTR_SOUND_RAM);
     ab_in_a(z, 0x06);
     z.ld_mem_a(AIRBUSTR_SOUND_RAM + 4);
     z.byte(0x3C);  // INC A

@@ -8,12 +8,6 @@ namespace vt {
 
 namespace {
 
-void count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 }  // namespace
 
 RegionImages berzerk_images(const BerzerkScene& s) {
@@ -25,7 +19,7 @@ RegionImages berzerk_images(const BerzerkScene& s) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, berzerk_irqs(s));
+    z.count_word(berzerk_irqs(s));
     z.call("work");
     z.pop_hl();
     z.pop_af();
@@ -34,7 +28,7 @@ RegionImages berzerk_images(const BerzerkScene& s) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, berzerk_nmis(s));
+    z.count_word(berzerk_nmis(s));
     z.call("work");
     z.pop_hl();
     z.pop_af();

@@ -10,12 +10,6 @@ namespace vt {
 
 namespace {
 
-void bt_count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void bt_place(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
     for (size_t i = 0; i < code.size() && i < rom.size(); i++) rom[i] = code[i];
 }
@@ -33,7 +27,7 @@ void build_staged_program(uint16_t ram, const std::vector<BlktigerStage>& stages
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    bt_count_word(z, static_cast<uint16_t>(ram + 2));
+    z.count_word(static_cast<uint16_t>(ram + 2));
     for (size_t i = 0; i < reads.size(); i++) {
         z.ld_a_mem(reads[i]);
         z.ld_mem_a(static_cast<uint16_t>(ram + 4 + i));
@@ -84,7 +78,7 @@ void build_sound(std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    bt_count_word(z, static_cast<uint16_t>(ram + 2));
+    z.count_word(static_cast<uint16_t>(ram + 2));
     reg(0x27, 0x15);  // timer A: reset its flag, keep it running with its interrupt
     z.pop_hl();
     z.pop_af();

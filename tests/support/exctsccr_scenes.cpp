@@ -8,12 +8,6 @@ namespace vt {
 
 namespace {
 
-void exctsccr_count(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 uint8_t exctsccr_gun(int v, int b0, int b1, int b2) {
     return static_cast<uint8_t>((b0 >= 0 ? 33 * ((v >> b0) & 1) : 0) + 71 * ((v >> b1) & 1) + 151 * ((v >> b2) & 1));
 }
@@ -28,7 +22,7 @@ void exctsccr_sound_program(const ExctsccrScene& s, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    exctsccr_count(z, static_cast<uint16_t>(ram + 2));
+    z.count_word(static_cast<uint16_t>(ram + 2));
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -36,7 +30,7 @@ void exctsccr_sound_program(const ExctsccrScene& s, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    exctsccr_count(z, ram);
+    z.count_word(ram);
     if (s.dac) {
         z.ld_a_mem(static_cast<uint16_t>(ram + 8));
         z.byte(0xEE), z.byte(0x20);  // XOR 0x20: 0x00 and 0x80 after the board's shift

@@ -47,12 +47,6 @@ std::vector<M68kStep> sprite(int index, uint16_t w0, uint16_t code, uint16_t w2,
 
 namespace {
 
-void count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 std::vector<uint8_t> sound_program(const SoundOptions& o) {
     Z80Emitter z(0);
     auto reg = [&](uint8_t r, uint8_t v) {
@@ -67,7 +61,7 @@ std::vector<uint8_t> sound_program(const SoundOptions& o) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, SOUND_IRQS);
+    z.count_word(SOUND_IRQS);
     reg(0x27, 0x15);
     z.pop_hl();
     z.pop_af();
@@ -78,7 +72,7 @@ std::vector<uint8_t> sound_program(const SoundOptions& o) {
     z.push_hl();
     z.ld_a_mem(0xFC20);
     z.ld_mem_a(SOUND_COMMAND);
-    count_word(z, SOUND_NMIS);
+    z.count_word(SOUND_NMIS);
     z.pop_hl();
     z.pop_af();
     z.retn();

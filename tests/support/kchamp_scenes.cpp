@@ -11,12 +11,6 @@ namespace vt {
 
 namespace {
 
-void count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void in_a(Z80Emitter& z, uint8_t port) { z.byte(0xDB), z.byte(port); }
 
 }  // namespace
@@ -31,7 +25,7 @@ RegionImages kchamp_images(const GameEntry* game, const KchampScene& s) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, KCHAMP_NMIS);
+    z.count_word(KCHAMP_NMIS);
     in_a(z, s.vs ? 0x00 : 0x90);
     z.ld_mem_a(KCHAMP_IN0);
     in_a(z, s.vs ? 0x80 : 0xA0);
@@ -78,7 +72,7 @@ RegionImages kchamp_images(const GameEntry* game, const KchampScene& s) {
     a.org(0x38);
     a.push_af();
     a.push_hl();
-    count_word(a, ram + KCHAMP_SND_IRQS);
+    a.count_word(ram + KCHAMP_SND_IRQS);
     in_a(a, s.vs ? 0x01 : 0x06);
     a.ld_mem_a(ram + KCHAMP_SND_COMMAND);
     a.pop_hl();
@@ -88,7 +82,7 @@ RegionImages kchamp_images(const GameEntry* game, const KchampScene& s) {
     a.org(0x66);
     a.push_af();
     a.push_hl();
-    count_word(a, ram + KCHAMP_SND_NMIS);
+    a.count_word(ram + KCHAMP_SND_NMIS);
     a.ld_a_mem(ram + KCHAMP_SND_NMIS);  // the ramp: the NMI count's low byte times 16
     a.byte(0x87), a.byte(0x87), a.byte(0x87), a.byte(0x87);  // ADD A,A x 4
     a.out_n_a(0x04);

@@ -11,12 +11,6 @@ uint32_t kingobox_level(int v) {
     return static_cast<uint32_t>(16 * (v & 1) + 33 * ((v >> 1) & 1) + 69 * ((v >> 2) & 1) + 137 * ((v >> 3) & 1));
 }
 
-void kingobox_count(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void kingobox_sound_program(const KingoboxScene& s, std::vector<uint8_t>& rom) {
     const uint8_t address = s.ringking ? 0x03 : 0x0C, data = s.ringking ? 0x02 : 0x08;
     Z80Emitter z(0);
@@ -26,7 +20,7 @@ void kingobox_sound_program(const KingoboxScene& s, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    kingobox_count(z, 0xC002);
+    z.count_word(0xC002);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -34,7 +28,7 @@ void kingobox_sound_program(const KingoboxScene& s, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    kingobox_count(z, 0xC000);
+    z.count_word(0xC000);
     if (s.dac) {
         z.ld_a_mem(0xC000);
         z.byte(0xE6), z.byte(0x02);  // AND 2

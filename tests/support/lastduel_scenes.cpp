@@ -64,12 +64,6 @@ M68kStep text_cell(const Board& b, int col, int row, uint16_t word) {
 
 namespace {
 
-void count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 std::vector<uint8_t> sound_program(bool madgear, const SoundOptions& o, size_t size) {
     const uint16_t ram = sound_ram(madgear);
     const uint16_t ym0 = madgear ? 0xF000 : 0xE800, latch = madgear ? 0xF006 : 0xF800;
@@ -86,7 +80,7 @@ std::vector<uint8_t> sound_program(bool madgear, const SoundOptions& o, size_t s
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, static_cast<uint16_t>(ram + 2));
+    z.count_word(static_cast<uint16_t>(ram + 2));
     reg(0x27, 0x15);  // timer A: reset its flag, keep it running with its interrupt
     z.pop_hl();
     z.pop_af();

@@ -63,7 +63,7 @@ std::vector<uint8_t> build_m68k_scene(const M68kBoardScene& s, size_t rom_size) 
     Writer w{e, s.tables, {}, 0};
     const uint32_t late = s.ram + 0x3F0;
 
-    e.long_word(s.ram + 0x400);
+    e.long_word(m68k_stack_top(s));
     e.long_word(s.origin);
     e.org(s.origin);
     e.move_to_sr(0x2700);

@@ -36,7 +36,7 @@ inline M68kStep m68k_block_w(uint32_t to, std::vector<uint16_t> words) {
 }
 
 struct M68kBoardScene {
-    uint32_t ram = 0;          // counters and copies from here; the stack ends at ram + 0x400
+    uint32_t ram = 0;          // counters and copies from here; the stack ends at ram + 0x3C0
     uint32_t origin = 0x400;   // where the code goes (the vectors lie below)
     uint32_t tables = 0x8000;  // where block tables go in ROM
     std::vector<M68kStep> steps;   // run once from reset, interrupts masked
@@ -51,13 +51,16 @@ struct M68kBoardScene {
     std::function<void(M68kEmitter&)> setup;
 };
 
-// RAM the program keeps (16-bit words): level n's count at ram + 2n
-// (n = 1..7); other exceptions' count at ram, the last one's vector number at
-// ram + 0x3F8; the copy of reads[i] at ram + 0x10 + 2i.
+// RAM the program keeps (16-bit words), 0x400 bytes from ram: level n's
+// count at ram + 2n (n = 1..7); other exceptions' count at ram, the last
+// one's vector number at ram + 0x3F8; the copy of reads[i] at ram + 0x10 + 2i;
+// the late steps' count at ram + 0x3F0. The stack grows down from ram + 0x3C0,
+// below the two counters at the top.
 inline uint32_t m68k_level_count(const M68kBoardScene& s, int level) { return s.ram + 2 * uint32_t(level); }
 inline uint32_t m68k_exception_count(const M68kBoardScene& s) { return s.ram; }
 inline uint32_t m68k_exception_vector(const M68kBoardScene& s) { return s.ram + 0x3F8; }
 inline uint32_t m68k_copy(const M68kBoardScene& s, size_t i) { return s.ram + 0x10 + 2 * uint32_t(i); }
+inline uint32_t m68k_stack_top(const M68kBoardScene& s) { return s.ram + 0x3C0; }
 
 // The program as the CPU sees it (big-endian words), rom_size bytes: SSP and
 // PC at 0, autovectors 25-31 to the level routines, every other vector to

@@ -11,12 +11,6 @@ uint32_t sauro_level(int v) {
     return static_cast<uint32_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
 }
 
-void sauro_count(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void sauro_sound_program(std::vector<uint8_t>& rom) {
     Z80Emitter z(0);
     z.di();
@@ -25,7 +19,7 @@ void sauro_sound_program(std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    sauro_count(z, 0x8002);
+    z.count_word(0x8002);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -33,7 +27,7 @@ void sauro_sound_program(std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    sauro_count(z, 0x8000);
+    z.count_word(0x8000);
     z.pop_hl();
     z.pop_af();
     z.retn();

@@ -9,12 +9,6 @@ namespace vt {
 
 namespace {
 
-void sega_count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void in_a(Z80Emitter& z, uint8_t port) { z.byte(0xDB), z.byte(port); }
 
 }  // namespace
@@ -30,7 +24,7 @@ RegionImages sega_images(const GameEntry* game, const SegaScene& s) {
         z.org(at);
         z.push_af();
         z.push_hl();
-        sega_count_word(z, at == 0x38 ? irq : nmi);
+        z.count_word(at == 0x38 ? irq : nmi);
         z.call("copies");
         z.pop_hl();
         z.pop_af();

@@ -7,12 +7,6 @@ namespace vt {
 
 namespace {
 
-void sharkatt_count(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void emit_steps(Z80Emitter& z, const std::vector<SharkattStep>& steps) {
     for (const SharkattStep& s : steps) {
         switch (s.kind) {
@@ -37,7 +31,7 @@ RegionImages sharkatt_images(const GameEntry* game, const SharkattScene& s) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    sharkatt_count(z, 0x8002);
+    z.count_word(0x8002);
     z.call("late");
     z.pop_hl();
     z.pop_af();
@@ -46,7 +40,7 @@ RegionImages sharkatt_images(const GameEntry* game, const SharkattScene& s) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    sharkatt_count(z, 0x8000);
+    z.count_word(0x8000);
     z.call("late");
     z.pop_hl();
     z.pop_af();

@@ -16,12 +16,6 @@ void tz_place(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
     for (size_t i = 0; i < code.size(); i++) rom[i] = code[i];
 }
 
-void tz_count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void tz_out(Z80Emitter& z, uint8_t port, uint8_t value) {
     z.ld_a_n(value);
     z.out_n_a(port);
@@ -42,7 +36,7 @@ void gsword_main(const Z80BoardScene& s, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, scene_irq_count(s));
+    z.count_word(scene_irq_count(s));
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -81,7 +75,7 @@ void gsword_sub(const GswordSub& p, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, GSWORD_SUB_NMIS);
+    z.count_word(GSWORD_SUB_NMIS);
     if (p.stop_after) {
         z.ld_a_mem(GSWORD_SUB_NMIS);
         z.cp_n(p.stop_after);
@@ -202,7 +196,7 @@ void gladiatr_main(const GladiatrMain& p, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, scene_irq_count(s));
+    z.count_word(scene_irq_count(s));
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -254,7 +248,7 @@ void gladiatr_sub(const GladiatrSub& p, std::vector<uint8_t>& rom) {
     z.label("other");
     z.push_af();
     z.push_hl();
-    tz_count_word(z, GLADIATR_SUB_OTHER);
+    z.count_word(GLADIATR_SUB_OTHER);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -262,7 +256,7 @@ void gladiatr_sub(const GladiatrSub& p, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, GLADIATR_SUB_NMIS);
+    z.count_word(GLADIATR_SUB_NMIS);
     ym(z, 0x27, 0x15);  // clear the flag, keep the timer running
     z.pop_hl();
     z.pop_af();
@@ -323,7 +317,7 @@ void gladiatr_sub(const GladiatrSub& p, std::vector<uint8_t>& rom) {
     z.org(0x3000);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, GLADIATR_SUB_VECTOR1);
+    z.count_word(GLADIATR_SUB_VECTOR1);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -416,7 +410,7 @@ void bublbobl_main(const BublboblMain& p, std::vector<uint8_t>& rom) {
     z.label("other");
     z.push_af();
     z.push_hl();
-    tz_count_word(z, static_cast<uint16_t>(p.im2 ? s.ram + 4 : s.ram + 2));
+    z.count_word(static_cast<uint16_t>(p.im2 ? s.ram + 4 : s.ram + 2));
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -447,7 +441,7 @@ void bublbobl_main(const BublboblMain& p, std::vector<uint8_t>& rom) {
         z.org(0x6F00);
         z.push_af();
         z.push_hl();
-        tz_count_word(z, static_cast<uint16_t>(s.ram + 2));
+        z.count_word(static_cast<uint16_t>(s.ram + 2));
         z.pop_hl();
         z.pop_af();
         z.ei();
@@ -469,7 +463,7 @@ void bublbobl_sound(const BublboblSound& p, const SoundMap& map, std::vector<uin
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, 0x8002);
+    z.count_word(0x8002);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -477,7 +471,7 @@ void bublbobl_sound(const BublboblSound& p, const SoundMap& map, std::vector<uin
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, 0x8000);
+    z.count_word(0x8000);
     z.ld_a_mem(map.latch);
     z.ld_mem_a(0x8004);
     z.pop_hl();
@@ -616,7 +610,7 @@ void arkanoid_main(const ArkanoidMain& p, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, at(2));
+    z.count_word(at(2));
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -636,7 +630,7 @@ void arkanoid_main(const ArkanoidMain& p, std::vector<uint8_t>& rom) {
         z.ld_mem_a(0xD018);
         z.ld_a_mem(0xD00C);
         z.ld_mem_a(at(0x33));
-        tz_count_word(z, at(0x32));
+        z.count_word(at(0x32));
         z.label("wait");
         z.ld_a_mem(0xD00C);
         z.byte(0xE6), z.byte(0x80);  // AND 0x80
@@ -796,7 +790,7 @@ void sqix_main(const SqixMain& p, std::vector<uint8_t>& rom) {
     z.push_af();
     z.push_hl();
     z.byte(0xC5);  // PUSH BC
-    tz_count_word(z, static_cast<uint16_t>(s.ram + 2));
+    z.count_word(static_cast<uint16_t>(s.ram + 2));
     if (!p.late_ports.empty()) {
         z.ld_a_mem(static_cast<uint16_t>(s.ram + 2));
         z.cp_n(p.late_irq);
@@ -812,7 +806,7 @@ void sqix_main(const SqixMain& p, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    tz_count_word(z, s.ram);
+    z.count_word(s.ram);
     z.pop_hl();
     z.pop_af();
     z.retn();

@@ -124,12 +124,6 @@ uint32_t tehkan_xbgr_rgb(int c) {
 
 namespace {
 
-void count(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void ay_tone(Z80Emitter& z, uint8_t address_port, uint8_t data_port, uint16_t period) {
     for (auto [reg, value] : {std::pair<uint8_t, uint8_t>{0, uint8_t(period)}, {1, uint8_t(period >> 8)}, {7, 0x3E},
                               {8, 0x0F}}) {
@@ -173,7 +167,7 @@ RegionImages bombjack_images(const GameEntry* game, const Z80BoardScene& scene, 
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count(z, TEHKAN_SOUND_NMIS);
+    z.count_word(TEHKAN_SOUND_NMIS);
     z.pop_hl();
     z.pop_af();
     z.retn();
@@ -218,7 +212,7 @@ RegionImages pbaction_images(const GameEntry* game, const Z80BoardScene& scene, 
     z.org(0x180);
     z.push_af();
     z.push_hl();
-    count(z, TEHKAN_SOUND_COMMAND_IRQS);
+    z.count_word(TEHKAN_SOUND_COMMAND_IRQS);
     z.ld_a_mem(0x8000);
     z.ld_mem_a(TEHKAN_SOUND_COMMAND);
     z.pop_hl();
@@ -228,7 +222,7 @@ RegionImages pbaction_images(const GameEntry* game, const Z80BoardScene& scene, 
     z.org(0x1A0);
     z.push_af();
     z.push_hl();
-    count(z, TEHKAN_SOUND_IRQS);
+    z.count_word(TEHKAN_SOUND_IRQS);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -281,7 +275,7 @@ RegionImages tehkanwc_images(const GameEntry* game, const Z80BoardScene& scene, 
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count(z, TEHKAN_SOUND_IRQS);
+    z.count_word(TEHKAN_SOUND_IRQS);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -289,7 +283,7 @@ RegionImages tehkanwc_images(const GameEntry* game, const Z80BoardScene& scene, 
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count(z, TEHKAN_SOUND_NMIS);
+    z.count_word(TEHKAN_SOUND_NMIS);
     z.ld_a_mem(0xC000);
     z.ld_mem_a(TEHKAN_SOUND_COMMAND);
     z.pop_hl();
@@ -338,7 +332,7 @@ RegionImages solomon_images(const GameEntry* game, const Z80BoardScene& scene, i
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count(z, TEHKAN_SOUND_IRQS);
+    z.count_word(TEHKAN_SOUND_IRQS);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -346,7 +340,7 @@ RegionImages solomon_images(const GameEntry* game, const Z80BoardScene& scene, i
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count(z, TEHKAN_SOUND_NMIS);
+    z.count_word(TEHKAN_SOUND_NMIS);
     z.ld_a_mem(0x8000);
     z.ld_mem_a(TEHKAN_SOUND_COMMAND);
     z.pop_hl();
@@ -412,7 +406,7 @@ RegionImages tecmo_images(const GameEntry* game, const Z80BoardScene& scene, con
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count(z, static_cast<uint16_t>(ram + 2));
+    z.count_word(static_cast<uint16_t>(ram + 2));
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -420,7 +414,7 @@ RegionImages tecmo_images(const GameEntry* game, const Z80BoardScene& scene, con
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count(z, ram);
+    z.count_word(ram);
     z.ld_a_mem(0xC000);
     z.ld_mem_a(static_cast<uint16_t>(ram + 4));
     z.pop_hl();
@@ -509,7 +503,7 @@ RegionImages wc90_images(const GameEntry* game, const Z80BoardScene& main, const
         z.org(at);
         z.push_af();
         z.push_hl();
-        count(z, counter);
+        z.count_word(counter);
         z.ld_a_mem(latch);
         z.ld_mem_a(copy);
         if (sound.timer) ym_write(z, 0, 0x27, 0x15);

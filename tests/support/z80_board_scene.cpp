@@ -10,12 +10,6 @@ namespace vt {
 
 namespace {
 
-void count_word(Z80Emitter& z, uint16_t at) {
-    z.ld_hl_mem(at);
-    z.inc_hl();
-    z.ld_mem_hl(at);
-}
-
 void place(const std::vector<uint8_t>& code, std::vector<uint8_t>& rom) {
     if (rom.size() < code.size()) rom.resize(code.size());
     for (size_t i = 0; i < code.size(); i++) rom[i] = code[i];
@@ -32,7 +26,7 @@ void build_scene_program(const Z80BoardScene& s, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, scene_irq_count(s));
+    z.count_word(scene_irq_count(s));
     z.call("copies");
     z.pop_hl();
     z.pop_af();
@@ -41,7 +35,7 @@ void build_scene_program(const Z80BoardScene& s, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, scene_nmi_count(s));
+    z.count_word(scene_nmi_count(s));
     z.call("copies");
     z.pop_hl();
     z.pop_af();
@@ -99,7 +93,7 @@ void build_sound_program(const SoundProgram& p, std::vector<uint8_t>& rom) {
     z.org(0x38);
     z.push_af();
     z.push_hl();
-    count_word(z, irq);
+    z.count_word(irq);
     z.pop_hl();
     z.pop_af();
     z.ei();
@@ -107,7 +101,7 @@ void build_sound_program(const SoundProgram& p, std::vector<uint8_t>& rom) {
     z.org(0x66);
     z.push_af();
     z.push_hl();
-    count_word(z, nmi);
+    z.count_word(nmi);
     z.pop_hl();
     z.pop_af();
     z.byte(0xED), z.byte(0x45);  // RETN
@@ -147,7 +141,7 @@ void build_sound_program(const SoundProgram& p, std::vector<uint8_t>& rom) {
         z.byte(0xCB), z.byte(0x3F);  // SRL A: the pulse bit to carry
         z.jr("no_pulse");            // patched below to JR NC
         z.byte(0xF5);                // PUSH AF
-        count_word(z, pulses);
+        z.count_word(pulses);
         z.byte(0xF1);  // POP AF
         z.label("no_pulse");
     }

@@ -40,6 +40,8 @@ public:
     void ld_ihl_a() { byte(0x77); }
     void and_ihl() { byte(0xA6); }
     void inc_hl() { byte(0x23); }
+    // The 16-bit counter at an address, one up (through HL).
+    void count_word(uint16_t a) { ld_hl_mem(a), inc_hl(), ld_mem_hl(a); }
     void ldir() { byte(0xED), byte(0xB0); }
     void out_n_a(uint8_t port) { byte(0xD3), byte(port); }
     void push_af() { byte(0xF5); }

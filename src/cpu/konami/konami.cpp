@@ -26,7 +26,13 @@
 #include "cpu/konami/konamitables.h"
 #include "cpu/m6809/m6809alu.h"
 
+// The sanitizer build leaves inlining to the compiler: forced into the one
+// execute loop, the instruction bodies compile very slowly with the checks.
+#ifdef VORN_SANITIZE
+#define ALWAYS_INLINE inline
+#else
 #define ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
 
 // ---------------------------------------------------------------------------
 // State.
@@ -181,7 +187,14 @@ void konami_cpu_set_irq_callback(IrqCallback callback) { KONAMI.irq_callback = c
 #define KONAMI_CASE16(n) KONAMI_CASE4(n) KONAMI_CASE4(n + 4) KONAMI_CASE4(n + 8) KONAMI_CASE4(n + 12)
 #define KONAMI_CASE64(n) KONAMI_CASE16(n) KONAMI_CASE16(n + 16) KONAMI_CASE16(n + 32) KONAMI_CASE16(n + 48)
 
-__attribute__((flatten, optimize("no-tree-slp-vectorize"))) int32_t konami_cpu_execute(int32_t cycles) {
+#if defined(VORN_SANITIZE)
+#define KONAMI_EXECUTE_ATTRIBUTES
+#elif defined(__clang__)
+#define KONAMI_EXECUTE_ATTRIBUTES __attribute__((flatten))
+#else
+#define KONAMI_EXECUTE_ATTRIBUTES __attribute__((flatten, optimize("no-tree-slp-vectorize")))
+#endif
+KONAMI_EXECUTE_ATTRIBUTES int32_t konami_cpu_execute(int32_t cycles) {
     konami_cycles_left = cycles - KONAMI.extra_cycles;
     KONAMI.extra_cycles = 0;
     if (!active_read_table || !cpu_opcode_base || !cpu_operand_base) {

@@ -128,7 +128,14 @@ enum class PostMode { INDEXED, DIRECT, EXTENDED };
 #define KONAMI_POST_CASE64(n) \
     KONAMI_POST_CASE16(n) KONAMI_POST_CASE16(n + 16) KONAMI_POST_CASE16(n + 32) KONAMI_POST_CASE16(n + 48)
 
+// The execute loop inlines everything it calls, this switch into each of its
+// postbyte opcodes: the fastest code, and minutes of compile time. Builds
+// that ask for light inlining keep one copy out of line.
+#if defined(VORN_LIGHT_INLINING) || defined(VORN_SANITIZE)
+static __attribute__((noinline)) PostMode postbyte_address(uint32_t post) {
+#else
 static PostMode postbyte_address(uint32_t post) {
+#endif
     switch (post & 0xFF) {
         KONAMI_POST_CASE64(0x00) KONAMI_POST_CASE64(0x40) KONAMI_POST_CASE64(0x80) KONAMI_POST_CASE64(0xC0)
     }

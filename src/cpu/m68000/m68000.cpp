@@ -13,11 +13,12 @@
 //
 // Registers keep all 32 bits, PC included; every address that reaches the
 // memory dispatch or the opcode base is cut to 24 bits on every model, so the
-// 020 model shares the 24-bit bus of the others. Opcode words come two at a
-// time through the prefetch long word, read straight from the opcode base
-// inside a window of memory blocks around the PC that is known to be backed
-// by memory; outside such memory the words are looked up one by one (and
-// read as 0xFFFF where no memory is mapped), so no fetch reads past a region.
+// 020 model shares the 24-bit bus of the others. Opcode words are read
+// straight from the opcode base inside a window of memory blocks around the
+// PC that is known to be backed by memory, checked once per instruction
+// against the opcode base it was found for; outside such memory the words
+// are looked up one by one (and read as 0xFFFF where no memory is mapped),
+// so no fetch reads past a region.
 //
 // The 68010 and 020 models stack format 0 frames; the 020 models also format
 // 2 (the instruction's address: CHK, CHK2, TRAPcc, TRAPV, trace, zero
@@ -25,18 +26,32 @@
 // stack and the format-1 throwaway frame on the interrupt stack. T0 traces
 // the instructions that change the flow of the program or load SR.
 //
+// Cycles: the handlers charge the 68000's figures; the 68010 and 020 models
+// add, before each handler, their own difference for the word from a table
+// chosen with the model (the 68000's loop runs without one), and their own
+// exception entries. The 020's are the cache-case figures: instruction
+// prefetch hits, no overlap with the neighbours.
+//
 // Left out: address and bus errors (odd word and long accesses are split by
 // the dispatch), the cycle-exact bus, the caches (CACR and CAAR are only
 // stored) and the coprocessor interface (line F takes vector 11).
 #include "cpu/m68000/m68000.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
 #include "core/memory.h"
 #include "cpu/m68000/m68000tables.h"
 
+// The sanitizer build leaves inlining to the compiler: forced into the one
+// execute loop, the instruction bodies compile very slowly with the checks.
+#ifdef VORN_SANITIZE
+#define ALWAYS_INLINE inline
+#else
 #define ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
+#define NOINLINE_FETCH __attribute__((noinline))
 
 using namespace m68ktab;
 
@@ -51,9 +66,9 @@ M68000State& S = m68000_state;
 
 constexpr uint32_t ADDRESS_MASK = 0xFFFFFF;
 
-// The fetch window: aligned long words from win_lo on, win_len of them (by
-// address), lie inside one memory element of the read tables the window was
-// found in, with the opcode base it was found for.
+// The fetch window: the words at even addresses a with a - win_lo < win_len
+// lie inside one memory element of the read tables the window was found in,
+// read through the opcode base it was found for (win_base).
 uint32_t win_lo = 0;
 uint32_t win_len = 0;
 const uint8_t* win_table = nullptr;
@@ -66,6 +81,17 @@ uint32_t win_map = 0;  // memory_map_generation when the window was found
 // after each instruction that started with T1 set. An instruction that ends
 // in the illegal-instruction or privilege-violation exception is not traced.
 bool executing = false;
+// The later models' own figures for the instructions they share with the
+// 68000, by opcode word: the difference from what the word's handler
+// charges (the 68000's figure), charged before the handler runs; the 68000
+// has no table. Filled with the handler table.
+int8_t cost_table_010[0x10000];
+int8_t cost_table_020[0x10000];
+const int8_t* cost_table = nullptr;
+// The model's exception entries (m68000tables.h) and an interrupt's whole
+// entry.
+const uint8_t* exception_table = exception_cycles.data();
+int interrupt_total = interrupt_cycles;
 int32_t trace_stash = 0;
 bool no_trace = false;
 // Set by every instruction that jumps, branches, returns or loads SR: the
@@ -97,14 +123,74 @@ void m68000_default_hook_6(int32_t) {}
 // ---------------------------------------------------------------------------
 // Memory and the opcode stream.
 
-static ALWAYS_INLINE uint32_t read_8(uint32_t a) { return mem_read_byte_a24be(a & ADDRESS_MASK); }
-static ALWAYS_INLINE uint32_t read_16(uint32_t a) { return mem_read_word_a24be(a & ADDRESS_MASK); }
-static ALWAYS_INLINE uint32_t read_32(uint32_t a) { return mem_read_long_a24be(a & ADDRESS_MASK); }
-static ALWAYS_INLINE void write_8(uint32_t a, uint32_t v) { mem_write_byte_a24be(a & ADDRESS_MASK, v & 0xFF); }
-static ALWAYS_INLINE void write_16(uint32_t a, uint32_t v) { mem_write_word_a24be(a & ADDRESS_MASK, v & 0xFFFF); }
-static ALWAYS_INLINE void write_32(uint32_t a, uint32_t v) { mem_write_long_a24be(a & ADDRESS_MASK, v); }
-
 static ALWAYS_INLINE uint32_t host_word(const uint8_t* p) { return p[0] | (uint32_t(p[1]) << 8); }
+
+// Memory accesses. The common case is served here, as the 24-bit dispatch
+// serves it: an access inside one block of a memory element of the first
+// level of the tables (words and longs at even addresses, a long not
+// crossing its block), read or written in the element's host-order words.
+// Everything else (handlers, second-level blocks, odd words and longs, longs
+// across blocks) goes to the dispatch, which also drops the address bits
+// above 23 itself. Memory holds host-order words: a byte's host address is
+// its address with bit 0 flipped.
+constexpr uint32_t BLOCK_MASK = 0x1FF;  // the tables' 512-byte blocks
+
+// True for an even address whose long lies inside its block.
+static ALWAYS_INLINE bool long_in_block(uint32_t a) { return std::rotr(a & BLOCK_MASK, 1) <= (BLOCK_MASK - 3) / 2; }
+
+static ALWAYS_INLINE uint32_t read_8(uint32_t a) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_read_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS, 1)) return memory_bank_base[e][(a ^ 1) - read_handler_slots[e].offset];
+    return mem_read_byte_a24be(a);
+}
+static ALWAYS_INLINE uint32_t read_16(uint32_t a) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_read_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS && !(a & 1), 1))
+        return host_word(memory_bank_base[e] + (a - read_handler_slots[e].offset));
+    return mem_read_word_a24be(a);
+}
+static ALWAYS_INLINE uint32_t read_32(uint32_t a) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_read_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS && long_in_block(a), 1)) {
+        uint32_t v;
+        std::memcpy(&v, memory_bank_base[e] + (a - read_handler_slots[e].offset), 4);
+        return std::rotl(v, 16);
+    }
+    return mem_read_long_a24be(a);
+}
+static ALWAYS_INLINE void write_8(uint32_t a, uint32_t v) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_write_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS, 1)) {
+        memory_bank_base[e][(a ^ 1) - write_handler_slots[e].offset] = uint8_t(v);
+        return;
+    }
+    mem_write_byte_a24be(a, v & 0xFF);
+}
+static ALWAYS_INLINE void write_16(uint32_t a, uint32_t v) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_write_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS && !(a & 1), 1)) {
+        uint8_t* p = memory_bank_base[e] + (a - write_handler_slots[e].offset);
+        p[0] = uint8_t(v);
+        p[1] = uint8_t(v >> 8);
+        return;
+    }
+    mem_write_word_a24be(a, v & 0xFFFF);
+}
+static ALWAYS_INLINE void write_32(uint32_t a, uint32_t v) {
+    a &= ADDRESS_MASK;
+    uint32_t e = active_write_table[a >> 9];
+    if (__builtin_expect(e <= MAX_BANKS && long_in_block(a), 1)) {
+        uint32_t w = std::rotl(v, 16);
+        std::memcpy(memory_bank_base[e] + (a - write_handler_slots[e].offset), &w, 4);
+        return;
+    }
+    mem_write_long_a24be(a, v);
+}
 
 // The element of the read tables at an address, second level included.
 static uint32_t read_element(uint32_t a) {
@@ -123,12 +209,10 @@ uint32_t m68000_opcode_word_at(uint32_t address) {
 }
 
 // After every change of PC other than stepping: revalidates the opcode base
-// for the PC (masked) and empties the prefetch, which the chip refills after
-// every jump (so code written since the last fetch there is seen).
+// for the PC (masked).
 static ALWAYS_INLINE void change_pc() {
     uint32_t a = S.pc & ADDRESS_MASK;
     if (active_read_table[a >> 9] != cached_opcode_element) opcode_base_update_a24be(a);
-    S.prefetch_addr = 1;  // never an aligned address
 }
 
 // Finds the run of blocks of the opcode element around an address.
@@ -144,47 +228,29 @@ static void window_update(uint32_t a) {
     while (first > 0 && blk - first < 256 && active_read_table[first - 1] == e) first--;
     while (last < (ADDRESS_MASK >> 9) && last - blk < 256 && active_read_table[last + 1] == e) last++;
     win_lo = first << 9;
-    win_len = ((last + 1) << 9) - 3 - win_lo;
+    win_len = ((last + 1) << 9) - 1 - win_lo;
 }
 
-static bool in_window(uint32_t a) {
-    return a - win_lo < win_len && win_table == active_read_table && win_base == cpu_opcode_base;
+// The window stands while the opcode base it was read through does (a bank
+// switch or a jump to other memory moves the base); the execute loop checks
+// this before each instruction, the fetches only the address.
+static ALWAYS_INLINE void window_check() {
+    if (__builtin_expect(win_base != cpu_opcode_base, 0)) win_len = 0;
 }
 
-// The two words at an aligned address of the window: host words, the first
-// at the lower address.
-static ALWAYS_INLINE uint32_t window_long(uint32_t a) {
-    uint32_t v;
-    std::memcpy(&v, cpu_opcode_base + a, 4);
-    return (v << 16) | (v >> 16);
-}
-
-static void prefetch_refill_slow(uint32_t long_address) {
-    S.prefetch_addr = long_address;
-    uint32_t a = long_address & ADDRESS_MASK;
-    if (!in_window(a)) window_update(a);
-    if (a - win_lo < win_len)
-        S.prefetch_data = window_long(a);
-    else
-        S.prefetch_data = (m68000_opcode_word_at(a) << 16) | m68000_opcode_word_at(a + 2);
-}
-
-static ALWAYS_INLINE void prefetch_refill(uint32_t long_address) {
-    uint32_t a = long_address & ADDRESS_MASK;
-    if (__builtin_expect(in_window(a), 1)) {
-        S.prefetch_addr = long_address;
-        S.prefetch_data = window_long(a);
-    } else {
-        prefetch_refill_slow(long_address);
-    }
+static NOINLINE_FETCH uint32_t fetch_16_slow(uint32_t a) {
+    if (a - win_lo >= win_len || win_table != active_read_table || win_base != cpu_opcode_base) window_update(a);
+    if (a - win_lo < win_len) return host_word(win_base + a);
+    return m68000_opcode_word_at(a);
 }
 
 // The next word of the opcode stream.
 static ALWAYS_INLINE uint32_t fetch_16() {
     uint32_t pc = S.pc;
-    if ((pc & ~3u) != S.prefetch_addr) prefetch_refill(pc & ~3u);
     S.pc = pc + 2;
-    return (pc & 2) ? (S.prefetch_data & 0xFFFF) : (S.prefetch_data >> 16);
+    uint32_t a = pc & (ADDRESS_MASK & ~1u);
+    if (__builtin_expect(a - win_lo < win_len, 1)) return host_word(win_base + a);
+    return fetch_16_slow(a);
 }
 static ALWAYS_INLINE uint32_t fetch_32() {
     uint32_t hi = fetch_16();
@@ -242,7 +308,7 @@ void m68000_core_set_sr(uint32_t value) {
 void m68000_core_take_exception(uint32_t vector) {
     vector &= 0xFF;
     uint32_t sr = get_sr();
-    S.irq_cycles += S.model == 2 ? exception_cycles_010[vector] : exception_cycles[vector];
+    S.irq_cycles += exception_table[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
     S.loop_pc = 1;
     if (!S.flag_s) {
@@ -273,7 +339,7 @@ void m68000_core_take_trap(uint32_t vector) {
     uint32_t address = S.prev_pc;
     vector &= 0xFF;
     uint32_t sr = get_sr();
-    S.irq_cycles += exception_cycles[vector];
+    S.irq_cycles += exception_table[vector];
     S.stop_flag = S.flag_t1 = S.flag_t0 = 0;
     S.loop_pc = 1;
     if (!S.flag_s) {
@@ -317,10 +383,7 @@ void m68000_core_take_interrupt(uint32_t level_bits) {
         return;
     // The table holds a vectored interrupt's vector at the cost of any other
     // exception through it: charge the interrupt's whole entry.
-    if (S.model == 2)
-        S.irq_cycles += interrupt_cycles_010 - exception_cycles_010[vector];
-    else
-        S.irq_cycles += interrupt_cycles - exception_cycles[vector];
+    S.irq_cycles += interrupt_total - exception_table[vector];
     uint32_t return_pc = S.pc;
     m68000_core_take_exception(vector);
     S.irq_mask = level;
@@ -389,6 +452,9 @@ static void privilege_violation() {
 
 void m68000_core_set_model(uint32_t model) {
     S.model = (model == 1 || model == 2 || model == 4 || model == 8) ? model : 1;
+    cost_table = S.model == 1 ? nullptr : S.model == 2 ? cost_table_010 : cost_table_020;
+    exception_table = S.model == 1 ? exception_cycles.data() : S.model == 2 ? exception_cycles_010.data() : exception_cycles_020.data();
+    interrupt_total = S.model == 1 ? interrupt_cycles : S.model == 2 ? interrupt_cycles_010 : interrupt_cycles_020;
 }
 
 void m68000_core_reset() {
@@ -404,7 +470,6 @@ void m68000_core_reset() {
     S.pc = read_32(4);
     win_len = 0;
     change_pc();
-    prefetch_refill(S.pc & ~3u);
     m68000_cycles_left = 0;
     if (S.model == 0) S.model = 1;
     if (!m68000_first_reset_done) {
@@ -432,20 +497,35 @@ int32_t m68000_core_execute(int32_t budget) {
     // the rest of it (an exception whose handler leads back to itself).
     for (;;) {
         if (!S.flag_t1 && !S.flag_t0) {
-            do {
-                S.prev_pc = S.pc;
-                S.opcode = fetch_16();
-                m68000_opcode_table[S.opcode]();
-            } while (m68000_cycles_left > S.irq_cycles);
+            if (!cost_table) {
+                do {
+                    S.prev_pc = S.pc;
+                    window_check();
+                    S.opcode = fetch_16();
+                    m68000_opcode_table[S.opcode]();
+                } while (m68000_cycles_left > S.irq_cycles);
+            } else {
+                const int8_t* costs = cost_table;
+                do {
+                    S.prev_pc = S.pc;
+                    window_check();
+                    uint32_t op = fetch_16();
+                    S.opcode = op;
+                    m68000_cycles_left -= costs[op];
+                    m68000_opcode_table[op]();
+                } while (m68000_cycles_left > S.irq_cycles);
+            }
         } else {
             // T1: every instruction; T0 (020 models): those that changed
             // the flow of the program or loaded SR.
             do {
                 S.prev_pc = S.pc;
+                window_check();
                 S.opcode = fetch_16();
                 no_trace = false;
                 flow_changed = false;
                 bool t1 = S.flag_t1;
+                if (cost_table) m68000_cycles_left -= cost_table[S.opcode];
                 m68000_opcode_table[S.opcode]();
                 if (!no_trace && (t1 || flow_changed)) m68000_core_take_trap(9);
             } while ((S.flag_t1 || S.flag_t0) && m68000_cycles_left > S.irq_cycles);
@@ -488,8 +568,6 @@ uint32_t m68000_core_get_context(void* context) {
         c.halt_flag = S.halt_flag;
         c.pending_level = S.pending_level;
         c.irq_cycles = S.irq_cycles;
-        c.prefetch_addr = S.prefetch_addr;
-        c.prefetch_data = S.prefetch_data;
         c.loop_pc = S.loop_pc;
         c.ack_callback = S.ack_callback;
         c.hook_2 = S.hook_2;
@@ -517,6 +595,8 @@ void m68000_core_set_context(const void* context) {
         win_map = c.win_map;
         win_table = c.win_table;
         win_base = c.win_base;
+    } else {
+        win_len = 0;
     }
     m68000_core_set_model(c.model);
     m68000_core_load_sr(c.sr);
@@ -546,8 +626,6 @@ void m68000_core_set_context(const void* context) {
     m68000_core_set_hook_4(c.hook_4);
     m68000_core_set_hook_5(c.hook_5);
     m68000_core_set_hook_6(c.hook_6);
-    S.prefetch_addr = c.prefetch_addr;
-    S.prefetch_data = c.prefetch_data;
     S.loop_pc = c.loop_pc ? c.loop_pc : 1;
     if (pending_allowed()) m68000_core_take_interrupt(1u << S.pending_level);
 }

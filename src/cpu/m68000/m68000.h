@@ -37,8 +37,6 @@ struct M68000State {
     uint32_t stop_flag;
     uint32_t halt_flag;
     int32_t irq_cycles;      // cost of exceptions entered, not yet charged
-    uint32_t prefetch_addr;  // PC & ~3 of the long word in prefetch_data
-    uint32_t prefetch_data;  // the two opcode-stream words there, first in the high half
     uint32_t loop_pc;        // 68010: the DBcc running in loop mode (odd: none)
     M68000AckCallback ack_callback;
     M68000Hook hook_2, hook_3, hook_4, hook_5, hook_6;
@@ -56,7 +54,6 @@ struct M68000Context {
     uint32_t cacr, caar;
     uint32_t stop_flag, halt_flag, pending_level;
     int32_t irq_cycles;
-    uint32_t prefetch_addr, prefetch_data;
     uint32_t loop_pc;
     M68000AckCallback ack_callback;
     M68000Hook hook_2, hook_3, hook_4, hook_5, hook_6;

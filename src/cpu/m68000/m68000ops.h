@@ -20,13 +20,15 @@
 // number, by the bits of the multiplier, by the steps of the divide. An
 // instruction that raises an exception charges the chip's total for it
 // minus the frame's entry for the vector. The 68010 and 020 models charge
-// the same figures for the instructions they share with the 68000, except
-// the 68010's loop mode and exception entries; the instructions of their own
-// carry their own. Flags live in the state as "zero
+// their own tables' figures: the 68010's where they differ from the 68000's
+// (loop mode, exception entries, the cost table of m68000.cpp and a few
+// handlers), the 020's cache case (its cost table, its own instructions, the
+// extension word's extra costs). Flags live in the state as "zero
 // or non-zero" words: N, V, C and X keep the sign bit of the result's size,
 // Z is kept inverted as the result itself.
 #pragma once
 
+#include <bit>
 #include <type_traits>
 #include <utility>
 
@@ -569,7 +571,7 @@ inline bool loopable(uint32_t w) {
 
 // In loop mode a DBcc that branches back fetches neither its displacement
 // nor the looped word: 2 cycles in place of 10. A DBcc that leaves the loop
-// refills the prefetch and costs what it does outside loop mode.
+// fetches again and costs what it does outside loop mode.
 constexpr int LOOP_BRANCH_CYCLES = 2;
 
 // The 68010's DBcc with displacement -4: enters, runs in and leaves loop
@@ -623,7 +625,7 @@ void op_scc() {
     uint32_t v = cond<CC>() ? 0xFF : 0;
     if constexpr (M == DN) {
         write_dn<1>(op_reg(), v);
-        charge(v ? 6 : 4);
+        charge(v && S.model == 1 ? 6 : 4);  // the later models: 4 either way
     } else {
         uint32_t a = ea_address<1, M>(op_reg());
         read_8(a);
@@ -734,7 +736,9 @@ void op_shift_reg() {
     else count = ((op_reg_hi() - 1) & 7) + 1;
     uint32_t r = op_reg();
     write_dn<SZ>(r, shift<KIND, LEFT, SZ>(REG_D[r] & mask_of<SZ>, count));
-    charge((SZ == 4 ? 8 : 6) + 2 * int(count));
+    // The 020's barrel shifter: no cost per bit (its cost table has the rest).
+    if constexpr (REG_COUNT) charge((SZ == 4 ? 8 : 6) + ((S.model & 0xC) ? 0 : 2 * int(count)));
+    else charge((SZ == 4 ? 8 : 6) + 2 * int(count));
 }
 
 // A memory word by one bit.
@@ -924,11 +928,16 @@ void op_mul() {
     S.flag_n = res & 0x80000000u;
     S.flag_nz = res;
     S.flag_v = S.flag_c = 0;
-    charge(38 + 2 * n + ea_time(2, M));
+    // The 68010 at its table's figure (a maximum, the only one published),
+    // the 020 at its cache case.
+    if (__builtin_expect(S.model != 1, 0)) charge(S.model == 2 ? (SIGNED ? 42 : 40) + ea_time(2, M) : 27 + fea_020(2, M));
+    else charge(38 + 2 * n + ea_time(2, M));
 }
 
 // Division by zero takes vector 5 (38 + EA in all); an overflow sets V and
-// leaves the register.
+// leaves the register. A quotient that fits costs the 68010 its table's
+// figure (DIVU 108, DIVS 122, published as maxima only), the 020 its cache
+// case (DIVU.W 44, DIVS.W 56).
 template <bool SIGNED, int M>
 void op_div() {
     uint32_t src = read_ea<2, M>(op_reg());
@@ -951,13 +960,15 @@ void op_div() {
             S.flag_nz = 1;
             return;
         }
-        charge(divs_cycles(dividend, int16_t(divisor)) + ea_time(2, M));
+        if (__builtin_expect(S.model != 1, 0)) charge(S.model == 2 ? 122 + ea_time(2, M) : 56 + fea_020(2, M));
+        else charge(divs_cycles(dividend, int16_t(divisor)) + ea_time(2, M));
         int64_t r = int64_t(dividend) % divisor;
         d = (uint32_t(r) << 16) | (uint32_t(q) & 0xFFFF);
         S.flag_n = uint32_t(q) & 0x8000;
         S.flag_nz = uint32_t(q) & 0xFFFF;
     } else {
-        charge(divu_cycles(d, src) + ea_time(2, M));
+        if (__builtin_expect(S.model != 1, 0)) charge(S.model == 2 ? 108 + ea_time(2, M) : 44 + fea_020(2, M));
+        else charge(divu_cycles(d, src) + ea_time(2, M));
         if ((d >> 16) >= src) {
             S.flag_v = 1;
             S.flag_n = 1;
@@ -1136,7 +1147,7 @@ void op_move_from_sr() {
     if ((S.model & 0xE) && !privileged()) return;
     if constexpr (M == DN) {
         write_dn<2>(op_reg(), get_sr());
-        charge(6);
+        charge(S.model == 2 ? 4 : 6);
     } else {
         uint32_t a = ea_address<2, M>(op_reg());
         read_16(a);
@@ -1191,7 +1202,7 @@ void op_move_usp() {
 // changes nothing here.
 void op_reset() {
     if (!privileged()) return;
-    charge(132);
+    charge(S.model == 2 ? 130 : 132);
 }
 
 // STOP #imm: stopped before the SR write, so that a level the new mask
@@ -1235,7 +1246,7 @@ void op_rte() {
             sp += 2;
         }
         REG_SP = sp;
-        charge(20);
+        charge(S.model == 2 ? 24 : 20);
         S.pc = pc;
         change_pc();
         flow_changed = true;
@@ -1436,7 +1447,7 @@ void op_mul_l() {
         S.flag_nz = uint32_t(r);
         S.flag_v = !fits;
     }
-    charge(43 + ea_time(4, M));
+    charge(43 + fea_020(4, M));
 }
 
 // DIVU.L, DIVS.L: Dq / <ea> (32 bits) or Dr:Dq / <ea> (64 bits), the
@@ -1452,7 +1463,7 @@ void op_div_l() {
     bool is_signed = ext & 0x800, wide = ext & 0x400;
     S.flag_c = 0;
     if (divisor == 0) {
-        charge(78 + ea_time(4, M) - exception_cycles[5]);
+        charge(78 + fea_020(4, M) - exception_cycles[5]);
         m68000_core_take_trap(5);
         return;
     }
@@ -1462,7 +1473,7 @@ void op_div_l() {
         __int128 quotient = dividend / int32_t(divisor);
         if (quotient < INT32_MIN || quotient > INT32_MAX) {
             S.flag_v = 1;
-            charge(90 + ea_time(4, M));
+            charge(90 + fea_020(4, M));
             return;
         }
         q = uint32_t(int32_t(quotient));
@@ -1472,7 +1483,7 @@ void op_div_l() {
         uint64_t quotient = dividend / divisor;
         if (quotient >> 32) {
             S.flag_v = 1;
-            charge(78 + ea_time(4, M));
+            charge(78 + fea_020(4, M));
             return;
         }
         q = uint32_t(quotient);
@@ -1483,7 +1494,7 @@ void op_div_l() {
     S.flag_n = q & 0x80000000;
     S.flag_nz = q;
     S.flag_v = 0;
-    charge((is_signed ? 90 : 78) + ea_time(4, M));
+    charge((is_signed ? 90 : 78) + fea_020(4, M));
 }
 
 // CHK.L <ea>,Dn: CHK on longs.
@@ -1496,10 +1507,10 @@ void op_chk_l() {
     S.flag_v = S.flag_c = 0;
     if (v > bound || v < 0) {
         S.flag_n = v < 0;
-        charge(40 + ea_time(4, M) - exception_cycles[6]);
+        charge(40 + fea_020(4, M) - exception_cycles[6]);
         m68000_core_take_trap(6);
     } else {
-        charge(8 + ea_time(4, M));
+        charge(8 + fea_020(4, M));
     }
 }
 
@@ -1514,7 +1525,7 @@ void op_trapcc() {
     default: break;
     }
     if (cond<CC>()) {
-        charge(20 - exception_cycles[7]);
+        charge(25 - exception_cycles_020[7]);
         m68000_core_take_trap(7);
     } else {
         charge(4);
@@ -1600,11 +1611,11 @@ void op_chk2() {
     S.flag_nz = (rn == lower || rn == upper) ? 0 : 1;
     S.flag_c = out;
     if (out && (ext & 0x800)) {
-        charge(40 + ea_time(SZ, M) - exception_cycles[6]);
+        charge(40 + fea_020(SZ, M) - exception_cycles[6]);
         m68000_core_take_trap(6);
         return;
     }
-    charge(18 + ea_time(SZ, M));
+    charge(18 + fea_020(SZ, M));
 }
 
 // CAS Dc,Du,<ea>: compares <ea> with Dc; equal, Du is written to <ea>,
@@ -1619,10 +1630,10 @@ void op_cas() {
     binary<CMP, SZ>(REG_D[dc] & mask_of<SZ>, v);
     if (!S.flag_nz) {
         write_mem<SZ>(a, REG_D[du]);
-        charge(16 + ea_time(SZ, M));
+        charge(16 + fea_020(SZ, M));
     } else {
         write_dn<SZ>(dc, v);
-        charge(13 + ea_time(SZ, M));
+        charge(13 + fea_020(SZ, M));
     }
 }
 
@@ -1664,12 +1675,12 @@ void op_bitfield() {
     if constexpr (M == DN) {
         uint32_t& d = REG_D[op_reg()];
         uint32_t off = uint32_t(offset) & 31;
-        uint32_t top = off ? (d << off) | (d >> (32 - off)) : d;  // the field from bit 31 down
+        uint32_t top = std::rotl(d, int(off));  // the field from bit 31 down
         field = top >> (32 - width);
         if constexpr (bf_writes<OP>) {
             uint32_t keep = ~(mask << (32 - width));
             top = (top & keep) | (result(field) << (32 - width));
-            d = off ? (top >> off) | (top << (32 - off)) : top;
+            d = std::rotr(top, int(off));
         }
         charge(bf_cycles_reg<OP>);
     } else {
@@ -1697,7 +1708,7 @@ void op_bitfield() {
                 write_16(a + 4, uint32_t(v));
             }
         }
-        charge(bf_cycles_mem<OP> + ea_time(1, M) + (five ? 4 : 0));
+        charge(bf_cycles_mem<OP> + fea_020(1, M) + (five ? 4 : 0));
     }
     uint32_t shown = OP == BF_INS ? insert : field;
     S.flag_n = shown & (1u << (width - 1));
@@ -1776,7 +1787,7 @@ void op_callm() {
     write_32(f + 20, args);
     S.dar[reg] = data;
     jump(entry + 2);
-    charge(64 + ea_time(4, M));
+    charge(64 + fea_020(4, M));
 }
 
 // RTM Rn: the frame's CCR, PC and the register's value back, the frame and
@@ -2225,7 +2236,230 @@ M68000Handler decode(uint32_t op) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The later models' cost tables (see cost_table in m68000.cpp): for each
+// word whose figure is fixed by the word itself, the model's figure less the
+// 68000's that its handler charges; 0 for the rest. Words that may take an
+// exception as their result, load SR or move a count of registers keep
+// their handler's charge.
+
+// What the handler of a word charges on the 68000, where the word alone fixes
+// it; -1 elsewhere.
+int cost_000(uint32_t op) {
+    int m = mode_of(op & 0x3F);
+    int size_bits = (op >> 6) & 3;
+    int sz = size_bits == 0 ? 1 : size_bits == 1 ? 2 : 4;
+    bool l = sz == 4;
+    switch (op >> 12) {
+    case 0x0: {
+        if (op & 0x100) {  // bit operations, Dn form (BCHG, BCLR, BSET with a bit below 16)
+            if (m == AN || m == NONE) return -1;
+            bool test = size_bits == 0, clr = size_bits == 2;
+            if (m == DN) return test ? 6 : clr ? 8 : 6;
+            return ea_time(1, m) + (test ? (m == IMM ? 6 : 4) : 8);
+        }
+        uint32_t kind = (op >> 9) & 7;
+        if (kind == 4) {
+            bool test = size_bits == 0, clr = size_bits == 2;
+            if (m == DN) return 4 + (test ? 6 : clr ? 8 : 6);
+            return 4 + ea_time(1, m) + (test ? (m == IMM ? 6 : 4) : 8);
+        }
+        if (size_bits == 3 || (op & 0x3F) == 0x3C || kind == 7 || m == NONE) return -1;
+        bool cmp = kind == 6;
+        if (m == DN) return l ? (cmp ? 14 : 16) : 8;
+        return (cmp ? (l ? 12 : 8) : (l ? 20 : 12)) + ea_time(sz, m);
+    }
+    case 0x1:
+    case 0x2:
+    case 0x3: {
+        int msz = (op >> 12) == 1 ? 1 : (op >> 12) == 3 ? 2 : 4;
+        int dm = mode_of(((op >> 3) & 0x38) | ((op >> 9) & 7));
+        if (m == NONE || dm == NONE) return -1;
+        return 4 + ea_time(msz, m) + (dm == DN || dm == AN ? 0 : move_dest_time(msz, dm));
+    }
+    case 0x4: {
+        if (m == NONE) return -1;
+        if ((op & 0xF900) == 0x4000 && size_bits != 3) return m == DN ? (l ? 6 : 4) : (l ? 12 : 8) + ea_time(sz, m);  // NEGX, CLR, NEG, NOT
+        if ((op & 0xFF00) == 0x4A00 && size_bits != 3) return 4 + ea_time(sz, m);  // TST
+        if ((op & 0xFFC0) == 0x4AC0) return m == DN ? 4 : 10 + ea_time(1, m);     // TAS
+        if ((op & 0xFFC0) == 0x4800 && m != AN) return m == DN ? 6 : 8 + ea_time(1, m);  // NBCD (LINK.L: its own)
+        if ((op & 0xFFB8) == 0x4880 || (op & 0xFFF8) == 0x4840) return 4;         // EXT, SWAP
+        if ((op & 0xFFC0) == 0x44C0) return 12 + ea_time(2, m);                   // MOVE to CCR
+        if ((op & 0xF1C0) == 0x41C0 && m != DN) return lea_cycles[m];  // LEA (EXTB.L: its own)
+        if ((op & 0xFFC0) == 0x4840 && m != DN && m != AN) return pea_cycles[m];
+        if ((op & 0xFFC0) == 0x4EC0) return jmp_cycles[m];
+        if ((op & 0xFFC0) == 0x4E80) return jsr_cycles[m];
+        if (op == 0x4E71) return 4;                                               // NOP
+        if (op == 0x4E75 || op == 0x4E74) return 16;                              // RTS, RTD
+        if (op == 0x4E77) return 20;                                              // RTR
+        if ((op & 0xFFF8) == 0x4E50) return 16;                                   // LINK.W
+        if ((op & 0xFFF8) == 0x4E58) return 12;                                   // UNLK
+        return -1;
+    }
+    case 0x5:
+        if (size_bits == 3) return m == DN || m == AN || m == NONE || (op & 0x3F) >= 0x3A ? -1 : 8 + ea_time(1, m);  // Scc <mem>
+        if (m == AN) return l ? 6 : 8;
+        return m == DN ? (l ? 8 : 4) : (l ? 12 : 8) + ea_time(sz, m);  // ADDQ, SUBQ
+    case 0x7: return 4;  // MOVEQ
+    case 0x8:
+    case 0x9:
+    case 0xB:
+    case 0xC:
+    case 0xD: {
+        if (m == NONE) return -1;
+        uint32_t line = op >> 12;
+        int opmode = (op >> 6) & 7;
+        bool reg_or_imm = m == DN || m == AN || m == IMM;
+        if (opmode == 3 || opmode == 7) {
+            if (line == 0x8 || line == 0xC) return -1;  // MUL, DIV: by their handlers
+            int asz = opmode == 3 ? 2 : 4;
+            if (line == 0xB) return 6 + ea_time(asz, m);
+            return asz == 2 ? 8 + ea_time(2, m) : 6 + ea_time(4, m) + (reg_or_imm ? 2 : 0);  // ADDA, SUBA
+        }
+        if (opmode >= 4 && (m == DN || m == AN)) {
+            if (line == 0xB) return m == AN ? (l ? 20 : 12) : (l ? 8 : 4);  // CMPM, EOR Dn,Dn
+            if (line == 0xC && opmode != 4) return 6;                        // EXG
+            if (line == 0x8 && opmode != 4) return -1;                       // PACK, UNPK
+            if (line == 0x8 || line == 0xC) return m == DN ? 6 : 18;         // SBCD, ABCD
+            return m == DN ? (l ? 8 : 4) : (l ? 30 : 18);                    // SUBX, ADDX
+        }
+        if (opmode < 4) {
+            bool cmp = line == 0xB;
+            return l ? 6 + ea_time(4, m) + (reg_or_imm && !cmp ? 2 : 0) : 4 + ea_time(sz, m);
+        }
+        return (l ? 12 : 8) + ea_time(sz, m);  // Dn,<ea>
+    }
+    case 0xE:
+        if (size_bits == 3) return (op & 0x800) ? -1 : 8 + ea_time(2, m);
+        if (op & 0x20) return l ? 8 : 6;  // a count in a register: the handler adds the 68000's 2 per bit
+        return (l ? 8 : 6) + 2 * int((((op >> 9) - 1) & 7) + 1);
+    default: return -1;
+    }
+}
+
+// The 68010: the immediate instructions on a data register (long: 14, CMPI
+// 12, 2 less than the 68000). Its Scc, MULU, MULS, DIVU, DIVS, MOVE from
+// SR, RTE and RESET figures are in their handlers.
+int delta_010(uint32_t op) {
+    if ((op & 0xF9F8) == 0x0080 || (op & 0xFFF8) == 0x0C80 || (op & 0xFDF8) == 0x0480)  // ORI, ANDI, SUBI, ADDI, EORI, CMPI .L #,Dn
+        return -2;
+    return 0;
+}
+
+// The 68020, cache case: the operation's time plus the fetch of its
+// effective address (fea_020), or its calculation (cea_020) where only the
+// address is used; -1 where the handler has the figure or it depends on more
+// than the word. The full extension word's extra costs come from the index
+// calculation itself.
+int cost_020(uint32_t op) {
+    int m = mode_of(op & 0x3F);
+    int size_bits = (op >> 6) & 3;
+    int sz = size_bits == 0 ? 1 : size_bits == 1 ? 2 : 4;
+    auto fea = [](int size, int mode) { return fea_020(size, mode); };
+    switch (op >> 12) {
+    case 0x0: {
+        if (op & 0x100) {  // bit operations, Dn form; MOVEP keeps its charge
+            if (m == AN) return -1;
+            bool test = size_bits == 0;
+            if (m == DN) return test ? 2 : 4;
+            return (test ? 4 : 6) + fea(1, m);
+        }
+        uint32_t kind = (op >> 9) & 7;
+        if (kind == 4) {  // static bit operations
+            bool test = size_bits == 0;
+            if (m == DN) return test ? 4 : 6;
+            return (test ? 4 : 6) + fea(1, m);
+        }
+        if (size_bits == 3 || (op & 0x3F) == 0x3C || kind == 7) return -1;  // CHK2, CAS, to CCR/SR, MOVES
+        int imm = sz == 4 ? 4 : 2;
+        if (kind == 6) return (m == DN ? 2 : 2 + fea(sz, m)) + imm;  // CMPI
+        return (m == DN ? 2 : 4 + fea(sz, m)) + imm;                  // ORI, ANDI, SUBI, ADDI, EORI
+    }
+    case 0x1:
+    case 0x2:
+    case 0x3: {
+        int msz = (op >> 12) == 1 ? 1 : (op >> 12) == 3 ? 2 : 4;
+        int dm = mode_of(((op >> 3) & 0x38) | ((op >> 9) & 7));
+        if (dm == AN) dm = DN;
+        return fea(msz, m) + move_dest_020[dm];
+    }
+    case 0x4: {
+        if ((op & 0xFB00) == 0x4000 && size_bits != 3) return m == DN ? 2 : 4 + fea(sz, m);  // NEGX, NEG
+        if ((op & 0xFF00) == 0x4200 && size_bits != 3) return m == DN ? 2 : 4 + cea_020[m];  // CLR
+        if ((op & 0xFF00) == 0x4600 && size_bits != 3) return m == DN ? 2 : 4 + fea(sz, m);  // NOT
+        if ((op & 0xFF00) == 0x4A00 && size_bits != 3) return 2 + fea(sz, m);               // TST
+        if ((op & 0xFFC0) == 0x4AC0) return m == DN ? 4 : 12 + cea_020[m];                  // TAS
+        if ((op & 0xFFC0) == 0x4800 && m != AN) return m == DN ? 6 : 8 + fea(1, m);         // NBCD
+        if ((op & 0xFFB8) == 0x4880 || (op & 0xFFF8) == 0x4840) return 4;                   // EXT, SWAP
+        if ((op & 0xFFC0) == 0x44C0) return 4 + fea(2, m);                                  // MOVE to CCR
+        if ((op & 0xF1C0) == 0x41C0 && m != DN) return cea_020[m];                          // LEA
+        if ((op & 0xFFC0) == 0x4840 && m != DN && m != AN) return 5 + cea_020[m];           // PEA
+        if ((op & 0xFFC0) == 0x4EC0) return 4 + cea_020[m];                                 // JMP
+        if ((op & 0xFFC0) == 0x4E80) return 7 + cea_020[m];                                 // JSR
+        if (op == 0x4E71) return 2;                                                         // NOP
+        if (op == 0x4E75 || op == 0x4E74) return 10;                                        // RTS, RTD
+        if (op == 0x4E77) return 14;                                                        // RTR
+        if ((op & 0xFFF8) == 0x4E50) return 5;                                              // LINK.W
+        if ((op & 0xFFF8) == 0x4E58) return 6;                                              // UNLK
+        return -1;
+    }
+    case 0x5:
+        if (size_bits == 3) return m == DN || m == AN || (op & 0x3F) >= 0x3A ? -1 : 6 + cea_020[m];  // Scc <mem>
+        return m == DN || m == AN ? 2 : 4 + fea(sz, m);  // ADDQ, SUBQ
+    case 0x7: return 2;  // MOVEQ
+    case 0x8:
+    case 0x9:
+    case 0xB:
+    case 0xC:
+    case 0xD: {
+        uint32_t line = op >> 12;
+        int opmode = (op >> 6) & 7;
+        if (opmode == 3 || opmode == 7) {
+            if (line == 0x8 || line == 0xC) return -1;  // MUL, DIV: by their handlers
+            return 2 + fea(opmode == 3 ? 2 : 4, m);     // ADDA, SUBA, CMPA
+        }
+        if (opmode >= 4 && (m == DN || m == AN)) {
+            if (line == 0xB) return m == AN ? 9 : 2;                    // CMPM, EOR Dn,Dn
+            if (line == 0xC && opmode != 4) return 2;                   // EXG
+            if (line == 0x8 && opmode != 4) return -1;                  // PACK, UNPK
+            if (line == 0x8 || line == 0xC) return m == DN ? 4 : 16;    // SBCD, ABCD
+            return m == DN ? 2 : 12;                                    // SUBX, ADDX
+        }
+        if (opmode < 4) return 2 + fea(sz, m);                          // <ea>,Dn
+        return 4 + fea(sz, m);                                          // Dn,<ea>
+    }
+    case 0xE: {
+        if (size_bits == 3) return (op & 0x800) ? -1 : 5 + fea(2, m);  // memory shifts; bit fields: their own
+        int kind = (op >> 3) & 3;
+        bool reg_count = op & 0x20, left = op & 0x100;
+        if (kind == LS) return reg_count ? 6 : 4;
+        if (kind == AS) return left ? 8 : reg_count ? 6 : 4;
+        if (kind == RO) return 8;
+        return 12;
+    }
+    default: return -1;
+    }
+}
+
+// Branches: taken or not, the 020's cache case is 4 below the 68000's
+// figures (Bcc taken 6, not taken 4; DBcc 6 looping, 10 expired); BSR 7.
+int delta_020(uint32_t op) {
+    if ((op & 0xFF00) == 0x6100) return 7 - 18;
+    if ((op >> 12) == 6 || (op & 0xF0F8) == 0x50C8) return -4;
+    int c = cost_020(op), c0 = cost_000(op);
+    return c > 0 && c0 > 0 ? c - c0 : 0;
+}
+
 }  // namespace m68kops
+
+static void build_costs(int8_t* c010, int8_t* c020) {
+    for (uint32_t op = 0; op < 0x10000; op++) {
+        c010[op] = m68000_core_opcode_is_valid(op, 2) ? int8_t(m68kops::delta_010(op)) : 0;
+        c020[op] = m68000_core_opcode_is_valid(op, 8) ? int8_t(m68kops::delta_020(op)) : 0;
+        // Line A and line F: the 020's whole entry is its exception table's.
+        if ((op >> 12) == 0xA || (op >> 12) == 0xF) c020[op] = int8_t(-(34 - exception_cycles[10]));
+    }
+}
 
 void m68000_core_build_table() {
     for (uint32_t op = 0; op < 0x10000; op++) {
@@ -2234,4 +2468,5 @@ void m68000_core_build_table() {
                                           : (op >> 12) == 0xF ? m68000_op_line_f
                                                               : m68000_op_illegal;
     }
+    build_costs(cost_table_010, cost_table_020);
 }

@@ -1,6 +1,7 @@
 // Constant tables of the 68000 core: the exception costs by vector, the
 // interrupt levels each mask lets through, the SR masks by model, and the
-// effective-address calculation times of the manual's timing tables.
+// effective-address times of the timing tables (68000 and 68010; the 020's
+// cache case).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -40,9 +41,24 @@ constexpr std::array<uint8_t, 256> make_exception_cycles_010() {
 }
 inline constexpr std::array<uint8_t, 256> exception_cycles_010 = make_exception_cycles_010();
 
+// The 020's, cache case: illegal instruction, privilege violation, line A,
+// line F and TRAP 20 in all, TRAPV and TRAPcc 25, trace 22 (the handlers
+// charge none of these but line A and line F, whose 30 the cost table takes
+// back); the others as the 68000's.
+constexpr std::array<uint8_t, 256> make_exception_cycles_020() {
+    std::array<uint8_t, 256> t = make_exception_cycles();
+    t[4] = t[8] = t[10] = t[11] = 20;
+    t[7] = 25;
+    t[9] = 22;
+    for (int v = 32; v <= 47; v++) t[v] = 20;
+    return t;
+}
+inline constexpr std::array<uint8_t, 256> exception_cycles_020 = make_exception_cycles_020();
+
 // An interrupt's whole entry, whichever vector the acknowledge gives.
 inline constexpr int interrupt_cycles = 44;
 inline constexpr int interrupt_cycles_010 = 46;
+inline constexpr int interrupt_cycles_020 = 24;
 
 // Bit n set: level n may interrupt at this mask (level 7 always, level 0 never).
 inline constexpr uint8_t levels_allowed[8] = {0xFE, 0xFC, 0xF8, 0xF0, 0xE0, 0xC0, 0x80, 0x80};
@@ -80,5 +96,14 @@ inline constexpr int jmp_cycles[13] = {0, 0, 8, 0, 0, 10, 14, 10, 12, 10, 14, 0,
 inline constexpr int jsr_cycles[13] = {0, 0, 16, 0, 0, 18, 22, 18, 20, 18, 22, 0, 0};
 inline constexpr int lea_cycles[13] = {0, 0, 4, 0, 0, 8, 12, 8, 12, 8, 12, 0, 0};
 inline constexpr int pea_cycles[13] = {0, 0, 12, 0, 0, 16, 20, 16, 20, 16, 20, 0, 0};
+
+// The 020's cache-case times: fetching an operand by its effective address
+// (byte, word or long alike but for an immediate long), calculating an
+// address alone, and MOVE's destination write (An as Dn).
+inline constexpr int fea_020_bw[13] = {0, 0, 4, 4, 5, 5, 7, 4, 4, 5, 7, 2, 0};
+inline constexpr int fea_020_l[13] = {0, 0, 4, 4, 5, 5, 7, 4, 4, 5, 7, 4, 0};
+constexpr int fea_020(int size, int mode) { return size == 4 ? fea_020_l[mode] : fea_020_bw[mode]; }
+inline constexpr int cea_020[13] = {0, 0, 2, 2, 2, 2, 4, 2, 4, 2, 4, 0, 0};
+inline constexpr int move_dest_020[13] = {2, 2, 4, 4, 5, 5, 7, 4, 6, 0, 0, 0, 0};
 
 }  // namespace m68ktab

@@ -30,7 +30,13 @@
 #include "core/memory.h"
 #include "cpu/m6805/m6805tables.h"
 
+// The sanitizer build leaves inlining to the compiler: forced into the one
+// execute loop, the instruction bodies compile very slowly with the checks.
+#ifdef VORN_SANITIZE
+#define ALWAYS_INLINE inline
+#else
 #define ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
 
 using namespace m6805tab;
 

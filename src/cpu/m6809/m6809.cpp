@@ -28,7 +28,13 @@
 #include "cpu/m6809/m6809alu.h"
 #include "cpu/m6809/m6809tables.h"
 
+// The sanitizer build leaves inlining to the compiler: forced into the one
+// execute loop, the instruction bodies compile very slowly with the checks.
+#ifdef VORN_SANITIZE
+#define ALWAYS_INLINE inline
+#else
 #define ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
 
 using namespace m6809tab;
 

@@ -37,7 +37,13 @@
 
 static_assert(std::endian::native == std::endian::little, "byte registers assume a little-endian host");
 
+// The sanitizer build leaves inlining to the compiler: forced into the one
+// execute loop, the instruction bodies compile very slowly with the checks.
+#ifdef VORN_SANITIZE
+#define ALWAYS_INLINE inline
+#else
 #define ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
 
 NecContext nec_state;
 int32_t nec_icount = 0;

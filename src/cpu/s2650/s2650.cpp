@@ -18,7 +18,13 @@
 #include "core/state.h"
 #include "cpu/s2650/s2650tables.h"
 
+// The sanitizer build leaves inlining to the compiler: forced into the one
+// execute loop, the instruction bodies compile very slowly with the checks.
+#ifdef VORN_SANITIZE
+#define S2650_INLINE inline
+#else
 #define S2650_INLINE inline __attribute__((always_inline))
+#endif
 
 namespace {
 S2650Context S;

@@ -597,6 +597,9 @@ TEST_F(Ports, RowsPastTheRegionShareTheirBytesWithTheBoard) {
     EXPECT_EQ(video_base, region + 0xC000);
     EXPECT_EQ(video_size, 0x400);
     EXPECT_EQ(cpu_address_host_pointer(0, 0x10), region + 0x10);
+    // Past the grown region and every block: no host byte.
+    EXPECT_EQ(cpu_address_host_pointer(0, 0xC400 + 0x400), nullptr);
+    EXPECT_EQ(cpu_address_host_pointer(0, 0xFFFF), nullptr);
     // The bank row past it gets a zero-filled block of its own.
     uint32_t first = 0, last = 0;
     uint8_t* block = cpu_address_memory_area(0, 0xC410, &first, &last);

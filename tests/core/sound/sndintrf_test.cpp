@@ -71,6 +71,18 @@ TEST_F(SoundStart, MachineWithoutSlotsHandsOutSilenceFrameByFrame) {
     for (int16_t s : pcm()) ASSERT_EQ(s, 0);
 }
 
+TEST_F(SoundStart, EveryMachineStartsWithClearLatches) {
+    // What the machine before left: a value in latch 2 and a clear value.
+    set_sound_latch_clear_value(0x5A);
+    clear_sound_latch2_w(0, 0);
+    ASSERT_EQ(read_sound_latch2_r(0), 0x5Au);
+    start();
+    EXPECT_EQ(read_sound_latch2_r(0), 0u);
+    clear_sound_latch2_w(0, 0);
+    EXPECT_EQ(read_sound_latch2_r(0), 0u);
+    sound_system_stop();
+}
+
 TEST_F(SoundStart, FrameProgressScalesBetweenUpdatesAndStopsAtTheFrameEnd) {
     start();
     EXPECT_EQ(scale_by_sound_frame_progress(-100), 0);

@@ -253,7 +253,7 @@ TEST_F(Frame, PcAboveTwentyFourBitsStaysWholeOnlyOnModelEight) {
     start(CPU_M68020);
     m->set(M68K_PC, 0x01001000);
     EXPECT_EQ(pc(), 0x01001000u);
-    EXPECT_EQ(m->step(), 4);  // fetched from 0x1000
+    EXPECT_EQ(m->step(), 2);  // fetched from 0x1000 (the 020 charges the stand-in NOP its own 2)
     EXPECT_EQ(pc(), 0x01001002u);
 }
 

@@ -216,7 +216,7 @@ TEST(M68000Game, BoardSceneRunsItsStepsAndCountsItsInterrupts) {
                vt::m68k_copy_w(0x10000, 0x10010)};
     s.reads = {0x10300};
     s.level_steps[1] = {vt::m68k_copy_w(0x10302, 0x10300), vt::m68k_copy_w(0x1F002, 0x10302)};
-    s.late_steps = {vt::m68k_write_w(0x10400, 0xBEEF)};
+    s.late_steps = {vt::m68k_write_w(0x10400, 0xBEEF), vt::m68k_copy_w(vt::m68k_level_count(s, 1), 0x10402)};
     s.late_count = 4;
     vt::RunResult r = run_scene(s, 6);
     ASSERT_EQ(r.result, 0) << r.output;
@@ -235,6 +235,8 @@ TEST(M68000Game, BoardSceneRunsItsStepsAndCountsItsInterrupts) {
     // count into 0x10302: the copy lags the count by two.
     EXPECT_EQ(word(vt::m68k_copy(s, 0)), 4u);
     EXPECT_EQ(word(0x10400), 0xBEEFu);
+    EXPECT_EQ(word(0x10402), 4u);  // once, at the fourth interrupt
+    EXPECT_EQ(word(0x1F3F0), 6u);  // the late count, above the stack, counts them all
 }
 
 TEST(M68000Game, BoardSceneStopsOnAnUnexpectedException) {

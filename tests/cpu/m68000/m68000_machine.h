@@ -68,4 +68,20 @@ struct M68kMachine : vt::CpuMachine {
     }
 };
 
+// The cycles of one instruction at 0x1000 on a fresh machine of a row, in
+// supervisor mode with the flags clear: A0 0x6000, A1 0x7000 (words of 0
+// there), D0 3, D1 0x00010002, D2 0.
+inline int one_instruction_cycles(uint32_t cpu_type, std::initializer_list<uint16_t> words) {
+    M68kMachine m{cpu_type};
+    m.words(0x1000, words);
+    m.reset(0x8000, 0x1000);
+    m.set(M68K_SR, 0x2700);
+    m.set(M68K_A0, 0x6000);
+    m.set(M68K_A0 + 1, 0x7000);
+    m.set(M68K_D0, 3);
+    m.set(M68K_D0 + 1, 0x00010002);
+    m.set(M68K_D0 + 2, 0);
+    return m.step();
+}
+
 }  // namespace m68ktest

@@ -4,9 +4,7 @@
 //
 // The files' conventions: every test starts at PC 0xC00 with SSP 0x800 in
 // supervisor mode; `prefetch` holds the two words the chip had already
-// fetched, which are written to RAM at the PC and loaded into the frame's
-// prefetch long word (a stale prefetch would run the previous test's
-// opcode). `prefetch` is never compared.
+// fetched, which are written to RAM at the PC. `prefetch` is never compared.
 //
 // Skipped, by class: the address-error tests. The chip takes vector 3 for a
 // word or long access at an odd address; the core splits such accesses, as
@@ -54,8 +52,6 @@ bool load(sst::Fixture& fx, const sst::Case& c, std::string&) {
     ctx.msp = 0;
     ctx.stop_flag = ctx.halt_flag = ctx.pending_level = 0;
     ctx.irq_cycles = 0;
-    ctx.prefetch_addr = pc & ~3u;
-    ctx.prefetch_data = (in.prefetch[0] << 16) | (in.prefetch[1] & 0xFFFF);
     fx.cpu->set_context(&ctx);
     return true;
 }

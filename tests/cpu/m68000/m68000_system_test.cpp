@@ -221,7 +221,7 @@ TEST_F(System010, RtePopsFormat0AndTakesVector14OnAnyOtherFormat) {
     m.poke32(ISP - 6, 0x1800);
     m.poke16(ISP - 2, 0x0000 | 24 * 4);
     m.set(M68K_USP, 0x4000);
-    EXPECT_EQ(m.step(), 20);
+    EXPECT_EQ(m.step(), 24);
     EXPECT_EQ(m.reg(M68K_PC), 0x1800u);
     EXPECT_EQ(m.reg(M68K_SR), 0x0004u);
     EXPECT_EQ(m.reg(M68K_A7), 0x4000u);

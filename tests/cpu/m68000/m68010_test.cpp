@@ -1,6 +1,6 @@
 // The 68010's own instructions and frame on row 33: privileged MOVE from SR,
 // MOVE from CCR, MOVEC and its codes, a moved vector base, the 8-byte
-// frames, BKPT, RTD, MOVES and CLR without its read.
+// frames, BKPT, RTD, MOVES and CLR without its read; the timing tables.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -294,6 +294,86 @@ TEST_F(M68010, AnInterruptLeavesLoopMode) {
     EXPECT_EQ(m.step(), 10);  // the first pass again
     m.step();
     EXPECT_EQ(m.step(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A few figures of each of the 68010's timing tables, beside the 68000's
+// for the same word: the tables the two share, and the figures where the
+// 68010 differs (immediate longs on a data register, Scc on a data register,
+// MULU, MULS, DIVU, DIVS, MOVE from SR, RESET).
+TEST(M68010Timing, FiguresOfEachTableBesideThe68000s) {
+    struct Case {
+        const char* what;
+        std::initializer_list<uint16_t> words;
+        int m68010, m68000;
+    };
+    const Case cases[] = {
+        // Effective-address calculation (through TST).
+        {"TST.W (A0)", {0x4A50}, 8, 8},
+        {"TST.L d16(A0)", {0x4AA8, 0x0010}, 16, 16},
+        {"TST.W d8(A0,D0)", {0x4A70, 0x0002}, 14, 14},
+        {"TST.L (xxx).L", {0x4AB9, 0x0000, 0x6000}, 20, 20},
+        // MOVE.
+        {"MOVE.W D0,D1", {0x3200}, 4, 4},
+        {"MOVE.L (A0),(A1)", {0x2290}, 20, 20},
+        {"MOVE.W -(A0),d16(A1)", {0x3360, 0x0010}, 18, 18},
+        // Standard.
+        {"ADD.L D0,D1", {0xD280}, 8, 8},
+        {"ADD.W D1,(A0)", {0xD350}, 12, 12},
+        {"CMP.L (A0),D1", {0xB290}, 14, 14},
+        {"MULU D0,D1", {0xC2C0}, 40, 42},
+        {"MULS D0,D1", {0xC3C0}, 42, 42},
+        {"DIVU D0,D1", {0x82C0}, 108, 120},
+        {"DIVS D0,D1", {0x83C0}, 122, 134},
+        // Immediate.
+        {"ADDI.L #,D1", {0x0681, 0x0000, 0x0001}, 14, 16},
+        {"ANDI.L #,D1", {0x0281, 0xFFFF, 0xFFFF}, 14, 16},
+        {"CMPI.L #,D1", {0x0C81, 0x0000, 0x0001}, 12, 14},
+        {"ADDI.W #,D1", {0x0641, 0x0001}, 8, 8},
+        {"ADDI.W #,(A0)", {0x0650, 0x0001}, 16, 16},
+        {"ADDQ.L #1,D1", {0x5281}, 8, 8},
+        // Single operand.
+        {"CLR.L D1", {0x4281}, 6, 6},
+        {"NEG.W (A0)", {0x4450}, 12, 12},
+        {"ST D1", {0x50C1}, 4, 6},
+        {"SF D1", {0x51C1}, 4, 4},
+        // Shift and rotate.
+        {"LSL.L #4,D1", {0xE989}, 16, 16},
+        {"ASR.W D0,D1", {0xE061}, 12, 12},
+        {"ROL.W (A0)", {0xE7D0}, 12, 12},
+        // Bit manipulation.
+        {"BTST D0,D1", {0x0101}, 6, 6},
+        {"BSET #3,(A0)", {0x08D0, 0x0003}, 16, 16},
+        // Conditional.
+        {"BRA.B", {0x6002}, 10, 10},
+        {"BEQ.B not taken", {0x6702}, 8, 8},
+        {"BEQ.W not taken", {0x6700, 0x0002}, 12, 12},
+        {"DBRA D2, count expired", {0x51CA, 0x0002}, 14, 14},
+        // JMP, JSR, LEA, PEA, MOVEM.
+        {"JMP (A0)", {0x4ED0}, 8, 8},
+        {"JSR (xxx).L", {0x4EB9, 0x0000, 0x2000}, 20, 20},
+        {"LEA d16(A0),A2", {0x45E8, 0x0010}, 8, 8},
+        {"PEA (A0)", {0x4850}, 12, 12},
+        {"MOVEM.L (A0)+,D3-D4", {0x4CD8, 0x0018}, 28, 28},
+        // Multi-precision.
+        {"ADDX.L D0,D1", {0xD380}, 8, 8},
+        {"ABCD -(A0),-(A1)", {0xC308}, 18, 18},
+        {"CMPM.W (A0)+,(A1)+", {0xB348}, 12, 12},
+        // Miscellaneous.
+        {"MOVE SR,D1", {0x40C1}, 4, 6},
+        {"MOVE D1,CCR", {0x44C1}, 12, 12},
+        {"EXG D0,D1", {0xC141}, 6, 6},
+        {"LINK A6,#-8", {0x4E56, 0xFFF8}, 16, 16},
+        {"NOP", {0x4E71}, 4, 4},
+        {"RESET", {0x4E70}, 130, 132},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(m68ktest::one_instruction_cycles(CPU_M68010, c.words), c.m68010) << c.what;
+        EXPECT_EQ(m68ktest::one_instruction_cycles(CPU_M68000, c.words), c.m68000) << c.what;
+    }
 }
 
 }  // namespace

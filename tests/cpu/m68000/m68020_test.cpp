@@ -1,5 +1,5 @@
 // The 020's own instructions on row 34: the long multiply and divide forms,
-// EXTB.L, LINK.L and the long branch.
+// EXTB.L, LINK.L and the long branch, ...; the cache-case timing tables.
 #include <gtest/gtest.h>
 
 #include "cpu/m68000/m68000.h"
@@ -543,6 +543,104 @@ TEST_F(M68020, Format1ThrowawayFrameAndItsRte) {
     m.step();
     EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 14);
     EXPECT_EQ(m.peek32(m.reg(M68K_A7) + 2), 0x1000u);
+}
+
+}  // namespace
+
+namespace {
+
+// A few cache-case figures of each of the 020's tables: the operation plus
+// the fetch (or calculation) of its effective address, the extension word's
+// full forms, the branches, the exceptions and the 020's own instructions.
+TEST(M68020Timing, CacheCaseFiguresOfEachTable) {
+    struct Case {
+        const char* what;
+        std::initializer_list<uint16_t> words;
+        int cycles;
+    };
+    const Case cases[] = {
+        // Effective-address fetch (through TST: 2 + fetch).
+        {"TST.W (A0)", {0x4A50}, 6},
+        {"TST.L d16(A0)", {0x4AA8, 0x0010}, 7},
+        {"TST.W d8(A0,D0)", {0x4A70, 0x0002}, 9},
+        {"TST.W (bd.W,A0,D0)", {0x4A70, 0x0120, 0x0010}, 11},
+        {"TST.W ([bd.W,A0,D2])", {0x4A70, 0x2121, 0x0010}, 17},
+        {"TST.L (xxx).L", {0x4AB9, 0x0000, 0x6000}, 6},
+        // MOVE.
+        {"MOVE.W D0,D1", {0x3200}, 2},
+        {"MOVE.L (A0),(A1)", {0x2290}, 8},
+        {"MOVE.W -(A0),d16(A1)", {0x3360, 0x0010}, 10},
+        {"MOVE.L #,D1", {0x223C, 0x1234, 0x5678}, 6},
+        // Arithmetic and logic.
+        {"ADD.L D0,D1", {0xD280}, 2},
+        {"ADD.W D1,(A0)", {0xD350}, 8},
+        {"CMP.L (A0),D1", {0xB290}, 6},
+        {"MULU D0,D1", {0xC2C0}, 27},
+        {"MULS D0,D1", {0xC3C0}, 27},
+        {"DIVU D0,D1", {0x82C0}, 44},
+        {"DIVS D0,D1", {0x83C0}, 56},
+        // Immediate.
+        {"ADDI.L #,D1", {0x0681, 0x0000, 0x0001}, 6},
+        {"CMPI.L #,D1", {0x0C81, 0x0000, 0x0001}, 6},
+        {"ADDI.W #,(A0)", {0x0650, 0x0001}, 10},
+        {"ADDQ.L #1,D1", {0x5281}, 2},
+        {"ADDQ.W #1,A1", {0x5249}, 2},
+        {"MOVEQ #1,D1", {0x7201}, 2},
+        // Single operand.
+        {"CLR.L D1", {0x4281}, 2},
+        {"CLR.W (A0)", {0x4250}, 6},
+        {"NEG.W (A0)", {0x4450}, 8},
+        {"ST D1", {0x50C1}, 4},
+        {"SF D1", {0x51C1}, 4},
+        // Shift and rotate: no cost per bit.
+        {"LSL.L #4,D1", {0xE989}, 4},
+        {"ASR.W D0,D1", {0xE061}, 6},
+        {"ASL.L #1,D1", {0xE381}, 8},
+        {"ROXR.W D0,D1", {0xE071}, 12},
+        {"ROL.W (A0)", {0xE7D0}, 9},
+        // Bit manipulation.
+        {"BTST D0,D1", {0x0101}, 2},
+        {"BCHG #3,D1", {0x0841, 0x0003}, 6},
+        {"BSET #3,(A0)", {0x08D0, 0x0003}, 10},
+        // Conditional.
+        {"BRA.B", {0x6002}, 6},
+        {"BEQ.B not taken", {0x6702}, 4},
+        {"BSR.B", {0x6102}, 7},
+        {"DBRA D2, count expired", {0x51CA, 0x0002}, 10},
+        // Control.
+        {"JMP (A0)", {0x4ED0}, 6},
+        {"JSR (xxx).L", {0x4EB9, 0x0000, 0x2000}, 11},
+        {"LEA d16(A0),A2", {0x45E8, 0x0010}, 2},
+        {"PEA (A0)", {0x4850}, 7},
+        {"LINK A6,#-8", {0x4E56, 0xFFF8}, 5},
+        {"NOP", {0x4E71}, 2},
+        // Multi-precision and BCD.
+        {"ADDX.L D0,D1", {0xD380}, 2},
+        {"ABCD -(A0),-(A1)", {0xC308}, 16},
+        {"CMPM.W (A0)+,(A1)+", {0xB348}, 9},
+        // Exceptions, entry included.
+        {"TRAP #0", {0x4E40}, 20},
+        {"ILLEGAL", {0x4AFC}, 20},
+        {"line A", {0xA000}, 20},
+        {"line F", {0xF000}, 20},
+        {"TRAPT", {0x50FC}, 25},
+        // The 020's own.
+        {"MULU.L D0,D1", {0x4C00, 0x1000}, 43},
+        {"BFEXTU D1{0:8},D2", {0xE9C1, 0x2008}, 8},
+        {"BFTST (A0){0:8}", {0xE8D0, 0x0008}, 17},
+    };
+    for (const Case& c : cases) EXPECT_EQ(m68ktest::one_instruction_cycles(CPU_M68020, c.words), c.cycles) << c.what;
+}
+
+// An interrupt's entry: 24, charged with the handler's first instruction.
+TEST_F(M68020, AnInterruptEntryCosts24) {
+    code({0x4E71, 0x4E71});
+    m.poke16(0x4000 + 4 * 26, 0x4E71);
+    m.cpu->set_reg(M68K_SR, 0x2000);
+    m.cpu->set_irq_line(2, 1);
+    m.cpu->set_irq_line(2, 0);
+    EXPECT_EQ(m.step(), 24 + 2);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 26 + 2);
 }
 
 }  // namespace

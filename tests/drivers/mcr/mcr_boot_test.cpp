@@ -127,9 +127,10 @@ TEST(McrDacBoot, TheGameStartRunsOnEveryRow) {
             const uint8_t nibble = board.pia == 0x018000 ? (board.strobe & 0x0F) : ((board.strobe >> 1) & 0x0F);
             EXPECT_EQ(b.inputs[0] & 0x0F, nibble);
             EXPECT_EQ(int64_t(b.checksum), b.fixture_checksum);
-            // The ramp lasts about 0.8 ms: 9 samples at 11,025 Hz, climbing most of the DAC's range.
+            // The ramp lasts about 0.8 ms: 9 samples at 11,025 Hz, climbing most of the DAC's range
+            // (about half that on the 020, whose loop takes fewer cycles).
             const Rise rise = longest_rise(b.run.pcm);
-            EXPECT_GE(rise.samples, 6u);
+            EXPECT_GE(rise.samples, row == CPU_M68020 ? 4u : 6u);
             EXPECT_GT(rise.climb, 20000);
         }
     }

@@ -12,7 +12,6 @@
 #include "core/driver.h"
 #include "core/host.h"
 #include "core/machine.h"
-#include "core/sndintrf.h"
 #include "cpu/z80/z80.h"
 #include "drivers/tigeroad.h"
 #include "support/board_harness.h"
@@ -32,9 +31,6 @@ using namespace vt::tigeroad;
 
 vt::RunResult run(const char* game, const Scene& s, int frames, bool png = false, std::function<void()> on_frame = {}) {
     tigeroad_reset_persistent_state();
-    // The core's sound latches keep their values from the game before.
-    clear_sound_latch1_w(0, 0);
-    clear_sound_latch2_w(0, 0);
     vt::RunOptions ro;
     ro.frames = frames;
     ro.capture_ranges = {{0, RAM, RAM + 0x3FF}};
