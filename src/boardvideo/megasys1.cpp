@@ -28,10 +28,10 @@ uint8_t* megasys1_work_ram = nullptr;
 uint8_t* megasys1_sprite_lists = nullptr;
 uint8_t* megasys1_vreg_ram = nullptr;
 uint8_t* megasys1_tile_ram[3] = {};
-uint32_t megasys1_work_ram_size = 0x10000;
-uint32_t megasys1_sprite_lists_size = 0x2000;
-uint32_t megasys1_vreg_ram_size = 0x400;
-uint32_t megasys1_tile_ram_size[3] = {0x4000, 0x4000, 0x4000};
+int32_t megasys1_work_ram_size = 0x10000;
+int32_t megasys1_sprite_lists_size = 0x2000;
+int32_t megasys1_vreg_ram_size = 0x400;
+int32_t megasys1_tile_ram_size[3] = {0x4000, 0x4000, 0x4000};
 
 uint16_t megasys1_scroll_x[3] = {};
 uint16_t megasys1_scroll_y[3] = {};
@@ -52,17 +52,17 @@ bool megasys1_lomakai_layout = false;
 namespace {
 
 constexpr uint32_t SPRITE_TABLE = 0x8000;
-constexpr uint32_t PALETTE_BYTES = 0x800;
+constexpr int32_t PALETTE_BYTES = 0x800;
 
-uint16_t word_at(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
-    if (!ram || offset + 1 >= bytes) return 0;
+uint16_t word_at(const uint8_t* ram, int32_t bytes, uint32_t offset) {
+    if (!ram || bytes <= 0 || uint64_t(offset) + 1 >= uint64_t(bytes)) return 0;
     return static_cast<uint16_t>(ram[offset] | ram[offset + 1] << 8);
 }
 
 // Masked store; false when the offset lies past the RAM.
-bool store(uint8_t* ram, uint32_t bytes, uint32_t offset, uint32_t data, uint16_t* old_out = nullptr,
+bool store(uint8_t* ram, int32_t bytes, uint32_t offset, uint32_t data, uint16_t* old_out = nullptr,
            uint16_t* new_out = nullptr) {
-    if (!ram || offset + 1 >= bytes) return false;
+    if (!ram || bytes <= 0 || uint64_t(offset) + 1 >= uint64_t(bytes)) return false;
     const uint16_t old = static_cast<uint16_t>(ram[offset] | ram[offset + 1] << 8);
     const uint16_t v = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
     ram[offset] = static_cast<uint8_t>(v);

@@ -18,10 +18,10 @@ extern uint8_t* megasys1_vreg_ram;
 extern uint8_t* megasys1_tile_ram[3];
 // Their sizes in bytes (the maps' size pointers; the defaults suit the
 // Mega System 1 boards).
-extern uint32_t megasys1_work_ram_size;
-extern uint32_t megasys1_sprite_lists_size;
-extern uint32_t megasys1_vreg_ram_size;
-extern uint32_t megasys1_tile_ram_size[3];
+extern int32_t megasys1_work_ram_size;
+extern int32_t megasys1_sprite_lists_size;
+extern int32_t megasys1_vreg_ram_size;
+extern int32_t megasys1_tile_ram_size[3];
 
 extern uint16_t megasys1_scroll_x[3];
 extern uint16_t megasys1_scroll_y[3];

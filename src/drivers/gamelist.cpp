@@ -1624,6 +1624,9 @@ extern const GameEntry driver_grdius3a;
 extern const GameEntry driver_xmen;
 extern const GameEntry driver_xmen6p;
 extern const GameEntry driver_xmen2pj;
+// Mega System 1
+extern const GameEntry driver_64street;
+extern const GameEntry driver_64streej;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3248,5 +3251,8 @@ const GameEntry* const program_game_list[] = {
     &driver_xmen,
     &driver_xmen6p,
     &driver_xmen2pj,
+    // Mega System 1
+    &driver_64street,
+    &driver_64streej,
     nullptr,
 };

@@ -1,0 +1,191 @@
+// The Mega System 1 boards end to end: interrupt levels in call order, the
+// sound CPU's interrupts, command and reply, the reset hold, the input
+// selector, the palette format, sound in the PCM, the input lists, the
+// entries and the golden picture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boardlogic/megasys1.h"
+#include "boardvideo/megasys1.h"
+#include "core/driver.h"
+#include "core/errorlog.h"
+#include "drivers/megasys1.h"
+#include "support/board_harness.h"
+#include "support/golden.h"
+#include "support/input_lists.h"
+#include "support/megasys1_scenes.h"
+#include "support/probes.h"
+
+extern const GameEntry driver_64street, driver_64streej;
+
+
+namespace {
+
+using namespace vt;
+using namespace vt::megasys1;
+
+const Board b = board_c0000();
+
+class Megasys1 : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset() {
+        megasys1_video_reset_state();
+        megasys1_logic_reset_state();
+    }
+    RunResult run(const char* game, const M68kBoardScene& s, int frames = 3, RunOptions ro = {},
+                  const SoundScene& sound = {}) {
+        reset();
+        ro.frames = frames;
+        ro.capture_ranges.push_back({0, b.work_ram, b.work_ram + 0x3FF});
+        ro.capture_ranges.push_back({1, SOUND_RAM, SOUND_RAM + 0x3FF});
+        RunResult r = run_game(game, images(game, s, sound), ro);
+        EXPECT_EQ(r.result, 0) << r.output;
+        return r;
+    }
+};
+
+M68kBoardScene scene_of(std::vector<M68kStep> more) {
+    M68kBoardScene s;
+    s.ram = b.work_ram;
+    s.steps = base_steps(b);
+    s.steps.insert(s.steps.end(), more.begin(), more.end());
+    return s;
+}
+
+// Level 2 leaves 2 behind, level 1 copies it and leaves 1, level 4 copies
+// that: the copies show the order of the calls within a frame.
+TEST_F(Megasys1, MainLevelsComeInCallOrderAndTheSoundCpuTakesEightAFrame) {
+    const uint32_t mark = b.work_ram + 0x200;
+    M68kBoardScene s = scene_of({});
+    s.level_steps[2] = {m68k_write_w(mark, 2)};
+    s.level_steps[1] = {m68k_copy_w(mark, mark + 2), m68k_write_w(mark, 1)};
+    s.level_steps[4] = {m68k_copy_w(mark, mark + 4), m68k_write_w(mark, 4)};
+    RunResult r = run("64street", s, 4);
+    for (int level : {1, 2, 4}) {
+        EXPECT_GE(r.word(0, m68k_level_count(s, level)), r.frames_run - 1) << level;
+        EXPECT_LE(r.word(0, m68k_level_count(s, level)), r.frames_run) << level;
+    }
+    EXPECT_EQ(r.word(0, m68k_exception_count(s)), 0);
+    EXPECT_EQ(r.word(0, mark + 2), 2);
+    EXPECT_EQ(r.word(0, mark + 4), 1);
+    const M68kBoardScene snd = sound_scene({});
+    EXPECT_GE(r.word(1, m68k_level_count(snd, 4)), 8 * r.frames_run - 2);
+    EXPECT_LE(r.word(1, m68k_level_count(snd, 4)), 8 * r.frames_run);
+    EXPECT_EQ(r.word(1, m68k_exception_count(snd)), 0);
+}
+
+// Register 0x8000 sends the command (level 2 on the sound CPU, which copies
+// it into its reply) and reads the reply back.
+TEST_F(Megasys1, CommandReachesTheSoundCpuAndItsReplyReadsBack) {
+    M68kBoardScene s = scene_of({m68k_write_w(b.vregs + 0x8000, 0x1234)});
+    s.reads = {b.vregs + 0x8000};
+    RunResult r = run("64street", s, 3);
+    const M68kBoardScene snd = sound_scene({});
+    EXPECT_EQ(r.word(1, m68k_copy(snd, 0)), 0x1234);
+    EXPECT_EQ(r.word(1, m68k_level_count(snd, 2)), 1);
+    EXPECT_EQ(r.word(0, m68k_copy(s, 0)), 0x1234);
+    EXPECT_EQ(megasys1_sound_command, 0x1234);
+}
+
+TEST_F(Megasys1, ScreenControlBit4HoldsTheSoundCpu) {
+    M68kBoardScene held = scene_of({});
+    held.steps.insert(held.steps.begin(), m68k_write_w(b.vregs + 0x2308, 0x0010));
+    RunResult r = run("64street", held, 3);
+    EXPECT_EQ(r.word(1, m68k_level_count(sound_scene({}), 4)), 0);
+    RunResult released =
+        run("64street", scene_of({m68k_write_w(b.vregs + 0x2308, 0x0010), m68k_write_w(b.vregs + 0x2308, 0)}), 3);
+    EXPECT_GT(released.word(1, m68k_level_count(sound_scene({}), 4)), 0);
+}
+
+TEST_F(Megasys1, SelectorReadsTheCodedInputs) {
+    struct Case {
+        uint16_t code, want;
+    };
+    // 64street: system 0x57, players 0x53 and 0x54, dips 0x55 and 0x56.
+    const Case cases[] = {{0x57, 0x00FE}, {0x53, 0x00FB}, {0x54, 0xFFFF}, {0x55, 0x00FF},
+                          {0x56, 0x00BD}, {0xF3, 0x000D}, {0x11, 0x0006}};
+    std::vector<M68kStep> steps;
+    for (size_t i = 0; i < std::size(cases); i++) {
+        steps.push_back(m68k_write_w(0x0D8000, cases[i].code));
+        steps.push_back(m68k_copy_w(0x0D8000, b.work_ram + 0x100 + 2 * uint32_t(i)));
+    }
+    RunOptions ro;
+    // Start 1 and P1 down held from the start; the program reads at reset.
+    ro.dips = {{0, 0x01, 0x00}, {1, 0x04, 0x00}};
+    RunResult r = run("64street", scene_of(steps), 2, ro);
+    for (size_t i = 0; i < std::size(cases); i++)
+        EXPECT_EQ(r.word(0, b.work_ram + 0x100 + 2 * uint32_t(i)), cases[i].want) << std::hex << cases[i].code;
+}
+
+TEST_F(Megasys1, PaletteWordsAreFourBitGunsWithALowBitEach) {
+    RunResult r = run("64street", scene_of({m68k_fill_w(b.tiles[0], 0x0000, 0x100), m68k_write_w(b.palette + 2, 0xFFFF),
+                                            m68k_write_w(b.palette + 4, 0x8420 | 0x000E),
+                                            m68k_write_w(b.vregs + 0x2004, 0x0000),
+                                            m68k_write_w(b.vregs + 0x2208, 0x0001)}),
+                      3);
+    EXPECT_EQ(r.rgb(0, 16), 0xF8F8F8u);    // pen 1
+    EXPECT_EQ(r.rgb(4, 16), 0x884828u);    // pen 2: nibbles 8, 4, 2 with low bits 1, 1, 1
+}
+
+TEST_F(Megasys1, SoundChipsReachThePcm) {
+    RunOptions ro;
+    ro.capture_memory = false;
+    SoundScene quiet;
+    RunResult silent = run("64street", scene_of({}), 6, ro, quiet);
+    const double floor = rms(ac_part(silent.pcm, silent.pcm.size() / 2));
+    for (SoundScene sc : {SoundScene{true, false}, SoundScene{false, true}}) {
+        SCOPED_TRACE(sc.tone ? "YM2151" : "OKIM6295");
+        RunResult r = run("64street", scene_of({}), 6, ro, sc);
+        ASSERT_GT(r.pcm.size(), 1000u);
+        EXPECT_GT(rms(ac_part(r.pcm, r.pcm.size() / 2)), floor + 200.0);
+    }
+}
+
+TEST_F(Megasys1, HighByteWriteToTheSampleChipIsLoggedAndDropped) {
+    errorlog_capture(true);
+    errorlog_clear_captured();
+    megasys1_oki_0_w(0, 0x00FF8100);  // high byte only (the low byte kept)
+    bool seen = false;
+    for (const std::string& line : errorlog_captured())
+        seen = seen || line.find("to OKIM6295_data_0_w") != std::string::npos;
+    errorlog_capture(false);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(Megasys1, InputListsEntriesAndMissingFiles) {
+    EXPECT_EQ(input_list_problem(input_ports_64street, 1), "");
+    for (const GameEntry* g : {&driver_64street, &driver_64streej}) {
+        SCOPED_TRACE(g->name);
+        RunOptions ro;
+        ro.frames = 2;
+        ro.capture_memory = false;
+        const RunResult r = run_game(g->name, blank_regions(g), ro);
+        EXPECT_EQ(r.result, 0) << r.output;
+        EXPECT_GE(r.frames_run, 2);
+    }
+    RunOptions ro;
+    ro.frames = 2;
+    ro.capture_memory = false;
+    ro.omit_files = {"prom"};
+    const RunResult r = run_game("64street", blank_regions(&driver_64street), ro);
+    const size_t line = r.output.find("prom ");
+    ASSERT_NE(line, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)", line), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("WARNING"), std::string::npos) << r.output;
+}
+
+TEST_F(Megasys1, GoldenPicture) {
+    RunOptions ro;
+    ro.png_device_path = "\\megasys1.png";
+    RunResult r = run("64street", showcase(b), 3, ro);
+    ASSERT_FALSE(r.png.empty()) << r.output;
+    // Layer 0's striped tile under everything, colour 0; sprite 1 (colour 1, element 3) above layer 1.
+    expect_probes(r, {{0, 16, colour_rgb(1)}, {4, 16, colour_rgb(2)}}, "layer 0");
+    EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/64street_golden.png"), "");
+}
+
+}  // namespace
