@@ -23,6 +23,16 @@ struct Board {
     uint32_t sprite_table() const { return work_ram + 0x8000; }
 };
 inline Board board_c0000() { return Board{}; }
+// The 0x084000 layout, work RAM at `ram`.
+inline Board board_84000(uint32_t ram) {
+    Board b;
+    b.work_ram = ram;
+    b.vregs = 0x084000;
+    b.sprite_lists = 0x08E000;
+    b.tiles[0] = 0x090000, b.tiles[1] = 0x094000, b.tiles[2] = 0x098000;
+    b.palette = 0x088000;
+    return b;
+}
 
 // Sound CPU RAM: counters and the latch copy (m68k_copy 0) of its scene.
 constexpr uint32_t SOUND_RAM = 0x0E0000;
@@ -58,6 +68,7 @@ M68kBoardScene sound_scene(const SoundScene& s);
 
 // The regions of a game: the main program, the sound program, graphics,
 // samples (sample 1 on both chips: a square wave) and a PROM of zeros.
+// (main.ram, when 0, becomes 0xFF0000.)
 RegionImages images(const char* game, M68kBoardScene main, const SoundScene& sound = {});
 
 // A scene with every layer and sprites in use, for the golden picture and

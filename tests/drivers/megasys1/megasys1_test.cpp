@@ -18,7 +18,6 @@
 #include "support/megasys1_scenes.h"
 #include "support/probes.h"
 
-extern const GameEntry driver_64street, driver_64streej;
 
 
 namespace {
@@ -36,11 +35,13 @@ protected:
         megasys1_video_reset_state();
         megasys1_logic_reset_state();
     }
+    // Captures the first 0x400 bytes of the main CPU's work RAM (s.ram) and
+    // of the sound CPU's.
     RunResult run(const char* game, const M68kBoardScene& s, int frames = 3, RunOptions ro = {},
                   const SoundScene& sound = {}) {
         reset();
         ro.frames = frames;
-        ro.capture_ranges.push_back({0, b.work_ram, b.work_ram + 0x3FF});
+        ro.capture_ranges.push_back({0, s.ram, s.ram + 0x3FF});
         ro.capture_ranges.push_back({1, SOUND_RAM, SOUND_RAM + 0x3FF});
         RunResult r = run_game(game, images(game, s, sound), ro);
         EXPECT_EQ(r.result, 0) << r.output;
@@ -157,25 +158,90 @@ TEST_F(Megasys1, HighByteWriteToTheSampleChipIsLoggedAndDropped) {
 }
 
 TEST_F(Megasys1, InputListsEntriesAndMissingFiles) {
-    EXPECT_EQ(input_list_problem(input_ports_64street, 1), "");
-    for (const GameEntry* g : {&driver_64street, &driver_64streej}) {
-        SCOPED_TRACE(g->name);
+    for (const InputPortTemplate* list :
+         {input_ports_64street, input_ports_astyanax, input_ports_avspirit, input_ports_phantasm, input_ports_bigstrik,
+          input_ports_chimerab, input_ports_cybattlr, input_ports_edf, input_ports_hachoo, input_ports_iganinju,
+          input_ports_kickoff, input_ports_lomakai, input_ports_p47, input_ports_plusalph, input_ports_rodland,
+          input_ports_stdragon, input_ports_soldamj, input_ports_tshingen}) {
+        EXPECT_EQ(input_list_problem(list, 1), "");
+        EXPECT_EQ(input_list_ports(list), 6);
+    }
+    for (const char* name : {"64street", "64streej", "astyanax", "lordofk", "avspirit", "phantasm", "bigstrik",
+                             "chimerab", "cybattlr", "edf", "hachoo", "iganinju", "kickoff", "p47", "p47j", "plusalph",
+                             "rodland", "rodlandj", "stdragon", "soldamj", "tshingen"}) {
+        SCOPED_TRACE(name);
+        const int index = find_game(name);
+        ASSERT_GE(index, 0);
         RunOptions ro;
-        ro.frames = 2;
+        ro.frames = 1;
         ro.capture_memory = false;
-        const RunResult r = run_game(g->name, blank_regions(g), ro);
+        const RunResult r = run_game(name, blank_regions(game_list[index]), ro);
         EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
+        EXPECT_GE(r.frames_run, 1);
     }
     RunOptions ro;
     ro.frames = 2;
     ro.capture_memory = false;
     ro.omit_files = {"prom"};
-    const RunResult r = run_game("64street", blank_regions(&driver_64street), ro);
+    const RunResult r = run_game("64street", blank_regions(game_list[find_game("64street")]), ro);
     const size_t line = r.output.find("prom ");
     ASSERT_NE(line, std::string::npos) << r.output;
     EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)", line), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("WARNING"), std::string::npos) << r.output;
+}
+
+// The 0x084000 boards: levels 1, 2, 3 in call order; the command at
+// register 0x308 interrupts the sound CPU at level 4 and the reply reads back
+// at 0x080008; the switches read as one word, bank 1 high.
+TEST_F(Megasys1, Board84000LevelsCommandReplyAndSwitchWord) {
+    const Board a = board_84000(0xFF0000);
+    const uint32_t mark = a.work_ram + 0x200;
+    M68kBoardScene s;
+    s.ram = a.work_ram;
+    s.steps = {m68k_write_w(a.vregs + 0x308, 0x0042), m68k_copy_w(0x080006, a.work_ram + 0x100)};
+    s.reads = {0x080008};
+    s.level_steps[1] = {m68k_write_w(mark, 1)};
+    s.level_steps[2] = {m68k_copy_w(mark, mark + 2), m68k_write_w(mark, 2)};
+    s.level_steps[3] = {m68k_copy_w(mark, mark + 4), m68k_write_w(mark, 3)};
+    RunOptions ro;
+    ro.dips = {{4, 0x40, 0x40}, {5, 0x80, 0x00}};  // demo sounds off; flip screen on
+    RunResult r = run("astyanax", s, 3, ro);
+    EXPECT_EQ(r.word(0, mark + 2), 1);
+    EXPECT_EQ(r.word(0, mark + 4), 2);
+    EXPECT_EQ(r.word(0, a.work_ram + 0x100), 0xFF7F);
+    EXPECT_EQ(r.word(0, m68k_copy(s, 0)), 0x0042);
+    EXPECT_EQ(r.word(1, m68k_copy(sound_scene({}), 0)), 0x0042);
+}
+
+TEST_F(Megasys1, EdfSelectorReadsBothPlayer2Ports) {
+    M68kBoardScene s;
+    s.ram = 0x060000;
+    s.steps = {m68k_write_w(0x0E0000, 0x22), m68k_copy_w(0x0E0000, 0x060100), m68k_write_w(0x0E0000, 0x23),
+               m68k_copy_w(0x0E0000, 0x060102)};
+    RunOptions ro;
+    ro.dips = {{2, 0x80, 0x00}, {3, 0x01, 0x00}, {4, 0xFF, 0x5A}};
+    ro.capture_ranges.push_back({0, 0x060000, 0x0603FF});
+    reset();
+    ro.frames = 2;
+    RunResult r = run_game("edf", images("edf", s), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.word(0, 0x060100), 0x7FFE);
+    EXPECT_EQ(r.word(0, 0x060102), 0x005A);
+}
+
+// soldamj's window at 0x08C000 reaches the sprite table: writes past 0x800
+// are dropped, reads there return the table's words.
+TEST_F(Megasys1, SoldamjSpriteTableWindow) {
+    const Board a = board_84000(0x0F0000);
+    M68kBoardScene s;
+    s.ram = a.work_ram;
+    s.steps = {m68k_write_w(0x08C000, 0x1111), m68k_write_w(0x0F8800, 0x3333), m68k_write_w(0x08C800, 0x2222),
+               m68k_copy_w(0x0F8000, a.work_ram + 0x100), m68k_copy_w(0x08C800, a.work_ram + 0x102),
+               m68k_copy_w(0x0F8800, a.work_ram + 0x104)};
+    RunResult r = run("soldamj", s, 2);
+    EXPECT_EQ(r.word(0, a.work_ram + 0x100), 0x1111);
+    EXPECT_EQ(r.word(0, a.work_ram + 0x102), 0x3333);
+    EXPECT_EQ(r.word(0, a.work_ram + 0x104), 0x3333);
 }
 
 TEST_F(Megasys1, GoldenPicture) {
