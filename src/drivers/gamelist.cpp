@@ -1638,6 +1638,8 @@ extern const GameEntry driver_edf;
 extern const GameEntry driver_hachoo;
 extern const GameEntry driver_iganinju;
 extern const GameEntry driver_kickoff;
+extern const GameEntry driver_lomakai;
+extern const GameEntry driver_makaiden;
 extern const GameEntry driver_p47;
 extern const GameEntry driver_p47j;
 extern const GameEntry driver_plusalph;
@@ -3284,6 +3286,8 @@ const GameEntry* const program_game_list[] = {
     &driver_hachoo,
     &driver_iganinju,
     &driver_kickoff,
+    &driver_lomakai,
+    &driver_makaiden,
     &driver_p47,
     &driver_p47j,
     &driver_plusalph,

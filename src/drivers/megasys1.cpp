@@ -8,6 +8,7 @@
 
 #include "boardlogic/megasys1.h"
 #include "boardvideo/megasys1.h"
+#include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/inptport_templates.h"
 #include "core/memory.h"
@@ -16,6 +17,7 @@
 #include "core/sndintrf.h"
 #include "soundchips/adpcm.h"
 #include "soundchips/ym2151.h"
+#include "soundchips/ym2203.h"
 #include "video/gfxdecode.h"
 #include "video/paletteram.h"
 
@@ -169,6 +171,23 @@ const WriteRange sound_writemem_2[] = {
     {},
 };
 
+// Legend of Makai's Z80.
+void nop_w(uint32_t, uint32_t) {}
+const ReadRange lomakai_sound_readmem[] = {
+    {0x0000, 0x3FFF, MAP_ROM},
+    {0xC000, 0xC7FF, MAP_RAM},
+    {0xE000, 0xE000, read_sound_latch1_r},
+    {},
+};
+const WriteRange lomakai_sound_writemem[] = {
+    {0x0000, 0x3FFF, MAP_ROM},
+    {0xC000, 0xC7FF, MAP_RAM},
+    {0xF000, 0xF000, nop_w},
+    {},
+};
+const PortReadRange lomakai_sound_readport[] = {{0x00, 0x00, YM2203_status_0_r}, {}};
+const PortWriteRange lomakai_sound_writeport[] = {{0x00, 0x00, YM2203_address_0_w}, {0x01, 0x01, YM2203_data_0_w}, {}};
+
 // ---------------------------------------------------------------------------
 // Graphics: 4 planes, one pixel per nibble; 16x16 elements are four 8x8
 // quarters stored top-left, bottom-left, top-right, bottom-right.
@@ -207,6 +226,16 @@ constexpr GraphicsLayout tiles_16k = layout_8x8(16384);
 constexpr GraphicsLayout tiles_4k = layout_8x8(4096);
 constexpr GraphicsLayout sprites_8k = layout_16x16(8192);
 constexpr GraphicsLayout sprites_4k = layout_16x16(4096);
+constexpr GraphicsLayout tiles_2k = layout_8x8(2048);
+constexpr GraphicsLayout sprites_1k = layout_16x16(1024);
+
+// Legend of Makai: layers 0 and 1, then the sprites.
+const GraphicsDecodeEntry gfxdecodeinfo_3[] = {
+    {int(MEMREGION_GFX1), 0, &tiles_4k, 0, 16},
+    {int(MEMREGION_GFX2), 0, &tiles_2k, 512, 16},
+    {int(MEMREGION_GFX3), 0, &sprites_1k, 256, 16},
+    {},
+};
 
 const GraphicsDecodeEntry gfxdecodeinfo_1[] = {
     {int(MEMREGION_GFX1), 0, &tiles_16k, 0, 16},
@@ -229,6 +258,7 @@ const GraphicsDecodeEntry gfxdecodeinfo_2[] = {
 
 const YM2151Config ym2151_interface = {
     1, 3500000, {(MIXER_PAN_RIGHT << 8 | 80) << 16 | (MIXER_PAN_LEFT << 8 | 80)}, {nullptr}, {nullptr}};
+const YM2203Config lomakai_ym2203_interface = {{1, 1200000, {0x00320032}, {}, {}, {}, {}}, {lomakai_sound_irq}};
 const OKIM6295Config okim6295_interface = {
     2, {30000, 30000}, {int32_t(MEMREGION_SOUND1), int32_t(MEMREGION_SOUND2)}, {30, 30}};
 
@@ -281,6 +311,24 @@ MS1_MACHINE(p47, b84000_0f, megasys1_interrupt_123, 12000000, 7000000, 2, 1)
 MS1_MACHINE(iganinju, b84000_0f, megasys1_interrupt_123, 7000000, 7000000, 2, 1)
 
 #undef MS1_MACHINE
+
+namespace {
+constexpr MachineDescription make_lomakai() {
+    MachineDescription m = make_machine(b84000_0f_readmem, b84000_0f_writemem, megasys1_interrupt_123, 6000000, 0,
+                                        nullptr, nullptr, gfxdecodeinfo_3);
+    m.cpu[1] = CpuSlot{CPU_Z80 | CPU_AUDIO_FLAG, 3000000, lomakai_sound_readmem, lomakai_sound_writemem,
+                       lomakai_sound_readport, lomakai_sound_writeport, interrupt_gen_none, 1, nullptr, 0, nullptr};
+    m.init_machine = nullptr;
+    m.vh_init_palette = nullptr;
+    m.total_colors = 768;
+    m.color_table_len = 768;
+    m.sound[0] = SoundSlot{SOUND_YM2203, &lomakai_ym2203_interface};
+    m.sound[1] = SoundSlot{};
+    return m;
+}
+}  // namespace
+
+MachineDescription machine_lomakai = make_lomakai();
 
 // ---------------------------------------------------------------------------
 // Input ports (active low)
@@ -985,6 +1033,31 @@ const RomModule rom_kickoff[] = {
     ROM_REGION(0x80000, MEMREGION_GFX2 | DISPOSE), MS1_GFX("kickoff", GFX3, "8b", 0x20000),
     MS1_GFX("kickoff", GFX4, "8c", 0x80000), MS1_TAIL("kickoff")};
 
+const RomModule rom_lomakai[] = {
+    ROM_REGION(0x40000, MEMREGION_CPU1),
+    ROM_LOAD("lom_30.rom", 0x00000, 0x20000 | ALT, 0xba6d65b8),
+    ROM_LOAD("lom_20.rom", 0x00001, 0x20000 | ALT, 0x56a00dc2),
+    ROM_REGION(0x10000, MEMREGION_CPU2),
+    ROM_LOAD("lom_01.rom", 0x00000, 0x10000, 0x46e85e90),
+    ROM_REGION(0x20000, MEMREGION_GFX1 | DISPOSE),
+    ROM_LOAD("lom_05.rom", 0x00000, 0x20000, 0xd04fc713),
+    ROM_REGION(0x10000, MEMREGION_GFX2 | DISPOSE),
+    ROM_LOAD("lom_08.rom", 0x00000, 0x10000, 0xbdb15e67),
+    ROM_REGION(0x20000, MEMREGION_GFX3 | DISPOSE),
+    ROM_LOAD("lom_06.rom", 0x00000, 0x20000, 0xf33b6eed),
+    ROM_REGION(0x200, MEMREGION_PROMS),
+    ROM_LOAD("makaiden.9", 0x0000, 0x0100, 0x3567065d),
+    ROM_LOAD("makaiden.10", 0x0100, 0x0100, 0xe6709c51),
+    ROM_LIST_END(),
+};
+const RomModule rom_makaiden[] = {
+    MS1_PROGRAM("makaiden", 0x40000),
+    ROM_REGION(0x10000, MEMREGION_CPU2), ROM_LOAD("makaiden.82.0", 0, 0x10000, 0),
+    MS1_GFX("makaiden", GFX1, "89", 0x20000), MS1_GFX("makaiden", GFX2, "8a", 0x10000),
+    MS1_GFX("makaiden", GFX3, "8b", 0x20000),
+    ROM_REGION(0x200, MEMREGION_PROMS), ROM_LOAD("makaiden.91.0", 0x000, 0x100, 0),
+    ROM_LOAD("makaiden.91.1", 0x100, 0x100, 0), ROM_LIST_END()};
+
 #undef MS1_PROGRAM
 #undef MS1_SOUND
 #undef MS1_GFX
@@ -997,7 +1070,7 @@ const RomModule rom_kickoff[] = {
 // ---------------------------------------------------------------------------
 // Game entries
 
-extern const GameEntry driver_64street, driver_astyanax, driver_avspirit, driver_p47, driver_rodland;
+extern const GameEntry driver_64street, driver_astyanax, driver_avspirit, driver_lomakai, driver_p47, driver_rodland;
 
 #define VORN_GAME(parent, name, desc, year, machine, ports, init, flags)                                     \
     extern const GameEntry driver_##name = {"megasys1", parent, #name, desc, year, "Jaleco", &machine_##machine, \
@@ -1024,6 +1097,8 @@ VORN_GAME(&driver_root, edf, "Earth Defense Force", "1991", edf, edf, game_init_
 VORN_GAME(&driver_root, hachoo, "Hachoo!", "1989", p47, hachoo, nullptr, 0)
 VORN_GAME(&driver_root, iganinju, "Iga Ninjyutsuden (Japan)", "1988", iganinju, iganinju, nullptr, 0)
 VORN_GAME(&driver_root, kickoff, "Kick Off (Japan)", "1988", p47, kickoff, nullptr, 0)
+VORN_GAME(&driver_root, lomakai, "Legend of Makai (World)", "1988", lomakai, lomakai, nullptr, 0)
+VORN_GAME(&driver_lomakai, makaiden, "Makai Densetsu (Japan)", "1988", lomakai, lomakai, nullptr, 0)
 VORN_GAME(&driver_root, p47, "P-47 - The Phantom Fighter (World)", "1988", p47, p47, nullptr, 0)
 VORN_GAME(&driver_p47, p47j, "P-47 - The Freedom Fighter (Japan)", "1988", p47, p47, nullptr, 0)
 VORN_GAME(&driver_root, plusalph, "Plus Alpha", "1989", p47, plusalph, nullptr, ROT270)

@@ -13,6 +13,7 @@ extern MachineDescription machine_astyanax;
 extern MachineDescription machine_phantasm;
 extern MachineDescription machine_p47;
 extern MachineDescription machine_iganinju;
+extern MachineDescription machine_lomakai;
 
 extern const InputPortTemplate input_ports_64street[];
 extern const InputPortTemplate input_ports_astyanax[];

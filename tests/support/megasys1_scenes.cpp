@@ -1,8 +1,10 @@
 #include "megasys1_scenes.h"
 
+#include "core/cpuintrf.h"
 #include "core/driver.h"
 #include "core/romload.h"
 #include "z80_board_scene.h"
+#include "z80_emitter.h"
 
 namespace vt::megasys1 {
 
@@ -85,6 +87,57 @@ void write_samples(std::vector<uint8_t>& s) {
     for (uint32_t a = 0x400; a < 0x1400; a++) s[a] = ((a >> 4) & 1) ? 0x77 : 0xFF;
 }
 
+void count_word(Z80Emitter& z, uint16_t at) {
+    z.ld_hl_mem(at);
+    z.inc_hl();
+    z.ld_mem_hl(at);
+}
+
+// Legend of Makai's Z80: counts its interrupts (the YM2203's timer A and the
+// commands) at C002, copies the command latch to C004 and, with `tone`,
+// plays an SSG tone.
+std::vector<uint8_t> lomakai_sound_program(bool tone, size_t size) {
+    Z80Emitter z(0);
+    auto reg = [&](uint8_t r, uint8_t v) {
+        z.ld_a_n(r);
+        z.out_n_a(0x00);
+        z.ld_a_n(v);
+        z.out_n_a(0x01);
+    };
+    z.di();
+    z.ld_sp_nn(0xC7F0);
+    z.jp("main");
+    z.org(0x38);
+    z.push_af();
+    z.push_hl();
+    count_word(z, 0xC002);
+    reg(0x27, 0x15);  // timer A: reset its flag, keep it running with its interrupt
+    z.pop_hl();
+    z.pop_af();
+    z.ei();
+    z.reti();
+    z.org(0x100);
+    z.label("main");
+    z.im(1);
+    z.ld_hl_nn(0);
+    z.ld_mem_hl(0xC002);
+    reg(0x24, 0xE7);  // timer A every 100 counts (6 ms)
+    reg(0x25, 0);
+    reg(0x27, 0x15);
+    reg(0, 0x40);
+    reg(1, 0);
+    reg(7, tone ? 0x3E : 0x3F);
+    reg(8, tone ? 0x0F : 0x00);
+    z.ei();
+    z.label("loop");
+    z.ld_a_mem(0xE000);
+    z.ld_mem_a(0xC004);
+    z.jr("loop");
+    std::vector<uint8_t> rom = z.image();
+    rom.resize(size, 0);
+    return rom;
+}
+
 }  // namespace
 
 RegionImages images(const char* game, M68kBoardScene main, const SoundScene& sound) {
@@ -92,11 +145,16 @@ RegionImages images(const char* game, M68kBoardScene main, const SoundScene& sou
     RegionImages im = blank_regions(g);
     if (main.ram == 0) main.ram = 0xFF0000;
     im[MEMREGION_CPU1] = build_m68k_scene(main, im[MEMREGION_CPU1].size());
-    if (im.count(MEMREGION_CPU2)) im[MEMREGION_CPU2] = build_m68k_scene(sound_scene(sound), im[MEMREGION_CPU2].size());
+    const bool z80_sound = (g->drv->cpu[1].cpu_type & 0xFF) == CPU_Z80;
+    if (im.count(MEMREGION_CPU2))
+        im[MEMREGION_CPU2] = z80_sound ? lomakai_sound_program(sound.tone, im[MEMREGION_CPU2].size())
+                                       : build_m68k_scene(sound_scene(sound), im[MEMREGION_CPU2].size());
     for (uint32_t r : {MEMREGION_SOUND1, MEMREGION_SOUND2})
         if (im.count(r)) write_samples(im[r]);
-    for (int set = 0; set < 3; set++) encode_gfx_set(im, g, set, tile_pen);
-    encode_gfx_set(im, g, 3, sprite_pen);
+    // Legend of Makai has two layers, then the sprites.
+    const int sprite_set = z80_sound ? 2 : 3;
+    for (int set = 0; set < sprite_set; set++) encode_gfx_set(im, g, set, tile_pen);
+    encode_gfx_set(im, g, sprite_set, sprite_pen);
     return im;
 }
 

@@ -60,8 +60,11 @@ M68kStep tile16(const Board& b, int layer, int col, int row, uint16_t word);
 std::vector<M68kStep> sprite(const Board& b, int r, uint16_t attr, int x, int y, uint16_t tile);
 M68kStep list_entry(const Board& b, int list, int e, uint16_t record);
 
+// Legend of Makai's Z80 RAM: interrupt count at C002, command copy at C004.
+constexpr uint16_t LOMAKAI_IRQS = 0xC002, LOMAKAI_COMMAND = 0xC004;
+
 struct SoundScene {
-    bool tone = false;  // a YM2151 tone on channel 0
+    bool tone = false;  // a YM2151 tone on channel 0 (Legend of Makai: an SSG tone)
     bool oki = false;   // sample 1 on voice 0 of both OKIM6295s
 };
 M68kBoardScene sound_scene(const SoundScene& s);

@@ -167,7 +167,8 @@ TEST_F(Megasys1, InputListsEntriesAndMissingFiles) {
         EXPECT_EQ(input_list_ports(list), 6);
     }
     for (const char* name : {"64street", "64streej", "astyanax", "lordofk", "avspirit", "phantasm", "bigstrik",
-                             "chimerab", "cybattlr", "edf", "hachoo", "iganinju", "kickoff", "p47", "p47j", "plusalph",
+                             "chimerab", "cybattlr", "edf", "hachoo", "iganinju", "kickoff", "lomakai", "makaiden", "p47", "p47j",
+                             "plusalph",
                              "rodland", "rodlandj", "stdragon", "soldamj", "tshingen"}) {
         SCOPED_TRACE(name);
         const int index = find_game(name);
@@ -242,6 +243,27 @@ TEST_F(Megasys1, SoldamjSpriteTableWindow) {
     EXPECT_EQ(r.word(0, a.work_ram + 0x100), 0x1111);
     EXPECT_EQ(r.word(0, a.work_ram + 0x102), 0x3333);
     EXPECT_EQ(r.word(0, a.work_ram + 0x104), 0x3333);
+}
+
+// Legend of Makai: the command reaches the Z80 as an interrupt request, and
+// the YM2203's timer drives the same line; its SSG tone reaches the PCM.
+TEST_F(Megasys1, LomakaiZ80TakesCommandsAndTheYm2203Irq) {
+    const Board a = board_84000(0x0F0000);
+    M68kBoardScene s;
+    s.ram = a.work_ram;
+    s.steps = {m68k_write_w(a.vregs + 0x308, 0x0037)};
+    RunOptions ro;
+    ro.capture_ranges.push_back({1, 0xC000, 0xC00F});
+    reset();
+    ro.frames = 4;
+    RunResult quiet = run_game("lomakai", images("lomakai", s), ro);
+    ASSERT_EQ(quiet.result, 0) << quiet.output;
+    EXPECT_EQ(quiet.ram(1, LOMAKAI_COMMAND), 0x37);
+    EXPECT_GT(quiet.word(1, LOMAKAI_IRQS), 4);
+    reset();
+    RunResult tone = run_game("lomakai", images("lomakai", s, SoundScene{true, false}), ro);
+    ASSERT_EQ(tone.result, 0) << tone.output;
+    EXPECT_GT(rms(ac_part(tone.pcm, tone.pcm.size() / 2)), rms(ac_part(quiet.pcm, quiet.pcm.size() / 2)) + 200.0);
 }
 
 TEST_F(Megasys1, GoldenPicture) {
