@@ -62,7 +62,7 @@ void soldamj_sprite_table_w(uint32_t offset, uint32_t data) {
 
 }  // namespace
 
-uint32_t megasys1_system_r(uint32_t) { return port(0); }
+uint32_t megasys1_system_r(uint32_t) { return read_input_port(0) & 0xFFFF; }
 uint32_t megasys1_player1_r(uint32_t) { return port(1); }
 uint32_t megasys1_player2_r(uint32_t) { return port(2) << 8 | port(3); }
 uint32_t megasys1_dsw_r(uint32_t) { return port(4) << 8 | port(5); }

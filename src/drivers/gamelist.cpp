@@ -1642,6 +1642,7 @@ extern const GameEntry driver_lomakai;
 extern const GameEntry driver_makaiden;
 extern const GameEntry driver_p47;
 extern const GameEntry driver_p47j;
+extern const GameEntry driver_peekaboo;
 extern const GameEntry driver_plusalph;
 extern const GameEntry driver_rodland;
 extern const GameEntry driver_rodlandj;
@@ -3290,6 +3291,7 @@ const GameEntry* const program_game_list[] = {
     &driver_makaiden,
     &driver_p47,
     &driver_p47j,
+    &driver_peekaboo,
     &driver_plusalph,
     &driver_rodland,
     &driver_rodlandj,

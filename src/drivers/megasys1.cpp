@@ -122,6 +122,39 @@ MAP_44000(edf, 0x060000, 0x07FFFF)
 MAP_84000(b84000_ff, 0xFF0000, 0xFFFFFF)
 MAP_84000(b84000_0f, 0x0F0000, 0x0FFFFF)
 
+// Peek-a-Boo!: one CPU; the sample chip on the main bus and the I/O port
+// that banks its samples. Its two palette windows are one palette RAM.
+const ReadRange peekaboo_readmem[] = {
+    {0x000000, 0x03FFFF, MAP_ROM},
+    {0x0C0000, 0x0C9FFF, MAP_BANK2},
+    {0x0CA000, 0x0CBFFF, MAP_BANK3},
+    {0x0D0000, 0x0D3FFF, MAP_BANK4},
+    {0x0D4000, 0x0D7FFF, MAP_BANK5},
+    {0x0D8000, 0x0D87FF, read_palette_ram_word_r},
+    {0x0DB000, 0x0DB7FF, read_palette_ram_word_r},
+    {0x0E0000, 0x0E0001, megasys1_dsw_r},
+    {0x0E8000, 0x0EBFFF, MAP_BANK7},
+    {0x0F0000, 0x0F0001, megasys1_system_r},
+    {0x0F8000, 0x0F8001, OKIM6295_status_0_r},
+    {0x100000, 0x100001, peekaboo_io_r},
+    {0x1F0000, 0x1FFFFF, MAP_BANK1},
+    {},
+};
+const WriteRange peekaboo_writemem[] = {
+    {0x000000, 0x03FFFF, MAP_ROM},
+    {0x0C0000, 0x0C9FFF, megasys1_vregs_4_w, &megasys1_vreg_ram, &megasys1_vreg_ram_size},
+    {0x0CA000, 0x0CBFFF, MAP_BANK3, &megasys1_sprite_lists, &megasys1_sprite_lists_size},
+    {0x0D0000, 0x0D3FFF, megasys1_tile_ram_1_w, &megasys1_tile_ram[1], &megasys1_tile_ram_size[1]},
+    {0x0D4000, 0x0D7FFF, megasys1_tile_ram_2_w, &megasys1_tile_ram[2], &megasys1_tile_ram_size[2]},
+    {0x0D8000, 0x0D87FF, peekaboo_palette_w},
+    {0x0DB000, 0x0DB7FF, peekaboo_palette_w, &palette_ram},
+    {0x0E8000, 0x0EBFFF, megasys1_tile_ram_0_w, &megasys1_tile_ram[0], &megasys1_tile_ram_size[0]},
+    {0x0F8000, 0x0F8001, megasys1_oki_0_w},
+    {0x100000, 0x100001, peekaboo_io_w},
+    {0x1F0000, 0x1FFFFF, MAP_BANK1, &megasys1_work_ram, &megasys1_work_ram_size},
+    {},
+};
+
 #undef MAP_C0000
 #undef MAP_44000
 #undef MAP_84000
@@ -227,6 +260,14 @@ constexpr GraphicsLayout tiles_4k = layout_8x8(4096);
 constexpr GraphicsLayout sprites_8k = layout_16x16(8192);
 constexpr GraphicsLayout sprites_4k = layout_16x16(4096);
 constexpr GraphicsLayout tiles_2k = layout_8x8(2048);
+
+const GraphicsDecodeEntry gfxdecodeinfo_4[] = {
+    {int(MEMREGION_GFX1), 0, &tiles_16k, 0, 16},
+    {int(MEMREGION_GFX2), 0, &tiles_16k, 256, 16},
+    {int(MEMREGION_GFX3), 0, &tiles_2k, 256, 16},
+    {int(MEMREGION_GFX4), 0, &sprites_4k, 768, 16},
+    {},
+};
 constexpr GraphicsLayout sprites_1k = layout_16x16(1024);
 
 // Legend of Makai: layers 0 and 1, then the sprites.
@@ -259,6 +300,7 @@ const GraphicsDecodeEntry gfxdecodeinfo_2[] = {
 const YM2151Config ym2151_interface = {
     1, 3500000, {(MIXER_PAN_RIGHT << 8 | 80) << 16 | (MIXER_PAN_LEFT << 8 | 80)}, {nullptr}, {nullptr}};
 const YM2203Config lomakai_ym2203_interface = {{1, 1200000, {0x00320032}, {}, {}, {}, {}}, {lomakai_sound_irq}};
+const OKIM6295Config peekaboo_okim6295_interface = {1, {12000}, {int32_t(MEMREGION_SOUND1)}, {100}};
 const OKIM6295Config okim6295_interface = {
     2, {30000, 30000}, {int32_t(MEMREGION_SOUND1), int32_t(MEMREGION_SOUND2)}, {30, 30}};
 
@@ -329,6 +371,20 @@ constexpr MachineDescription make_lomakai() {
 }  // namespace
 
 MachineDescription machine_lomakai = make_lomakai();
+
+namespace {
+constexpr MachineDescription make_peekaboo() {
+    MachineDescription m = make_machine(peekaboo_readmem, peekaboo_writemem, peekaboo_interrupt, 10000000, 0, nullptr,
+                                        nullptr, gfxdecodeinfo_4);
+    m.cpu[0].vblank_interrupts_per_frame = 1;
+    m.cpu[1] = CpuSlot{};
+    m.sound[0] = SoundSlot{SOUND_OKIM6295, &peekaboo_okim6295_interface};
+    m.sound[1] = SoundSlot{};
+    return m;
+}
+}  // namespace
+
+MachineDescription machine_peekaboo = make_peekaboo();
 
 // ---------------------------------------------------------------------------
 // Input ports (active low)
@@ -930,6 +986,46 @@ const InputPortTemplate input_ports_tshingen[] = {
     LIST_END,
 };
 
+namespace {
+constexpr InputPortTemplate analog_range(uint16_t min, uint16_t max, uint32_t sensitivity, uint32_t speed) {
+    return {min, max, IPT_KEYS_FOLLOW | ipf_sensitivity(sensitivity) | ipf_key_step(speed), nullptr};
+}
+}  // namespace
+
+// peekaboo: port 0 a 16-bit word of coins, starts and buttons; paddles.
+const InputPortTemplate input_ports_peekaboo[] = {
+    PORT_START,
+    bit(0x0001, 0x0001, IPT_COIN3), bit(0x0002, 0x0002, IPT_COIN4), bit(0x0004, 0x0004, IPT_COIN1),
+    bit(0x0008, 0x0008, IPT_COIN2), bit(0x0010, 0x0010, IPT_START1), bit(0x0020, 0x0020, IPT_START2),
+    bit(0x0040, 0x0040, IPT_UNKNOWN), bit(0x0080, 0x0080, IPT_UNKNOWN), bit(0x0100, 0x0100, IPT_BUTTON1),
+    bit(0x0200, 0x0200, IPT_BUTTON2), bit(0x0400, 0x0400, IPT_BUTTON1 | P2), bit(0x0800, 0x0800, IPT_BUTTON2 | P2),
+    bit(0x1000, 0x1000, IPT_BUTTON3), bit(0x2000, 0x2000, IPT_BUTTON4), bit(0x4000, 0x4000, IPT_UNKNOWN),
+    bit(0x8000, 0x8000, IPT_UNKNOWN),
+    PORT_START, bit(0xFF, 0x80, IPT_PADDLE), analog_range(0x18, 0xE0, 50, 10),
+    MS1_UNKNOWN8,
+    PORT_START, bit(0xFF, 0x80, IPT_PADDLE | P2), analog_range(0x18, 0xE0, 50, 10),
+    PORT_START,
+    label(0x07, 0x07, "Coin A"),
+    choice(0x01, "4 Coins/1 Credit"), choice(0x02, "3 Coins/1 Credit"), choice(0x03, "2 Coins/1 Credit"),
+    choice(0x07, "1 Coin/1 Credit"), choice(0x06, "1 Coin/2 Credits"), choice(0x05, "1 Coin/3 Credits"),
+    choice(0x04, "1 Coin/4 Credits"), choice(0x00, "Free Play"),
+    label(0x38, 0x38, "Coin B"),
+    choice(0x08, "4 Coins/1 Credit"), choice(0x10, "3 Coins/1 Credit"), choice(0x18, "2 Coins/1 Credit"),
+    choice(0x38, "1 Coin/1 Credit"), choice(0x30, "1 Coin/2 Credits"), choice(0x28, "1 Coin/3 Credits"),
+    choice(0x20, "1 Coin/4 Credits"), choice(0x00, "Free Play"),
+    label(0x40, 0x40, "Demo Sounds"), choice(0x00, "Off"), choice(0x40, "On"),
+    label(0x80, 0x80, "Flip Screen"), choice(0x80, "Off"), choice(0x00, "On"),
+    PORT_START,
+    label(0x03, 0x03, "Unknown 2-0&1"), choice(0x03, "3"), choice(0x02, "2"), choice(0x01, "1"), choice(0x00, "0"),
+    label(0x04, 0x04, "Service Mode", IPF_TOGGLE_ON_PRESS), keys(KEYCODE_F2), choice(0x04, "Off"), choice(0x00, "On"),
+    label(0x08, 0x08, "Movement?"), choice(0x08, "Paddles"), choice(0x00, "Buttons"),
+    label(0x30, 0x30, "Nudity"), choice(0x30, "Female and Male (Full)"), choice(0x20, "Female (Full)"),
+    choice(0x10, "Female (Partial)"), choice(0x00, "None"),
+    label(0x40, 0x40, "Cabinet"), choice(0x40, "Upright"), choice(0x00, "Cocktail"),
+    label(0x80, 0x80, "(controls?)Unknown 2-7"), choice(0x80, "Off"), choice(0x00, "On"),
+    LIST_END,
+};
+
 #undef MS1_SYSTEM
 #undef MS1_PLAYER
 #undef MS1_UNKNOWN8
@@ -1058,6 +1154,26 @@ const RomModule rom_makaiden[] = {
     ROM_REGION(0x200, MEMREGION_PROMS), ROM_LOAD("makaiden.91.0", 0x000, 0x100, 0),
     ROM_LOAD("makaiden.91.1", 0x100, 0x100, 0), ROM_LIST_END()};
 
+// peekaboo: the sample file leaves 0x20000-0x3FFFF for the bank window.
+const RomModule rom_peekaboo[] = {
+    ROM_REGION(0x40000, MEMREGION_CPU1),
+    ROM_LOAD("j3", 0x00000, 0x20000 | ALT, 0xf5f4cf33),
+    ROM_LOAD("j2", 0x00001, 0x20000 | ALT, 0x7b3d430d),
+    ROM_REGION(0x80000, MEMREGION_GFX1 | DISPOSE),
+    ROM_LOAD("5", 0x00000, 0x80000, 0x34fa07bb),
+    ROM_REGION(0x80000, MEMREGION_GFX2 | DISPOSE),
+    ROM_LOAD("4", 0x00000, 0x20000, 0xf037794b),
+    ROM_REGION(0x20000, MEMREGION_GFX3 | DISPOSE),
+    ROM_REGION(0x80000, MEMREGION_GFX4 | DISPOSE),
+    ROM_LOAD("1", 0x00000, 0x80000, 0x5a444ecf),
+    ROM_REGION(0x120000, MEMREGION_SOUND1),
+    ROM_LOAD("peeksamp.124", 0x00000, 0x20000, 0xe1206fa8),
+    ROM_CONTINUE(0x40000, 0xE0000),
+    ROM_REGION(0x200, MEMREGION_PROMS),
+    ROM_LOAD("priority.69", 0x0000, 0x0200, 0xb40bff56),
+    ROM_LIST_END(),
+};
+
 #undef MS1_PROGRAM
 #undef MS1_SOUND
 #undef MS1_GFX
@@ -1101,6 +1217,7 @@ VORN_GAME(&driver_root, lomakai, "Legend of Makai (World)", "1988", lomakai, lom
 VORN_GAME(&driver_lomakai, makaiden, "Makai Densetsu (Japan)", "1988", lomakai, lomakai, nullptr, 0)
 VORN_GAME(&driver_root, p47, "P-47 - The Phantom Fighter (World)", "1988", p47, p47, nullptr, 0)
 VORN_GAME(&driver_p47, p47j, "P-47 - The Freedom Fighter (Japan)", "1988", p47, p47, nullptr, 0)
+VORN_GAME(&driver_root, peekaboo, "Peek-a-Boo!", "1993", peekaboo, peekaboo, nullptr, 0)
 VORN_GAME(&driver_root, plusalph, "Plus Alpha", "1989", p47, plusalph, nullptr, ROT270)
 VORN_GAME(&driver_root, rodland, "RodLand (World)", "1990", p47, rodland, game_init_rodland, 0)
 VORN_GAME(&driver_rodland, rodlandj, "RodLand (Japan)", "1990", p47, rodland, game_init_rodlandj, 0)

@@ -14,6 +14,7 @@ extern MachineDescription machine_phantasm;
 extern MachineDescription machine_p47;
 extern MachineDescription machine_iganinju;
 extern MachineDescription machine_lomakai;
+extern MachineDescription machine_peekaboo;
 
 extern const InputPortTemplate input_ports_64street[];
 extern const InputPortTemplate input_ports_astyanax[];
@@ -28,6 +29,7 @@ extern const InputPortTemplate input_ports_iganinju[];
 extern const InputPortTemplate input_ports_kickoff[];
 extern const InputPortTemplate input_ports_lomakai[];
 extern const InputPortTemplate input_ports_p47[];
+extern const InputPortTemplate input_ports_peekaboo[];
 extern const InputPortTemplate input_ports_plusalph[];
 extern const InputPortTemplate input_ports_rodland[];
 extern const InputPortTemplate input_ports_stdragon[];

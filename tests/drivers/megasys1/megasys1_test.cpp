@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "boardlogic/megasys1.h"
 #include "boardvideo/megasys1.h"
 #include "core/driver.h"
 #include "core/errorlog.h"
+#include "core/machine.h"
+#include "core/romload.h"
+#include "video/gfxdecode.h"
 #include "drivers/megasys1.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
@@ -161,14 +165,14 @@ TEST_F(Megasys1, InputListsEntriesAndMissingFiles) {
     for (const InputPortTemplate* list :
          {input_ports_64street, input_ports_astyanax, input_ports_avspirit, input_ports_phantasm, input_ports_bigstrik,
           input_ports_chimerab, input_ports_cybattlr, input_ports_edf, input_ports_hachoo, input_ports_iganinju,
-          input_ports_kickoff, input_ports_lomakai, input_ports_p47, input_ports_plusalph, input_ports_rodland,
+          input_ports_kickoff, input_ports_lomakai, input_ports_p47, input_ports_peekaboo, input_ports_plusalph, input_ports_rodland,
           input_ports_stdragon, input_ports_soldamj, input_ports_tshingen}) {
         EXPECT_EQ(input_list_problem(list, 1), "");
         EXPECT_EQ(input_list_ports(list), 6);
     }
     for (const char* name : {"64street", "64streej", "astyanax", "lordofk", "avspirit", "phantasm", "bigstrik",
                              "chimerab", "cybattlr", "edf", "hachoo", "iganinju", "kickoff", "lomakai", "makaiden", "p47", "p47j",
-                             "plusalph",
+                             "peekaboo", "plusalph",
                              "rodland", "rodlandj", "stdragon", "soldamj", "tshingen"}) {
         SCOPED_TRACE(name);
         const int index = find_game(name);
@@ -264,6 +268,78 @@ TEST_F(Megasys1, LomakaiZ80TakesCommandsAndTheYm2203Irq) {
     RunResult tone = run_game("lomakai", images("lomakai", s, SoundScene{true, false}), ro);
     ASSERT_EQ(tone.result, 0) << tone.output;
     EXPECT_GT(rms(ac_part(tone.pcm, tone.pcm.size() / 2)), rms(ac_part(quiet.pcm, quiet.pcm.size() / 2)) + 200.0);
+}
+
+// Peek-a-Boo!'s I/O port: reads by latch value; 0x9n selects sample bank
+// n mod 7 into the window at 0x20000 unless it is the bank already there;
+// every write interrupts the CPU at level 4.
+TEST_F(Megasys1, PeekabooIoPortReadsAndSampleBanks) {
+    M68kBoardScene s;
+    s.ram = 0x1F0000;
+    uint32_t to = 0x1F0100;
+    for (uint16_t v : {0x02, 0x51, 0x52, 0x33}) {
+        s.steps.push_back(m68k_write_w(0x100000, v));
+        s.steps.push_back(m68k_copy_w(0x100000, to));
+        to += 2;
+    }
+    s.steps.push_back(m68k_write_w(0x100000, 0x91));  // bank 1
+    s.late_steps = {m68k_write_w(0x100000, 0x91)};     // again: nothing copied
+    RegionImages im = images("peekaboo", s);
+    std::vector<uint8_t>& samples = im[MEMREGION_SOUND1];
+    for (uint32_t bank = 0; bank < 7; bank++) samples[0x40000 + bank * 0x20000 + 0x100] = uint8_t(0x10 + bank);
+    std::vector<uint8_t> seen;
+    auto window = [&] { return memory_region_base(MEMREGION_SOUND1)[0x20100]; };
+    RunOptions ro;
+    ro.frames = 5;
+    ro.dips = {{1, 0xFF, 0x44}, {2, 0xFF, 0x12}, {3, 0xFF, 0x34}};
+    ro.capture_ranges.push_back({0, 0x1F0000, 0x1F03FF});
+    ro.on_frame = at_frames({{2,
+                              [&] {
+                                  seen.push_back(window());
+                                  memory_region_base(MEMREGION_SOUND1)[0x20100] = 0xAB;
+                              }},
+                             {4,
+                              [&] {
+                                  seen.push_back(window());  // the repeat left the poke alone
+                                  peekaboo_io_w(0, 0x97);    // 7 mod 7: bank 0
+                                  seen.push_back(window());
+                              }}});
+    reset();
+    RunResult r = run_game("peekaboo", im, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(seen, (std::vector<uint8_t>{0x11, 0xAB, 0x10}));
+    EXPECT_EQ(r.word(0, 0x1F0100), 0x0003);
+    EXPECT_EQ(r.word(0, 0x1F0102), 0x0044);
+    EXPECT_EQ(r.word(0, 0x1F0104), 0x1234);
+    EXPECT_EQ(r.word(0, 0x1F0106), 0x0033);
+    EXPECT_GE(r.word(0, m68k_level_count(s, 4)), 2);
+    EXPECT_EQ(peekaboo_sample_bank, 0);
+}
+
+// kickoff's layer 1 and peekaboo's layer 2 have no files: their graphics
+// decode from zeros whatever the test's images held there.
+TEST_F(Megasys1, FileLessRegionsStayZero) {
+    for (auto [game, region, set] : {std::tuple{"kickoff", MEMREGION_GFX2, 1}, std::tuple{"peekaboo", MEMREGION_GFX3, 2}}) {
+        SCOPED_TRACE(game);
+        M68kBoardScene s;
+        s.ram = std::string(game) == "kickoff" ? 0x0F0000 : 0x1F0000;
+        RegionImages im = images(game, s);
+        std::fill(im[region].begin(), im[region].end(), 0x55);
+        int nonzero = -1;
+        RunOptions ro;
+        ro.frames = 1;
+        ro.capture_memory = false;
+        ro.on_frame = [&] {
+            const GraphicsSet* g = Machine->gfx[set];
+            if (nonzero >= 0 || !g) return;
+            nonzero = 0;
+            for (int i = 0; i < g->width * g->height * 64; i++) nonzero += g->gfxdata[i] != 0;
+        };
+        reset();
+        RunResult r = run_game(game, im, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(nonzero, 0);
+    }
 }
 
 TEST_F(Megasys1, GoldenPicture) {
