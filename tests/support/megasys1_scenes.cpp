@@ -176,8 +176,9 @@ M68kBoardScene showcase(const Board& b) {
     }
     add(sprite(b, 10, 0xC2, 200, 40, 1));
     s.steps.push_back(list_entry(b, 3, 0, 10));
-    for (uint32_t reg : {0x2004u, 0x200Cu, 0x2104u}) s.steps.push_back(m68k_write_w(b.vregs + reg, 0x0000));
-    s.steps.push_back(m68k_write_w(b.vregs + 0x2208, 0x000F));
+    const uint32_t modes[3] = {b.layout1 ? 0x204u : 0x2004u, b.layout1 ? 0x20Cu : 0x200Cu, b.layout1 ? 0x00Cu : 0x2104u};
+    for (uint32_t reg : modes) s.steps.push_back(m68k_write_w(b.vregs + reg, 0x0000));
+    s.steps.push_back(m68k_write_w(b.vregs + (b.layout1 ? 0x000u : 0x2208u), 0x000F));
     return s;
 }
 

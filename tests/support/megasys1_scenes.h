@@ -20,6 +20,7 @@ struct Board {
     uint32_t sprite_lists = 0x0D2000;
     uint32_t tiles[3] = {0x0E0000, 0x0E8000, 0x0F0000};
     uint32_t palette = 0x0F8000;
+    bool layout1 = false;  // register layout 1 (else 3)
     uint32_t sprite_table() const { return work_ram + 0x8000; }
 };
 inline Board board_c0000() { return Board{}; }
@@ -31,6 +32,16 @@ inline Board board_84000(uint32_t ram) {
     b.sprite_lists = 0x08E000;
     b.tiles[0] = 0x090000, b.tiles[1] = 0x094000, b.tiles[2] = 0x098000;
     b.palette = 0x088000;
+    b.layout1 = true;
+    return b;
+}
+// Peek-a-Boo!'s board (register layout 4).
+inline Board board_peekaboo() {
+    Board b;
+    b.work_ram = 0x1F0000;
+    b.sprite_lists = 0x0CA000;
+    b.tiles[0] = 0x0E8000, b.tiles[1] = 0x0D0000, b.tiles[2] = 0x0D4000;
+    b.palette = 0x0DB000;
     return b;
 }
 
