@@ -1649,6 +1649,8 @@ extern const GameEntry driver_rodlandj;
 extern const GameEntry driver_stdragon;
 extern const GameEntry driver_soldamj;
 extern const GameEntry driver_tshingen;
+extern const GameEntry driver_cischeat;
+extern const GameEntry driver_f1gpstar;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3298,5 +3300,7 @@ const GameEntry* const program_game_list[] = {
     &driver_stdragon,
     &driver_soldamj,
     &driver_tshingen,
+    &driver_cischeat,
+    &driver_f1gpstar,
     nullptr,
 };
