@@ -2,6 +2,7 @@
 
 #include "core/driver.h"
 #include "core/romload.h"
+#include "video/gfxdecode.h"
 #include "z80_board_scene.h"
 
 namespace vt::cischeat {
@@ -92,6 +93,23 @@ Scenes blank_scenes(const Game& g) {
     return s;
 }
 
+namespace {
+// Encodes the first `count` elements of a set, each solid pen(element): the
+// tests use no others, and the sets hold tens of thousands.
+void encode_first(RegionImages& im, const GameEntry* e, int set, int count, uint8_t (*pen)(int)) {
+    const GraphicsDecodeEntry& d = e->drv->gfxdecodeinfo[set];
+    const GraphicsLayout& l = *d.layout;
+    std::vector<uint8_t>& region = im[uint32_t(d.region)];
+    std::vector<uint8_t> pens(size_t(l.width) * l.height);
+    for (int c = 0; c < count; c++) {
+        std::fill(pens.begin(), pens.end(), pen(c));
+        encode_element(region.data(), uint32_t(d.start) * 8 + uint32_t(c) * l.charincrement, l.width, l.height,
+                       l.planes, l.planeoffset, l.xoffset, l.yoffset, pens.data());
+    }
+}
+uint8_t layer_pen(int code) { return static_cast<uint8_t>(code & 15); }
+}  // namespace
+
 RegionImages images(const Game& g, const Scenes& s) {
     const GameEntry* e = game_list[find_game(g.name())];
     RegionImages im = blank_regions(e);
@@ -113,11 +131,10 @@ RegionImages images(const Game& g, const Scenes& s) {
         for (int i = 0; i < 6; i++) smp[0x40000 + 8 + uint32_t(i)] = entry[i];
         for (uint32_t a = 0x400; a < 0x1400; a++) smp[0x40000 + a] = ((a >> 4) & 1) ? 0x77 : 0xFF;
     }
-    for (int set = 0; set < 3; set++)
-        encode_gfx_set(im, e, set, [](int code, int, int) { return static_cast<uint8_t>(code & 15); });
-    encode_gfx_set(im, e, 3, [](int code, int, int) { return road_pen(code); });
-    if (g.f1) encode_gfx_set(im, e, 4, [](int code, int, int) { return road_pen(code); });
-    encode_gfx_set(im, e, 5, [](int code, int, int) { return sprite_pen(code); });
+    for (int set = 0; set < 3; set++) encode_first(im, e, set, 64, layer_pen);
+    encode_first(im, e, 3, 128, road_pen);
+    if (g.f1) encode_first(im, e, 4, 128, road_pen);
+    encode_first(im, e, 5, 64, sprite_pen);
     return im;
 }
 

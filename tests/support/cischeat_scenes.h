@@ -37,7 +37,9 @@ std::vector<M68kStep> palette_steps(const Game& g);
 int road_colour_base(const Game& g, int road);
 int sprite_colour_base(const Game& g);
 
-// Graphics: tile element e of the layers solid pen e & 15 (15 transparent);
+// Graphics (the first 64 elements of the layers and sprites, 128 of the
+// roads; the others blank): tile element e of the layers solid pen e & 15
+// (15 transparent);
 // road element e solid pen e mod 15, group 0 (elements 0-15) see-through;
 // sprite element e solid pen e mod 15.
 uint8_t road_pen(int code);

@@ -3,6 +3,7 @@
 #include "core/cpuintrf.h"
 #include "core/driver.h"
 #include "core/romload.h"
+#include "video/gfxdecode.h"
 #include "z80_board_scene.h"
 #include "z80_emitter.h"
 
@@ -138,6 +139,21 @@ std::vector<uint8_t> lomakai_sound_program(bool tone, size_t size) {
     return rom;
 }
 
+// Encodes the first 64 elements of a set (the tests use no others; the sets
+// hold thousands).
+void encode_first(RegionImages& im, const GameEntry* e, int set, uint8_t (*pen)(int, int, int)) {
+    const GraphicsDecodeEntry& d = e->drv->gfxdecodeinfo[set];
+    const GraphicsLayout& l = *d.layout;
+    std::vector<uint8_t>& region = im[uint32_t(d.region)];
+    std::vector<uint8_t> pens(size_t(l.width) * l.height);
+    for (int c = 0; c < 64; c++) {
+        for (int y = 0; y < l.height; y++)
+            for (int x = 0; x < l.width; x++) pens[size_t(y) * l.width + size_t(x)] = pen(c, x, y);
+        encode_element(region.data(), uint32_t(d.start) * 8 + uint32_t(c) * l.charincrement, l.width, l.height,
+                       l.planes, l.planeoffset, l.xoffset, l.yoffset, pens.data());
+    }
+}
+
 }  // namespace
 
 RegionImages images(const char* game, M68kBoardScene main, const SoundScene& sound) {
@@ -153,8 +169,8 @@ RegionImages images(const char* game, M68kBoardScene main, const SoundScene& sou
         if (im.count(r)) write_samples(im[r]);
     // Legend of Makai has two layers, then the sprites.
     const int sprite_set = z80_sound ? 2 : 3;
-    for (int set = 0; set < sprite_set; set++) encode_gfx_set(im, g, set, tile_pen);
-    encode_gfx_set(im, g, sprite_set, sprite_pen);
+    for (int set = 0; set < sprite_set; set++) encode_first(im, g, set, tile_pen);
+    encode_first(im, g, sprite_set, sprite_pen);
     return im;
 }
 

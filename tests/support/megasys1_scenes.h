@@ -53,7 +53,8 @@ constexpr uint32_t SOUND_RAM = 0x0E0000;
 uint16_t colour_word(uint32_t c);
 uint32_t colour_rgb(uint32_t c);
 
-// Graphics: tile element n of every layer solid pen n & 15 (15 is see-
+// Graphics (the first 64 elements of each set; the others blank): tile
+// element n of every layer solid pen n & 15 (15 is see-
 // through), except element 1 (pen 1 in its left half, pen 2 in its right);
 // sprite element n solid pen n & 15, except element 1 (pen 2 at its top-left
 // pixel, pen 1 elsewhere).

@@ -319,8 +319,9 @@ TEST_F(Megasys1, PeekabooIoPortReadsAndSampleBanks) {
 // kickoff's layer 1 and peekaboo's layer 2 have no files: their graphics
 // decode from zeros whatever the test's images held there.
 TEST_F(Megasys1, FileLessRegionsStayZero) {
-    for (auto [game, region, set] : {std::tuple{"kickoff", MEMREGION_GFX2, 1}, std::tuple{"peekaboo", MEMREGION_GFX3, 2}}) {
+    for (auto [game, region, layer] : {std::tuple{"kickoff", MEMREGION_GFX2, 1}, std::tuple{"peekaboo", MEMREGION_GFX3, 2}}) {
         SCOPED_TRACE(game);
+        const int set = layer;
         M68kBoardScene s;
         s.ram = std::string(game) == "kickoff" ? 0x0F0000 : 0x1F0000;
         RegionImages im = images(game, s);
