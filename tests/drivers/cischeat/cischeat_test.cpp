@@ -142,6 +142,35 @@ TEST_F(Cischeat, F1gpstarCoinSwitchesFollowTheCountry) {
     }
 }
 
+// f1gpstar: register 0x0008 fills the sound latch without an interrupt;
+// 0x0018 interrupts the sound CPU. Written at every level-1 interrupt, the
+// first adds nothing to the sound CPU's sixteen a frame, the second one more.
+TEST_F(Cischeat, F1gpstarLatchAndSoundInterruptAreSeparateRegisters) {
+    Scenes latch = blank_scenes(F1);
+    latch.main.level_steps[1] = {m68k_write_w(VREGS + 0x0008, 0x0077)};
+    RunResult a = run(F1, latch, 4);
+    EXPECT_LE(a.word(3, m68k_level_count(latch.sound, 4)), 16 * a.frames_run);
+    EXPECT_EQ(a.word(3, m68k_copy(latch.sound, 0)), 0x0077);
+    Scenes irq = blank_scenes(F1);
+    irq.main.level_steps[1] = {m68k_write_w(VREGS + 0x0018, 0x0000)};
+    RunResult b = run(F1, irq, 4);
+    EXPECT_GE(b.word(3, m68k_level_count(irq.sound, 4)), 17 * b.frames_run - 3);
+}
+
+// Only the colour ranges of the palette window are colours: a write at
+// 0x0000 leaves colour 0 (layer 0's first) alone; one at 0x1C00 sets it.
+TEST_F(Cischeat, PaletteWindowOutsideTheRangesChangesNoColour) {
+    for (uint32_t offset : {0x0000u, 0x1C00u}) {
+        Scenes s = blank_scenes(CH);
+        s.main.steps = palette_steps(CH);
+        s.main.steps.push_back(m68k_write_w(PALETTE + offset, 0xFFFF));
+        s.main.steps.push_back(m68k_fill_w(TILES[0], 0x0000, 0x800));  // tile 0 colour 0: pen 0
+        s.main.steps.push_back(m68k_write_w(VREGS + 0x2004, 0x0013));
+        RunResult r = run(CH, s, 2);
+        EXPECT_EQ(r.rgb(50, 50), offset == 0 ? colour_rgb(0) : 0xF8F8F8u) << std::hex << offset;
+    }
+}
+
 TEST_F(Cischeat, LampsReachTheCabinetLeds) {
     Scenes s = blank_scenes(CH);
     s.main.steps.push_back(m68k_write_w(VREGS + 0x0000, 0x0020));
