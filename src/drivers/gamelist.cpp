@@ -1745,6 +1745,33 @@ extern const GameEntry driver_shogwarr;
 extern const GameEntry driver_gtmr;
 extern const GameEntry driver_gtmre;
 extern const GameEntry driver_gtmr2;
+// Mega System 1
+extern const GameEntry driver_64street;
+extern const GameEntry driver_64streej;
+extern const GameEntry driver_astyanax;
+extern const GameEntry driver_lordofk;
+extern const GameEntry driver_avspirit;
+extern const GameEntry driver_phantasm;
+extern const GameEntry driver_bigstrik;
+extern const GameEntry driver_chimerab;
+extern const GameEntry driver_cybattlr;
+extern const GameEntry driver_edf;
+extern const GameEntry driver_hachoo;
+extern const GameEntry driver_iganinju;
+extern const GameEntry driver_kickoff;
+extern const GameEntry driver_lomakai;
+extern const GameEntry driver_makaiden;
+extern const GameEntry driver_p47;
+extern const GameEntry driver_p47j;
+extern const GameEntry driver_peekaboo;
+extern const GameEntry driver_plusalph;
+extern const GameEntry driver_rodland;
+extern const GameEntry driver_rodlandj;
+extern const GameEntry driver_stdragon;
+extern const GameEntry driver_soldamj;
+extern const GameEntry driver_tshingen;
+extern const GameEntry driver_cischeat;
+extern const GameEntry driver_f1gpstar;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3595,5 +3622,32 @@ const GameEntry* const program_game_list[] = {
     &driver_breakrev,
     &driver_shocktr2,
     &driver_flipshot,
+    // Mega System 1
+    &driver_64street,
+    &driver_64streej,
+    &driver_astyanax,
+    &driver_lordofk,
+    &driver_avspirit,
+    &driver_phantasm,
+    &driver_bigstrik,
+    &driver_chimerab,
+    &driver_cybattlr,
+    &driver_edf,
+    &driver_hachoo,
+    &driver_iganinju,
+    &driver_kickoff,
+    &driver_lomakai,
+    &driver_makaiden,
+    &driver_p47,
+    &driver_p47j,
+    &driver_peekaboo,
+    &driver_plusalph,
+    &driver_rodland,
+    &driver_rodlandj,
+    &driver_stdragon,
+    &driver_soldamj,
+    &driver_tshingen,
+    &driver_cischeat,
+    &driver_f1gpstar,
     nullptr,
 };
