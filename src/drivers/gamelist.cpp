@@ -1745,6 +1745,14 @@ extern const GameEntry driver_shogwarr;
 extern const GameEntry driver_gtmr;
 extern const GameEntry driver_gtmre;
 extern const GameEntry driver_gtmr2;
+// Video System
+extern const GameEntry driver_pspikes;
+extern const GameEntry driver_svolly91;
+extern const GameEntry driver_turbofrc;
+extern const GameEntry driver_aerofgt;
+extern const GameEntry driver_aerofgtb;
+extern const GameEntry driver_aerofgtc;
+extern const GameEntry driver_unkvsys;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3467,6 +3475,13 @@ const GameEntry* const program_game_list[] = {
     &driver_gtmr,
     &driver_gtmre,
     &driver_gtmr2,
+    &driver_pspikes,
+    &driver_svolly91,
+    &driver_turbofrc,
+    &driver_aerofgt,
+    &driver_aerofgtb,
+    &driver_aerofgtc,
+    &driver_unkvsys,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
