@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 #include "core/host.h"
 #include "core/input.h"
@@ -394,10 +393,9 @@ void turbofrc_video_update(Bitmap* bitmap, int32_t) {
     frame_start(false, false);
     const ClipRect* clip = &Machine->drv->visible_area;
     if (aerofgt_bg1_bitmap) {
-        int rows[512];
-        std::fill(std::begin(rows), std::end(rows), 11 - int(raster_word(7)));
-        const int y = -int(aerofgt_bg1_scrolly) - 2;
-        bitmap_blit_scrolled(bitmap, aerofgt_bg1_bitmap, 512, rows, 1, &y, clip, TRANSPARENCY_OPAQUE, 0);
+        // Every row takes the same scroll: one band draws the same picture.
+        const int x = 11 - int(raster_word(7)), y = -int(aerofgt_bg1_scrolly) - 2;
+        bitmap_blit_scrolled(bitmap, aerofgt_bg1_bitmap, 1, &x, 1, &y, clip, TRANSPARENCY_OPAQUE, 0);
     }
     turbofrc_draw_sprites(bitmap, 0);
     turbofrc_draw_sprites(bitmap, 1);
