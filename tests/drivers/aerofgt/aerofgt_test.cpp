@@ -5,7 +5,7 @@
 // layer 2's transparency) by pixel probes and one golden picture; Power
 // Spikes' raster rows and the private bitmap left alone by unchanged words
 // and bank writes; Turbo Force's sprite lists and low-byte command; the
-// YM2610's FM and ADPCM-A voices on both sides.
+// YM2610's FM and ADPCM-A voices.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,8 @@
 #include "boardlogic/aerofgt.h"
 #include "boardvideo/aerofgt.h"
 #include "core/driver.h"
+#include "core/mixer.h"
+#include "soundchips/ym2610.h"
 #include "drivers/aerofgt.h"
 #include "support/aerofgt_scenes.h"
 #include "support/board_harness.h"
@@ -176,26 +178,54 @@ TEST(AerofgtVideo, TurboForceListsAndLowByteCommand) {
     EXPECT_EQ(r.ram(1, LATCH_COPY), 0);
 }
 
-double rms(const std::vector<int16_t>& pcm, size_t side) {
+// The bank writes of the three layouts, without a machine: the bytes each
+// sets (a masked write keeps the other byte).
+TEST(AerofgtVideo, BankWrites) {
+    aerofgt_video_reset_for_test();
+    turbofrc_gfxbank_w(0, 0x4321);
+    turbofrc_gfxbank_w(2, 0x00FF0A00);  // high byte only
+    const uint8_t turbo[8] = {1, 2, 3, 4, 0, 0, 0xA, 0};
+    for (int i = 0; i < 8; i++) EXPECT_EQ(aerofgt_gfxbank[i], turbo[i]) << i;
+    aerofgt_video_reset_for_test();
+    aerofgt_gfxbank_w(2, 0x0506);
+    aerofgt_gfxbank_w(6, 0xFF000007);  // low byte only
+    const uint8_t aero[8] = {0, 0, 5, 6, 0, 0, 0, 7};
+    for (int i = 0; i < 8; i++) EXPECT_EQ(aerofgt_gfxbank[i], aero[i]) << i;
+    pspikes_palette_bank_w(0, 0x1F);
+    EXPECT_EQ(aerofgt_sprite_palette_bank, 3);
+    EXPECT_EQ(aerofgt_char_palette_bank, 7);
+    aerofgt_video_reset_for_test();
+}
+
+double rms(const std::vector<int16_t>& pcm) {
     double sum = 0;
     size_t n = 0;
-    for (size_t i = pcm.size() / 2 + side; i < pcm.size(); i += 2, n++) sum += double(pcm[i]) * pcm[i];
+    for (size_t i = pcm.size() / 2; i < pcm.size(); i++, n++) sum += double(pcm[i]) * pcm[i];
     return n ? std::sqrt(sum / double(n)) : 0.0;
 }
 
-// The FM tone and the ADPCM-A sample, each alone, on both sides.
-TEST(AerofgtSound, FmToneAndAdpcmASampleOnBothSides) {
-    for (int sounds : {1, 2}) {
+// The FM tone and the ADPCM-A sample, each alone, are heard (the program
+// pans both to the two sides; the device mixes them into one stream), and
+// the chip's FM output is routed to the left and the right stream.
+TEST(AerofgtSound, FmToneAndAdpcmASample) {
+    for (int sounds : {0, 1, 2}) {
         SCOPED_TRACE(sounds);
         vt::RunOptions ro;
         ro.frames = 10;
         ro.capture_memory = false;
         const vt::RunResult r = vt::run_game("aerofgt", regions("aerofgt", aerofgt_main(false), sounds), ro);
         ASSERT_EQ(r.result, 0) << r.output;
-        ASSERT_GT(r.pcm.size(), 2000u);
-        EXPECT_GT(rms(r.pcm, 0), 300.0);
-        EXPECT_GT(rms(r.pcm, 1), 300.0);
+        ASSERT_GT(r.pcm.size(), 1000u);
+        if (sounds)
+            EXPECT_GT(rms(r.pcm), 300.0);
+        else
+            EXPECT_LT(rms(r.pcm), 30.0) << "a silent program is silent";
     }
+    const auto* ym = static_cast<const YM2610Config*>(machine_aerofgt.sound[0].sound_interface);
+    ASSERT_NE(ym, nullptr);
+    EXPECT_EQ((ym->fm_level_pair[0] >> 8) & 0xFF, MIXER_PAN_LEFT);
+    EXPECT_EQ((ym->fm_level_pair[0] >> 24) & 0xFF, MIXER_PAN_RIGHT);
+    EXPECT_NE(machine_aerofgt.sound_attributes & SOUND_STEREO, 0u);
 }
 
 }  // namespace
