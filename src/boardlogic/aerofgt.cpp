@@ -66,11 +66,7 @@ void aerofgt_work_ram_w(uint32_t offset, uint32_t data) {
 }
 
 uint32_t aerofgt_input0_r(uint32_t offset) { return read_input_port(int(offset / 2)); }
-uint32_t aerofgt_input1_r(uint32_t) { return read_input_port(1); }
-uint32_t aerofgt_input2_r(uint32_t) { return read_input_port(2); }
 uint32_t aerofgt_input3_r(uint32_t offset) { return offset < 2 ? read_input_port(3) : 0; }
 uint32_t aerofgt_input5_r(uint32_t) { return read_input_port(5); }
-
-void aerofgt_machine_init() { aerofgt_sound_bank_w(0, 0); }
 
 void aerofgt_reset_for_test() { aerofgt_pending_command = 0; }

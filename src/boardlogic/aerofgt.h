@@ -16,13 +16,10 @@ void aerofgt_sound_bank_w(uint32_t offset, uint32_t data);
 void aerofgt_sound_irq(int32_t state);
 uint32_t aerofgt_work_ram_r(uint32_t offset);
 void aerofgt_work_ram_w(uint32_t offset, uint32_t data);
-// Input words: port n for the n-th word of the row (first port `first`).
-uint32_t aerofgt_input0_r(uint32_t offset);  // ports 0, 1, 2, ... by word
-uint32_t aerofgt_input1_r(uint32_t offset);
-uint32_t aerofgt_input2_r(uint32_t offset);
+// Input words: ports 0, 1, 2, ... one a word from the row's start; port 3
+// in the first word of its two; port 5.
+uint32_t aerofgt_input0_r(uint32_t offset);
 uint32_t aerofgt_input3_r(uint32_t offset);
 uint32_t aerofgt_input5_r(uint32_t offset);
-// The sound CPU's ROM window starts at bank 0.
-void aerofgt_machine_init();
 // The pending flag back to its power-on value, for tests.
 void aerofgt_reset_for_test();

@@ -41,7 +41,8 @@ uint16_t gfxbank_shadow[2] = {};
 uint8_t* bg1_dirty = nullptr;
 uint8_t* bg2_dirty = nullptr;
 
-uint32_t bounded(int32_t size, uint32_t most) { return size > 0 && uint32_t(size) < most ? uint32_t(size) : most; }
+// A RAM's size as the map gave it, at most `most`; 0 when the map has none.
+uint32_t bounded(int32_t size, uint32_t most) { return size > 0 ? std::min(uint32_t(size), most) : 0; }
 
 // Word RAM: host words; a write's upper half keeps bits of the old word.
 uint16_t read_word(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
@@ -345,6 +346,7 @@ void aerofgt_gfxbank_w(uint32_t offset, uint32_t data) {
 
 int32_t pspikes_video_start() {
     aerofgt_bg2_tile_offset = 0;
+    aerofgt_bg2_ram = nullptr;  // no layer 2 on this board
     aerofgt_bg2_ram_size = 0;
     return video_start_common(512, 256);
 }

@@ -337,7 +337,6 @@ constexpr MachineDescription make_machine(const Board& b) {
     m.frames_per_second = 60.0f;
     m.vblank_duration = b.vblank_us;
     m.cpu_slices_per_frame = 1;
-    m.init_machine = aerofgt_machine_init;
     m.screen_width = b.width;
     m.screen_height = b.height;
     m.visible_area = b.visible;
