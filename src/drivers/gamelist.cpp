@@ -1772,6 +1772,14 @@ extern const GameEntry driver_soldamj;
 extern const GameEntry driver_tshingen;
 extern const GameEntry driver_cischeat;
 extern const GameEntry driver_f1gpstar;
+// Video System
+extern const GameEntry driver_pspikes;
+extern const GameEntry driver_svolly91;
+extern const GameEntry driver_turbofrc;
+extern const GameEntry driver_aerofgt;
+extern const GameEntry driver_aerofgtb;
+extern const GameEntry driver_aerofgtc;
+extern const GameEntry driver_unkvsys;
 
 const GameEntry* const program_game_list[] = {
     // Pac-Man family
@@ -3521,6 +3529,13 @@ const GameEntry* const program_game_list[] = {
     &driver_tshingen,
     &driver_cischeat,
     &driver_f1gpstar,
+    &driver_pspikes,
+    &driver_svolly91,
+    &driver_turbofrc,
+    &driver_aerofgt,
+    &driver_aerofgtb,
+    &driver_aerofgtc,
+    &driver_unkvsys,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
