@@ -311,7 +311,8 @@ void m6809_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&M6809, buffer, sizeof(M6809));
     if (!active_read_table) return;
     change_pc();
-    m6809_take_pending_interrupt();
+    // With both lines clear there is nothing to take (the common swap).
+    if (M6809.line_state[M6809_IRQ_LINE] | M6809.line_state[M6809_FIRQ_LINE]) m6809_take_pending_interrupt();
 }
 
 uint32_t m6809_cpu_get_pc() { return PC; }

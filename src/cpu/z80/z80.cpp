@@ -65,6 +65,13 @@ uint8_t z80_dec_flags[256];
 uint8_t* z80_add_flags = nullptr;   // [carry << 16 | old << 8 | result]
 uint8_t* z80_sub_flags = nullptr;
 
+// Each CPU slot's daisy chain, copied from the reset parameter (the record
+// holds its slot number).
+Z80DaisyChainEntry daisy_chains[MAX_CPU_RUN][Z80_MAXDAISY];
+// A record loaded from a buffer may hold any slot number: masked.
+static_assert((MAX_CPU_RUN & (MAX_CPU_RUN - 1)) == 0, "the slot mask needs a power of two");
+ALWAYS_INLINE const Z80DaisyChainEntry* daisy_chain() { return daisy_chains[Z80.chain_slot & (MAX_CPU_RUN - 1)]; }
+
 // The fetch window (kept in the register record, so that it travels with
 // the registers through a context swap): PCs from win_lo on, win_len of them,
 // are inside one memory area of the lookup tables, with at least three more
@@ -271,7 +278,7 @@ static void op_reti() {
     zWZ = zPC;
     change_pc();
     z80_cycles_left -= 6;
-    if (s >= 0 && s < Z80.irq_max && Z80.irq[s].device_reti) Z80.irq[s].device_reti(Z80.irq[s].device_param);
+    if (s >= 0 && s < Z80.irq_max && daisy_chain()[s].device_reti) daisy_chain()[s].device_reti(daisy_chain()[s].device_param);
     if (!Z80.iff1 && Z80.iff2) {
         Z80.iff1 = 1;
         if (Z80.irq_state != 0 || Z80.request_irq >= 0) z80_take_interrupt();
@@ -298,7 +305,7 @@ void z80_take_interrupt() {
         int dev = Z80.request_irq;
         if (dev < 0) return;
         Z80.iff1 = Z80.iff2 = 0;
-        const Z80DaisyChainEntry& d = Z80.irq[dev];
+        const Z80DaisyChainEntry& d = daisy_chain()[dev];
         vector = d.device_acknowledge ? d.device_acknowledge(d.device_param) : z80_core_ops.default_vector;
         Z80.request_irq = -1;
     } else {
@@ -510,11 +517,15 @@ void z80_cpu_reset(const void* param) {
     Z80.q_pc = Z80_NO_Q;
     z80_in_ei_delay = 0;
 
+    int slot = active_cpu_num();
+    Z80.chain_slot = uint8_t(slot >= 0 && slot < MAX_CPU_RUN ? slot : 0);
+    Z80DaisyChainEntry* own = daisy_chains[Z80.chain_slot];
+    for (int n = 0; n < Z80_MAXDAISY; n++) own[n] = Z80DaisyChainEntry{};
     if (param) {
         const Z80DaisyChainEntry* chain = static_cast<const Z80DaisyChainEntry*>(param);
         int n = 0;
         while (n < Z80_MAXDAISY && chain[n].device_param != -1) {
-            Z80.irq[n] = chain[n];
+            own[n] = chain[n];
             if (chain[n].device_reset) chain[n].device_reset(chain[n].device_param);
             n++;
         }
@@ -545,9 +556,9 @@ uint32_t z80_cpu_get_context(void* buffer) {
 
 void z80_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&Z80, buffer, sizeof(Z80));
-    // Only a window found in the tables now current, with the map unchanged.
-    if (!buffer || in_scratch || Z80.win_table != active_read_table || Z80.win_map != memory_map_generation)
-        Z80.win_len = 0;
+    // Execute checks the window's tables and map generation at entry (the
+    // only place the window is used); a record loaded mid-scratch drops it.
+    if (!buffer || in_scratch) Z80.win_len = 0;
     if (active_read_table) change_pc();
 }
 

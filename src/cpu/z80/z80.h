@@ -43,7 +43,10 @@ struct Z80Context {
     int8_t service_irq;   // device in service, -1 none
     uint8_t nmi_state, irq_state;
     uint8_t int_state[Z80_MAXDAISY];  // per device: bit 0 requesting, bit 1 in service
-    Z80DaisyChainEntry irq[Z80_MAXDAISY];
+    // The daisy chain's entries are kept by the core, one list per CPU slot
+    // (the slot that was running at reset), so that this record, copied at
+    // every CPU switch, stays small.
+    uint8_t chain_slot;
     IrqCallback acknowledge_callback;
     int32_t extra_cycles;  // cycles of interrupts taken since the last charge
     Z80Pair memptr;        // the internal address latch (bits 5 and 3 of BIT n,(HL))

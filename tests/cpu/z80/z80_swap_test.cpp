@@ -13,6 +13,7 @@
 #include "core/timer.h"
 #include "cpu/z80/z80.h"
 #include "support/loop_machine.h"
+#include "z80_machine.h"
 
 namespace {
 
@@ -121,6 +122,44 @@ TEST(Z80Swap, MapChangedWhileSwappedOutIsSeenAtTheNextInstruction) {
             EXPECT_EQ(counter_at_end, counter_at_switch) << "no INC (HL) ran from the old bank";
         }
     }
+}
+
+// The core keeps each CPU's daisy chain apart from the swapped record, under
+// the CPU slot that ran its reset: two Z80s with chains of their own, swapped
+// in and out of one core, each take their interrupt through their own device.
+int32_t acknowledge_a(int32_t) { return 0x10; }
+int32_t acknowledge_b(int32_t) { return 0x20; }
+const Z80DaisyChainEntry chain_a[] = {{nullptr, acknowledge_a, nullptr, 0}, {nullptr, nullptr, nullptr, -1}};
+const Z80DaisyChainEntry chain_b[] = {{nullptr, acknowledge_b, nullptr, 0}, {nullptr, nullptr, nullptr, -1}};
+int32_t device_0_requests(int32_t) { return (0 << 8) | 1; }
+
+TEST(Z80Swap, EachCpuKeepsItsOwnDaisyChainAcrossSwaps) {
+    z80test::Z80Machine m;  // one memory context serves both records
+    alignas(16) uint8_t record[2][512];
+    const Z80DaisyChainEntry* chains[] = {chain_a, chain_b};
+    for (int n = 0; n < 2; n++) {
+        set_active_cpu_num(n);
+        m.cpu->reset(chains[n]);
+        m.cpu->set_irq_callback(device_0_requests);
+        m.set(Z80_I, 0x40);
+        m.set(Z80_IM, 2);
+        m.set(Z80_IFF1, 1);
+        m.set(Z80_IFF2, 1);
+        m.cpu->set_sp(0xF000);
+        ASSERT_LE(m.cpu->get_context(nullptr), sizeof record[n]);
+        m.cpu->get_context(record[n]);
+    }
+    // The mode-2 table: vector 0x10 leads to 0x1200, vector 0x20 to 0x3400.
+    m.poke(0x4010, {0x00, 0x12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x34});
+    const uint32_t expected[] = {0x1200, 0x3400};
+    for (int n = 0; n < 2; n++) {
+        set_active_cpu_num(n);
+        m.cpu->set_context(record[n]);
+        m.cpu->set_irq_line(0, 1);
+        EXPECT_EQ(m.cpu->get_pc(), expected[n]) << "CPU " << n;
+        m.cpu->get_context(record[n]);
+    }
+    set_active_cpu_num(-1);
 }
 
 }  // namespace
