@@ -783,6 +783,20 @@ void atari_mo_free() {
     mo_last_set = -1;
 }
 
+int32_t atari_pf_mo_init(const AtariPlayfieldDesc* pf, const AtariMotionObjectDesc* mo) {
+    if (atari_pf_init(pf)) return 1;
+    if (atari_mo_init(mo)) {
+        atari_pf_free();
+        return 1;
+    }
+    return 0;
+}
+
+void atari_pf_mo_free() {
+    atari_pf_free();
+    atari_mo_free();
+}
+
 void atari_mo_reset() {
     mo_write = 0;
     mo_last_set = -1;

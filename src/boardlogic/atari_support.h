@@ -184,6 +184,10 @@ using AtariMotionObjectCallback = void (*)(const uint16_t* words, const ClipRect
 
 int32_t atari_mo_init(const AtariMotionObjectDesc* desc);
 void atari_mo_free();
+// The first playfield and the motion objects together: non-zero, with
+// neither kept, when either cannot be had.
+int32_t atari_pf_mo_init(const AtariPlayfieldDesc* pf, const AtariMotionObjectDesc* mo);
+void atari_pf_mo_free();
 void atari_mo_reset();
 void atari_mo_update(const uint8_t* base, int32_t link, int32_t scanline);
 void atari_mo_update_by_band(const uint8_t* base, int32_t scroll, int32_t scanline, const uint16_t* band_links);

@@ -17,6 +17,7 @@
 #include "video/generic.h"
 #include "video/palette.h"
 #include "video/paletteram.h"
+#include "video/word_ram.h"
 
 uint16_t twin16_main_control = 0, twin16_sub_control = 0, twin16_sound_command = 0;
 uint8_t twin16_sound_register = 0;
@@ -31,23 +32,6 @@ namespace {
 
 constexpr uint32_t RAM_BYTES = 0x4000, PALETTE_BYTES = 0x1000;
 bool extra_rom_logged = false;
-
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
-
-void put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return;
-    uint16_t old;
-    std::memcpy(&old, base + offset, 2);
-    const uint16_t now = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
-    std::memcpy(base + offset, &now, 2);
-}
 
 uint16_t merge(uint16_t old, uint32_t data) { return static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF)); }
 
@@ -93,12 +77,12 @@ void twin16_sound_command_w(uint32_t, uint32_t data) {
     write_sound_latch1_w(0, twin16_sound_command & 0xFF);
 }
 
-uint32_t twin16_battery_ram_r(uint32_t offset) { return get_word(twin16_battery_ram, RAM_BYTES, offset); }
-void twin16_battery_ram_w(uint32_t offset, uint32_t data) { put_word(twin16_battery_ram, RAM_BYTES, offset, data); }
-uint32_t twin16_video_ram_r(uint32_t offset) { return get_word(videoram, RAM_BYTES, offset); }
-void twin16_video_ram_w(uint32_t offset, uint32_t data) { put_word(videoram, RAM_BYTES, offset, data); }
-uint32_t twin16_sprite_ram_r(uint32_t offset) { return get_word(spriteram, RAM_BYTES, offset); }
-void twin16_sprite_ram_w(uint32_t offset, uint32_t data) { put_word(spriteram, RAM_BYTES, offset, data); }
+uint32_t twin16_battery_ram_r(uint32_t offset) { return word_ram_get(twin16_battery_ram, RAM_BYTES, offset); }
+void twin16_battery_ram_w(uint32_t offset, uint32_t data) { word_ram_put(twin16_battery_ram, RAM_BYTES, offset, data); }
+uint32_t twin16_video_ram_r(uint32_t offset) { return word_ram_get(videoram, RAM_BYTES, offset); }
+void twin16_video_ram_w(uint32_t offset, uint32_t data) { word_ram_put(videoram, RAM_BYTES, offset, data); }
+uint32_t twin16_sprite_ram_r(uint32_t offset) { return word_ram_get(spriteram, RAM_BYTES, offset); }
+void twin16_sprite_ram_w(uint32_t offset, uint32_t data) { word_ram_put(spriteram, RAM_BYTES, offset, data); }
 
 uint32_t twin16_sprite_flipflop_r(uint32_t) {
     twin16_sprite_flipflop = static_cast<uint16_t>(1 - twin16_sprite_flipflop);
@@ -106,11 +90,11 @@ uint32_t twin16_sprite_flipflop_r(uint32_t) {
 }
 
 void twin16_palette_ram_w(uint32_t offset, uint32_t data) {
-    put_word(palette_ram, PALETTE_BYTES, offset, data);
+    word_ram_put(palette_ram, PALETTE_BYTES, offset, data);
     const uint32_t pair = offset & ~3u;
     if (pair + 4 > PALETTE_BYTES) return;
-    const uint32_t c = (get_word(palette_ram, PALETTE_BYTES, pair) & 0xFFu) << 8 |
-                       (get_word(palette_ram, PALETTE_BYTES, pair + 2) & 0xFFu);
+    const uint32_t c = (word_ram_get(palette_ram, PALETTE_BYTES, pair) & 0xFFu) << 8 |
+                       (word_ram_get(palette_ram, PALETTE_BYTES, pair + 2) & 0xFFu);
     palette_change_color(static_cast<int>(pair / 4), expand(c & 0x1F), expand((c >> 5) & 0x1F), expand((c >> 10) & 0x1F));
 }
 

@@ -18,6 +18,7 @@
 #include "core/timer.h"
 #include "video/generic.h"
 #include "video/paletteram.h"
+#include "video/word_ram.h"
 
 uint8_t* twincobr_68k_dsp_ram = nullptr;
 uint8_t* twincobr_sharedram = nullptr;
@@ -38,14 +39,6 @@ int32_t dsp_release = 0;
 int32_t bio_counter = -1;
 int32_t coin_counter_enable = 0;
 
-// 68000 RAM holds host words.
-uint16_t host_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
 bool put_host_word(uint8_t* base, uint32_t size, uint32_t offset, uint16_t w) {
     offset &= ~1u;
     if (!base || offset + 2 > size) return false;
@@ -114,10 +107,10 @@ int32_t wardner_interrupt() {
     return interrupt_gen_irq();
 }
 
-uint32_t twincobr_68k_dsp_r(uint32_t offset) { return host_word(twincobr_68k_dsp_ram, DSP_RAM_SIZE, offset); }
+uint32_t twincobr_68k_dsp_r(uint32_t offset) { return word_ram_get(twincobr_68k_dsp_ram, DSP_RAM_SIZE, offset); }
 
 void twincobr_68k_dsp_w(uint32_t offset, uint32_t data) {
-    const uint16_t old = host_word(twincobr_68k_dsp_ram, DSP_RAM_SIZE, offset);
+    const uint16_t old = word_ram_get(twincobr_68k_dsp_ram, DSP_RAM_SIZE, offset);
     put_host_word(twincobr_68k_dsp_ram, DSP_RAM_SIZE, offset, uint16_t((old & (data >> 16)) | (data & 0xFFFF)));
 }
 
@@ -268,13 +261,13 @@ uint32_t twincobr_dsp_r(uint32_t port) {
     const uint32_t o = dsp_offset;
     switch (dsp_segment) {
         case 0x30000:
-            if (o + 2 <= DSP_RAM_SIZE) return host_word(twincobr_68k_dsp_ram, DSP_RAM_SIZE, o);
+            if (o + 2 <= DSP_RAM_SIZE) return word_ram_get(twincobr_68k_dsp_ram, DSP_RAM_SIZE, o);
             break;
         case 0x40000:
-            if (spriteram && o + 2 <= SPRITE_SIZE) return host_word(spriteram, SPRITE_SIZE, o);
+            if (spriteram && o + 2 <= SPRITE_SIZE) return word_ram_get(spriteram, SPRITE_SIZE, o);
             break;
         case 0x50000:
-            if (palette_ram && o + 2 <= palette_size()) return host_word(palette_ram, palette_size(), o);
+            if (palette_ram && o + 2 <= palette_size()) return word_ram_get(palette_ram, palette_size(), o);
             break;
         case 0x7000:
             if (wardner_sharedram && o + 2 <= WARDNER_RAM_SIZE) return wardner_sharedram[o] | (wardner_sharedram[o + 1] << 8);

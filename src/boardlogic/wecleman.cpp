@@ -15,6 +15,7 @@
 #include "core/sndintrf.h"
 #include "soundchips/k007232.h"
 #include "video/generic.h"
+#include "video/word_ram.h"
 
 uint8_t* wecleman_blitter_regs = nullptr;
 uint8_t* wecleman_shared_ram = nullptr;
@@ -30,24 +31,7 @@ namespace {
 
 constexpr uint32_t BLITTER_BYTES = 0x12, SHARED_BYTES = 0x4000, SPRITE_BYTES = 0x1000;
 
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
-
-void put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return;
-    uint16_t old;
-    std::memcpy(&old, base + offset, 2);
-    const uint16_t now = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
-    std::memcpy(base + offset, &now, 2);
-}
-
-uint16_t reg(int n) { return get_word(wecleman_blitter_regs, BLITTER_BYTES, 2u * static_cast<uint32_t>(n)); }
+uint16_t reg(int n) { return word_ram_get(wecleman_blitter_regs, BLITTER_BYTES, 2u * static_cast<uint32_t>(n)); }
 
 // Every access goes through the main CPU's map, so the copy reaches RAM and
 // handlers alike.
@@ -105,18 +89,18 @@ uint32_t hotchase_k007232_r(int chip, uint32_t offset) {
 
 }  // namespace
 
-uint32_t wecleman_blitter_r(uint32_t offset) { return get_word(wecleman_blitter_regs, BLITTER_BYTES, offset); }
+uint32_t wecleman_blitter_r(uint32_t offset) { return word_ram_get(wecleman_blitter_regs, BLITTER_BYTES, offset); }
 
 void wecleman_blitter_w(uint32_t offset, uint32_t data) {
-    put_word(wecleman_blitter_regs, BLITTER_BYTES, offset, data);
+    word_ram_put(wecleman_blitter_regs, BLITTER_BYTES, offset, data);
     // Only a byte write of the high byte of register 8 starts a run.
     if ((offset & ~1u) == 0x10 && (data >> 16) == 0x00FF) run_blitter();
 }
 
-uint32_t wecleman_shared_ram_r(uint32_t offset) { return get_word(wecleman_shared_ram, SHARED_BYTES, offset); }
-void wecleman_shared_ram_w(uint32_t offset, uint32_t data) { put_word(wecleman_shared_ram, SHARED_BYTES, offset, data); }
-uint32_t wecleman_sprite_ram_r(uint32_t offset) { return get_word(spriteram, SPRITE_BYTES, offset); }
-void wecleman_sprite_ram_w(uint32_t offset, uint32_t data) { put_word(spriteram, SPRITE_BYTES, offset, data); }
+uint32_t wecleman_shared_ram_r(uint32_t offset) { return word_ram_get(wecleman_shared_ram, SHARED_BYTES, offset); }
+void wecleman_shared_ram_w(uint32_t offset, uint32_t data) { word_ram_put(wecleman_shared_ram, SHARED_BYTES, offset, data); }
+uint32_t wecleman_sprite_ram_r(uint32_t offset) { return word_ram_get(spriteram, SPRITE_BYTES, offset); }
+void wecleman_sprite_ram_w(uint32_t offset, uint32_t data) { word_ram_put(spriteram, SPRITE_BYTES, offset, data); }
 
 uint32_t wecleman_input_0_r(uint32_t) { return (read_input_port(0) & 0xFFFF) | gear(wecleman_gear_latch, 0x00, 0x20); }
 uint32_t hotchase_input_0_r(uint32_t) { return (read_input_port(0) & 0xFFFF) | gear(hotchase_gear_latch, 0x20, 0x00); }

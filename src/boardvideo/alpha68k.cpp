@@ -22,6 +22,7 @@
 #include "video/palette.h"
 #include "video/paletteram.h"
 #include "core/video_services.h"
+#include "video/word_ram.h"
 
 uint8_t* alpha68k_work_ram = nullptr;
 int alpha68k_char_bank = 0;
@@ -36,16 +37,8 @@ constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
 // What a window past the sound ROM shows.
 uint8_t empty_page[0x4000];
 
-uint16_t word_at(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return 0;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    return w;
-}
-
-uint16_t sprite_word(uint32_t offset) { return word_at(spriteram, uint32_t(spriteram_size), offset); }
-uint16_t text_word(uint32_t offset) { return word_at(videoram, TEXT_BYTES, offset); }
+uint16_t sprite_word(uint32_t offset) { return word_ram_get(spriteram, uint32_t(spriteram_size), offset); }
+uint16_t text_word(uint32_t offset) { return word_ram_get(videoram, TEXT_BYTES, offset); }
 
 int signed9(int v) { return ((v + 256) & 511) - 256; }
 int rotary(int port) { return int((read_input_port(port) & 0xFF) * 12 / 256); }
@@ -72,7 +65,7 @@ void set_colour(int colour, uint16_t w) { palette_change_color(colour, gun(w >> 
 // wrote before the first frame.
 void set_backdrop(int colour) {
     transparent_color_index = colour;
-    if (palette_ram) set_colour(colour, word_at(palette_ram, uint32_t(Machine->drv->total_colors) * 2, 2u * uint32_t(colour)));
+    if (palette_ram) set_colour(colour, word_ram_get(palette_ram, uint32_t(Machine->drv->total_colors) * 2, 2u * uint32_t(colour)));
 }
 
 // Pen-usage marking of the characters and sprites; the backdrop colour is
@@ -214,7 +207,7 @@ void paddlema_draw_sprites(Bitmap* bitmap, int group) {
 }
 
 // The idle word at `offset` of the work RAM.
-uint16_t idle_word(uint32_t offset) { return word_at(alpha68k_work_ram, WORK_BYTES, offset); }
+uint16_t idle_word(uint32_t offset) { return word_ram_get(alpha68k_work_ram, WORK_BYTES, offset); }
 
 uint32_t timesold_style_idle(uint32_t pc) {
     const uint16_t v = idle_word(0x0008);
@@ -289,7 +282,7 @@ void alpha68k_palette_w(uint32_t offset, uint32_t data) {
     const uint32_t bytes = uint32_t(Machine->drv->total_colors) * 2;
     offset &= ~1u;
     if (!palette_ram || offset + 2 > bytes) return;
-    const uint16_t old = word_at(palette_ram, bytes, offset);
+    const uint16_t old = word_ram_get(palette_ram, bytes, offset);
     const uint16_t w = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
     std::memcpy(palette_ram + offset, &w, 2);
     set_colour(int(offset / 2), w);

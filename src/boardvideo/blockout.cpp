@@ -17,6 +17,7 @@
 #include "video/copyscroll.h"
 #include "video/palette.h"
 #include "video/paletteram.h"
+#include "video/word_ram.h"
 
 uint8_t* blockout_videoram = nullptr;
 uint8_t* blockout_frontvideoram = nullptr;
@@ -31,14 +32,6 @@ constexpr uint32_t BACK_PLANE = 0x20000;
 // The bitmap starts unpainted: the first update draws every pixel.
 bool redraw_all = true;
 
-uint16_t word_at(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return 0;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    return w;
-}
-
 uint16_t masked(uint16_t old, uint32_t data) { return static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF)); }
 
 uint32_t pen(uint32_t n) { return Machine->pens ? Machine->pens[n] : n; }
@@ -49,8 +42,8 @@ void update_pixels(int x, int y) {
     const ClipRect& v = Machine->drv->visible_area;
     if (!blockout_temp_bitmap || x < v.min_x || x > v.max_x || y < v.min_y || y > v.max_y) return;
     const uint32_t at = uint32_t(y) * 512 + uint32_t(x);
-    const uint16_t f = word_at(blockout_videoram, VIDEO_BYTES, at);
-    const uint16_t b = word_at(blockout_videoram, VIDEO_BYTES, at + BACK_PLANE);
+    const uint16_t f = word_ram_get(blockout_videoram, VIDEO_BYTES, at);
+    const uint16_t b = word_ram_get(blockout_videoram, VIDEO_BYTES, at + BACK_PLANE);
     pixel_plot_current(blockout_temp_bitmap, x, y, pen((f >> 8) ? (f >> 8) : 256u + (b >> 8)));
     if (x + 1 <= v.max_x)
         pixel_plot_current(blockout_temp_bitmap, x + 1, y, pen((f & 0xFF) ? (f & 0xFFu) : 256u + (b & 0xFFu)));
@@ -85,23 +78,23 @@ void blockout_sound_command_w(uint32_t offset, uint32_t data) {
 
 void blockout_ym2151_irq(int32_t state) { drive_irq_line(1, 0, state ? LINE_ASSERT : LINE_CLEAR); }
 
-uint32_t blockout_videoram_r(uint32_t offset) { return word_at(blockout_videoram, VIDEO_BYTES, offset); }
+uint32_t blockout_videoram_r(uint32_t offset) { return word_ram_get(blockout_videoram, VIDEO_BYTES, offset); }
 
 void blockout_videoram_w(uint32_t offset, uint32_t data) {
     offset &= ~1u;
     if (!blockout_videoram || offset + 2 > VIDEO_BYTES) return;
-    const uint16_t old = word_at(blockout_videoram, VIDEO_BYTES, offset), v = masked(old, data);
+    const uint16_t old = word_ram_get(blockout_videoram, VIDEO_BYTES, offset), v = masked(old, data);
     if (v == old) return;
     std::memcpy(blockout_videoram + offset, &v, 2);
     update_pixels(int(offset & 0x1FF), int((offset >> 9) & 0xFF));
 }
 
-uint32_t blockout_frontvideoram_r(uint32_t offset) { return word_at(blockout_frontvideoram, FRONT_BYTES, offset); }
+uint32_t blockout_frontvideoram_r(uint32_t offset) { return word_ram_get(blockout_frontvideoram, FRONT_BYTES, offset); }
 
 void blockout_frontvideoram_w(uint32_t offset, uint32_t data) {
     offset &= ~1u;
     if (!blockout_frontvideoram || offset + 2 > FRONT_BYTES) return;
-    const uint16_t v = masked(word_at(blockout_frontvideoram, FRONT_BYTES, offset), data);
+    const uint16_t v = masked(word_ram_get(blockout_frontvideoram, FRONT_BYTES, offset), data);
     std::memcpy(blockout_frontvideoram + offset, &v, 2);
 }
 
@@ -110,7 +103,7 @@ void blockout_set_color(int n, uint16_t word) { palette_change_color(n, weigh(wo
 void blockout_palette_ram_w(uint32_t offset, uint32_t data) {
     offset &= ~1u;
     if (!palette_ram || offset + 2 > PALETTE_BYTES) return;
-    const uint16_t v = masked(word_at(palette_ram, PALETTE_BYTES, offset), data);
+    const uint16_t v = masked(word_ram_get(palette_ram, PALETTE_BYTES, offset), data);
     std::memcpy(palette_ram + offset, &v, 2);
     blockout_set_color(int(offset / 2), v);
 }
@@ -140,7 +133,7 @@ void blockout_video_update(Bitmap* bitmap, int32_t) {
     const uint32_t overlay = pen(512);
     for (int y = 0; y < 256; y++)
         for (int k = 0; k < 40; k++) {
-            const uint16_t w = word_at(blockout_frontvideoram, FRONT_BYTES, uint32_t(y) * 128 + 2u * uint32_t(k));
+            const uint16_t w = word_ram_get(blockout_frontvideoram, FRONT_BYTES, uint32_t(y) * 128 + 2u * uint32_t(k));
             if (!w) continue;
             for (int j = 7; j >= 0; j--)
                 if ((w >> j) & 1) pixel_plot_current(bitmap, 8 * k + (7 - j), y, overlay);

@@ -17,6 +17,7 @@
 #include "video/generic.h"
 #include "video/palette.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint8_t* ddragon3_bgvideoram = nullptr;
 uint8_t* ddragon3_fgvideoram = nullptr;
@@ -34,14 +35,6 @@ constexpr uint32_t FG_BYTES = 0x1000;
 constexpr uint32_t SPRITE_BYTES = 0x1000;
 int last_bank = -1;
 
-uint16_t word_at(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return 0;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    return w;
-}
-
 uint16_t masked(uint16_t old, uint32_t data) { return static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF)); }
 
 uint32_t reduce(const GraphicsSet* g, uint32_t code) {
@@ -49,7 +42,7 @@ uint32_t reduce(const GraphicsSet* g, uint32_t code) {
 }
 
 void ddragon3_get_bg_tile_info(int col, int row) {
-    const uint16_t w = word_at(ddragon3_bgvideoram, BG_BYTES, 2u * uint32_t(col + 32 * row));
+    const uint16_t w = word_ram_get(ddragon3_bgvideoram, BG_BYTES, 2u * uint32_t(col + 32 * row));
     const GraphicsSet* g = Machine->gfx[0];
     tile_info_set(g, reduce(g, (w & 0x0FFFu) + 4096u * (ddragon3_bg_tilebase & 1u)), (w >> 12) + 16u);
     tile_info.flags = 0;
@@ -57,13 +50,13 @@ void ddragon3_get_bg_tile_info(int col, int row) {
 
 void ddragon3_get_fg_tile_info(int col, int row) {
     const uint32_t at = 4u * uint32_t(col + 32 * row);
-    const uint16_t a = word_at(ddragon3_fgvideoram, FG_BYTES, at), t = word_at(ddragon3_fgvideoram, FG_BYTES, at + 2);
+    const uint16_t a = word_ram_get(ddragon3_fgvideoram, FG_BYTES, at), t = word_ram_get(ddragon3_fgvideoram, FG_BYTES, at + 2);
     const GraphicsSet* g = Machine->gfx[0];
     tile_info_set(g, reduce(g, t & 0x1FFFu), a & 0x0Fu);
     tile_info.flags = (a & 0x40) ? TILE_FLIPX : 0;
 }
 
-uint16_t sprite_word(uint32_t entry, uint32_t k) { return word_at(spriteram, SPRITE_BYTES, 16 * entry + 2 * k); }
+uint16_t sprite_word(uint32_t entry, uint32_t k) { return word_ram_get(spriteram, SPRITE_BYTES, 16 * entry + 2 * k); }
 
 void mark_sprite_colours() {
     if (!colors_in_use) return;
@@ -182,22 +175,22 @@ void ddragon3_scroll_w(uint32_t offset, uint32_t data) {
     }
 }
 
-uint32_t ddragon3_bgvideoram_r(uint32_t offset) { return word_at(ddragon3_bgvideoram, BG_BYTES, offset); }
+uint32_t ddragon3_bgvideoram_r(uint32_t offset) { return word_ram_get(ddragon3_bgvideoram, BG_BYTES, offset); }
 void ddragon3_bgvideoram_w(uint32_t offset, uint32_t data) {
     offset &= ~1u;
     if (!ddragon3_bgvideoram || offset + 2 > BG_BYTES) return;
-    const uint16_t old = word_at(ddragon3_bgvideoram, BG_BYTES, offset), v = masked(old, data);
+    const uint16_t old = word_ram_get(ddragon3_bgvideoram, BG_BYTES, offset), v = masked(old, data);
     if (v == old) return;
     std::memcpy(ddragon3_bgvideoram + offset, &v, 2);
     const int cell = int(offset / 2);
     if (ddragon3_bg_tilemap) tilemap_invalidate_tile(ddragon3_bg_tilemap, cell & 31, cell >> 5);
 }
 
-uint32_t ddragon3_fgvideoram_r(uint32_t offset) { return word_at(ddragon3_fgvideoram, FG_BYTES, offset); }
+uint32_t ddragon3_fgvideoram_r(uint32_t offset) { return word_ram_get(ddragon3_fgvideoram, FG_BYTES, offset); }
 void ddragon3_fgvideoram_w(uint32_t offset, uint32_t data) {
     offset &= ~1u;
     if (!ddragon3_fgvideoram || offset + 2 > FG_BYTES) return;
-    const uint16_t old = word_at(ddragon3_fgvideoram, FG_BYTES, offset), v = masked(old, data);
+    const uint16_t old = word_ram_get(ddragon3_fgvideoram, FG_BYTES, offset), v = masked(old, data);
     if (v == old) return;
     std::memcpy(ddragon3_fgvideoram + offset, &v, 2);
     if (ddragon3_fg_tilemap) tilemap_invalidate_tile(ddragon3_fg_tilemap, int((offset / 4) & 31), int(offset >> 7));

@@ -8,30 +8,19 @@
 
 #include "core/driver.h"
 #include "core/machine.h"
+#include "video/word_ram.h"
 
 // Keep-mask store of a 68000 write (mask in the upper half of data).
-inline void deco_keep_store(uint16_t& word, uint32_t data) {
-    word = static_cast<uint16_t>((word & (data >> 16)) | (data & 0xFFFF));
-}
+inline void deco_keep_store(uint16_t& word, uint32_t data) { word_keep_mask(word, data); }
 
 // The host-order word at an even offset of a RAM (0 past its end).
 inline uint16_t deco_ram_word(const uint8_t* ram, int32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!ram || size < 2 || offset > static_cast<uint32_t>(size) - 2) return 0;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    return w;
+    return size < 2 ? 0 : word_ram_get(ram, static_cast<uint32_t>(size), offset);
 }
 
 // Keep-mask store into a RAM; false (nothing stored) past its end.
 inline bool deco_ram_store(uint8_t* ram, int32_t size, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!ram || size < 2 || offset > static_cast<uint32_t>(size) - 2) return false;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    deco_keep_store(w, data);
-    std::memcpy(ram + offset, &w, 2);
-    return true;
+    return size >= 2 && word_ram_write(ram, static_cast<uint32_t>(size), offset, data) >= 0;
 }
 
 // A palette RAM word read through a row wider than the machine's colours:

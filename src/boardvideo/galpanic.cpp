@@ -14,6 +14,7 @@
 #include "video/gfxdecode.h"
 #include "video/palette.h"
 #include "video/paletteram.h"
+#include "video/word_ram.h"
 
 uint8_t* galpanic_fgvideoram = nullptr;
 int32_t galpanic_fgvideoram_size = 0;
@@ -26,24 +27,6 @@ constexpr uint32_t DIRECT_BASE = 1024, TOTAL_PENS = DIRECT_BASE + 32768;
 
 uint32_t bounded(int32_t size, uint32_t most) { return size > 0 && uint32_t(size) < most ? uint32_t(size) : most; }
 
-// Word RAM: host words; a write's upper half keeps bits of the old word.
-uint16_t read_word(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return 0;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    return w;
-}
-
-// The new word, or -1 when the offset is past the RAM.
-int32_t write_word(uint8_t* ram, uint32_t bytes, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return -1;
-    const uint16_t w = uint16_t((read_word(ram, bytes, offset) & (data >> 16)) | (data & 0xFFFF));
-    std::memcpy(ram + offset, &w, 2);
-    return w;
-}
-
 uint32_t fg_bytes() { return bounded(galpanic_fgvideoram_size, LAYER_BYTES); }
 uint32_t sprite_bytes() { return bounded(spriteram_size, SPRITE_BYTES); }
 
@@ -51,29 +34,29 @@ uint8_t widen(uint32_t v) { return uint8_t((v << 3) | (v >> 2)); }
 
 }  // namespace
 
-uint32_t galpanic_fgvideoram_r(uint32_t offset) { return read_word(galpanic_fgvideoram, fg_bytes(), offset); }
-void galpanic_fgvideoram_w(uint32_t offset, uint32_t data) { write_word(galpanic_fgvideoram, fg_bytes(), offset, data); }
+uint32_t galpanic_fgvideoram_r(uint32_t offset) { return word_ram_get(galpanic_fgvideoram, fg_bytes(), offset); }
+void galpanic_fgvideoram_w(uint32_t offset, uint32_t data) { word_ram_write(galpanic_fgvideoram, fg_bytes(), offset, data); }
 
-uint32_t galpanic_bgvideoram_r(uint32_t offset) { return read_word(galpanic_bgvideoram, LAYER_BYTES, offset); }
+uint32_t galpanic_bgvideoram_r(uint32_t offset) { return word_ram_get(galpanic_bgvideoram, LAYER_BYTES, offset); }
 
 void galpanic_bgvideoram_w(uint32_t offset, uint32_t data) {
-    const int32_t w = write_word(galpanic_bgvideoram, LAYER_BYTES, offset, data);
+    const int32_t w = word_ram_write(galpanic_bgvideoram, LAYER_BYTES, offset, data);
     if (w < 0 || !video_temp_bitmap || !Machine->pens) return;
     const uint32_t i = offset / 2;
     pixel_plot_current(video_temp_bitmap, int(i & 0xFF), int(i >> 8), Machine->pens[DIRECT_BASE + (uint32_t(w) >> 1)]);
 }
 
-uint32_t galpanic_palette_ram_r(uint32_t offset) { return read_word(palette_ram, PALETTE_BYTES, offset); }
+uint32_t galpanic_palette_ram_r(uint32_t offset) { return word_ram_get(palette_ram, PALETTE_BYTES, offset); }
 
 void galpanic_palette_ram_w(uint32_t offset, uint32_t data) {
-    const int32_t w = write_word(palette_ram, PALETTE_BYTES, offset, data);
+    const int32_t w = word_ram_write(palette_ram, PALETTE_BYTES, offset, data);
     if (w < 0) return;
     palette_change_color(int(offset / 2), widen((uint32_t(w) >> 6) & 31), widen((uint32_t(w) >> 11) & 31),
                          widen((uint32_t(w) >> 1) & 31));
 }
 
-uint32_t galpanic_spriteram_r(uint32_t offset) { return read_word(spriteram, sprite_bytes(), offset); }
-void galpanic_spriteram_w(uint32_t offset, uint32_t data) { write_word(spriteram, sprite_bytes(), offset, data); }
+uint32_t galpanic_spriteram_r(uint32_t offset) { return word_ram_get(spriteram, sprite_bytes(), offset); }
+void galpanic_spriteram_w(uint32_t offset, uint32_t data) { word_ram_write(spriteram, sprite_bytes(), offset, data); }
 
 void galpanic_palette_init(uint8_t* palette, uint16_t*, const uint8_t*) {
     uint8_t* p = palette + 3 * DIRECT_BASE;
@@ -107,17 +90,17 @@ void galpanic_video_update(Bitmap* bitmap, int32_t) {
     if (!g || !spriteram) return;
     int x = 0, y = 0;
     for (uint32_t o = 0; o + 16 <= sprite_bytes(); o += 16) {
-        const uint16_t attr = read_word(spriteram, sprite_bytes(), o + 6);
-        const uint16_t w7 = read_word(spriteram, sprite_bytes(), o + 14);
-        int sx = read_word(spriteram, sprite_bytes(), o + 8) - ((attr & 1) ? 256 : 0);
-        int sy = read_word(spriteram, sprite_bytes(), o + 10) + ((attr & 2) ? 256 : 0);
+        const uint16_t attr = word_ram_get(spriteram, sprite_bytes(), o + 6);
+        const uint16_t w7 = word_ram_get(spriteram, sprite_bytes(), o + 14);
+        int sx = word_ram_get(spriteram, sprite_bytes(), o + 8) - ((attr & 1) ? 256 : 0);
+        int sy = word_ram_get(spriteram, sprite_bytes(), o + 10) + ((attr & 2) ? 256 : 0);
         if (attr & 4) {
             sx += x;
             sy += y;
         }
         x = sx;
         y = sy;
-        const uint32_t code = read_word(spriteram, sprite_bytes(), o + 12) + 256u * (w7 & 0x1F);
+        const uint32_t code = word_ram_get(spriteram, sprite_bytes(), o + 12) + 256u * (w7 & 0x1F);
         drawgfx(bitmap, g, code, (attr >> 4) & 0xF, (w7 >> 7) & 1, (w7 >> 6) & 1, sx, sy - 16, visible,
                 TRANSPARENCY_ONE_PEN, 0);
     }

@@ -202,19 +202,14 @@ int32_t gauntlet_video_start() {
     pf_color_base = gauntlet_vindctr2_mode ? 16 : 24;
     static const AtariPlayfieldDesc pf_desc = {8, 8, 64, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {1024, 2, 0x800, 3, 3, 0, 1023, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     video_running = true;
     return 0;
 }
 
 void gauntlet_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void gauntlet_video_update(Bitmap* bitmap, int32_t) {
@@ -223,15 +218,19 @@ void gauntlet_video_update(Bitmap* bitmap, int32_t) {
     std::memset(atari_pf_visit, 0, 0x1000);
     atari_pf_process(pf_band_draw, bitmap, &Machine->drv->visible_area);
     atari_mo_process(mo_draw, bitmap);
+    gauntlet_alpha_draw(bitmap, gauntlet_alpha_ram);
+    atari_update_warnings(bitmap);
+}
+
+void gauntlet_alpha_draw(Bitmap* bitmap, const uint8_t* alpha_ram) {
     for (int32_t row = 0; row < 30; row++)
         for (int32_t col = 0; col < 42; col++) {
-            const uint16_t data = load(gauntlet_alpha_ram, uint32_t((row * 64 + col) * 2));
+            const uint16_t data = load(alpha_ram, uint32_t((row * 64 + col) * 2));
             const bool opaque = (data & 0x8000) != 0;
             if (!(data & 0x3FF) && !opaque) continue;
             drawgfx(bitmap, Machine->gfx[1], data & 0x3FF, uint32_t(((data >> 10) & 15) | ((data >> 9) & 32)), 0, 0,
                     col * 8, row * 8, nullptr, opaque ? TRANSPARENCY_OPAQUE : TRANSPARENCY_ONE_PEN, 0);
         }
-    atari_update_warnings(bitmap);
 }
 
 void gauntlet_xscroll_w(uint32_t offset, uint32_t data) {

@@ -20,6 +20,8 @@ extern uint8_t* gauntlet_yscroll_ram;
 int32_t gauntlet_video_start();
 void gauntlet_video_stop();
 void gauntlet_video_update(Bitmap* bitmap, int32_t full_refresh);
+// The alphanumerics layer (Gauntlet's, and Vindicators'): 42 x 30 characters of set 1.
+void gauntlet_alpha_draw(Bitmap* bitmap, const uint8_t* alpha_ram);
 
 void gauntlet_xscroll_w(uint32_t offset, uint32_t data);
 void gauntlet_yscroll_bank_w(uint32_t offset, uint32_t data);

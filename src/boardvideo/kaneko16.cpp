@@ -22,6 +22,7 @@
 #include "video/palette.h"
 #include "video/paletteram.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint8_t* kaneko16_vram = nullptr;
 uint8_t* kaneko16_vram_1 = nullptr;
@@ -48,25 +49,7 @@ constexpr int BG15_BASE = 2048;
 
 uint32_t bounded(int32_t size, uint32_t most) { return size > 0 && uint32_t(size) < most ? uint32_t(size) : most; }
 
-// Word RAM: host words; a write's upper half keeps bits of the old word.
-uint16_t read_word(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return 0;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    return w;
-}
-
-// The new word, or -1 when the offset is past the RAM.
-int32_t write_word(uint8_t* ram, uint32_t bytes, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return -1;
-    const uint16_t w = uint16_t((read_word(ram, bytes, offset) & (data >> 16)) | (data & 0xFFFF));
-    std::memcpy(ram + offset, &w, 2);
-    return w;
-}
-
-uint16_t layer_reg(int i) { return read_word(kaneko16_layers_regs, bounded(kaneko16_layers_regs_size, 0x20), 2 * i); }
+uint16_t layer_reg(int i) { return word_ram_get(kaneko16_layers_regs, bounded(kaneko16_layers_regs_size, 0x20), 2 * i); }
 
 void change_colour(uint32_t offset, uint16_t w) {
     const uint32_t b = w & 31, r = (w >> 5) & 31, g = (w >> 10) & 31;
@@ -75,15 +58,15 @@ void change_colour(uint32_t offset, uint16_t w) {
 
 void vram_w(uint8_t* layer, Tilemap* map, uint32_t offset, uint32_t data) {
     offset &= LAYER_BYTES - 1;
-    const uint16_t old = read_word(layer, LAYER_BYTES, offset);
-    const int32_t w = write_word(layer, LAYER_BYTES, offset, data);
+    const uint16_t old = word_ram_get(layer, LAYER_BYTES, offset);
+    const int32_t w = word_ram_write(layer, LAYER_BYTES, offset, data);
     if (w < 0 || uint16_t(w) == old || !map) return;
     tilemap_invalidate_tile(map, int((offset / 4) & 31), int(offset / 4) >> 5);
 }
 
 void layer_tile_info(const uint8_t* layer, int col, int row, bool with_priority) {
     const uint32_t at = uint32_t(row * 32 + col) * 4;
-    const uint16_t attr = read_word(layer, LAYER_BYTES, at), code = read_word(layer, LAYER_BYTES, at + 2);
+    const uint16_t attr = word_ram_get(layer, LAYER_BYTES, at), code = word_ram_get(layer, LAYER_BYTES, at + 2);
     tile_info_set(Machine->gfx[0], code, (attr >> 2) & 0x3F);
     tile_info.flags = uint8_t(((attr & 2) ? TILE_FLIPX : 0) | ((attr & 1) ? TILE_FLIPY : 0));
     tile_info.priority = with_priority ? uint8_t((attr >> 8) & 3) : 0;
@@ -109,9 +92,9 @@ void resolve_sprites() {
     uint32_t pcode = 0;
     uint16_t pattr = 0;
     for (uint32_t o = start; o + 8 <= bytes; o += stride) {
-        uint16_t attr = read_word(spriteram, bytes, o);
-        const uint16_t word_code = read_word(spriteram, bytes, o + 2);
-        const int16_t wx = int16_t(read_word(spriteram, bytes, o + 4)), wy = int16_t(read_word(spriteram, bytes, o + 6));
+        uint16_t attr = word_ram_get(spriteram, bytes, o);
+        const uint16_t word_code = word_ram_get(spriteram, bytes, o + 2);
+        const int16_t wx = int16_t(word_ram_get(spriteram, bytes, o + 4)), wy = int16_t(word_ram_get(spriteram, bytes, o + 6));
         if (kaneko16_sprite_type != 1)
             attr = uint16_t((attr & 0xFC00) | ((attr & 0x3FC) >> 2) | ((attr & 3) << 8));
         const uint32_t code = (attr & 0x8000) ? pcode + 1 : word_code;
@@ -183,36 +166,36 @@ void draw_sprites(Bitmap* bitmap, int priority) {
 }  // namespace
 
 void kaneko16_palette_ram_w(uint32_t offset, uint32_t data) {
-    const int32_t w = write_word(palette_ram, PALETTE_BYTES, offset, data);
+    const int32_t w = word_ram_write(palette_ram, PALETTE_BYTES, offset, data);
     if (w >= 0) change_colour(offset, uint16_t(w));
 }
 
 void gtmr_palette_ram_w(uint32_t offset, uint32_t data) {
-    const int32_t w = write_word(palette_ram, GTMR_PALETTE_BYTES, offset, data);
+    const int32_t w = word_ram_write(palette_ram, GTMR_PALETTE_BYTES, offset, data);
     if (w >= 0 && offset < GTMR_COLOUR_BYTES) change_colour(offset, uint16_t(w));
 }
 
 uint32_t kaneko16_screen_regs_r(uint32_t offset) {
-    return read_word(kaneko16_screen_regs, bounded(kaneko16_screen_regs_size, 0x40), offset);
+    return word_ram_get(kaneko16_screen_regs, bounded(kaneko16_screen_regs_size, 0x40), offset);
 }
 
 void kaneko16_screen_regs_w(uint32_t offset, uint32_t data) {
-    const int32_t w = write_word(kaneko16_screen_regs, bounded(kaneko16_screen_regs_size, 0x40), offset, data);
+    const int32_t w = word_ram_write(kaneko16_screen_regs, bounded(kaneko16_screen_regs_size, 0x40), offset, data);
     if (w >= 0 && (offset & ~1u) == 0) kaneko16_flipscreen = w & 3;
     logerror("CPU #0 PC %06X : Warning, screen reg %04X <- %04X\n", active_cpu_pc(), offset, data);
 }
 
 void kaneko16_layers_regs_w(uint32_t offset, uint32_t data) {
-    write_word(kaneko16_layers_regs, bounded(kaneko16_layers_regs_size, 0x20), offset, data);
+    word_ram_write(kaneko16_layers_regs, bounded(kaneko16_layers_regs_size, 0x20), offset, data);
 }
 void kaneko16_layers_2_regs_w(uint32_t offset, uint32_t data) {
-    write_word(kaneko16_layers_2_regs, bounded(kaneko16_layers_2_regs_size, 0x10), offset, data);
+    word_ram_write(kaneko16_layers_2_regs, bounded(kaneko16_layers_2_regs_size, 0x10), offset, data);
 }
 
-uint32_t kaneko16_bg15_select_r(uint32_t offset) { return read_word(kaneko16_bg15_select, 2, offset); }
-void kaneko16_bg15_select_w(uint32_t offset, uint32_t data) { write_word(kaneko16_bg15_select, 2, offset, data); }
-uint32_t kaneko16_bg15_reg_r(uint32_t offset) { return read_word(kaneko16_bg15_reg, 2, offset); }
-void kaneko16_bg15_reg_w(uint32_t offset, uint32_t data) { write_word(kaneko16_bg15_reg, 2, offset, data); }
+uint32_t kaneko16_bg15_select_r(uint32_t offset) { return word_ram_get(kaneko16_bg15_select, 2, offset); }
+void kaneko16_bg15_select_w(uint32_t offset, uint32_t data) { word_ram_write(kaneko16_bg15_select, 2, offset, data); }
+uint32_t kaneko16_bg15_reg_r(uint32_t offset) { return word_ram_get(kaneko16_bg15_reg, 2, offset); }
+void kaneko16_bg15_reg_w(uint32_t offset, uint32_t data) { word_ram_write(kaneko16_bg15_reg, 2, offset, data); }
 
 void kaneko16_vram_0_w(uint32_t offset, uint32_t data) { vram_w(kaneko16_vram, kaneko16_tilemap_0, offset, data); }
 void kaneko16_vram_1_w(uint32_t offset, uint32_t data) { vram_w(kaneko16_vram_1, kaneko16_tilemap_1, offset, data); }
@@ -220,7 +203,7 @@ void kaneko16_vram_1_w(uint32_t offset, uint32_t data) { vram_w(kaneko16_vram_1,
 void kaneko16_layers_w(uint32_t offset, uint32_t data) {
     if (offset < LAYER_BYTES) kaneko16_vram_0_w(offset, data);
     else if (offset < 2 * LAYER_BYTES) kaneko16_vram_1_w(offset - LAYER_BYTES, data);
-    else write_word(kaneko16_vram, VRAM_BYTES, offset, data);
+    else word_ram_write(kaneko16_vram, VRAM_BYTES, offset, data);
 }
 
 void kaneko16_get_layer0_tile_info(int col, int row) { layer_tile_info(kaneko16_vram, col, row, true); }
@@ -309,7 +292,7 @@ void kaneko16_video_update(Bitmap* bitmap, int32_t) {
 
     const ClipRect* visible = &Machine->drv->visible_area;
     if (kaneko16_bg15_bitmap) {
-        const uint16_t s = read_word(kaneko16_bg15_select, 2, 0);
+        const uint16_t s = word_ram_get(kaneko16_bg15_select, 2, 0);
         const int m = s & 0x20;
         const int n = m ? (~s & 0x1F) : (s & 0x1F);
         bitmap_blit(bitmap, kaneko16_bg15_bitmap, m ? 1 : 0, m ? 1 : 0, -256 * n, 0, visible, TRANSPARENCY_OPAQUE,

@@ -18,6 +18,7 @@
 #include "video/drawgfx.h"
 #include "video/generic.h"
 #include "video/palette.h"
+#include "video/word_ram.h"
 
 uint8_t* prehisle_work_ram = nullptr;
 uint8_t* prehisle_fg_ram = nullptr;
@@ -38,14 +39,6 @@ constexpr uint32_t WORK_BYTES = 0x4000;
 constexpr int BITMAP_W = 272, BITMAP_H = 512;
 constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
 constexpr uint8_t USED_TRANSPARENT = USED | COLOR_USE_TRANSPARENT;
-
-uint16_t word_at(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return 0;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    return w;
-}
 
 int first_colour(int set) {
     const GraphicsDecodeEntry* d = Machine->drv->gfxdecodeinfo;
@@ -79,7 +72,7 @@ void mark_colours() {
     const int total = Machine->drv->total_colors;
     uint32_t masks[16] = {};
     for (uint32_t o = 0; o < TEXT_BYTES; o += 2) {
-        const uint16_t w = word_at(videoram, TEXT_BYTES, o);
+        const uint16_t w = word_ram_get(videoram, TEXT_BYTES, o);
         if (w != 0xFF20) masks[w >> 12] |= usage(0, w & 0x0FFFu);
     }
     mark(0, masks);
@@ -87,7 +80,7 @@ void mark_colours() {
         if (first_colour(1) + c < total) colors_in_use[first_colour(1) + c] = USED;
     std::memset(masks, 0, sizeof masks);
     for (uint32_t o = 0; o < FG_BYTES; o += 2) {
-        const uint16_t w = word_at(prehisle_fg_ram, FG_BYTES, o);
+        const uint16_t w = word_ram_get(prehisle_fg_ram, FG_BYTES, o);
         masks[w >> 12] |= usage(2, w & 0x7FFu);
     }
     mark(2, masks);
@@ -99,7 +92,7 @@ void mark_colours() {
     }
     std::memset(masks, 0, sizeof masks);
     for (uint32_t o = 0; o < 0x400; o += 8)
-        masks[word_at(spriteram, SPRITE_BYTES, o + 6) >> 12] |= usage(3, sprite_code(word_at(spriteram, SPRITE_BYTES, o + 4)));
+        masks[word_ram_get(spriteram, SPRITE_BYTES, o + 6) >> 12] |= usage(3, sprite_code(word_ram_get(spriteram, SPRITE_BYTES, o + 4)));
     mark(3, masks);
 }
 
@@ -141,7 +134,7 @@ void draw_layer(Bitmap* bitmap, bool background) {
                    true);
             prehisle_bg_redraws++;
         } else {
-            redraw(b, 2, p, FG_BYTES, [](uint32_t at) { return word_at(prehisle_fg_ram, FG_BYTES, at); }, false);
+            redraw(b, 2, p, FG_BYTES, [](uint32_t at) { return word_ram_get(prehisle_fg_ram, FG_BYTES, at); }, false);
             prehisle_fg_redraws++;
         }
     }
@@ -155,13 +148,13 @@ void draw_sprites(Bitmap* bitmap) {
     const GraphicsSet* g = Machine->gfx[3];
     if (!g) return;
     for (uint32_t o = 0; o < SPRITE_BYTES; o += 8) {
-        const int y = word_at(spriteram, SPRITE_BYTES, o);
+        const int y = word_ram_get(spriteram, SPRITE_BYTES, o);
         if (y >= 255) continue;
-        const uint16_t xw = word_at(spriteram, SPRITE_BYTES, o + 2);
+        const uint16_t xw = word_ram_get(spriteram, SPRITE_BYTES, o + 2);
         const int x = (xw & 0x200) ? int(xw & 0xFF) - 255 : int(xw);
         if (x > 256) continue;
-        const uint16_t code = word_at(spriteram, SPRITE_BYTES, o + 4);
-        drawgfx(bitmap, g, sprite_code(code), word_at(spriteram, SPRITE_BYTES, o + 6) >> 12, (code >> 14) & 1,
+        const uint16_t code = word_ram_get(spriteram, SPRITE_BYTES, o + 4);
+        drawgfx(bitmap, g, sprite_code(code), word_ram_get(spriteram, SPRITE_BYTES, o + 6) >> 12, (code >> 14) & 1,
                 (code >> 15) & 1, x, y, &Machine->drv->visible_area, TRANSPARENCY_ONE_PEN, 15);
     }
 }
@@ -170,7 +163,7 @@ void draw_text(Bitmap* bitmap) {
     const GraphicsSet* g = Machine->gfx[0];
     if (!g) return;
     for (uint32_t n = 0; n < 1024; n++) {
-        const uint16_t w = word_at(videoram, TEXT_BYTES, 2 * n);
+        const uint16_t w = word_ram_get(videoram, TEXT_BYTES, 2 * n);
         if ((w & 0xFF) == 0x20) continue;
         drawgfx(bitmap, g, w & 0x0FFFu, w >> 12, 0, 0, int(8 * (n % 32)), int(8 * (n / 32)),
                 &Machine->drv->visible_area, TRANSPARENCY_ONE_PEN, 15);
@@ -180,7 +173,7 @@ void draw_text(Bitmap* bitmap) {
 // Reads the idle word; at one of the PCs where the program waits for the
 // next frame with bit 15 set, the 68000 sleeps until its interrupt.
 uint32_t idle_read(const uint32_t* pcs, size_t count) {
-    const uint16_t v = word_at(prehisle_work_ram, WORK_BYTES, 0x24);
+    const uint16_t v = word_ram_get(prehisle_work_ram, WORK_BYTES, 0x24);
     if (v & 0x8000) {
         const uint32_t pc = active_cpu_pc();
         for (size_t i = 0; i < count; i++)
@@ -207,12 +200,12 @@ void prehisle_upd7759_w(uint32_t, uint32_t data) {
 
 void prehisle_ym3812_irq(int32_t state) { drive_irq_line(1, 0, state ? LINE_ASSERT : LINE_CLEAR); }
 
-uint32_t prehisle_fg_ram_r(uint32_t offset) { return word_at(prehisle_fg_ram, FG_BYTES, offset); }
+uint32_t prehisle_fg_ram_r(uint32_t offset) { return word_ram_get(prehisle_fg_ram, FG_BYTES, offset); }
 
 void prehisle_fg_ram_w(uint32_t offset, uint32_t data) {
     offset &= ~1u;
     if (!prehisle_fg_ram || offset + 2 > FG_BYTES) return;
-    const uint16_t old = word_at(prehisle_fg_ram, FG_BYTES, offset);
+    const uint16_t old = word_ram_get(prehisle_fg_ram, FG_BYTES, offset);
     const uint16_t v = static_cast<uint16_t>((old & (data >> 16)) | (data & 0xFFFF));
     if (v == old) return;
     std::memcpy(prehisle_fg_ram + offset, &v, 2);

@@ -213,19 +213,14 @@ int32_t toobin_video_start() {
     pf_state = {};
     static const AtariPlayfieldDesc pf_desc = {8, 8, 128, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {256, 8, 2, 2, 2, 0, 255, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     video_running = true;
     return 0;
 }
 
 void toobin_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void toobin_video_update(Bitmap* bitmap, int32_t) {

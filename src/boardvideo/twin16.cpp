@@ -11,6 +11,7 @@
 #include "video/generic.h"
 #include "video/gfxdecode.h"
 #include "video/palette.h"
+#include "video/word_ram.h"
 
 uint16_t twin16_video_flags = 0, twin16_sprite_x_offset = 0, twin16_sprite_y_offset = 0;
 uint16_t twin16_scroll_x[2] = {}, twin16_scroll_y[2] = {};
@@ -37,8 +38,6 @@ void put_ram_word(uint8_t* base, uint32_t word, uint16_t value) {
 }
 
 uint16_t sprite_word(uint32_t n) { return ram_word(spriteram, n); }
-
-void merge(uint16_t& reg, uint32_t data) { reg = static_cast<uint16_t>((reg & (data >> 16)) | (data & 0xFFFF)); }
 
 // A source of 16-bit host words and its length in bytes.
 struct Source {
@@ -213,18 +212,18 @@ void mark_colors() {
 
 void twin16_video_register_w(uint32_t offset, uint32_t data) {
     switch (offset & ~1u) {
-        case 0: merge(twin16_video_flags, data); break;
-        case 2: merge(twin16_sprite_x_offset, data); break;
-        case 4: merge(twin16_sprite_y_offset, data); break;
-        case 6: merge(twin16_scroll_x[0], data); break;
-        case 8: merge(twin16_scroll_y[0], data); break;
-        case 10: merge(twin16_scroll_x[1], data); break;
-        case 12: merge(twin16_scroll_y[1], data); break;
+        case 0: word_keep_mask(twin16_video_flags, data); break;
+        case 2: word_keep_mask(twin16_sprite_x_offset, data); break;
+        case 4: word_keep_mask(twin16_sprite_y_offset, data); break;
+        case 6: word_keep_mask(twin16_scroll_x[0], data); break;
+        case 8: word_keep_mask(twin16_scroll_y[0], data); break;
+        case 10: word_keep_mask(twin16_scroll_x[1], data); break;
+        case 12: word_keep_mask(twin16_scroll_y[1], data); break;
         default: logerror("unknown video_register write:%d\n", static_cast<int>(data & 0xFFFF)); break;
     }
 }
 
-void fround_gfx_bank_w(uint32_t, uint32_t data) { merge(fround_gfx_bank, data); }
+void fround_gfx_bank_w(uint32_t, uint32_t data) { word_keep_mask(fround_gfx_bank, data); }
 
 void twin16_build_sprite_table() {
     if (!spriteram) return;

@@ -18,6 +18,7 @@
 #include "video/drawgfx.h"
 #include "video/generic.h"
 #include "video/palette.h"
+#include "video/word_ram.h"
 
 uint8_t* twincobr_txvideoram = nullptr;
 uint8_t* twincobr_fgvideoram = nullptr;
@@ -42,13 +43,6 @@ constexpr uint32_t TX_SIZE = 0x1000, FG_SIZE = 0x2000, BG_SIZE = 0x4000, SPRITES
 // shared by both banks, so a bank change redraws every cell.
 int32_t bg_bank_drawn = 0;
 
-uint16_t word_at(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
 void set_word(uint8_t* base, uint32_t size, uint32_t offset, uint16_t w) {
     offset &= ~1u;
     if (!base || offset + 2 > size) return;
@@ -57,7 +51,7 @@ void set_word(uint8_t* base, uint32_t size, uint32_t offset, uint16_t w) {
 
 const uint8_t* sprite_copy() { return spriteram_buffered ? spriteram_buffered : spriteram; }
 uint32_t sprite_bytes() { return spriteram_size > 0 ? uint32_t(spriteram_size) : 0; }
-uint16_t sprite_word(uint32_t record, uint32_t w) { return word_at(sprite_copy(), sprite_bytes(), 8 * record + 2 * w); }
+uint16_t sprite_word(uint32_t record, uint32_t w) { return word_ram_get(sprite_copy(), sprite_bytes(), 8 * record + 2 * w); }
 
 uint32_t pens_of(const GraphicsSet* g, uint32_t code) {
     if (!g || g->total_elements <= 0) return 0;
@@ -103,7 +97,7 @@ void draw_window(Bitmap* bitmap, const GraphicsSet* g, const uint8_t* ram, uint3
     const bool flip = twincobr_flip_screen != 0;
     for (int k = 0; k < 41 * 31; k++) {
         const int column = k % 41, row = k / 41;
-        const uint16_t w = word_at(ram, size, window_cell(k, sx, sy, mask));
+        const uint16_t w = word_ram_get(ram, size, window_cell(k, sx, sy, mask));
         const uint32_t code = text ? (w & 0x7FFu) : ((w & 0xFFFu) | uint32_t(twincobr_fg_rom_bank));
         const uint32_t colour = text ? (w >> 11) : (w >> 12);
         if (flip)
@@ -119,11 +113,11 @@ void wardner_fix_sprites() {
     if (!twincobr_wardner_sprite_fix || twincobr_fgscrollx == twincobr_bgscrollx) return;
     if (!(twincobr_fgscrollx == 0x1C9 || (twincobr_flip_screen && twincobr_fgscrollx == 0x17A))) return;
     uint8_t* copy = spriteram_buffered ? spriteram_buffered : spriteram;
-    const uint16_t x = word_at(copy, sprite_bytes(), 8 * 352 + 4);
+    const uint16_t x = word_ram_get(copy, sprite_bytes(), 8 * 352 + 4);
     if (!(x > 0x3900 && x < 0x8700)) return;
     for (uint32_t r = 352; r <= 355; r++) {
         const uint32_t o = 8 * r + 2;
-        set_word(copy, sprite_bytes(), o, uint16_t(word_at(copy, sprite_bytes(), o) | 0x0400));
+        set_word(copy, sprite_bytes(), o, uint16_t(word_ram_get(copy, sprite_bytes(), o) | 0x0400));
     }
 }
 
@@ -197,16 +191,16 @@ void twincobr_bg_offset_w(uint32_t, uint32_t data) { twincobr_bgoffs = (2 * (dat
 void twincobr_fg_offset_w(uint32_t, uint32_t data) { twincobr_fgoffs = (2 * (data & 0xFFFF)) % 0x2000; }
 uint32_t twincobr_text_offset_r(uint32_t) { return twincobr_txoffs / 2; }
 
-uint32_t twincobr_text_vram_word_r(uint32_t) { return word_at(twincobr_txvideoram, TX_SIZE, twincobr_txoffs); }
+uint32_t twincobr_text_vram_word_r(uint32_t) { return word_ram_get(twincobr_txvideoram, TX_SIZE, twincobr_txoffs); }
 void twincobr_text_vram_word_w(uint32_t, uint32_t data) {
     set_word(twincobr_txvideoram, TX_SIZE, twincobr_txoffs, uint16_t(data));
 }
-uint32_t twincobr_fg_vram_word_r(uint32_t) { return word_at(twincobr_fgvideoram, FG_SIZE, twincobr_fgoffs); }
+uint32_t twincobr_fg_vram_word_r(uint32_t) { return word_ram_get(twincobr_fgvideoram, FG_SIZE, twincobr_fgoffs); }
 void twincobr_fg_vram_word_w(uint32_t, uint32_t data) {
     set_word(twincobr_fgvideoram, FG_SIZE, twincobr_fgoffs, uint16_t(data));
 }
 uint32_t twincobr_bg_vram_word_r(uint32_t) {
-    return word_at(twincobr_bgvideoram, BG_SIZE, uint32_t(twincobr_bg_ram_bank) + twincobr_bgoffs);
+    return word_ram_get(twincobr_bgvideoram, BG_SIZE, uint32_t(twincobr_bg_ram_bank) + twincobr_bgoffs);
 }
 void twincobr_bg_vram_word_w(uint32_t, uint32_t data) {
     set_word(twincobr_bgvideoram, BG_SIZE, uint32_t(twincobr_bg_ram_bank) + twincobr_bgoffs, uint16_t(data));
@@ -308,13 +302,13 @@ void twincobr_draw_screen(Bitmap* bitmap, int32_t) {
     // Colours in use.
     uint32_t masks[64] = {};
     for (uint32_t n = 0; n < 4096; n++) {
-        const uint16_t w = word_at(twincobr_bgvideoram, BG_SIZE, bank + 2 * n);
+        const uint16_t w = word_ram_get(twincobr_bgvideoram, BG_SIZE, bank + 2 * n);
         masks[w >> 12] |= pens_of(bg, w & 0xFFF);
     }
     mark(masks, 16, 1024, 16, false);
     std::memset(masks, 0, sizeof masks);
     for (int k = 0; k < 41 * 31; k++) {
-        const uint16_t w = word_at(twincobr_fgvideoram, FG_SIZE, window_cell(k, fg_sx(), fg_sy(), 0x1FFF));
+        const uint16_t w = word_ram_get(twincobr_fgvideoram, FG_SIZE, window_cell(k, fg_sx(), fg_sy(), 0x1FFF));
         masks[w >> 12] |= pens_of(fg, (w & 0xFFFu) | uint32_t(twincobr_fg_rom_bank));
     }
     mark(masks, 16, 1280, 16, true);
@@ -326,7 +320,7 @@ void twincobr_draw_screen(Bitmap* bitmap, int32_t) {
     mark(masks, 64, 0, 16, true);
     std::memset(masks, 0, sizeof masks);
     for (int k = 0; k < 41 * 31; k++) {
-        const uint16_t w = word_at(twincobr_txvideoram, TX_SIZE, window_cell(k, tx_sx(), tx_sy(), 0xFFF));
+        const uint16_t w = word_ram_get(twincobr_txvideoram, TX_SIZE, window_cell(k, tx_sx(), tx_sy(), 0xFFF));
         masks[w >> 11] |= pens_of(tx, w & 0x7FF);
     }
     mark(masks, 32, 1536, 8, true);
@@ -340,7 +334,7 @@ void twincobr_draw_screen(Bitmap* bitmap, int32_t) {
         for (uint32_t n = 0; n < 4096; n++) {
             if (!twincobr_bg_dirty[n]) continue;
             twincobr_bg_dirty[n] = 0;
-            const uint16_t w = word_at(twincobr_bgvideoram, BG_SIZE, bank + 2 * n);
+            const uint16_t w = word_ram_get(twincobr_bgvideoram, BG_SIZE, bank + 2 * n);
             const int column = int(n % 64), row = int(n / 64);
             if (flip)
                 drawgfx(twincobr_bg_bitmap, bg, w & 0xFFF, w >> 12, 1, 1, 8 * (63 - column), 8 * (63 - row), nullptr,

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "boardlogic/atari_support.h"
+#include "boardvideo/gauntlet.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
@@ -177,19 +178,14 @@ int32_t vindictr_video_start() {
     pf_state = {};
     static const AtariPlayfieldDesc pf_desc = {8, 8, 64, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {1024, 8, 2, 0, 3, 0, 1023, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     video_running = true;
     return 0;
 }
 
 void vindictr_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void vindictr_video_update(Bitmap* bitmap, int32_t) {
@@ -198,14 +194,7 @@ void vindictr_video_update(Bitmap* bitmap, int32_t) {
     std::memset(atari_pf_visit, 0, 0x1000);
     atari_pf_process(pf_band_draw, bitmap, &Machine->drv->visible_area);
     atari_mo_process(mo_draw, bitmap);
-    for (int32_t row = 0; row < 30; row++)
-        for (int32_t col = 0; col < 42; col++) {
-            const uint16_t data = load(vindictr_alpha_ram, uint32_t((row * 64 + col) * 2));
-            const bool opaque = (data & 0x8000) != 0;
-            if (!(data & 0x3FF) && !opaque) continue;
-            drawgfx(bitmap, Machine->gfx[1], data & 0x3FF, uint32_t(((data >> 10) & 15) | ((data >> 9) & 32)), 0, 0,
-                    col * 8, row * 8, nullptr, opaque ? TRANSPARENCY_OPAQUE : TRANSPARENCY_ONE_PEN, 0);
-        }
+    gauntlet_alpha_draw(bitmap, vindictr_alpha_ram);  // the same alphanumerics layer
     atari_update_warnings(bitmap);
 }
 

@@ -19,6 +19,7 @@
 #include "video/paletteram.h"
 #include "video/sprite.h"
 #include "video/tilemap.h"
+#include "video/word_ram.h"
 
 uint8_t* wecleman_page_ram = nullptr;
 uint8_t* wecleman_txt_ram = nullptr;
@@ -40,14 +41,6 @@ constexpr int HOTCHASE_ROAD_COLOURS = 1792;
 uint8_t wecleman_bank_table[64], hotchase_bank_table[64];
 const uint8_t* bank_table = wecleman_bank_table;
 
-uint16_t get_word(const uint8_t* base, uint32_t size, uint32_t offset) {
-    offset &= ~1u;
-    if (!base || offset + 2 > size) return 0;
-    uint16_t w;
-    std::memcpy(&w, base + offset, 2);
-    return w;
-}
-
 // Merges with the keep-mask; true when the word changed.
 bool put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
     offset &= ~1u;
@@ -59,8 +52,8 @@ bool put_word(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
     return now != old;
 }
 
-uint16_t road_word(uint32_t n) { return get_word(wecleman_road_ram, ROAD_BYTES, 2 * n); }
-uint16_t sprite_word(uint32_t n) { return get_word(spriteram, SPRITE_BYTES, 2 * n); }
+uint16_t road_word(uint32_t n) { return word_ram_get(wecleman_road_ram, ROAD_BYTES, 2 * n); }
+uint16_t sprite_word(uint32_t n) { return word_ram_get(spriteram, SPRITE_BYTES, 2 * n); }
 
 uint8_t gun(uint32_t v) { return static_cast<uint8_t>(v * 255 / 31); }
 
@@ -84,14 +77,14 @@ void tile_from_word(uint16_t w) { set_tile(0, w & 0xFFFu, (w >> 12) + ((w >> 5) 
 
 void page_tile(const int (&pages)[4], int col, int row) {
     const int page = pages[(col / 64) + 2 * (row / 32)];
-    tile_from_word(get_word(wecleman_page_ram, PAGE_BYTES,
+    tile_from_word(word_ram_get(wecleman_page_ram, PAGE_BYTES,
                             2u * static_cast<uint32_t>(page * 2048 + (row & 31) * 64 + (col & 63))));
 }
 
 void hotchase_tile(const uint8_t* ram, int set, int col, int row, uint32_t codes, int colour_shift) {
     const uint32_t n = static_cast<uint32_t>(row * 32 + col);
-    const uint32_t b = (get_word(ram, HOTCHASE_RAM_BYTES, 2 * (0x400 + n)) & 0xFF) << 8 |
-                       (get_word(ram, HOTCHASE_RAM_BYTES, 2 * n) & 0xFF);
+    const uint32_t b = (word_ram_get(ram, HOTCHASE_RAM_BYTES, 2 * (0x400 + n)) & 0xFF) << 8 |
+                       (word_ram_get(ram, HOTCHASE_RAM_BYTES, 2 * n) & 0xFF);
     set_tile(set, (b & 0x3FF) % codes, b >> colour_shift);
 }
 
@@ -179,13 +172,13 @@ void wecleman_palette_ram_w(uint32_t offset, uint32_t data) {
     put_word(palette_ram, size, offset, data);
     const uint32_t index = (offset & ~1u) / 2;
     if (offset + 2 > size || index >= 2048) return;
-    const uint32_t c = wecleman_palette_rgb(get_word(palette_ram, size, offset));
+    const uint32_t c = wecleman_palette_rgb(word_ram_get(palette_ram, size, offset));
     palette_change_color(static_cast<int>(index), static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
                          static_cast<uint8_t>(c));
 }
 
-uint32_t wecleman_page_ram_r(uint32_t offset) { return get_word(wecleman_page_ram, PAGE_BYTES, offset); }
-uint32_t wecleman_txt_ram_r(uint32_t offset) { return get_word(wecleman_txt_ram, TXT_BYTES, offset); }
+uint32_t wecleman_page_ram_r(uint32_t offset) { return word_ram_get(wecleman_page_ram, PAGE_BYTES, offset); }
+uint32_t wecleman_txt_ram_r(uint32_t offset) { return word_ram_get(wecleman_txt_ram, TXT_BYTES, offset); }
 
 void wecleman_page_ram_w(uint32_t offset, uint32_t data) {
     if (!put_word(wecleman_page_ram, PAGE_BYTES, offset, data)) return;
@@ -202,7 +195,7 @@ void wecleman_page_ram_w(uint32_t offset, uint32_t data) {
 void wecleman_txt_ram_w(uint32_t offset, uint32_t data) {
     if (!put_word(wecleman_txt_ram, TXT_BYTES, offset, data)) return;
     const uint32_t o = offset & (TXT_BYTES - 2);
-    const uint16_t w = get_word(wecleman_txt_ram, TXT_BYTES, o);
+    const uint16_t w = word_ram_get(wecleman_txt_ram, TXT_BYTES, o);
     if (o < 0xE00) {
         if (wecleman_txt_layer) tilemap_invalidate_tile(wecleman_txt_layer, static_cast<int>((o / 2) & 63), static_cast<int>((o / 2) >> 6));
     } else if (o == 0xEFE) {
@@ -230,8 +223,8 @@ void hotchase_bg_zoom_w(uint32_t offset, uint32_t data) {
     put_word(hotchase_bg_regs, REG_BYTES, offset, data);
     if (!wecleman_bg_layer) return;
     auto v = [](uint32_t k) {
-        return static_cast<int>((get_word(hotchase_bg_regs, REG_BYTES, 4 * k) & 0xFF) << 8 |
-                                (get_word(hotchase_bg_regs, REG_BYTES, 4 * k + 2) & 0xFF));
+        return static_cast<int>((word_ram_get(hotchase_bg_regs, REG_BYTES, 4 * k) & 0xFF) << 8 |
+                                (word_ram_get(hotchase_bg_regs, REG_BYTES, 4 * k + 2) & 0xFF));
     };
     tilemap_change_scrollx(wecleman_bg_layer, 0, v(0) >> 3);
     tilemap_change_scrolly(wecleman_bg_layer, 0, v(3) >> 3);
@@ -242,7 +235,7 @@ void hotchase_fg_zoom_w(uint32_t offset, uint32_t data) { put_word(hotchase_fg_r
 void wecleman_bg_tile_info(int col, int row) { page_tile(wecleman_bg_pages, col, row); }
 void wecleman_fg_tile_info(int col, int row) { page_tile(wecleman_fg_pages, col, row); }
 void wecleman_txt_tile_info(int col, int row) {
-    tile_from_word(get_word(wecleman_txt_ram, TXT_BYTES, 2u * static_cast<uint32_t>(row * 64 + col)));
+    tile_from_word(word_ram_get(wecleman_txt_ram, TXT_BYTES, 2u * static_cast<uint32_t>(row * 64 + col)));
 }
 void hotchase_bg_tile_info(int col, int row) { hotchase_tile(hotchase_bg_ram, 0, col, row, 1024, 10); }
 void hotchase_fg_tile_info(int col, int row) { hotchase_tile(hotchase_fg_ram, 1, col, row, 512, 7); }

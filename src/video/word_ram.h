@@ -20,6 +20,17 @@ inline uint16_t word_ram_index(const uint8_t* base, uint32_t size, uint32_t inde
     return index < size / 2 ? word_ram_get(base, size, 2 * index) : 0;
 }
 
+// Keep-mask write of one word: the word written, or -1 past the block.
+inline int32_t word_ram_write(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
+    offset &= ~1u;
+    if (!base || offset + 2 > size) return -1;
+    uint16_t w;
+    std::memcpy(&w, base + offset, 2);
+    w = static_cast<uint16_t>((w & (data >> 16)) | (data & 0xFFFF));
+    std::memcpy(base + offset, &w, 2);
+    return w;
+}
+
 // Keep-mask write of one word; true when the word changed.
 inline bool word_ram_put(uint8_t* base, uint32_t size, uint32_t offset, uint32_t data) {
     offset &= ~1u;
