@@ -1663,6 +1663,12 @@ extern const GameEntry driver_fround;
 extern const GameEntry driver_hpuncher;
 extern const GameEntry driver_miaj;
 
+// Rampart and Arcade Classics
+extern const GameEntry driver_rampart;
+extern const GameEntry driver_ramprt2p;
+extern const GameEntry driver_rampartj;
+extern const GameEntry driver_arcadecr;
+
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
     driver_ridhero, driver_alpham2, driver_ncombat, driver_cyberlip, driver_superspy, driver_mutnat, driver_kotm,
@@ -3345,6 +3351,11 @@ const GameEntry* const program_game_list[] = {
     &driver_fround,
     &driver_hpuncher,
     &driver_miaj,
+    // Rampart and Arcade Classics
+    &driver_rampart,
+    &driver_ramprt2p,
+    &driver_rampartj,
+    &driver_arcadecr,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
