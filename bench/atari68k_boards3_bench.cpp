@@ -1,0 +1,30 @@
+// Whole-machine speed of the later Atari Games 68000 boards on their
+// synthetic scenes, each with its sound chips playing, headless through the
+// launcher with frame skipping and throttling off and sound on, reported as
+// emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/m68000_board_scene.cpp"
+#include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/rampart_scenes.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+void BM_RampartFrames(benchmark::State& state) {
+    vt::rampart::Scene scene;
+    scene.ym2413 = scene.oki = true;
+    scene.latch = 0x002E;  // both chips at full volume
+    benchframes::run_frames(state, "rampart", vt::rampart::regions(scene), int(state.range(0)));
+}
+BENCHMARK(BM_RampartFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
