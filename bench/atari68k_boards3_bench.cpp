@@ -1,5 +1,5 @@
 // Whole-machine speed of the later Atari Games 68000 boards on their
-// synthetic scenes, each with its sound chips playing, headless through the
+// synthetic scenes (Rampart, Shuuz), each with its sound chips playing, headless through the
 // launcher with frame skipping and throttling off and sound on, reported as
 // emulated frames per second.
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include "../tests/support/m68000_board_scene.cpp"
 #include "../tests/support/m68000_emitter.cpp"
 #include "../tests/support/rampart_scenes.cpp"
+#include "../tests/support/shuuz_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
@@ -24,6 +25,13 @@ void BM_RampartFrames(benchmark::State& state) {
     benchframes::run_frames(state, "rampart", vt::rampart::regions(scene), int(state.range(0)));
 }
 BENCHMARK(BM_RampartFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ShuuzFrames(benchmark::State& state) {
+    vt::shuuz::Scene scene;
+    scene.oki = true;
+    benchframes::run_frames(state, "shuuz", vt::shuuz::regions(scene), int(state.range(0)));
+}
+BENCHMARK(BM_ShuuzFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1668,6 +1668,9 @@ extern const GameEntry driver_rampart;
 extern const GameEntry driver_ramprt2p;
 extern const GameEntry driver_rampartj;
 extern const GameEntry driver_arcadecr;
+// Shuuz
+extern const GameEntry driver_shuuz;
+extern const GameEntry driver_shuuz2;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3356,6 +3359,9 @@ const GameEntry* const program_game_list[] = {
     &driver_ramprt2p,
     &driver_rampartj,
     &driver_arcadecr,
+    // Shuuz
+    &driver_shuuz,
+    &driver_shuuz2,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
