@@ -1,5 +1,6 @@
 // Whole-machine speed of the later Atari Games 68000 boards on their
-// synthetic scenes (Rampart, Shuuz), each with its sound chips playing, headless through the
+// synthetic scenes (Cyberball's two boards with the sample player,
+// Rampart, Shuuz), each with its sound chips playing, headless through the
 // launcher with frame skipping and throttling off and sound on, reported as
 // emulated frames per second.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,8 @@
 #include "bench_frames.h"
 
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/cyberbal_scenes.cpp"
+#include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/m68000_board_scene.cpp"
 #include "../tests/support/m68000_emitter.cpp"
 #include "../tests/support/rampart_scenes.cpp"
@@ -17,6 +20,20 @@
 #include "../tests/support/z80_scene.cpp"
 
 namespace {
+
+void BM_CyberbalFrames(benchmark::State& state) {
+    vt::cyberbal::Scene scene;
+    scene.ym2151 = scene.samples = true;
+    benchframes::run_frames(state, "cyberbal", vt::cyberbal::regions("cyberbal", scene), int(state.range(0)));
+}
+BENCHMARK(BM_CyberbalFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Cyberb2pFrames(benchmark::State& state) {
+    vt::cyberbal::Scene scene;
+    scene.ym2151 = scene.samples = true;
+    benchframes::run_frames(state, "cyberb2p", vt::cyberbal::regions("cyberb2p", scene), int(state.range(0)));
+}
+BENCHMARK(BM_Cyberb2pFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RampartFrames(benchmark::State& state) {
     vt::rampart::Scene scene;

@@ -1663,6 +1663,10 @@ extern const GameEntry driver_fround;
 extern const GameEntry driver_hpuncher;
 extern const GameEntry driver_miaj;
 
+// Cyberball
+extern const GameEntry driver_cyberbal;
+extern const GameEntry driver_cyberbt;
+extern const GameEntry driver_cyberb2p;
 // Rampart and Arcade Classics
 extern const GameEntry driver_rampart;
 extern const GameEntry driver_ramprt2p;
@@ -3354,6 +3358,10 @@ const GameEntry* const program_game_list[] = {
     &driver_fround,
     &driver_hpuncher,
     &driver_miaj,
+    // Cyberball
+    &driver_cyberbal,
+    &driver_cyberbt,
+    &driver_cyberb2p,
     // Rampart and Arcade Classics
     &driver_rampart,
     &driver_ramprt2p,
