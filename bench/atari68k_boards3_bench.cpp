@@ -1,6 +1,6 @@
 // Whole-machine speed of the later Atari Games 68000 boards on their
 // synthetic scenes (Cyberball's two boards with the sample player,
-// Rampart, Shuuz), each with its sound chips playing, headless through the
+// Rampart, Shuuz, Hydra), each with its sound chips playing, headless through the
 // launcher with frame skipping and throttling off and sound on, reported as
 // emulated frames per second.
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/cyberbal_scenes.cpp"
+#include "../tests/support/hydra_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/m68000_board_scene.cpp"
 #include "../tests/support/m68000_emitter.cpp"
@@ -49,6 +50,13 @@ void BM_ShuuzFrames(benchmark::State& state) {
     benchframes::run_frames(state, "shuuz", vt::shuuz::regions(scene), int(state.range(0)));
 }
 BENCHMARK(BM_ShuuzFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HydraFrames(benchmark::State& state) {
+    vt::hydra::Scene scene;
+    scene.oki = true;
+    benchframes::run_frames(state, "hydra", vt::hydra::regions("hydra", scene), int(state.range(0)));
+}
+BENCHMARK(BM_HydraFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

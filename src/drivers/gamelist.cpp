@@ -1675,6 +1675,11 @@ extern const GameEntry driver_arcadecr;
 // Shuuz
 extern const GameEntry driver_shuuz;
 extern const GameEntry driver_shuuz2;
+// Hydra and Pit Fighter
+extern const GameEntry driver_hydra;
+extern const GameEntry driver_hydrap;
+extern const GameEntry driver_pitfight;
+extern const GameEntry driver_pitfigh3;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3370,6 +3375,11 @@ const GameEntry* const program_game_list[] = {
     // Shuuz
     &driver_shuuz,
     &driver_shuuz2,
+    // Hydra and Pit Fighter
+    &driver_hydra,
+    &driver_hydrap,
+    &driver_pitfight,
+    &driver_pitfigh3,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
