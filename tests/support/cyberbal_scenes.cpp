@@ -31,6 +31,7 @@ struct Layout {
 
 void screen_steps(std::vector<M68kStep>& st, uint32_t palette, uint32_t block, uint16_t rgb, bool objects) {
     st.push_back(m68k_write_w(palette + 2 * 1, rgb));                // colour 0 pen 1
+    st.push_back(m68k_write_w(palette + 2 * (16 * 16 + 1), BANK1_RGB));  // colour 16 (bank 1) pen 1
     st.push_back(m68k_write_w(palette + 2 * (1536 + 1), 0xFC00));    // object colour 0 pen 1
     for (int row = BLOCK_Y / 8; row < (BLOCK_Y + BLOCK_H) / 8; row++)
         st.push_back(m68k_fill_w(block + 2u * uint32_t(row * 64 + BLOCK_X / 16), 0x0001, BLOCK_W / 16));

@@ -26,7 +26,7 @@ constexpr uint32_t ANSWER = 0x104;  // the 6502's answer, offset from CPU 0's RA
 
 constexpr int BLOCK_X = 80, BLOCK_Y = 80, BLOCK_W = 64, BLOCK_H = 32;
 constexpr int OBJECT_X = 200, OBJECT_Y = 160, CHAINED_X = 216;
-constexpr uint16_t SCREEN0_RGB = 0x83E0, SCREEN1_RGB = 0x801F, OBJECT_RGB = 0xFC00;
+constexpr uint16_t SCREEN0_RGB = 0x83E0, SCREEN1_RGB = 0x801F, OBJECT_RGB = 0xFC00, BANK1_RGB = 0xFFE0;
 
 struct Scene {
     bool release = true;  // CPU 0 writes the release register

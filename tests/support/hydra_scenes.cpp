@@ -26,6 +26,7 @@ M68kBoardScene main_scene(bool pitfight) {
     auto& st = m.steps;
     st.push_back(m68k_write_w(PALETTE + 2 * (768 + 1), FIELD_RGB));
     st.push_back(m68k_write_w(PALETTE + 2 * (768 + 17), FIFTH_RGB));
+    st.push_back(m68k_write_w(PALETTE + 2 * (768 + 2), BANK1_RGB));
     st.push_back(m68k_write_w(PALETTE + 2 * (512 + 0x10 + 1), RED_RGB));
     st.push_back(m68k_write_w(PALETTE + 2 * (512 + 0x10 + 2), BLUE_RGB));
     for (int row = BLOCK_Y / 8; row < (BLOCK_Y + BLOCK_H) / 8; row++)
@@ -103,7 +104,7 @@ RegionImages regions(const char* name, const Scene& scene) {
     const bool pitfight = std::string(name).rfind("pitfig", 0) == 0;
     images[0x81] = build_m68k_scene(main_scene(pitfight), images[0x81].size());
     images[0x82] = sound_program(scene);
-    encode_gfx_set(images, game, 0, [](int code, int, int) -> uint8_t { return code == 1 ? 1 : 0; });
+    encode_gfx_set(images, game, 0, [](int code, int, int) -> uint8_t { return code == 1 ? 1 : code == 0x1001 ? 2 : 0; });
     images[0x89][0x80000 + 8 * 1] = 0x80;  // tile 1, row 0: the leftmost pixel's fifth bit
     // Run-length objects: a header of two objects, then 16 rows of one run of
     // 16 (and one transparent pixel) each.

@@ -22,6 +22,7 @@ constexpr int BLOCK_X = 80, BLOCK_Y = 80, BLOCK_W = 64, BLOCK_H = 32;
 constexpr int PAIR_X = 100, PAIR_Y = 140;  // objects 0 (x 100) and 1 (x 108), equal priority
 constexpr int EDGE_X = 250, EDGE_Y = 180;  // across x 255 (Hydra) or, with 40 added, 295 (Pit Fighter)
 constexpr uint16_t FIELD_RGB = 0x03E0, RED_RGB = 0x7C00, BLUE_RGB = 0x001F, FIFTH_RGB = 0x7FFF;
+constexpr uint16_t BANK1_RGB = 0x7FE0;  // tile 1 of bank 1 (code 0x1001) is pen 2
 
 struct Scene {
     bool oki = false;

@@ -136,6 +136,26 @@ TEST(CyberbalVideo, SceneChainedObjectAndGoldenPicture) {
     EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/cyberbal_golden.png"), "");
 }
 
+// Alphanumerics row 11's bank word acts from line 96: the block's tiles
+// below are drawn again in bank 1's colour, those above keep bank 0's.
+TEST(CyberbalVideo, ABankChangeRedrawsTheLowerBand) {
+    vt::RunOptions ro;
+    ro.on_frame = vt::at_frames({{2, [&] {
+        const uint16_t bank1 = 1 << 1;
+        std::memcpy(cyberbal_screen0_pf + 0x2000 + 2 * (11 * 64 + 50), &bank1, 2);
+        std::memcpy(cyberbal_screen0_pf + 0x2000 + 2 * (12 * 64 + 50), &bank1, 2);
+    }}});
+    const vt::RunResult r = run("cyberbal", {}, 4, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    vt::expect_probes(r,
+                      {
+                          {BLOCK_X, 95, rgb(SCREEN0_RGB)},
+                          {BLOCK_X, 96, rgb(BANK1_RGB)},
+                          {BLOCK_X + BLOCK_W - 1, BLOCK_Y + BLOCK_H - 1, rgb(BANK1_RGB)},
+                      },
+                      "bank 1 from line 96");
+}
+
 // x 672-1023 wraps to -352..-1; the chained object follows from there.
 TEST(CyberbalVideo, ObjectXWrapsBelowZero) {
     vt::RunOptions ro;

@@ -96,6 +96,25 @@ TEST(HydraVideo, ObjectsByPriorityClippedToHydrasWidthAndGoldenPicture) {
     EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/hydra_golden.png"), "");
 }
 
+// A pair for scanline 96 switches to tile bank 1: the block's rows below
+// are drawn again from bank 1, the rows above keep bank 0.
+TEST(HydraVideo, ABankChangeRedrawsTheLowerBands) {
+    vt::RunOptions ro;
+    ro.on_frame = vt::at_frames({{2, [&] {
+        const uint16_t pair[2] = {0x8000, uint16_t(0x8000 | (96 << 6) | 1)};
+        std::memcpy(hydra_alpha_ram + 2 * (12 * 64 + 48), pair, sizeof pair);
+    }}});
+    const vt::RunResult r = run("hydra", {}, 4, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    vt::expect_probes(r,
+                      {
+                          {BLOCK_X + 1, 95, rgb(FIELD_RGB)},
+                          {BLOCK_X + 1, 96, rgb(BANK1_RGB)},
+                          {BLOCK_X + 1, BLOCK_Y + BLOCK_H - 1, rgb(BANK1_RGB)},
+                      },
+                      "bank 1 from line 96");
+}
+
 TEST(HydraVideo, PitFighterClipsObjectsTo40Through295) {
     const vt::RunResult r = run("pitfight", {}, 3);
     ASSERT_EQ(r.result, 0) << r.output;
