@@ -363,17 +363,14 @@ constexpr uint32_t P1 = 0, P2 = IPF_PLAYER2, P3 = IPF_PLAYER3, P4 = IPF_PLAYER4;
         bit(0x04 << (shift), 0x04 << (shift), IPT_JOYSTICK_RIGHT | (player)),                                 \
         bit(0x08 << (shift), 0x08 << (shift), IPT_JOYSTICK_LEFT | (player)),                                  \
         bit(0x10 << (shift), 0x10 << (shift), IPT_UNUSED),                                                    \
-        bit(0x20 << (shift), 0x20 << (shift), IPT_BUTTON1 | (player)),                                        \
-        bit(0xC0 << (shift), 0xC0 << (shift), IPT_UNUSED)
+        bit(0x20 << (shift), 0x20 << (shift), IPT_BUTTON1 | (player))
 #define CYBERBAL_SERVICE(mask)                                                                                \
     label(mask, mask, "Service Mode", IPF_TOGGLE_ON_PRESS), keys(KEYCODE_F2), choice(mask, "Off"), choice(0, "On")
 
 const InputPortTemplate input_ports_cyberbal[] = {
-    PORT_START, CYBERBAL_PLAYER(P4, 0), bit(0x0F00, 0x0F00, IPT_UNUSED), bit(0x1000, 0x1000, IPT_UNUSED),
-    bit(0x2000, 0x2000, IPT_UNUSED), bit(0x4000, 0x4000, IPT_UNUSED), CYBERBAL_SERVICE(0x8000),
-    PORT_START, CYBERBAL_PLAYER(P2, 0), bit(0x0100, 0x0100, IPT_JOYSTICK_UP | P1),
-    bit(0x0200, 0x0200, IPT_JOYSTICK_DOWN | P1), bit(0x0400, 0x0400, IPT_JOYSTICK_RIGHT | P1),
-    bit(0x0800, 0x0800, IPT_JOYSTICK_LEFT | P1), bit(0x1000, 0x1000, IPT_UNUSED), bit(0x2000, 0x2000, IPT_BUTTON1 | P1),
+    PORT_START, CYBERBAL_PLAYER(P4, 0), bit(0x00C0, 0x00C0, IPT_UNUSED), CYBERBAL_PLAYER(P3, 8),
+    bit(0x4000, 0x4000, IPT_UNUSED), CYBERBAL_SERVICE(0x8000),
+    PORT_START, CYBERBAL_PLAYER(P2, 0), bit(0x00C0, 0x00C0, IPT_UNUSED), CYBERBAL_PLAYER(P1, 8),
     bit(0x4000, 0x4000, IPT_UNUSED), bit(0x8000, 0x8000, IPT_VBLANK),
     PORT_START, bit(0x0001, 0x0000, IPT_BUTTON2, "Select Left Screen"), keys(KEYCODE_9),
     bit(0x0002, 0x0000, IPT_BUTTON2, "Select Right Screen"), keys(KEYCODE_0), bit(0xFFFC, 0xFFFC, IPT_UNUSED),
@@ -382,8 +379,8 @@ const InputPortTemplate input_ports_cyberbal[] = {
     LIST_END};
 
 const InputPortTemplate input_ports_cyberb2p[] = {
-    PORT_START, CYBERBAL_PLAYER(P1, 0), bit(0xFF00, 0xFF00, IPT_UNUSED),
-    PORT_START, CYBERBAL_PLAYER(P2, 0), bit(0xFF00, 0xFF00, IPT_UNUSED),
+    PORT_START, CYBERBAL_PLAYER(P1, 0), bit(0xFFC0, 0xFFC0, IPT_UNUSED),
+    PORT_START, CYBERBAL_PLAYER(P2, 0), bit(0xFFC0, 0xFFC0, IPT_UNUSED),
     PORT_START, bit(0x3FFF, 0x3FFF, IPT_UNUSED), bit(0x4000, 0x0000, IPT_VBLANK), CYBERBAL_SERVICE(0x8000),
     PORT_START, bit(0x01, 0x01, IPT_COIN1), bit(0x02, 0x02, IPT_COIN2), bit(0x04, 0x04, IPT_COIN3),
     bit(0x38, 0x00, IPT_UNUSED), bit(0x40, 0x40, IPT_UNUSED), bit(0x80, 0x00, IPT_UNUSED),
