@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "boardlogic/atari_fm_volume.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
@@ -340,7 +341,7 @@ void set_volume_by_name(const char* part, int32_t percent) {
 void atari_set_oki6295_volume(int32_t percent) { set_volume_by_name("6295", percent); }
 void atari_set_tms5220_volume(int32_t percent) { set_volume_by_name("5220", percent); }
 void atari_set_pokey_volume(int32_t percent) { set_volume_by_name("Pokey", percent); }
-void atari_set_ym3812_volume(int32_t percent) { set_volume_by_name("3812", percent); }
+void atari_set_ym3812_volume(int32_t percent) { atari_set_fm_volume(percent); }
 void atari_set_ym2151_volume(int32_t percent) { set_volume_by_name("2151", percent); }
 
 // ---------------------------------------------------------------------------

@@ -80,7 +80,8 @@ uint32_t atari_6502_speedup_r(uint32_t offset);
 // 1 when the last atari_6502_speedup_init installed the detector.
 int32_t atari_6502_speedup_installed();
 
-// Volume setters: every mixer channel whose name holds the chip's name.
+// Volume setters: every mixer channel whose name holds the chip's name (the
+// YM3812 setter reaches the YM2413 too: atari_fm_volume.h).
 void atari_set_oki6295_volume(int32_t percent);
 void atari_set_tms5220_volume(int32_t percent);
 void atari_set_pokey_volume(int32_t percent);

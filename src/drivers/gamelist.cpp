@@ -1685,6 +1685,24 @@ extern const GameEntry driver_fround;
 extern const GameEntry driver_hpuncher;
 extern const GameEntry driver_miaj;
 
+// Cyberball
+extern const GameEntry driver_cyberbal;
+extern const GameEntry driver_cyberbt;
+extern const GameEntry driver_cyberb2p;
+// Rampart and Arcade Classics
+extern const GameEntry driver_rampart;
+extern const GameEntry driver_ramprt2p;
+extern const GameEntry driver_rampartj;
+extern const GameEntry driver_arcadecr;
+// Shuuz
+extern const GameEntry driver_shuuz;
+extern const GameEntry driver_shuuz2;
+// Hydra and Pit Fighter
+extern const GameEntry driver_hydra;
+extern const GameEntry driver_hydrap;
+extern const GameEntry driver_pitfight;
+extern const GameEntry driver_pitfigh3;
+
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
     driver_ridhero, driver_alpham2, driver_ncombat, driver_cyberlip, driver_superspy, driver_mutnat, driver_kotm,
@@ -3536,6 +3554,23 @@ const GameEntry* const program_game_list[] = {
     &driver_aerofgtb,
     &driver_aerofgtc,
     &driver_unkvsys,
+    // Cyberball
+    &driver_cyberbal,
+    &driver_cyberbt,
+    &driver_cyberb2p,
+    // Rampart and Arcade Classics
+    &driver_rampart,
+    &driver_ramprt2p,
+    &driver_rampartj,
+    &driver_arcadecr,
+    // Shuuz
+    &driver_shuuz,
+    &driver_shuuz2,
+    // Hydra and Pit Fighter
+    &driver_hydra,
+    &driver_hydrap,
+    &driver_pitfight,
+    &driver_pitfigh3,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
