@@ -850,6 +850,11 @@ extern const GameEntry driver_toobin2;
 extern const GameEntry driver_toobinp;
 // Vindicators
 extern const GameEntry driver_vindictr;
+// Klax
+extern const GameEntry driver_klax;
+extern const GameEntry driver_klax2;
+extern const GameEntry driver_klax3;
+extern const GameEntry driver_klaxj;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2849,6 +2854,11 @@ const GameEntry* const program_game_list[] = {
     &driver_toobinp,
     // Vindicators
     &driver_vindictr,
+    // Klax
+    &driver_klax,
+    &driver_klax2,
+    &driver_klax3,
+    &driver_klaxj,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
