@@ -855,6 +855,9 @@ extern const GameEntry driver_klax;
 extern const GameEntry driver_klax2;
 extern const GameEntry driver_klax3;
 extern const GameEntry driver_klaxj;
+// Blasteroids
+extern const GameEntry driver_blstroid;
+extern const GameEntry driver_blstroi2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2859,6 +2862,9 @@ const GameEntry* const program_game_list[] = {
     &driver_klax2,
     &driver_klax3,
     &driver_klaxj,
+    // Blasteroids
+    &driver_blstroid,
+    &driver_blstroi2,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
