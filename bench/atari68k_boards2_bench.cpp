@@ -13,6 +13,7 @@
 #include "../tests/support/m68000_board_scene.cpp"
 #include "../tests/support/m68000_emitter.cpp"
 #include "../tests/support/startup_keys.cpp"
+#include "../tests/support/xybots_scenes.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
 #include "../tests/support/z80_scene.cpp"
@@ -32,6 +33,13 @@ void BM_BlstroidFrames(benchmark::State& state) {
     benchframes::run_frames(state, "blstroid", vt::blstroid::regions("blstroid", scene), int(state.range(0)));
 }
 BENCHMARK(BM_BlstroidFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_XybotsFrames(benchmark::State& state) {
+    vt::xybots::Scene scene;
+    scene.ym2151 = true;
+    benchframes::run_frames(state, "xybots", vt::xybots::regions(scene), int(state.range(0)));
+}
+BENCHMARK(BM_XybotsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -858,6 +858,8 @@ extern const GameEntry driver_klaxj;
 // Blasteroids
 extern const GameEntry driver_blstroid;
 extern const GameEntry driver_blstroi2;
+// Xybots
+extern const GameEntry driver_xybots;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2865,6 +2867,8 @@ const GameEntry* const program_game_list[] = {
     // Blasteroids
     &driver_blstroid,
     &driver_blstroi2,
+    // Xybots
+    &driver_xybots,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
