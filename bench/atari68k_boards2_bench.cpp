@@ -8,6 +8,7 @@
 
 #include "../tests/support/blstroid_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
+#include "../tests/support/eprom_scenes.cpp"
 #include "../tests/support/klax_scenes.cpp"
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/m68000_board_scene.cpp"
@@ -40,6 +41,13 @@ void BM_XybotsFrames(benchmark::State& state) {
     benchframes::run_frames(state, "xybots", vt::xybots::regions(scene), int(state.range(0)));
 }
 BENCHMARK(BM_XybotsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EpromFrames(benchmark::State& state) {
+    vt::eprom::Scene scene;
+    scene.ym2151 = scene.speech = true;
+    benchframes::run_frames(state, "eprom", vt::eprom::regions("eprom", scene), int(state.range(0)));
+}
+BENCHMARK(BM_EpromFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

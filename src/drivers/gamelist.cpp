@@ -860,6 +860,9 @@ extern const GameEntry driver_blstroid;
 extern const GameEntry driver_blstroi2;
 // Xybots
 extern const GameEntry driver_xybots;
+// Escape from the Planet of the Robot Monsters
+extern const GameEntry driver_eprom;
+extern const GameEntry driver_eprom2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2869,6 +2872,9 @@ const GameEntry* const program_game_list[] = {
     &driver_blstroi2,
     // Xybots
     &driver_xybots,
+    // Escape from the Planet of the Robot Monsters
+    &driver_eprom,
+    &driver_eprom2,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
