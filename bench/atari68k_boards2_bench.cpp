@@ -13,6 +13,7 @@
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/m68000_board_scene.cpp"
 #include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/skullxbo_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/xybots_scenes.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -48,6 +49,13 @@ void BM_EpromFrames(benchmark::State& state) {
     benchframes::run_frames(state, "eprom", vt::eprom::regions("eprom", scene), int(state.range(0)));
 }
 BENCHMARK(BM_EpromFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SkullxboFrames(benchmark::State& state) {
+    vt::skullxbo::Scene scene;
+    scene.oki = true;
+    benchframes::run_frames(state, "skullxbo", vt::skullxbo::regions("skullxbo", scene), int(state.range(0)));
+}
+BENCHMARK(BM_SkullxboFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -863,6 +863,9 @@ extern const GameEntry driver_xybots;
 // Escape from the Planet of the Robot Monsters
 extern const GameEntry driver_eprom;
 extern const GameEntry driver_eprom2;
+// Skull & Crossbones
+extern const GameEntry driver_skullxbo;
+extern const GameEntry driver_skullxb2;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2875,6 +2878,9 @@ const GameEntry* const program_game_list[] = {
     // Escape from the Planet of the Robot Monsters
     &driver_eprom,
     &driver_eprom2,
+    // Skull & Crossbones
+    &driver_skullxbo,
+    &driver_skullxb2,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
