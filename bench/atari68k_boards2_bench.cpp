@@ -6,6 +6,7 @@
 
 #include "bench_frames.h"
 
+#include "../tests/support/badlands_scenes.cpp"
 #include "../tests/support/blstroid_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/eprom_scenes.cpp"
@@ -56,6 +57,13 @@ void BM_SkullxboFrames(benchmark::State& state) {
     benchframes::run_frames(state, "skullxbo", vt::skullxbo::regions("skullxbo", scene), int(state.range(0)));
 }
 BENCHMARK(BM_SkullxboFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BadlandsFrames(benchmark::State& state) {
+    vt::badlands::Scene scene;
+    scene.ym2151 = true;
+    benchframes::run_frames(state, "badlands", vt::badlands::regions(scene), int(state.range(0)));
+}
+BENCHMARK(BM_BadlandsFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -866,6 +866,8 @@ extern const GameEntry driver_eprom2;
 // Skull & Crossbones
 extern const GameEntry driver_skullxbo;
 extern const GameEntry driver_skullxb2;
+// Bad Lands
+extern const GameEntry driver_badlands;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2881,6 +2883,8 @@ const GameEntry* const program_game_list[] = {
     // Skull & Crossbones
     &driver_skullxbo,
     &driver_skullxb2,
+    // Bad Lands
+    &driver_badlands,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,
