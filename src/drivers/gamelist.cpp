@@ -872,6 +872,24 @@ extern const GameEntry driver_toobin2;
 extern const GameEntry driver_toobinp;
 // Vindicators
 extern const GameEntry driver_vindictr;
+// Klax
+extern const GameEntry driver_klax;
+extern const GameEntry driver_klax2;
+extern const GameEntry driver_klax3;
+extern const GameEntry driver_klaxj;
+// Blasteroids
+extern const GameEntry driver_blstroid;
+extern const GameEntry driver_blstroi2;
+// Xybots
+extern const GameEntry driver_xybots;
+// Escape from the Planet of the Robot Monsters
+extern const GameEntry driver_eprom;
+extern const GameEntry driver_eprom2;
+// Skull & Crossbones
+extern const GameEntry driver_skullxbo;
+extern const GameEntry driver_skullxb2;
+// Bad Lands
+extern const GameEntry driver_badlands;
 extern const GameEntry driver_1942;
 extern const GameEntry driver_1942a;
 extern const GameEntry driver_1942b;
@@ -2986,6 +3004,24 @@ const GameEntry* const program_game_list[] = {
     &driver_toobinp,
     // Vindicators
     &driver_vindictr,
+    // Klax
+    &driver_klax,
+    &driver_klax2,
+    &driver_klax3,
+    &driver_klaxj,
+    // Blasteroids
+    &driver_blstroid,
+    &driver_blstroi2,
+    // Xybots
+    &driver_xybots,
+    // Escape from the Planet of the Robot Monsters
+    &driver_eprom,
+    &driver_eprom2,
+    // Skull & Crossbones
+    &driver_skullxbo,
+    &driver_skullxb2,
+    // Bad Lands
+    &driver_badlands,
     // The Midway TMS34010 boards
     &driver_narc,
     &driver_narc3,

@@ -1,0 +1,118 @@
+#include "badlands_scenes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/driver.h"
+#include "m6502_emitter.h"
+#include "m68000_board_scene.h"
+#include "z80_board_scene.h"
+
+namespace vt::badlands {
+namespace {
+
+constexpr uint32_t PALETTE = 0xFFC000, PLAYFIELD = 0xFFE000, OBJECTS = 0xFFF000;
+
+const GameEntry* find(const char* name) {
+    for (int i = 0; game_list[i]; i++)
+        if (std::string(game_list[i]->name) == name) return game_list[i];
+    return nullptr;
+}
+
+void colour(std::vector<M68kStep>& st, int entry, uint16_t word) {
+    const uint32_t at = PALETTE + 4u * uint32_t(entry);
+    st.push_back(m68k_write_w(at, uint16_t(word & 0xFF00)));
+    st.push_back(m68k_write_w(at + 2, uint16_t(word << 8)));
+}
+
+uint32_t tile_at(int col, int row) { return PLAYFIELD + 2u * uint32_t(row * 64 + col); }
+
+M68kBoardScene main_scene(const Scene& s) {
+    M68kBoardScene m;
+    m.ram = RAM;
+    auto& st = m.steps;
+    colour(st, 2, FIELD_LOW);
+    colour(st, 10, FIELD_HIGH);
+    colour(st, 3, BANK1);
+    colour(st, 128 + 16 + 5, OBJECT);
+    if (s.bank1) st.push_back(m68k_write_w(0xFEC000, 1));
+    for (int row = 10; row < 12; row++) {
+        st.push_back(m68k_write_w(tile_at(HIGH_X / 8, row), 0x0100));
+        st.push_back(m68k_write_w(tile_at(LOW_X / 8, row), 0x0101));
+    }
+    for (int row = 0; row < 30; row++) st.push_back(m68k_write_w(tile_at(BANK_X / 8, row), 0x1002));
+    const int h = 2;
+    st.push_back(m68k_write_w(OBJECTS, 0x0001));
+    st.push_back(m68k_write_w(OBJECTS + 128, uint16_t((((-OBJECT_Y - 8 * h) & 0x1FF) << 7) | (h - 1))));
+    st.push_back(m68k_write_w(OBJECTS + 384, uint16_t((OBJECT_X << 7) | (s.priority << 3) | 1)));
+    st.push_back(m68k_write_w(0xFE8000, uint16_t(SOUND_COMMAND << 8)));
+    st.push_back(m68k_copy_w(0xFD0000, EEPROM_SEEN));
+    st.push_back(m68k_write_w(0xFEE000, 0));
+    st.push_back(m68k_write_w(0xFD0000, EEPROM_VALUE));
+    m.level_steps[1] = {m68k_write_w(0xFE2000, 0)};
+    m.level_steps[2] = {m68k_copy_w(0xFEA000, ANSWER)};
+    return m;
+}
+
+std::vector<uint8_t> sound_program(const Scene& s) {
+    M6502Emitter e(0x4000);
+    e.label("reset");
+    e.sei();
+    e.ldx_imm(0xFF);
+    e.txs();
+    if (s.ym2151) {
+        const uint8_t regs[][2] = {{0x20, 0xC7}, {0x28, 0x4A}, {0x60, 0x00}, {0x68, 0x00}, {0x70, 0x00},
+                                   {0x78, 0x00}, {0x80, 0x1F}, {0x88, 0x1F}, {0x90, 0x1F}, {0x98, 0x1F},
+                                   {0x40, 0x01}, {0x48, 0x01}, {0x50, 0x01}, {0x58, 0x01}, {0xE0, 0x0F},
+                                   {0xE8, 0x0F}, {0xF0, 0x0F}, {0xF8, 0x0F}, {0x08, 0x78}};
+        for (const auto& r : regs) {
+            e.lda_imm(r[0]);
+            e.sta_abs(0x2000);
+            e.lda_imm(r[1]);
+            e.sta_abs(0x2001);
+        }
+    }
+    e.cli();
+    e.label("idle");
+    e.jmp("idle");
+    e.label("nmi");
+    e.pha();
+    e.lda_abs(0x2802);
+    e.sta_abs(0x2A02);
+    e.pla();
+    e.rti();
+    e.label("irq");
+    e.pha();
+    e.inc_abs(IRQ_COUNT);
+    e.lda_abs(0x2806);
+    e.pla();
+    e.rti();
+    std::vector<uint8_t> rom(0x14000, 0);
+    std::copy(e.image().begin(), e.image().end(), rom.begin() + 0x4000);
+    const uint16_t vectors[3] = {e.address_of("nmi"), e.address_of("reset"), e.address_of("irq")};
+    for (int i = 0; i < 3; i++) {
+        rom[0xFFFA + 2 * i] = uint8_t(vectors[i]);
+        rom[0xFFFB + 2 * i] = uint8_t(vectors[i] >> 8);
+    }
+    for (int bank = 0; bank < 4; bank++) rom[size_t(0x10000 + bank * 0x1000)] = bank_marker(bank);
+    return rom;
+}
+
+}  // namespace
+
+RegionImages regions(const Scene& scene) {
+    const GameEntry* game = find("badlands");
+    RegionImages images = blank_regions(game);
+    images[0x81] = build_m68k_scene(main_scene(scene), 0x40000);
+    images[0x82] = sound_program(scene);
+    encode_gfx_set(images, game, 0, [](int code, int, int) -> uint8_t {
+        return code == 0x100 ? 10 : code == 0x101 || code == 0x1002 ? 2 : code == 0x2002 ? 3 : 0;
+    });
+    for (uint8_t& b : images[0x89]) b = uint8_t(~b);  // the board complements these ROMs
+    encode_gfx_set(images, game, 1, [](int code, int, int) -> uint8_t { return code == 1 || code == 2 ? 5 : 0; });
+    for (uint8_t& b : images[0x8A]) b = uint8_t(~b);
+    return images;
+}
+
+}  // namespace vt::badlands
