@@ -16,6 +16,7 @@
 #include "video/generic.h"
 #include "video/gfxdecode.h"
 #include "video/palette.h"
+#include "video/word_ram.h"
 
 uint8_t* aerofgt_bg1_ram = nullptr;
 int32_t aerofgt_bg1_ram_size = 0;
@@ -44,22 +45,6 @@ uint8_t* bg2_dirty = nullptr;
 // A RAM's size as the map gave it, at most `most`; 0 when the map has none.
 uint32_t bounded(int32_t size, uint32_t most) { return size > 0 ? std::min(uint32_t(size), most) : 0; }
 
-// Word RAM: host words; a write's upper half keeps bits of the old word.
-uint16_t read_word(const uint8_t* ram, uint32_t bytes, uint32_t offset) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return 0;
-    uint16_t w;
-    std::memcpy(&w, ram + offset, 2);
-    return w;
-}
-// The new word, or -1 when the offset is past the RAM.
-int32_t write_word(uint8_t* ram, uint32_t bytes, uint32_t offset, uint32_t data) {
-    offset &= ~1u;
-    if (!ram || offset + 2 > bytes) return -1;
-    const uint16_t w = uint16_t((read_word(ram, bytes, offset) & (data >> 16)) | (data & 0xFFFF));
-    std::memcpy(ram + offset, &w, 2);
-    return w;
-}
 uint16_t masked(uint16_t old, uint32_t data) { return uint16_t((old & (data >> 16)) | (data & 0xFFFF)); }
 
 uint32_t bg1_bytes() { return bounded(aerofgt_bg1_ram_size, LAYER_MAX); }
@@ -67,16 +52,16 @@ uint32_t bg2_bytes() { return bounded(aerofgt_bg2_ram_size, LAYER_MAX); }
 uint32_t list_bytes() { return bounded(spriteram2_size, SPRITE_LIST_MAX); }
 uint32_t raster_bytes() { return bounded(aerofgt_raster_ram_size, RASTER_MAX); }
 uint32_t code_bytes() { return bounded(spriteram_size, SPRITE_CODE_MAX); }
-uint16_t list_word(uint32_t n) { return read_word(spriteram2, list_bytes(), 2 * n); }
-uint16_t raster_word(uint32_t n) { return read_word(aerofgt_raster_ram, raster_bytes(), 2 * n); }
+uint16_t list_word(uint32_t n) { return word_ram_get(spriteram2, list_bytes(), 2 * n); }
+uint16_t raster_word(uint32_t n) { return word_ram_get(aerofgt_raster_ram, raster_bytes(), 2 * n); }
 
 void mark_all(uint8_t* dirty, uint32_t bytes) {
     if (dirty) std::memset(dirty, 1, std::min(bytes / 2, MAX_TILES));
 }
 
 void ram_write(uint8_t* ram, uint32_t bytes, uint8_t* dirty, uint32_t offset, uint32_t data) {
-    const uint16_t old = read_word(ram, bytes, offset);
-    const int32_t w = write_word(ram, bytes, offset, data);
+    const uint16_t old = word_ram_get(ram, bytes, offset);
+    const int32_t w = word_ram_write(ram, bytes, offset, data);
     if (w >= 0 && uint16_t(w) != old && dirty) dirty[(offset / 2) % MAX_TILES] = 1;
 }
 
@@ -125,11 +110,11 @@ void mark_layer_colors() {
     if (!g || !g->pen_usage || !Machine->drv->gfxdecodeinfo) return;
     uint32_t masks[64] = {};
     for (uint32_t n = 0; aerofgt_bg1_ram && n < bg1_bytes() / 2; n++) {
-        const uint16_t w = read_word(aerofgt_bg1_ram, bg1_bytes(), 2 * n);
+        const uint16_t w = word_ram_get(aerofgt_bg1_ram, bg1_bytes(), 2 * n);
         masks[bg1_color(w) & 63] |= g->pen_usage[bg1_code(w, g)];
     }
     for (uint32_t n = 0; aerofgt_bg2_ram && n < bg2_bytes() / 2; n++) {
-        const uint16_t w = read_word(aerofgt_bg2_ram, bg2_bytes(), 2 * n);
+        const uint16_t w = word_ram_get(aerofgt_bg2_ram, bg2_bytes(), 2 * n);
         masks[16 + (w >> 13)] |= g->pen_usage[bg2_code(w, g)];
     }
     const int base = Machine->drv->gfxdecodeinfo[0].color_codes_start;
@@ -185,7 +170,7 @@ void redraw_layer(const uint8_t* ram, uint32_t bytes, uint8_t* dirty, Bitmap* bm
     for (uint32_t n = std::min(bytes / 2, MAX_TILES); n-- > 0;) {
         if (!dirty[n]) continue;
         dirty[n] = 0;
-        const uint16_t w = read_word(ram, bytes, 2 * n);
+        const uint16_t w = word_ram_get(ram, bytes, 2 * n);
         const uint32_t code = second ? bg2_code(w, g) : bg1_code(w, g);
         const uint32_t color = second ? 16u + (w >> 13) : bg1_color(w);
         drawgfx(bm, g, code, color % uint32_t(g->total_colors), 0, 0, int(n % 64) * 8, int(n / 64) * 8, &all,
@@ -231,7 +216,7 @@ void draw_sprite(Bitmap* bitmap, const Sprite& s, bool turbo) {
             if (code >= words || !spriteram) return;
             const int ll = s.flipx ? s.cols - 1 - l : l;
             const int x = ((s.x + 16 + (16 - sx) * ll) & 0x1FF) - 16;
-            const uint16_t cw = read_word(spriteram, code_bytes(), 2 * code);
+            const uint16_t cw = word_ram_get(spriteram, code_bytes(), 2 * code);
             const GraphicsSet* g = set(2 * code < 0x4000 ? 1 : 2);
             code++;
             if (!g || g->total_elements <= 0 || g->total_colors <= 0) continue;
@@ -285,21 +270,21 @@ void turbofrc_draw_sprites(Bitmap* bitmap, int chip_priority) {
 
 }  // namespace
 
-uint32_t aerofgt_bg1_ram_r(uint32_t offset) { return read_word(aerofgt_bg1_ram, bg1_bytes(), offset); }
+uint32_t aerofgt_bg1_ram_r(uint32_t offset) { return word_ram_get(aerofgt_bg1_ram, bg1_bytes(), offset); }
 void aerofgt_bg1_ram_w(uint32_t offset, uint32_t data) {
     ram_write(aerofgt_bg1_ram, bg1_bytes(), bg1_dirty, offset, data);
 }
-uint32_t aerofgt_bg2_ram_r(uint32_t offset) { return read_word(aerofgt_bg2_ram, bg2_bytes(), offset); }
+uint32_t aerofgt_bg2_ram_r(uint32_t offset) { return word_ram_get(aerofgt_bg2_ram, bg2_bytes(), offset); }
 void aerofgt_bg2_ram_w(uint32_t offset, uint32_t data) {
     ram_write(aerofgt_bg2_ram, bg2_bytes(), bg2_dirty, offset, data);
 }
-uint32_t aerofgt_sprite_index_r(uint32_t offset) { return read_word(spriteram2, list_bytes(), offset); }
-void aerofgt_sprite_index_w(uint32_t offset, uint32_t data) { write_word(spriteram2, list_bytes(), offset, data); }
-uint32_t aerofgt_spriteram_r(uint32_t offset) { return read_word(spriteram, code_bytes(), offset); }
-void aerofgt_spriteram_w(uint32_t offset, uint32_t data) { write_word(spriteram, code_bytes(), offset, data); }
-uint32_t aerofgt_raster_ram_r(uint32_t offset) { return read_word(aerofgt_raster_ram, raster_bytes(), offset); }
+uint32_t aerofgt_sprite_index_r(uint32_t offset) { return word_ram_get(spriteram2, list_bytes(), offset); }
+void aerofgt_sprite_index_w(uint32_t offset, uint32_t data) { word_ram_write(spriteram2, list_bytes(), offset, data); }
+uint32_t aerofgt_spriteram_r(uint32_t offset) { return word_ram_get(spriteram, code_bytes(), offset); }
+void aerofgt_spriteram_w(uint32_t offset, uint32_t data) { word_ram_write(spriteram, code_bytes(), offset, data); }
+uint32_t aerofgt_raster_ram_r(uint32_t offset) { return word_ram_get(aerofgt_raster_ram, raster_bytes(), offset); }
 void aerofgt_raster_ram_w(uint32_t offset, uint32_t data) {
-    write_word(aerofgt_raster_ram, raster_bytes(), offset, data);
+    word_ram_write(aerofgt_raster_ram, raster_bytes(), offset, data);
 }
 
 void aerofgt_bg1_scrolly_w(uint32_t, uint32_t data) { aerofgt_bg1_scrolly = masked(aerofgt_bg1_scrolly, data); }

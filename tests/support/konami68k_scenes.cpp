@@ -261,6 +261,7 @@ M68kBoardScene gradius3_program_b(const Gradius3Scene& s) {
     k68k_add(m.steps, s.b_steps);
     m.late_steps = s.b_late;
     m.late_count = s.b_late_count;
+    m.late_level = 2;  // CPU B takes levels 1 and 2 each frame: count the frames
     m.level_steps = s.b_level_steps;
     return m;
 }
