@@ -1663,6 +1663,9 @@ extern const GameEntry driver_fround;
 extern const GameEntry driver_hpuncher;
 extern const GameEntry driver_miaj;
 
+// Atari Games 68000 boards IV
+extern const GameEntry driver_quantum, driver_quantum1, driver_quantump;
+
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
     driver_ridhero, driver_alpham2, driver_ncombat, driver_cyberlip, driver_superspy, driver_mutnat, driver_kotm,
@@ -3345,6 +3348,10 @@ const GameEntry* const program_game_list[] = {
     &driver_fround,
     &driver_hpuncher,
     &driver_miaj,
+    // Atari Games 68000 boards IV
+    &driver_quantum,
+    &driver_quantum1,
+    &driver_quantump,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
