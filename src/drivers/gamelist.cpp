@@ -1665,6 +1665,7 @@ extern const GameEntry driver_miaj;
 
 // Atari Games 68000 boards IV
 extern const GameEntry driver_quantum, driver_quantum1, driver_quantump;
+extern const GameEntry driver_foodf;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3352,6 +3353,7 @@ const GameEntry* const program_game_list[] = {
     &driver_quantum,
     &driver_quantum1,
     &driver_quantump,
+    &driver_foodf,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
