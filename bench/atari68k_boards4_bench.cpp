@@ -1,0 +1,40 @@
+// Whole-machine speed of the later Atari 68000 boards on their synthetic
+// scenes: Quantum (vector list drawn three times a frame, a POKEY tone) and
+// Food Fight (playfield, objects, a POKEY tone), headless through the
+// launcher with frame skipping and throttling off and sound on, reported as
+// emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/foodf_scenes.cpp"
+#include "../tests/support/m68000_board_scene.cpp"
+#include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/quantum_scenes.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_board_scene.cpp"
+#include "../tests/support/z80_emitter.cpp"
+#include "../tests/support/z80_scene.cpp"
+
+namespace {
+
+void BM_QuantumFrames(benchmark::State& state) {
+    vt::M68kBoardScene s = vt::quantum::scene();
+    s.steps.push_back(vt::m68k_write_w(vt::quantum::POKEY + 0x20, 0x10));
+    s.steps.push_back(vt::m68k_write_w(vt::quantum::POKEY + 0x22, 0xAF));
+    benchframes::run_frames(state, "quantum", vt::quantum::regions("quantum", s), int(state.range(0)));
+}
+BENCHMARK(BM_QuantumFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FoodfFrames(benchmark::State& state) {
+    vt::M68kBoardScene s = vt::foodf::scene();
+    s.steps.push_back(vt::m68k_write_w(vt::foodf::POKEY1, 0x10));
+    s.steps.push_back(vt::m68k_write_w(vt::foodf::POKEY1 + 2, 0xAF));
+    benchframes::run_frames(state, "foodf", vt::foodf::regions(s), int(state.range(0)));
+}
+BENCHMARK(BM_FoodfFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
