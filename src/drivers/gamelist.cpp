@@ -1666,6 +1666,7 @@ extern const GameEntry driver_miaj;
 // Atari Games 68000 boards IV
 extern const GameEntry driver_quantum, driver_quantum1, driver_quantump;
 extern const GameEntry driver_foodf;
+extern const GameEntry driver_arcadecl, driver_sparkz;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3354,6 +3355,8 @@ const GameEntry* const program_game_list[] = {
     &driver_quantum1,
     &driver_quantump,
     &driver_foodf,
+    &driver_arcadecl,
+    &driver_sparkz,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
