@@ -1,12 +1,14 @@
 // Whole-machine speed of the later Atari 68000 boards on their synthetic
-// scenes: Quantum (vector list drawn three times a frame, a POKEY tone) and
-// Food Fight (playfield, objects, a POKEY tone), headless through the
+// scenes: Quantum (vector list drawn three times a frame, a POKEY tone),
+// Food Fight (playfield, objects, a POKEY tone) and Arcade Classics (bitmap,
+// an object, a sample playing), headless through the
 // launcher with frame skipping and throttling off and sound on, reported as
 // emulated frames per second.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
 
+#include "../tests/support/arcadecl_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/foodf_scenes.cpp"
 #include "../tests/support/m68000_board_scene.cpp"
@@ -34,6 +36,11 @@ void BM_FoodfFrames(benchmark::State& state) {
     benchframes::run_frames(state, "foodf", vt::foodf::regions(s), int(state.range(0)));
 }
 BENCHMARK(BM_FoodfFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ArcadeclFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "arcadecl", vt::arcadecl::default_regions("arcadecl"), int(state.range(0)));
+}
+BENCHMARK(BM_ArcadeclFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
