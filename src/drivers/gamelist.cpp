@@ -1667,6 +1667,7 @@ extern const GameEntry driver_miaj;
 extern const GameEntry driver_quantum, driver_quantum1, driver_quantump;
 extern const GameEntry driver_foodf;
 extern const GameEntry driver_arcadecl, driver_sparkz;
+extern const GameEntry driver_offtwall, driver_offtwalc;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3357,6 +3358,8 @@ const GameEntry* const program_game_list[] = {
     &driver_foodf,
     &driver_arcadecl,
     &driver_sparkz,
+    &driver_offtwall,
+    &driver_offtwalc,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
