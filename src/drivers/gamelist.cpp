@@ -1668,6 +1668,7 @@ extern const GameEntry driver_quantum, driver_quantum1, driver_quantump;
 extern const GameEntry driver_foodf;
 extern const GameEntry driver_arcadecl, driver_sparkz;
 extern const GameEntry driver_offtwall, driver_offtwalc;
+extern const GameEntry driver_batman;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3360,6 +3361,7 @@ const GameEntry* const program_game_list[] = {
     &driver_sparkz,
     &driver_offtwall,
     &driver_offtwalc,
+    &driver_batman,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
