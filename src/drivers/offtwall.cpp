@@ -234,10 +234,11 @@ constexpr InputPortTemplate analog_range(uint16_t min, uint16_t max, uint32_t se
     return {min, max, IPT_KEYS_FOLLOW | ipf_sensitivity(sensitivity) | ipf_key_step(speed), nullptr};
 }
 
-// One player's byte (shifted by `s`): button 4, start and button 1 on one
-// bit, buttons 2-3, then right, left, down, up.
+// One player's byte (shifted by `s`): button 4, the start and button 1 on
+// one bit, buttons 2-3, then right, left, down, up.
 #define PLAYER(s, start, player)                                                                              \
-    lo(0x01 << (s), IPT_BUTTON4 | (player)), lo(0x02 << (s), (start) | (player)),                             \
+    lo(0x01 << (s), IPT_BUTTON4 | (player)), lo(0x02 << (s), (start)),                                        \
+        lo(0x02 << (s), IPT_BUTTON1 | (player)),                                                              \
         lo(0x04 << (s), IPT_BUTTON2 | (player)), lo(0x08 << (s), IPT_BUTTON3 | (player)),                     \
         lo(0x10 << (s), IPT_JOYSTICK_RIGHT | (player)), lo(0x20 << (s), IPT_JOYSTICK_LEFT | (player)),        \
         lo(0x40 << (s), IPT_JOYSTICK_DOWN | (player)), lo(0x80 << (s), IPT_JOYSTICK_UP | (player))

@@ -31,7 +31,8 @@ vt::RunResult run(const char* game, const Scene& sc, int frames, vt::RunOptions 
 }
 
 TEST_F(OfftwallBoard, EntriesStartAndAMissingFileIsReported) {
-    EXPECT_EQ(vt::input_list_problem(offtwall_input_list), "");
+    // Each start shares its bit with the player's button 1.
+    EXPECT_EQ(vt::input_list_problem(offtwall_input_list, {{0, 0x0002}, {0, 0x0200}, {1, 0x0200}}), "");
     for (const char* game : {"offtwall", "offtwalc"}) {
         SCOPED_TRACE(game);
         offtwall_board_reset_for_tests();
