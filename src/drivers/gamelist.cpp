@@ -1669,6 +1669,7 @@ extern const GameEntry driver_foodf;
 extern const GameEntry driver_arcadecl, driver_sparkz;
 extern const GameEntry driver_offtwall, driver_offtwalc;
 extern const GameEntry driver_batman;
+extern const GameEntry driver_thunderj;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3362,6 +3363,7 @@ const GameEntry* const program_game_list[] = {
     &driver_offtwall,
     &driver_offtwalc,
     &driver_batman,
+    &driver_thunderj,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
