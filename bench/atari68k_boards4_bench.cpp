@@ -1,20 +1,25 @@
 // Whole-machine speed of the later Atari 68000 boards on their synthetic
 // scenes: Quantum (vector list drawn three times a frame, a POKEY tone),
-// Food Fight (playfield, objects, a POKEY tone) and Arcade Classics (bitmap,
-// an object, a sample playing), headless through the
-// launcher with frame skipping and throttling off and sound on, reported as
-// emulated frames per second.
+// Food Fight (playfield, objects, a POKEY tone), Arcade Classics (bitmap, an
+// object, a sample playing), ThunderJaws (two 68000s and the JSA 6502 in 100
+// slices), Batman and Off the Wall (playfields, objects, a YM2151 tone),
+// headless through the launcher with frame skipping and throttling off and
+// sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
 
 #include "bench_frames.h"
 
 #include "../tests/support/arcadecl_scenes.cpp"
+#include "../tests/support/batman_scenes.cpp"
 #include "../tests/support/board_harness.cpp"
 #include "../tests/support/foodf_scenes.cpp"
 #include "../tests/support/m68000_board_scene.cpp"
 #include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/m6502_emitter.cpp"
+#include "../tests/support/offtwall_scenes.cpp"
 #include "../tests/support/quantum_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
+#include "../tests/support/thunderj_scenes.cpp"
 #include "../tests/support/z80_board_scene.cpp"
 #include "../tests/support/z80_emitter.cpp"
 #include "../tests/support/z80_scene.cpp"
@@ -41,6 +46,21 @@ void BM_ArcadeclFrames(benchmark::State& state) {
     benchframes::run_frames(state, "arcadecl", vt::arcadecl::default_regions("arcadecl"), int(state.range(0)));
 }
 BENCHMARK(BM_ArcadeclFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ThunderjFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "thunderj", vt::thunderj::regions(), int(state.range(0)));
+}
+BENCHMARK(BM_ThunderjFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatmanFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "batman", vt::batman::regions(), int(state.range(0)));
+}
+BENCHMARK(BM_BatmanFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OfftwallFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "offtwall", vt::offtwall::regions("offtwall"), int(state.range(0)));
+}
+BENCHMARK(BM_OfftwallFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
