@@ -1670,6 +1670,7 @@ extern const GameEntry driver_arcadecl, driver_sparkz;
 extern const GameEntry driver_offtwall, driver_offtwalc;
 extern const GameEntry driver_batman;
 extern const GameEntry driver_thunderj;
+extern const GameEntry driver_relief, driver_relief2;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3364,6 +3365,8 @@ const GameEntry* const program_game_list[] = {
     &driver_offtwalc,
     &driver_batman,
     &driver_thunderj,
+    &driver_relief,
+    &driver_relief2,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
