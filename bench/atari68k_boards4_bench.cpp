@@ -3,6 +3,7 @@
 // Food Fight (playfield, objects, a POKEY tone), Arcade Classics (bitmap, an
 // object, a sample playing), ThunderJaws (two 68000s and the JSA 6502 in 100
 // slices), Batman and Off the Wall (playfields, objects, a YM2151 tone),
+// Relief Pitcher (playfields, objects, the YM2413 and a sample),
 // headless through the launcher with frame skipping and throttling off and
 // sound on, reported as emulated frames per second.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "../tests/support/m6502_emitter.cpp"
 #include "../tests/support/offtwall_scenes.cpp"
 #include "../tests/support/quantum_scenes.cpp"
+#include "../tests/support/relief_scenes.cpp"
 #include "../tests/support/startup_keys.cpp"
 #include "../tests/support/thunderj_scenes.cpp"
 #include "../tests/support/z80_board_scene.cpp"
@@ -61,6 +63,11 @@ void BM_OfftwallFrames(benchmark::State& state) {
     benchframes::run_frames(state, "offtwall", vt::offtwall::regions("offtwall"), int(state.range(0)));
 }
 BENCHMARK(BM_OfftwallFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReliefFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "relief", vt::relief::regions(), int(state.range(0)));
+}
+BENCHMARK(BM_ReliefFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
