@@ -1,6 +1,7 @@
 #include "thunderj_scenes.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/driver.h"
 #include "m6502_emitter.h"
@@ -64,7 +65,7 @@ M68kBoardScene extra_scene() {
     return s;
 }
 
-std::vector<uint8_t> sound_program() {
+std::vector<uint8_t> sound_program(bool oki) {
     M6502Emitter e(0x4000);
     e.label("reset");
     e.sei();
@@ -74,11 +75,18 @@ std::vector<uint8_t> sound_program() {
                                {0x78, 0x00}, {0x80, 0x1F}, {0x88, 0x1F}, {0x90, 0x1F}, {0x98, 0x1F},
                                {0x40, 0x01}, {0x48, 0x01}, {0x50, 0x01}, {0x58, 0x01}, {0xE0, 0x0F},
                                {0xE8, 0x0F}, {0xF0, 0x0F}, {0xF8, 0x0F}, {0x08, 0x78}};
-    for (const auto& r : regs) {
-        e.lda_imm(r[0]);
-        e.sta_abs(0x2000);
-        e.lda_imm(r[1]);
-        e.sta_abs(0x2001);
+    if (oki) {
+        for (uint8_t v : {uint8_t(0x81), uint8_t(0x10)}) {  // phrase 1 on voice 0
+            e.lda_imm(v);
+            e.sta_abs(0x2A00);
+        }
+    } else {
+        for (const auto& r : regs) {
+            e.lda_imm(r[0]);
+            e.sta_abs(0x2000);
+            e.lda_imm(r[1]);
+            e.sta_abs(0x2001);
+        }
     }
     e.cli();
     e.label("idle");
@@ -113,12 +121,19 @@ RegionImages regions(const Scene& sc) {
     main[0x60000] = uint8_t(MARK_060000 >> 8), main[0x60001] = uint8_t(MARK_060000);
     images[0x81] = main;
     images[0x82] = build_m68k_scene(extra_scene(), 0x80000);
-    images[0x83] = sound_program();
+    images[0x83] = sound_program(sc.oki);
     // Playfield tile 5: left half pen 3, right half pen 9; objects 1 and 2 pen 1.
     encode_gfx_set(images, entry, 0, [](int code, int x, int) -> uint8_t { return code == 5 ? (x < 4 ? 3 : 9) : 0; });
     encode_gfx_set(images, entry, 1, [](int code, int, int) -> uint8_t { return code == 1 || code == 2 ? 1 : 0; });
     for (uint32_t r : {0x89u, 0x8Au})
         for (uint8_t& b : images[r]) b = uint8_t(~b);  // the board complements these ROMs
+    // Phrase 1: 0x400-0xFFF of alternating nibbles.
+    std::vector<uint8_t>& samples = images[0x92];
+    if (samples.size() >= 0x1000) {
+        const uint8_t entry[6] = {0, 0x04, 0x00, 0, 0x0F, 0xFF};
+        std::copy(entry, entry + 6, samples.begin() + 8);
+        for (uint32_t a = 0x400; a <= 0xFFF; a++) samples[a] = (a & 8) ? 0x77 : 0xFF;
+    }
     return images;
 }
 

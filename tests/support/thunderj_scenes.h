@@ -3,7 +3,8 @@
 // right half pen 9) under objects of priorities 0, 1 and 3, a strip object
 // pair, an opaque alphanumerics tile 0 and a second-playfield tile of colour
 // 1, writes the latch and copies port 2. CPU 1 copies port 2 and the word at
-// 060000 into shared RAM. The JSA 6502 programs a YM2151 tone.
+// 060000 into shared RAM. The JSA 6502 programs a YM2151 tone or plays an
+// OKIM6295 phrase.
 #pragma once
 #include <cstdint>
 
@@ -30,6 +31,7 @@ struct Scene {
     uint16_t latch = 0x0001;        // else this word
     bool strip_right_first = false;
     bool tile_bank = false;         // the video control's tile bank 1
+    bool oki = false;               // the 6502 plays phrase 1 on the OKIM6295 instead of the YM2151 tone
 };
 
 RegionImages regions(const Scene& sc = {});

@@ -103,6 +103,18 @@ TEST_F(ThunderjBoard, TileBankOne) {
     EXPECT_EQ(r.rgb(TILE_COL * 8 + 1, ROW_P3 * 8 + 3), MAGENTA);
 }
 
+TEST_F(ThunderjBoard, OkiSampleThroughTheJsa) {
+    Scene sc;
+    sc.oki = true;
+    vt::RunOptions o;
+    o.capture_memory = false;
+    const vt::RunResult r = run(sc, 20, o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    int peak = 0;
+    for (int16_t v : r.pcm) peak = std::max(peak, std::abs(int(v)));
+    EXPECT_GT(peak, 200);
+}
+
 // Bit 0 clear on the low byte holds CPU 1; the same write to the upper byte
 // only changes nothing.
 TEST_F(ThunderjBoard, LatchHoldsTheSecondCpu) {
