@@ -5,6 +5,7 @@
 // the OKIM6295 reaching the PCM, and one golden picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -4,6 +4,7 @@
 // through the JSA board, and one golden picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -5,6 +5,7 @@
 // the JSA board, and one golden picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -4,6 +4,7 @@
 // half, the YM2413 and OKIM6295 reaching the PCM, and one golden picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
