@@ -69,6 +69,13 @@ bool memory_area_of(const uint8_t* p, const uint8_t** lo, const uint8_t** hi) {
             return true;
         }
     }
+    // The vector RAM row's own block (a 24-bit bus maps it past the
+    // addresses scanned below).
+    if (vectorram && vectorram_size > 0 && p >= vectorram && p < vectorram + vectorram_size) {
+        *lo = vectorram;
+        *hi = vectorram + vectorram_size;
+        return true;
+    }
     // Blocks the core allocated for ranges beyond a region, of the CPUs this
     // machine has.
     for (int cpu = 0; cpu < MAX_CPU; cpu++) {

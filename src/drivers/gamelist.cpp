@@ -1720,6 +1720,14 @@ extern const GameEntry driver_hydra;
 extern const GameEntry driver_hydrap;
 extern const GameEntry driver_pitfight;
 extern const GameEntry driver_pitfigh3;
+// Atari Games 68000 boards IV
+extern const GameEntry driver_quantum, driver_quantum1, driver_quantump;
+extern const GameEntry driver_foodf;
+extern const GameEntry driver_arcadecl, driver_sparkz;
+extern const GameEntry driver_offtwall, driver_offtwalc;
+extern const GameEntry driver_batman;
+extern const GameEntry driver_thunderj;
+extern const GameEntry driver_relief, driver_relief2;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3607,6 +3615,19 @@ const GameEntry* const program_game_list[] = {
     &driver_hydrap,
     &driver_pitfight,
     &driver_pitfigh3,
+    // Atari Games 68000 boards IV
+    &driver_quantum,
+    &driver_quantum1,
+    &driver_quantump,
+    &driver_foodf,
+    &driver_arcadecl,
+    &driver_sparkz,
+    &driver_offtwall,
+    &driver_offtwalc,
+    &driver_batman,
+    &driver_thunderj,
+    &driver_relief,
+    &driver_relief2,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
