@@ -6,9 +6,9 @@
 // No checksums are known for these files; the loader checks names and lengths.
 #include "drivers/relief.h"
 
-#include <cstring>
 #include <initializer_list>
 
+#include "boardlogic/atari_fm_volume.h"
 #include "boardlogic/atari_support.h"
 #include "boardvideo/relief.h"
 #include "core/cpuexec.h"
@@ -36,13 +36,9 @@ int32_t ym2413_percent = 100;
 bool low_byte_written(uint32_t data) { return !(data & 0x00FF0000u); }
 bool high_byte_written(uint32_t data) { return !(data & 0xFF000000u); }
 
-// The YM2413's mixer channels by name (the shared setter names other chips).
 void set_ym2413_volume() {
     ym2413_percent = ym2413_level * master_volume * 100 / 1905;
-    for (int32_t ch = 0; ch < 16; ch++) {
-        const char* name = mixer_channel_name_get(ch);
-        if (name && std::strstr(name, "2413")) mixer_channel_volume_set(ch, ym2413_percent);
-    }
+    atari_set_fm_volume(ym2413_percent);
 }
 
 uint32_t relief_ym2413_r(uint32_t) { return (YM2413_status_0_r(0) & 0xFF) | 0xFF00; }
