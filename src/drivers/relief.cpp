@@ -6,6 +6,7 @@
 // No checksums are known for these files; the loader checks names and lengths.
 #include "drivers/relief.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "boardlogic/atari_fm_volume.h"
