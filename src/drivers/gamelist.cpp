@@ -1684,6 +1684,8 @@ extern const GameEntry driver_cuebrick;
 extern const GameEntry driver_fround;
 extern const GameEntry driver_hpuncher;
 extern const GameEntry driver_miaj;
+// Seibu, Tad and other 68000 boards
+extern const GameEntry driver_dcon;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3389,6 +3391,8 @@ const GameEntry* const program_game_list[] = {
     &driver_fround,
     &driver_hpuncher,
     &driver_miaj,
+    // Seibu, Tad and other 68000 boards
+    &driver_dcon,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,

@@ -1,0 +1,28 @@
+// Whole-machine speed of the single-68000 Seibu, Tad and other boards, each
+// on its synthetic busy scene (every layer filled, sprites of every
+// priority, the sound CPU keying a tone and a sample) run headless through
+// the launcher with frame skipping and throttling off and sound on,
+// reported as emulated frames per second.
+#include <benchmark/benchmark.h>
+
+#include "bench_frames.h"
+
+#include "../tests/support/board_harness.cpp"
+#include "../tests/support/dcon_scenes.cpp"
+#include "../tests/support/i86_emitter.cpp"
+#include "../tests/support/m68000_board_scene.cpp"
+#include "../tests/support/m68000_emitter.cpp"
+#include "../tests/support/seibu_scenes.cpp"
+#include "../tests/support/startup_keys.cpp"
+#include "../tests/support/z80_emitter.cpp"
+
+namespace {
+
+void BM_DconFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "dcon", vt::dcon_busy_images(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_DconFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
