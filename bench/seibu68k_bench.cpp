@@ -23,6 +23,11 @@ void BM_DconFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_DconFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_BloodbroFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "bloodbro", vt::bloodbro_busy_images(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BloodbroFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1686,6 +1686,8 @@ extern const GameEntry driver_hpuncher;
 extern const GameEntry driver_miaj;
 // Seibu, Tad and other 68000 boards
 extern const GameEntry driver_dcon;
+extern const GameEntry driver_bloodbro;
+extern const GameEntry driver_weststry;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3393,6 +3395,8 @@ const GameEntry* const program_game_list[] = {
     &driver_miaj,
     // Seibu, Tad and other 68000 boards
     &driver_dcon,
+    &driver_bloodbro,
+    &driver_weststry,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
