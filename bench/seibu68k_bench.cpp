@@ -28,6 +28,11 @@ void BM_BloodbroFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_BloodbroFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_CchasmFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "cchasm", vt::cchasm_busy_images(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CchasmFrames)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -230,6 +230,8 @@ uint32_t weststry_sprite_tile(uint16_t w1) {
 }
 
 int32_t bloodbro_video_start() {
+    // West Story's maps record no register base: never one left by another game.
+    if (Machine->drv->vh_update == weststry_video_update) bloodbro_video_regs = nullptr;
     const int depth = Machine->scrbitmap ? Machine->scrbitmap->depth : Machine->color_depth;
     bg_bitmap = host_bitmap_alloc(512, 256, depth);
     fg_bitmap = host_bitmap_alloc(512, 256, depth);

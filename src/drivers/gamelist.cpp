@@ -1688,6 +1688,11 @@ extern const GameEntry driver_miaj;
 extern const GameEntry driver_dcon;
 extern const GameEntry driver_bloodbro;
 extern const GameEntry driver_weststry;
+extern const GameEntry driver_cchasm;
+extern const GameEntry driver_cchasm1;
+extern const GameEntry driver_cabal;
+extern const GameEntry driver_cabal2;
+extern const GameEntry driver_cabalbl;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3397,6 +3402,11 @@ const GameEntry* const program_game_list[] = {
     &driver_dcon,
     &driver_bloodbro,
     &driver_weststry,
+    &driver_cchasm,
+    &driver_cchasm1,
+    &driver_cabal,
+    &driver_cabal2,
+    &driver_cabalbl,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,

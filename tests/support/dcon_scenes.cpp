@@ -6,6 +6,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "video/gfxdecode.h"
+#include "z80_emitter.h"
 
 namespace vt {
 
@@ -70,6 +71,114 @@ RegionImages bloodbro_busy_images() {
     z.tone = true;
     z.sample = true;
     return seibu68k_images("bloodbro", s, z);
+}
+
+RegionImages cchasm_busy_images() {
+    M68kBoardScene s;
+    s.ram = 0xFFF800;
+    // A list of 200 draws, rerun at each done interrupt.
+    std::vector<uint16_t> list = {0x2000, 0x3040, 0x5040, 0x4000, 0x6000};
+    for (int i = 0; i < 200; i++) list.push_back(uint16_t(0x7000 | ((i * 37) & 0x1FF)));
+    list.push_back(0x0000);
+    s.steps = {m68k_block_w(0xFFB000, list), m68k_write_w(0x050000, 0x37FF)};
+    s.level_steps[2] = {m68k_write_w(0x050000, 0xF7FF), m68k_write_w(0x050000, 0x37FF)};
+    return cchasm_images(s);
+}
+
+RegionImages cchasm_images(const M68kBoardScene& main) {
+    const int index = find_game("cchasm");
+    RegionImages r = blank_regions(index >= 0 ? game_list[index] : nullptr);
+    r[MEMREGION_CPU1] = build_m68k_scene(main, 0x10000);
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x4400);
+    auto ay = [&](uint16_t base, uint8_t reg, uint8_t v) { z.ld_a_n(reg), z.ld_mem_a(base), z.ld_a_n(v), z.ld_mem_a(base + 1); };
+    ay(0x6000, 7, 0x3E), ay(0x6000, 8, 15), ay(0x6000, 0, 0x80);
+    ay(0x6020, 7, 0x3E), ay(0x6020, 8, 15), ay(0x6020, 0, 0x50);
+    z.ld_a_n(0x07), z.out_n_a(1), z.ld_a_n(0x40), z.out_n_a(1);
+    z.label("idle");
+    z.halt();
+    z.jr("idle");
+    std::vector<uint8_t> prog = z.image();
+    prog.resize(0x10000, 0);
+    r[MEMREGION_CPU2] = prog;
+    return r;
+}
+
+std::vector<uint8_t> cabal_z80_program(const std::function<void(Z80Emitter&)>& body,
+                                       const std::function<void(Z80Emitter&)>& nmi) {
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x2FF0);
+    z.im(1);
+    z.jp("start");
+    z.org(0x38);
+    z.ei();
+    z.reti();
+    z.org(0x66);
+    if (nmi) nmi(z);
+    z.retn();
+    z.org(0x100);
+    z.label("start");
+    if (body) body(z);
+    z.label("idle");
+    z.halt();
+    z.jr("idle");
+    return z.image();
+}
+
+void cabal_ym2151_tone(Z80Emitter& z, uint16_t address_port, uint16_t data_port) {
+    const uint8_t regs[][2] = {{0x20, 0xC7}, {0x28, 0x4A}, {0x60, 0x00}, {0x68, 0x00}, {0x70, 0x00},
+                               {0x78, 0x00}, {0x80, 0x1F}, {0x88, 0x1F}, {0x90, 0x1F}, {0x98, 0x1F},
+                               {0x40, 0x01}, {0x48, 0x01}, {0x50, 0x01}, {0x58, 0x01}, {0xE0, 0x0F},
+                               {0xE8, 0x0F}, {0xF0, 0x0F}, {0xF8, 0x0F}, {0x08, 0x78}};
+    for (const auto& reg : regs) {
+        z.ld_a_n(reg[0]), z.ld_mem_a(address_port);
+        z.ld_a_n(reg[1]), z.ld_mem_a(data_port);
+    }
+}
+
+RegionImages cabal_images(const char* game, const M68kBoardScene& main, const std::vector<uint8_t>& z80) {
+    const int index = find_game(game);
+    const GameEntry* entry = index >= 0 ? game_list[index] : nullptr;
+    RegionImages r = blank_regions(entry);
+    r[MEMREGION_CPU1] = build_m68k_scene(main, r[MEMREGION_CPU1].size());
+    std::vector<uint8_t> z = z80;
+    z.resize(0x10000, 0);
+    r[MEMREGION_CPU2] = z;
+    const GraphicsDecodeEntry* g = entry ? entry->drv->gfxdecodeinfo : nullptr;
+    for (int i = 0; g && g[i].layout; i++)
+        encode_graphics_set(r[uint32_t(g[i].region)], g[i], [&](int n, int x, int y) {
+            if (g[i].layout->planes == 2) return uint8_t(n == 0 ? 3 : 1 + n % 2);
+            return seibu_pen(n, x, y);
+        });
+    auto& pcm = r[MEMREGION_SOUND1];
+    for (size_t i = 0; i < pcm.size(); i++) pcm[i] = uint8_t(i * 37 >> 3);
+    for (size_t base = 0; base + 0x10000 <= pcm.size(); base += 0x10000) {
+        std::fill(pcm.begin() + base, pcm.begin() + base + 0x400, uint8_t(0));
+        pcm[base + 0x102] = 0x00, pcm[base + 0x103] = 0x04;  // sample 1 at 0x400 (little-endian)
+        pcm[base + 0x400] = 0x08, pcm[base + 0x401] = 0x00;  // 0x800 words (big-endian)
+    }
+    return r;
+}
+
+RegionImages cabalbl_busy_images() {
+    M68kBoardScene s;
+    s.ram = 0x040000;
+    for (uint32_t c = 0; c < 1024; c += 64) s.steps.push_back(m68k_fill_w(0x0E0000 + 2 * c, uint16_t(c * 0x2F1), 64));
+    s.steps.push_back(m68k_fill_w(0x080000, 0x1001, 256));
+    s.steps.push_back(m68k_fill_w(0x060000, 0x0803, 1024));
+    for (int e = 0; e < 128; e++)
+        s.steps.push_back(m68k_block_w(0x043800 + 8 * uint32_t(e), {uint16_t(0x100 | (e * 7 % 224)), uint16_t(e * 17),
+                                                                    uint16_t((e & 15) << 11 | (e * 5 % 256)), 0}));
+    // One background word changes a frame.
+    s.level_steps[1] = {m68k_copy_w(0x040002, 0x080010)};
+    auto z80 = cabal_z80_program([](Z80Emitter& z) {
+        cabal_ym2151_tone(z, 0x400E, 0x400F);
+        z.ld_a_n(0x81), z.ld_mem_a(0x4000), z.ld_mem_a(0x4002);
+        z.ei();
+    });
+    return cabal_images("cabalbl", s, z80);
 }
 
 }  // namespace vt

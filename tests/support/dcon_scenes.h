@@ -1,10 +1,14 @@
-// Synthetic ROM sets for D-Con and Blood Bros.: a 68000 board-scene program, the Seibu
+// Synthetic ROM sets for the single-68000 boards. D-Con and Blood Bros.: a 68000 board-scene program, the Seibu
 // sound board's Z80 program, graphics encoded with seibu_pen and an
 // OKIM6295 sample ROM whose phrase 1 is a 4 KB burst.
 #pragma once
 #include "board_harness.h"
 #include "m68000_board_scene.h"
 #include "seibu_scenes.h"
+#include "z80_emitter.h"
+
+#include <functional>
+#include <vector>
 
 namespace vt {
 
@@ -20,5 +24,22 @@ inline RegionImages dcon_images(const M68kBoardScene& main, const SeibuZ80Progra
 RegionImages dcon_busy_images();
 // The same for Blood Bros.: both layers, text and 128 sprites of both priorities.
 RegionImages bloodbro_busy_images();
+
+// Cosmic Chasm: the 68000 program and a Z80 that keys both AYs and runs CTC
+// channel 1; busy: a 200-draw list rerun at every done interrupt.
+RegionImages cchasm_images(const M68kBoardScene& main);
+RegionImages cchasm_busy_images();
+
+// Cabal: the 68000 program, a Z80 program (its NMI handler after `nmi`, run
+// from 0), graphics (8x8 elements: 0 clear (pen 3), n pen 1 + n % 2; 16x16 as
+// seibu_pen) and a sample ROM whose sample 1 of each voice starts at 0x400
+// with 0x800 words of data.
+RegionImages cabal_images(const char* game, const M68kBoardScene& main, const std::vector<uint8_t>& z80);
+// A Z80 program: `body` from reset, then a halt loop; `nmi` at 0x66 (RETN after).
+std::vector<uint8_t> cabal_z80_program(const std::function<void(Z80Emitter&)>& body,
+                                       const std::function<void(Z80Emitter&)>& nmi = {});
+// The YM2151 tone of the sound tests: channel 0, algorithm 7, key on.
+void cabal_ym2151_tone(Z80Emitter& z, uint16_t address_port, uint16_t data_port);
+RegionImages cabalbl_busy_images();
 
 }  // namespace vt
