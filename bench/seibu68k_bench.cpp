@@ -33,6 +33,16 @@ void BM_CchasmFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_CchasmFrames)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_CabalblFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "cabalbl", vt::cabalbl_busy_images(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_CabalblFrames)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TokiFrames(benchmark::State& state) {
+    benchframes::run_frames(state, "toki", vt::toki_busy_images(), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_TokiFrames)->Arg(2850)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1693,6 +1693,11 @@ extern const GameEntry driver_cchasm1;
 extern const GameEntry driver_cabal;
 extern const GameEntry driver_cabal2;
 extern const GameEntry driver_cabalbl;
+extern const GameEntry driver_toki;
+extern const GameEntry driver_toki2;
+extern const GameEntry driver_toki3;
+extern const GameEntry driver_tokiu;
+extern const GameEntry driver_tokib;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3407,6 +3412,11 @@ const GameEntry* const program_game_list[] = {
     &driver_cabal,
     &driver_cabal2,
     &driver_cabalbl,
+    &driver_toki,
+    &driver_toki2,
+    &driver_toki3,
+    &driver_tokiu,
+    &driver_tokib,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,

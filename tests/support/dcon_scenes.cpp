@@ -181,4 +181,71 @@ RegionImages cabalbl_busy_images() {
     return cabal_images("cabalbl", s, z80);
 }
 
+RegionImages toki_images(const char* game, const M68kBoardScene& main, const std::vector<uint8_t>& z80) {
+    const int index = find_game(game);
+    const GameEntry* entry = index >= 0 ? game_list[index] : nullptr;
+    RegionImages r = blank_regions(entry);
+    r[MEMREGION_CPU1] = build_m68k_scene(main, r[MEMREGION_CPU1].size());
+    auto& sound = r[MEMREGION_CPU2];
+    std::copy(z80.begin(), z80.begin() + std::min(z80.size(), std::min<size_t>(sound.size(), 0x8000)), sound.begin());
+    if (sound.size() > 0x10000) sound[0x10000] = 0x5A;
+    const GraphicsDecodeEntry* g = entry ? entry->drv->gfxdecodeinfo : nullptr;
+    for (int i = 0; g && g[i].layout; i++)
+        encode_graphics_set(r[uint32_t(g[i].region)], g[i], [](int n, int x, int y) { return seibu_pen(n, x, y); });
+    if (std::string(game) == "tokib") {
+        for (uint8_t& b : r[MEMREGION_GFX2]) b = uint8_t(~b);
+        // The inverse of the init's reordering: the 2 KB pieces at +0, +0x10000,
+        // +0x8000 and +0x18000 of each block go back to successive 8 KB.
+        for (uint32_t region : {MEMREGION_GFX3, MEMREGION_GFX4}) {
+            auto& bytes = r[region];
+            for (size_t block = 0; block + 0x20000 <= bytes.size(); block += 0x20000) {
+                std::vector<uint8_t> work(bytes.begin() + block, bytes.begin() + block + 0x20000);
+                for (size_t k = 0; k < 16; k++) {
+                    const size_t at = 0x800 * k;
+                    const size_t pieces[4] = {at, at + 0x10000, at + 0x8000, at + 0x18000};
+                    for (size_t p = 0; p < 4; p++)
+                        std::copy(work.begin() + pieces[p], work.begin() + pieces[p] + 0x800,
+                                  bytes.begin() + block + 0x2000 * k + 0x800 * p);
+                }
+            }
+        }
+    }
+    return r;
+}
+
+RegionImages toki_busy_images() {
+    M68kBoardScene s;
+    s.ram = 0x060000;
+    for (uint32_t c = 0; c < 1024; c += 64) s.steps.push_back(m68k_fill_w(0x06E000 + 2 * c, uint16_t(c * 0x2F1), 64));
+    s.steps.push_back(m68k_fill_w(0x06E800, 0x1001, 1024));
+    s.steps.push_back(m68k_fill_w(0x06F000, 0x2007, 1024));
+    s.steps.push_back(m68k_fill_w(0x06F800, 0x3000, 1024));
+    s.steps.push_back(m68k_write_w(0x06F800 + 2 * 904, 68));  // background 2 in front, line scrolled
+    std::vector<uint16_t> sprites;
+    for (int e = 0; e < 150; e++)
+        sprites.insert(sprites.end(), {uint16_t(e * 7 % 256), uint16_t(e * 13), uint16_t((e & 15) << 12 | 1),
+                                       uint16_t(e * 5 % 256)});
+    sprites.push_back(0xF100);
+    s.steps.push_back(m68k_block_w(0x07180E, sprites));
+    s.level_steps[1] = {m68k_copy_w(0x060002, 0x0A002C), m68k_copy_w(0x060002, 0x06E810)};
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0xF7F0);
+    z.jp("start");
+    z.org(0x66);
+    z.push_af();
+    z.ld_a_n(0x3A), z.ld_mem_a(0xE400);
+    z.pop_af();
+    z.retn();
+    z.org(0x100);
+    z.label("start");
+    const uint8_t regs[][2] = {{0x01, 0x20}, {0x20, 0x21}, {0x23, 0x21}, {0x40, 0x3F}, {0x43, 0x00}, {0x60, 0xF0},
+                               {0x63, 0xF0}, {0x80, 0x00}, {0x83, 0x00}, {0xC0, 0x01}, {0xA0, 0x41}, {0xB0, 0x32}};
+    for (const auto& reg : regs) z.ld_a_n(reg[0]), z.ld_mem_a(0xEC00), z.ld_a_n(reg[1]), z.ld_mem_a(0xEC01);
+    z.label("idle");
+    z.halt();
+    z.jr("idle");
+    return toki_images("toki", s, z.image());
+}
+
 }  // namespace vt

@@ -42,4 +42,10 @@ std::vector<uint8_t> cabal_z80_program(const std::function<void(Z80Emitter&)>& b
 void cabal_ym2151_tone(Z80Emitter& z, uint16_t address_port, uint16_t data_port);
 RegionImages cabalbl_busy_images();
 
+// Toki: the 68000 program, a Z80 program and graphics as seibu_pen (tokib's
+// sprite region stored inverted, its tile regions in the order its init
+// rebuilds); the sound program's byte 0x10000 of the region is 0x5A.
+RegionImages toki_images(const char* game, const M68kBoardScene& main, const std::vector<uint8_t>& z80);
+RegionImages toki_busy_images();
+
 }  // namespace vt
