@@ -1698,6 +1698,7 @@ extern const GameEntry driver_toki2;
 extern const GameEntry driver_toki3;
 extern const GameEntry driver_tokiu;
 extern const GameEntry driver_tokib;
+extern const GameEntry driver_splash;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3417,6 +3418,7 @@ const GameEntry* const program_game_list[] = {
     &driver_toki3,
     &driver_tokiu,
     &driver_tokib,
+    &driver_splash,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
