@@ -1699,6 +1699,8 @@ extern const GameEntry driver_toki3;
 extern const GameEntry driver_tokiu;
 extern const GameEntry driver_tokib;
 extern const GameEntry driver_splash;
+extern const GameEntry driver_bjtwin;
+extern const GameEntry driver_zerozone;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3419,6 +3421,8 @@ const GameEntry* const program_game_list[] = {
     &driver_tokiu,
     &driver_tokib,
     &driver_splash,
+    &driver_bjtwin,
+    &driver_zerozone,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
