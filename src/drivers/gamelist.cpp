@@ -1701,6 +1701,7 @@ extern const GameEntry driver_tokib;
 extern const GameEntry driver_splash;
 extern const GameEntry driver_bjtwin;
 extern const GameEntry driver_zerozone;
+extern const GameEntry driver_aztarac;
 
 // Neo-Geo
 extern const GameEntry driver_nam1975, driver_bstars, driver_tpgolf, driver_mahretsu, driver_maglord, driver_maglordh,
@@ -3423,6 +3424,7 @@ const GameEntry* const program_game_list[] = {
     &driver_splash,
     &driver_bjtwin,
     &driver_zerozone,
+    &driver_aztarac,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
