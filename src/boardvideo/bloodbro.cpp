@@ -152,8 +152,10 @@ void draw_text(Bitmap* bitmap) {
     if (!g || g->total_elements <= 0) return;
     for (int n = 0; n < 1024; n++) {
         const uint16_t w = get_word(bloodbro_text_ram, TEXT_BYTES, 2u * n);
-        drawgfx(bitmap, g, (w & 0xFFFu) % uint32_t(g->total_elements), w >> 12, 0, 0, 8 * (n % 32), 8 * (n / 32),
-                &Machine->drv->visible_area, TRANSPARENCY_ONE_PEN, 15);
+        const uint32_t code = (w & 0xFFFu) % uint32_t(g->total_elements);
+        if (g->pen_usage && g->pen_usage[code] == 1u << 15) continue;  // nothing but the transparent pen
+        drawgfx(bitmap, g, code, w >> 12, 0, 0, 8 * (n % 32), 8 * (n / 32), &Machine->drv->visible_area,
+                TRANSPARENCY_ONE_PEN, 15);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "core/romload.h"
 #include "drivers/bloodbro.h"
 #include "support/board_harness.h"
-#include "support/dcon_scenes.h"
+#include "support/single68k_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "video/palette.h"

@@ -12,7 +12,7 @@
 #include "core/romload.h"
 #include "drivers/dcon.h"
 #include "support/board_harness.h"
-#include "support/dcon_scenes.h"
+#include "support/single68k_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"

@@ -16,7 +16,7 @@
 #include "core/timer.h"
 #include "drivers/toki.h"
 #include "support/board_harness.h"
-#include "support/dcon_scenes.h"
+#include "support/single68k_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 

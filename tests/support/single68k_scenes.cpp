@@ -1,4 +1,4 @@
-#include "dcon_scenes.h"
+#include "single68k_scenes.h"
 
 #include <algorithm>
 #include <string>
@@ -246,6 +246,125 @@ RegionImages toki_busy_images() {
     z.halt();
     z.jr("idle");
     return toki_images("toki", s, z.image());
+}
+
+namespace {
+
+// Encodes every decode entry of `game` with element n solid pen n % 16
+// (element 0 clear).
+RegionImages busy_regions(const char* game, const M68kBoardScene& main, const std::vector<uint8_t>& z80) {
+    const int index = find_game(game);
+    const GameEntry* entry = index >= 0 ? game_list[index] : nullptr;
+    RegionImages r = blank_regions(entry);
+    r[MEMREGION_CPU1] = build_m68k_scene(main, r[MEMREGION_CPU1].size());
+    if (!z80.empty() && r.count(MEMREGION_CPU2)) {
+        auto& z = r[MEMREGION_CPU2];
+        std::copy(z80.begin(), z80.begin() + std::min(z80.size(), z.size()), z.begin());
+    }
+    const GraphicsDecodeEntry* g = entry ? entry->drv->gfxdecodeinfo : nullptr;
+    for (int i = 0; g && g[i].layout; i++)
+        encode_graphics_set(r[uint32_t(g[i].region)], g[i], [](int n, int, int) { return uint8_t(n % 16); });
+    for (uint32_t region : {MEMREGION_SOUND1, MEMREGION_SOUND2}) {
+        if (!r.count(region)) continue;
+        auto& pcm = r[region];
+        for (size_t base = 0; base + 0x10000 <= pcm.size(); base += 0x10000) {
+            for (size_t k = 0x400; k < 0x10000; k++) pcm[base + k] = uint8_t(k * 37 >> 3);
+            const uint8_t phrase[6] = {0x00, 0x04, 0x00, 0x00, 0xFF, 0xFF};
+            std::copy(phrase, phrase + 6, pcm.begin() + base + 8);
+        }
+    }
+    return r;
+}
+
+std::vector<uint8_t> z80_idle(const std::function<void(Z80Emitter&)>& body, uint16_t stack) {
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(stack);
+    z.im(1);
+    z.jp("start");
+    z.org(0x38);
+    z.ei();
+    z.reti();
+    z.org(0x66);
+    z.retn();
+    z.org(0x100);
+    z.label("start");
+    if (body) body(z);
+    z.ei();
+    z.label("idle");
+    z.halt();
+    z.jr("idle");
+    return z.image();
+}
+
+}  // namespace
+
+RegionImages splash_busy_images() {
+    M68kBoardScene s;
+    s.ram = 0xFFC000;
+    for (uint32_t c = 0; c < 2048; c += 64) s.steps.push_back(m68k_fill_w(0x8C0000 + 2 * c, uint16_t(c * 0x2F1), 64));
+    s.steps.push_back(m68k_fill_w(0x800000, 0x0033, 0x4000));
+    s.steps.push_back(m68k_fill_w(0x880000, 0x1005, 2048));
+    s.steps.push_back(m68k_fill_w(0x881000, 0x2014, 1024));
+    for (int n = 0; n < 256; n++)
+        s.steps.push_back(m68k_block_w(0x900000 + 8 * uint32_t(n), {uint16_t(n), uint16_t(n * 7 % 240), uint16_t(n * 5 % 256), 0}));
+    s.level_steps[6] = {m68k_copy_w(0xFFC00C, 0x880010), m68k_copy_w(0xFFC00C, 0x881800)};
+    auto z80 = z80_idle([](Z80Emitter& z) {
+        const uint8_t regs[][2] = {{0x01, 0x20}, {0x20, 0x21}, {0x23, 0x21}, {0x40, 0x3F}, {0x43, 0x00}, {0x60, 0xF0},
+                                   {0x63, 0xF0}, {0x80, 0x00}, {0x83, 0x00}, {0xC0, 0x01}, {0xA0, 0x41}, {0xB0, 0x32}};
+        for (const auto& reg : regs) z.ld_a_n(reg[0]), z.ld_mem_a(0xF000), z.ld_a_n(reg[1]), z.ld_mem_a(0xF001);
+    }, 0xFFF0);
+    return busy_regions("splash", s, z80);
+}
+
+RegionImages bjtwin_busy_images() {
+    M68kBoardScene s;
+    s.ram = 0x0F0000;
+    for (uint32_t c = 0; c < 1024; c += 64) s.steps.push_back(m68k_fill_w(0x088000 + 2 * c, uint16_t(c * 0x2F1), 64));
+    s.steps.push_back(m68k_fill_w(0x09CE00, 0x1805, 2048));
+    for (int n = 0; n < 64; n++)
+        s.steps.push_back(m68k_block_w(0x0F8000 + 16 * uint32_t(n),
+                                       {1, 0x11, 0, uint16_t(n * 4), uint16_t(n * 5 % 320), 0, uint16_t(n * 3 % 224), uint16_t(n & 15)}));
+    s.steps.push_back(m68k_write_w(0x084000, 0x81)), s.steps.push_back(m68k_write_w(0x084000, 0x10));
+    s.steps.push_back(m68k_write_w(0x084010, 0x81)), s.steps.push_back(m68k_write_w(0x084010, 0x10));
+    s.level_steps[4] = {m68k_copy_w(0x0F0008, 0x09CE10)};
+    return busy_regions("bjtwin", s, {});
+}
+
+RegionImages zerozone_busy_images() {
+    M68kBoardScene s;
+    s.ram = 0x0C0000;
+    for (uint32_t c = 0; c < 256; c += 64) s.steps.push_back(m68k_fill_w(0x088000 + 2 * c, uint16_t(c * 0x2F1), 64));
+    s.steps.push_back(m68k_fill_w(0x09CE00, 0x1005, 1536));
+    s.level_steps[1] = {m68k_copy_w(0x0C0002, 0x09CE10)};
+    auto z80 = z80_idle([](Z80Emitter& z) { z.ld_a_n(0x81), z.ld_mem_a(0x9800), z.ld_a_n(0x10), z.ld_mem_a(0x9800); },
+                        0x87F0);
+    return busy_regions("zerozone", s, z80);
+}
+
+RegionImages aztarac_busy_images() {
+    M68kBoardScene s;
+    s.ram = 0xFFE000;
+    s.idle_sr = 0x2400;  // the game's init sends level 4 elsewhere
+    std::vector<uint16_t> commands, xs, ys;
+    for (int e = 0; e < 20; e++) commands.push_back(uint16_t(100 << 1)), xs.push_back(uint16_t(e * 20)), ys.push_back(uint16_t(e * 10));
+    commands.push_back(0x4000), xs.push_back(0), ys.push_back(0);
+    s.steps = {m68k_block_w(0xFF8000, commands), m68k_block_w(0xFF9000, xs), m68k_block_w(0xFFA000, ys)};
+    std::vector<uint16_t> list_c = {0x8025}, list_x = {0}, list_y = {9};
+    for (int j = 1; j <= 10; j++) list_c.push_back(0x100), list_x.push_back(uint16_t(j * 7)), list_y.push_back(uint16_t(j * 5));
+    s.steps.push_back(m68k_block_w(0xFF8000 + 200, list_c));
+    s.steps.push_back(m68k_block_w(0xFF9000 + 200, list_x));
+    s.steps.push_back(m68k_block_w(0xFFA000 + 200, list_y));
+    s.steps.push_back(m68k_write_w(0xFFB000, 1));
+    auto z80 = z80_idle([](Z80Emitter& z) {
+        for (uint16_t chip = 0; chip < 4; chip++) {
+            auto ay = [&](uint8_t reg, uint8_t v) {
+                z.ld_a_n(reg), z.ld_mem_a(uint16_t(0x8C01 + 2 * chip)), z.ld_a_n(v), z.ld_mem_a(uint16_t(0x8C00 + 2 * chip));
+            };
+            ay(7, 0x3E), ay(8, 15), ay(0, uint8_t(0x40 + 0x10 * chip));
+        }
+    }, 0x87F0);
+    return busy_regions("aztarac", s, z80);
 }
 
 }  // namespace vt

@@ -1,6 +1,8 @@
-// Synthetic ROM sets for the single-68000 boards. D-Con and Blood Bros.: a 68000 board-scene program, the Seibu
-// sound board's Z80 program, graphics encoded with seibu_pen and an
-// OKIM6295 sample ROM whose phrase 1 is a 4 KB burst.
+// Synthetic ROM sets for the single-68000 boards (D-Con, Blood Bros.,
+// Cosmic Chasm, Cabal, Toki) and the benchmark's busy scenes of all of them.
+// D-Con and Blood Bros.: a 68000 board-scene program, the Seibu sound
+// board's Z80 program, graphics encoded with seibu_pen and an OKIM6295
+// sample ROM whose phrase 1 is a 4 KB burst.
 #pragma once
 #include "board_harness.h"
 #include "m68000_board_scene.h"
@@ -47,5 +49,13 @@ RegionImages cabalbl_busy_images();
 // rebuilds); the sound program's byte 0x10000 of the region is 0x5A.
 RegionImages toki_images(const char* game, const M68kBoardScene& main, const std::vector<uint8_t>& z80);
 RegionImages toki_busy_images();
+
+// Busy frames for the benchmark of the remaining boards: every layer filled,
+// sprites, one cell changing a frame, the sound chips playing; Aztarac a
+// 200-point vector list drawn every frame with its four AYs keyed.
+RegionImages splash_busy_images();
+RegionImages bjtwin_busy_images();
+RegionImages zerozone_busy_images();
+RegionImages aztarac_busy_images();
 
 }  // namespace vt
