@@ -24,7 +24,7 @@ namespace {
 using vt::m68k_write_w;
 
 constexpr uint32_t RAM = 0x080000;
-constexpr uint32_t SPRITES = 0x08B000, BG = 0x08C000, FG = 0x08D000, TEXT = 0x08D800, PALETTE = 0x08E800;
+constexpr uint32_t SPRITES = 0x08B000, BG = 0x08C000, TEXT = 0x08D800, PALETTE = 0x08E800;
 
 class Bloodbro : public ::testing::Test {
 protected:
