@@ -1702,6 +1702,24 @@ extern const GameEntry driver_cuebrick;
 extern const GameEntry driver_fround;
 extern const GameEntry driver_hpuncher;
 extern const GameEntry driver_miaj;
+// Seibu, Tad and other 68000 boards
+extern const GameEntry driver_dcon;
+extern const GameEntry driver_bloodbro;
+extern const GameEntry driver_weststry;
+extern const GameEntry driver_cchasm;
+extern const GameEntry driver_cchasm1;
+extern const GameEntry driver_cabal;
+extern const GameEntry driver_cabal2;
+extern const GameEntry driver_cabalbl;
+extern const GameEntry driver_toki;
+extern const GameEntry driver_toki2;
+extern const GameEntry driver_toki3;
+extern const GameEntry driver_tokiu;
+extern const GameEntry driver_tokib;
+extern const GameEntry driver_splash;
+extern const GameEntry driver_bjtwin;
+extern const GameEntry driver_zerozone;
+extern const GameEntry driver_aztarac;
 
 // Cyberball
 extern const GameEntry driver_cyberbal;
@@ -3628,6 +3646,24 @@ const GameEntry* const program_game_list[] = {
     &driver_thunderj,
     &driver_relief,
     &driver_relief2,
+    // Seibu, Tad and other 68000 boards
+    &driver_dcon,
+    &driver_bloodbro,
+    &driver_weststry,
+    &driver_cchasm,
+    &driver_cchasm1,
+    &driver_cabal,
+    &driver_cabal2,
+    &driver_cabalbl,
+    &driver_toki,
+    &driver_toki2,
+    &driver_toki3,
+    &driver_tokiu,
+    &driver_tokib,
+    &driver_splash,
+    &driver_bjtwin,
+    &driver_zerozone,
+    &driver_aztarac,
     // Neo-Geo
     &driver_nam1975,
     &driver_bstars,
