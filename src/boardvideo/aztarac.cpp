@@ -1,4 +1,4 @@
-// Aztarac: sound link, NVRAM, palette and the vector list build.
+// Aztarac: sound link, palette and the vector list build.
 #include "boardvideo/aztarac.h"
 
 #include <cstring>
@@ -6,7 +6,6 @@
 #include "core/cpuint.h"
 #include "core/driver.h"
 #include "core/errorlog.h"
-#include "core/host.h"
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/romload.h"
@@ -20,8 +19,6 @@ uint8_t aztarac_sound_latch = 0;
 namespace {
 
 constexpr int ENTRIES = 2048;
-constexpr int32_t NVRAM_BYTES = 512;
-uint8_t nvram[NVRAM_BYTES];
 int32_t centre_x = 0, centre_y = 0;
 
 uint16_t array_word(int array, int index) {
@@ -106,25 +103,6 @@ void aztarac_ubr_w(uint32_t, uint32_t data) {
     }
 }
 
-uint32_t aztarac_nvram_r(uint32_t offset) { return 0xFFF0u | (nvram[offset % NVRAM_BYTES] & 0x0F); }
-void aztarac_nvram_w(uint32_t offset, uint32_t data) { nvram[offset % NVRAM_BYTES] = static_cast<uint8_t>(data & 0x0F); }
-
-void aztarac_nvram_handler(HostFile* file, int32_t read_or_write) {
-    if (read_or_write) {
-        if (file) host_file_write(file, nvram, NVRAM_BYTES);
-        return;
-    }
-    std::memset(nvram, 0, NVRAM_BYTES);
-    if (!file) return;
-    static uint8_t buffer[NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", NVRAM_BYTES);
-        host_file_ignored_for_size(file, NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(nvram, buffer, NVRAM_BYTES);
-}
 
 void aztarac_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t*) {
     for (int k = 0; k < 256; k++) {

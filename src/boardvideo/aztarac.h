@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-struct HostFile;
 
 extern uint8_t* aztarac_vectorram;  // commands at +0, x at +0x1000, y at +0x2000
 extern int32_t aztarac_vectorram_size;
@@ -23,11 +22,6 @@ void aztarac_snd_status_w(uint32_t offset, uint32_t data);
 int32_t aztarac_snd_timed_irq();
 void aztarac_ubr_w(uint32_t offset, uint32_t data);
 
-// The 4-bit NVRAM: a 512-byte store the 4 KB window repeats; reads give
-// the low nibble with the upper bits set.
-uint32_t aztarac_nvram_r(uint32_t offset);
-void aztarac_nvram_w(uint32_t offset, uint32_t data);
-void aztarac_nvram_handler(HostFile* file, int32_t read_or_write);
 
 void aztarac_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom);
 int32_t aztarac_vh_start();

@@ -3,6 +3,7 @@
 // maps, input list and ROM list.
 #include "drivers/aztarac.h"
 
+#include "boardlogic/nibble_nvram.h"
 #include "boardvideo/aztarac.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
@@ -17,7 +18,7 @@ namespace {
 
 const ReadRange main_readmem[] = {
     {0x000000, 0x00BFFF, MAP_ROM},
-    {0x022000, 0x022FFF, aztarac_nvram_r},
+    {0x022000, 0x022FFF, nibble_nvram_r},
     {0x027000, 0x027001, aztarac_joystick_r},
     {0x027004, 0x027005, read_input_port_3_r},
     {0x027008, 0x027009, aztarac_sound_r},
@@ -29,7 +30,7 @@ const ReadRange main_readmem[] = {
 };
 const WriteRange main_writemem[] = {
     {0x000000, 0x00BFFF, MAP_ROM},
-    {0x022000, 0x022FFF, aztarac_nvram_w},
+    {0x022000, 0x022FFF, nibble_nvram_w},
     {0x027008, 0x027009, aztarac_sound_w},
     {0xFF8000, 0xFFAFFF, MAP_BANK1, &aztarac_vectorram, &aztarac_vectorram_size},
     {0xFFB000, 0xFFB001, aztarac_ubr_w},
@@ -84,7 +85,7 @@ constexpr MachineDescription make_machine() {
     m.vh_stop = aztarac_vh_stop;
     m.vh_update = aztarac_video_update;
     m.sound[0] = SoundSlot{SOUND_AY8910, &ay8910_interface};
-    m.nvram_handler = aztarac_nvram_handler;
+    m.nvram_handler = nibble_nvram_handler;
     return m;
 }
 

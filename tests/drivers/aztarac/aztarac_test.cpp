@@ -171,7 +171,8 @@ TEST_F(Aztarac, SoundLinkAndTimedInterrupt) {
     EXPECT_NEAR(irqs(acked), 20 * 2.5, 3);
 }
 
-// The 4 KB window repeats the 512-byte store; the store survives a run.
+// The 4 KB window repeats the 512 bytes of cells of the shared 4-bit store;
+// reads give the cell alone, and the store survives a run.
 TEST_F(Aztarac, NvramWindowAndFile) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("aztarac_nvram_" + std::to_string(::getpid()));
@@ -187,13 +188,13 @@ TEST_F(Aztarac, NvramWindowAndFile) {
                     vt::m68k_copy_w(NVRAM + 0x200, RAM + 0x100)};
     vt::RunResult first = vt::run_game("aztarac", images(writer), o);
     ASSERT_EQ(first.result, 0) << first.output;
-    EXPECT_EQ(first.word(0, RAM + 0x100), 0xFFF5);
+    EXPECT_EQ(first.word(0, RAM + 0x100), 0x0005);
     o.settings_saved = true;
     vt::M68kBoardScene reader = scene();
     reader.steps = {vt::m68k_copy_w(NVRAM + 0x10, RAM + 0x100)};
     vt::RunResult second = vt::run_game("aztarac", images(reader), o);
     ASSERT_EQ(second.result, 0) << second.output;
-    EXPECT_EQ(second.word(0, RAM + 0x100), 0xFFF9);
+    EXPECT_EQ(second.word(0, RAM + 0x100), 0x0009);
     std::filesystem::remove_all(root);
 }
 
