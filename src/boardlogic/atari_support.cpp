@@ -1211,3 +1211,42 @@ void atari_rle_render(Bitmap* bitmap, const AtariRleInfo* info, int32_t color, i
     else
         rle_render<uint8_t>(bitmap, *info, pens, pen_limit, hflip != 0, x, y, xscale, yscale, c);
 }
+
+// ---------------------------------------------------------------------------
+// Two latched playfields with one colour RAM.
+
+namespace {
+
+constexpr uint32_t LATCHED_RAM_BYTES = 0x2000;
+
+// A keep-mask store of the word at `at`; true when it changed, with both words.
+bool latched_store(uint8_t* ram, uint32_t at, uint32_t data, uint16_t& old, uint16_t& now) {
+    std::memcpy(&old, ram + at, 2);
+    const uint16_t keep = static_cast<uint16_t>(data >> 16);
+    now = static_cast<uint16_t>((old & keep) | (data & ~uint32_t{keep} & 0xFFFF));
+    if (now == old) return false;
+    std::memcpy(ram + at, &now, 2);
+    return true;
+}
+
+}  // namespace
+
+void atari_pf_colorram_store(uint8_t* colorram, uint32_t offset, uint32_t data) {
+    const uint32_t at = offset & ~1u;
+    uint16_t old, now;
+    if (!colorram || at >= LATCHED_RAM_BYTES || !latched_store(colorram, at, data, old, now)) return;
+    const uint32_t tile = (at / 2) & 0xFFF;
+    if (((old ^ now) & 0x00FF) && atari_pf_dirty) atari_pf_dirty[tile] = 1;
+    if (((old ^ now) & 0xFF00) && atari_pf2_dirty) atari_pf2_dirty[tile] = 1;
+}
+
+void atari_latched_pf_store(int which, uint8_t* pf_ram, uint8_t* colorram, uint32_t offset, uint32_t data) {
+    const uint32_t at = offset & ~1u;
+    if (!pf_ram || at >= LATCHED_RAM_BYTES) return;
+    uint8_t* const dirty = which ? atari_pf2_dirty : atari_pf_dirty;
+    uint16_t old, now;
+    if (latched_store(pf_ram, at, data, old, now) && dirty) dirty[(at / 2) & 0xFFF] = 1;
+    const int32_t latch = which ? atari_video_control_state.latch1 : atari_video_control_state.latch2;
+    if (latch != -1)
+        atari_pf_colorram_store(colorram, at, (which ? 0x00FF0000u : 0xFF000000u) | (uint32_t(latch) & 0xFFFFu));
+}

@@ -229,6 +229,16 @@ struct AtariVideoControlState {
 };
 
 extern AtariVideoControlState atari_video_control_state;
+
+// The playfield colour RAM of the boards with two latched playfields (Batman,
+// ThunderJaws, Relief Pitcher), 0x2000 bytes: each word's low byte colours the
+// first playfield's tile, its high byte the second's; a changed half marks its
+// tile for redrawing. A keep-mask store; offsets past the RAM are dropped.
+void atari_pf_colorram_store(uint8_t* colorram, uint32_t offset, uint32_t data);
+// A store into playfield `which` (0 or 1; 0x2000 bytes), marking its tile,
+// then the video-control latch's colour for that tile when the latch is set
+// (latch 2 colours the first playfield, latch 1 the second).
+void atari_latched_pf_store(int which, uint8_t* pf_ram, uint8_t* colorram, uint32_t offset, uint32_t data);
 extern uint16_t atari_video_control_data[32];
 
 uint32_t video_control_r(uint32_t offset);

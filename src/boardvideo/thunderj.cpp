@@ -49,11 +49,6 @@ uint16_t load(const uint8_t* ram, uint32_t offset) {
     return v;
 }
 
-uint16_t merge(uint16_t old, uint32_t data) {
-    const uint16_t keep = uint16_t(data >> 16);
-    return uint16_t((old & keep) | (data & ~keep & 0xFFFFu));
-}
-
 uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
     if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
     return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
@@ -303,41 +298,16 @@ void update_pf_states(int32_t scanline) {
     atari_pf2_update(&pf2_state, scanline);
 }
 
-void colorram_store(uint32_t at, uint32_t data) {
-    if (!thunderj_colorram || at >= 0x2000) return;
-    const uint16_t old = load(thunderj_colorram, at);
-    const uint16_t now = merge(old, data);
-    if (now == old) return;
-    std::memcpy(thunderj_colorram + at, &now, 2);
-    const uint32_t tile = (at / 2) & 0xFFF;
-    if (((old ^ now) & 0x00FF) && atari_pf_dirty) atari_pf_dirty[tile] = 1;
-    if (((old ^ now) & 0xFF00) && atari_pf2_dirty) atari_pf2_dirty[tile] = 1;
-}
-
-void pf_store(uint8_t* ram, uint8_t* dirty, uint32_t at, uint32_t data) {
-    const uint16_t old = load(ram, at);
-    const uint16_t now = merge(old, data);
-    if (now == old) return;
-    std::memcpy(ram + at, &now, 2);
-    if (dirty) dirty[(at / 2) & 0xFFF] = 1;
-}
-
 }  // namespace
 
-void thunderj_pf_colorram_w(uint32_t offset, uint32_t data) { colorram_store(offset & ~1u, data); }
+void thunderj_pf_colorram_w(uint32_t offset, uint32_t data) { atari_pf_colorram_store(thunderj_colorram, offset, data); }
 
 void thunderj_pfram_w(uint32_t offset, uint32_t data) {
-    if (!thunderj_pf_ram || offset >= 0x2000) return;
-    pf_store(thunderj_pf_ram, atari_pf_dirty, offset & ~1u, data);
-    const int32_t latch = atari_video_control_state.latch2;
-    if (latch != -1) colorram_store(offset & ~1u, 0xFF000000u | (uint32_t(latch) & 0xFFFFu));
+    atari_latched_pf_store(0, thunderj_pf_ram, thunderj_colorram, offset, data);
 }
 
 void thunderj_pf2ram_w(uint32_t offset, uint32_t data) {
-    if (!thunderj_pf2_ram || offset >= 0x2000) return;
-    pf_store(thunderj_pf2_ram, atari_pf2_dirty, offset & ~1u, data);
-    const int32_t latch = atari_video_control_state.latch1;
-    if (latch != -1) colorram_store(offset & ~1u, 0x00FF0000u | (uint32_t(latch) & 0xFFFFu));
+    atari_latched_pf_store(1, thunderj_pf2_ram, thunderj_colorram, offset, data);
 }
 
 void thunderj_scanline_update(int32_t scanline) {
