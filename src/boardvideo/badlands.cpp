@@ -128,11 +128,7 @@ int32_t badlands_video_start() {
     pf_state = {};
     static const AtariPlayfieldDesc pf_desc = {8, 8, 64, 64, 1};
     static const AtariMotionObjectDesc mo_desc = {32, 4, 128, 0, -1, 0, 63, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     std::memset(atari_pf_dirty, 0xFF, TILES);
     if (colors_in_use) {
         constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
@@ -145,8 +141,7 @@ int32_t badlands_video_start() {
 
 void badlands_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void badlands_video_update(Bitmap* bitmap, int32_t) {

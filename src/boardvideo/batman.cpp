@@ -299,8 +299,7 @@ int32_t batman_video_start() {
 void batman_video_stop() {
     video_running = false;
     atari_pf2_free();
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void batman_set_alpha_bank(int32_t bank) { alpha_bank = (bank & 7) * 1024; }

@@ -153,11 +153,7 @@ int32_t blstroid_video_start() {
     std::memset(blstroid_priority_masks, 0, sizeof blstroid_priority_masks);
     static const AtariPlayfieldDesc pf_desc = {16, 8, 64, 64, 1};
     static const AtariMotionObjectDesc mo_desc = {512, 8, 2, 0, 2, 3, 511, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     std::memset(atari_pf_dirty, 1, TILES);
     video_running = true;
     return 0;
@@ -165,8 +161,7 @@ int32_t blstroid_video_start() {
 
 void blstroid_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void blstroid_video_update(Bitmap* bitmap, int32_t) {

@@ -212,19 +212,14 @@ int32_t cyberbal_video_start() {
     mo_link = 0;
     static const AtariPlayfieldDesc pf_desc = {16, 8, 64, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {256, 8, 2, 0, 2, 3, 255, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     video_running = true;
     return 0;
 }
 
 void cyberbal_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void cyberbal_video_update(Bitmap* bitmap, int32_t) {

@@ -195,11 +195,7 @@ int32_t eprom_video_start() {
     pf_state = {};
     static const AtariPlayfieldDesc pf_desc = {8, 8, 64, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {1024, 8, 2, 0, 0, 0, 1023, 1, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     std::memset(atari_pf_dirty, 1, TILES);
     video_running = true;
     return 0;
@@ -207,8 +203,7 @@ int32_t eprom_video_start() {
 
 void eprom_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void eprom_video_update(Bitmap* bitmap, int32_t) {

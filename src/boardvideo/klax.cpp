@@ -157,11 +157,7 @@ int32_t klax_video_start() {
     video_running = false;
     static const AtariPlayfieldDesc pf_desc = {8, 8, 64, 32, 1};
     static const AtariMotionObjectDesc mo_desc = {256, 8, 2, 0, 0, 0, 255, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     std::memset(atari_pf_dirty, 1, TILES);
     video_running = true;
     return 0;
@@ -169,8 +165,7 @@ int32_t klax_video_start() {
 
 void klax_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void klax_video_update(Bitmap* bitmap, int32_t) {

@@ -110,8 +110,7 @@ int32_t rampart_video_start() {
 void rampart_video_stop() {
     delete[] color_counts;
     color_counts = nullptr;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void rampart_video_update(Bitmap* bitmap, int32_t) {

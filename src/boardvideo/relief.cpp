@@ -261,8 +261,7 @@ int32_t relief_video_start() {
 void relief_video_stop() {
     video_running = false;
     atari_pf2_free();
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void relief_video_update(Bitmap* bitmap, int32_t) {

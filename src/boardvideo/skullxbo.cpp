@@ -233,11 +233,7 @@ int32_t skullxbo_video_start() {
     line_scrolls.assign(size_t(LINES) * 2, 0);
     static const AtariPlayfieldDesc pf_desc = {16, 8, 64, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {256, 8, 2, 0, 0, 0, 255, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     std::memset(atari_pf_dirty, 0xFF, TILES);
     video_running = true;
     return 0;
@@ -246,8 +242,7 @@ int32_t skullxbo_video_start() {
 void skullxbo_video_stop() {
     video_running = false;
     line_scrolls.clear();
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void skullxbo_video_update(Bitmap* bitmap, int32_t) {

@@ -350,8 +350,7 @@ int32_t thunderj_video_start() {
 void thunderj_video_stop() {
     video_running = false;
     atari_pf2_free();
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void thunderj_set_alpha_bank(int32_t bank) { alpha_bank = (bank & 7) * 512; }

@@ -196,11 +196,7 @@ int32_t xybots_video_start() {
     video_running = false;
     static const AtariPlayfieldDesc pf_desc = {8, 8, 64, 64, 1};
     static const AtariMotionObjectDesc mo_desc = {64, 8, 2, 0, -1, 0, 63, 0, 0};
-    if (atari_pf_init(&pf_desc)) return 1;
-    if (atari_mo_init(&mo_desc)) {
-        atari_pf_free();
-        return 1;
-    }
+    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
     std::memset(atari_pf_dirty, 1, TILES);
     video_running = true;
     return 0;
@@ -208,8 +204,7 @@ int32_t xybots_video_start() {
 
 void xybots_video_stop() {
     video_running = false;
-    atari_pf_free();
-    atari_mo_free();
+    atari_pf_mo_free();
 }
 
 void xybots_video_update(Bitmap* bitmap, int32_t) {
