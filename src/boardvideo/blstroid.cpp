@@ -35,11 +35,6 @@ uint16_t load(const uint8_t* ram, uint32_t offset) {
 
 uint16_t pf_word(int32_t index) { return load(blstroid_pf_ram, uint32_t(index) * 2); }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 // Walks the tiles of a band's rectangle (columns and rows modulo 64).
 template <typename Visit>
 void each_tile(const ClipRect* tiles, Visit visit) {
@@ -52,7 +47,7 @@ void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldS
     uint16_t* usage = static_cast<uint16_t*>(param);
     each_tile(tiles, [&](int32_t index, int32_t, int32_t) {
         const uint16_t word = pf_word(index);
-        usage[word >> 13] |= uint16_t(pen_usage_of(Machine->gfx[0], word & 0x1FFF));
+        usage[word >> 13] |= uint16_t(gfx_pen_usage(Machine->gfx[0], word & 0x1FFF));
     });
 }
 
@@ -84,7 +79,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[1] & 0x3FFF;
     const uint32_t h = uint32_t(words[0] & 0xF) + 1;
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < h; i++) mask |= pen_usage_of(Machine->gfx[1], first + i);
+    for (uint32_t i = 0; i < h; i++) mask |= gfx_pen_usage(Machine->gfx[1], first + i);
     usage[words[3] & 15] |= uint16_t(mask);
 }
 

@@ -47,11 +47,6 @@ uint16_t alpha_word(int32_t row, int32_t col) {
     return b ? load(b + ALPHA_OFFSET, uint32_t(2 * (row * 64 + col))) : 0;
 }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 void set_color(int32_t index, uint16_t word) {
     uint8_t r, g, b;
     cyberbal_decode_color(word, &r, &g, &b);
@@ -73,7 +68,7 @@ void pf_color_usage(const ClipRect*, const ClipRect* tiles, const AtariPlayfield
     each_tile(tiles, [&](int32_t col, int32_t row) {
         const int32_t i = row * 64 + col;
         const uint16_t word = pf_word(i);
-        usage[drawn_colour(word, s) & 127] |= uint16_t(pen_usage_of(Machine->gfx[0], word & 0x1FFFu));
+        usage[drawn_colour(word, s) & 127] |= uint16_t(gfx_pen_usage(Machine->gfx[0], word & 0x1FFFu));
         if (!atari_pf_visit[i]) atari_pf_dirty[i] = 0xFF;
     });
 }
@@ -83,7 +78,7 @@ void mo_color_usage(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[0] & 0x7FFFu;
     const uint32_t h = (words[1] & 15u) + 1;
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < h; i++) mask |= pen_usage_of(Machine->gfx[1], first + i);
+    for (uint32_t i = 0; i < h; i++) mask |= gfx_pen_usage(Machine->gfx[1], first + i);
     usage[words[3] & 15] |= uint16_t(mask);
 }
 
@@ -138,7 +133,7 @@ bool update_palette() {
     for (int32_t row = 0; row < 30; row++)
         for (int32_t col = 0; col < 42; col++) {
             const uint16_t w = alpha_word(row, col);
-            alpha_usage[(w >> 12) & 7] |= uint16_t(pen_usage_of(Machine->gfx[2], w & 0xFFFu));
+            alpha_usage[(w >> 12) & 7] |= uint16_t(gfx_pen_usage(Machine->gfx[2], w & 0xFFFu));
         }
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;

@@ -40,11 +40,6 @@ uint16_t code_word(int32_t index) { return load(eprom_pf_code_ram, uint32_t(inde
 int32_t colour_field(int32_t index) { return (load(eprom_pf_color_ram, uint32_t(index) * 2) >> 8) & 15; }
 uint16_t alpha_word(uint32_t offset) { return load(eprom_alpha_ram, offset); }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 // Walks the tiles of a band's rectangle (columns and rows modulo 64).
 template <typename Visit>
 void each_tile(const ClipRect* tiles, Visit visit) {
@@ -56,7 +51,7 @@ void each_tile(const ClipRect* tiles, Visit visit) {
 void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldState*, void* param) {
     uint16_t* usage = static_cast<uint16_t*>(param);
     each_tile(tiles, [&](int32_t index, int32_t, int32_t) {
-        usage[colour_field(index)] |= uint16_t(pen_usage_of(Machine->gfx[0], code_word(index) & 0x7FFF));
+        usage[colour_field(index)] |= uint16_t(gfx_pen_usage(Machine->gfx[0], code_word(index) & 0x7FFF));
         if (!atari_pf_visit[index]) atari_pf_dirty[index] = 1;
     });
 }
@@ -100,7 +95,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[1] & 0x7FFF;
     const uint32_t n = uint32_t(((words[3] >> 4) & 7) + 1) * uint32_t((words[3] & 7) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[0], first + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[0], first + i);
     usage[words[2] & 15] |= uint16_t(mask);
 }
 
@@ -168,7 +163,7 @@ bool mark_colors() {
         for (int32_t col = 0; col < 42; col++) {
             const uint16_t data = alpha_word(uint32_t(row * 64 + col) * 2);
             alpha_usage[((data >> 14) & 1) * 32 + ((data >> 10) & 15)] |=
-                uint16_t(pen_usage_of(Machine->gfx[1], data & 0x3FF));
+                uint16_t(gfx_pen_usage(Machine->gfx[1], data & 0x3FF));
         }
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;

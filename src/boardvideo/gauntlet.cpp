@@ -51,11 +51,6 @@ uint32_t tile_code(uint16_t word, int32_t bank) { return uint32_t(bank * 0x1000)
 int32_t hscroll_now() { return load(gauntlet_xscroll_ram, 0) & 0x1FF; }
 int32_t vscroll_now() { return (load(gauntlet_yscroll_ram, 0) >> 7) & 0x1FF; }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 // Walks the tiles of a band's rectangle (columns and rows modulo 64).
 template <typename Visit>
 void each_tile(const ClipRect* tiles, Visit visit) {
@@ -69,7 +64,7 @@ void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldS
     each_tile(tiles, [&](int32_t col, int32_t row) {
         const uint16_t word = pf_word(col, row);
         const int32_t colour = pf_color_base + ((word >> 12) & 7);
-        const uint16_t mask = uint16_t(pen_usage_of(Machine->gfx[0], tile_code(word, state->param0)));
+        const uint16_t mask = uint16_t(gfx_pen_usage(Machine->gfx[0], tile_code(word, state->param0)));
         usage[colour & 31] |= mask;
         usage[(colour ^ 8) & 31] |= mask;
         const int32_t offs = col * 64 + row;
@@ -118,7 +113,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = (words[0] & 0x7FFFu) ^ 0x800u;
     const uint32_t n = uint32_t(((words[2] >> 3) & 7) + 1) * uint32_t((words[2] & 7) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[0], first + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[0], first + i);
     usage[words[1] & 15] |= uint16_t(mask);
 }
 
@@ -146,7 +141,7 @@ void mo_draw(const uint16_t* words, const ClipRect* clip, void* param) {
             if (tx < -7 || tx > WIDTH - 1) continue;
             drawgfx(dest, Machine->gfx[0], code + uint32_t(c), colour, flip, 0, tx, ty, clip, TRANSPARENCY_ONE_PEN,
                     0);
-            mask |= pen_usage_of(Machine->gfx[0], code + uint32_t(c));
+            mask |= gfx_pen_usage(Machine->gfx[0], code + uint32_t(c));
         }
     }
     if (!(mask & 2) || rect.min_x > rect.max_x || rect.min_y > rect.max_y) return;
@@ -164,7 +159,7 @@ bool mark_colors() {
         for (int32_t col = 0; col < 42; col++) {
             const uint16_t data = load(gauntlet_alpha_ram, uint32_t((row * 64 + col) * 2));
             alpha_usage[((data >> 14) & 1) * 32 + ((data >> 10) & 15)] |=
-                uint16_t(pen_usage_of(Machine->gfx[1], data & 0x3FF));
+                uint16_t(gfx_pen_usage(Machine->gfx[1], data & 0x3FF));
         }
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;

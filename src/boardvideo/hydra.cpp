@@ -39,11 +39,6 @@ uint16_t load(const uint8_t* ram, uint32_t offset) {
     return v;
 }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 uint16_t pf_word(int32_t i) { return load(hydra_pf_ram, uint32_t(2 * i)); }
 uint16_t alpha_word(int32_t row, int32_t col) { return load(hydra_alpha_ram, uint32_t(2 * (row * 64 + col))); }
 uint16_t mo_word(int32_t n, int32_t w) { return load(hydra_mo_ram, uint32_t(16 * n + 2 * w)); }
@@ -82,7 +77,7 @@ void pf_color_usage(const ClipRect*, const ClipRect* tiles, const AtariPlayfield
     each_tile(tiles, [&](int32_t col, int32_t row) {
         const int32_t i = row * 64 + col;
         const uint16_t word = pf_word(i);
-        usage[(word >> 12) & 7] |= pen_usage_of(Machine->gfx[0], tile_code(word, s->param0));
+        usage[(word >> 12) & 7] |= gfx_pen_usage(Machine->gfx[0], tile_code(word, s->param0));
         if (!atari_pf_visit[i]) atari_pf_dirty[i] = 0xFF;
     });
 }
@@ -125,7 +120,7 @@ bool update_palette() {
     for (int32_t row = 0; row < 30; row++)
         for (int32_t col = 0; col < 42; col++) {
             const uint16_t w = alpha_word(row, col);
-            alpha_usage[w >> 12] |= uint16_t(pen_usage_of(Machine->gfx[1], w & 0xFFFu));
+            alpha_usage[w >> 12] |= uint16_t(gfx_pen_usage(Machine->gfx[1], w & 0xFFFu));
         }
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;

@@ -37,11 +37,6 @@ uint16_t code_word(int32_t index) { return load(klax_pf_ram, uint32_t(index) * 2
 uint16_t colour_word(int32_t index) { return load(klax_pf_ram, uint32_t(index + TILES) * 2); }
 int32_t tile_colour(int32_t index) { return (colour_word(index) >> 8) & 0xF; }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 // Walks the tiles of a band's rectangle (columns modulo 64, rows modulo 32).
 template <typename Visit>
 void each_tile(const ClipRect* tiles, Visit visit) {
@@ -53,7 +48,7 @@ void each_tile(const ClipRect* tiles, Visit visit) {
 void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldState*, void* param) {
     uint16_t* usage = static_cast<uint16_t*>(param);
     each_tile(tiles, [&](int32_t index, int32_t, int32_t) {
-        usage[tile_colour(index)] |= uint16_t(pen_usage_of(Machine->gfx[0], code_word(index) & 0x1FFF));
+        usage[tile_colour(index)] |= uint16_t(gfx_pen_usage(Machine->gfx[0], code_word(index) & 0x1FFF));
     });
 }
 
@@ -86,7 +81,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[1] & 0xFFF;
     const uint32_t n = uint32_t(((words[3] >> 4) & 7) + 1) * uint32_t((words[3] & 7) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[1], first + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[1], first + i);
     usage[words[2] & 15] |= uint16_t(mask);
 }
 

@@ -33,17 +33,12 @@ uint16_t load(const uint8_t* ram, uint32_t offset) {
     return v;
 }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 void mo_color_usage(const uint16_t* words, const ClipRect*, void* param) {
     uint16_t* usage = static_cast<uint16_t*>(param);
     const uint32_t first = words[1] & 0x7FFFu;
     const uint32_t n = uint32_t(((words[3] >> 4) & 7) + 1) * uint32_t((words[3] & 7) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[0], first + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[0], first + i);
     usage[words[2] & 15] |= uint16_t(mask);
 }
 

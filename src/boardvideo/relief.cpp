@@ -43,11 +43,6 @@ uint16_t load(const uint8_t* ram, uint32_t offset) {
     return v;
 }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 template <typename Visit>
 void each_tile(const ClipRect* tiles, Visit visit) {
     for (int32_t row = tiles->min_y; row != tiles->max_y; row = (row + 1) & 63)
@@ -79,7 +74,7 @@ void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldS
     const UsageScan* u = static_cast<const UsageScan*>(param);
     each_tile(tiles, [&](int32_t, int32_t, int32_t offs) {
         u->usage[tile_colour(*u->layer, offs)] |=
-            uint16_t(pen_usage_of(Machine->gfx[0], tile_word(*u->layer, offs) & 0x7FFFu));
+            uint16_t(gfx_pen_usage(Machine->gfx[0], tile_word(*u->layer, offs) & 0x7FFFu));
         if (!u->visit[offs]) u->dirty[offs] = 1;
     });
 }
@@ -130,7 +125,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[1] & 0x7FFFu;
     const uint32_t n = uint32_t(((words[3] >> 4) & 7) + 1) * uint32_t((words[3] & 7) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[1], first + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[1], first + i);
     usage[words[2] & 15] |= uint16_t(mask);
 }
 

@@ -33,11 +33,6 @@ uint16_t load(const uint8_t* ram, uint32_t offset) {
     return v;
 }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 int32_t tile_index(int32_t col, int32_t row) { return (col & 63) * 64 + (row & 63); }
 uint16_t tile_word(int32_t i) { return load(shuuz_pf_ram, uint32_t(2 * i)); }
 uint32_t tile_colour(int32_t i) { return (load(shuuz_pf_ram, COLOUR_WORDS + uint32_t(2 * i)) >> 8) & 15u; }
@@ -52,7 +47,7 @@ void pf_color_usage(const ClipRect*, const ClipRect* tiles, const AtariPlayfield
     uint16_t* usage = static_cast<uint16_t*>(param);
     each_tile(tiles, [&](int32_t col, int32_t row) {
         const int32_t i = tile_index(col, row);
-        usage[tile_colour(i)] |= uint16_t(pen_usage_of(Machine->gfx[0], tile_word(i) & 0x3FFFu));
+        usage[tile_colour(i)] |= uint16_t(gfx_pen_usage(Machine->gfx[0], tile_word(i) & 0x3FFFu));
     });
 }
 
@@ -61,7 +56,7 @@ void mo_color_usage(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[1] & 0x7FFFu;
     const uint32_t n = uint32_t(((words[3] >> 4) & 7) + 1) * uint32_t((words[3] & 7) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[1], first + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[1], first + i);
     usage[words[2] & 15] |= uint16_t(mask);
 }
 

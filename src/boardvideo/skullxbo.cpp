@@ -55,11 +55,6 @@ uint16_t code_word(int32_t index) { return load(skullxbo_pf_ram, uint32_t(index)
 int32_t tile_colour(int32_t index) { return load(skullxbo_pf_ram, 0x2000 + uint32_t(index) * 2) & 15; }
 uint16_t alpha_word(int32_t row, int32_t col) { return load(skullxbo_alpha_ram, uint32_t(row * 64 + col) * 2); }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 template <typename Visit>
 void each_tile(const ClipRect* tiles, Visit visit) {
     for (int32_t row = tiles->min_y; row != tiles->max_y; row = (row + 1) & 63) {
@@ -70,7 +65,7 @@ void each_tile(const ClipRect* tiles, Visit visit) {
 void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldState*, void* param) {
     uint16_t* usage = static_cast<uint16_t*>(param);
     each_tile(tiles, [&](int32_t index, int32_t, int32_t) {
-        usage[tile_colour(index)] |= uint16_t(pen_usage_of(Machine->gfx[1], code_word(index) & 0x7FFF));
+        usage[tile_colour(index)] |= uint16_t(gfx_pen_usage(Machine->gfx[1], code_word(index) & 0x7FFF));
         if (!atari_pf_visit[index]) atari_pf_dirty[index] = 0xFF;
     });
 }
@@ -104,7 +99,7 @@ void pf_cover_test(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldS
     Cover* c = static_cast<Cover*>(param);
     each_tile(tiles, [&](int32_t index, int32_t, int32_t) {
         if ((COVER_MASKS[c->priority] >> tile_colour(index)) & 1)
-            if (pen_usage_of(Machine->gfx[1], code_word(index) & 0x7FFF) & 0xFF00) c->covered = true;
+            if (gfx_pen_usage(Machine->gfx[1], code_word(index) & 0x7FFF) & 0xFF00) c->covered = true;
     });
 }
 
@@ -128,7 +123,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[1] & 0x7FFF;
     const uint32_t n = uint32_t(((words[3] >> 4) & 7) + 1) * uint32_t((words[3] & 15) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[0], first + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[0], first + i);
     usage[words[2] & 15] |= mask;
 }
 
@@ -201,7 +196,7 @@ bool mark_colors() {
     for (int32_t row = 0; row < 30; row++)
         for (int32_t col = 0; col < 42; col++) {
             const uint16_t data = alpha_word(row, col);
-            alpha_usage[(data >> 11) & 15] |= uint16_t(pen_usage_of(Machine->gfx[2], (data & 0x7FF) ^ 0x400));
+            alpha_usage[(data >> 11) & 15] |= uint16_t(gfx_pen_usage(Machine->gfx[2], (data & 0x7FF) ^ 0x400));
         }
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;

@@ -52,11 +52,6 @@ uint16_t store(uint8_t* ram, uint32_t offset, uint32_t data, uint16_t* now = nul
     return old;
 }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 void set_colour(int32_t index) {
     uint8_t r, g, b;
     toobin_colour(load(toobin_palette_ram, uint32_t(index) * 2), brightness, &r, &g, &b);
@@ -74,7 +69,7 @@ void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldS
     each_tile(tiles, [&](int32_t col, int32_t row) {
         const int32_t idx = row * 128 + col;
         const uint16_t w0 = load(toobin_pf_ram, uint32_t(idx) * 4), w1 = load(toobin_pf_ram, uint32_t(idx) * 4 + 2);
-        usage[w0 & 15] |= uint16_t(pen_usage_of(Machine->gfx[0], w1 & 0x3FFF));
+        usage[w0 & 15] |= uint16_t(gfx_pen_usage(Machine->gfx[0], w1 & 0x3FFF));
         if (!atari_pf_visit[idx]) atari_pf_dirty[idx] = 0xFF;
     });
 }
@@ -115,7 +110,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     uint16_t* usage = static_cast<uint16_t*>(param);
     const uint32_t n = uint32_t((words[0] & 7) + 1) * uint32_t(((words[0] >> 3) & 7) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[1], (words[1] & 0x3FFFu) + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[1], (words[1] & 0x3FFFu) + i);
     usage[words[3] & 15] |= uint16_t(mask);
 }
 
@@ -171,7 +166,7 @@ bool mark_colors() {
     for (int32_t row = 0; row < 48; row++)
         for (int32_t col = 0; col < 64; col++) {
             const uint16_t d = load(toobin_alpha_ram, uint32_t((row * 64 + col) * 2));
-            alpha_usage[d >> 12] |= uint16_t(pen_usage_of(Machine->gfx[2], d & 0x3FF));
+            alpha_usage[d >> 12] |= uint16_t(gfx_pen_usage(Machine->gfx[2], d & 0x3FF));
         }
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;

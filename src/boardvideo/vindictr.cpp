@@ -39,11 +39,6 @@ uint16_t pf_word(int32_t column, int32_t row) { return load(vindictr_pf_ram, uin
 uint32_t tile_code(uint16_t word, int32_t bank) { return uint32_t(bank * 0x1000) + (word & 0xFFFu); }
 uint32_t pair_colour(uint16_t word) { return 16u + 2u * ((word >> 12) & 7u); }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 template <typename Visit>
 void each_tile(const ClipRect* tiles, Visit visit) {
     for (int32_t row = tiles->min_y; row != tiles->max_y; row = (row + 1) & 63)
@@ -55,7 +50,7 @@ void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldS
     each_tile(tiles, [&](int32_t col, int32_t row) {
         const uint16_t word = pf_word(col, row);
         const uint32_t colour = pair_colour(word);
-        const uint16_t mask = uint16_t(pen_usage_of(Machine->gfx[0], tile_code(word, state->param0)));
+        const uint16_t mask = uint16_t(gfx_pen_usage(Machine->gfx[0], tile_code(word, state->param0)));
         usage[colour & 31] |= mask;
         usage[(colour + 1) & 31] |= mask;
         const int32_t offs = col * 64 + row;
@@ -102,7 +97,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[0] & 0x7FFFu;
     const uint32_t n = uint32_t(((words[2] >> 3) & 7) + 1) * uint32_t((words[2] & 7) + 1);
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < n; i++) mask |= pen_usage_of(Machine->gfx[0], first + i);
+    for (uint32_t i = 0; i < n; i++) mask |= gfx_pen_usage(Machine->gfx[0], first + i);
     usage[words[1] & 15] |= uint16_t(mask);
 }
 
@@ -133,7 +128,7 @@ void mo_draw(const uint16_t* words, const ClipRect* clip, void* param) {
             if (tx < -7 || tx > WIDTH - 1) continue;
             drawgfx(dest, Machine->gfx[0], code + uint32_t(c), colour, flip, 0, tx, ty, clip, TRANSPARENCY_ONE_PEN,
                     0);
-            mask |= pen_usage_of(Machine->gfx[0], code + uint32_t(c));
+            mask |= gfx_pen_usage(Machine->gfx[0], code + uint32_t(c));
         }
     }
     if (!(mask & 2) || rect.min_x > rect.max_x || rect.min_y > rect.max_y) return;
@@ -150,7 +145,7 @@ bool mark_colors() {
         for (int32_t col = 0; col < 42; col++) {
             const uint16_t data = load(vindictr_alpha_ram, uint32_t((row * 64 + col) * 2));
             alpha_usage[((data >> 14) & 1) * 32 + ((data >> 10) & 15)] |=
-                uint16_t(pen_usage_of(Machine->gfx[1], data & 0x3FF));
+                uint16_t(gfx_pen_usage(Machine->gfx[1], data & 0x3FF));
         }
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;

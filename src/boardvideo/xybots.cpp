@@ -38,11 +38,6 @@ uint16_t load(const uint8_t* ram, uint32_t offset) {
 uint16_t pf_word(int32_t index) { return load(xybots_pf_ram, uint32_t(index & (TILES - 1)) * 2); }
 int32_t pf_colour(uint16_t word) { return (word >> 11) & 15; }
 
-uint32_t pen_usage_of(const GraphicsSet* gfx, uint32_t code) {
-    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
-    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
-}
-
 // Walks the tiles of a band's rectangle (columns and rows modulo 64); the
 // RAM holds 32 rows, the rows past them repeat it.
 template <typename Visit>
@@ -57,7 +52,7 @@ void pf_color_scan(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldS
     uint16_t* usage = static_cast<uint16_t*>(param);
     each_tile(tiles, [&](int32_t index, int32_t, int32_t) {
         const uint16_t word = pf_word(index);
-        usage[pf_colour(word)] |= uint16_t(pen_usage_of(Machine->gfx[0], word & 0x1FFF));
+        usage[pf_colour(word)] |= uint16_t(gfx_pen_usage(Machine->gfx[0], word & 0x1FFF));
     });
 }
 
@@ -101,7 +96,7 @@ void mo_color_scan(const uint16_t* words, const ClipRect*, void* param) {
     const uint32_t first = words[0] & 0x3FFF;
     const uint32_t h = uint32_t(words[2] & 7) + 1;
     uint32_t mask = 0;
-    for (uint32_t i = 0; i < h; i++) mask |= pen_usage_of(Machine->gfx[1], first + i);
+    for (uint32_t i = 0; i < h; i++) mask |= gfx_pen_usage(Machine->gfx[1], first + i);
     usage[xybots_mo_colour(words[3])] |= uint16_t(mask);
 }
 
@@ -159,7 +154,7 @@ bool mark_colors() {
     for (int32_t row = 0; row < 30; row++)
         for (int32_t col = 0; col < 42; col++) {
             const uint16_t data = alpha_word(row, col);
-            alpha_usage[(data >> 12) & 7] |= uint16_t(pen_usage_of(Machine->gfx[2], data & 0x3FF));
+            alpha_usage[(data >> 12) & 7] |= uint16_t(gfx_pen_usage(Machine->gfx[2], data & 0x3FF));
         }
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;

@@ -52,6 +52,13 @@ struct GraphicsSet {
     int char_modulo = 0;            // bytes per element (= width x height)
 };
 
+// The pens element `code` (modulo the set's count) uses, as a mask; 0 for a
+// set without pen usage.
+inline uint32_t gfx_pen_usage(const GraphicsSet* gfx, uint32_t code) {
+    if (!gfx || !gfx->pen_usage || gfx->total_elements <= 0) return 0;
+    return gfx->pen_usage[code % uint32_t(gfx->total_elements)];
+}
+
 // Resolves the fractional values of a layout in place for a region of
 // region_bits bits (8 x its length): the total, then the plane, x and y
 // offsets. A zero denominator or element size leaves the value 0.
