@@ -150,32 +150,12 @@ void mo_draw(const uint16_t* words, const ClipRect* clip, void* param) {
 }
 
 bool mark_colors() {
-    uint16_t mo_usage[16] = {}, pf_usage[32] = {}, alpha_usage[64] = {};
+    uint16_t mo_usage[16] = {}, pf_usage[32] = {};
     palette_reset_used_colors();
     const ClipRect& visible = Machine->drv->visible_area;
     atari_pf_process(pf_color_scan, pf_usage, &visible);
     atari_mo_process(mo_color_scan, mo_usage);
-    for (int32_t row = 0; row < 30; row++)
-        for (int32_t col = 0; col < 42; col++) {
-            const uint16_t data = load(gauntlet_alpha_ram, uint32_t((row * 64 + col) * 2));
-            alpha_usage[((data >> 14) & 1) * 32 + ((data >> 10) & 15)] |=
-                uint16_t(gfx_pen_usage(Machine->gfx[1], data & 0x3FF));
-        }
-    if (!colors_in_use) return false;
-    constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
-    for (int32_t c = 16; c < 32; c++)
-        for (int32_t p = 0; p < 16; p++)
-            if (pf_usage[c] & (1u << p)) colors_in_use[0x100 + 16 * c + p] = USED;
-    for (int32_t c = 0; c < 16; c++) {
-        if (!mo_usage[c]) continue;
-        colors_in_use[0x100 + 16 * c] = colors_in_use[0x101 + 16 * c] = USED | COLOR_USE_TRANSPARENT;
-        for (int32_t p = 2; p < 16; p++)
-            if (mo_usage[c] & (1u << p)) colors_in_use[0x100 + 16 * c + p] = USED;
-    }
-    for (int32_t c = 0; c < 64; c++)
-        for (int32_t p = 0; p < 4; p++)
-            if (alpha_usage[c] & (1u << p)) colors_in_use[4 * c + p] = USED;
-    return palette_apply_changes() != nullptr;
+    return gauntlet_mark_layer_colors(pf_usage, mo_usage, gauntlet_alpha_ram);
 }
 
 }  // namespace
@@ -215,6 +195,31 @@ void gauntlet_video_update(Bitmap* bitmap, int32_t) {
     atari_mo_process(mo_draw, bitmap);
     gauntlet_alpha_draw(bitmap, gauntlet_alpha_ram);
     atari_update_warnings(bitmap);
+}
+
+bool gauntlet_mark_layer_colors(const uint16_t* pf_usage, const uint16_t* mo_usage, const uint8_t* alpha_ram) {
+    uint16_t alpha_usage[64] = {};
+    for (int32_t row = 0; row < 30; row++)
+        for (int32_t col = 0; col < 42; col++) {
+            const uint16_t data = load(alpha_ram, uint32_t((row * 64 + col) * 2));
+            alpha_usage[((data >> 14) & 1) * 32 + ((data >> 10) & 15)] |=
+                uint16_t(gfx_pen_usage(Machine->gfx[1], data & 0x3FF));
+        }
+    if (!colors_in_use) return false;
+    constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
+    for (int32_t c = 16; c < 32; c++)
+        for (int32_t p = 0; p < 16; p++)
+            if (pf_usage[c] & (1u << p)) colors_in_use[0x100 + 16 * c + p] = USED;
+    for (int32_t c = 0; c < 16; c++) {
+        if (!mo_usage[c]) continue;
+        colors_in_use[0x100 + 16 * c] = colors_in_use[0x101 + 16 * c] = USED | COLOR_USE_TRANSPARENT;
+        for (int32_t p = 2; p < 16; p++)
+            if (mo_usage[c] & (1u << p)) colors_in_use[0x100 + 16 * c + p] = USED;
+    }
+    for (int32_t c = 0; c < 64; c++)
+        for (int32_t p = 0; p < 4; p++)
+            if (alpha_usage[c] & (1u << p)) colors_in_use[4 * c + p] = USED;
+    return palette_apply_changes() != nullptr;
 }
 
 void gauntlet_alpha_draw(Bitmap* bitmap, const uint8_t* alpha_ram) {

@@ -22,6 +22,10 @@ void gauntlet_video_stop();
 void gauntlet_video_update(Bitmap* bitmap, int32_t full_refresh);
 // The alphanumerics layer (Gauntlet's, and Vindicators'): 42 x 30 characters of set 1.
 void gauntlet_alpha_draw(Bitmap* bitmap, const uint8_t* alpha_ram);
+// Marks the colours the frame uses (playfield colour codes 16-31 and object
+// codes 0-15 from their pen masks, the alphanumerics from their RAM) and
+// applies the palette; true when colours moved.
+bool gauntlet_mark_layer_colors(const uint16_t* pf_usage, const uint16_t* mo_usage, const uint8_t* alpha_ram);
 
 void gauntlet_xscroll_w(uint32_t offset, uint32_t data);
 void gauntlet_yscroll_bank_w(uint32_t offset, uint32_t data);
