@@ -26,9 +26,12 @@
 // memory accesses.
 #include "cpu/z80/z80.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
@@ -217,18 +220,27 @@ uint8_t z80_opcode_byte_at(uint32_t pc) {
 
 static __attribute__((noinline)) void exec_base_call(uint8_t op) { exec_base(op); }
 
-// The loop's decode: one case per opcode, each charging its constant cost
-// and running its instruction with the opcode known at compile time.
+// The loop's decode in optimised builds: a table of one small function per
+// opcode, each charging its constant cost and running its instruction with
+// the opcode known at compile time. The loop that calls them keeps nothing
+// in registers across the call, so it saves none: entering and leaving
+// execute costs a few instructions, however short the slice. Unoptimised
+// and sanitizer builds decode through the one switch, which compiles much
+// faster and behaves the same.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
+#define Z80_OP_TABLE 1
+using Z80OpFn = void (*)();
 template <int N>
-static ALWAYS_INLINE void run_op() {
+static void run_op() {
     z80_cycles_left -= cycles_op[N];
     exec_base(uint8_t(N));
 }
-#define Z80_CASE(n) case (n): run_op<(n)>(); break;
-#define Z80_CASE4(n) Z80_CASE(n) Z80_CASE(n + 1) Z80_CASE(n + 2) Z80_CASE(n + 3)
-#define Z80_CASE16(n) Z80_CASE4(n) Z80_CASE4(n + 4) Z80_CASE4(n + 8) Z80_CASE4(n + 12)
-#define Z80_CASE64(n) Z80_CASE16(n) Z80_CASE16(n + 16) Z80_CASE16(n + 32) Z80_CASE16(n + 48)
-#define Z80_CASE256 Z80_CASE64(0) Z80_CASE64(64) Z80_CASE64(128) Z80_CASE64(192)
+template <std::size_t... N>
+static constexpr std::array<Z80OpFn, 256> make_op_table(std::index_sequence<N...>) {
+    return {{&run_op<int(N)>...}};
+}
+static constexpr std::array<Z80OpFn, 256> op_table = make_op_table(std::make_index_sequence<256>{});
+#endif
 
 static void op_ei() {
     if (Z80.iff1) {
@@ -417,7 +429,14 @@ void z80_cpu_burn(int32_t cycles) {
     z80_cycles_left -= 4 * n;
 }
 
+namespace {
+// The cycles granted to the running slice, kept in memory rather than in a
+// register the loop would have to save.
+int32_t z80_cycles_granted = 0;
+}  // namespace
+
 int32_t z80_cpu_execute(int32_t cycles) {
+    z80_cycles_granted = cycles;
     z80_cycles_left = cycles - Z80.extra_cycles;
     Z80.extra_cycles = 0;
     // The window holds for the tables it was found in (another CPU has
@@ -437,11 +456,9 @@ int32_t z80_cpu_execute(int32_t cycles) {
         check_fetch();
         Z80.prev_pc = zPC;
         Z80.r++;
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
-        switch (ROP()) { Z80_CASE256 }
+#ifdef Z80_OP_TABLE
+        op_table[ROP()]();
 #else
-        // Unoptimised and sanitizer builds decode through the one switch, which
-        // compiles much faster and behaves the same.
         uint8_t op = ROP();
         z80_cycles_left -= cycles_op[op];
         exec_base(op);
@@ -453,7 +470,7 @@ int32_t z80_cpu_execute(int32_t cycles) {
     }
     z80_cycles_left -= Z80.extra_cycles;
     Z80.extra_cycles = 0;
-    return cycles - z80_cycles_left;
+    return z80_cycles_granted - z80_cycles_left;
 }
 
 static void build_flag_tables() {
