@@ -141,6 +141,16 @@ static ALWAYS_INLINE void change_pc() {
     if (active_read_table[zPC >> 4] != cached_opcode_element) opcode_base_update_a16(zPC);
 }
 
+// The row's opcode-base update. The slice loop asks for one right after
+// set_context, whose change_pc has already brought the bases up to date for
+// the PC it loaded (and a bank switch drops the element it caches), so the
+// update runs only when the PC's element is not the one the bases were found
+// for, or when a hook is set (a hook decides for itself).
+static void z80_set_opcode_base(uint32_t pc) {
+    if (active_read_table[(pc & 0xFFFF) >> 4] == cached_opcode_element && !active_opcode_base_hook) return;
+    opcode_base_update_a16(pc);
+}
+
 static ALWAYS_INLINE bool in_window(uint16_t pc) { return uint32_t(pc) - Z80.win_lo < Z80.win_len; }
 
 static void leave_scratch() {
@@ -797,7 +807,7 @@ const CpuCoreOps z80_core_ops = {
     -2,
     mem_read_byte_a16,
     mem_write_byte_a16,
-    opcode_base_update_a16,
+    z80_set_opcode_base,
     0,
     16,
     0,
