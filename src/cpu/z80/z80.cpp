@@ -5,10 +5,11 @@
 // copies, IN (C), OUT (C),0) and the undocumented flag bits 5 and 3, interrupt
 // modes 0, 1 and 2, the NMI, HALT, the EI delay and a daisy chain of up to
 // four peripherals (CTC, PIO) that supply vectors and hear RETI. Flags come
-// from tables built at reset; unprefixed opcodes are decoded by a switch in
-// the execute loop. Idle loops (a jump to itself, NOP/EI or LD SP,nn before a
-// backward jump, and DEC rr / LD A,r / OR r / JR NZ countdowns) are skipped in
-// one step with R and the cycle counter kept as if they had run.
+// from tables built at reset; unprefixed opcodes are decoded through a table
+// of one function per opcode (a switch in unoptimised builds). Idle loops (a
+// jump to itself, NOP/EI or LD SP,nn before a backward jump, and DEC rr /
+// LD A,r / OR r / JR NZ countdowns) are skipped in one step with R and the
+// cycle counter kept as if they had run.
 //
 // The internal address latch (MEMPTR) is kept, since bits 5 and 3 of F after
 // BIT n,(HL) come from its high byte.
