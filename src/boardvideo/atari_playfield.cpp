@@ -29,6 +29,20 @@ uint32_t raw_colour(const AtariTileLayer& l, int32_t index) {
 }
 int flip_of(const AtariTileLayer& l, uint16_t word) { return l.flips ? word >> 15 : 0; }
 
+// gfx_pen_usage with the set's table held in locals, for the walks whose
+// stores could otherwise make the compiler read it again for every tile.
+struct PenUsage {
+    const uint32_t* pens = nullptr;
+    uint32_t total = 0;
+    explicit PenUsage(const GraphicsSet* gfx) {
+        if (gfx && gfx->pen_usage && gfx->total_elements > 0) {
+            pens = gfx->pen_usage;
+            total = uint32_t(gfx->total_elements);
+        }
+    }
+    uint32_t operator()(uint32_t code) const { return pens ? pens[code % total] : 0; }
+};
+
 // Walks the tiles of a band's rectangle (columns and rows wrapped by the
 // layer's masks).
 template <typename Visit>
@@ -62,39 +76,47 @@ struct Scan {
 
 void scan_band(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldState*, void* param) {
     const Pass<Scan>* p = static_cast<const Pass<Scan>*>(param);
-    const AtariTileLayer& l = *p->layer;
-    const GraphicsSet* gfx = Machine->gfx[l.gfx];
+    const AtariTileLayer l = *p->layer;  // a local copy: the stores below cannot reach it
+    const PenUsage pens(Machine->gfx[l.gfx]);
+    uint32_t* usage = p->data->usage;
+    const uint8_t stale = p->data->stale;
     uint8_t* dirty = dirty_of(l);
     const uint8_t* visit = visit_of(l);
     each_tile(l, tiles, [&](int32_t, int32_t, int32_t index) {
-        p->data->usage[raw_colour(l, index)] |= gfx_pen_usage(gfx, code_word(l, index) & l.code_mask);
-        if (p->data->stale && !visit[index]) dirty[index] = p->data->stale;
+        usage[raw_colour(l, index)] |= pens(code_word(l, index) & l.code_mask);
+        if (stale && !visit[index]) dirty[index] = stale;
     });
 }
 
 struct Render {
     Bitmap* dest;
-    AtariRedraw redraw;
     bool transparent;
     AtariBandDone band_done;
 };
 
+template <AtariRedraw Redraw>
 void render_band(const ClipRect* clip, const ClipRect* tiles, const AtariPlayfieldState* state, void* param) {
     const Pass<Render>* p = static_cast<const Pass<Render>*>(param);
-    const AtariTileLayer& l = *p->layer;
+    const AtariTileLayer l = *p->layer;  // a local copy: the stores below cannot reach it
     const Render& r = *p->data;
     const GraphicsSet* gfx = Machine->gfx[l.gfx];
     Bitmap* cache = bitmap_of(l);
     uint8_t* dirty = dirty_of(l);
     uint8_t* visit = visit_of(l);
     each_tile(l, tiles, [&](int32_t col, int32_t row, int32_t index) {
-        const uint32_t colour = raw_colour(l, index);
-        const bool redraw = r.redraw == AtariRedraw::colour ? dirty[index] != colour : dirty[index] != 0;
-        if (redraw) {
+        if constexpr (Redraw == AtariRedraw::colour) {
+            const uint32_t colour = raw_colour(l, index);
+            if (dirty[index] != colour) {
+                const uint16_t word = code_word(l, index);
+                drawgfx(cache, gfx, word & l.code_mask, l.colour_base + colour, flip_of(l, word), 0,
+                        col * l.tile_width, row * l.tile_height, nullptr, TRANSPARENCY_OPAQUE, 0);
+                dirty[index] = uint8_t(colour);
+            }
+        } else if (dirty[index]) {
             const uint16_t word = code_word(l, index);
-            drawgfx(cache, gfx, word & l.code_mask, l.colour_base + colour, flip_of(l, word), 0, col * l.tile_width,
-                    row * l.tile_height, nullptr, TRANSPARENCY_OPAQUE, 0);
-            dirty[index] = r.redraw == AtariRedraw::colour ? uint8_t(colour) : 0;
+            drawgfx(cache, gfx, word & l.code_mask, l.colour_base + raw_colour(l, index), flip_of(l, word), 0,
+                    col * l.tile_width, row * l.tile_height, nullptr, TRANSPARENCY_OPAQUE, 0);
+            dirty[index] = 0;
         }
         visit[index] = 1;
     });
@@ -126,8 +148,8 @@ void each_cover_tile(const AtariTileLayer& l, const AtariTileCover& c, const Cli
 
 void cover_band(const ClipRect* clip, const ClipRect* tiles, const AtariPlayfieldState* state, void* param) {
     const Pass<const AtariTileCover>* p = static_cast<const Pass<const AtariTileCover>*>(param);
-    const AtariTileLayer& l = *p->layer;
-    const AtariTileCover& c = *p->data;
+    const AtariTileLayer l = *p->layer;
+    const AtariTileCover c = *p->data;
     const GraphicsSet* gfx = Machine->gfx[l.gfx];
     Bitmap* dest = c.dest ? c.dest : atari_pf_overrender_bitmap;
     each_cover_tile(l, c, tiles, state, [&](int32_t index, uint32_t key, int32_t x, int32_t y) {
@@ -145,7 +167,7 @@ struct CoverTest {
 
 void cover_test_band(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldState* state, void* param) {
     const Pass<CoverTest>* p = static_cast<const Pass<CoverTest>*>(param);
-    const AtariTileLayer& l = *p->layer;
+    const AtariTileLayer l = *p->layer;
     CoverTest& t = *p->data;
     const GraphicsSet* gfx = Machine->gfx[l.gfx];
     each_cover_tile(l, *t.cover, tiles, state, [&](int32_t index, uint32_t, int32_t, int32_t) {
@@ -164,9 +186,10 @@ void atari_layer_scan_colors(const AtariTileLayer& layer, uint32_t* usage, uint8
 void atari_layer_render(const AtariTileLayer& layer, Bitmap* dest, AtariRedraw redraw, bool transparent,
                         AtariBandDone band_done) {
     std::memset(visit_of(layer), 0, tiles_of(layer));
-    Render render{dest, redraw, transparent, band_done};
+    Render render{dest, transparent, band_done};
     Pass<Render> pass{&layer, &render};
-    process(layer, render_band, &pass, &Machine->drv->visible_area);
+    process(layer, redraw == AtariRedraw::colour ? render_band<AtariRedraw::colour> : render_band<AtariRedraw::dirty>,
+            &pass, &Machine->drv->visible_area);
 }
 
 void atari_layer_cover(const AtariTileLayer& layer, const AtariTileCover& cover, const ClipRect* rect) {
@@ -291,16 +314,18 @@ AlphaCell alpha_cell(uint16_t data, const AtariAlphaLayout& a) {
 }
 }  // namespace
 
-void atari_alpha_scan_colors(const uint8_t* ram, const AtariAlphaLayout& layout, uint32_t* usage) {
-    const GraphicsSet* gfx = Machine->gfx[layout.gfx];
+void atari_alpha_scan_colors(const uint8_t* ram, const AtariAlphaLayout& alpha, uint32_t* usage) {
+    const AtariAlphaLayout layout = alpha;  // a local copy: the stores below cannot reach it
+    const PenUsage pens(Machine->gfx[layout.gfx]);
     for (int32_t row = 0; row < 30; row++)
         for (int32_t col = 0; col < 42; col++) {
             const AlphaCell c = alpha_cell(load(ram, uint32_t((row * 64 + col) * 2)), layout);
-            usage[c.colour] |= gfx_pen_usage(gfx, c.code);
+            usage[c.colour] |= pens(c.code);
         }
 }
 
-void atari_alpha_draw(Bitmap* bitmap, const uint8_t* ram, const AtariAlphaLayout& layout) {
+void atari_alpha_draw(Bitmap* bitmap, const uint8_t* ram, const AtariAlphaLayout& alpha) {
+    const AtariAlphaLayout layout = alpha;
     const GraphicsSet* gfx = Machine->gfx[layout.gfx];
     for (int32_t row = 0; row < 30; row++)
         for (int32_t col = 0; col < 42; col++) {
