@@ -21,9 +21,16 @@ uint16_t load(const uint8_t* ram, uint32_t offset) {
 }
 
 uint16_t code_word(const AtariTileLayer& l, int32_t index) { return load(l.codes, uint32_t(index) * 2); }
-uint16_t colour_word(const AtariTileLayer& l, int32_t index) {
-    return load(l.colours, l.colour_offset + uint32_t(index) * 2);
+// The walks read a copy of the layer whose colour pointer already points at
+// the colour words (walk_layer): the compiler then keeps its fields in
+// registers across the tile stores.
+AtariTileLayer walk_layer(const AtariTileLayer& layer) {
+    AtariTileLayer l = layer;
+    if (l.colours) l.colours += l.colour_offset;
+    l.colour_offset = 0;
+    return l;
 }
+uint16_t colour_word(const AtariTileLayer& l, int32_t index) { return load(l.colours, uint32_t(index) * 2); }
 uint32_t raw_colour(const AtariTileLayer& l, int32_t index) {
     return (colour_word(l, index) >> l.colour_shift) & l.colour_mask;
 }
@@ -74,9 +81,10 @@ struct Scan {
     uint8_t stale;
 };
 
+template <bool Stale>
 void scan_band(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldState*, void* param) {
     const Pass<Scan>* p = static_cast<const Pass<Scan>*>(param);
-    const AtariTileLayer l = *p->layer;  // a local copy: the stores below cannot reach it
+    const AtariTileLayer l = walk_layer(*p->layer);
     const PenUsage pens(Machine->gfx[l.gfx]);
     uint32_t* usage = p->data->usage;
     const uint8_t stale = p->data->stale;
@@ -84,7 +92,8 @@ void scan_band(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldState
     const uint8_t* visit = visit_of(l);
     each_tile(l, tiles, [&](int32_t, int32_t, int32_t index) {
         usage[raw_colour(l, index)] |= pens(code_word(l, index) & l.code_mask);
-        if (stale && !visit[index]) dirty[index] = stale;
+        if constexpr (Stale)
+            if (!visit[index]) dirty[index] = stale;
     });
 }
 
@@ -94,10 +103,10 @@ struct Render {
     AtariBandDone band_done;
 };
 
-template <AtariRedraw Redraw>
+template <AtariRedraw Redraw, bool Visits>
 void render_band(const ClipRect* clip, const ClipRect* tiles, const AtariPlayfieldState* state, void* param) {
     const Pass<Render>* p = static_cast<const Pass<Render>*>(param);
-    const AtariTileLayer l = *p->layer;  // a local copy: the stores below cannot reach it
+    const AtariTileLayer l = walk_layer(*p->layer);
     const Render& r = *p->data;
     const GraphicsSet* gfx = Machine->gfx[l.gfx];
     Bitmap* cache = bitmap_of(l);
@@ -118,7 +127,7 @@ void render_band(const ClipRect* clip, const ClipRect* tiles, const AtariPlayfie
                     col * l.tile_width, row * l.tile_height, nullptr, TRANSPARENCY_OPAQUE, 0);
             dirty[index] = 0;
         }
-        visit[index] = 1;
+        if constexpr (Visits) visit[index] = 1;
     });
     const int x = l.scrolled ? -state->hscroll : 0, y = l.scrolled ? -state->vscroll : 0;
     bitmap_blit_scrolled(r.dest, cache, 1, &x, 1, &y, clip, r.transparent ? TRANSPARENCY_ONE_PEN : TRANSPARENCY_OPAQUE,
@@ -148,7 +157,7 @@ void each_cover_tile(const AtariTileLayer& l, const AtariTileCover& c, const Cli
 
 void cover_band(const ClipRect* clip, const ClipRect* tiles, const AtariPlayfieldState* state, void* param) {
     const Pass<const AtariTileCover>* p = static_cast<const Pass<const AtariTileCover>*>(param);
-    const AtariTileLayer l = *p->layer;
+    const AtariTileLayer l = walk_layer(*p->layer);
     const AtariTileCover c = *p->data;
     const GraphicsSet* gfx = Machine->gfx[l.gfx];
     Bitmap* dest = c.dest ? c.dest : atari_pf_overrender_bitmap;
@@ -167,7 +176,7 @@ struct CoverTest {
 
 void cover_test_band(const ClipRect*, const ClipRect* tiles, const AtariPlayfieldState* state, void* param) {
     const Pass<CoverTest>* p = static_cast<const Pass<CoverTest>*>(param);
-    const AtariTileLayer l = *p->layer;
+    const AtariTileLayer l = walk_layer(*p->layer);
     CoverTest& t = *p->data;
     const GraphicsSet* gfx = Machine->gfx[l.gfx];
     each_cover_tile(l, *t.cover, tiles, state, [&](int32_t index, uint32_t, int32_t, int32_t) {
@@ -177,19 +186,44 @@ void cover_test_band(const ClipRect*, const ClipRect* tiles, const AtariPlayfiel
 
 }  // namespace
 
+int32_t atari_layer_start(const AtariPlayfieldDesc* pf, const AtariMotionObjectDesc* mo, uint8_t dirty) {
+    if (atari_pf_mo_init(pf, mo)) return 1;
+    std::memset(atari_pf_dirty, dirty, size_t(pf->columns) * size_t(pf->rows));
+    return 0;
+}
+
+void atari_pf_word_store(uint8_t* ram, uint32_t bytes, uint32_t offset, uint32_t data, uint32_t tile_mask) {
+    if (!ram || offset >= bytes) return;
+    const uint32_t at = offset & (bytes - 2);
+    const uint16_t old = load(ram, at);
+    const uint16_t keep = uint16_t(data >> 16);
+    const uint16_t now = uint16_t((old & keep) | (data & ~keep & 0xFFFFu));
+    if (now == old) return;
+    std::memcpy(ram + at, &now, 2);
+    if (atari_pf_dirty) atari_pf_dirty[(at / 2) & tile_mask] = 1;
+}
+
 void atari_layer_scan_colors(const AtariTileLayer& layer, uint32_t* usage, uint8_t stale) {
     Scan scan{usage, stale};
     Pass<Scan> pass{&layer, &scan};
-    process(layer, scan_band, &pass, &Machine->drv->visible_area);
+    process(layer, stale ? scan_band<true> : scan_band<false>, &pass, &Machine->drv->visible_area);
 }
 
 void atari_layer_render(const AtariTileLayer& layer, Bitmap* dest, AtariRedraw redraw, bool transparent,
                         AtariBandDone band_done) {
-    std::memset(visit_of(layer), 0, tiles_of(layer));
+    if (layer.visits) {
+        // Every board here that keeps visit marks has 64 x 64 tiles: the
+        // fixed size lets the compiler clear them in line.
+        if (tiles_of(layer) == 4096) std::memset(visit_of(layer), 0, 4096);
+        else std::memset(visit_of(layer), 0, tiles_of(layer));
+    }
     Render render{dest, transparent, band_done};
     Pass<Render> pass{&layer, &render};
-    process(layer, redraw == AtariRedraw::colour ? render_band<AtariRedraw::colour> : render_band<AtariRedraw::dirty>,
-            &pass, &Machine->drv->visible_area);
+    AtariPlayfieldCallback band = layer.visits ? render_band<AtariRedraw::dirty, true>
+                                               : render_band<AtariRedraw::dirty, false>;
+    if (redraw == AtariRedraw::colour)
+        band = layer.visits ? render_band<AtariRedraw::colour, true> : render_band<AtariRedraw::colour, false>;
+    process(layer, band, &pass, &Machine->drv->visible_area);
 }
 
 void atari_layer_cover(const AtariTileLayer& layer, const AtariTileCover& cover, const ClipRect* rect) {

@@ -35,7 +35,16 @@ struct AtariTileLayer {
     int32_t column_stride = 64, row_stride = 1;
     int32_t column_mask = 63, row_mask = 63;
     bool scrolled = true;  // false: a screen-sized playfield drawn where it lies
+    bool visits = true;    // keep visit marks (for tiles that come back into view)
 };
+
+// Starts the first playfield and the objects with every dirty byte set to
+// `dirty`; non-zero, with nothing kept, when either cannot be had.
+int32_t atari_layer_start(const AtariPlayfieldDesc* pf, const AtariMotionObjectDesc* mo, uint8_t dirty);
+// A keep-mask store into a playfield RAM of `bytes` bytes (a power of two);
+// a changed word marks tile (offset / 2) & tile_mask of the first playfield.
+// Offsets past the RAM are dropped.
+void atari_pf_word_store(uint8_t* ram, uint32_t bytes, uint32_t offset, uint32_t data, uint32_t tile_mask);
 
 // Over the visible area: usage[raw colour] gains the pens of each tile; with
 // a non-zero `stale`, tiles the last frame did not show are marked with it.
@@ -50,7 +59,7 @@ enum class AtariRedraw {
 using AtariBandDone = void (*)(const ClipRect* clip, const AtariPlayfieldState* state);
 
 // Clears the visit marks, redraws the tiles of every band, marks them
-// visited and copies the cache to `dest` at the band's scroll: opaque, or
+// visited (for a layer that keeps visit marks) and copies the cache to `dest` at the band's scroll: opaque, or
 // with `transparent` leaving the transparent pen out.
 void atari_layer_render(const AtariTileLayer& layer, Bitmap* dest, AtariRedraw redraw, bool transparent,
                         AtariBandDone band_done = nullptr);

@@ -26,12 +26,6 @@ constexpr int32_t WIDTH = 640, LINES = 240, TILES = 2048;
 
 bool video_running = false;
 
-uint16_t load(const uint8_t* ram, uint32_t offset) {
-    uint16_t v = 0;
-    if (ram) std::memcpy(&v, ram + offset, 2);
-    return v;
-}
-
 // The playfield's row-major 64 x 64 words of 16 x 8 tiles fill the screen
 // where they lie: the code in bits 0-12, the colour in bits 13-15.
 AtariTileLayer pf_layer() {
@@ -45,6 +39,7 @@ AtariTileLayer pf_layer() {
     l.column_stride = 1;
     l.row_stride = 64;
     l.scrolled = false;
+    l.visits = false;
     return l;
 }
 
@@ -118,8 +113,7 @@ int32_t blstroid_video_start() {
     std::memset(blstroid_priority_masks, 0, sizeof blstroid_priority_masks);
     static const AtariPlayfieldDesc pf_desc = {16, 8, 64, 64, 1};
     static const AtariMotionObjectDesc mo_desc = {512, 8, 2, 0, 2, 3, 511, 0, 0};
-    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
-    std::memset(atari_pf_dirty, 1, TILES);
+    if (atari_layer_start(&pf_desc, &mo_desc, 1)) return 1;
     video_running = true;
     return 0;
 }
@@ -138,14 +132,7 @@ void blstroid_video_update(Bitmap* bitmap, int32_t) {
 }
 
 void blstroid_pf_ram_w(uint32_t offset, uint32_t data) {
-    if (!blstroid_pf_ram || offset >= 0x1000) return;
-    const uint32_t at = offset & 0xFFE;
-    const uint16_t old = load(blstroid_pf_ram, at);
-    const uint16_t keep = uint16_t(data >> 16);
-    const uint16_t now = uint16_t((old & keep) | (data & ~keep & 0xFFFFu));
-    if (now == old) return;
-    std::memcpy(blstroid_pf_ram + at, &now, 2);
-    if (atari_pf_dirty) atari_pf_dirty[at / 2] = 1;
+    atari_pf_word_store(blstroid_pf_ram, 0x1000, offset, data, TILES - 1);
 }
 
 // The priority RAM is write-only and one bit wide: each word sets one bit of

@@ -100,8 +100,7 @@ int32_t eprom_video_start() {
     pf_state = {};
     static const AtariPlayfieldDesc pf_desc = {8, 8, 64, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {1024, 8, 2, 0, 0, 0, 1023, 1, 0};
-    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
-    std::memset(atari_pf_dirty, 1, TILES);
+    if (atari_layer_start(&pf_desc, &mo_desc, 1)) return 1;
     video_running = true;
     return 0;
 }
@@ -120,21 +119,12 @@ void eprom_video_update(Bitmap* bitmap, int32_t) {
     atari_update_warnings(bitmap);
 }
 
-namespace {
-void pf_store(uint8_t* ram, uint32_t offset, uint32_t data) {
-    if (!ram || offset >= 0x2000) return;
-    const uint32_t at = offset & 0x1FFE;
-    const uint16_t old = load(ram, at);
-    const uint16_t keep = uint16_t(data >> 16);
-    const uint16_t now = uint16_t((old & keep) | (data & ~keep & 0xFFFFu));
-    if (now == old) return;
-    std::memcpy(ram + at, &now, 2);
-    if (atari_pf_dirty) atari_pf_dirty[at / 2] = 1;
+void eprom_pf_code_w(uint32_t offset, uint32_t data) {
+    atari_pf_word_store(eprom_pf_code_ram, 0x2000, offset, data, TILES - 1);
 }
-}  // namespace
-
-void eprom_pf_code_w(uint32_t offset, uint32_t data) { pf_store(eprom_pf_code_ram, offset, data); }
-void eprom_pf_color_w(uint32_t offset, uint32_t data) { pf_store(eprom_pf_color_ram, offset, data); }
+void eprom_pf_color_w(uint32_t offset, uint32_t data) {
+    atari_pf_word_store(eprom_pf_color_ram, 0x2000, offset, data, TILES - 1);
+}
 
 void eprom_scanline_tick(int32_t scanline) {
     if (!eprom_alpha_ram || !video_running) return;

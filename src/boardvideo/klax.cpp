@@ -25,12 +25,6 @@ constexpr uint32_t LINK_TABLE = 0xF80;  // playfield word 1,984
 
 bool video_running = false;
 
-uint16_t load(const uint8_t* ram, uint32_t offset) {
-    uint16_t v = 0;
-    if (ram) std::memcpy(&v, ram + offset, 2);
-    return v;
-}
-
 // The playfield's colour words lie 4 KB above its code words, the colour in
 // bits 8-11; the 64 x 32 tiles fill the screen where they lie.
 AtariTileLayer pf_layer() {
@@ -42,6 +36,7 @@ AtariTileLayer pf_layer() {
     l.column_stride = 32;
     l.row_mask = 31;
     l.scrolled = false;
+    l.visits = false;
     return l;
 }
 
@@ -90,8 +85,7 @@ int32_t klax_video_start() {
     video_running = false;
     static const AtariPlayfieldDesc pf_desc = {8, 8, 64, 32, 1};
     static const AtariMotionObjectDesc mo_desc = {256, 8, 2, 0, 0, 0, 255, 0, 0};
-    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
-    std::memset(atari_pf_dirty, 1, TILES);
+    if (atari_layer_start(&pf_desc, &mo_desc, 1)) return 1;
     video_running = true;
     return 0;
 }
@@ -109,16 +103,8 @@ void klax_video_update(Bitmap* bitmap, int32_t) {
     atari_update_warnings(bitmap);
 }
 
-void klax_pf_ram_w(uint32_t offset, uint32_t data) {
-    if (!klax_pf_ram || offset >= 0x2000) return;
-    const uint32_t at = offset & 0x1FFE;
-    const uint16_t old = load(klax_pf_ram, at);
-    const uint16_t keep = uint16_t(data >> 16);
-    const uint16_t now = uint16_t((old & keep) | (data & ~keep & 0xFFFFu));
-    if (now == old) return;
-    std::memcpy(klax_pf_ram + at, &now, 2);
-    if (atari_pf_dirty) atari_pf_dirty[(at >> 1) & 0x7FF] = 1;
-}
+// Code and colour words both mark their tile.
+void klax_pf_ram_w(uint32_t offset, uint32_t data) { atari_pf_word_store(klax_pf_ram, 0x2000, offset, data, TILES - 1); }
 
 void klax_mo_capture(int32_t scanline) {
     if (!klax_mo_ram || !klax_pf_ram || !video_running) return;

@@ -146,8 +146,7 @@ int32_t skullxbo_video_start() {
     line_scrolls.assign(size_t(LINES) * 2, 0);
     static const AtariPlayfieldDesc pf_desc = {16, 8, 64, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {256, 8, 2, 0, 0, 0, 255, 0, 0};
-    if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;
-    std::memset(atari_pf_dirty, 0xFF, TILES);
+    if (atari_layer_start(&pf_desc, &mo_desc, 0xFF)) return 1;
     video_running = true;
     return 0;
 }
