@@ -334,14 +334,12 @@ void atari_mark_colors(int32_t base, const uint32_t* usage, int32_t count, int32
 
 namespace {
 struct AlphaCell {
-    uint32_t low;  // the code without the bank
     uint32_t code;
     uint32_t colour;
 };
 AlphaCell alpha_cell(uint16_t data, const AtariAlphaLayout& a) {
     AlphaCell c;
-    c.low = data & a.code_mask;
-    c.code = c.low + ((data & a.bank_bit) ? uint32_t(a.bank) : 0);
+    c.code = (data & a.code_mask) + ((data & a.bank_bit) ? uint32_t(a.bank) : 0);
     c.colour = (data >> a.colour_shift) & 15u;
     if (a.colour_high) c.colour |= (data >> 9) & 32u;
     return c;
@@ -365,8 +363,8 @@ void atari_alpha_draw(Bitmap* bitmap, const uint8_t* ram, const AtariAlphaLayout
         for (int32_t col = 0; col < 42; col++) {
             const uint16_t data = load(ram, uint32_t((row * 64 + col) * 2));
             const bool opaque = (data & 0x8000) != 0;
+            if (!(data & layout.code_mask) && !opaque) continue;
             const AlphaCell c = alpha_cell(data, layout);
-            if (!c.low && !opaque) continue;
             drawgfx(bitmap, gfx, c.code, c.colour, 0, 0, col * 8, row * 8, nullptr,
                     opaque ? TRANSPARENCY_OPAQUE : TRANSPARENCY_ONE_PEN, 0);
         }
