@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "boardlogic/atari_support.h"
+#include "boardvideo/atari_playfield.h"
 #include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/machine.h"
@@ -32,6 +33,8 @@ constexpr int32_t WIDTH = 336, LINES = 240;
 AtariPlayfieldState pf_state{};
 int32_t pf_color_base = 24;
 bool video_running = false;
+// The alphanumerics: 10-bit codes of set 1, the colour in bits 10-13 and 14.
+constexpr AtariAlphaLayout ALPHA{0x3FF, 0, 0, 10, true, 1};
 
 uint16_t load(const uint8_t* ram, uint32_t offset) {
     uint16_t v = 0;
@@ -198,13 +201,8 @@ void gauntlet_video_update(Bitmap* bitmap, int32_t) {
 }
 
 bool gauntlet_mark_layer_colors(const uint16_t* pf_usage, const uint16_t* mo_usage, const uint8_t* alpha_ram) {
-    uint16_t alpha_usage[64] = {};
-    for (int32_t row = 0; row < 30; row++)
-        for (int32_t col = 0; col < 42; col++) {
-            const uint16_t data = load(alpha_ram, uint32_t((row * 64 + col) * 2));
-            alpha_usage[((data >> 14) & 1) * 32 + ((data >> 10) & 15)] |=
-                uint16_t(gfx_pen_usage(Machine->gfx[1], data & 0x3FF));
-        }
+    uint32_t alpha_usage[64] = {};
+    atari_alpha_scan_colors(alpha_ram, ALPHA, alpha_usage);
     if (!colors_in_use) return false;
     constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
     for (int32_t c = 16; c < 32; c++)
@@ -216,22 +214,11 @@ bool gauntlet_mark_layer_colors(const uint16_t* pf_usage, const uint16_t* mo_usa
         for (int32_t p = 2; p < 16; p++)
             if (mo_usage[c] & (1u << p)) colors_in_use[0x100 + 16 * c + p] = USED;
     }
-    for (int32_t c = 0; c < 64; c++)
-        for (int32_t p = 0; p < 4; p++)
-            if (alpha_usage[c] & (1u << p)) colors_in_use[4 * c + p] = USED;
+    atari_mark_colors(0, alpha_usage, 64, 4, 0);
     return palette_apply_changes() != nullptr;
 }
 
-void gauntlet_alpha_draw(Bitmap* bitmap, const uint8_t* alpha_ram) {
-    for (int32_t row = 0; row < 30; row++)
-        for (int32_t col = 0; col < 42; col++) {
-            const uint16_t data = load(alpha_ram, uint32_t((row * 64 + col) * 2));
-            const bool opaque = (data & 0x8000) != 0;
-            if (!(data & 0x3FF) && !opaque) continue;
-            drawgfx(bitmap, Machine->gfx[1], data & 0x3FF, uint32_t(((data >> 10) & 15) | ((data >> 9) & 32)), 0, 0,
-                    col * 8, row * 8, nullptr, opaque ? TRANSPARENCY_OPAQUE : TRANSPARENCY_ONE_PEN, 0);
-        }
-}
+void gauntlet_alpha_draw(Bitmap* bitmap, const uint8_t* alpha_ram) { atari_alpha_draw(bitmap, alpha_ram, ALPHA); }
 
 void gauntlet_xscroll_w(uint32_t offset, uint32_t data) {
     if (!gauntlet_xscroll_ram) return;

@@ -149,6 +149,10 @@ extern uint8_t cached_opcode_element;
 // across a context swap keeps it only while this count is unchanged
 // (switching memory contexts does not count).
 extern uint32_t memory_map_generation;
+// The active memory context's opcode-base hook, or null. A core that skips
+// an opcode-base update it finds already done asks this first: a hook
+// decides for itself.
+extern opbase_handler active_opcode_base_hook;
 
 // The active first-level tables, the machine-wide second-level pools and
 // handler slots (read by the inline routines).

@@ -5,10 +5,11 @@
 // copies, IN (C), OUT (C),0) and the undocumented flag bits 5 and 3, interrupt
 // modes 0, 1 and 2, the NMI, HALT, the EI delay and a daisy chain of up to
 // four peripherals (CTC, PIO) that supply vectors and hear RETI. Flags come
-// from tables built at reset; unprefixed opcodes are decoded by a switch in
-// the execute loop. Idle loops (a jump to itself, NOP/EI or LD SP,nn before a
-// backward jump, and DEC rr / LD A,r / OR r / JR NZ countdowns) are skipped in
-// one step with R and the cycle counter kept as if they had run.
+// from tables built at reset; unprefixed opcodes are decoded through a table
+// of one function per opcode (a switch in unoptimised builds). Idle loops (a
+// jump to itself, NOP/EI or LD SP,nn before a backward jump, and DEC rr /
+// LD A,r / OR r / JR NZ countdowns) are skipped in one step with R and the
+// cycle counter kept as if they had run.
 //
 // The internal address latch (MEMPTR) is kept, since bits 5 and 3 of F after
 // BIT n,(HL) come from its high byte.
@@ -26,9 +27,12 @@
 // memory accesses.
 #include "cpu/z80/z80.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
@@ -138,6 +142,16 @@ static ALWAYS_INLINE void change_pc() {
     if (active_read_table[zPC >> 4] != cached_opcode_element) opcode_base_update_a16(zPC);
 }
 
+// The row's opcode-base update. The slice loop asks for one right after
+// set_context, whose change_pc has already brought the bases up to date for
+// the PC it loaded (and a bank switch drops the element it caches), so the
+// update runs only when the PC's element is not the one the bases were found
+// for, or when a hook is set (a hook decides for itself).
+static void z80_set_opcode_base(uint32_t pc) {
+    if (active_read_table[(pc & 0xFFFF) >> 4] == cached_opcode_element && !active_opcode_base_hook) return;
+    opcode_base_update_a16(pc);
+}
+
 static ALWAYS_INLINE bool in_window(uint16_t pc) { return uint32_t(pc) - Z80.win_lo < Z80.win_len; }
 
 static void leave_scratch() {
@@ -217,18 +231,27 @@ uint8_t z80_opcode_byte_at(uint32_t pc) {
 
 static __attribute__((noinline)) void exec_base_call(uint8_t op) { exec_base(op); }
 
-// The loop's decode: one case per opcode, each charging its constant cost
-// and running its instruction with the opcode known at compile time.
+// The loop's decode in optimised builds: a table of one small function per
+// opcode, each charging its constant cost and running its instruction with
+// the opcode known at compile time. The loop that calls them keeps nothing
+// in registers across the call, so it saves none: entering and leaving
+// execute costs a few instructions, however short the slice. Unoptimised
+// and sanitizer builds decode through the one switch, which compiles much
+// faster and behaves the same.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
+#define Z80_OP_TABLE 1
+using Z80OpFn = void (*)();
 template <int N>
-static ALWAYS_INLINE void run_op() {
+static void run_op() {
     z80_cycles_left -= cycles_op[N];
     exec_base(uint8_t(N));
 }
-#define Z80_CASE(n) case (n): run_op<(n)>(); break;
-#define Z80_CASE4(n) Z80_CASE(n) Z80_CASE(n + 1) Z80_CASE(n + 2) Z80_CASE(n + 3)
-#define Z80_CASE16(n) Z80_CASE4(n) Z80_CASE4(n + 4) Z80_CASE4(n + 8) Z80_CASE4(n + 12)
-#define Z80_CASE64(n) Z80_CASE16(n) Z80_CASE16(n + 16) Z80_CASE16(n + 32) Z80_CASE16(n + 48)
-#define Z80_CASE256 Z80_CASE64(0) Z80_CASE64(64) Z80_CASE64(128) Z80_CASE64(192)
+template <std::size_t... N>
+static constexpr std::array<Z80OpFn, 256> make_op_table(std::index_sequence<N...>) {
+    return {{&run_op<int(N)>...}};
+}
+static constexpr std::array<Z80OpFn, 256> op_table = make_op_table(std::make_index_sequence<256>{});
+#endif
 
 static void op_ei() {
     if (Z80.iff1) {
@@ -417,7 +440,14 @@ void z80_cpu_burn(int32_t cycles) {
     z80_cycles_left -= 4 * n;
 }
 
+namespace {
+// The cycles granted to the running slice, kept in memory rather than in a
+// register the loop would have to save.
+int32_t z80_cycles_granted = 0;
+}  // namespace
+
 int32_t z80_cpu_execute(int32_t cycles) {
+    z80_cycles_granted = cycles;
     z80_cycles_left = cycles - Z80.extra_cycles;
     Z80.extra_cycles = 0;
     // The window holds for the tables it was found in (another CPU has
@@ -437,11 +467,9 @@ int32_t z80_cpu_execute(int32_t cycles) {
         check_fetch();
         Z80.prev_pc = zPC;
         Z80.r++;
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
-        switch (ROP()) { Z80_CASE256 }
+#ifdef Z80_OP_TABLE
+        op_table[ROP()]();
 #else
-        // Unoptimised and sanitizer builds decode through the one switch, which
-        // compiles much faster and behaves the same.
         uint8_t op = ROP();
         z80_cycles_left -= cycles_op[op];
         exec_base(op);
@@ -453,7 +481,7 @@ int32_t z80_cpu_execute(int32_t cycles) {
     }
     z80_cycles_left -= Z80.extra_cycles;
     Z80.extra_cycles = 0;
-    return cycles - z80_cycles_left;
+    return z80_cycles_granted - z80_cycles_left;
 }
 
 static void build_flag_tables() {
@@ -790,7 +818,7 @@ const CpuCoreOps z80_core_ops = {
     -2,
     mem_read_byte_a16,
     mem_write_byte_a16,
-    opcode_base_update_a16,
+    z80_set_opcode_base,
     0,
     16,
     0,

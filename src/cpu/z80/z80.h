@@ -31,9 +31,13 @@ struct Z80DaisyChainEntry {
 constexpr int Z80_MAXDAISY = 4;
 
 struct Z80Context {
-    uint32_t prev_pc;     // address of the instruction being executed; -1 after an interrupt
+    // AF first: the execute loop uses the fields after it, each at an
+    // offset of its own from the record (a field at offset 0 costs the loop
+    // a register for the record's address).
+    Z80Pair af;
     Z80Pair pc, sp;
-    Z80Pair af, bc, de, hl, ix, iy;
+    uint32_t prev_pc;     // address of the instruction being executed; -1 after an interrupt
+    Z80Pair bc, de, hl, ix, iy;
     Z80Pair af2, bc2, de2, hl2;
     uint8_t r;            // counted up per opcode fetch, all 8 bits
     uint8_t r2;           // bit 7 of R as last loaded

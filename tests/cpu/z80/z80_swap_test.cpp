@@ -124,6 +124,55 @@ TEST(Z80Swap, MapChangedWhileSwappedOutIsSeenAtTheNextInstruction) {
     }
 }
 
+// A slice start skips an opcode-base update whose result stands, but an
+// opcode-base hook decides for itself at every slice: CPU 0's hook serves its
+// opcodes from a copy of its own (INC DE where its RAM holds INC (HL)), and
+// CPU 0 runs only the copy, slice after slice, though the memory element
+// around its PC never changes.
+uint8_t hook_opcodes[0x10000];
+int hook_calls = 0;
+
+uint32_t opcodes_from_copy(uint32_t) {
+    hook_calls++;
+    cpu_operand_base = memory_region_base(0);
+    cpu_opcode_base = hook_opcodes;
+    return OPBASE_HOOK_DONE;
+}
+
+TEST(Z80Swap, AnOpcodeBaseHookDecidesAtEverySliceStart) {
+    hook_calls = 0;
+    de_at_end = 0;
+    vt::LoopMachine loop("z80hook");
+    for (int n = 0; n < 2; n++) {
+        CpuSlot& slot = loop.desc.cpu[n];
+        slot.cpu_type = CPU_Z80;
+        slot.clock = 4000000;
+        slot.read_map = flat_read_map;
+        slot.write_map = flat_write_map;
+        ASSERT_EQ(memory_region_create(n, 0x10000), 0);
+        Machine->memory_region_type[n] = MEMREGION_CPU1 + n;
+    }
+    loop.desc.cpu_slices_per_frame = 100;
+    ram0 = memory_region_base(0);
+    std::memset(memory_region_base(1), 0, 0x10000);
+    std::memset(ram0, 0, 0x10000);
+    const uint8_t start[] = {0x21, uint8_t(COUNTER), uint8_t(COUNTER >> 8)};
+    std::memcpy(ram0, start, sizeof start);
+    fill_sled(ram0 + 3, 0x8000 - 3, INC_HL_BYTE, 0x0003);
+    std::memcpy(hook_opcodes, ram0, sizeof hook_opcodes);
+    fill_sled(hook_opcodes + 3, 0x8000 - 3, INC_DE, 0x0003);
+    ASSERT_NE(memory_system_init(), 0);
+    set_opcode_base_hook(0, opcodes_from_copy);
+
+    cpu_interface_init();
+    timer_arm_once(0.004, 0, finish);
+    run_cpu_loop();
+
+    EXPECT_GT(de_at_end, 0u) << "CPU 0 ran the hook's opcodes";
+    EXPECT_EQ(counter_at_end, 0) << "no INC (HL) ran from the CPU's RAM";
+    EXPECT_GT(hook_calls, 10) << "the hook was asked at the slice starts";
+}
+
 // The core keeps each CPU's daisy chain apart from the swapped record, under
 // the CPU slot that ran its reset: two Z80s with chains of their own, swapped
 // in and out of one core, each take their interrupt through their own device.
