@@ -386,25 +386,50 @@ void hsv_to_rgb(float h, float s, float v, float* r, float* g, float* b) {
     }
 }
 
-int closest_pen_index(const uint16_t* pens, int count, int r, int g, int b) {
-    int best = 0;
-    int64_t best_product = 1 << 24;
-    for (int tolerance = 32;; tolerance *= 2) {
-        bool found = false;
-        for (int i = 0; i < count; i++) {
-            uint8_t pr, pg, pb;
-            host_pen_query(pens[i], &pr, &pg, &pb);
-            const int dr = std::abs(pr - r) + 1, dg = std::abs(pg - g) + 1, db = std::abs(pb - b) + 1;
-            if (dr > tolerance || dg > tolerance || db > tolerance) continue;
-            const int64_t product = static_cast<int64_t>(dr) * dg * db;
-            if (product < best_product) {
-                best_product = product;
-                best = i;
-                found = true;
-            }
-        }
-        if (found || tolerance > 512) return best;
+int closest_rgb_index(const uint8_t* rgb, int count, int r, int g, int b) {
+    // A colour within a tolerance on every channel (32, doubled until one
+    // is) with the least product of the three distances (each plus one);
+    // the first such colour on a tie, the first colour when none qualifies.
+    // One pass keeps the best colour of each tolerance step.
+    constexpr int STEPS = 6;  // 32 ... 1024
+    int64_t best_product[STEPS];
+    int best_index[STEPS];
+    for (int s = 0; s < STEPS; s++) {
+        best_product[s] = int64_t{1} << 24;
+        best_index[s] = -1;
     }
+    for (int i = 0; i < count; i++) {
+        const uint8_t* c = rgb + 3 * i;
+        const int dr = std::abs(c[0] - r) + 1, dg = std::abs(c[1] - g) + 1, db = std::abs(c[2] - b) + 1;
+        const int far = std::max(dr, std::max(dg, db));
+        int s = 0;
+        while (s < STEPS - 1 && far > (32 << s)) s++;
+        if (far > (32 << s)) continue;
+        const int64_t product = static_cast<int64_t>(dr) * dg * db;
+        if (product < best_product[s]) {
+            best_product[s] = product;
+            best_index[s] = i;
+        }
+    }
+    // Each tolerance takes every colour of the steps below it too.
+    int64_t product = int64_t{1} << 24;
+    int index = -1;
+    for (int s = 0; s < STEPS; s++) {
+        if (best_index[s] >= 0 &&
+            (best_product[s] < product || (best_product[s] == product && best_index[s] < index))) {
+            product = best_product[s];
+            index = best_index[s];
+        }
+        if (index >= 0) return index;
+    }
+    return 0;
+}
+
+int closest_pen_index(const uint16_t* pens, int count, int r, int g, int b) {
+    if (count <= 0) return 0;
+    std::vector<uint8_t> rgb(3 * static_cast<size_t>(count));
+    for (int i = 0; i < count; i++) host_pen_query(pens[i], &rgb[3 * i], &rgb[3 * i + 1], &rgb[3 * i + 2]);
+    return closest_rgb_index(rgb.data(), count, r, g, b);
 }
 
 int artwork_closest_pen(int r, int g, int b) {

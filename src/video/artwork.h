@@ -69,5 +69,7 @@ int artwork_closest_pen(int r, int g, int b);
 // (r, g, b) (smallest product of the channel distances, each plus one, within
 // a tolerance that doubles from 32 until a pen fits); 0 when none is found.
 int closest_pen_index(const uint16_t* pens, int count, int r, int g, int b);
+// The same search over colours given as r, g, b bytes (3 x count).
+int closest_rgb_index(const uint8_t* rgb, int count, int r, int g, int b);
 void rgb_to_hsv(float r, float g, float b, float* h, float* s, float* v);
 void hsv_to_rgb(float h, float s, float v, float* r, float* g, float* b);

@@ -328,8 +328,8 @@ int vector_engine_start() {
     for (size_t n = 0; n < tc; n++) host_pen_query(pens[n], &rgb[3 * n], &rgb[3 * n + 1], &rgb[3 * n + 2]);
     for (int i = 0; i < 256; i += 4)
         for (size_t n = 0; n < tc; n++) {
-            const int k = vector_closest_color(((i + 1) * rgb[3 * n]) >> 8, ((i + 1) * rgb[3 * n + 1]) >> 8,
-                                               ((i + 1) * rgb[3 * n + 2]) >> 8);
+            const int k = closest_rgb_index(rgb.data(), total_colors, ((i + 1) * rgb[3 * n]) >> 8,
+                                            ((i + 1) * rgb[3 * n + 1]) >> 8, ((i + 1) * rgb[3 * n + 2]) >> 8);
             for (int j = 0; j < 4; j++) intensity_table[(i + j) * tc + n] = static_cast<uint16_t>(k);
         }
     for (size_t a = 0; a < tc; a++)
@@ -339,7 +339,7 @@ int vector_engine_start() {
                 const int x = rgb[3 * a + j], y = rgb[3 * b + j];
                 c[j] = translucency ? std::min(255, x + y) : std::max(x, y);
             }
-            const uint16_t k = static_cast<uint16_t>(vector_closest_color(c[0], c[1], c[2]));
+            const uint16_t k = static_cast<uint16_t>(closest_rgb_index(rgb.data(), total_colors, c[0], c[1], c[2]));
             merge_table[a * tc + b] = merge_table[b * tc + a] = k;
         }
     vector_set_gamma(gamma_value);
