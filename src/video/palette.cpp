@@ -213,17 +213,14 @@ int32_t palette_setup_pens() {
         if (dynamic) {
             std::memset(pen_usage_count, 0, 2u * 256);
             pen_usage_count[0] = pen_usage_count[1] = 1;
-            // Each colour within the dynamic range starts on a pen of its own
-            // showing it, so that what is drawn before the first
-            // recalculation shows right and stays right through it; the
-            // colours past the range wait on pens 8-15.
+            // When every colour fits in the dynamic pens, each starts on a pen
+            // of its own showing it, so that what is drawn before the first
+            // recalculation shows right and stays right through it. Larger
+            // palettes wait on pens 8-15 for the recalculation to share out.
+            const bool all_fit = n <= DYNAMIC_PENS - 2;
             for (int i = 0; i < n; i++) {
-                if (i < DYNAMIC_PENS - 2) {
-                    color_pen_map[i] = static_cast<uint16_t>(i + 2);
-                    std::memcpy(pen_rgb + 3 * (i + 2), palette_rgb + 3 * i, 3);
-                } else {
-                    color_pen_map[i] = static_cast<uint16_t>((i & 7) | 8);
-                }
+                color_pen_map[i] = static_cast<uint16_t>(all_fit ? i + 2 : (i & 7) | 8);
+                if (all_fit) std::memcpy(pen_rgb + 3 * (i + 2), palette_rgb + 3 * i, 3);
             }
             result = host_colors_allocate(DYNAMIC_PENS, pen_rgb, pen_table, 1);
         } else {

@@ -171,26 +171,27 @@ TEST_F(PaletteTest, TransparentColoursUsePenOneAndReleasedPensFreeUpNextFrame) {
 }
 
 // Boards may draw before their first frame's recalculation, with the pens of
-// the set-up. Within the 252 dynamic pens each colour starts on a pen of its
-// own showing it, which the recalculation keeps; the colours past them start
-// on shared pens (as a colour changed before then keeps its set-up cube pen).
-// The first recalculation reports each colour it moves off its set-up pen,
-// whatever the marks, unless the pen left behind still shows the colour.
+// the set-up. When every colour fits in the 252 dynamic pens, each starts on
+// a pen of its own showing it, which the recalculation keeps; larger palettes
+// start on shared pens 8-15 (and a colour changed before the first frame
+// keeps its set-up cube pen). The first recalculation reports each colour it
+// moves off its set-up pen, whatever the marks, unless the pen left behind
+// still shows the colour.
 TEST_F(PaletteTest, TheFirstRecalculationReportsColoursMovedOffTheirSetUpPens) {
     struct Case {
         const char* what;
         uint32_t game_flags;
         int colors;
         uint8_t mark;
-        bool alike;           // the colours past the dynamic pens look like those on their set-up pens
+        bool alike;           // every colour looks like colour (its number AND 7)
         bool changed_before;  // colour 0 changed before the first frame
         int moved;            // colours moved off their set-up pens
     };
     const Case cases[] = {
-        {"dynamic pens for every colour", 0, 16, 3, false, false, 0},
-        {"colours past the dynamic pens, marked used", 0, 260, 3, false, false, 8},
-        {"colours past the dynamic pens, marked visible", 0, 260, 1, false, false, 8},
-        {"colours past the dynamic pens looking alike", 0, 260, 3, true, false, 8},
+        {"every colour on a pen of its own", 0, 16, 3, false, false, 0},
+        {"more colours than pens, marked used", 0, 260, 3, false, false, 100},
+        {"more colours than pens, marked visible", 0, 260, 1, false, false, 100},
+        {"more colours than pens, moved ones looking alike", 0, 260, 3, true, false, 100},
         {"colour cube", GAME_PREFERS_16BIT, 16, 3, false, true, 1},
     };
     for (const Case& c : cases) {
@@ -198,15 +199,16 @@ TEST_F(PaletteTest, TheFirstRecalculationReportsColoursMovedOffTheirSetUpPens) {
         palette_free_tables();
         game.flags = c.game_flags;
         init_colors.clear();
-        for (int i = 0; i < c.colors; i++) init_colors.push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 9});
-        if (c.alike)
-            for (int i = 252; i < c.colors; i++) init_colors[i] = init_colors[((i & 7) | 8) - 2];
+        for (int i = 0; i < c.colors; i++) {
+            const int look = c.alike ? i & 7 : i;
+            init_colors.push_back({static_cast<uint8_t>(look), static_cast<uint8_t>(look >> 8), 9});
+        }
         open(c.colors, 0, VIDEO_MODIFIES_PALETTE);
         if (c.changed_before) palette_change_color(0, 0, 0, 255);
         const std::vector<uint16_t> drawn(Machine->pens, Machine->pens + c.colors);
-        for (int i = 0; i < c.colors && i < 252 && !c.changed_before; i++)
+        for (int i = 0; i < c.colors && c.colors <= 252 && !c.changed_before; i++)
             EXPECT_EQ(shown(drawn[i]), init_colors[i]) << "colour " << i;
-        // Colours 0-99 and those past the dynamic pens on screen.
+        // Colours 0-99 and those past the dynamic pens' number on screen.
         std::map<int, uint8_t> marks;
         for (int i = 0; i < c.colors; i++)
             if (i < 100 || i >= 252) marks[i] = c.mark;
