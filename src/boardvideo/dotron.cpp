@@ -30,16 +30,6 @@ constexpr int GAME_Y = 40;
 
 Artwork* backdrop = nullptr;
 uint8_t level_palette[3][256 * 3] = {};
-uint16_t last_pens[254] = {};
-
-// On 8-bit screens the 254 colours share the dynamic pens and a colour's pen
-// can move without the palette reporting it; a moved pen redraws everything.
-bool pens_moved() {
-    const int n = Machine->drv->total_colors < 254 ? Machine->drv->total_colors : 254;
-    if (!Machine->pens || std::memcmp(last_pens, Machine->pens, sizeof(uint16_t) * n) == 0) return false;
-    std::memcpy(last_pens, Machine->pens, sizeof(uint16_t) * n);
-    return true;
-}
 
 // Raises the colour index of every pixel in the first game rows, so that
 // those rows use the lit copy of the colours.
@@ -68,7 +58,6 @@ uint8_t brighten(uint8_t v, int factor) {
 const Artwork* dotron_backdrop() { return backdrop; }
 
 int32_t dotron_video_start() {
-    std::memset(last_pens, 0xFF, sizeof last_pens);
     if (generic_vh_start() != 0) return 1;
     backdrop = artwork_read_png_fullscreen("dotron.png", FIRST_PEN, BACKDROP_PENS);
     if (!backdrop) return 0;
@@ -110,8 +99,7 @@ void dotron_video_update(Bitmap* bitmap, int32_t full_refresh) {
         dotron_backdrop_light(level);
         if (artwork_mark_black_pens()) generic_mark_all_dirty();
     }
-    const bool palette_changed = full_refresh || palette_apply_changes();
-    if (pens_moved() || palette_changed) {
+    if (full_refresh || palette_apply_changes()) {
         if (backdrop) {
             artwork_translate_pens(backdrop);
             bitmap_blit(video_temp_bitmap, backdrop->display, 0, 0, 0, 0, &visible, TRANSPARENCY_OPAQUE, 0);

@@ -31,8 +31,6 @@ namespace {
 
 Bitmap* layer_a = nullptr;
 Bitmap* layer_b = nullptr;
-// The pens the layers were drawn with; 0xFFFFFFFF: unknown.
-uint32_t drawn_pens[24];
 bool ef00_logged = false;
 
 void plot_4(int x, int y) {
@@ -57,7 +55,6 @@ void plot_4(int x, int y) {
 
 void redraw_all() {
     if (!Machine->pens) return;
-    for (int i = 0; i < 24; i++) drawn_pens[i] = Machine->pens[i];
     for (int y = 0; y < 256; y++)
         for (int x = 0; x < 256; x += 4) plot_4(x, y);
 }
@@ -177,9 +174,9 @@ int32_t kangaroo_video_start() {
         free_all();
         return 1;
     }
-    // Nothing is known of the pens the layers were cleared with: the first
-    // update draws the whole picture.
-    for (uint32_t& pen : drawn_pens) pen = 0xFFFFFFFF;
+    // The layers start cleared, not in the colours of the pixel memory: the
+    // first update draws the whole picture.
+    kangaroo.full_redraw = true;
     return 0;
 }
 
@@ -187,11 +184,7 @@ void kangaroo_video_stop() { free_all(); }
 
 void kangaroo_video_update(Bitmap* bitmap, int32_t) {
     if (!layer_a || !layer_b || !Machine->pens) return;
-    // The palette may give a colour a new pen without reporting it: the
-    // layers are drawn again whenever one of their pens moved.
-    bool redraw = palette_apply_changes() != nullptr || kangaroo.full_redraw;
-    for (int i = 0; i < 24 && !redraw; i++) redraw = Machine->pens[i] != drawn_pens[i];
-    if (redraw) {
+    if (palette_apply_changes() || kangaroo.full_redraw) {
         redraw_all();
         kangaroo.full_redraw = false;
     }

@@ -35,12 +35,11 @@ void tutankhm_videoram_w(uint32_t offset, uint32_t data) {
 
 namespace {
 
-// The pens the picture in the bitmap was drawn with; 0xFFFFFFFF: unknown.
-uint32_t drawn_pens[16] = {};
+bool redraw_due = false;
 
 void redraw_all() {
     if (!videoram || !Machine->pens) return;
-    for (int i = 0; i < 16; i++) drawn_pens[i] = Machine->pens[i];
+    redraw_due = false;
     for (uint32_t o = 0; o < static_cast<uint32_t>(videoram_size); o++) tutankhm_plot_byte(o, videoram[o]);
 }
 
@@ -55,9 +54,9 @@ void tutankhm_flipscreen_w(uint32_t offset, uint32_t data) {
 }
 
 int32_t tutankhm_video_start() {
-    // Nothing is known of the pens the first writes draw with: the first
-    // update redraws the whole picture.
-    for (uint32_t& pen : drawn_pens) pen = 0xFFFFFFFF;
+    // The bitmap starts cleared, not in the colours of the video RAM: the
+    // first update draws the whole picture.
+    redraw_due = true;
     return generic_vh_start();
 }
 
@@ -65,13 +64,7 @@ void tutankhm_reset_state() { tutankhm_flip[0] = tutankhm_flip[1] = 0; }
 
 void tutankhm_video_update(Bitmap* bitmap, int32_t) {
     if (!video_temp_bitmap) return;
-    // The palette may give a colour a new pen without reporting it (colours
-    // nobody marks as cached); the picture is redrawn whenever one of the
-    // 16 pens it was drawn with moved.
-    const bool remapped = palette_apply_changes() != nullptr;
-    bool moved = false;
-    for (int i = 0; i < 16; i++) moved = moved || Machine->pens[i] != drawn_pens[i];
-    if (remapped || moved) redraw_all();
+    if (palette_apply_changes() || redraw_due) redraw_all();
     const int s = tutankhm_scroll ? *tutankhm_scroll : 0;
     const int value = tutankhm_flip[1] ? s : -s;
     int scroll[32];

@@ -325,7 +325,11 @@ void vblank_callback(int32_t param) {
 
     if (--vblank_countdown == 0) {
         if (!(drv().video_attributes & VIDEO_DRAW_AT_VBLANK_END)) quit_requested = screen_update();
-        if (!timer_arm_once(drv().vblank_duration * 1e-6, 0, end_of_vblank_callback))
+        // A quit at the start of the blank ends the run there: its end, which
+        // would complete one frame more, is not armed. (The run loop stops
+        // before a later end fires; an end due at once, with a vblank
+        // duration of 0, would fire in this same scheduler call.)
+        if (!quit_requested && !timer_arm_once(drv().vblank_duration * 1e-6, 0, end_of_vblank_callback))
             logerror("vblank_callback: no timer free for the end of vblank\n");
         in_vblank_flag = 1;
         vblank_reset();

@@ -8,9 +8,11 @@
 //
 // Emulation: the position advances in 1/4096-byte units; every byte stepped
 // over is checked for the end mark. Each channel adds its byte x volume x 2
-// to outputs A and B, the sums wrapping in 16 bits as the chip's do. A read
-// past the sample region gives an end byte (0x80). No reset: a machine reset
-// leaves the channels playing.
+// to outputs A and B, the sums wrapping in 16 bits as the chip's do. Each
+// channel reads from its bank, which the board may place anywhere in its
+// memory regions (a board with two sample ROMs gives each channel its own);
+// a read past the end of the bank's region gives 0xFF, an end byte. No
+// reset: a machine reset leaves the channels playing.
 #include "soundchips/k007232.h"
 
 #include <cstdio>
@@ -32,9 +34,8 @@ struct Chip {
     int32_t play[2] = {};
     int32_t loop[2] = {};
     uint8_t regs[16] = {};
-    const uint8_t* region = nullptr;
-    int64_t region_size = 0;
-    int64_t bank[2] = {};  // each channel's ROM pointer, from the region's start
+    const uint8_t* bank[2] = {};  // each channel's sample memory: its start
+    int64_t bank_size[2] = {};    // and the bytes from there to its region's end
     int32_t channel = -1;
 };
 
@@ -45,11 +46,23 @@ float frequency_table[512];
 
 bool chip_ok(int32_t chip) { return chip >= 0 && chip < num_chips; }
 
-// Byte `at` of a channel's ROM; past the region an end mark.
+// Byte `at` of a channel's bank; past the end of its region an end mark.
 inline uint8_t rom_byte(const Chip& c, int32_t ch, int64_t at) {
-    const int64_t i = c.bank[ch] + at;
-    if (!c.region || i < 0 || i >= c.region_size) return 0x80;
-    return c.region[i];
+    if (!c.bank[ch] || at < 0 || at >= c.bank_size[ch]) return 0xFF;
+    return c.bank[ch][at];
+}
+
+// The bytes from `p` to the end of the memory region holding it; 0 when no
+// region holds it.
+int64_t bytes_to_region_end(const uint8_t* p) {
+    const uintptr_t a = reinterpret_cast<uintptr_t>(p);
+    for (int i = 0; p && i < MAX_MEMORY_REGIONS; i++) {
+        const uintptr_t lo = reinterpret_cast<uintptr_t>(Machine->memory_region[i]);
+        const int64_t length = Machine->memory_region_length[i];
+        if (Machine->memory_region[i] && length > 0 && a >= lo && a - lo < static_cast<uint64_t>(length))
+            return length - static_cast<int64_t>(a - lo);
+    }
+    return 0;
 }
 
 void set_step(Chip& c, int32_t ch) {
@@ -118,8 +131,12 @@ int32_t K007232_start(const SoundSlot* slot) {
     for (int32_t i = 0; i < cfg->num; i++) {
         Chip& c = chips[i];
         c = Chip{};
-        c.region = memory_region_base(static_cast<uint32_t>(cfg->region[i]));
-        c.region_size = c.region ? memory_region_size(static_cast<uint32_t>(cfg->region[i])) : 0;
+        const uint8_t* region = memory_region_base(static_cast<uint32_t>(cfg->region[i]));
+        const int64_t region_size = region ? memory_region_size(static_cast<uint32_t>(cfg->region[i])) : 0;
+        for (int32_t k = 0; k < 2; k++) {
+            c.bank[k] = region_size > 0 ? region : nullptr;
+            c.bank_size[k] = region_size > 0 ? region_size : 0;
+        }
         c.volume[0][0] = 255;
         c.volume[1][1] = 255;
         char names[2][40];
@@ -176,16 +193,16 @@ int32_t K007232_register_r(int32_t reg, int32_t chip) {
 void K007232_set_sample_banks(int32_t chip, const uint8_t* pointer_a, const uint8_t* pointer_b) {
     if (!chip_ok(chip)) return;
     Chip& c = chips[chip];
-    const uintptr_t lo = reinterpret_cast<uintptr_t>(c.region);
-    const uintptr_t a = reinterpret_cast<uintptr_t>(pointer_a), b = reinterpret_cast<uintptr_t>(pointer_b);
-    const uintptr_t size = static_cast<uintptr_t>(c.region_size);
-    if (!c.region || a < lo || a - lo >= size || b < lo || b - lo >= size) {
+    const int64_t size_a = bytes_to_region_end(pointer_a), size_b = bytes_to_region_end(pointer_b);
+    if (size_a <= 0 || size_b <= 0) {
         logerror("007232: sample banks of chip %d lie outside its sample ROM\n", chip);
         return;
     }
     stream_catch_up(c.channel, 0);
-    c.bank[0] = static_cast<int64_t>(a - lo);
-    c.bank[1] = static_cast<int64_t>(b - lo);
+    c.bank[0] = pointer_a;
+    c.bank[1] = pointer_b;
+    c.bank_size[0] = size_a;
+    c.bank_size[1] = size_b;
 }
 
 void K007232_set_channel_levels(int32_t chip, int32_t channel, int32_t volume_a, int32_t volume_b) {

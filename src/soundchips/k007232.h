@@ -22,7 +22,8 @@ int32_t K007232_start(const SoundSlot* slot);
 
 void K007232_register_w(int32_t reg, int32_t data, int32_t chip);
 int32_t K007232_register_r(int32_t reg, int32_t chip);
-// Sample ROM pointers of channels A and B, inside the chip's region.
+// Sample ROM pointers of channels A and B: each inside one of the machine's
+// memory regions (not only the chip's own), and read no further than its end.
 void K007232_set_sample_banks(int32_t chip, const uint8_t* pointer_a, const uint8_t* pointer_b);
 void K007232_set_channel_levels(int32_t chip, int32_t channel, int32_t volume_a, int32_t volume_b);
 // A channel's level (0-255) on output A (0) or B (1); 0 for a chip not started.

@@ -34,6 +34,7 @@ int32_t* color_usage_cached = nullptr;
 uint8_t* palette_rgb_lookup = nullptr;
 int transparent_color_index = -1;
 uint16_t transparent_platform_pen = 0;
+bool palette_setup_pens_live = false;
 
 namespace {
 uint8_t* dynamic_block7 = nullptr;  // colors_in_use .. color_dirty
@@ -84,6 +85,7 @@ void palette_free_tables() {
     dynamic_block7 = dynamic_block8 = nullptr;
     colors_in_use = colors_in_use_previous = palette_changed = palette_rgb_pending = color_dirty = nullptr;
     color_usage_visible = color_usage_cached = nullptr;
+    palette_setup_pens_live = false;
     palette_rgb_lookup = nullptr;
     Machine->pens = nullptr;
     Machine->game_colortable = Machine->remapped_colortable = nullptr;
@@ -211,7 +213,15 @@ int32_t palette_setup_pens() {
         if (dynamic) {
             std::memset(pen_usage_count, 0, 2u * 256);
             pen_usage_count[0] = pen_usage_count[1] = 1;
-            for (int i = 0; i < n; i++) color_pen_map[i] = static_cast<uint16_t>((i & 7) | 8);
+            // When every colour fits in the dynamic pens, each starts on a pen
+            // of its own showing it, so that what is drawn before the first
+            // recalculation shows right and stays right through it. Larger
+            // palettes wait on pens 8-15 for the recalculation to share out.
+            const bool all_fit = n <= DYNAMIC_PENS - 2;
+            for (int i = 0; i < n; i++) {
+                color_pen_map[i] = static_cast<uint16_t>(all_fit ? i + 2 : (i & 7) | 8);
+                if (all_fit) std::memcpy(pen_rgb + 3 * (i + 2), palette_rgb + 3 * i, 3);
+            }
             result = host_colors_allocate(DYNAMIC_PENS, pen_rgb, pen_table, 1);
         } else {
             logerror("shrinking %d colors palette...\n", n);
@@ -253,6 +263,7 @@ int32_t palette_setup_pens() {
         else
             ui_message_printf("colortable[%d] (=%d) out of range (total_colors = %d)", i, raw, n);
     }
+    palette_setup_pens_live = dynamic;
     return 0;
 }
 

@@ -9,3 +9,6 @@ bool palette_is_dynamic();
 uint32_t palette_cube_index(uint8_t r, uint8_t g, uint8_t b);
 // Pen colour table entry i = pens[raw[i]].
 void palette_rebuild_colortable();
+// Set when the pens are set up for a dynamic palette, cleared by the first
+// recalculation: until then the set-up pens are what boards draw with.
+extern bool palette_setup_pens_live;

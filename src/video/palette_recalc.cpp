@@ -25,6 +25,19 @@ inline void flag(int color) {
 
 inline bool cached_both(uint8_t prev, uint8_t now) { return (prev & COLOR_USE_CACHED) && (now & COLOR_USE_CACHED); }
 
+// The first recalculation after the set-up: boards may already have drawn
+// with the set-up pens, whatever their marks said (the previous marks are
+// still empty). A colour moved off its set-up pen is reported when that pen
+// no longer shows the colour (or the colour is now drawn transparent).
+void flag_moved_off_setup_pens(const std::vector<uint16_t>& setup_map) {
+    const int n = static_cast<int>(setup_map.size());
+    for (int m = 0; m < n; m++) {
+        const int was = setup_map[m];
+        if (palette_changed[m] || color_pen_map[m] == was) continue;
+        if (color_pen_map[m] == 1 || std::memcmp(pen_rgb + 3 * was, palette_rgb + 3 * m, 3) != 0) flag(m);
+    }
+}
+
 // The lookup entries that were given a pen since the lookup was last cleared:
 // a rebuild clears just these instead of all 262,144 entries. When more were
 // set than the list holds, or the lookup is new, the whole lookup is cleared.
@@ -164,6 +177,8 @@ const uint8_t* palette_recalc_pens8() {
     std::memset(palette_changed, 0, n);
     any_flagged = false;
     pens_moved = false;
+    std::vector<uint16_t> setup_map;
+    if (palette_setup_pens_live) setup_map.assign(color_pen_map, color_pen_map + n);
 
     apply_pending(n);
 
@@ -264,7 +279,9 @@ const uint8_t* palette_recalc_pens8() {
         }
         colors_in_use_previous[i] = colors_in_use[i];
     }
+    if (palette_setup_pens_live) flag_moved_off_setup_pens(setup_map);
     if (pens_moved) palette_rebuild_colortable();
+    palette_setup_pens_live = false;
     return any_flagged ? palette_changed : nullptr;
 }
 
@@ -284,6 +301,7 @@ const uint8_t* recalc_each_color(Update update) {
         colors_in_use_previous[i] = now;
     }
     if (pens_moved) palette_rebuild_colortable();
+    palette_setup_pens_live = false;
     return any_flagged ? palette_changed : nullptr;
 }
 
@@ -292,11 +310,12 @@ const uint8_t* recalc_each_color(Update update) {
 const uint8_t* palette_recalc_direct() {
     return recalc_each_color([](int i, uint8_t now, uint8_t prev) {
         if (!(now & COLOR_USE_VISIBLE) || now == prev) return;
-        if (cached_both(prev, now)) flag(i);
         const uint8_t* c = palette_rgb + 3 * i;
         const uint16_t pen =
             (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[palette_cube_index(c[0], c[1], c[2])];
-        if (Machine->pens[i] != pen) {
+        const bool moved = Machine->pens[i] != pen;
+        if (cached_both(prev, now) || (moved && palette_setup_pens_live)) flag(i);
+        if (moved) {
             Machine->pens[i] = pen;
             pens_moved = true;
         }
@@ -306,7 +325,7 @@ const uint8_t* palette_recalc_direct() {
 const uint8_t* palette_recalc_palettized() {
     return recalc_each_color([](int i, uint8_t now, uint8_t prev) {
         if (!((now ^ prev) & COLOR_USE_TRANSPARENT)) return;
-        if (cached_both(prev, now)) flag(i);
+        if (cached_both(prev, now) || palette_setup_pens_live) flag(i);
         Machine->pens[i] = (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[i + 2];
         pens_moved = true;
     });

@@ -1,6 +1,7 @@
 // K007232: the pitch step, end bytes with and without looping, volumes on
 // both outputs and their 16-bit wrap, start by register read or write, sample
-// banks kept inside the region, the external port, and refused configurations.
+// banks kept inside their regions (the chip's own or another), the external
+// port, and refused configurations.
 #include <vector>
 
 #include "core/romload.h"
@@ -165,6 +166,32 @@ TEST_F(K7232, BanksStayInsideTheRegion) {
     play(1, 0x10, 0);
     render(1, a, b);
     EXPECT_EQ(b[0], out(rom[0x810], 255));
+}
+
+// A board with a second sample ROM points a channel into it: the channel
+// reads that region, up to its end (then an end byte); memory outside every
+// region is refused.
+TEST_F(K7232, ABankMayLieInAnotherRegionUpToItsEnd) {
+    start_chip(0x1000);
+    ASSERT_EQ(memory_region_create(MEMREGION_SOUND2, 0x800), 0);
+    uint8_t* second = memory_region_base(MEMREGION_SOUND2);
+    for (int32_t i = 0; i < 0x800; i++) second[i] = static_cast<uint8_t>(0x7F - i % 50);
+    uint8_t elsewhere[0x100] = {};
+    K007232_set_sample_banks(0, rom, elsewhere);
+    EXPECT_TRUE(logged("007232: sample banks of chip 0 lie outside its sample ROM"));
+    K007232_set_sample_banks(0, rom, second + 0x700);
+    // Channel B from 0x700 + 0xFE at code 0 (652 / 4096 bytes a sample): two
+    // bytes, then the walk leaves the region and meets an end byte.
+    play(1, 0xFE, 0);
+    std::vector<int16_t> a, b;
+    render(14, a, b);
+    EXPECT_EQ(b[0], out(second[0x7FE], 255));
+    EXPECT_EQ(b[12], out(second[0x7FF], 255));
+    EXPECT_EQ(b[13], 0);
+    // Channel A still reads the chip's own region.
+    play(0, 0x10, 0);
+    render(1, a, b);
+    EXPECT_EQ(a[0], out(rom[0x10], 255));
 }
 
 TEST_F(K7232, Register12GoesToTheBoardsPort) {

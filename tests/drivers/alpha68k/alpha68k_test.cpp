@@ -285,7 +285,7 @@ TEST_F(Alpha68k, SoundChips) {
     for (size_t i = level.pcm.size() / 2; i < level.pcm.size(); i++) sum_dac += level.pcm[i];
     EXPECT_GT(sum_dac / double(level.pcm.size() / 2), sum_quiet / double(quiet.pcm.size() / 2) + 1000.0);
     RunResult kyros = run("kyros", scene_of("kyros", {}), 5);
-    EXPECT_EQ(cpu_word(kyros, 1, SOUND_IRQS), kyros.frames_run - 1);
+    EXPECT_EQ(cpu_word(kyros, 1, SOUND_IRQS), kyros.frames_run);
 }
 
 // Every machine boots, counts its interrupts and reads its inputs.

@@ -80,7 +80,7 @@ TEST_F(MhavocBoard, GammaIrqEvery1point6MsAndTheAcknowledgeRestartsIt) {
         const RunResult r = vt::run_game("mhavoc", vt::mhavoc_default_images("mhavoc"), memory_of(4));
         ASSERT_EQ(r.result, 0) << r.output;
         const int irqs = r.ram(1, 0x0201) | r.ram(1, 0x0202) << 8;
-        EXPECT_NEAR(irqs, 12.5 * r.frames_run, 3);
+        EXPECT_NEAR(irqs, 12.5 * (r.frames_run + 1), 3);  // with the frame the run stops in
     }
     // Acknowledged 0.4 ms late, each restart pushes the next IRQ 1.6 ms past
     // the acknowledgement: one every 2 ms or so.
@@ -92,8 +92,9 @@ TEST_F(MhavocBoard, GammaIrqEvery1point6MsAndTheAcknowledgeRestartsIt) {
         vt::run_game("mhavoc", vt::mhavoc_images("mhavoc", vt::mhavoc_alpha_scene(), gamma), memory_of(4));
     ASSERT_EQ(r.result, 0) << r.output;
     const int irqs = r.ram(1, 0x0201) | r.ram(1, 0x0202) << 8;
-    EXPECT_LT(irqs, 11.0 * r.frames_run) << irqs << " in " << r.frames_run;
-    EXPECT_GT(irqs, 8.0 * r.frames_run);
+    const int frames = r.frames_run + 1;  // with the frame the run stops in
+    EXPECT_LT(irqs, 11.0 * frames) << irqs << " in " << frames;
+    EXPECT_GT(irqs, 8.0 * frames);
 }
 
 TEST_F(MhavocBoard, PagedRomAndRamSwitchedByProgram) {

@@ -105,7 +105,7 @@ TEST_F(Berzerk, SixNmisAndTwoIrqsAFrameAndThePhaseBit) {
     s.steps = {out(0x4B, 0x00), poke(0x6400, 0x01)};
     s.port_reads = {0x4E};
     RunResult r = run(s, 3);
-    const int frames = r.frames_run;
+    const int frames = r.frames_run + 1;  // with the frame the run stops in
     // The last frame's closing IRQ is raised as the run stops.
     EXPECT_EQ(word(r, berzerk_nmis(s)), 6 * frames);
     EXPECT_GE(word(r, berzerk_irqs(s)), 2 * frames - 1);
@@ -139,8 +139,8 @@ TEST_F(Berzerk, WhatSetsFrenzyApart) {
     ro.frames = 2;
     RunResult r = run_game("frenzy", images, ro);
     ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(word(r, berzerk_nmis(s)), 6 * r.frames_run);
-    EXPECT_GE(word(r, berzerk_irqs(s)), 2 * r.frames_run - 1);
+    EXPECT_EQ(word(r, berzerk_nmis(s)), 6 * (r.frames_run + 1));  // with the frame the run stops in
+    EXPECT_GE(word(r, berzerk_irqs(s)), 2 * r.frames_run + 1);
     EXPECT_EQ(r.mem(berzerk_copy(s, 0)), 0x56);
     EXPECT_EQ(r.mem(berzerk_copy(s, 1)), 0x77);
     EXPECT_EQ(r.mem(berzerk_copy(s, 2)), 0x34) << "ROM writes are dropped";

@@ -111,7 +111,8 @@ TEST(SwimmerBoard, AudioCpuTakes244NmisASecondAndCommandsWithAnInterrupt) {
     sc.pokes = {{0xA800, 0x20}};
     RunResult r = run(sc, 120);
     EXPECT_NEAR(cpu_word(r, 0, 0x8000), 120, 2) << "game CPU NMIs";
-    EXPECT_NEAR(cpu_word(r, 1, 0x2000), 244.0 * r.frames_run / 60, 3) << "audio CPU NMIs in " << r.frames_run;
+    // Over the frames run and the one the run stops in.
+    EXPECT_NEAR(cpu_word(r, 1, 0x2000), 244.0 * (r.frames_run + 1) / 60, 3) << "audio CPU NMIs in " << r.frames_run;
     EXPECT_EQ(cpu_word(r, 1, 0x2002), 1) << "one command, one interrupt";
     EXPECT_EQ(r.cpu_mem(1, 0x2004), 0x20);
     const double want = r.pcm_rate * 16.0 * 0x20 / 2000000;

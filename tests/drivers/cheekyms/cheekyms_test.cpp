@@ -95,7 +95,7 @@ TEST(CheekymsBoard, CoinNmiFrameIrqInputsAndTheDacSetOnce) {
     ro.keys = {{5, VK_COIN1, true}, {7, VK_COIN1, false}, {9, VK_START1, true}};
     RunResult r = run_cheekyms(s, 20, ro);
     EXPECT_EQ(r.mem(CHEEKYMS_NMIS), 1);
-    EXPECT_EQ(r.mem(CHEEKYMS_IRQS) + r.mem(CHEEKYMS_NMIS), r.frames_run - 1);
+    EXPECT_EQ(r.mem(CHEEKYMS_IRQS) + r.mem(CHEEKYMS_NMIS), r.frames_run);
     EXPECT_EQ(r.mem(CHEEKYMS_IN0), 0x75);  // the dip defaults
     EXPECT_EQ(r.mem(CHEEKYMS_IN1), 0xFE);  // start 1 held
     EXPECT_EQ(cheekyms_last_dac, 0x80);

@@ -104,7 +104,7 @@ TEST(CircuscBoard, IrqsCountFramesUntil0001Gets0AndInputsReachRam) {
     EXPECT_EQ(r.mem(m6809_copy(m, 3)), 0xFF);
     EXPECT_EQ(r.mem(m6809_copy(m, 4)), 0x7B);
     RunResult free_run = run_circusc(blank(), 12);
-    EXPECT_EQ(word(free_run, m6809_irq_count(m)), free_run.frames_run - 1);
+    EXPECT_EQ(word(free_run, m6809_irq_count(m)), free_run.frames_run);
     EXPECT_EQ(input_list_problem(input_ports_circusc), "");
 }
 

@@ -171,8 +171,8 @@ TEST(DocastleBoard, SecondCpuTakesEightIrqsAFrameReadsTheInputsAndDrivesFourSnCh
         const char* game = s.dorunrun_map ? "dorunrun" : "docastle";
         RunResult r = run_scene(game, s, 30, ro);
         const int irqs = r.cpu_mem(1, DOCASTLE_SUB_IRQS) | r.cpu_mem(1, DOCASTLE_SUB_IRQS + 1) << 8;
-        EXPECT_GE(irqs, 8 * (r.frames_run - 1)) << chip;
-        EXPECT_LE(irqs, 8 * r.frames_run) << chip;
+        EXPECT_GE(irqs, 8 * r.frames_run) << chip;
+        EXPECT_LE(irqs, 8 * (r.frames_run + 1)) << chip;  // with the frame the run stops in
         EXPECT_EQ(r.cpu_mem(1, DOCASTLE_SUB_PORT0), 0xFF & ~0x04) << chip;
         EXPECT_EQ(r.cpu_mem(1, DOCASTLE_SUB_PORT2), 0xFF & ~0x20) << chip;
         const double want = 11025.0 * 32 * s.tone_period / 4000000;

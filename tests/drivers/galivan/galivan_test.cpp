@@ -192,9 +192,9 @@ TEST_F(Galivan, SyntheticProgramsDriveTheWholeBoard) {
     // The command arrives as 0x21 x 2 + 1 and is read once.
     EXPECT_EQ(r.cpu_mem(1, 0xC000), 0x43);
     EXPECT_EQ(r.cpu_mem(1, 0xC001), 0x00);
-    // 7,250 timed interrupts a second.
+    // 7,250 timed interrupts a second, over the frames run and the one the run stops in.
     const int count = r.cpu_mem(1, 0xC010) | r.cpu_mem(1, 0xC011) << 8;
-    const int expected = 7250 * r.frames_run / 60;
+    const int expected = 7250 * (r.frames_run + 1) / 60;
     EXPECT_NEAR(count, expected, 3) << r.frames_run;
 
     ASSERT_FALSE(r.png.empty());

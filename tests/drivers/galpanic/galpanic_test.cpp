@@ -43,10 +43,10 @@ TEST(GalpanicBoard, StartsAndTakesLevelsFiveThenThreeEachFrame) {
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_EQ(r.depth, 16);
     EXPECT_EQ(r.word(0, vt::m68k_exception_count(main)), 0);
-    // Level 5 opens each frame and level 3 follows it: the run may stop
-    // between the two.
+    // Level 5 opens each frame, the one the run stops in too, and level 3
+    // follows it: the run may stop between the two.
     const int c5 = r.word(0, vt::m68k_level_count(main, 5)), c3 = r.word(0, vt::m68k_level_count(main, 3));
-    EXPECT_EQ(c5, r.frames_run);
+    EXPECT_EQ(c5, r.frames_run + 1);
     EXPECT_TRUE(c3 == c5 || c3 == c5 - 1) << c3;
     // The input words as the defaults set them: every switch off, nothing pressed.
     for (size_t i = 0; i < 3; i++) EXPECT_EQ(r.word(0, vt::m68k_copy(main, i)), 0xFFFF) << i;

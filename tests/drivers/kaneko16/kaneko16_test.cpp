@@ -94,8 +94,8 @@ TEST(Kaneko16Board, InterruptLevelsEachFrame) {
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(r.word(0, vt::m68k_exception_count(main)), 0);
         const int first = r.word(0, vt::m68k_level_count(main, c.levels[0]));
-        EXPECT_GE(first, r.frames_run - 1);
-        EXPECT_LE(first, r.frames_run);
+        EXPECT_GE(first, r.frames_run);
+        EXPECT_LE(first, r.frames_run + 1);  // with the frame the run stops in
         for (int level : c.levels) {
             if (!level) continue;
             const int n = r.word(0, vt::m68k_level_count(main, level));

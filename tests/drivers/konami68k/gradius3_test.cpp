@@ -49,9 +49,9 @@ TEST(Gradius3, ControlWordRunsBothCpusAndReadsTheInputs) {
     ro.keys = {{1, VK_LEFT, true}};
     Gradius3Scene s;
     RunResult r = run_gradius3(s, 6, ro);
-    EXPECT_EQ(a_count(r, s, 2), r.frames_run - 1);  // enabled during the first frame
-    EXPECT_EQ(b_count(r, s, 1), r.frames_run - 1);
-    EXPECT_EQ(b_count(r, s, 2), r.frames_run);
+    EXPECT_EQ(a_count(r, s, 2), r.frames_run);  // enabled during the first frame
+    EXPECT_EQ(b_count(r, s, 1), r.frames_run);
+    EXPECT_EQ(b_count(r, s, 2), r.frames_run + 1);  // with the frame the run stops in
     EXPECT_EQ(r.word(0, m68k_exception_count(gradius3_program_a(s))), 0);
     EXPECT_EQ(r.word(1, m68k_exception_count(gradius3_program_b(s))), 0);
     const M68kBoardScene a = gradius3_program_a(s);

@@ -45,10 +45,10 @@ TEST(Xmen, InterruptsInputsAndThe108054Word) {
     ro.keys = {{1, VK_LEFT, true}};
     RunResult r = run_xmen(s, 5, ro);
     const M68kBoardScene p = xmen_program(s);
-    EXPECT_EQ(r.word(0, m68k_level_count(p, 3)), r.frames_run);
+    EXPECT_EQ(r.word(0, m68k_level_count(p, 3)), r.frames_run + 1);  // with the frame the run stops in
     // Level 5 comes at the frame's end, after the last frame's snapshot.
-    EXPECT_GE(r.word(0, m68k_level_count(p, 5)), r.frames_run - 1);
-    EXPECT_LE(r.word(0, m68k_level_count(p, 5)), r.frames_run);
+    EXPECT_GE(r.word(0, m68k_level_count(p, 5)), r.frames_run);
+    EXPECT_LE(r.word(0, m68k_level_count(p, 5)), r.frames_run + 1);
     EXPECT_EQ(r.word(0, m68k_exception_count(p)), 0);
     EXPECT_EQ(r.word(0, m68k_copy(p, 0)), 0xFFFF);
     EXPECT_EQ(r.word(0, m68k_copy(p, 1)), 0xFFFB);  // P1 left held

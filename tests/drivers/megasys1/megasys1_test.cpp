@@ -71,15 +71,15 @@ TEST_F(Megasys1, MainLevelsComeInCallOrderAndTheSoundCpuTakesEightAFrame) {
     s.level_steps[4] = {m68k_copy_w(mark, mark + 4), m68k_write_w(mark, 4)};
     RunResult r = run("64street", s, 4);
     for (int level : {1, 2, 4}) {
-        EXPECT_GE(r.word(0, m68k_level_count(s, level)), r.frames_run - 1) << level;
-        EXPECT_LE(r.word(0, m68k_level_count(s, level)), r.frames_run) << level;
+        EXPECT_GE(r.word(0, m68k_level_count(s, level)), r.frames_run) << level;
+        EXPECT_LE(r.word(0, m68k_level_count(s, level)), r.frames_run + 1) << level;  // with the frame the run stops in
     }
     EXPECT_EQ(r.word(0, m68k_exception_count(s)), 0);
     EXPECT_EQ(r.word(0, mark + 2), 2);
     EXPECT_EQ(r.word(0, mark + 4), 1);
     const M68kBoardScene snd = sound_scene({});
-    EXPECT_GE(r.word(1, m68k_level_count(snd, 4)), 8 * r.frames_run - 2);
-    EXPECT_LE(r.word(1, m68k_level_count(snd, 4)), 8 * r.frames_run);
+    EXPECT_GE(r.word(1, m68k_level_count(snd, 4)), 8 * (r.frames_run + 1) - 2);
+    EXPECT_LE(r.word(1, m68k_level_count(snd, 4)), 8 * (r.frames_run + 1));
     EXPECT_EQ(r.word(1, m68k_exception_count(snd)), 0);
 }
 

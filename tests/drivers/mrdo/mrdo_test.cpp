@@ -122,7 +122,7 @@ TEST(MrdoBoard, OneIrqPerFrameInputsInRamAndSnTonesAtTheirPeriods) {
     RunResult r = run_mrdo(s, 40, ro);
     const Z80BoardScene z = mrdo_program(s);
     // The memory is captured before the last frame's interrupt.
-    EXPECT_EQ(r.mem(scene_irq_count(z)) | r.mem(scene_irq_count(z) + 1) << 8, r.frames_run - 1);
+    EXPECT_EQ(r.mem(scene_irq_count(z)) | r.mem(scene_irq_count(z) + 1) << 8, r.frames_run);
     EXPECT_EQ(r.mem(scene_nmi_count(z)), 0);
     EXPECT_EQ(r.mem(board_scene_copy(z, 0)), 0xFF & ~0x01);  // left held
     EXPECT_EQ(r.mem(board_scene_copy(z, 2)), 0xDF);           // dip defaults

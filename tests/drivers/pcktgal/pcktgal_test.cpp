@@ -94,7 +94,7 @@ TEST_F(Pcktgal, AdpcmIrqsAndNmis) {
         }
         EXPECT_GT(voice, 100.0);
         const int irqs = r.cpu_mem(1, RAM + 1) | r.cpu_mem(1, RAM + 2) << 8;
-        const double want = 4000.0 * r.frames_run / 60.0;
+        const double want = 4000.0 * (r.frames_run + 1) / 60.0;  // with the frame the run stops in
         EXPECT_NEAR(irqs, want, want * 0.05);
         EXPECT_NEAR(r.cpu_mem(0, RAM), r.frames_run & 0xFF, 1) << "NMIs";
     }

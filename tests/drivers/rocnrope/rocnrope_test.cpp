@@ -134,7 +134,7 @@ TEST(RocnropeBoard, ARewrittenIrqVectorHoldsOverAMachineResetButNotIntoANewGame)
     EXPECT_GT(r.mem(ROCNROPE_ALT_COUNT + 1), alt_before_reset + 5);
     // The next game loads its ROMs again and starts with their vector.
     RunResult next = run_rocnrope(blank(), 8);
-    EXPECT_EQ(word(next, m6809_irq_count(m)), next.frames_run - 1);
+    EXPECT_EQ(word(next, m6809_irq_count(m)), next.frames_run);
     EXPECT_EQ(next.mem(ROCNROPE_ALT_COUNT + 1), 0);
 }
 
@@ -154,7 +154,7 @@ TEST(RocnropeBoard, IrqsCountFramesUntil8087Gets0AndInputsReachRam) {
     EXPECT_EQ(r.mem(m6809_copy(m, 5)), 0x3F);
     // Without the gate's write, one IRQ a frame.
     RunResult free_run = run_rocnrope(blank(), 12);
-    EXPECT_EQ(word(free_run, m6809_irq_count(m)), free_run.frames_run - 1);
+    EXPECT_EQ(word(free_run, m6809_irq_count(m)), free_run.frames_run);
     EXPECT_EQ(input_list_problem(input_ports_rocnrope), "");
 }
 

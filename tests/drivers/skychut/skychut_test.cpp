@@ -81,7 +81,7 @@ TEST(SkychutBoard, NmiOnACoinFrameIrqOtherwiseAndInputsInRam) {
     RunResult r = run_skychut(s, 20, ro);
     const int nmis = r.mem(SKYCHUT_NMIS), irqs = r.mem(SKYCHUT_IRQS);
     EXPECT_EQ(nmis, 1);
-    EXPECT_EQ(nmis + irqs, r.frames_run - 1);
+    EXPECT_EQ(nmis + irqs, r.frames_run);
     EXPECT_EQ(r.mem(SKYCHUT_IN0), 0x01);  // start 1, active high
     EXPECT_EQ(r.mem(SKYCHUT_IN1), 0x00);
 }

@@ -235,7 +235,7 @@ TEST_F(Snk68, MachinesBootAndReadInputs) {
         ro.dips = {{3, 0x80, 0x80}};
         RunResult r = run(game, s, 5, ro);
         // The capture is taken before the last frame's interrupt.
-        EXPECT_EQ(r.word(0, m68k_level_count(s, 1)), r.frames_run - 1);
+        EXPECT_EQ(r.word(0, m68k_level_count(s, 1)), r.frames_run);
         for (int l : {2, 3, 4, 5, 6, 7}) EXPECT_EQ(r.word(0, m68k_level_count(s, l)), 0) << l;
         EXPECT_EQ(r.word(0, m68k_exception_count(s)), 0);
         EXPECT_EQ(r.word(0, m68k_copy(s, 0)), map_of(game).video == POW_MAP.video ? 0xFFFF : 0x00FF);

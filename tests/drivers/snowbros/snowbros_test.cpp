@@ -41,7 +41,7 @@ TEST(SnowbrosBoard, EveryEntryStartsFromSchemeNamedSets) {
         ro.capture_memory = false;
         const vt::RunResult r = vt::run_game(g->name, vt::blank_regions(g), ro);
         EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
+        EXPECT_EQ(r.frames_run, 2);
     }
     EXPECT_EQ(vt::input_list_problem(input_ports_snowbros, 2), "");
 }

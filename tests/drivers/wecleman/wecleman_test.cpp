@@ -139,6 +139,35 @@ TEST_F(Wecleman, ScenesDrawCountInterruptsPlaySoundAndMatchTheirGoldens) {
     }
 }
 
+// The sound CPU's bank latch (0xF000) points K007232 channel B at the second
+// sample ROM (bit 0 clear, as at reset) or at the first (bit 0 set). The two
+// ROMs here hold one flat byte each; channel B is heard on output B alone.
+TEST_F(Wecleman, TheBankLatchPointsChannelBAtEitherSampleRom) {
+    constexpr uint8_t FIRST = 0x50, SECOND = 0x30;
+    for (uint8_t latch : {0x00, 0x01, 0x02}) {
+        SCOPED_TRACE(latch);
+        SetUp();
+        vt::RegionImages images = vt::wecleman_images(vt::WeclemanScene{});
+        std::fill(images[MEMREGION_SOUND1].begin(), images[MEMREGION_SOUND1].end(), FIRST);
+        std::fill(images[MEMREGION_SOUND2].begin(), images[MEMREGION_SOUND2].end(), SECOND);
+        std::vector<int16_t> a(8), b(8, -1);
+        vt::RunOptions ro;
+        ro.frames = 3;
+        ro.on_frame = vt::at_frames({{1, [&] {
+                                          wecleman_sound_bank_w(0, latch);
+                                          // Channel B: code 0, from 0x1000, looping with channel A.
+                                          for (auto [reg, v] : {std::pair{6, 0}, {7, 0}, {8, 0}, {9, 0x10}, {10, 0}, {11, 0}})
+                                              K007232_register_w(reg, v, 0);
+                                          int16_t* bufs[2] = {a.data(), b.data()};
+                                          K007232_stream_update(0, bufs, 8);
+                                      }}});
+        const vt::RunResult r = vt::run_game("wecleman", images, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        const int16_t want = static_cast<int16_t>(((latch & 1 ? FIRST : SECOND) - 64) * 255 * 2);
+        EXPECT_EQ(b, std::vector<int16_t>(8, want));
+    }
+}
+
 // Blitter registers from 0x080000: r0 mode/count, r2-r3 source, r4-r5 list,
 // r6-r7 destination, r8 size. Source words 0xA000 + i at RAM + 0x200, list
 // offsets 0 and 4 at RAM + 0x300.

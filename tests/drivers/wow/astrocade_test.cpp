@@ -166,8 +166,8 @@ TEST(AstrocadeBoard, ScanLineIrqAtTheProgrammedLineAndGorfsLightPenVector) {
         ro.keys = {{2, VK_COIN1, true}};
         RunResult r = run_astrocade(s, 12, game, ro);
         const int scans = r.mem(0xD000), pens = r.mem(0xD001);
-        EXPECT_GE(scans, r.frames_run - 2) << game;
-        EXPECT_LE(scans, r.frames_run) << game;
+        EXPECT_GE(scans, r.frames_run - 1) << game;
+        EXPECT_LE(scans, r.frames_run + 1) << game;  // with the frame the run stops in
         for (int n = 1; n <= scans; n++) EXPECT_NEAR(r.mem(0xD100u + static_cast<uint32_t>(n)), 100, 1) << game << n;
         EXPECT_EQ(r.mem(0xD002), 0) << game;  // no other vector
         EXPECT_EQ(r.mem(0xD004) & 1, 0) << game;  // coin 1 held, active low

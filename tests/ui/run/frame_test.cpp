@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/driver.h"
 #include "core/machine.h"
 #include "device/device_headless.h"
 #include "support/ui_view.h"
@@ -36,6 +37,25 @@ TEST_F(UiFrame, UiCancelEndsTheGameAlsoWhilePaused) {
         // Paused in the sixth frame, the game completes no frame more.
         EXPECT_EQ(r.frames_run, paused ? 5 : 20);
     }
+}
+
+// A run asked for a number of frames completes that many, whether the
+// vertical blank takes time or none. (Drawn at the end of the blank, the
+// frame whose update ends the run completes with it: one more.)
+TEST_F(UiFrame, ARunCompletesTheFramesAskedWhateverTheVblank) {
+    const int32_t duration = machine.vblank_duration;
+    const uint32_t attributes = machine.video_attributes;
+    for (int32_t d : {duration, 0})
+        for (bool at_end : {false, true}) {
+            SCOPED_TRACE(std::to_string(d) + (at_end ? " us, drawn at its end" : " us, drawn at its start"));
+            machine.vblank_duration = d;
+            machine.video_attributes = at_end ? attributes | VIDEO_DRAW_AT_VBLANK_END : attributes & ~VIDEO_DRAW_AT_VBLANK_END;
+            RunOptions o;
+            o.frames = 4;
+            const RunResult r = run("uip", o);
+            EXPECT_EQ(r.result, 0) << r.output;
+            EXPECT_EQ(r.frames_run, at_end ? 5 : 4);
+        }
 }
 
 // Three runs paused at the sixth frame: left paused, released with Shift

@@ -170,6 +170,62 @@ TEST_F(PaletteTest, TransparentColoursUsePenOneAndReleasedPensFreeUpNextFrame) {
     EXPECT_EQ(shown(Machine->pens[2]), init_colors[2]);
 }
 
+// Boards may draw before their first frame's recalculation, with the pens of
+// the set-up. When every colour fits in the 252 dynamic pens, each starts on
+// a pen of its own showing it, which the recalculation keeps; larger palettes
+// start on shared pens 8-15 (and a colour changed before the first frame
+// keeps its set-up cube pen). The first recalculation reports each colour it
+// moves off its set-up pen, whatever the marks, unless the pen left behind
+// still shows the colour.
+TEST_F(PaletteTest, TheFirstRecalculationReportsColoursMovedOffTheirSetUpPens) {
+    struct Case {
+        const char* what;
+        uint32_t game_flags;
+        int colors;
+        uint8_t mark;
+        bool alike;           // every colour looks like colour (its number AND 7)
+        bool changed_before;  // colour 0 changed before the first frame
+        int moved;            // colours moved off their set-up pens
+    };
+    const Case cases[] = {
+        {"every colour on a pen of its own", 0, 16, 3, false, false, 0},
+        {"more colours than pens, marked used", 0, 260, 3, false, false, 100},
+        {"more colours than pens, marked visible", 0, 260, 1, false, false, 100},
+        {"more colours than pens, moved ones looking alike", 0, 260, 3, true, false, 100},
+        {"colour cube", GAME_PREFERS_16BIT, 16, 3, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        palette_free_tables();
+        game.flags = c.game_flags;
+        init_colors.clear();
+        for (int i = 0; i < c.colors; i++) {
+            const int look = c.alike ? i & 7 : i;
+            init_colors.push_back({static_cast<uint8_t>(look), static_cast<uint8_t>(look >> 8), 9});
+        }
+        open(c.colors, 0, VIDEO_MODIFIES_PALETTE);
+        if (c.changed_before) palette_change_color(0, 0, 0, 255);
+        const std::vector<uint16_t> drawn(Machine->pens, Machine->pens + c.colors);
+        for (int i = 0; i < c.colors && c.colors <= 252 && !c.changed_before; i++)
+            EXPECT_EQ(shown(drawn[i]), init_colors[i]) << "colour " << i;
+        // Colours 0-99 and those past the dynamic pens' number on screen.
+        std::map<int, uint8_t> marks;
+        for (int i = 0; i < c.colors; i++)
+            if (i < 100 || i >= 252) marks[i] = c.mark;
+        const uint8_t* changed = frame(marks);
+        int moved = 0;
+        for (int i = 0; i < c.colors; i++) moved += Machine->pens[i] != drawn[i];
+        EXPECT_EQ(moved, c.moved);
+        if (c.alike || c.moved == 0) {
+            EXPECT_EQ(changed, nullptr);
+            continue;
+        }
+        ASSERT_NE(changed, nullptr);
+        for (int i = 0; i < c.colors; i++) EXPECT_EQ(changed[i], Machine->pens[i] != drawn[i] ? 1 : 0) << "colour " << i;
+        EXPECT_EQ(frame(marks), nullptr);  // settled
+    }
+}
+
 TEST_F(PaletteTest, ShortOfPensColoursShareByRgbAndTheRestWait) {
     // 251 colours on screen leave one free pen (pens 2-253 are dynamic).
     const int N = 300;
