@@ -1,10 +1,10 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs the whole test suite:
-# the optimised build with every test (the long CPU exercisers included),
-# each unit-test program twice more in one shuffled process,
-# the real program driven in a window under Xvfb,
-# and the clang sanitizer build of the unit tests, which also builds every
-# reader's fuzz target for a short run.
+# the optimised build with every test in its own process (the long CPU
+# exercisers included), the real program driven in a window under Xvfb,
+# and the clang sanitizer build of the unit tests, each test program run
+# whole in one process in shuffled order, which also builds every reader's
+# fuzz target for a short run.
 # Everything runs on a virtual X display, so that the tests that need a window
 # run there: a window test that skips fails the command.
 set -e
@@ -38,24 +38,29 @@ run_ctest() {
     fi
 }
 
+# Every unit-test program of FOLDER as a whole, in one process each, its
+# tests in shuffled order: a test leaning on state an earlier test left
+# behind (the emulator keeps module state from one game to the next) shows
+# up, and each process starts once instead of once a test.
+run_whole() {
+    dir=$1
+    for t in "$dir"/test_*; do
+        case "$t" in *.cmake | *_long | *.log) continue ;; esac
+        [ -f "$t" ] && [ -x "$t" ] && basename "$t"
+    done | (cd "$dir" && xargs -P"$jobs" -I{} sh -c './{} --gtest_shuffle --gtest_brief=1 >{}.whole.log 2>&1 || { cat {}.whole.log; echo "{} failed (whole, shuffled)"; exit 255; }')
+}
+
 # The optimised build takes line tables only as debug information: a third of
 # its compile time goes to full variable locations nobody reads in CI. It
 # also leaves the cores' shared decoders out of line (VORN_FULL_INLINING):
 # the same code, without the minutes of compile time the fastest form takes.
+# Both builds link the emulation once, as a shared library the test programs
+# load (VORN_SHARED_LIBRARY), not into each of the hundreds of programs.
 stage "optimised build"
 sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DVORN_FULL_INLINING=OFF
+    -DVORN_FULL_INLINING=OFF -DVORN_SHARED_LIBRARY=ON
 stage "tests"
 run_ctest build
-
-# Each unit-test program twice more as a whole, in one process and shuffled
-# order, so that a test leaning on state an earlier test (or its own first
-# run) left behind shows up.
-stage "each test program twice, shuffled"
-for t in build/test_*; do
-    case "$t" in *.cmake | *_long) continue ;; esac
-    [ -x "$t" ] && echo "$t"
-done | xargs -P"$jobs" -I{} sh -c '{} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1 >{}.twice.log 2>&1 || { cat {}.twice.log; echo "{} failed when run twice in shuffled order"; exit 255; }'
 
 stage "the program in a window"
 sh tests/xvfb/window_test.sh build
@@ -66,9 +71,9 @@ sh tests/xvfb/window_test.sh build
 # information to write and to link.
 stage "sanitizer build"
 CC=clang CXX=clang++ sh tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_FUZZ=ON -DVORN_PROGRAM=OFF \
-    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only
-stage "sanitizer tests"
-run_ctest build-sanitize -LE long
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DVORN_SHARED_LIBRARY=ON
+stage "sanitizer tests, each program whole and shuffled"
+run_whole build-sanitize
 stage "fuzzing"
 sh fuzz/run_fuzz.sh 20000 build-sanitize
 stage "done"
