@@ -49,55 +49,76 @@ void gfx_layout_resolve_fractions(GraphicsLayout* l, uint32_t region_bits) {
     for (auto& y : l->yoffset) y = resolve_offset(y, region_bits);
 }
 
-void gfx_set_decode_element(GraphicsSet* set, int n, const uint8_t* source, const GraphicsLayout* l,
-                            uint32_t source_length) {
-    if (!set || !source || !layout_usable(l) || n < 0 || n >= set->total_elements) return;
+namespace {
+
+// Bit offset of every pixel of an element inside a plane, in the set's
+// stored order, and the furthest of them.
+struct PixelOffsets {
+    uint64_t at[MAX_GFX_SIZE * MAX_GFX_SIZE];
+    uint64_t last = 0;
+};
+
+void pixel_offsets(const GraphicsSet* set, const GraphicsLayout* l, PixelOffsets* p) {
     const bool swap = swapped();
+    const int w = set->width, h = set->height;
+    p->last = 0;
+    for (int i = 0; i < h; i++)
+        for (int j = 0; j < w; j++) {
+            const uint64_t o = swap ? uint64_t{l->xoffset[i]} + l->yoffset[j] : uint64_t{l->xoffset[j]} + l->yoffset[i];
+            p->at[i * w + j] = o;
+            if (o > p->last) p->last = o;
+        }
+}
+
+void decode_element(GraphicsSet* set, int n, const uint8_t* source, const GraphicsLayout* l, uint32_t source_length,
+                    const PixelOffsets& offsets_of) {
     const int planes = l->planes;
     const int w = set->width, h = set->height;
     const uint64_t length_bits = static_cast<uint64_t>(source_length) * 8;
     const uint64_t elem_base = static_cast<uint64_t>(n) * (l->charincrement & 0xFFFF);
-    // Bit offset of every pixel inside a plane, in the set's stored order,
-    // and the furthest bit the element reads.
-    uint64_t pixel_off[MAX_GFX_SIZE * MAX_GFX_SIZE];
-    uint64_t last = 0;
-    for (int i = 0; i < h; i++)
-        for (int j = 0; j < w; j++) {
-            const uint64_t o = swap ? uint64_t{l->xoffset[i]} + l->yoffset[j] : uint64_t{l->xoffset[j]} + l->yoffset[i];
-            pixel_off[i * w + j] = o;
-            if (o > last) last = o;
-        }
-    uint32_t plane_last = 0;
-    for (int k = 0; k < planes; k++)
-        if (l->planeoffset[k] > plane_last) plane_last = l->planeoffset[k];
-    const int count = w * h;
-    uint8_t pens[MAX_GFX_SIZE * MAX_GFX_SIZE] = {};
-    if (elem_base + plane_last + last < length_bits) {
-        // The whole element lies inside the source: one plane at a time,
-        // with no check per bit.
-        for (int k = 0; k < planes; k++) {
-            const uint64_t base = elem_base + l->planeoffset[k];
-            const int shift = planes - 1 - k;
-            for (int p = 0; p < count; p++) {
-                const uint64_t b = base + pixel_off[p];
-                pens[p] = static_cast<uint8_t>(pens[p] | (((source[b >> 3] >> (7 - (b & 7))) & 1) << shift));
-            }
-        }
-    } else {
-        for (int k = 0; k < planes; k++) {
-            const uint64_t base = elem_base + l->planeoffset[k];
-            const int shift = planes - 1 - k;
-            for (int p = 0; p < count; p++)
-                pens[p] = static_cast<uint8_t>(pens[p] | (source_bit(source, base + pixel_off[p], length_bits) << shift));
-        }
+    const uint64_t* pixel_off = offsets_of.at;
+    const uint64_t last = offsets_of.last;
+    uint64_t plane_base[MAX_GFX_PLANES];
+    uint64_t plane_last = 0;
+    for (int k = 0; k < planes; k++) {
+        plane_base[k] = elem_base + l->planeoffset[k];
+        if (plane_base[k] > plane_last) plane_last = plane_base[k];
     }
     uint8_t* dp = set->gfxdata + static_cast<size_t>(n) * set->char_modulo;
     uint32_t usage = 0;
+    // Pixel by pixel, the planes from the most significant pen bit down;
+    // with no check per bit when the whole element lies inside the source.
+    const bool inside = plane_last + last < length_bits;
     for (int i = 0; i < h; i++) {
-        std::memcpy(dp + i * set->line_modulo, pens + i * w, static_cast<size_t>(w));
-        for (int j = 0; j < w; j++) usage |= 1u << (pens[i * w + j] & 31);
+        uint8_t* row = dp + static_cast<size_t>(i) * set->line_modulo;
+        const uint64_t* offsets = pixel_off + i * w;
+        for (int j = 0; j < w; j++) {
+            const uint64_t o = offsets[j];
+            uint32_t pen = 0;
+            if (inside) {
+                for (int k = 0; k < planes; k++) {
+                    const uint64_t b = plane_base[k] + o;
+                    pen = (pen << 1) | ((source[b >> 3] >> (7 - (b & 7))) & 1);
+                }
+            } else {
+                for (int k = 0; k < planes; k++)
+                    pen = (pen << 1) | static_cast<uint32_t>(source_bit(source, plane_base[k] + o, length_bits));
+            }
+            row[j] = static_cast<uint8_t>(pen);
+            usage |= 1u << (pen & 31);
+        }
     }
     if (set->pen_usage) set->pen_usage[n] = usage;
+}
+
+}  // namespace
+
+void gfx_set_decode_element(GraphicsSet* set, int n, const uint8_t* source, const GraphicsLayout* l,
+                            uint32_t source_length) {
+    if (!set || !source || !layout_usable(l) || n < 0 || n >= set->total_elements) return;
+    PixelOffsets offsets;
+    pixel_offsets(set, l, &offsets);
+    decode_element(set, n, source, l, source_length, offsets);
 }
 
 GraphicsSet* gfx_set_decode(const uint8_t* source, const GraphicsLayout* l, uint32_t source_length) {
@@ -121,7 +142,16 @@ GraphicsSet* gfx_set_decode(const uint8_t* source, const GraphicsLayout* l, uint
     }
     if (set->color_granularity <= 32 && set->total_elements > 0)
         set->pen_usage = static_cast<uint32_t*>(std::calloc(set->total_elements, sizeof(uint32_t)));
-    for (int n = 0; n < set->total_elements; n++) gfx_set_decode_element(set, n, source, l, source_length);
+    if (source && set->total_elements > 0) {
+        auto* offsets = new (std::nothrow) PixelOffsets;
+        if (!offsets) {
+            gfx_set_free(set);
+            return nullptr;
+        }
+        pixel_offsets(set, l, offsets);
+        for (int n = 0; n < set->total_elements; n++) decode_element(set, n, source, l, source_length, *offsets);
+        delete offsets;
+    }
     return set;
 }
 
