@@ -1137,7 +1137,9 @@ void mem_write_long_a32be(uint32_t address, uint32_t data) { Bus32be::write_long
 void opcode_base_update_a32be(uint32_t pc) { opcode_base_update<9, 1, 255, 0xFFFFFF>(pc); }
 
 namespace {
-constexpr size_t FF_PAGE_GUARD = size_t{1} << 21;  // the widest bus a core runs on by PC alone
+// Before and after the page: the address space of the widest bus (21 bits)
+// whose cores fetch at base + PC for any PC they can form.
+constexpr size_t FF_PAGE_GUARD = size_t{1} << 21;
 constexpr size_t FF_PAGE_TAIL = 32;                // past the guard: the longest instruction
 uint8_t ff_block[FF_PAGE_GUARD + FF_PAGE_BYTES + FF_PAGE_GUARD + FF_PAGE_TAIL];
 bool ff_block_filled = false;
