@@ -54,21 +54,48 @@ void gfx_set_decode_element(GraphicsSet* set, int n, const uint8_t* source, cons
     if (!set || !source || !layout_usable(l) || n < 0 || n >= set->total_elements) return;
     const bool swap = swapped();
     const int planes = l->planes;
+    const int w = set->width, h = set->height;
     const uint64_t length_bits = static_cast<uint64_t>(source_length) * 8;
     const uint64_t elem_base = static_cast<uint64_t>(n) * (l->charincrement & 0xFFFF);
+    // Bit offset of every pixel inside a plane, in the set's stored order,
+    // and the furthest bit the element reads.
+    uint64_t pixel_off[MAX_GFX_SIZE * MAX_GFX_SIZE];
+    uint64_t last = 0;
+    for (int i = 0; i < h; i++)
+        for (int j = 0; j < w; j++) {
+            const uint64_t o = swap ? uint64_t{l->xoffset[i]} + l->yoffset[j] : uint64_t{l->xoffset[j]} + l->yoffset[i];
+            pixel_off[i * w + j] = o;
+            if (o > last) last = o;
+        }
+    uint32_t plane_last = 0;
+    for (int k = 0; k < planes; k++)
+        if (l->planeoffset[k] > plane_last) plane_last = l->planeoffset[k];
+    const int count = w * h;
+    uint8_t pens[MAX_GFX_SIZE * MAX_GFX_SIZE] = {};
+    if (elem_base + plane_last + last < length_bits) {
+        // The whole element lies inside the source: one plane at a time,
+        // with no check per bit.
+        for (int k = 0; k < planes; k++) {
+            const uint64_t base = elem_base + l->planeoffset[k];
+            const int shift = planes - 1 - k;
+            for (int p = 0; p < count; p++) {
+                const uint64_t b = base + pixel_off[p];
+                pens[p] = static_cast<uint8_t>(pens[p] | (((source[b >> 3] >> (7 - (b & 7))) & 1) << shift));
+            }
+        }
+    } else {
+        for (int k = 0; k < planes; k++) {
+            const uint64_t base = elem_base + l->planeoffset[k];
+            const int shift = planes - 1 - k;
+            for (int p = 0; p < count; p++)
+                pens[p] = static_cast<uint8_t>(pens[p] | (source_bit(source, base + pixel_off[p], length_bits) << shift));
+        }
+    }
     uint8_t* dp = set->gfxdata + static_cast<size_t>(n) * set->char_modulo;
     uint32_t usage = 0;
-    for (int i = 0; i < set->height; i++) {
-        for (int j = 0; j < set->width; j++) {
-            const uint64_t pixel_off =
-                swap ? uint64_t{l->xoffset[i]} + l->yoffset[j] : uint64_t{l->xoffset[j]} + l->yoffset[i];
-            int pen = 0;
-            for (int k = 0; k < planes; k++)
-                if (source_bit(source, elem_base + l->planeoffset[k] + pixel_off, length_bits))
-                    pen |= 1 << (planes - 1 - k);
-            dp[i * set->line_modulo + j] = static_cast<uint8_t>(pen);
-            usage |= 1u << (pen & 31);
-        }
+    for (int i = 0; i < h; i++) {
+        std::memcpy(dp + i * set->line_modulo, pens + i * w, static_cast<size_t>(w));
+        for (int j = 0; j < w; j++) usage |= 1u << (pens[i * w + j] & 31);
     }
     if (set->pen_usage) set->pen_usage[n] = usage;
 }

@@ -629,11 +629,21 @@ static uint32_t reg_of(const Z80Context& c, int32_t regnum) {
     }
 }
 
+// A byte of memory for a look at the stack: memory elements only, so that
+// the look reaches no handler (a handler that logs the stack would call
+// itself); anything else reads as 0xFF.
+static uint32_t peek_byte(uint32_t a) {
+    if (active_read_table == nullptr) return 0xFF;
+    uint32_t e = read_element(a);
+    if (e >= ELEMENT_UNMAPPED || !memory_bank_base[e]) return 0xFF;
+    return (memory_bank_base[e] - read_handler_slots[e].offset)[a & 0xFFFF];
+}
+
 uint32_t z80_cpu_get_reg(int32_t regnum) {
     if (regnum == REG_PREVIOUSPC) return Z80.prev_pc & 0xFFFF;
     if (regnum < -1) {
         uint32_t addr = Z80.sp.w.l + 2u * uint32_t(-regnum - 2);
-        if (addr < 0xFFFF) return RM(addr) | (RM(addr + 1) << 8);
+        if (addr < 0xFFFF) return peek_byte(addr) | (peek_byte(addr + 1) << 8);
         return 0;
     }
     return reg_of(Z80, regnum);

@@ -611,6 +611,47 @@ TEST(Z80Fetch, RunningOffTheEndOfAShortRegionReadsNoFurther) {
     memory_region_free_all();
 }
 
+// A handler that counts its reads (a board's handler that logs the stack
+// word would look at the stack again from inside it).
+int stack_look_calls = 0;
+uint32_t stack_look_r(uint32_t) {
+    stack_look_calls++;
+    return 0x55;
+}
+const ReadRange stack_look_read_map[] = {{0x0000, 0x0FFF, MAP_ROM}, {0x1000, 0x1FFF, stack_look_r}, {}};
+
+TEST(Z80Registers, StackWordsAreLookedAtWithoutHandlers) {
+    // The stack inside the handler's range: a look at it reads 0xFF and
+    // calls nothing (a handler that logged the stack word called itself
+    // without end); the stack in ROM reads its bytes.
+    MachineDescription drv{};
+    drv.cpu[0].cpu_type = CPU_Z80;
+    drv.cpu[0].read_map = stack_look_read_map;
+    drv.cpu[0].write_map = small_write_map;
+    drv.cpu[0].port_read_map = z80test::ram_port_read_map;
+    drv.cpu[0].port_write_map = z80test::ram_port_write_map;
+    Machine->drv = &drv;
+    memory_region_create(0, 0x10000);
+    Machine->memory_region_type[0] = MEMREGION_CPU1;
+    uint8_t* rom = memory_region_base(0);
+    std::memset(rom, 0, 0x10000);
+    rom[0x0800] = 0x34;
+    rom[0x0801] = 0x12;
+    ASSERT_TRUE(memory_system_init());
+    switch_memory_context(0);
+    const CpuCoreOps* cpu = cpu_type_table[CPU_Z80];
+    cpu->reset(nullptr);
+    stack_look_calls = 0;
+    cpu->set_reg(Z80_SP, 0x1000);
+    EXPECT_EQ(cpu->get_reg(-2), 0xFFFFu);
+    EXPECT_EQ(stack_look_calls, 0);
+    cpu->set_reg(Z80_SP, 0x0800);
+    EXPECT_EQ(cpu->get_reg(-2), 0x1234u);
+    cpu->exit();
+    memory_system_free();
+    memory_region_free_all();
+}
+
 // ---------------------------------------------------------------------------
 // The quick exerciser.
 
