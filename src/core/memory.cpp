@@ -43,6 +43,7 @@ uint8_t* cpu_opcode_base;
 uint8_t* cpu_operand_base;
 uint8_t cached_opcode_element = 0xFF;
 uint32_t memory_map_generation = 0;
+opbase_handler active_hook = nullptr;
 
 namespace {
 // An empty first-level table (all unmapped): what the dispatch sees outside
@@ -83,7 +84,6 @@ int32_t machine_cpu_count = 0;
 
 // Active context (what switch_memory_context selected).
 int32_t active_context = 0;
-opbase_handler active_hook = nullptr;
 uint32_t active_region_size = 0;
 uint32_t active_address_mask = 0xFFFF;
 

@@ -149,6 +149,9 @@ extern uint8_t cached_opcode_element;
 // across a context swap keeps it only while this count is unchanged
 // (switching memory contexts does not count).
 extern uint32_t memory_map_generation;
+// The active context's opcode-base hook (null: none), for a core that skips
+// an opcode-base update whose result already stands.
+extern opbase_handler active_hook;
 
 // The active first-level tables, the machine-wide second-level pools and
 // handler slots (read by the inline routines).

@@ -104,6 +104,20 @@ static ALWAYS_INLINE void change_pc() {
     if (active_read_table[PC >> 4] != cached_opcode_element) opcode_base_update_a16(PC);
 }
 
+// The opcode-base update of the CPU-type rows, run at every slice start: the
+// full update unless its result already stands, that is no hook, the PC's
+// block holds the cached memory element and the bases are that element's (as
+// after the check that loading the registers made).
+static void set_opcode_base(uint32_t pc) {
+    const uint32_t e = active_read_table[(pc & 0xFFFF) >> 4];
+    if (__builtin_expect(!active_hook && e == cached_opcode_element && e <= uint32_t(MAX_BANKS), 1)) {
+        const uint8_t* bank = memory_bank_base[e];
+        const uintptr_t base = reinterpret_cast<uintptr_t>(bank) - read_handler_slots[e].offset;
+        if (bank && reinterpret_cast<uintptr_t>(cpu_operand_base) == base) return;
+    }
+    opcode_base_update_a16(pc);
+}
+
 // The element of the read tables at an address, second level included.
 static uint32_t read_element(uint32_t a) {
     a &= 0xFFFF;
@@ -262,16 +276,14 @@ int32_t m6809_cpu_execute(int32_t cycles) {
         m6809_cycles_left = 0;
         return cycles;
     }
-    if (!active_read_table || !cpu_opcode_base || !cpu_operand_base) {
+    if (!cpu_opcode_base || !cpu_operand_base) {
         // No memory context: nothing can run.
         m6809_cycles_left = 0;
         return cycles;
     }
     do {
         M6809.prev_pc = uint16_t(PC);
-        uint32_t op = ROP();
-        M6809.opcode = uint8_t(op);
-        switch (op) {
+        switch (ROP()) {
             M6809_CASE64(0x00) M6809_CASE64(0x40) M6809_CASE64(0x80) M6809_CASE64(0xC0)
         }
     } while (m6809_cycles_left > 0);
@@ -309,7 +321,6 @@ uint32_t m6809_cpu_get_context(void* buffer) {
 
 void m6809_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&M6809, buffer, sizeof(M6809));
-    if (!active_read_table) return;
     change_pc();
     // With both lines clear there is nothing to take (the common swap).
     if (M6809.line_state[M6809_IRQ_LINE] | M6809.line_state[M6809_FIRQ_LINE]) m6809_take_pending_interrupt();
@@ -447,7 +458,7 @@ constexpr CpuCoreOps m6809_row(uint32_t type, const char* (*info)(const void*, i
         m6809_cpu_set_nmi_line, m6809_cpu_set_irq_line, m6809_cpu_set_irq_callback,
         nullptr, nullptr, nullptr, info, dasm,
         2, 0, &m6809_cycles_left, 1.0, 0, 1, 4,
-        mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
+        mem_read_byte_a16, mem_write_byte_a16, set_opcode_base,
         0, 16, 1, 1, 4, 12, 4, 0};
 }
 }  // namespace

@@ -45,7 +45,6 @@ struct M6809Context {
     uint8_t dp;
     uint16_t u, s, x, y;
     uint8_t cc;
-    uint8_t opcode;               // first byte of the instruction being executed
     uint8_t line_state[2];        // IRQ (line 0) and FIRQ (line 1): 0 clear, else asserted
     int32_t interrupt_cycles;     // cycles of interrupt entries not yet charged to a slice
     IrqCallback ack_callback;     // may be null: then it is not called
