@@ -108,12 +108,18 @@ static ALWAYS_INLINE void change_pc() {
 // full update unless its result already stands, that is no hook, the PC's
 // block holds the cached memory element and the bases are that element's (as
 // after the check that loading the registers made).
+// (Element 0, the CPU's own memory, has no offset.)
 static void set_opcode_base(uint32_t pc) {
     const uint32_t e = active_read_table[(pc & 0xFFFF) >> 4];
-    if (__builtin_expect(!active_hook && e == cached_opcode_element && e <= uint32_t(MAX_BANKS), 1)) {
-        const uint8_t* bank = memory_bank_base[e];
-        const uintptr_t base = reinterpret_cast<uintptr_t>(bank) - read_handler_slots[e].offset;
-        if (bank && reinterpret_cast<uintptr_t>(cpu_operand_base) == base) return;
+    if (__builtin_expect(e == cached_opcode_element && !active_hook, 1)) {
+        if (e == ELEMENT_RAM) {
+            if (cpu_operand_base == memory_bank_base[0] && cpu_operand_base) return;
+        } else if (e <= uint32_t(MAX_BANKS)) {
+            const uint8_t* bank = memory_bank_base[e];
+            if (bank && reinterpret_cast<uintptr_t>(cpu_operand_base) ==
+                            reinterpret_cast<uintptr_t>(bank) - read_handler_slots[e].offset)
+                return;
+        }
     }
     opcode_base_update_a16(pc);
 }
@@ -322,8 +328,11 @@ uint32_t m6809_cpu_get_context(void* buffer) {
 void m6809_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&M6809, buffer, sizeof(M6809));
     change_pc();
-    // With both lines clear there is nothing to take (the common swap).
-    if (M6809.line_state[M6809_IRQ_LINE] | M6809.line_state[M6809_FIRQ_LINE]) m6809_take_pending_interrupt();
+    // With both lines clear there is nothing to take (the common swap): one
+    // 16-bit test of the two line bytes.
+    uint16_t lines;
+    std::memcpy(&lines, M6809.line_state, sizeof lines);
+    if (lines) m6809_take_pending_interrupt();
 }
 
 uint32_t m6809_cpu_get_pc() { return PC; }
