@@ -25,6 +25,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/m6809/m6809alu.h"
 #include "cpu/m6809/m6809tables.h"
 
@@ -102,26 +103,6 @@ static ALWAYS_INLINE uint32_t ARG16() {
 // The opcode-base check after every load of PC.
 static ALWAYS_INLINE void change_pc() {
     if (active_read_table[PC >> 4] != cached_opcode_element) opcode_base_update_a16(PC);
-}
-
-// The opcode-base update of the CPU-type rows, run at every slice start: the
-// full update unless its result already stands, that is no hook, the PC's
-// block holds the cached memory element and the bases are that element's (as
-// after the check that loading the registers made).
-// (Element 0, the CPU's own memory, has no offset.)
-static void set_opcode_base(uint32_t pc) {
-    const uint32_t e = active_read_table[(pc & 0xFFFF) >> 4];
-    if (__builtin_expect(e == cached_opcode_element && !active_hook, 1)) {
-        if (e == ELEMENT_RAM) {
-            if (cpu_operand_base == memory_bank_base[0] && cpu_operand_base) return;
-        } else if (e <= uint32_t(MAX_BANKS)) {
-            const uint8_t* bank = memory_bank_base[e];
-            if (bank && reinterpret_cast<uintptr_t>(cpu_operand_base) ==
-                            reinterpret_cast<uintptr_t>(bank) - read_handler_slots[e].offset)
-                return;
-        }
-    }
-    opcode_base_update_a16(pc);
 }
 
 // The element of the read tables at an address, second level included.
@@ -467,7 +448,7 @@ constexpr CpuCoreOps m6809_row(uint32_t type, const char* (*info)(const void*, i
         m6809_cpu_set_nmi_line, m6809_cpu_set_irq_line, m6809_cpu_set_irq_callback,
         nullptr, nullptr, nullptr, info, dasm,
         2, 0, &m6809_cycles_left, 1.0, 0, 1, 4,
-        mem_read_byte_a16, mem_write_byte_a16, set_opcode_base,
+        mem_read_byte_a16, mem_write_byte_a16, opcode_base_refresh_a16,
         0, 16, 1, 1, 4, 12, 4, 0};
 }
 }  // namespace
