@@ -1,8 +1,6 @@
 // Board logic of the Bubble Bobble and Tokio boards: see the header.
 #include "boardlogic/bublbobl.h"
 
-#include <cstring>
-
 #include "core/cpuint.h"
 #include "core/cpuexec.h"
 #include "core/cpuintrf.h"
@@ -34,9 +32,7 @@ void set_bank(uint32_t at) {
     }
     // Every value fits the region of its board; a short region is a load fault.
     logerror("bank at %05x lies past the program ROM\n", at);
-    static uint8_t empty_page[0x4000];
-    std::memset(empty_page, 0xFF, sizeof empty_page);
-    set_memory_bank(1, empty_page);
+    set_memory_bank(1, memory_ff_page(0x4000));
 }
 
 void bublbobl_nmi_deliver(int32_t) {

@@ -1,20 +1,10 @@
 #include "boardlogic/capbank.h"
 
-#include <array>
-
 #include "core/errorlog.h"
 #include "core/memory.h"
 #include "core/romload.h"
 
-namespace {
-std::array<uint8_t, 0x10000 + 16> ff_page;
-}  // namespace
-
-uint8_t* capcom_ff_page() {
-    // A write handler that reaches the page by mistake cannot leave a mark.
-    ff_page.fill(0xFF);
-    return ff_page.data();
-}
+uint8_t* capcom_ff_page() { return memory_ff_page(0x10000); }
 
 bool capcom_rom_bank(int32_t bank, uint32_t region, int64_t offset, int64_t size) {
     uint8_t* rom = memory_region_base(region);
@@ -23,6 +13,6 @@ bool capcom_rom_bank(int32_t bank, uint32_t region, int64_t offset, int64_t size
         return true;
     }
     logerror("bank %d at %llx lies past the ROM region: it reads as 0xFF\n", bank, static_cast<long long>(offset));
-    set_memory_bank(bank, capcom_ff_page());
+    set_memory_bank(bank, memory_ff_page(static_cast<size_t>(size)));
     return false;
 }

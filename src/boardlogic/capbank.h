@@ -9,6 +9,6 @@
 // True when the bank points into the region.
 bool capcom_rom_bank(int32_t bank, uint32_t region, int64_t offset, int64_t size);
 
-// The 0xFF page (64 KB, with room past the end for the longest fetch), for
-// boards that map it by hand; its contents are put back before every use.
+// The core's 0xFF page for a 64 KB bank, for boards that map it by hand; its
+// contents are put back before every use.
 uint8_t* capcom_ff_page();

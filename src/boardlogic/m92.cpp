@@ -24,8 +24,6 @@ int32_t m92_first_undrawn = 0;
 namespace {
 
 constexpr uint32_t BANK_SIZE = 0x20000;
-// What a bank window past the program region reads (with room for operand fetches).
-uint8_t ff_page[BANK_SIZE + 16];
 
 bool game_is(std::initializer_list<const char*> names) {
     const char* name = Machine && Machine->gamedrv ? Machine->gamedrv->name : nullptr;
@@ -112,8 +110,7 @@ void irem_v33_set_bank(int bank, uint32_t offset) {
     const int32_t size = memory_region_size(MEMREGION_CPU1);
     if (!rom || size < 0 || static_cast<uint64_t>(offset) + BANK_SIZE > static_cast<uint64_t>(size)) {
         logerror("bank %d at %06x past the program region\n", bank, offset);
-        std::memset(ff_page, 0xFF, sizeof(ff_page));
-        set_memory_bank(bank, ff_page);
+        set_memory_bank(bank, memory_ff_page(BANK_SIZE));
         return;
     }
     set_memory_bank(bank, rom + offset);

@@ -1,8 +1,6 @@
 // Board logic of the Kick and Run boards: see the header.
 #include "boardlogic/mexico86.h"
 
-#include <cstring>
-
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
@@ -21,9 +19,6 @@ namespace {
 uint8_t port_a_out = 0, port_a_in = 0, ddr_a = 0;
 uint8_t port_b_out = 0, port_b_in = 0, ddr_b = 0;
 uint8_t data_latch = 0, mcu_address = 0;
-
-// What empty ROM sockets show: the page bank values 6 and 7 select.
-uint8_t empty_page[0x4000];
 
 }  // namespace
 
@@ -49,9 +44,9 @@ void mexico86_bankswitch_w(uint32_t, uint32_t data) {
         return;
     }
     if (bank > 5) ui_message_printf("Switching to invalid bank!");
+    // Empty ROM sockets (bank values 6 and 7) show the 0xFF page.
     logerror("mexico86: bank %u lies past the program ROM\n", bank);
-    std::memset(empty_page, 0xFF, sizeof empty_page);
-    set_memory_bank(1, empty_page);
+    set_memory_bank(1, memory_ff_page(0x4000));
 }
 
 void mexico86_reset_w(uint32_t, uint32_t data) {

@@ -35,15 +35,17 @@ void gamma_irq(int32_t) { drive_irq_line(1, 0, LINE_HOLD); }
 void no_callback(int32_t) {}
 
 // Region 0x81 at `offset`; a page of 0xFF with a log line when the region
-// is missing or too short.
-uint8_t* alpha_at(uint32_t offset, uint32_t length) {
-    static uint8_t blank[0x2000];
+// is missing or too short. The RAM window takes writes, so it gets a page of
+// its own; the ROM window gets the shared read-only one.
+uint8_t* alpha_at(uint32_t offset, uint32_t length, bool ram) {
+    static uint8_t ram_blank[0x2000];
     uint8_t* base = memory_region_base(MEMREGION_CPU1);
     const int32_t size = memory_region_size(MEMREGION_CPU1);
     if (!base || size < ALPHA_REGION_SIZE || offset + length > static_cast<uint32_t>(size)) {
         logerror("mhavoc: page at %05x lies past the alpha's region\n", offset);
-        std::memset(blank, 0xFF, sizeof blank);
-        return blank;
+        if (!ram) return memory_ff_page(length);
+        std::memset(ram_blank, 0xFF, sizeof ram_blank);
+        return ram_blank;
     }
     return base + offset;
 }
@@ -52,12 +54,12 @@ uint8_t* alpha_at(uint32_t offset, uint32_t length) {
 
 void mhavoc_ram_bank_w(uint32_t, uint32_t data) {
     logerror("Alpha RAM select: %02x\n", data);
-    set_memory_bank(1, alpha_at((data & 1) ? 0x20800 : 0x20200, 0x600));
+    set_memory_bank(1, alpha_at((data & 1) ? 0x20800 : 0x20200, 0x600, true));
 }
 
 void mhavoc_rom_bank_w(uint32_t, uint32_t data) {
     logerror("Alpha ROM select: %02x\n", data);
-    set_memory_bank(2, alpha_at(0x10000 + (data & 3) * 0x2000, 0x2000));
+    set_memory_bank(2, alpha_at(0x10000 + (data & 3) * 0x2000, 0x2000, false));
 }
 
 void mhavoc_alpha_write_w(uint32_t, uint32_t data) {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "boardlogic/pd4990a.h"
 #include "boardvideo/neogeo.h"
@@ -54,6 +53,7 @@ namespace {
 
 constexpr int MAIN_CPU = 0, SOUND_CPU = 1;
 constexpr uint32_t PROGRAM_SLICE = 0x100000;
+static_assert(PROGRAM_SLICE <= FF_PAGE_BYTES, "the 0xFF page covers the widest window");
 
 // Board variables: set once when the program starts, kept from game to game.
 int32_t alternate_bios = 0;
@@ -69,15 +69,6 @@ uint32_t frame_steps = 0, raster_steps = 0;
 int32_t raster_enable = 1;
 int32_t sram_locked = 0;
 
-// A page of 0xFF for bank numbers past their region, as large as the
-// largest window (made once, so that no bank pointing at it is left behind).
-std::vector<uint8_t> empty_page;
-
-uint8_t* ff_page() {
-    if (empty_page.empty()) empty_page.assign(PROGRAM_SLICE, 0xFF);
-    return empty_page.data();
-}
-
 uint16_t host_word(const uint8_t* base, uint32_t offset) {
     uint16_t w;
     std::memcpy(&w, base + (offset & ~1u), 2);
@@ -87,13 +78,13 @@ void put_host_word(uint8_t* base, uint32_t offset, uint16_t w) { std::memcpy(bas
 uint16_t masked(uint16_t old, uint32_t data) { return uint16_t((old & (data >> 16)) | (data & 0xFFFF)); }
 
 // The region bytes at `offset` when `size` of them lie inside it, else the
-// 0xFF page (one log line).
+// 0xFF page (one log line; every window is at most PROGRAM_SLICE bytes).
 uint8_t* region_window(uint32_t region, uint32_t offset, uint32_t size, const char* what) {
     uint8_t* base = memory_region_base(region);
     const int64_t length = memory_region_size(region);
     if (base && int64_t(offset) + size <= length) return base + offset;
     logerror("%s: offset %06x is past its region, reads 0xFF\n", what, offset);
-    return ff_page();  // every window is at most PROGRAM_SLICE bytes
+    return memory_ff_page(size);
 }
 
 void auto_animation_step(uint32_t& steps) {

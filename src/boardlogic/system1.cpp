@@ -1,8 +1,6 @@
 // Sega System 1 board logic.
 #include "boardlogic/system1.h"
 
-#include <cstring>
-
 #include "boardvideo/system1.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
@@ -19,15 +17,13 @@ uint8_t bank_port_value = 0;
 // Bank 1 at CPU 1's region + 0x10000 + n x 0x4000; a bank past the region
 // reads as 0xFF.
 void select_bank(uint32_t n) {
-    static uint8_t empty_bank[0x4000];
     uint8_t* rom = memory_region_base(MEMREGION_CPU1);
     const int64_t at = 0x10000 + 0x4000 * static_cast<int64_t>(n);
     if (rom && at + 0x4000 <= memory_region_size(MEMREGION_CPU1)) {
         set_memory_bank(1, rom + at);
     } else {
         logerror("bank %u past the program region\n", n);
-        std::memset(empty_bank, 0xFF, sizeof empty_bank);
-        set_memory_bank(1, empty_bank);
+        set_memory_bank(1, memory_ff_page(0x4000));
     }
 }
 

@@ -34,9 +34,6 @@ constexpr uint32_t TEXT_BYTES = 0x1000;
 constexpr uint32_t WORK_BYTES = 0x1000;  // the smallest work RAM; the idle words lie inside it
 constexpr uint8_t USED = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
 
-// What a window past the sound ROM shows.
-uint8_t empty_page[0x4000];
-
 uint16_t sprite_word(uint32_t offset) { return word_ram_get(spriteram, uint32_t(spriteram_size), offset); }
 uint16_t text_word(uint32_t offset) { return word_ram_get(videoram, TEXT_BYTES, offset); }
 
@@ -261,8 +258,7 @@ void alpha68k_z80_bank_w(uint32_t, uint32_t data) {
         return;
     }
     logerror("alpha68k: sound bank %u lies past the sound ROM\n", data & 0xFF);
-    std::memset(empty_page, 0xFF, sizeof empty_page);
-    set_memory_bank(7, empty_page);
+    set_memory_bank(7, memory_ff_page(0x4000));
 }
 
 int32_t kyros_vblank_irq() { return interrupt_loop_index() != 0 ? 2 : 1; }

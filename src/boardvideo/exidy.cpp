@@ -46,8 +46,6 @@ constexpr uint16_t colortable_2bit[20] = {0, 0, 4, 3, 0, 0, 4, 3, 0, 0, 2, 1, 0,
 uint8_t char_dirty[256];
 Bitmap* work[2] = {nullptr, nullptr};
 uint8_t color_latch[3] = {};
-uint8_t ff_page[0x2000];  // what Fax's unpopulated banks show
-bool ff_page_filled = false;
 
 uint8_t* cpu_ram() { return memory_region_base(MEMREGION_CPU1); }
 uint8_t reg(uint32_t address) {
@@ -161,8 +159,7 @@ void fax_bank_w(uint32_t, uint32_t data) {
     if (rom && at + 0x2000 <= memory_region_size(MEMREGION_CPU1)) {
         set_memory_bank(1, rom + at);
     } else {
-        if (!ff_page_filled) std::memset(ff_page, 0xFF, sizeof ff_page), ff_page_filled = true;
-        set_memory_bank(1, ff_page);
+        set_memory_bank(1, memory_ff_page(0x2000));  // what Fax's unpopulated banks show
     }
     set_bank_read_handler(1, MAP_BANK1);
     set_bank_write_handler(1, MAP_ROM);

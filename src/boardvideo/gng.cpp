@@ -28,10 +28,6 @@ namespace {
 constexpr uint32_t TILE_RAM_SIZE = 0x400;
 constexpr uint32_t BANK_SIZE = 0x2000;
 
-// What a bank value with no ROM behind it shows: 0xFF bytes. Writes never
-// reach it (the window is ROM in the write map).
-uint8_t blank_bank[BANK_SIZE];
-
 // Region offsets of bank values 0-5; 5 starts at the region's end.
 constexpr uint32_t bank_offsets[6] = {0x10000, 0x12000, 0x14000, 0x16000, 0x4000, 0x18000};
 
@@ -88,9 +84,10 @@ void gng_bankswitch_w(uint32_t, uint32_t data) {
         set_memory_bank(1, rom + bank_offsets[v]);
         return;
     }
-    std::memset(blank_bank, 0xFF, sizeof blank_bank);
+    // No ROM behind the value: the 0xFF page (the window is ROM in the write
+    // map, so writes never reach it).
     logerror("%04x: bank %02x past the program ROM\n", active_cpu_pc(), v);
-    set_memory_bank(1, blank_bank);
+    set_memory_bank(1, memory_ff_page(BANK_SIZE));
 }
 
 void gng_fgvideoram_w(uint32_t offset, uint32_t data) {

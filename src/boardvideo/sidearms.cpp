@@ -32,10 +32,6 @@ constexpr uint32_t BANK_SIZE = 0x4000;
 constexpr int BG_COLS = 13, BG_ROWS = 9;
 constexpr int SPRITE_BYTES = 32;
 
-// What a bank value past the ROM shows: 0xFF bytes. Writes never reach it
-// (the window is ROM in the write map).
-uint8_t blank_bank[BANK_SIZE];
-
 Bitmap* background = nullptr;
 int32_t last_h0 = -1;  // the tile position of the last redraw; -1: none
 
@@ -173,9 +169,10 @@ void sidearms_bankswitch_w(uint32_t, uint32_t data) {
         set_memory_bank(1, rom + at);
         return;
     }
-    std::memset(blank_bank, 0xFF, sizeof blank_bank);
+    // Past the ROM: the 0xFF page (the window is ROM in the write map, so
+    // writes never reach it).
     logerror("%04x: bank %02x past the program ROM\n", active_cpu_pc(), data & 0xFF);
-    set_memory_bank(1, blank_bank);
+    set_memory_bank(1, memory_ff_page(BANK_SIZE));
 }
 
 void sidearms_c804_w(uint32_t, uint32_t data) {

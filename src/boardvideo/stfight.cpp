@@ -2,8 +2,6 @@
 // command, ADPCM player and video.
 #include "boardvideo/stfight.h"
 
-#include <cstring>
-
 #include "core/cpuint.h"
 #include "core/errorlog.h"
 #include "core/inptport.h"
@@ -39,7 +37,6 @@ constexpr int32_t sample_table[8] = {0x0000, 0x1000, 0x2C00, 0x3C00, 0x5400, 0x7
 
 Tilemap* bg_layer = nullptr;
 Tilemap* fg_layer = nullptr;
-uint8_t empty_bank[0x4000];
 
 uint8_t region_byte(uint32_t region, uint32_t offset) {
     const uint8_t* base = memory_region_base(region);
@@ -104,8 +101,7 @@ void stfight_bank_w(uint32_t, uint32_t data) {
         set_memory_bank(1, rom + at);
     } else {
         logerror("stfight: bank %u past the program region\n", data);
-        std::memset(empty_bank, 0xFF, sizeof empty_bank);
-        set_memory_bank(1, empty_bank);
+        set_memory_bank(1, memory_ff_page(0x4000));
     }
 }
 

@@ -1,8 +1,6 @@
 // Vigilante board: I/O and video.
 #include "boardvideo/vigilant.h"
 
-#include <cstring>
-
 #include "boardsound/m72.h"
 #include "core/errorlog.h"
 #include "core/host.h"
@@ -27,9 +25,6 @@ namespace {
 constexpr uint32_t PALETTE_SIZE = 0x800;
 Bitmap* rear_bitmap = nullptr;
 bool rear_refresh = true;
-// What a bank past the program region reads (with room for an operand fetch
-// past its end).
-uint8_t ff_page[0x4000 + 16];
 
 uint8_t gun8(uint8_t v) { return static_cast<uint8_t>(v << 3); }
 
@@ -100,8 +95,7 @@ void irem_z80_select_bank(uint32_t bank) {
     const uint32_t at = 0x10000 + bank * 0x4000;
     if (!rom || size < 0 || at + 0x4000 > static_cast<uint32_t>(size)) {
         logerror("bank %u past the program region\n", bank);
-        std::memset(ff_page, 0xFF, sizeof(ff_page));
-        set_memory_bank(1, ff_page);
+        set_memory_bank(1, memory_ff_page(0x4000));
         return;
     }
     set_memory_bank(1, rom + at);

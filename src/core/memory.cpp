@@ -1138,6 +1138,26 @@ void mem_write_long_a32be(uint32_t address, uint32_t data) { Bus32be::write_long
 void opcode_base_update_a32be(uint32_t pc) { opcode_base_update<9, 1, 255, 0xFFFFFF>(pc); }
 
 namespace {
+// Before and after the page: the address space of the widest bus (21 bits)
+// whose cores fetch at base + PC for any PC they can form.
+constexpr size_t FF_PAGE_GUARD = size_t{1} << 21;
+constexpr size_t FF_PAGE_TAIL = 32;                // past the guard: the longest instruction
+uint8_t ff_block[FF_PAGE_GUARD + FF_PAGE_BYTES + FF_PAGE_GUARD + FF_PAGE_TAIL];
+bool ff_block_filled = false;
+}  // namespace
+
+uint8_t* memory_ff_page(size_t size) {
+    uint8_t* page = ff_block + FF_PAGE_GUARD;
+    if (!ff_block_filled) {
+        std::memset(ff_block, 0xFF, sizeof ff_block);
+        ff_block_filled = true;
+    } else {
+        std::memset(page, 0xFF, std::min(size, FF_PAGE_BYTES) + FF_PAGE_TAIL);
+    }
+    return page;
+}
+
+namespace {
 // Puts the dispatch into its empty state before anything can use it.
 struct MemoryStartup {
     MemoryStartup() {

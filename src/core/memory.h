@@ -198,6 +198,17 @@ uint8_t* memory_subtable_get(uint8_t* table, uint32_t index, uint32_t mask, uint
 // Banks, opcode base, opcode copy.
 
 void set_memory_bank(int32_t bank, uint8_t* base);
+
+// The 0xFF page: what a ROM bank whose number points past its region shows,
+// shared by every board. `size` is the bank's size (at most FF_PAGE_BYTES,
+// the widest bank pointed at it, a 68000 program window); those bytes and
+// the tail past them are filled with 0xFF again on every call, so a stray
+// write cannot leave a mark. A CPU that runs on from the bank's window reads
+// 0xFF and stays inside the page: it lies in a block of 0xFF with the whole
+// address space of the buses of up to 21 bits before and after it, as the
+// regions' guards do. Only read-only banks may point at it.
+constexpr size_t FF_PAGE_BYTES = 0x100000;
+uint8_t* memory_ff_page(size_t size);
 void set_bank_read_handler(int32_t element, MemReadHandlerValue value);
 void set_bank_write_handler(int32_t element, MemWriteHandlerValue value);
 void set_opcode_base_hook(int32_t cpu, opbase_handler hook);

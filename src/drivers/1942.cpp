@@ -6,8 +6,6 @@
 // named <game>.<region>.<n> and checked by its length.
 #include "drivers/1942.h"
 
-#include <cstring>
-
 #include "boardvideo/1942.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
@@ -22,13 +20,6 @@
 #include "video/generic.h"
 #include "video/gfxdecode.h"
 
-namespace {
-
-// What an empty socket shows: the page a bank value past the region selects.
-uint8_t empty_page[0x4000];
-
-}  // namespace
-
 int32_t c1942_interrupt() { return interrupt_loop_index() != 0 ? 0xCF : 0xD7; }
 
 void c1942_bankswitch_w(uint32_t, uint32_t data) {
@@ -38,9 +29,9 @@ void c1942_bankswitch_w(uint32_t, uint32_t data) {
         set_memory_bank(1, rom + at);
         return;
     }
+    // An empty socket: the 0xFF page.
     logerror("1942: bank %u lies past the program ROM\n", data & 3);
-    std::memset(empty_page, 0xFF, sizeof empty_page);
-    set_memory_bank(1, empty_page);
+    set_memory_bank(1, memory_ff_page(0x4000));
 }
 
 namespace {

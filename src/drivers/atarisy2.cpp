@@ -51,7 +51,6 @@ uint8_t speech_latch = 0;
 int32_t strobe_state = 1;
 int32_t mo_code_mask = 0x7FF;
 uint16_t bank_words[2] = {0, 0};
-uint8_t ff_page[0x2000];
 
 inline uint16_t combine(uint16_t old, uint32_t data) {
     const uint16_t keep = uint16_t(data >> 16);
@@ -121,11 +120,12 @@ void atarisy2_bankselect_w(uint32_t offset, uint32_t data) {
     uint8_t* rom = memory_region_base(MEMREGION_CPU1);
     const int32_t size = memory_region_size(MEMREGION_CPU1);
     const uint32_t at = bank_offset_for(bank_words[which]);
-    uint8_t* base = ff_page;
+    uint8_t* base;
     if (rom && int64_t(at) + 0x2000 <= size) {
         base = rom + at;
     } else {
         logerror("atarisy2: program bank 0x%05X lies past the program region; reading 0xFF\n", unsigned(at));
+        base = memory_ff_page(0x2000);
     }
     set_memory_bank(1 + which, base);
     t11_set_bank_base(which ? 0x6000u : 0x4000u, base);
@@ -448,7 +448,6 @@ void atarisy2_machine_init() {
     adc_channel = 0;
     interrupt_enable = 0;
     bank_words[0] = bank_words[1] = 0;
-    std::memset(ff_page, 0xFF, sizeof ff_page);
     atarisy2_bankselect_w(0, 0);
     atarisy2_bankselect_w(2, 0);
 }

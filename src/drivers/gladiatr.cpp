@@ -31,9 +31,6 @@ uint8_t bank_value = 0;
 uint8_t* nvram = nullptr;
 int32_t nvram_size = 0;
 
-// What an empty socket shows: the page a bank value past the ROM selects.
-uint8_t empty_page[0x4000];
-
 uint32_t read_zero(uint32_t) { return 0; }
 void write_nothing(uint32_t, uint32_t) {}
 void gladiatr_ym_porta_w(uint32_t, uint32_t) {}
@@ -54,8 +51,7 @@ void set_sound_banks(uint32_t extra) {
             set_memory_bank(3 + b, rom + at);
         } else {
             logerror("gladiatr: sound bank %d lies past the ROM\n", 3 + b);
-            std::memset(empty_page, 0xFF, sizeof empty_page);
-            set_memory_bank(3 + b, empty_page);
+            set_memory_bank(3 + b, memory_ff_page(0x4000));
         }
     }
 }
@@ -377,10 +373,10 @@ void gladiatr_bankswitch_w(uint32_t, uint32_t data) {
         set_memory_bank(2, rom + (bank_value ? 0x18000 : 0x14000));
         return;
     }
+    // An empty socket: both windows show the 0xFF page.
     logerror("gladiatr: bank value %02x selects no ROM\n", bank_value);
-    std::memset(empty_page, 0xFF, sizeof empty_page);
-    set_memory_bank(1, empty_page);
-    set_memory_bank(2, empty_page);
+    set_memory_bank(1, memory_ff_page(0x4000));
+    set_memory_bank(2, memory_ff_page(0x4000));
 }
 
 uint32_t gladiatr_bankswitch_r(uint32_t) { return bank_value; }

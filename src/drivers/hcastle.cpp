@@ -6,7 +6,6 @@
 // and lengths.
 #include "drivers/hcastle.h"
 
-#include <array>
 
 #include "boardvideo/hcastle.h"
 #include "boardvideo/k007121.h"
@@ -26,18 +25,6 @@
 #include "video/generic.h"
 #include "video/paletteram.h"
 
-namespace {
-
-// What a bank past the program region shows (with room for an instruction
-// fetched across the window's end).
-std::array<uint8_t, 0x2000 + 16> ff_page = [] {
-    std::array<uint8_t, 0x2000 + 16> a{};
-    a.fill(0xFF);
-    return a;
-}();
-
-}  // namespace
-
 void hcastle_bankswitch_w(uint32_t, uint32_t data) {
     uint8_t* m = memory_region_base(MEMREGION_CPU1);
     const uint32_t at = 0x10000 + (data & 0x1F) * 0x2000;
@@ -46,7 +33,7 @@ void hcastle_bankswitch_w(uint32_t, uint32_t data) {
     } else {
         // The window is read-only, so the shared page never takes a write.
         logerror("hcastle: bank %02x lies past the program ROM: it reads as 0xFF\n", data & 0x1F);
-        set_memory_bank(1, ff_page.data());
+        set_memory_bank(1, memory_ff_page(0x2000));
     }
 }
 

@@ -6,7 +6,6 @@
 // names and lengths.
 #include "drivers/labyrunr.h"
 
-#include <array>
 
 #include "boardvideo/k007121.h"
 #include "boardvideo/konami_smallchips.h"
@@ -27,18 +26,6 @@
 #include "video/generic.h"
 #include "video/paletteram.h"
 
-namespace {
-
-// What a bank past the program region shows (with room for an instruction
-// fetched across the window's end).
-std::array<uint8_t, 0x4000 + 16> ff_page = [] {
-    std::array<uint8_t, 0x4000 + 16> a{};
-    a.fill(0xFF);
-    return a;
-}();
-
-}  // namespace
-
 void labyrunr_bankswitch_w(uint32_t, uint32_t data) {
     data &= 0xFF;
     if (data & 0xE0) ui_message_printf("bankswitch %02x", data);
@@ -49,7 +36,7 @@ void labyrunr_bankswitch_w(uint32_t, uint32_t data) {
     } else {
         // The window is read-only, so the shared page never takes a write.
         logerror("labyrunr: bank %u lies past the program ROM: it reads as 0xFF\n", data & 7);
-        set_memory_bank(1, ff_page.data());
+        set_memory_bank(1, memory_ff_page(0x4000));
     }
     coin_meter_w(0, data & 0x08);
     coin_meter_w(1, data & 0x10);

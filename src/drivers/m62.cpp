@@ -8,7 +8,6 @@
 // not known stay listed on the refusing machine.
 #include "drivers/m62.h"
 
-#include <array>
 
 #include "boardsound/irem.h"
 #include "boardvideo/m62.h"
@@ -25,15 +24,8 @@
 
 namespace {
 
-// What a bank shows when its number reaches past the ROM region: 0xFF bytes
-// (with room for the longest instruction fetched at the window's end).
-std::array<uint8_t, 0x4000 + 16> ff_page = [] {
-    std::array<uint8_t, 0x4000 + 16> a{};
-    a.fill(0xFF);
-    return a;
-}();
-
-// Bank `bank` at `offset` of the main CPU's region, `size` bytes.
+// Bank `bank` at `offset` of the main CPU's region, `size` bytes; past the
+// region the 0xFF page.
 void set_bank(int32_t bank, int64_t offset, int64_t size) {
     uint8_t* rom = memory_region_base(MEMREGION_CPU1);
     if (rom && offset >= 0 && offset + size <= memory_region_size(MEMREGION_CPU1)) {
@@ -41,7 +33,7 @@ void set_bank(int32_t bank, int64_t offset, int64_t size) {
         return;
     }
     logerror("bank %d at %llx lies past the ROM region: it reads as 0xFF\n", bank, static_cast<long long>(offset));
-    set_memory_bank(bank, ff_page.data());
+    set_memory_bank(bank, memory_ff_page(static_cast<size_t>(size)));
 }
 
 void set_low(uint16_t& v, uint32_t data) { v = static_cast<uint16_t>((v & 0xFF00) | (data & 0xFF)); }

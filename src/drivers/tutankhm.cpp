@@ -5,8 +5,6 @@
 // lengths.
 #include "drivers/tutankhm.h"
 
-#include <cstring>
-
 #include "boardsound/timeplt.h"
 #include "boardvideo/tutankhm.h"
 #include "core/cpuexec.h"
@@ -21,13 +19,6 @@
 #include "video/generic.h"
 #include "video/paletteram.h"
 
-namespace {
-
-// What a bank past the program ROM shows.
-uint8_t empty_page[0x1000];
-
-}  // namespace
-
 void tutankhm_bankselect_w(uint32_t, uint32_t data) {
     uint8_t* rom = memory_region_base(MEMREGION_CPU1);
     const int32_t at = 0x10000 + static_cast<int32_t>(data & 0x0F) * 0x1000;
@@ -36,8 +27,7 @@ void tutankhm_bankselect_w(uint32_t, uint32_t data) {
         return;
     }
     logerror("tutankhm: bank %u lies past the program ROM\n", data & 0x0F);
-    std::memset(empty_page, 0xFF, sizeof empty_page);
-    set_memory_bank(1, empty_page);
+    set_memory_bank(1, memory_ff_page(0x1000));
 }
 
 namespace {

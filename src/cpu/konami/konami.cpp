@@ -22,6 +22,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "core/state.h"
 #include "cpu/konami/konamitables.h"
 #include "cpu/m6809/m6809alu.h"
@@ -197,7 +198,7 @@ void konami_cpu_set_irq_callback(IrqCallback callback) { KONAMI.irq_callback = c
 KONAMI_EXECUTE_ATTRIBUTES int32_t konami_cpu_execute(int32_t cycles) {
     konami_cycles_left = cycles - KONAMI.extra_cycles;
     KONAMI.extra_cycles = 0;
-    if (!active_read_table || !cpu_opcode_base || !cpu_operand_base) {
+    if (!cpu_opcode_base || !cpu_operand_base) {
         // No memory context: nothing can run.
         konami_cycles_left = 0;
         return cycles;
@@ -240,9 +241,11 @@ uint32_t konami_cpu_get_context(void* buffer) {
 // A restored CPU with an unmasked FIRQ or IRQ pending enters it at once.
 void konami_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&KONAMI, buffer, sizeof(KONAMI));
-    if (!active_read_table) return;
     change_pc();
-    check_irq_lines();
+    // With both lines clear there is nothing to take (the common swap).
+    uint16_t lines;
+    std::memcpy(&lines, KONAMI.irq_state, sizeof lines);
+    if (lines) check_irq_lines();
 }
 
 uint32_t konami_cpu_get_pc() { return PC; }
@@ -426,7 +429,7 @@ const CpuCoreOps konami_core_ops = {
     4,
     mem_read_byte_a16,
     mem_write_byte_a16,
-    opcode_base_update_a16,
+    opcode_base_refresh_a16,
     0,
     16,
     1,

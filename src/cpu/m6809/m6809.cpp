@@ -25,6 +25,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/m6809/m6809alu.h"
 #include "cpu/m6809/m6809tables.h"
 
@@ -262,16 +263,14 @@ int32_t m6809_cpu_execute(int32_t cycles) {
         m6809_cycles_left = 0;
         return cycles;
     }
-    if (!active_read_table || !cpu_opcode_base || !cpu_operand_base) {
+    if (!cpu_opcode_base || !cpu_operand_base) {
         // No memory context: nothing can run.
         m6809_cycles_left = 0;
         return cycles;
     }
     do {
         M6809.prev_pc = uint16_t(PC);
-        uint32_t op = ROP();
-        M6809.opcode = uint8_t(op);
-        switch (op) {
+        switch (ROP()) {
             M6809_CASE64(0x00) M6809_CASE64(0x40) M6809_CASE64(0x80) M6809_CASE64(0xC0)
         }
     } while (m6809_cycles_left > 0);
@@ -309,10 +308,12 @@ uint32_t m6809_cpu_get_context(void* buffer) {
 
 void m6809_cpu_set_context(const void* buffer) {
     if (buffer) std::memcpy(&M6809, buffer, sizeof(M6809));
-    if (!active_read_table) return;
     change_pc();
-    // With both lines clear there is nothing to take (the common swap).
-    if (M6809.line_state[M6809_IRQ_LINE] | M6809.line_state[M6809_FIRQ_LINE]) m6809_take_pending_interrupt();
+    // With both lines clear there is nothing to take (the common swap): one
+    // 16-bit test of the two line bytes.
+    uint16_t lines;
+    std::memcpy(&lines, M6809.line_state, sizeof lines);
+    if (lines) m6809_take_pending_interrupt();
 }
 
 uint32_t m6809_cpu_get_pc() { return PC; }
@@ -447,7 +448,7 @@ constexpr CpuCoreOps m6809_row(uint32_t type, const char* (*info)(const void*, i
         m6809_cpu_set_nmi_line, m6809_cpu_set_irq_line, m6809_cpu_set_irq_callback,
         nullptr, nullptr, nullptr, info, dasm,
         2, 0, &m6809_cycles_left, 1.0, 0, 1, 4,
-        mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
+        mem_read_byte_a16, mem_write_byte_a16, opcode_base_refresh_a16,
         0, 16, 1, 1, 4, 12, 4, 0};
 }
 }  // namespace

@@ -38,19 +38,19 @@ union M6809Accumulator {
     struct { uint8_t b, a; } r;
 };
 
+// Packed into 40 bytes: a context swap copies them each way.
 struct M6809Context {
     uint32_t pc;                  // 16 bits in a 32-bit word whose upper half stays 0
     uint16_t prev_pc;             // address of the instruction being executed (register -1)
     M6809Accumulator d;
-    uint8_t dp;
     uint16_t u, s, x, y;
+    uint8_t dp;
     uint8_t cc;
-    uint8_t opcode;               // first byte of the instruction being executed
     uint8_t line_state[2];        // IRQ (line 0) and FIRQ (line 1): 0 clear, else asserted
-    int32_t interrupt_cycles;     // cycles of interrupt entries not yet charged to a slice
-    IrqCallback ack_callback;     // may be null: then it is not called
     uint8_t wait_state;           // M6809_WAIT_CWAI, M6809_WAIT_SYNC, M6809_NMI_ARMED
     uint8_t nmi_state;            // 0 clear, else asserted
+    int32_t interrupt_cycles;     // cycles of interrupt entries not yet charged to a slice
+    IrqCallback ack_callback;     // may be null: then it is not called
 };
 
 // Register numbers of get/set register and of the register texts.
