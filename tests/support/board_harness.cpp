@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "ceshell/fileio.h"
 #include "ceshell/gamelistmodel.h"
@@ -232,6 +233,12 @@ RegionImages blank_regions(const GameEntry* game) {
     for (const RomModule* e = game ? game->rom : nullptr; e && !is_end(e); e++)
         if (is_region(e)) images[e->crc & MEMREGION_CODE_MASK].assign(e->offset, 0);
     return images;
+}
+
+void fill_seeded_random(RegionImages& images, uint32_t seed) {
+    std::mt19937 random(seed);
+    for (auto& [region, bytes] : images)
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
 }
 
 int find_game(const char* short_name) {

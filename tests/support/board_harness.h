@@ -42,6 +42,10 @@ using RegionImages = std::map<uint32_t, std::vector<uint8_t>>;
 // Zero-filled images of every region the ROM list names, at their sizes.
 RegionImages blank_regions(const GameEntry* game);
 
+// Fills every image with the low bytes of a 32-bit Mersenne twister seeded
+// with `seed`, region by region in code order.
+void fill_seeded_random(RegionImages& images, uint32_t seed);
+
 // The index of a game in the game list, or -1.
 int find_game(const char* short_name);
 

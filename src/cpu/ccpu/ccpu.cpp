@@ -70,7 +70,6 @@ CCPU_INLINE uint32_t ram_index(uint32_t op) { return (uint32_t(R.p) * 16 + (op &
 CCPU_INLINE uint16_t asr12(uint32_t x) { return uint16_t(((x & 0xFFF) >> 1) | (x & 0x800)); }
 
 // Next states of the classes, by the state an instruction runs in.
-constexpr int32_t next_acc(int) { return CCPU_STATE_A; }
 constexpr int32_t next_jump_row(int s) { return s == CCPU_STATE_BB ? CCPU_STATE_B : CCPU_STATE_BB; }
 constexpr int32_t next_other(int s) { return s == CCPU_STATE_BB ? CCPU_STATE_B : CCPU_STATE_AA; }
 constexpr int32_t next_output(int s) { return s >= CCPU_STATE_BB ? CCPU_STATE_B : CCPU_STATE_AA; }

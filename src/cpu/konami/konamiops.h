@@ -389,7 +389,7 @@ template <bool SYSTEM> static void op_push() {
     uint32_t mask = ARG();
     uint32_t& sp = SYSTEM ? KONAMI.s : KONAMI.u;
     const uint32_t other = SYSTEM ? KONAMI.u : KONAMI.s;
-    auto push8 = [&sp](uint32_t v) { sp = (sp - 1) & 0xFFFF; WM(sp, v); };
+    auto push8 = [&](uint32_t v) { sp = (sp - 1) & 0xFFFF; WM(sp, v); };
     auto push16 = [&push8](uint32_t v) { push8(v & 0xFF); push8(v >> 8); };
     int32_t cost = 0;
     if (mask & 0x80) { push16(PC); cost += 2; }
@@ -409,7 +409,7 @@ template <bool SYSTEM> static void op_pull() {
     uint32_t mask = ARG();
     uint32_t& sp = SYSTEM ? KONAMI.s : KONAMI.u;
     uint32_t& other = SYSTEM ? KONAMI.u : KONAMI.s;
-    auto pull8 = [&sp]() { uint32_t v = RM(sp); sp = (sp + 1) & 0xFFFF; return v; };
+    auto pull8 = [&]() { uint32_t v = RM(sp); sp = (sp + 1) & 0xFFFF; return v; };
     auto pull16 = [&pull8]() { uint32_t hi = pull8(); return (hi << 8) | pull8(); };
     int32_t cost = 0;
     if (mask & 0x01) { CC = uint8_t(pull8()); cost += 1; }

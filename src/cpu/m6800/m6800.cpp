@@ -62,7 +62,7 @@ int32_t m6800_cycles_left = 0;
 #define rCC M6800.cc
 
 // Timer status bits.
-constexpr uint8_t TCSR_OLVL = 0x01, TCSR_IEDG = 0x02, TCSR_ETOI = 0x04, TCSR_EOCI = 0x08, TCSR_EICI = 0x10,
+[[maybe_unused]] constexpr uint8_t TCSR_OLVL = 0x01, TCSR_IEDG = 0x02, TCSR_ETOI = 0x04, TCSR_EOCI = 0x08, TCSR_EICI = 0x10,
                   TCSR_TOF = 0x20, TCSR_OCF = 0x40, TCSR_ICF = 0x80;
 constexpr uint8_t WAIT_WAI = 0x08, WAIT_SLP = 0x10;
 

@@ -61,8 +61,8 @@ uint32_t m6809_ea = 0;
 #define B M6809.d.r.b
 #define CC M6809.cc
 
-constexpr uint8_t CC_E = M6809_CC_E, CC_F = M6809_CC_F, CC_H = M6809_CC_H, CC_I = M6809_CC_I;
-constexpr uint8_t CC_N = M6809_CC_N, CC_Z = M6809_CC_Z, CC_V = M6809_CC_V, CC_C = M6809_CC_C;
+[[maybe_unused]] constexpr uint8_t CC_E = M6809_CC_E, CC_F = M6809_CC_F, CC_H = M6809_CC_H, CC_I = M6809_CC_I;
+[[maybe_unused]] constexpr uint8_t CC_N = M6809_CC_N, CC_Z = M6809_CC_Z, CC_V = M6809_CC_V, CC_C = M6809_CC_C;
 
 // ---------------------------------------------------------------------------
 // Memory and fetches.

@@ -238,7 +238,7 @@ static void m6809_pull() {
     uint32_t post = ARG();
     uint16_t& sp = SYSTEM ? M6809.s : M6809.u;
     uint16_t& other = SYSTEM ? M6809.u : M6809.s;
-    auto pull8 = [&sp]() { uint32_t v = RM(sp); sp = uint16_t(sp + 1); return v; };
+    auto pull8 = [&]() { uint32_t v = RM(sp); sp = uint16_t(sp + 1); return v; };
     auto pull16 = [&pull8]() { uint32_t hi = pull8(); return uint16_t((hi << 8) | pull8()); };
     int32_t cost = 0;
     if (post & 0x01) { CC = uint8_t(pull8()); cost += 1; }
@@ -259,7 +259,7 @@ static ALWAYS_INLINE void m6809_push() {
     uint32_t post = ARG();
     uint16_t& sp = SYSTEM ? M6809.s : M6809.u;
     uint16_t other = SYSTEM ? M6809.u : M6809.s;
-    auto push8 = [&sp](uint32_t v) { sp = uint16_t(sp - 1); WM(sp, v); };
+    auto push8 = [&](uint32_t v) { sp = uint16_t(sp - 1); WM(sp, v); };
     auto push16 = [&push8](uint32_t v) { push8(v & 0xFF); push8(v >> 8); };
     int32_t cost = 0;
     if (post & 0x80) { push16(PC); cost += 2; }

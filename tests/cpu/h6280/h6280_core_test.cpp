@@ -234,8 +234,9 @@ TEST(H6280Core, TimerFiresAtExpiryAndHoldsItsRequest) {
     EXPECT_EQ(h6280_timer_r(1), 1u);
     int32_t cycles = 0;
     for (int i = 0; i < 511; i++) cycles += m.step();
+    EXPECT_EQ(cycles, 1022);
     EXPECT_EQ(m.reg(H6280_PC), 0x0400u + 511) << "1022 cycles in";
-    cycles += m.step();  // the 512th NOP reaches 1024
+    m.step();  // the 512th NOP reaches 1024
     EXPECT_EQ(m.reg(H6280_PC), TIMER_HANDLER);
     EXPECT_EQ(h6280_irq_status_r(1), 0x04u) << "taking it leaves the request";
     EXPECT_EQ(m.reg(H6280_IRQT_STATE), 1u);

@@ -12,7 +12,7 @@ using namespace m6809test;
 
 namespace {
 
-constexpr int32_t rPC = M6809_PC, rS = M6809_S, rCC = M6809_CC, rA = M6809_A, rB = M6809_B, rX = M6809_X,
+[[maybe_unused]] constexpr int32_t rPC = M6809_PC, rS = M6809_S, rCC = M6809_CC, rA = M6809_A, rB = M6809_B, rX = M6809_X,
                   rDP = M6809_DP;
 
 constexpr uint16_t NMI_AT = 0x2000, FIRQ_AT = 0x2100, IRQ_AT = 0x2200;

@@ -16,7 +16,7 @@ using vt::ChecksumOp;
 
 namespace {
 
-constexpr uint8_t E = 0x80, F = 0x40, H = 0x20, I = 0x10, N = 0x08, Z = 0x04, V = 0x02, C = 0x01;
+[[maybe_unused]] constexpr uint8_t E = 0x80, F = 0x40, H = 0x20, I = 0x10, N = 0x08, Z = 0x04, V = 0x02, C = 0x01;
 
 struct Model {
     uint8_t a = 0, b = 0, cc = 0;

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,23 +38,9 @@ class RandomRoms : public ::testing::TestWithParam<const GameEntry*> {};
 TEST_P(RandomRoms, ThreeHundredFramesRunAndEnd) {
     const GameEntry* game = GetParam();
     RegionImages images = blank_regions(game);
-    // Seeded bytes, eight at a time (a 64-bit mixing generator): the ROMs
-    // of the big boards run to megabytes.
-    uint64_t state = 1;
-    for (auto& [region, bytes] : images) {
-        uint8_t* p = bytes.data();
-        for (size_t left = bytes.size(); left > 0;) {
-            state += 0x9E3779B97F4A7C15ull;
-            uint64_t z = state;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-            z ^= z >> 31;
-            const size_t n = left < 8 ? left : 8;
-            std::memcpy(p, &z, n);
-            p += n;
-            left -= n;
-        }
-    }
+    // Seeded bytes (filled by the support library, optimised in every
+    // build: the ROMs of the big boards run to megabytes).
+    fill_seeded_random(images, 1);
     RunOptions o;
     o.frames = 300;
     o.capture_memory = false;
