@@ -293,6 +293,30 @@ Bitmap* host_display_create(int32_t width, int32_t height, int32_t depth, uint32
     return display.screen;
 }
 
+// One row of 8-bit pens into consecutive frame-buffer pixels, eight at a time
+// (the pointers never overlap: the table and the frame buffer are the
+// display's and the device's, the row is the bitmap's). Not vectorised: a
+// table look-up per pixel has no vector form here, and the compiler's
+// attempt goes through the stack.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-vectorize")))
+#endif
+static void copy_row8(uint16_t* __restrict d, const uint8_t* __restrict src, const uint16_t* __restrict table,
+                             int32_t columns) {
+    int32_t j = 0;
+    for (; j + 8 <= columns; j += 8) {
+        d[j] = table[src[j]];
+        d[j + 1] = table[src[j + 1]];
+        d[j + 2] = table[src[j + 2]];
+        d[j + 3] = table[src[j + 3]];
+        d[j + 4] = table[src[j + 4]];
+        d[j + 5] = table[src[j + 5]];
+        d[j + 6] = table[src[j + 6]];
+        d[j + 7] = table[src[j + 7]];
+    }
+    for (; j < columns; j++) d[j] = table[src[j]];
+}
+
 // Copies the screen bitmap into the frame buffer: the picture starts
 // PICTURE_TOP rows down at dest_column, every pen through the RGB565 table
 // of its depth, rows stepped by the model's pitches.
@@ -320,7 +344,7 @@ static void blit_screen() {
             const uint8_t* src = b->line[i] + offset;
             const uint16_t* table = display.rgb565;
             if (xp == 1)
-                for (int32_t j = 0; j < columns; j++) d[j] = table[src[j]];
+                copy_row8(d, src, table, columns);
             else
                 for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
         } else if (!display.rgb565_16.empty()) {
