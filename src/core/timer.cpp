@@ -282,15 +282,18 @@ int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
         firing_released = 0;
         if (t->callback) {
             firing_timer = t;
-            profiler_section_mark(PROFILER_TIMER_CALLBACK);
+            profiler_section_mark_fast(PROFILER_TIMER_CALLBACK);
             t->callback(t->parameter);
-            profiler_section_mark(PROFILER_END);
+            profiler_section_mark_fast(PROFILER_END);
             firing_timer = nullptr;
         }
         if (firing_released || firing_rearmed) continue;
         if (t->period > 0.0) {
             t->start = t->expire;
             t->expire += t->period;
+            // A timer still due first keeps its place at the head, where
+            // taking it out and sorting it back in would put it again.
+            if (t == timer_head && (!t->next || sort_key(t->next) - sort_key(t) > 1e-9)) continue;
             list_remove(t);
             list_insert(t);
         } else {
