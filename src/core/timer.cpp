@@ -36,6 +36,7 @@ CpuTiming cpu_timing[8];
 CpuTiming* active_timing = nullptr;
 CpuTiming* pick_cursor = nullptr;
 CpuTiming* last_timing = nullptr;
+int32_t timing_count = 0;  // CPUs scheduled: last_timing - cpu_timing + 1, or 0
 
 int32_t slot_clock(int i) { return Machine->drv ? Machine->drv->cpu[i].clock : 0; }
 
@@ -135,7 +136,7 @@ TimerEntry* arm(double seconds, double period, int32_t parameter, TimerCallback 
 int32_t pick_cpu(int32_t* cpu, int32_t* cycles, double target) {
     if (!last_timing) return 0;
     CpuTiming* c = pick_cursor;
-    int32_t count = static_cast<int32_t>(last_timing - cpu_timing) + 1;
+    const int32_t count = timing_count;
     for (int32_t i = 0; i < count; i++) {
         c = (c == last_timing) ? &cpu_timing[0] : c + 1;
         if (c->suspended == 0 && c->time < target) {
@@ -252,6 +253,7 @@ void timer_system_init() {
     active_timing = nullptr;
     int32_t n = cpu_count < 0 ? 0 : (cpu_count > 8 ? 8 : cpu_count);
     last_timing = n > 0 ? &cpu_timing[n - 1] : nullptr;
+    timing_count = n;
     pick_cursor = last_timing;
 
     for (int i = 0; i < n; i++) {
