@@ -1,9 +1,6 @@
 #include "device/device_headless.h"
 
 #include <stdlib.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -133,29 +130,14 @@ void h_wait_until(int64_t count) {
 }
 
 bool h_frame_buffer_available() { return !st().frame_buffer_fail; }
-// The shown screen is kept whole every frame: copied 16 bytes a step rather
-// than through memcpy, whose string-move form for a block this size costs a
-// step per byte under an instruction-counting profiler and no less on the
-// machine.
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("no-tree-loop-distribute-patterns")))
-#endif
-void copy_screen(uint16_t* __restrict out, const uint16_t* __restrict in) {
-#if !defined(__SSE2__)
-    std::memcpy(out, in, sizeof(uint16_t) * DEVICE_SCREEN_PIXELS);
-#else
-    static_assert(DEVICE_SCREEN_PIXELS * sizeof(uint16_t) % 64 == 0, "the screen is whole 64-byte blocks");
-    for (size_t i = 0; i < DEVICE_SCREEN_PIXELS * sizeof(uint16_t) / 16; i += 4) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in) + i);
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in) + i + 1);
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in) + i + 2);
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in) + i + 3);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + i, a);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + i + 1, b);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + i + 2, c);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + i + 3, d);
-    }
-#endif
+// The shown screen is kept whole every frame, copied a row at a time: the
+// library's copy of one row runs in wide vector moves, while its string-move
+// form for the whole block costs a step per byte under an
+// instruction-counting profiler.
+void copy_screen(uint16_t* out, const uint16_t* in) {
+    constexpr size_t row_bytes = sizeof(uint16_t) * DEVICE_SCREEN_WIDTH;
+    for (int y = 0; y < DEVICE_SCREEN_HEIGHT; y++, out += DEVICE_SCREEN_WIDTH, in += DEVICE_SCREEN_WIDTH)
+        std::memcpy(out, in, row_bytes);
 }
 
 void h_present(const uint16_t* screen) {
