@@ -91,6 +91,16 @@ void list_insert(TimerEntry* t) {
         timer_head = t;
 }
 
+// Whether taking `t` out and sorting it back in would put it where it is:
+// nothing before it sorts after it, and the entry after it does.
+bool stays_in_place(const TimerEntry* t) {
+    const double key = sort_key(t);
+    if (t->next && !(sort_key(t->next) - key > 1e-9)) return false;
+    for (const TimerEntry* p = timer_head; p != t; p = p->next)
+        if (sort_key(p) - key > 1e-9) return false;
+    return true;
+}
+
 // A timer armed to expire before the running slice ends shortens the slice.
 void cut_slice(double expire, bool zero_duration) {
     if (!active_timing || !(expire < slice_end)) return;
@@ -293,9 +303,7 @@ int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
         if (t->period > 0.0) {
             t->start = t->expire;
             t->expire += t->period;
-            // A timer still due first keeps its place at the head, where
-            // taking it out and sorting it back in would put it again.
-            if (t == timer_head && (!t->next || sort_key(t->next) - sort_key(t) > 1e-9)) continue;
+            if (stays_in_place(t)) continue;
             list_remove(t);
             list_insert(t);
         } else {
