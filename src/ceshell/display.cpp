@@ -51,6 +51,11 @@ struct DisplayState {
     uint8_t adjusted[256][4] = {};
     uint8_t gamma_table[256] = {};
     uint16_t rgb565[256] = {};
+    // Two pens at once: entry (b << 8) | a holds the RGB565 values of pen a
+    // (low half) and pen b, for rows read two pixels a step. Built at the
+    // first frame after one with no palette change; any change drops it.
+    std::vector<uint32_t> pen_pairs;
+    bool pen_pairs_valid = false;
     // Depth 16: the colour of every pen and its RGB565 value.
     std::vector<uint8_t> raw16;
     std::vector<uint16_t> rgb565_16;
@@ -179,6 +184,7 @@ int32_t display_palette_dirty() { return display.palette_dirty; }
 
 void display_push_palette() {
     if (display.device_bpp != 16) return;
+    display.pen_pairs_valid = false;
     for (int i = 0; i < 256; i++) {
         const uint8_t* c = display.adjusted[i];
         display.rgb565[i] = static_cast<uint16_t>(((c[0] / 8) << 11) | ((c[1] / 4) << 5) | (c[2] >> 3));
@@ -293,6 +299,66 @@ Bitmap* host_display_create(int32_t width, int32_t height, int32_t depth, uint32
     return display.screen;
 }
 
+// One row of 8-bit pens into consecutive frame-buffer pixels, eight at a time
+// (the pointers never overlap: the table and the frame buffer are the
+// display's and the device's, the row is the bitmap's). Not vectorised: a
+// table look-up per pixel has no vector form here, and the compiler's
+// attempt goes through the stack.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-vectorize")))
+#endif
+static void copy_row8(uint16_t* __restrict d, const uint8_t* __restrict src, const uint16_t* __restrict table,
+                             int32_t columns) {
+    int32_t j = 0;
+    for (; j + 8 <= columns; j += 8) {
+        d[j] = table[src[j]];
+        d[j + 1] = table[src[j + 1]];
+        d[j + 2] = table[src[j + 2]];
+        d[j + 3] = table[src[j + 3]];
+        d[j + 4] = table[src[j + 4]];
+        d[j + 5] = table[src[j + 5]];
+        d[j + 6] = table[src[j + 6]];
+        d[j + 7] = table[src[j + 7]];
+    }
+    for (; j < columns; j++) d[j] = table[src[j]];
+}
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool PEN_PAIRS_USABLE = true;
+#else
+constexpr bool PEN_PAIRS_USABLE = false;
+#endif
+
+static void build_pen_pairs() {
+    display.pen_pairs.resize(256 * 256);
+    uint32_t* out = display.pen_pairs.data();
+    for (uint32_t b = 0; b < 256; b++, out += 256) {
+        const uint32_t high = static_cast<uint32_t>(display.rgb565[b]) << 16;
+        for (uint32_t a = 0; a < 256; a++) out[a] = display.rgb565[a] | high;
+    }
+    display.pen_pairs_valid = true;
+}
+
+// The same row two pixels a step through the pen pairs (a little-endian
+// load of two pens is the pair's index, its store the two pixels). Kept to
+// one load and one store a pair: merged, they cost shifts and masks.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-vectorize", "no-store-merging")))
+#endif
+static void copy_row8_pairs(uint16_t* __restrict d, const uint8_t* __restrict src, const uint32_t* __restrict pairs,
+                            const uint16_t* __restrict table, int32_t columns) {
+    int32_t j = 0;
+    for (; j + 8 <= columns; j += 8) {
+        for (int32_t k = 0; k < 8; k += 2) {
+            uint16_t two;
+            std::memcpy(&two, src + j + k, sizeof two);
+            const uint32_t pixels = pairs[two];
+            std::memcpy(d + j + k, &pixels, sizeof pixels);
+        }
+    }
+    for (; j < columns; j++) d[j] = table[src[j]];
+}
+
 // Copies the screen bitmap into the frame buffer: the picture starts
 // PICTURE_TOP rows down at dest_column, every pen through the RGB565 table
 // of its depth, rows stepped by the model's pitches.
@@ -313,14 +379,17 @@ static void blit_screen() {
     uint16_t* row_start = fb + PICTURE_TOP * yp + display.dest_column * xp;
     const bool only_dirty = display.dirty_line && (display.video_attributes & VIDEO_DIRTY_LINES);
     const int32_t columns = display.copy_columns, offset = display.source_offset;
+    const uint32_t* pairs = display.pen_pairs_valid ? display.pen_pairs.data() : nullptr;
     for (int32_t i = 0; i < display.copy_rows; i++, row_start += yp) {
         if (only_dirty && !dirty_map_row_dirty(i)) continue;
         uint16_t* d = row_start;
         if (b->depth == 8) {
             const uint8_t* src = b->line[i] + offset;
             const uint16_t* table = display.rgb565;
-            if (xp == 1)
-                for (int32_t j = 0; j < columns; j++) d[j] = table[src[j]];
+            if (xp == 1 && pairs)
+                copy_row8_pairs(d, src, pairs, table, columns);
+            else if (xp == 1)
+                copy_row8(d, src, table, columns);
             else
                 for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
         } else if (!display.rgb565_16.empty()) {
@@ -333,7 +402,11 @@ static void blit_screen() {
 }
 
 void display_draw() {
-    if (display.palette_dirty) display_push_palette();
+    if (display.palette_dirty)
+        display_push_palette();
+    else if (PEN_PAIRS_USABLE && !display.pen_pairs_valid && display.device_bpp == 16 && display.screen &&
+             display.screen->depth == 8)
+        build_pen_pairs();
     blit_screen();
     display.palette_dirty = 0;
     const Bitmap* b = display.screen;

@@ -182,13 +182,13 @@ void run_cpu_loop() {
         reset_sequence();
 
         while (!reset_requested) {
-            profiler_section_mark(PROFILER_EXTRA);
+            profiler_section_mark_fast(PROFILER_EXTRA);
             int32_t cpu = 0, cycles = 0;
             if (timer_schedule_cpu(&cpu, &cycles)) {
                 int32_t ran = run_slice(cpu, cycles);
                 timer_update_cpu(cpu, ran);
             }
-            profiler_section_mark(PROFILER_END);
+            profiler_section_mark_fast(PROFILER_END);
 
             if (quit_requested) {
                 finish_hiscores();

@@ -7,6 +7,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/machine.h"
+#include "core/memory.h"
 #include "core/timer.h"
 
 int32_t irq_line_state[8][MAX_IRQ_LINES];
@@ -177,10 +178,10 @@ int32_t interrupt_gen_none() { return ops_of(active_cpu_num())->no_int_code; }
 // ---------------------------------------------------------------------------
 // Callbacks.
 
-void cpu_manualnmicallback(int32_t param) {
-    int32_t cpu = packed_cpu(param), state = packed_state(param);
-    const CpuCoreOps* ops = ops_of(cpu);
-    int32_t previous = switch_to_cpu(cpu);
+namespace {
+
+// The line changes themselves, made on the CPU switched in.
+void nmi_line_change(int32_t cpu, const CpuCoreOps* ops, int32_t state) {
     switch (state) {
         case LINE_CLEAR: ops->set_nmi_line(0); break;
         case LINE_ASSERT:
@@ -191,15 +192,9 @@ void cpu_manualnmicallback(int32_t param) {
             break;
         default: logerror("cpu_manualnmicallback cpu #%d unknown state %d\n", cpu, state);
     }
-    switch_back_from_cpu(cpu, previous);
-    if (state != LINE_CLEAR) timer_signal_trigger(TRIGGER_INT + cpu);
 }
 
-void cpu_manualirqcallback(int32_t param) {
-    int32_t cpu = packed_cpu(param), line = packed_line(param), state = packed_state(param);
-    if (line >= MAX_IRQ_LINES) return;
-    const CpuCoreOps* ops = ops_of(cpu);
-    int32_t previous = switch_to_cpu(cpu);
+void irq_line_change(int32_t cpu, const CpuCoreOps* ops, int32_t line, int32_t state) {
     irq_line_state[cpu][line] = state;
     switch (state) {
         case LINE_CLEAR: ops->set_irq_line(line, 0); break;
@@ -212,6 +207,37 @@ void cpu_manualirqcallback(int32_t param) {
         default:
             logerror("cpu_manualirqcallback cpu #%d, line %d, unknown state %d\n", cpu, line, state);
     }
+}
+
+// Whether switching in again the CPU that the caller has just switched in
+// (and whose registers nothing has touched since) would change nothing, so
+// that a line change can be made in place. So it is for the Z80: loading its
+// registers is a copy and the opcode-base check for the loaded PC; with no
+// opcode-base hook, and the PC's element found in memory (nothing logged),
+// that check comes out the same every time. Other cores take pending
+// interrupts as their registers are loaded, and go through the full switch.
+bool switch_in_again_is_idle(const CpuCoreOps* ops) {
+    return ops->cpu_type == CPU_Z80 && !active_opcode_base_hook && cached_opcode_element <= MAX_BANKS &&
+           memory_bank_base[cached_opcode_element];
+}
+
+}  // namespace
+
+void cpu_manualnmicallback(int32_t param) {
+    int32_t cpu = packed_cpu(param), state = packed_state(param);
+    const CpuCoreOps* ops = ops_of(cpu);
+    int32_t previous = switch_to_cpu(cpu);
+    nmi_line_change(cpu, ops, state);
+    switch_back_from_cpu(cpu, previous);
+    if (state != LINE_CLEAR) timer_signal_trigger(TRIGGER_INT + cpu);
+}
+
+void cpu_manualirqcallback(int32_t param) {
+    int32_t cpu = packed_cpu(param), line = packed_line(param), state = packed_state(param);
+    if (line >= MAX_IRQ_LINES) return;
+    const CpuCoreOps* ops = ops_of(cpu);
+    int32_t previous = switch_to_cpu(cpu);
+    irq_line_change(cpu, ops, line, state);
     switch_back_from_cpu(cpu, previous);
     if (state != LINE_CLEAR) timer_signal_trigger(TRIGGER_INT + cpu);
 }
@@ -230,12 +256,23 @@ void dispatch_cpu_interrupt(int32_t cpu, InterruptGeneratorFn generator, int32_t
     if (!cpu_is_active(cpu)) return;
     const CpuCoreOps* ops = ops_of(cpu);
     int32_t previous = switch_to_cpu(cpu);
+    // Without a generator nothing has run since the switch: the line change
+    // below may skip its own switch in and out where that changes nothing
+    // (the switch back's memory context is kept, its register store is the
+    // one made here at the end).
+    const bool in_place = !generator && switch_in_again_is_idle(ops);
     if (generator) value = generator();
 
     if (value == ops->no_int_code) {
         // nothing to raise
     } else if (value == ops->nmi_int_code) {
-        cpu_manualnmicallback(pack_line(cpu, 0, LINE_PULSE));
+        if (in_place) {
+            nmi_line_change(cpu, ops, LINE_PULSE);
+            switch_memory_context(cpu);
+            timer_signal_trigger(TRIGGER_INT + cpu);
+        } else {
+            cpu_manualnmicallback(pack_line(cpu, 0, LINE_PULSE));
+        }
     } else {
         int32_t line = 0, vector = value;
         switch (ops->cpu_type) {
@@ -260,7 +297,13 @@ void dispatch_cpu_interrupt(int32_t cpu, InterruptGeneratorFn generator, int32_t
             default: break;
         }
         store_irq_line_vector(cpu, line, vector);
-        cpu_manualirqcallback(pack_line(cpu, line, LINE_HOLD));
+        if (in_place && line < MAX_IRQ_LINES) {
+            irq_line_change(cpu, ops, line, LINE_HOLD);
+            switch_memory_context(cpu);
+            timer_signal_trigger(TRIGGER_INT + cpu);
+        } else {
+            cpu_manualirqcallback(pack_line(cpu, line, LINE_HOLD));
+        }
     }
     switch_back_from_cpu(cpu, previous);
 }

@@ -36,6 +36,7 @@ CpuTiming cpu_timing[8];
 CpuTiming* active_timing = nullptr;
 CpuTiming* pick_cursor = nullptr;
 CpuTiming* last_timing = nullptr;
+int32_t timing_count = 0;  // CPUs scheduled: last_timing - cpu_timing + 1, or 0
 
 int32_t slot_clock(int i) { return Machine->drv ? Machine->drv->cpu[i].clock : 0; }
 
@@ -90,6 +91,16 @@ void list_insert(TimerEntry* t) {
         timer_head = t;
 }
 
+// Whether taking `t` out and sorting it back in would put it where it is:
+// nothing before it sorts after it, and the entry after it does.
+bool stays_in_place(const TimerEntry* t) {
+    const double key = sort_key(t);
+    if (t->next && !(sort_key(t->next) - key > 1e-9)) return false;
+    for (const TimerEntry* p = timer_head; p != t; p = p->next)
+        if (sort_key(p) - key > 1e-9) return false;
+    return true;
+}
+
 // A timer armed to expire before the running slice ends shortens the slice.
 void cut_slice(double expire, bool zero_duration) {
     if (!active_timing || !(expire < slice_end)) return;
@@ -135,7 +146,7 @@ TimerEntry* arm(double seconds, double period, int32_t parameter, TimerCallback 
 int32_t pick_cpu(int32_t* cpu, int32_t* cycles, double target) {
     if (!last_timing) return 0;
     CpuTiming* c = pick_cursor;
-    int32_t count = static_cast<int32_t>(last_timing - cpu_timing) + 1;
+    const int32_t count = timing_count;
     for (int32_t i = 0; i < count; i++) {
         c = (c == last_timing) ? &cpu_timing[0] : c + 1;
         if (c->suspended == 0 && c->time < target) {
@@ -252,6 +263,7 @@ void timer_system_init() {
     active_timing = nullptr;
     int32_t n = cpu_count < 0 ? 0 : (cpu_count > 8 ? 8 : cpu_count);
     last_timing = n > 0 ? &cpu_timing[n - 1] : nullptr;
+    timing_count = n;
     pick_cursor = last_timing;
 
     for (int i = 0; i < n; i++) {
@@ -282,15 +294,16 @@ int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
         firing_released = 0;
         if (t->callback) {
             firing_timer = t;
-            profiler_section_mark(PROFILER_TIMER_CALLBACK);
+            profiler_section_mark_fast(PROFILER_TIMER_CALLBACK);
             t->callback(t->parameter);
-            profiler_section_mark(PROFILER_END);
+            profiler_section_mark_fast(PROFILER_END);
             firing_timer = nullptr;
         }
         if (firing_released || firing_rearmed) continue;
         if (t->period > 0.0) {
             t->start = t->expire;
             t->expire += t->period;
+            if (stays_in_place(t)) continue;
             list_remove(t);
             list_insert(t);
         } else {

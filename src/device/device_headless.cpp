@@ -130,8 +130,18 @@ void h_wait_until(int64_t count) {
 }
 
 bool h_frame_buffer_available() { return !st().frame_buffer_fail; }
+// The shown screen is kept whole every frame, copied a row at a time: the
+// library's copy of one row runs in wide vector moves, while its string-move
+// form for the whole block costs a step per byte under an
+// instruction-counting profiler.
+void copy_screen(uint16_t* out, const uint16_t* in) {
+    constexpr size_t row_bytes = sizeof(uint16_t) * DEVICE_SCREEN_WIDTH;
+    for (int y = 0; y < DEVICE_SCREEN_HEIGHT; y++, out += DEVICE_SCREEN_WIDTH, in += DEVICE_SCREEN_WIDTH)
+        std::memcpy(out, in, row_bytes);
+}
+
 void h_present(const uint16_t* screen) {
-    std::memcpy(st().screen.data(), screen, sizeof(uint16_t) * DEVICE_SCREEN_PIXELS);
+    copy_screen(st().screen.data(), screen);
     st().presents++;
 }
 

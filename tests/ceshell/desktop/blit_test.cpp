@@ -80,6 +80,28 @@ TEST_F(DesktopTest, PaletteChangeShowsAtTheNextFrame) {
     EXPECT_EQ(screen_at(0, 31), 0xF800);
 }
 
+// Frames with a steady palette are copied two pens a step: a change after
+// them shows at once in both pens of a step and in an odd row's last pixel,
+// and again once the palette is steady.
+TEST_F(DesktopTest, PaletteChangeAfterSteadyFramesShowsInEveryColumn) {
+    start();
+    const int width = 237, dest = (DEVICE_SCREEN_WIDTH - width) / 2;
+    Bitmap* b = open_screen(width, 10);
+    for (int x = 0; x < width; x++) b->line[0][x] = (x % 3 == 0) ? 200 : 201;
+    auto expect_row = [&](uint16_t on_200, uint16_t on_201, const char* when) {
+        for (int x = 0; x < width; x++)
+            ASSERT_EQ(screen_at(dest + x, 31), (x % 3 == 0) ? on_200 : on_201) << when << ", column " << x;
+    };
+    for (int frame = 0; frame < 3; frame++) host_frame_update();
+    expect_row(display_rgb565_table()[200], display_rgb565_table()[201], "steady");
+    host_pen_modify(200, 255, 0, 0);
+    host_pen_modify(201, 0, 0, 255);
+    host_frame_update();
+    expect_row(0xF800, 0x001F, "changed");
+    host_frame_update();
+    expect_row(0xF800, 0x001F, "steady again");
+}
+
 TEST_F(DesktopTest, FrameBufferThatCannotBeDrawnSkipsOnlyThatFrame) {
     start();
     Bitmap* b = open_screen(240, 10);

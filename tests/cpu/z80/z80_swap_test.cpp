@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/cpuexec.h"
+#include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/memory.h"
 #include "core/romload.h"
@@ -171,6 +172,77 @@ TEST(Z80Swap, AnOpcodeBaseHookDecidesAtEverySliceStart) {
     EXPECT_GT(de_at_end, 0u) << "CPU 0 ran the hook's opcodes";
     EXPECT_EQ(counter_at_end, 0) << "no INC (HL) ran from the CPU's RAM";
     EXPECT_GT(hook_calls, 10) << "the hook was asked at the slice starts";
+}
+
+// Interrupts raised on a CPU between slices, whichever CPU last held the
+// core: CPU 1 takes every NMI and every IRQ in its own handlers (each counts
+// in its RAM) and goes back to its loop, while CPU 0, which never enables
+// interrupts, runs on untouched.
+int raised_nmis = 0, raised_irqs = 0;
+uint8_t* ram1 = nullptr;
+uint8_t nmis_taken = 0, irqs_taken = 0, cpu0_counts = 0;
+
+void raise_on_cpu1(int32_t) {
+    if ((raised_nmis + raised_irqs) % 2 == 0) {
+        dispatch_cpu_interrupt(1, nullptr, cpu_run_state[1].ops->nmi_int_code);
+        raised_nmis++;
+    } else {
+        dispatch_cpu_interrupt(1, nullptr, 0xFF);
+        raised_irqs++;
+    }
+}
+
+void finish_interrupts(int32_t) {
+    nmis_taken = ram1[0x9000];
+    irqs_taken = ram1[0x9001];
+    cpu0_counts = uint8_t(ram0[0x9000] | ram0[0x9001]);
+    de_at_end = read_cpu_register(0, Z80_DE);
+    quit_requested = 1;
+}
+
+TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
+    raised_nmis = raised_irqs = 0;
+    de_at_end = 0;
+    vt::LoopMachine loop("z80ints");
+    for (int n = 0; n < 2; n++) {
+        CpuSlot& slot = loop.desc.cpu[n];
+        slot.cpu_type = CPU_Z80;
+        slot.clock = 4000000;
+        slot.read_map = flat_read_map;
+        slot.write_map = flat_write_map;
+        ASSERT_EQ(memory_region_create(n, 0x10000), 0);
+        Machine->memory_region_type[n] = MEMREGION_CPU1 + n;
+    }
+    loop.desc.cpu_slices_per_frame = 100;
+    ram0 = memory_region_base(0);
+    ram1 = memory_region_base(1);
+    std::memset(ram0, 0, 0x10000);
+    std::memset(ram1, 0, 0x10000);
+    // CPU 0: LD SP,F000; loop: INC DE; JR loop.
+    const uint8_t program0[] = {0x31, 0x00, 0xF0, 0x13, 0x18, 0xFD};
+    std::memcpy(ram0, program0, sizeof program0);
+    // CPU 1: LD SP,F000; IM 1; EI; loop: JR loop. At 0x38 the IRQ handler
+    // (LD HL,9001; INC (HL); EI; RETI), at 0x66 the NMI handler (LD HL,9000;
+    // INC (HL); RETN).
+    const uint8_t program1[] = {0x31, 0x00, 0xF0, 0xED, 0x56, 0xFB, 0x18, 0xFE};
+    const uint8_t irq1[] = {0x21, 0x01, 0x90, 0x34, 0xFB, 0xED, 0x4D};
+    const uint8_t nmi1[] = {0x21, 0x00, 0x90, 0x34, 0xED, 0x45};
+    std::memcpy(ram1, program1, sizeof program1);
+    std::memcpy(ram1 + 0x38, irq1, sizeof irq1);
+    std::memcpy(ram1 + 0x66, nmi1, sizeof nmi1);
+    ASSERT_NE(memory_system_init(), 0);
+
+    cpu_interface_init();
+    timer_arm_repeating(0.0003, 0, raise_on_cpu1);
+    timer_arm_once(0.0152, 0, finish_interrupts);
+    run_cpu_loop();
+
+    ASSERT_EQ(raised_nmis, 25);
+    ASSERT_EQ(raised_irqs, 25);
+    EXPECT_EQ(nmis_taken, raised_nmis);
+    EXPECT_EQ(irqs_taken, raised_irqs);
+    EXPECT_EQ(cpu0_counts, 0) << "CPU 0 ran no handler";
+    EXPECT_GT(de_at_end, 3000u) << "CPU 0 ran its loop throughout";
 }
 
 // The core keeps each CPU's daisy chain apart from the swapped record, under
