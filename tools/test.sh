@@ -50,14 +50,14 @@ run_whole() {
     done | (cd "$dir" && xargs -P"$jobs" -I{} sh -c './{} --gtest_shuffle --gtest_brief=1 >{}.whole.log 2>&1 || { cat {}.whole.log; echo "{} failed (whole, shuffled)"; exit 255; }')
 }
 
-# The optimised build takes line tables only as debug information: a third of
-# its compile time goes to full variable locations nobody reads in CI. It
+# The optimised build takes no debug information: a part of its compile time
+# that nobody reads in CI (the sanitizer build's reports give the lines). It
 # also leaves the cores' shared decoders out of line (VORN_FULL_INLINING):
 # the same code, without the minutes of compile time the fastest form takes.
 # Both builds link the emulation once, as a shared library the test programs
 # load (VORN_SHARED_LIBRARY), not into each of the hundreds of programs.
 stage "optimised build"
-sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
     -DVORN_FULL_INLINING=OFF -DVORN_SHARED_LIBRARY=ON
 stage "tests"
 run_ctest build
