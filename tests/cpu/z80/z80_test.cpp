@@ -583,32 +583,48 @@ TEST(Z80Registers, StateFileRoundTrip) {
 const ReadRange small_read_map[] = {{0x0000, 0x0FFF, MAP_ROM}, {}};
 const WriteRange small_write_map[] = {{0x0000, 0x0FFF, MAP_ROM}, {}};
 
+// A machine with one Z80 on a read map over a zero-filled ROM region of
+// `size` bytes (the write map keeps to the first 4 KiB of ROM).
+struct MapMachine {
+    MachineDescription drv{};
+    uint8_t* rom = nullptr;
+    const CpuCoreOps* cpu = cpu_type_table[CPU_Z80];
+    MapMachine(const ReadRange* read_map, uint32_t size) {
+        drv.cpu[0].cpu_type = CPU_Z80;
+        drv.cpu[0].read_map = read_map;
+        drv.cpu[0].write_map = small_write_map;
+        drv.cpu[0].port_read_map = z80test::ram_port_read_map;
+        drv.cpu[0].port_write_map = z80test::ram_port_write_map;
+        Machine->drv = &drv;
+        memory_region_create(0, size);
+        Machine->memory_region_type[0] = MEMREGION_CPU1;
+        rom = memory_region_base(0);
+        std::memset(rom, 0, size);
+    }
+    // Call once the ROM holds its bytes.
+    bool start() {
+        if (!memory_system_init()) return false;
+        switch_memory_context(0);
+        cpu->reset(nullptr);
+        return true;
+    }
+    ~MapMachine() {
+        cpu->exit();
+        memory_system_free();
+        memory_region_free_all();
+    }
+};
+
 TEST(Z80Fetch, RunningOffTheEndOfAShortRegionReadsNoFurther) {
     // A 4 KiB region: the code runs to its last byte and on into unmapped
     // space, which reads as 0xFF (RST 38h) and never past the region.
-    MachineDescription drv{};
-    drv.cpu[0].cpu_type = CPU_Z80;
-    drv.cpu[0].read_map = small_read_map;
-    drv.cpu[0].write_map = small_write_map;
-    drv.cpu[0].port_read_map = z80test::ram_port_read_map;
-    drv.cpu[0].port_write_map = z80test::ram_port_write_map;
-    Machine->drv = &drv;
-    memory_region_create(0, 0x1000);
-    Machine->memory_region_type[0] = MEMREGION_CPU1;
-    uint8_t* rom = memory_region_base(0);
-    std::memset(rom, 0, 0x1000);
-    rom[0x0FFF] = 0x3E;  // LD A,n whose operand lies outside the region
-    ASSERT_TRUE(memory_system_init());
-    switch_memory_context(0);
-    const CpuCoreOps* cpu = cpu_type_table[CPU_Z80];
-    cpu->reset(nullptr);
-    cpu->set_pc(0x0FF0);
-    cpu->execute(15 * 4 + 7);
-    EXPECT_EQ(cpu->get_pc(), 0x1001u);
-    EXPECT_EQ(cpu->get_reg(Z80_AF) >> 8, 0xFFu);
-    cpu->exit();
-    memory_system_free();
-    memory_region_free_all();
+    MapMachine m(small_read_map, 0x1000);
+    m.rom[0x0FFF] = 0x3E;  // LD A,n whose operand lies outside the region
+    ASSERT_TRUE(m.start());
+    m.cpu->set_pc(0x0FF0);
+    m.cpu->execute(15 * 4 + 7);
+    EXPECT_EQ(m.cpu->get_pc(), 0x1001u);
+    EXPECT_EQ(m.cpu->get_reg(Z80_AF) >> 8, 0xFFu);
 }
 
 // A handler that counts its reads (a board's handler that logs the stack
@@ -624,32 +640,16 @@ TEST(Z80Registers, StackWordsAreLookedAtWithoutHandlers) {
     // The stack inside the handler's range: a look at it reads 0xFF and
     // calls nothing (a handler that logged the stack word called itself
     // without end); the stack in ROM reads its bytes.
-    MachineDescription drv{};
-    drv.cpu[0].cpu_type = CPU_Z80;
-    drv.cpu[0].read_map = stack_look_read_map;
-    drv.cpu[0].write_map = small_write_map;
-    drv.cpu[0].port_read_map = z80test::ram_port_read_map;
-    drv.cpu[0].port_write_map = z80test::ram_port_write_map;
-    Machine->drv = &drv;
-    memory_region_create(0, 0x10000);
-    Machine->memory_region_type[0] = MEMREGION_CPU1;
-    uint8_t* rom = memory_region_base(0);
-    std::memset(rom, 0, 0x10000);
-    rom[0x0800] = 0x34;
-    rom[0x0801] = 0x12;
-    ASSERT_TRUE(memory_system_init());
-    switch_memory_context(0);
-    const CpuCoreOps* cpu = cpu_type_table[CPU_Z80];
-    cpu->reset(nullptr);
+    MapMachine m(stack_look_read_map, 0x10000);
+    m.rom[0x0800] = 0x34;
+    m.rom[0x0801] = 0x12;
+    ASSERT_TRUE(m.start());
     stack_look_calls = 0;
-    cpu->set_reg(Z80_SP, 0x1000);
-    EXPECT_EQ(cpu->get_reg(-2), 0xFFFFu);
+    m.cpu->set_reg(Z80_SP, 0x1000);
+    EXPECT_EQ(m.cpu->get_reg(-2), 0xFFFFu);
     EXPECT_EQ(stack_look_calls, 0);
-    cpu->set_reg(Z80_SP, 0x0800);
-    EXPECT_EQ(cpu->get_reg(-2), 0x1234u);
-    cpu->exit();
-    memory_system_free();
-    memory_region_free_all();
+    m.cpu->set_reg(Z80_SP, 0x0800);
+    EXPECT_EQ(m.cpu->get_reg(-2), 0x1234u);
 }
 
 // ---------------------------------------------------------------------------
