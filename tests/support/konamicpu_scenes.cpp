@@ -14,6 +14,11 @@ namespace vt {
 
 namespace {
 
+// The bytes of every 16-bit word in the other order (an alternate-byte file).
+void swap_byte_pairs(std::vector<uint8_t>& image) {
+    for (size_t i = 0; i + 1 < image.size(); i += 2) std::swap(image[i], image[i + 1]);
+}
+
 std::vector<uint8_t> palette_bytes(int first, int count) {
     std::vector<uint8_t> b;
     for (int i = first; i < first + count; i++) {
@@ -215,8 +220,7 @@ RegionImages blockhl_images(const KonamiCpuScene& s, const char* game) {
     konami_unjoin_2(images[MEMREGION_GFX1]);
     konami_unjoin_2(images[MEMREGION_GFX2]);
     // The alternate-byte files load into each word's other byte.
-    for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2})
-        for (size_t i = 0; i + 1 < images[r].size(); i += 2) std::swap(images[r][i], images[r][i + 1]);
+    for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2}) swap_byte_pairs(images[r]);
     return images;
 }
 
@@ -279,8 +283,7 @@ RegionImages z80_board_images(const char* game, const std::vector<uint8_t>& prog
     // The alternate-byte files (GFX1 when bit 0 is set, GFX2 bit 1) load
     // into each word's other byte.
     for (uint32_t r : {MEMREGION_GFX1, MEMREGION_GFX2})
-        if (alternate_files & (r == MEMREGION_GFX1 ? 1 : 2))
-            for (size_t i = 0; i + 1 < images[r].size(); i += 2) std::swap(images[r][i], images[r][i + 1]);
+        if (alternate_files & (r == MEMREGION_GFX1 ? 1 : 2)) swap_byte_pairs(images[r]);
     for (uint32_t r : {MEMREGION_SOUND1, MEMREGION_SOUND2}) {
         if (!images.count(r)) continue;
         std::vector<uint8_t>& samples = images[r];

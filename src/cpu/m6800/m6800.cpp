@@ -374,11 +374,12 @@ static int32_t run_slice(int32_t cycles) {
         zero_run_mark = m6800_cycles_left;
         do {
             M6800.prev_pc = rPC;
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE) && !defined(VORN_LIGHT_INLINING)
             switch (ROP()) { M6800_CASE64(0) M6800_CASE64(64) M6800_CASE64(128) M6800_CASE64(192) }
 #else
-            // Unoptimised and sanitizer builds decode through the one body,
-            // which compiles much faster and behaves the same.
+            // Unoptimised, sanitizer and lightly inlined builds decode
+            // through the one body, which compiles in a fraction of the time
+            // and behaves the same.
             run_op<V>(ROP());
 #endif
         } while (m6800_cycles_left > 0);
