@@ -26,7 +26,7 @@ uint32_t bjtwin_cells_drawn = 0;
 namespace {
 
 constexpr int CELLS = 2048;
-constexpr uint32_t SPRITE_BASE = 0x8000, SPRITE_BYTES = 0x1000, MAIN_BYTES = 0x10000;
+constexpr uint32_t SPRITE_BASE = 0x8000, MAIN_BYTES = 0x10000;
 
 int flip = 0;
 int last_bank = -1;

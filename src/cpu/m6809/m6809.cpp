@@ -284,6 +284,8 @@ void m6809_cpu_reset(const void*) {
     // asserted before a machine reset cannot fire afterwards.
     M6809.wait_state = 0;
     M6809.nmi_state = 0;
+    // Cycles of an interrupt taken before the reset are not charged after it.
+    M6809.interrupt_cycles = 0;
     M6809.line_state[M6809_IRQ_LINE] = 0;
     M6809.line_state[M6809_FIRQ_LINE] = 0;
     M6809.dp = 0;
