@@ -72,6 +72,21 @@ struct SwapCase {
     bool remap;
 };
 
+// Two Z80s at 4 MHz on 64 KiB regions of their own, 100 slices a frame;
+// CPU 0 reads through `read0` (null: the flat map).
+void two_z80s(vt::LoopMachine& loop, const ReadRange* read0 = nullptr) {
+    for (int n = 0; n < 2; n++) {
+        CpuSlot& slot = loop.desc.cpu[n];
+        slot.cpu_type = CPU_Z80;
+        slot.clock = 4000000;
+        slot.read_map = n == 0 && read0 ? read0 : flat_read_map;
+        slot.write_map = flat_write_map;
+        ASSERT_EQ(memory_region_create(n, 0x10000), 0);
+        Machine->memory_region_type[n] = MEMREGION_CPU1 + n;
+    }
+    loop.desc.cpu_slices_per_frame = 100;
+}
+
 TEST(Z80Swap, MapChangedWhileSwappedOutIsSeenAtTheNextInstruction) {
     const SwapCase cases[] = {
         {"bank 1 switched under the running code", false},
@@ -83,18 +98,7 @@ TEST(Z80Swap, MapChangedWhileSwappedOutIsSeenAtTheNextInstruction) {
         switch_pc = 0;
         de_at_end = 0;
         vt::LoopMachine loop("z80swap");
-        for (int n = 0; n < 2; n++) {
-            CpuSlot& slot = loop.desc.cpu[n];
-            slot.cpu_type = CPU_Z80;
-            slot.clock = 4000000;
-            slot.read_map = n == 0 && !c.remap ? banked_read_map : flat_read_map;
-            slot.write_map = flat_write_map;
-        }
-        loop.desc.cpu_slices_per_frame = 100;
-        for (int n = 0; n < 2; n++) {
-            ASSERT_EQ(memory_region_create(n, 0x10000), 0);
-            Machine->memory_region_type[n] = MEMREGION_CPU1 + n;
-        }
+        ASSERT_NO_FATAL_FAILURE(two_z80s(loop, c.remap ? nullptr : banked_read_map));
         // CPU 1 runs NOPs all the time. CPU 0 sets HL to the counter and
         // runs a sled of INC (HL): in bank 1 (bank B a sled of INC DE), or in
         // its RAM from 0x0003 on.
@@ -144,16 +148,7 @@ TEST(Z80Swap, AnOpcodeBaseHookDecidesAtEverySliceStart) {
     hook_calls = 0;
     de_at_end = 0;
     vt::LoopMachine loop("z80hook");
-    for (int n = 0; n < 2; n++) {
-        CpuSlot& slot = loop.desc.cpu[n];
-        slot.cpu_type = CPU_Z80;
-        slot.clock = 4000000;
-        slot.read_map = flat_read_map;
-        slot.write_map = flat_write_map;
-        ASSERT_EQ(memory_region_create(n, 0x10000), 0);
-        Machine->memory_region_type[n] = MEMREGION_CPU1 + n;
-    }
-    loop.desc.cpu_slices_per_frame = 100;
+    ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
     ram0 = memory_region_base(0);
     std::memset(memory_region_base(1), 0, 0x10000);
     std::memset(ram0, 0, 0x10000);
@@ -204,16 +199,7 @@ TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
     raised_nmis = raised_irqs = 0;
     de_at_end = 0;
     vt::LoopMachine loop("z80ints");
-    for (int n = 0; n < 2; n++) {
-        CpuSlot& slot = loop.desc.cpu[n];
-        slot.cpu_type = CPU_Z80;
-        slot.clock = 4000000;
-        slot.read_map = flat_read_map;
-        slot.write_map = flat_write_map;
-        ASSERT_EQ(memory_region_create(n, 0x10000), 0);
-        Machine->memory_region_type[n] = MEMREGION_CPU1 + n;
-    }
-    loop.desc.cpu_slices_per_frame = 100;
+    ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
     ram0 = memory_region_base(0);
     ram1 = memory_region_base(1);
     std::memset(ram0, 0, 0x10000);
