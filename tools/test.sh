@@ -41,13 +41,14 @@ run_ctest() {
 # Every unit-test program of FOLDER as a whole, in one process each, its
 # tests in shuffled order: a test leaning on state an earlier test left
 # behind (the emulator keeps module state from one game to the next) shows
-# up, and each process starts once instead of once a test.
+# up, and each process starts once instead of once a test. The order is the
+# same in every run (seed 1), so that a failure it shows can be run again.
 run_whole() {
     dir=$1
     for t in "$dir"/test_*; do
         case "$t" in *.cmake | *_long | *.log) continue ;; esac
         [ -f "$t" ] && [ -x "$t" ] && basename "$t"
-    done | (cd "$dir" && xargs -P"$jobs" -I{} sh -c './{} --gtest_shuffle --gtest_brief=1 >{}.whole.log 2>&1 || { cat {}.whole.log; echo "{} failed (whole, shuffled)"; exit 255; }')
+    done | (cd "$dir" && xargs -P"$jobs" -I{} sh -c './{} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1 >{}.whole.log 2>&1 || { cat {}.whole.log; echo "{} failed (whole, shuffled)"; exit 255; }')
 }
 
 # The optimised build takes no debug information: a part of its compile time
