@@ -215,14 +215,18 @@ static ALWAYS_INLINE void check_fetch() {
 }
 
 // The opcode byte at an address for the disassembler: memory elements only.
-uint8_t z80_opcode_byte_at(uint32_t pc) {
-    uint32_t a = pc & 0xFFFF;
+// The byte at an address in the memory element behind it, `copy` bytes on
+// (0: the data; the opcode copy's distance: its opcode); 0xFF where no memory
+// element lies. It reaches no handler.
+static uint8_t element_byte(uint32_t address, intptr_t copy) {
+    const uint32_t a = address & 0xFFFF;
     if (active_read_table == nullptr) return 0xFF;
-    uint32_t e = read_element(a);
+    const uint32_t e = read_element(a);
     if (e >= ELEMENT_UNMAPPED || !memory_bank_base[e]) return 0xFF;
-    const uint8_t* data = memory_bank_base[e] - read_handler_slots[e].offset;
-    return (data + (cpu_opcode_base - cpu_operand_base))[a];
+    return (memory_bank_base[e] - read_handler_slots[e].offset + copy)[a];
 }
+
+uint8_t z80_opcode_byte_at(uint32_t pc) { return element_byte(pc, cpu_opcode_base - cpu_operand_base); }
 
 #include "cpu/z80/z80ops.h"
 
@@ -629,21 +633,13 @@ static uint32_t reg_of(const Z80Context& c, int32_t regnum) {
     }
 }
 
-// A byte of memory for a look at the stack: memory elements only, so that
-// the look reaches no handler (a handler that logs the stack would call
-// itself); anything else reads as 0xFF.
-static uint32_t peek_byte(uint32_t a) {
-    if (active_read_table == nullptr) return 0xFF;
-    uint32_t e = read_element(a);
-    if (e >= ELEMENT_UNMAPPED || !memory_bank_base[e]) return 0xFF;
-    return (memory_bank_base[e] - read_handler_slots[e].offset)[a & 0xFFFF];
-}
-
 uint32_t z80_cpu_get_reg(int32_t regnum) {
     if (regnum == REG_PREVIOUSPC) return Z80.prev_pc & 0xFFFF;
     if (regnum < -1) {
         uint32_t addr = Z80.sp.w.l + 2u * uint32_t(-regnum - 2);
-        if (addr < 0xFFFF) return peek_byte(addr) | (peek_byte(addr + 1) << 8);
+        // Memory elements only: a handler that logs the stack word would
+        // call itself.
+        if (addr < 0xFFFF) return element_byte(addr, 0) | (element_byte(addr + 1, 0) << 8);
         return 0;
     }
     return reg_of(Z80, regnum);

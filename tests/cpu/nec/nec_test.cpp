@@ -16,7 +16,6 @@ namespace {
 
 using nectest::V30Machine;
 
-[[maybe_unused]] constexpr uint32_t PROG = 0x10100;  // CS 0x1000, IP 0x0100
 constexpr uint32_t DATA = 0x20000;  // DS, ES and SS base
 
 TEST(NecReset, StartsAtFFFF0WithFlagsAsTheChipGivesThem) {
