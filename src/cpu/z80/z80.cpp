@@ -137,9 +137,11 @@ static uint32_t read_element(uint32_t a) {
     return e;
 }
 
+static void update_bases(uint32_t pc);
+
 // The opcode-base check after every load of PC.
 static ALWAYS_INLINE void change_pc() {
-    if (active_read_table[zPC >> 4] != cached_opcode_element) opcode_base_update_a16(zPC);
+    if (active_read_table[zPC >> 4] != cached_opcode_element) update_bases(zPC);
 }
 
 // The row's opcode-base update. The slice loop asks for one right after
@@ -149,7 +151,7 @@ static ALWAYS_INLINE void change_pc() {
 // for, or when a hook is set (a hook decides for itself).
 static void z80_set_opcode_base(uint32_t pc) {
     if (active_read_table[(pc & 0xFFFF) >> 4] == cached_opcode_element && !active_opcode_base_hook) return;
-    opcode_base_update_a16(pc);
+    update_bases(pc);
 }
 
 static ALWAYS_INLINE bool in_window(uint16_t pc) { return uint32_t(pc) - Z80.win_lo < Z80.win_len; }
@@ -208,6 +210,25 @@ static void fetch_window_update() {
     cpu_opcode_base = scratch_op_base;
     cpu_operand_base = scratch_arg_base;
     in_scratch = true;
+}
+
+// The opcode-base update. While an instruction runs from the scratch copies
+// (a jump, an interrupt or a bank switch in its middle), the update is made
+// on the memory bases the copies stand in for, which come back when the
+// instruction is over: the update keeps the distance between the opcode and
+// operand bases, and the copies' distance is not the memory's.
+static void update_bases(uint32_t pc) {
+    if (!in_scratch || cpu_opcode_base != scratch_op_base || cpu_operand_base != scratch_arg_base) {
+        opcode_base_update_a16(pc);
+        return;
+    }
+    cpu_opcode_base = saved_op_base;
+    cpu_operand_base = saved_arg_base;
+    opcode_base_update_a16(pc);
+    saved_op_base = cpu_opcode_base;
+    saved_arg_base = cpu_operand_base;
+    cpu_opcode_base = scratch_op_base;
+    cpu_operand_base = scratch_arg_base;
 }
 
 static ALWAYS_INLINE void check_fetch() {

@@ -627,6 +627,26 @@ TEST(Z80Fetch, RunningOffTheEndOfAShortRegionReadsNoFurther) {
     EXPECT_EQ(m.cpu->get_reg(Z80_AF) >> 8, 0xFFu);
 }
 
+const ReadRange banked_read_map[] = {{0x0000, 0x7FFF, MAP_ROM}, {0x8000, 0xBFFF, MAP_BANK1}, {}};
+
+TEST(Z80Fetch, JumpFromTheLastBytesOfAnAreaIntoABank) {
+    // JP in the last three bytes of the ROM area runs from the copies made
+    // for an instruction at an area's end; its target lies in a bank kept
+    // elsewhere, whose opcodes must come from the bank itself.
+    MapMachine m(banked_read_map, 0x10000);
+    const uint8_t jump[] = {0xC3, 0x00, 0x80};  // JP 8000h
+    std::memcpy(m.rom + 0x7FFD, jump, sizeof jump);
+    std::vector<uint8_t> bank(0x4000, 0x00);
+    const uint8_t code[] = {0x3E, 0x42, 0x76};  // LD A,42h; HALT
+    std::memcpy(bank.data(), code, sizeof code);
+    ASSERT_TRUE(m.start());
+    set_memory_bank(1, bank.data());
+    m.cpu->set_pc(0x7FFD);
+    m.cpu->execute(10 + 7 + 4);
+    EXPECT_EQ(m.cpu->get_reg(Z80_AF) >> 8, 0x42u);
+    EXPECT_EQ(m.cpu->get_pc(), 0x8002u);
+}
+
 // A handler that counts its reads (a board's handler that logs the stack
 // word would look at the stack again from inside it).
 int stack_look_calls = 0;
