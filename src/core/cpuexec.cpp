@@ -149,6 +149,21 @@ void reset_sequence() {
     quit_requested = 0;
 }
 
+// A slice of a core without a slice entry of its own, step by step. Kept out
+// of line, so that the slice below saves no registers for it.
+__attribute__((noinline)) int32_t run_slice_in_steps(CpuRunState& rs, int32_t cpu, int32_t cycles) {
+    const CpuCoreOps* ops = rs.ops;
+    if (rs.save_context) ops->set_context(rs.context);
+    ops->set_opcode_base(ops->get_pc());
+
+    profiler_section_mark_fast(PROFILER_CPU1 + cpu);
+    int32_t ran = ops->execute(cycles);
+    profiler_section_mark_fast(PROFILER_END);
+
+    if (rs.save_context) ops->get_context(rs.context);
+    return ran;
+}
+
 // The slice of cpu_run_slice, written in line into the run loop as well. The
 // numbers are taken by reference so that the loop's copy reads them where the
 // scheduler left them, as it always did.
@@ -157,15 +172,17 @@ inline __attribute__((always_inline)) int32_t run_slice(const int32_t& cpu, cons
     active_cpu = cpu;
     cycles_granted = cycles;
     switch_memory_context(cpu);
-    if (rs.save_context) rs.ops->set_context(rs.context);
-    rs.ops->set_opcode_base(rs.ops->get_pc());
-
-    profiler_section_mark_fast(PROFILER_CPU1 + cpu);
-    int32_t ran = rs.ops->execute(cycles);
-    profiler_section_mark_fast(PROFILER_END);
-
+    int32_t ran;
+    if (auto whole = rs.ops->run_slice) {
+        // The core loads, runs and stores in one call (its registers
+        // counted in the CPU's profiler section with the slice).
+        profiler_section_mark_fast(PROFILER_CPU1 + cpu);
+        ran = whole(rs.save_context ? rs.context : nullptr, cycles);
+        profiler_section_mark_fast(PROFILER_END);
+    } else {
+        ran = run_slice_in_steps(rs, cpu, cycles);
+    }
     rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) + static_cast<uint32_t>(ran));
-    if (rs.save_context) rs.ops->get_context(rs.context);
     active_cpu = -1;
     return ran;
 }

@@ -114,6 +114,9 @@ struct CpuCoreOps {
     int32_t abits1;                                       // 37: first-level table bits
     int32_t abits2;                                       // 38: second-level table bits
     int32_t abits_min;                                    // 39: minimum address shift
+    // A whole slice in one call (or null): registers loaded from the record
+    // given (none: the core's own), opcode base, execute, registers stored.
+    int32_t (*run_slice)(void* context, int32_t cycles) = nullptr;
 };
 
 // The table: one row pointer per CPU type. The array itself is writable so

@@ -248,6 +248,16 @@ void konami_cpu_set_context(const void* buffer) {
     if (lines) check_irq_lines();
 }
 
+// A whole slice: the same steps as set_context, the row's opcode-base
+// update, execute and get_context, in one call.
+int32_t konami_cpu_run_slice(void* context, int32_t cycles) {
+    if (context) konami_cpu_set_context(context);
+    opcode_base_refresh_a16(PC);
+    const int32_t ran = konami_cpu_execute(cycles);
+    if (context) std::memcpy(context, &KONAMI, sizeof(KONAMI));
+    return ran;
+}
+
 uint32_t konami_cpu_get_pc() { return PC; }
 
 void konami_cpu_set_pc(uint32_t value) {
@@ -438,4 +448,5 @@ const CpuCoreOps konami_core_ops = {
     12,
     4,
     0,
+    konami_cpu_run_slice,
 };

@@ -149,7 +149,7 @@ static ALWAYS_INLINE void change_pc() {
 // the PC it loaded (and a bank switch drops the element it caches), so the
 // update runs only when the PC's element is not the one the bases were found
 // for, or when a hook is set (a hook decides for itself).
-static void z80_set_opcode_base(uint32_t pc) {
+static ALWAYS_INLINE void z80_set_opcode_base(uint32_t pc) {
     if (active_read_table[(pc & 0xFFFF) >> 4] == cached_opcode_element && !active_opcode_base_hook) return;
     update_bases(pc);
 }
@@ -471,7 +471,7 @@ namespace {
 int32_t z80_cycles_granted = 0;
 }  // namespace
 
-int32_t z80_cpu_execute(int32_t cycles) {
+static ALWAYS_INLINE int32_t execute_slice(int32_t cycles) {
     z80_cycles_granted = cycles;
     z80_cycles_left = cycles - Z80.extra_cycles;
     Z80.extra_cycles = 0;
@@ -508,6 +508,8 @@ int32_t z80_cpu_execute(int32_t cycles) {
     Z80.extra_cycles = 0;
     return z80_cycles_granted - z80_cycles_left;
 }
+
+int32_t z80_cpu_execute(int32_t cycles) { return execute_slice(cycles); }
 
 static void build_flag_tables() {
     for (int v = 0; v < 256; v++) {
@@ -607,12 +609,32 @@ uint32_t z80_cpu_get_context(void* buffer) {
     return sizeof(Z80);
 }
 
-void z80_cpu_set_context(const void* buffer) {
+static ALWAYS_INLINE void load_context(const void* buffer) {
     if (buffer) std::memcpy(&Z80, buffer, sizeof(Z80));
     // Execute checks the window's tables and map generation at entry (the
     // only place the window is used); a record loaded mid-scratch drops it.
     if (!buffer || in_scratch) Z80.win_len = 0;
     if (active_read_table) change_pc();
+}
+
+void z80_cpu_set_context(const void* buffer) { load_context(buffer); }
+
+// A whole slice in one call: the registers loaded from `context` (when
+// given), the opcode base brought up to date for the PC, the cycles run and
+// the registers stored back; the same steps as set_context, set_opcode_base,
+// execute and get_context one after the other.
+int32_t z80_cpu_run_slice(void* context, int32_t cycles) {
+    if (context) {
+        // Loading brought the bases up to date for the PC (the update sets
+        // the element it found): only a hook has more to say.
+        load_context(context);
+        if (active_opcode_base_hook) update_bases(zPC);
+    } else {
+        z80_set_opcode_base(zPC);
+    }
+    const int32_t ran = execute_slice(cycles);
+    if (context) std::memcpy(context, &Z80, sizeof(Z80));
+    return ran;
 }
 
 uint32_t z80_cpu_get_pc() { return Z80.pc.d; }
@@ -844,4 +866,5 @@ const CpuCoreOps z80_core_ops = {
     12,
     4,
     0,
+    z80_cpu_run_slice,
 };

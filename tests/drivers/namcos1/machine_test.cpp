@@ -116,6 +116,7 @@ protected:
         real_m6809 = cpu_type_table[CPU_M6809];
         recording_m6809 = *real_m6809;
         recording_m6809.execute = recording_execute;
+        recording_m6809.run_slice = nullptr;  // slices step by step, through the wrapped execute
         cpu_type_table[CPU_M6809] = &recording_m6809;
         main_slice_starts.clear();
         sound_slices = 0;
