@@ -6,6 +6,7 @@
 // are not that element's. Element 0, the CPU's own memory, has no offset.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "core/memory.h"
 
@@ -22,4 +23,18 @@ inline void opcode_base_refresh_a16(uint32_t pc) {
         }
     }
     opcode_base_update_a16(pc);
+}
+
+// A whole slice of such a core (its row's run_slice): the registers loaded
+// from `context` when given (`load`, the core's set_context), the opcode base
+// refreshed for the PC, `execute` run and the registers stored back from
+// `record`, the core's own.
+template <typename Record, typename Pc>
+inline int32_t run_slice_a16(void* context, int32_t cycles, Record& record, void (*load)(const void*),
+                             int32_t (*execute)(int32_t), Pc pc) {
+    if (context) load(context);
+    opcode_base_refresh_a16(pc());
+    const int32_t ran = execute(cycles);
+    if (context) std::memcpy(context, &record, sizeof(Record));
+    return ran;
 }

@@ -251,11 +251,7 @@ void konami_cpu_set_context(const void* buffer) {
 // A whole slice: the same steps as set_context, the row's opcode-base
 // update, execute and get_context, in one call.
 int32_t konami_cpu_run_slice(void* context, int32_t cycles) {
-    if (context) konami_cpu_set_context(context);
-    opcode_base_refresh_a16(PC);
-    const int32_t ran = konami_cpu_execute(cycles);
-    if (context) std::memcpy(context, &KONAMI, sizeof(KONAMI));
-    return ran;
+    return run_slice_a16(context, cycles, KONAMI, konami_cpu_set_context, konami_cpu_execute, [] { return uint32_t(PC); });
 }
 
 uint32_t konami_cpu_get_pc() { return PC; }

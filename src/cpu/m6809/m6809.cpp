@@ -321,11 +321,7 @@ void m6809_cpu_set_context(const void* buffer) {
 // A whole slice: the same steps as set_context, the row's opcode-base
 // update, execute and get_context, in one call.
 int32_t m6809_cpu_run_slice(void* context, int32_t cycles) {
-    if (context) m6809_cpu_set_context(context);
-    opcode_base_refresh_a16(PC);
-    const int32_t ran = m6809_cpu_execute(cycles);
-    if (context) std::memcpy(context, &M6809, sizeof(M6809));
-    return ran;
+    return run_slice_a16(context, cycles, M6809, m6809_cpu_set_context, m6809_cpu_execute, [] { return uint32_t(PC); });
 }
 
 uint32_t m6809_cpu_get_pc() { return PC; }
