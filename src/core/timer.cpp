@@ -37,6 +37,15 @@ CpuTiming* active_timing = nullptr;
 CpuTiming* pick_cursor = nullptr;
 CpuTiming* last_timing = nullptr;
 int32_t timing_count = 0;  // CPUs scheduled: last_timing - cpu_timing + 1, or 0
+uint32_t trigger_set = 0;  // bit n: CPU n has a trigger (its `trigger` is not 0)
+
+void set_trigger(int32_t cpu, int32_t trigger) {
+    cpu_timing[cpu].trigger = trigger;
+    if (trigger)
+        trigger_set |= 1u << cpu;
+    else
+        trigger_set &= ~(1u << cpu);
+}
 
 int32_t slot_clock(int i) { return Machine->drv ? Machine->drv->cpu[i].clock : 0; }
 
@@ -142,8 +151,9 @@ TimerEntry* arm(double seconds, double period, int32_t parameter, TimerCallback 
     return t;
 }
 
-// Picks the CPU that runs up to the target time next.
-int32_t pick_cpu(int32_t* cpu, int32_t* cycles, double target) {
+// Picks the CPU that runs up to the target time next (in line: it runs
+// before every slice).
+inline __attribute__((always_inline)) int32_t pick_cpu(int32_t* cpu, int32_t* cycles, double target) {
     if (!last_timing) return 0;
     CpuTiming* c = pick_cursor;
     const int32_t count = timing_count;
@@ -261,6 +271,7 @@ void timer_system_init() {
         cpu_seconds_per_cycle[i] = 0.0;
     }
     active_timing = nullptr;
+    trigger_set = 0;
     int32_t n = cpu_count < 0 ? 0 : (cpu_count > 8 ? 8 : cpu_count);
     last_timing = n > 0 ? &cpu_timing[n - 1] : nullptr;
     timing_count = n;
@@ -369,13 +380,13 @@ void timer_hold_cpu(int32_t cpu, int32_t hold, int32_t reasons) {
 void timer_suspend_cpu_until_trigger(int32_t cpu, int32_t trigger) {
     if (!valid_cpu(cpu)) return;
     timer_cpu_suspend_reason(cpu, 1, SUSPEND_WAITING);
-    cpu_timing[cpu].trigger = trigger;
+    set_trigger(cpu, trigger);
 }
 
 void timer_hold_cpu_until_trigger(int32_t cpu, int32_t trigger) {
     if (!valid_cpu(cpu)) return;
     timer_hold_cpu(cpu, 1, SUSPEND_WAITING);
-    cpu_timing[cpu].trigger = trigger;
+    set_trigger(cpu, trigger);
 }
 
 void timer_signal_trigger(int32_t trigger) {
@@ -387,11 +398,11 @@ void timer_signal_trigger(int32_t trigger) {
         else
             *active_timing->icount = 0;
     }
-    if (!last_timing) return;
+    if (!last_timing || !trigger_set) return;
     for (CpuTiming* c = cpu_timing; c <= last_timing; c++) {
         if (c->suspended && c->trigger == trigger) {
             timer_cpu_suspend_reason(c->index, 0, SUSPEND_WAITING);
-            c->trigger = 0;
+            set_trigger(c->index, 0);
         }
     }
 }

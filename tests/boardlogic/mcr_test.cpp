@@ -8,6 +8,7 @@
 
 #include "boardlogic/mcr.h"
 #include "boardsound/mcr.h"
+#include "core/machine.h"
 #include "core/timer.h"
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 // and one internal clock lasts 1 microsecond.
 struct Ptm : ::testing::Test {
     void SetUp() override {
+        // No machine: a description an earlier test pointed at may be gone.
+        Machine->drv = nullptr;
         timer_system_init();
         mcr_board_reset_file_state();
         mcr_sound_reset_file_state();

@@ -41,6 +41,9 @@ protected:
     void TearDown() override {
         host_shutdown();
         errorlog_capture(false);
+        // The description and entry go with the fixture.
+        Machine->drv = nullptr;
+        Machine->gamedrv = nullptr;
     }
 
     // Emulated time of the last start(): frame 0 begins there.
