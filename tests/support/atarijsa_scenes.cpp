@@ -12,6 +12,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
+#include "atari_sound_program.h"
 #include "m6502_emitter.h"
 #include "m68000_emitter.h"
 
@@ -182,26 +183,8 @@ RegionImages atarijsa_speech_images(bool ym2151_tone, bool pokey_tone, bool spee
     s.txs();
     s.lda_imm(0xFF);
     s.sta_abs(0x2A06);  // every volume full
-    if (ym2151_tone) {
-        // Channel 0, algorithm 7 (every operator heard), both outputs.
-        const uint8_t regs[][2] = {{0x20, 0xC7}, {0x28, 0x4A}, {0x60, 0x00}, {0x68, 0x00}, {0x70, 0x00},
-                                   {0x78, 0x00}, {0x80, 0x1F}, {0x88, 0x1F}, {0x90, 0x1F}, {0x98, 0x1F},
-                                   {0x40, 0x01}, {0x48, 0x01}, {0x50, 0x01}, {0x58, 0x01}, {0xE0, 0x0F},
-                                   {0xE8, 0x0F}, {0xF0, 0x0F}, {0xF8, 0x0F}, {0x08, 0x78}};
-        for (const auto& reg : regs) {
-            s.lda_imm(reg[0]);
-            s.sta_abs(0x2000);
-            s.lda_imm(reg[1]);
-            s.sta_abs(0x2001);
-        }
-    }
-    if (pokey_tone) {
-        const uint8_t regs[][2] = {{0x08, 0x00}, {0x0F, 0x03}, {0x00, 0x40}, {0x01, 0xAF}};
-        for (const auto& reg : regs) {
-            s.lda_imm(reg[1]);
-            s.sta_abs(uint16_t(0x2C00 + reg[0]));
-        }
-    }
+    if (ym2151_tone) vt::ym2151_tone(s);
+    if (pokey_tone) vt::pokey_tone(s);
     if (speech) {
         const uint8_t bytes[] = {0x60, 0xA5, 0x5A, 0xC3, 0x3C, 0x96, 0x69, 0xA5, 0x5A,
                                  0xC3, 0x3C, 0x96, 0x69, 0xA5, 0x5A, 0x33};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/driver.h"
+#include "atari_sound_program.h"
 #include "m6502_emitter.h"
 #include "m68000_board_scene.h"
 #include "z80_board_scene.h"
@@ -57,43 +58,15 @@ M68kBoardScene main_scene(bool pitfight) {
     m.level_steps[2] = {m68k_copy_w(0xFD0000, ANSWER)};
     return m;
 }
-
 std::vector<uint8_t> sound_program(const Scene& s) {
-    M6502Emitter e(0x4000);
-    e.label("reset");
-    e.sei();
-    e.ldx_imm(0xFF);
-    e.txs();
-    e.lda_imm(0xFF);
-    e.sta_abs(0x2A06);
-    if (s.oki) {
-        e.lda_imm(0x81);
-        e.sta_abs(0x2A00);
-        e.lda_imm(0x10);
-        e.sta_abs(0x2A00);
-    }
-    e.cli();
-    e.label("idle");
-    e.jmp("idle");
-    e.label("nmi");
-    e.pha();
-    e.lda_abs(0x2802);
-    e.sta_abs(0x2A02);
-    e.pla();
-    e.rti();
-    e.label("irq");
-    e.pha();
-    e.lda_abs(0x2806);
-    e.pla();
-    e.rti();
-    std::vector<uint8_t> rom(0x14000, 0);
-    std::copy(e.image().begin(), e.image().end(), rom.begin() + 0x4000);
-    const uint16_t vectors[3] = {e.address_of("nmi"), e.address_of("reset"), e.address_of("irq")};
-    for (int i = 0; i < 3; i++) {
-        rom[0xFFFA + 2 * i] = uint8_t(vectors[i]);
-        rom[0xFFFB + 2 * i] = uint8_t(vectors[i] >> 8);
-    }
-    return rom;
+    return jsa_sound_program([&](M6502Emitter& e) {
+        if (s.oki) {
+            e.lda_imm(0x81);
+            e.sta_abs(0x2A00);
+            e.lda_imm(0x10);
+            e.sta_abs(0x2A00);
+        }
+    });
 }
 
 }  // namespace

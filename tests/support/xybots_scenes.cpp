@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/driver.h"
+#include "atari_sound_program.h"
 #include "m6502_emitter.h"
 #include "m68000_board_scene.h"
 #include "z80_board_scene.h"
@@ -53,49 +54,10 @@ M68kBoardScene main_scene(const Scene& s) {
     m.level_steps[2] = {m68k_copy_w(0xFFE000, ANSWER)};
     return m;
 }
-
 std::vector<uint8_t> sound_program(const Scene& s) {
-    M6502Emitter e(0x4000);
-    e.label("reset");
-    e.sei();
-    e.ldx_imm(0xFF);
-    e.txs();
-    e.lda_imm(0xFF);
-    e.sta_abs(0x2A06);
-    if (s.ym2151) {
-        const uint8_t regs[][2] = {{0x20, 0xC7}, {0x28, 0x4A}, {0x60, 0x00}, {0x68, 0x00}, {0x70, 0x00},
-                                   {0x78, 0x00}, {0x80, 0x1F}, {0x88, 0x1F}, {0x90, 0x1F}, {0x98, 0x1F},
-                                   {0x40, 0x01}, {0x48, 0x01}, {0x50, 0x01}, {0x58, 0x01}, {0xE0, 0x0F},
-                                   {0xE8, 0x0F}, {0xF0, 0x0F}, {0xF8, 0x0F}, {0x08, 0x78}};
-        for (const auto& r : regs) {
-            e.lda_imm(r[0]);
-            e.sta_abs(0x2000);
-            e.lda_imm(r[1]);
-            e.sta_abs(0x2001);
-        }
-    }
-    e.cli();
-    e.label("idle");
-    e.jmp("idle");
-    e.label("nmi");
-    e.pha();
-    e.lda_abs(0x2802);
-    e.sta_abs(0x2A02);
-    e.pla();
-    e.rti();
-    e.label("irq");
-    e.pha();
-    e.lda_abs(0x2806);
-    e.pla();
-    e.rti();
-    std::vector<uint8_t> rom(0x14000, 0);
-    std::copy(e.image().begin(), e.image().end(), rom.begin() + 0x4000);
-    const uint16_t vectors[3] = {e.address_of("nmi"), e.address_of("reset"), e.address_of("irq")};
-    for (int i = 0; i < 3; i++) {
-        rom[0xFFFA + 2 * i] = uint8_t(vectors[i]);
-        rom[0xFFFB + 2 * i] = uint8_t(vectors[i] >> 8);
-    }
-    return rom;
+    return jsa_sound_program([&](M6502Emitter& e) {
+        if (s.ym2151) ym2151_tone(e);
+    });
 }
 
 }  // namespace
