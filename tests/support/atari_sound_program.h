@@ -15,17 +15,17 @@
 namespace vt {
 
 // A steady YM2151 tone: channel 0, algorithm 7 (every operator heard), both
-// outputs.
-inline void ym2151_tone(M6502Emitter& e) {
+// outputs; the chip's address and data registers at `address` and the next.
+inline void ym2151_tone(M6502Emitter& e, uint16_t address = 0x2000) {
     const uint8_t regs[][2] = {{0x20, 0xC7}, {0x28, 0x4A}, {0x60, 0x00}, {0x68, 0x00}, {0x70, 0x00},
                                {0x78, 0x00}, {0x80, 0x1F}, {0x88, 0x1F}, {0x90, 0x1F}, {0x98, 0x1F},
                                {0x40, 0x01}, {0x48, 0x01}, {0x50, 0x01}, {0x58, 0x01}, {0xE0, 0x0F},
                                {0xE8, 0x0F}, {0xF0, 0x0F}, {0xF8, 0x0F}, {0x08, 0x78}};
     for (const auto& r : regs) {
         e.lda_imm(r[0]);
-        e.sta_abs(0x2000);
+        e.sta_abs(address);
         e.lda_imm(r[1]);
-        e.sta_abs(0x2001);
+        e.sta_abs(uint16_t(address + 1));
     }
 }
 
@@ -36,6 +36,19 @@ inline void pokey_tone(M6502Emitter& e) {
         e.lda_imm(r[1]);
         e.sta_abs(uint16_t(0x2C00 + r[0]));
     }
+}
+
+// The 0x14000-byte sound region of a program assembled at 0x4000, its NMI,
+// reset and IRQ vectors taken from the labels "nmi", "reset" and "irq".
+inline std::vector<uint8_t> sound_rom(const M6502Emitter& e) {
+    std::vector<uint8_t> rom(0x14000, 0);
+    std::copy(e.image().begin(), e.image().end(), rom.begin() + 0x4000);
+    const uint16_t vectors[3] = {e.address_of("nmi"), e.address_of("reset"), e.address_of("irq")};
+    for (int i = 0; i < 3; i++) {
+        rom[0xFFFA + 2 * i] = uint8_t(vectors[i]);
+        rom[0xFFFB + 2 * i] = uint8_t(vectors[i] >> 8);
+    }
+    return rom;
 }
 
 // `sounds(e)` emits what starts the scene's sounds.
@@ -63,14 +76,7 @@ std::vector<uint8_t> jsa_sound_program(Sounds sounds) {
     e.lda_abs(0x2806);
     e.pla();
     e.rti();
-    std::vector<uint8_t> rom(0x14000, 0);
-    std::copy(e.image().begin(), e.image().end(), rom.begin() + 0x4000);
-    const uint16_t vectors[3] = {e.address_of("nmi"), e.address_of("reset"), e.address_of("irq")};
-    for (int i = 0; i < 3; i++) {
-        rom[0xFFFA + 2 * i] = uint8_t(vectors[i]);
-        rom[0xFFFB + 2 * i] = uint8_t(vectors[i] >> 8);
-    }
-    return rom;
+    return sound_rom(e);
 }
 
 }  // namespace vt

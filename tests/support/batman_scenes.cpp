@@ -42,14 +42,7 @@ std::vector<uint8_t> sound_program() {
     e.lda_abs(0x2806);
     e.pla();
     e.rti();
-    std::vector<uint8_t> rom(0x14000, 0);
-    std::copy(e.image().begin(), e.image().end(), rom.begin() + 0x4000);
-    const uint16_t vectors[3] = {e.address_of("nmi"), e.address_of("reset"), e.address_of("irq")};
-    for (int i = 0; i < 3; i++) {
-        rom[0xFFFA + 2 * i] = uint8_t(vectors[i]);
-        rom[0xFFFB + 2 * i] = uint8_t(vectors[i] >> 8);
-    }
-    return rom;
+    return sound_rom(e);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/driver.h"
+#include "atari_sound_program.h"
 #include "m6502_emitter.h"
 #include "m68000_board_scene.h"
 #include "m68000_emitter.h"
@@ -71,18 +72,7 @@ std::vector<uint8_t> sound_program(const Scene& s) {
     e.sei();
     e.ldx_imm(0xFF);
     e.txs();
-    if (s.ym2151) {
-        const uint8_t regs[][2] = {{0x20, 0xC7}, {0x28, 0x4A}, {0x60, 0x00}, {0x68, 0x00}, {0x70, 0x00},
-                                   {0x78, 0x00}, {0x80, 0x1F}, {0x88, 0x1F}, {0x90, 0x1F}, {0x98, 0x1F},
-                                   {0x40, 0x01}, {0x48, 0x01}, {0x50, 0x01}, {0x58, 0x01}, {0xE0, 0x0F},
-                                   {0xE8, 0x0F}, {0xF0, 0x0F}, {0xF8, 0x0F}, {0x08, 0x78}};
-        for (const auto& r : regs) {
-            e.lda_imm(r[0]);
-            e.sta_abs(0x1810);
-            e.lda_imm(r[1]);
-            e.sta_abs(0x1811);
-        }
-    }
+    if (s.ym2151) vt::ym2151_tone(e, 0x1810);
     if (s.pokey) {
         const uint8_t regs[][2] = {{0x0F, 0x03}, {0x00, 0x40}, {0x01, 0xAF}};
         for (const auto& r : regs) {

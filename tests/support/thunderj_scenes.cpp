@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/driver.h"
+#include "atari_sound_program.h"
 #include "m6502_emitter.h"
 #include "z80_board_scene.h"
 
@@ -101,14 +102,7 @@ std::vector<uint8_t> sound_program(bool oki) {
     e.lda_abs(0x2806);
     e.pla();
     e.rti();
-    std::vector<uint8_t> rom(0x14000, 0);
-    std::copy(e.image().begin(), e.image().end(), rom.begin() + 0x4000);
-    const uint16_t vectors[3] = {e.address_of("nmi"), e.address_of("reset"), e.address_of("irq")};
-    for (int i = 0; i < 3; i++) {
-        rom[0xFFFA + 2 * i] = uint8_t(vectors[i]);
-        rom[0xFFFB + 2 * i] = uint8_t(vectors[i] >> 8);
-    }
-    return rom;
+    return sound_rom(e);
 }
 
 }  // namespace
