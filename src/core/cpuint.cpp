@@ -262,14 +262,19 @@ void dispatch_cpu_interrupt(int32_t cpu, InterruptGeneratorFn generator, int32_t
     // one made here at the end).
     const bool in_place = !generator && switch_in_again_is_idle(ops);
     if (generator) value = generator();
+    // After a line change in place: the memory context and trigger of the
+    // switch back the full change would make.
+    auto after_in_place = [cpu] {
+        switch_memory_context(cpu);
+        timer_signal_trigger(TRIGGER_INT + cpu);
+    };
 
     if (value == ops->no_int_code) {
         // nothing to raise
     } else if (value == ops->nmi_int_code) {
         if (in_place) {
             nmi_line_change(cpu, ops, LINE_PULSE);
-            switch_memory_context(cpu);
-            timer_signal_trigger(TRIGGER_INT + cpu);
+            after_in_place();
         } else {
             cpu_manualnmicallback(pack_line(cpu, 0, LINE_PULSE));
         }
@@ -299,8 +304,7 @@ void dispatch_cpu_interrupt(int32_t cpu, InterruptGeneratorFn generator, int32_t
         store_irq_line_vector(cpu, line, vector);
         if (in_place && line < MAX_IRQ_LINES) {
             irq_line_change(cpu, ops, line, LINE_HOLD);
-            switch_memory_context(cpu);
-            timer_signal_trigger(TRIGGER_INT + cpu);
+            after_in_place();
         } else {
             cpu_manualirqcallback(pack_line(cpu, line, LINE_HOLD));
         }

@@ -51,32 +51,53 @@ inline std::vector<uint8_t> sound_rom(const M6502Emitter& e) {
     return rom;
 }
 
-// `sounds(e)` emits what starts the scene's sounds.
-template <class Sounds>
-std::vector<uint8_t> jsa_sound_program(Sounds sounds) {
-    M6502Emitter e(0x4000);
+// The program's start: the reset label, interrupts off, the stack at 0x1FF.
+inline void sound_program_start(M6502Emitter& e) {
     e.label("reset");
     e.sei();
     e.ldx_imm(0xFF);
     e.txs();
-    e.lda_imm(0xFF);
-    e.sta_abs(0x2A06);
-    sounds(e);
+}
+
+// How a program ends (see sound_program_end).
+struct SoundProgramEnd {
+    bool answer = true;         // the NMI writes the command back as the answer
+    uint16_t idle_counter = 0;  // not 0: counted up by the idle loop
+    uint16_t irq_counter = 0;   // not 0: counted up by the timed IRQ
+};
+
+// The program's end: interrupts on and the idle loop; the NMI reads the
+// command, the timed IRQ is acknowledged; the sound region with its vectors.
+inline std::vector<uint8_t> sound_program_end(M6502Emitter& e, const SoundProgramEnd& end = {}) {
     e.cli();
     e.label("idle");
+    if (end.idle_counter) e.inc_abs(end.idle_counter);
     e.jmp("idle");
     e.label("nmi");
     e.pha();
     e.lda_abs(0x2802);
-    e.sta_abs(0x2A02);
+    if (end.answer) e.sta_abs(0x2A02);
     e.pla();
     e.rti();
     e.label("irq");
     e.pha();
+    if (end.irq_counter) e.inc_abs(end.irq_counter);
     e.lda_abs(0x2806);
     e.pla();
     e.rti();
     return sound_rom(e);
+}
+
+// The JSA program: the volumes at full, then `sounds(e)`, what starts the
+// scene's sounds.
+template <class Sounds>
+std::vector<uint8_t> jsa_sound_program(Sounds sounds) {
+    M6502Emitter e(0x4000);
+    sound_program_start(e);
+    e.lda_imm(0xFF);
+    e.sta_abs(0x2A06);
+    sounds(e);
+    return sound_program_end(e);
 }
 
 }  // namespace vt

@@ -58,33 +58,11 @@ M68kBoardScene main_scene(const Scene& s) {
 
 std::vector<uint8_t> sound_program(const Scene& s) {
     M6502Emitter e(0x4000);
-    e.label("reset");
-    e.sei();
-    e.ldx_imm(0xFF);
-    e.txs();
+    sound_program_start(e);
     if (s.ym2151) ym2151_tone(e);
-    e.cli();
-    e.label("idle");
-    e.jmp("idle");
-    e.label("nmi");
-    e.pha();
-    e.lda_abs(0x2802);
-    e.sta_abs(0x2A02);
-    e.pla();
-    e.rti();
-    e.label("irq");
-    e.pha();
-    e.inc_abs(IRQ_COUNT);
-    e.lda_abs(0x2806);
-    e.pla();
-    e.rti();
-    std::vector<uint8_t> rom(0x14000, 0);
-    std::copy(e.image().begin(), e.image().end(), rom.begin() + 0x4000);
-    const uint16_t vectors[3] = {e.address_of("nmi"), e.address_of("reset"), e.address_of("irq")};
-    for (int i = 0; i < 3; i++) {
-        rom[0xFFFA + 2 * i] = uint8_t(vectors[i]);
-        rom[0xFFFB + 2 * i] = uint8_t(vectors[i] >> 8);
-    }
+    SoundProgramEnd end;
+    end.irq_counter = IRQ_COUNT;
+    std::vector<uint8_t> rom = sound_program_end(e, end);
     for (int bank = 0; bank < 4; bank++) rom[size_t(0x10000 + bank * 0x1000)] = bank_marker(bank);
     return rom;
 }

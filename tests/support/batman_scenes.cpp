@@ -23,26 +23,9 @@ std::vector<uint16_t> object(int x, int y, int w, int colour, int priority, uint
 
 std::vector<uint8_t> sound_program() {
     M6502Emitter e(0x4000);
-    e.label("reset");
-    e.sei();
-    e.ldx_imm(0xFF);
-    e.txs();
+    sound_program_start(e);
     ym2151_tone(e);
-    e.cli();
-    e.label("idle");
-    e.inc_abs(SOUND_COUNTER);
-    e.jmp("idle");
-    e.label("nmi");
-    e.pha();
-    e.lda_abs(0x2802);
-    e.pla();
-    e.rti();
-    e.label("irq");
-    e.pha();
-    e.lda_abs(0x2806);
-    e.pla();
-    e.rti();
-    return sound_rom(e);
+    return sound_program_end(e, {.answer = false, .idle_counter = SOUND_COUNTER});
 }
 
 }  // namespace

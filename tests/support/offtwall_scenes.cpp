@@ -24,25 +24,9 @@ void put_words(std::vector<uint8_t>& rom, uint32_t at, std::initializer_list<uin
 
 std::vector<uint8_t> sound_program(const Scene& s) {
     M6502Emitter e(0x4000);
-    e.label("reset");
-    e.sei();
-    e.ldx_imm(0xFF);
-    e.txs();
+    sound_program_start(e);
     if (s.ym2151) ym2151_tone(e);
-    e.cli();
-    e.label("idle");
-    e.jmp("idle");
-    e.label("nmi");
-    e.pha();
-    e.lda_abs(0x2802);
-    e.pla();
-    e.rti();
-    e.label("irq");
-    e.pha();
-    e.lda_abs(0x2806);
-    e.pla();
-    e.rti();
-    return sound_rom(e);
+    return sound_program_end(e, {.answer = false});
 }
 
 }  // namespace

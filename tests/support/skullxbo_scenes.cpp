@@ -55,10 +55,7 @@ M68kBoardScene main_scene(const Scene& s) {
 
 std::vector<uint8_t> sound_program(const Scene& s) {
     M6502Emitter e(0x4000);
-    e.label("reset");
-    e.sei();
-    e.ldx_imm(0xFF);
-    e.txs();
+    sound_program_start(e);
     if (s.oki) {
         const std::pair<uint16_t, uint8_t> writes[] = {{0x2A06, 0x0F}, {0x2A04, 0x08}, {0x2A00, 0x81}, {0x2A00, 0x10}};
         for (auto [address, value] : writes) {
@@ -66,21 +63,7 @@ std::vector<uint8_t> sound_program(const Scene& s) {
             e.sta_abs(address);
         }
     }
-    e.cli();
-    e.label("idle");
-    e.jmp("idle");
-    e.label("nmi");
-    e.pha();
-    e.lda_abs(0x2802);
-    e.sta_abs(0x2A02);
-    e.pla();
-    e.rti();
-    e.label("irq");
-    e.pha();
-    e.lda_abs(0x2806);
-    e.pla();
-    e.rti();
-    return sound_rom(e);
+    return sound_program_end(e);
 }
 
 }  // namespace

@@ -68,41 +68,16 @@ M68kBoardScene extra_scene() {
 
 std::vector<uint8_t> sound_program(bool oki) {
     M6502Emitter e(0x4000);
-    e.label("reset");
-    e.sei();
-    e.ldx_imm(0xFF);
-    e.txs();
-    const uint8_t regs[][2] = {{0x20, 0xC7}, {0x28, 0x4A}, {0x60, 0x00}, {0x68, 0x00}, {0x70, 0x00},
-                               {0x78, 0x00}, {0x80, 0x1F}, {0x88, 0x1F}, {0x90, 0x1F}, {0x98, 0x1F},
-                               {0x40, 0x01}, {0x48, 0x01}, {0x50, 0x01}, {0x58, 0x01}, {0xE0, 0x0F},
-                               {0xE8, 0x0F}, {0xF0, 0x0F}, {0xF8, 0x0F}, {0x08, 0x78}};
+    sound_program_start(e);
     if (oki) {
         for (uint8_t v : {uint8_t(0x81), uint8_t(0x10)}) {  // phrase 1 on voice 0
             e.lda_imm(v);
             e.sta_abs(0x2A00);
         }
     } else {
-        for (const auto& r : regs) {
-            e.lda_imm(r[0]);
-            e.sta_abs(0x2000);
-            e.lda_imm(r[1]);
-            e.sta_abs(0x2001);
-        }
+        ym2151_tone(e);
     }
-    e.cli();
-    e.label("idle");
-    e.jmp("idle");
-    e.label("nmi");
-    e.pha();
-    e.lda_abs(0x2802);
-    e.pla();
-    e.rti();
-    e.label("irq");
-    e.pha();
-    e.lda_abs(0x2806);
-    e.pla();
-    e.rti();
-    return sound_rom(e);
+    return sound_program_end(e, {.answer = false});
 }
 
 }  // namespace
