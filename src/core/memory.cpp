@@ -43,6 +43,7 @@ uint8_t* cpu_opcode_base;
 uint8_t* cpu_operand_base;
 uint8_t cached_opcode_element = 0xFF;
 uint32_t memory_map_generation = 0;
+uint64_t memory_map_key = 0;
 opbase_handler active_opcode_base_hook = nullptr;
 
 namespace {
@@ -167,7 +168,14 @@ uint8_t* pointer_minus(uint8_t* base, uint32_t offset) {
     return reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(base) - offset);
 }
 
+uint64_t map_key_of(int32_t context) { return uint64_t(memory_map_generation) << 8 | uint32_t(context); }
+
 }  // namespace
+
+void note_memory_map_change() {
+    memory_map_generation++;
+    memory_map_key = map_key_of(active_context);
+}
 
 // ---------------------------------------------------------------------------
 // Extra memory blocks and host pointers.
@@ -263,7 +271,7 @@ uint8_t* memory_subtable_get(uint8_t* table, uint32_t index, uint32_t mask, uint
 void memory_table_set_range(int32_t cpu, uint8_t* table, uint32_t first, uint32_t last, uint8_t element,
                             uint8_t (*pool)[SUBTABLE_SIZE], int32_t* pool_counter) {
     if (last < first || cpu < 0 || cpu >= MAX_CPU || !table) return;
-    memory_map_generation++;
+    note_memory_map_change();
     const MemoryContext& ctx = contexts[cpu];
     uint8_t* start_side = table;
     uint8_t* end_side = table;
@@ -487,7 +495,7 @@ PortWriteRange* insert_port_write_handler(int32_t cpu, uint32_t start, uint32_t 
 
 int32_t memory_system_init() {
     memory_system_free();
-    memory_map_generation++;
+    note_memory_map_change();
     read_pool_counter = write_pool_counter = 0;
     read_slot_counter = write_slot_counter = ELEMENT_FIRST_HANDLER;
     cached_opcode_element = 0xFF;
@@ -624,7 +632,7 @@ int32_t memory_system_init() {
 }
 
 void memory_system_free() {
-    memory_map_generation++;
+    note_memory_map_change();
     for (int cpu = 0; cpu < MAX_CPU; cpu++) {
         MemoryContext& ctx = contexts[cpu];
         std::free(ctx.read_table);
@@ -638,6 +646,7 @@ void memory_system_free() {
     no_region_block_size = 0;
     machine_cpu_count = 0;
     active_context = 0;
+    memory_map_key = map_key_of(0);
     active_read_table = empty_table;
     active_write_table = empty_table;
     active_hook = nullptr;
@@ -655,6 +664,7 @@ void switch_memory_context(int32_t cpu) {
     if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].read_table) return;
     MemoryContext& ctx = contexts[cpu];
     active_context = cpu;
+    memory_map_key = map_key_of(cpu);
     active_read_table = ctx.read_table;
     active_write_table = ctx.write_table;
     active_hook = ctx.hook;
@@ -683,7 +693,7 @@ uint8_t* install_new_write_handler(int32_t cpu, uint32_t start, uint32_t end, Me
 void set_memory_bank(int32_t bank, uint8_t* base) {
     if (bank < 1 || bank > MAX_BANKS) return;
     memory_bank_base[bank] = base;
-    memory_map_generation++;
+    note_memory_map_change();
     if (cached_opcode_element == bank) {
         cached_opcode_element = 0xFF;
         const CpuCoreOps* row = cpu_row(contexts[active_context].cpu_type);
@@ -693,7 +703,7 @@ void set_memory_bank(int32_t bank, uint8_t* base) {
 
 void set_bank_read_handler(int32_t element, MemReadHandlerValue value) {
     if (element < 1 || element > MAX_BANKS) return;
-    memory_map_generation++;
+    note_memory_map_change();
     if (value.is_routine()) {
         read_handler_slots[element] = {value.fn, bank_read_start[element]};
     } else if (value.is_bank()) {
@@ -708,7 +718,7 @@ void set_bank_read_handler(int32_t element, MemReadHandlerValue value) {
 
 void set_bank_write_handler(int32_t element, MemWriteHandlerValue value) {
     if (element < 1 || element > MAX_BANKS) return;
-    memory_map_generation++;
+    note_memory_map_change();
     if (value.is_routine()) {
         write_handler_slots[element] = {value.fn, bank_write_start[element]};
     } else if (value.is_bank()) {
@@ -727,14 +737,14 @@ void set_bank_write_handler(int32_t element, MemWriteHandlerValue value) {
 
 void set_opcode_base_hook(int32_t cpu, opbase_handler hook) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
-    memory_map_generation++;
+    note_memory_map_change();
     contexts[cpu].hook = hook;
     if (cpu == active_cpu_num()) active_hook = hook;
 }
 
 void set_cpu_opcode_rom(int32_t cpu, uint8_t* base) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
-    memory_map_generation++;
+    note_memory_map_change();
     contexts[cpu].opcode_copy = base;
 }
 

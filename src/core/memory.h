@@ -149,6 +149,13 @@ extern uint8_t cached_opcode_element;
 // across a context swap keeps it only while this count is unchanged
 // (switching memory contexts does not count).
 extern uint32_t memory_map_generation;
+// The generation and the active memory context in one value: a core that
+// keeps a window into one context's map compares this one value at a slice
+// start (it changes with every map change and differs between contexts).
+extern uint64_t memory_map_key;
+// Counts a change of the memory map made outside the memory system (a core
+// that drops what it keeps about the map).
+void note_memory_map_change();
 // The active memory context's opcode-base hook, or null. A core that skips
 // an opcode-base update it finds already done asks this first: a hook
 // decides for itself.

@@ -105,9 +105,11 @@ int main(int argc, char** argv) {
     cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
 
     // One instruction per call, so that instructions can be counted.
+    const uint64_t limit = max_instructions == 0 ? UINT64_MAX : max_instructions;
+    int32_t (*const execute)(int32_t) = cpu->execute;
     uint64_t instructions = 0, tstates = 0;
-    while (!finished && (max_instructions == 0 || instructions < max_instructions)) {
-        tstates += uint32_t(cpu->execute(1));
+    while (!finished && instructions < limit) {
+        tstates += uint32_t(execute(1));
         instructions++;
     }
     std::fflush(stdout);

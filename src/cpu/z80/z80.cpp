@@ -183,8 +183,7 @@ static void fetch_window_update() {
         if (hi - lo >= 4 && pc <= hi - 3 && memory_bank_base[e]) {
             Z80.win_lo = lo;
             Z80.win_len = hi - 3 - lo + 1;
-            Z80.win_table = active_read_table;
-            Z80.win_map = memory_map_generation;
+            Z80.win_key = memory_map_key;
             return;
         }
     }
@@ -465,48 +464,62 @@ void z80_cpu_burn(int32_t cycles) {
     z80_cycles_left -= 4 * n;
 }
 
-namespace {
-// The cycles granted to the running slice, kept in memory rather than in a
-// register the loop would have to save.
-int32_t z80_cycles_granted = 0;
-}  // namespace
+// One instruction at the PC, its fetch already checked.
+static ALWAYS_INLINE void run_instruction() {
+    Z80.prev_pc = zPC;
+    Z80.r++;
+#ifdef Z80_OP_TABLE
+    op_table[ROP()]();
+#else
+    uint8_t op = ROP();
+    z80_cycles_left -= cycles_op[op];
+    exec_base(op);
+#endif
+}
+
+// The PC is outside the fetch window: a new window is found (false: the loop
+// runs the instruction), or the instruction runs here from the scratch
+// copies and the bases go back to memory right after it (true), so that no
+// slice ends on the copies.
+static __attribute__((noinline)) bool step_outside_window() {
+    fetch_window_update();
+    if (!in_scratch) return false;
+    run_instruction();
+    if (in_scratch) {
+        leave_scratch();
+        Z80.win_len = 0;
+    }
+    return true;
+}
 
 static ALWAYS_INLINE int32_t execute_slice(int32_t cycles) {
-    z80_cycles_granted = cycles;
+    // Interrupts taken since the last slice are charged to this one; from
+    // here on the record's extra count holds the cycles granted, and the
+    // interrupts the slice takes add theirs to it.
     z80_cycles_left = cycles - Z80.extra_cycles;
-    Z80.extra_cycles = 0;
-    // The window holds for the tables it was found in (another CPU has
-    // tables of its own) while the memory map has not changed since. Only
-    // when it does not is there more to check: the two flag tables exist
-    // together or not at all (exit drops the window with them), and the
-    // memory system always has a read table (an empty one outside a machine).
-    if (__builtin_expect(Z80.win_table != active_read_table || Z80.win_map != memory_map_generation, 0)) {
+    Z80.extra_cycles = cycles;
+    // The window holds for the memory context it was found in (another CPU
+    // has tables of its own) while the memory map has not changed since; the
+    // map key says both. Only when it does not is there more to check: the
+    // two flag tables exist together or not at all (exit drops the window
+    // with them), and the memory system always has a read table (an empty
+    // one outside a machine).
+    if (__builtin_expect(Z80.win_key != memory_map_key, 0)) {
         if (!z80_add_flags) {
             // No tables (never reset, or the allocation failed): nothing runs.
             z80_cycles_left = 0;
+            Z80.extra_cycles = 0;
             return cycles;
         }
         Z80.win_len = 0;
     }
     do {
-        check_fetch();
-        Z80.prev_pc = zPC;
-        Z80.r++;
-#ifdef Z80_OP_TABLE
-        op_table[ROP()]();
-#else
-        uint8_t op = ROP();
-        z80_cycles_left -= cycles_op[op];
-        exec_base(op);
-#endif
+        if (__builtin_expect(!in_window(zPC), 0) && step_outside_window()) continue;
+        run_instruction();
     } while (z80_cycles_left > 0);
-    if (in_scratch) {
-        leave_scratch();
-        Z80.win_len = 0;
-    }
-    z80_cycles_left -= Z80.extra_cycles;
+    const int32_t ran = Z80.extra_cycles - z80_cycles_left;
     Z80.extra_cycles = 0;
-    return z80_cycles_granted - z80_cycles_left;
+    return ran;
 }
 
 int32_t z80_cpu_execute(int32_t cycles) { return execute_slice(cycles); }
@@ -592,8 +605,8 @@ void z80_cpu_reset(const void* param) {
 void z80_cpu_exit() {
     // The window goes with the tables, in this record and in any stored one.
     Z80.win_len = 0;
-    Z80.win_table = nullptr;
-    memory_map_generation++;
+    Z80.win_key = ~uint64_t(0);
+    note_memory_map_change();
     delete[] z80_add_flags;
     delete[] z80_sub_flags;
     z80_add_flags = z80_sub_flags = nullptr;

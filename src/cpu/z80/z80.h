@@ -52,7 +52,9 @@ struct Z80Context {
     // every CPU switch, stays small.
     uint8_t chain_slot;
     IrqCallback acknowledge_callback;
-    int32_t extra_cycles;  // cycles of interrupts taken since the last charge
+    // Cycles of interrupts taken since the last charge; while a slice runs,
+    // the cycles granted to it plus those of interrupts taken in it.
+    int32_t extra_cycles;
     Z80Pair memptr;        // the internal address latch (bits 5 and 3 of BIT n,(HL))
     // Q, the flags latch SCF and CCF read: the F an instruction wrote when it
     // is the one just before, else 0. Kept as the address that follows the
@@ -60,12 +62,11 @@ struct Z80Context {
     // instruction now running starts there.
     uint32_t q_pc;
     // The fetch window the CPU last ran with, kept here while another Z80
-    // uses the core: its first PC and length, the read table it was found in
-    // and the memory-map generation it was found at. It is used again only
-    // while both still hold.
+    // uses the core: its first PC and length and the memory-map key (map
+    // generation and memory context) it was found at. It is used again only
+    // while the key still holds.
     uint32_t win_lo, win_len;
-    uint32_t win_map;
-    const uint8_t* win_table;
+    uint64_t win_key;
 };
 
 constexpr uint32_t Z80_NO_Q = 0xFFFFFFFF;
