@@ -17,6 +17,11 @@
 #include <string>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VORN_GATHER_ROWS 1
+#endif
+
 #include "ceshell/pacing.h"
 #include "ceshell/platform.h"
 #include "core/host.h"
@@ -346,8 +351,7 @@ static void build_pen_pairs() {
 __attribute__((optimize("no-tree-vectorize", "no-store-merging")))
 #endif
 static void copy_row8_pairs(uint16_t* __restrict d, const uint8_t* __restrict src, const uint32_t* __restrict pairs,
-                            const uint16_t* __restrict table, int32_t columns) {
-    int32_t j = 0;
+                            const uint16_t* __restrict table, int32_t columns, int32_t j = 0) {
     for (; j + 8 <= columns; j += 8) {
         for (int32_t k = 0; k < 8; k += 2) {
             uint16_t two;
@@ -357,6 +361,34 @@ static void copy_row8_pairs(uint16_t* __restrict d, const uint8_t* __restrict sr
         }
     }
     for (; j < columns; j++) d[j] = table[src[j]];
+}
+
+#ifdef VORN_GATHER_ROWS
+// The same row sixteen pixels a step where the processor gathers: eight pen
+// pairs looked up in one instruction. The rest of the row (under sixteen
+// pixels) goes through the pair copy above.
+__attribute__((target("avx2"))) static void copy_row8_gather(uint16_t* __restrict d, const uint8_t* __restrict src,
+                                                             const uint32_t* __restrict pairs,
+                                                             const uint16_t* __restrict table, int32_t columns) {
+    int32_t j = 0;
+    for (; j + 16 <= columns; j += 16) {
+        const __m128i pens = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j));
+        const __m256i two_pens = _mm256_cvtepu16_epi32(pens);
+        const __m256i pixels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(pairs), two_pens, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + j), pixels);
+    }
+    copy_row8_pairs(d, src, pairs, table, columns, j);
+}
+
+static const bool gather_rows = __builtin_cpu_supports("avx2");
+#endif
+
+static void copy_row8_paired(uint16_t* d, const uint8_t* src, const uint32_t* pairs, const uint16_t* table,
+                             int32_t columns) {
+#ifdef VORN_GATHER_ROWS
+    if (gather_rows) return copy_row8_gather(d, src, pairs, table, columns);
+#endif
+    copy_row8_pairs(d, src, pairs, table, columns);
 }
 
 // Copies the screen bitmap into the frame buffer: the picture starts
@@ -387,7 +419,7 @@ static void blit_screen() {
             const uint8_t* src = b->line[i] + offset;
             const uint16_t* table = display.rgb565;
             if (xp == 1 && pairs)
-                copy_row8_pairs(d, src, pairs, table, columns);
+                copy_row8_paired(d, src, pairs, table, columns);
             else if (xp == 1)
                 copy_row8(d, src, table, columns);
             else

@@ -164,24 +164,35 @@ __attribute__((noinline)) int32_t run_slice_in_steps(CpuRunState& rs, int32_t cp
     return ran;
 }
 
+// A slice the core runs whole, with the profiler running: the CPU's section
+// marked around it (its registers counted in it with the slice).
+__attribute__((noinline)) int32_t run_slice_profiled(CpuRunState& rs, int32_t cpu, int32_t cycles) {
+    profiler_section_mark_fast(PROFILER_CPU1 + cpu);
+    const int32_t ran = rs.ops->run_slice(rs.save_context ? rs.context : nullptr, cycles);
+    profiler_section_mark_fast(PROFILER_END);
+    return ran;
+}
+
 // The slice of cpu_run_slice, written in line into the run loop as well. The
 // numbers are taken by reference so that the loop's copy reads them where the
-// scheduler left them, as it always did.
+// scheduler left them, as it always did. The usual case (a core that runs a
+// slice in one call, no profiler) keeps to a call; the others are out of line.
 inline __attribute__((always_inline)) int32_t run_slice(const int32_t& cpu, const int32_t& cycles) {
-    CpuRunState& rs = cpu_run_state[cpu];
     active_cpu = cpu;
     cycles_granted = cycles;
     switch_memory_context(cpu);
+    // The CPU and its cycles read back from where they were just stored
+    // (the memory switch changes neither), so that nothing is held across
+    // the call.
+    const int32_t n = active_cpu;
+    CpuRunState& rs = cpu_run_state[n];
     int32_t ran;
-    if (auto whole = rs.ops->run_slice) {
-        // The core loads, runs and stores in one call (its registers
-        // counted in the CPU's profiler section with the slice).
-        profiler_section_mark_fast(PROFILER_CPU1 + cpu);
-        ran = whole(rs.save_context ? rs.context : nullptr, cycles);
-        profiler_section_mark_fast(PROFILER_END);
-    } else {
-        ran = run_slice_in_steps(rs, cpu, cycles);
-    }
+    if (!rs.ops->run_slice)
+        ran = run_slice_in_steps(rs, n, cycles_granted);
+    else if (__builtin_expect(profiler_running, 0))
+        ran = run_slice_profiled(rs, n, cycles_granted);
+    else
+        ran = rs.ops->run_slice(rs.save_context ? rs.context : nullptr, cycles_granted);
     rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) + static_cast<uint32_t>(ran));
     active_cpu = -1;
     return ran;
