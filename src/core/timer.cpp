@@ -38,6 +38,15 @@ CpuTiming* pick_cursor = nullptr;
 CpuTiming* last_timing = nullptr;
 int32_t timing_count = 0;  // CPUs scheduled: last_timing - cpu_timing + 1, or 0
 uint32_t trigger_set = 0;  // bit n: CPU n has a trigger (its `trigger` is not 0)
+uint32_t suspended_set = 0;  // bit n: CPU n is suspended (its `suspended` is not 0)
+
+void set_suspended(CpuTiming& c, int32_t reasons) {
+    c.suspended = reasons;
+    if (reasons)
+        suspended_set |= 1u << c.index;
+    else
+        suspended_set &= ~(1u << c.index);
+}
 
 void set_trigger(int32_t cpu, int32_t trigger) {
     cpu_timing[cpu].trigger = trigger;
@@ -174,9 +183,9 @@ inline __attribute__((always_inline)) int32_t pick_cpu(int32_t* cpu, int32_t* cy
         }
     }
     // Nobody runs before the target: suspended CPUs skip the time.
-    for (int32_t i = 0; i < count; i++) {
-        CpuTiming& t = cpu_timing[i];
-        if (t.suspended && !t.nocount) {
+    for (uint32_t m = suspended_set; m; m &= m - 1) {
+        CpuTiming& t = cpu_timing[__builtin_ctz(m)];
+        if (!t.nocount) {
             t.time = target;
             t.lost = 0;
         }
@@ -272,6 +281,7 @@ void timer_system_init() {
     }
     active_timing = nullptr;
     trigger_set = 0;
+    suspended_set = 0;
     int32_t n = cpu_count < 0 ? 0 : (cpu_count > 8 ? 8 : cpu_count);
     last_timing = n > 0 ? &cpu_timing[n - 1] : nullptr;
     timing_count = n;
@@ -282,8 +292,8 @@ void timer_system_init() {
         const CpuCoreOps* ops = cpu_run_state[i].ops ? cpu_run_state[i].ops : &dummy_core_ops;
         c.icount = ops->icount;
         c.burn = ops->burn;
-        c.suspended = SUSPEND_IN_RESET;
         c.index = i;
+        set_suspended(c, SUSPEND_IN_RESET);
         c.overclock = ops->clock_scale;
         int32_t clock = slot_clock(i);
         c.sec_to_cycles = c.overclock * clock;
@@ -350,7 +360,7 @@ void timer_cpu_suspend_reason(int32_t cpu, int32_t suspend, int32_t reasons) {
     CpuTiming* c = &cpu_timing[cpu];
     int32_t old = c->suspended;
     int32_t old_nocount = c->nocount;
-    c->suspended = suspend ? (old | reasons) : (old & ~reasons);
+    set_suspended(*c, suspend ? (old | reasons) : (old & ~reasons));
     c->nocount = 0;
 
     if (c == active_timing && old == 0 && c->suspended != 0) {
