@@ -339,6 +339,19 @@ inline uint32_t mem_read_byte_a16(uint32_t address) {
     return read_handler_slots[e].handler(address - read_handler_slots[e].offset);
 }
 
+// Whether the bytes at `address` and the address after it both read (or are
+// written) as plain RAM, within one block of the tables: a 16-bit access may
+// then go straight to memory_bank_base[0] in one step. Otherwise the caller
+// makes its byte accesses one by one.
+inline bool mem_read_ram_pair_a16(uint32_t address) {
+    address &= 0xFFFF;
+    return (address & 15) != 15 && active_read_table[address >> 4] == ELEMENT_RAM;
+}
+inline bool mem_write_ram_pair_a16(uint32_t address) {
+    address &= 0xFFFF;
+    return (address & 15) != 15 && active_write_table[address >> 4] == ELEMENT_RAM;
+}
+
 inline void mem_write_byte_a16(uint32_t address, uint32_t data) {
     address &= 0xFFFF;
     uint32_t e = active_write_table[address >> 4];

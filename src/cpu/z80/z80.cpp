@@ -123,9 +123,14 @@ static ALWAYS_INLINE void OUT(uint32_t port, uint8_t v) { io_port_write(port, v)
 // zPC is 16 bits wide, so every fetch address wraps at 0xFFFF.
 static ALWAYS_INLINE uint8_t ROP() { return cpu_opcode_base[zPC++]; }
 static ALWAYS_INLINE uint8_t ARG() { return cpu_operand_base[zPC++]; }
+// The PC is read and stored once (a byte read through the base may alias it,
+// so two increments would be two stores).
 static ALWAYS_INLINE uint16_t ARG16() {
-    uint16_t lo = cpu_operand_base[zPC++];
-    uint16_t hi = cpu_operand_base[zPC++];
+    const uint16_t pc = zPC;
+    const uint8_t* base = cpu_operand_base;
+    const uint16_t lo = base[pc];
+    const uint16_t hi = base[uint16_t(pc + 1)];
+    zPC = uint16_t(pc + 2);
     return uint16_t(lo | (hi << 8));
 }
 

@@ -118,16 +118,52 @@ static ALWAYS_INLINE void bit_mem(int n, uint8_t v) {
 // ---------------------------------------------------------------------------
 // Stack and control transfer.
 
+// Words: the two bytes at an address and the next one, low byte first. In
+// plain RAM they are moved in one step; elsewhere byte by byte, out of line.
+static __attribute__((noinline)) void wm16_bytes(uint16_t a, uint8_t lo, uint8_t hi) {
+    WM(a, lo);
+    WM(uint16_t(a + 1), hi);
+}
+static __attribute__((noinline)) void rm16_bytes(uint16_t a, uint8_t* lo, uint8_t* hi) {
+    *lo = uint8_t(RM(a));
+    *hi = uint8_t(RM(uint16_t(a + 1)));
+}
+static ALWAYS_INLINE void wm16(uint16_t a, uint8_t lo, uint8_t hi) {
+    if (__builtin_expect(!mem_write_ram_pair_a16(a), 0)) return wm16_bytes(a, lo, hi);
+    uint8_t* p = memory_bank_base[0] + a;
+    p[0] = lo;
+    p[1] = hi;
+}
+static ALWAYS_INLINE void rm16(uint16_t a, uint8_t& lo, uint8_t& hi) {
+    if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) return rm16_bytes(a, &lo, &hi);
+    const uint8_t* p = memory_bank_base[0] + a;
+    lo = p[0];
+    hi = p[1];
+}
+// The same as one value (the host is little-endian, as z80.h asserts).
+static ALWAYS_INLINE uint16_t rm16(uint16_t a) {
+    uint16_t v;
+    if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) {
+        uint8_t lo, hi;
+        rm16_bytes(a, &lo, &hi);
+        return uint16_t(lo | (hi << 8));
+    }
+    std::memcpy(&v, memory_bank_base[0] + a, sizeof v);
+    return v;
+}
+static ALWAYS_INLINE void wm16(uint16_t a, uint16_t v) {
+    if (__builtin_expect(!mem_write_ram_pair_a16(a), 0)) return wm16_bytes(a, uint8_t(v), uint8_t(v >> 8));
+    std::memcpy(memory_bank_base[0] + a, &v, sizeof v);
+}
+
 static ALWAYS_INLINE void push16(uint32_t v) {
     zSP = uint16_t(zSP - 2);
-    WM(zSP, uint8_t(v));
-    WM(uint16_t(zSP + 1), uint8_t(v >> 8));
+    wm16(zSP, uint16_t(v));
 }
 static ALWAYS_INLINE uint16_t pop16() {
-    uint32_t lo = RM(zSP);
-    uint32_t hi = RM(uint16_t(zSP + 1));
+    const uint16_t v = rm16(zSP);
     zSP = uint16_t(zSP + 2);
-    return uint16_t(lo | (hi << 8));
+    return v;
 }
 
 static ALWAYS_INLINE void jp_cond(bool cond) {
@@ -457,16 +493,13 @@ static void exec_ed(uint8_t op) {
         z80_ea = nn;
         zWZ = uint16_t(nn + 1);
         uint16_t v = op == 0x43 ? zBC : op == 0x53 ? zDE : op == 0x63 ? zHL : zSP;
-        WM(nn, uint8_t(v));
-        WM(uint16_t(nn + 1), uint8_t(v >> 8));
+        wm16(nn, v);
         break;
     }
     case 0x4B: case 0x5B: case 0x6B: case 0x7B: {
         uint16_t nn = ARG16();
         z80_ea = nn;
-        uint32_t lo = RM(nn);
-        uint32_t hi = RM(uint16_t(nn + 1));
-        uint16_t v = uint16_t(lo | (hi << 8));
+        uint16_t v = rm16(nn);
         zWZ = uint16_t(nn + 1);
         if (op == 0x4B) zBC = v;
         else if (op == 0x5B) zDE = v;
@@ -581,16 +614,14 @@ static ALWAYS_INLINE void exec_xy(uint8_t op) {
         uint16_t nn = ARG16();
         z80_ea = nn;
         zWZ = uint16_t(nn + 1);
-        WM(nn, XL);
-        WM(uint16_t(nn + 1), XH);
+        wm16(nn, XL, XH);
         break;
     }
     case 0x2A: {
         uint16_t nn = ARG16();
         z80_ea = nn;
         zWZ = uint16_t(nn + 1);
-        XL = uint8_t(RM(nn));
-        XH = uint8_t(RM(uint16_t(nn + 1)));
+        rm16(nn, XL, XH);
         break;
     }
     case 0x23: XW++; break;
@@ -786,8 +817,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
         uint16_t nn = ARG16();
         z80_ea = nn;
         zWZ = uint16_t(nn + 1);
-        WM(nn, zL);
-        WM(uint16_t(nn + 1), zH);
+        wm16(nn, zL, zH);
         break;
     }
     case 0x23: zHL++; break;
@@ -801,8 +831,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
         uint16_t nn = ARG16();
         z80_ea = nn;
         zWZ = uint16_t(nn + 1);
-        zL = uint8_t(RM(nn));
-        zH = uint8_t(RM(uint16_t(nn + 1)));
+        rm16(nn, zL, zH);
         break;
     }
     case 0x2B: zHL--; dec_speedup(zHL, 0x7C, 0xB5, 0x7D, 0xB4); break;
