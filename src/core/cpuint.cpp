@@ -221,6 +221,27 @@ bool switch_in_again_is_idle(const CpuCoreOps* ops) {
            memory_bank_base[cached_opcode_element];
 }
 
+// An NMI pulse to a CPU whose registers are kept in its record, made there
+// by the core where it can (see the row's entry): the same memory context,
+// trigger and register store as switching the CPU in for the pulse, without
+// the loads. False, with nothing done, where the core cannot.
+bool nmi_pulse_in_record(int32_t cpu, const CpuCoreOps* ops) {
+    CpuRunState& rs = cpu_run_state[cpu];
+    if (!ops->nmi_pulse_in_record || !rs.save_context || !rs.context) return false;
+    const int32_t previous = active_cpu;
+    active_cpu = cpu;
+    switch_memory_context(cpu);
+    if (!ops->nmi_pulse_in_record(rs.context)) {
+        active_cpu = previous;
+        if (previous != -1) switch_memory_context(previous);
+        return false;
+    }
+    timer_signal_trigger(TRIGGER_INT + cpu);
+    active_cpu = previous;
+    if (previous != -1) switch_memory_context(previous);
+    return true;
+}
+
 }  // namespace
 
 void cpu_manualnmicallback(int32_t param) {
@@ -255,6 +276,7 @@ void cancel_interrupts_timer_callback(int32_t param) { clear_all_interrupt_lines
 void dispatch_cpu_interrupt(int32_t cpu, InterruptGeneratorFn generator, int32_t value) {
     if (!cpu_is_active(cpu)) return;
     const CpuCoreOps* ops = ops_of(cpu);
+    if (!generator && value == ops->nmi_int_code && nmi_pulse_in_record(cpu, ops)) return;
     int32_t previous = switch_to_cpu(cpu);
     // Without a generator nothing has run since the switch: the line change
     // below may skip its own switch in and out where that changes nothing

@@ -117,6 +117,12 @@ struct CpuCoreOps {
     // A whole slice in one call (or null): registers loaded from the record
     // given (none: the core's own), opcode base, execute, registers stored.
     int32_t (*run_slice)(void* context, int32_t cycles) = nullptr;
+    // An NMI pulse made on a CPU's record while the core holds another
+    // CPU's registers (or null): 1 when made, with the same result as
+    // loading the record, pulsing the line and storing it; 0 when the core
+    // cannot tell that it would be the same (the caller then loads it). The
+    // CPU's memory context is the active one.
+    int32_t (*nmi_pulse_in_record)(void* context) = nullptr;
 };
 
 // The table: one row pointer per CPU type. The array itself is writable so

@@ -440,21 +440,60 @@ void z80_cpu_set_irq_line(int32_t line, int32_t state) {
     z80_take_interrupt();
 }
 
+// The NMI line going from clear to asserted, on a register record (the one
+// loaded or one kept in a context buffer): out of HALT, IFF1 cleared, the PC
+// pushed (by `push`, from the record's SP and PC) and the handler at 0x0066
+// entered.
+template <class Push>
+static ALWAYS_INLINE void take_nmi(Z80Context& c, Push push) {
+    c.prev_pc = 0xFFFFFFFF;
+    if (c.halt) {
+        c.halt = 0;
+        c.pc.w.l++;
+    }
+    c.iff1 = 0;
+    c.q_pc = Z80_NO_Q;
+    push();
+    c.pc.w.l = 0x0066;
+    c.memptr.w.l = c.pc.w.l;
+    c.extra_cycles += 11;
+}
+
 void z80_cpu_set_nmi_line(int32_t state) {
     if (uint8_t(state) == Z80.nmi_state) return;
     Z80.nmi_state = uint8_t(state);
     if (state == 0) return;
-    Z80.prev_pc = 0xFFFFFFFF;
-    if (Z80.halt) {
-        Z80.halt = 0;
-        zPC++;
+    take_nmi(Z80, push_pc);
+}
+
+// An NMI pulse (the line asserted, then cleared) on a CPU's record kept in
+// `buffer` while the core holds another CPU's registers, made there in place
+// where that comes to the same as loading the record, pulsing the line and
+// storing the record back: the CPU's memory context is the active one, no
+// opcode-base hook is set, the PC lies in memory (loading would only bring
+// the bases up to date) and the stack word the PC goes to is plain RAM (no
+// handler runs). Returns 0, with nothing done, when one of these fails.
+int32_t z80_cpu_nmi_pulse_in_record(void* buffer) {
+    if (!buffer || active_opcode_base_hook || !z80_add_flags) return 0;
+    Z80Context c;
+    std::memcpy(&c, buffer, sizeof c);
+    const uint32_t e = read_element(c.pc.w.l);
+    if (e > MAX_BANKS || !memory_bank_base[e]) return 0;
+    const uint16_t sp = uint16_t(c.sp.w.l - 2);
+    if (c.nmi_state != 1) {
+        if (!mem_write_ram_pair_a16(sp)) return 0;
+        take_nmi(c, [&c, sp] {
+            c.sp.w.l = sp;
+            memory_bank_base[0][sp] = c.pc.b.l;
+            memory_bank_base[0][sp + 1] = c.pc.b.h;
+        });
     }
-    Z80.iff1 = 0;
-    Z80.q_pc = Z80_NO_Q;
-    push_pc();
-    zPC = 0x0066;
-    zWZ = zPC;
-    Z80.extra_cycles += 11;
+    c.nmi_state = 0;
+    // Loading a record while an instruction runs from the scratch copies
+    // drops its window.
+    if (in_scratch) c.win_len = 0;
+    std::memcpy(buffer, &c, sizeof c);
+    return 1;
 }
 
 void z80_cpu_set_irq_callback(IrqCallback callback) { Z80.acknowledge_callback = callback; }
@@ -885,4 +924,5 @@ const CpuCoreOps z80_core_ops = {
     4,
     0,
     z80_cpu_run_slice,
+    z80_cpu_nmi_pulse_in_record,
 };

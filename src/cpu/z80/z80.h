@@ -91,6 +91,7 @@ void z80_cpu_burn(int32_t cycles);
 uint32_t z80_cpu_get_context(void* buffer);
 void z80_cpu_set_context(const void* buffer);
 int32_t z80_cpu_run_slice(void* context, int32_t cycles);
+int32_t z80_cpu_nmi_pulse_in_record(void* buffer);
 uint32_t z80_cpu_get_pc();
 void z80_cpu_set_pc(uint32_t value);
 uint32_t z80_cpu_get_sp();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
@@ -229,6 +231,80 @@ TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
     EXPECT_EQ(irqs_taken, raised_irqs);
     EXPECT_EQ(cpu0_counts, 0) << "CPU 0 ran no handler";
     EXPECT_GT(de_at_end, 3000u) << "CPU 0 ran its loop throughout";
+}
+
+// NMIs raised on a swapped-out CPU, whether the core makes them on the CPU's
+// record or switches the CPU in for them: CPU 1 waits running in place or
+// halted, with its stack in RAM or written through a handler (which sees each
+// pushed PC, low byte first); every NMI runs its handler once and comes back.
+struct NmiCase {
+    const char* what;
+    bool halted;
+    bool stack_handler;
+};
+std::vector<std::pair<uint32_t, uint8_t>> stack_writes;
+void stack_w(uint32_t offset, uint32_t data) {
+    stack_writes.emplace_back(offset, uint8_t(data));
+    ram1[0xEFF0 + offset] = uint8_t(data);
+}
+const WriteRange handler_stack_write_map[] = {
+    {0x0000, 0xEFEF, MAP_RAM}, {0xEFF0, 0xEFFF, stack_w}, {0xF000, 0xFFFF, MAP_RAM}, {}};
+
+void nmi_on_cpu1(int32_t) {
+    dispatch_cpu_interrupt(1, nullptr, cpu_run_state[1].ops->nmi_int_code);
+    raised_nmis++;
+}
+
+TEST(Z80Swap, NmisToASwappedOutCpuRunTheirHandlerOnce) {
+    const NmiCase cases[] = {
+        {"running, stack in RAM", false, false},
+        {"halted, stack in RAM", true, false},
+        {"running, stack written through a handler", false, true},
+    };
+    for (const NmiCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        raised_nmis = raised_irqs = 0;
+        de_at_end = 0;
+        stack_writes.clear();
+        vt::LoopMachine loop("z80nmis");
+        ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
+        if (c.stack_handler) loop.desc.cpu[1].write_map = handler_stack_write_map;
+        ram0 = memory_region_base(0);
+        ram1 = memory_region_base(1);
+        std::memset(ram0, 0, 0x10000);
+        std::memset(ram1, 0, 0x10000);
+        const uint8_t program0[] = {0x31, 0x00, 0xF0, 0x13, 0x18, 0xFD};
+        std::memcpy(ram0, program0, sizeof program0);
+        // CPU 1: LD SP,F000; loop at 0x0003: JR loop, or HALT; JR loop. The
+        // NMI handler at 0x66: LD HL,9000; INC (HL); RETN.
+        const uint8_t running[] = {0x31, 0x00, 0xF0, 0x18, 0xFE};
+        const uint8_t halted[] = {0x31, 0x00, 0xF0, 0x76, 0x18, 0xFD};
+        if (c.halted)
+            std::memcpy(ram1, halted, sizeof halted);
+        else
+            std::memcpy(ram1, running, sizeof running);
+        const uint8_t nmi1[] = {0x21, 0x00, 0x90, 0x34, 0xED, 0x45};
+        std::memcpy(ram1 + 0x66, nmi1, sizeof nmi1);
+        ASSERT_NE(memory_system_init(), 0);
+
+        cpu_interface_init();
+        timer_arm_repeating(0.0003, 0, nmi_on_cpu1);
+        timer_arm_once(0.0152, 0, finish_interrupts);
+        run_cpu_loop();
+
+        ASSERT_EQ(raised_nmis, 50);
+        EXPECT_EQ(nmis_taken, raised_nmis);
+        EXPECT_EQ(cpu0_counts, 0) << "CPU 0 ran no handler";
+        EXPECT_GT(de_at_end, 3000u) << "CPU 0 ran its loop throughout";
+        if (c.stack_handler) {
+            // Each NMI pushed the loop's address (0x0003), low byte first.
+            ASSERT_EQ(stack_writes.size(), size_t(2 * raised_nmis));
+            for (size_t k = 0; k < stack_writes.size(); k += 2) {
+                EXPECT_EQ(stack_writes[k], std::make_pair(0xEu, uint8_t(0x03))) << "NMI " << k / 2;
+                EXPECT_EQ(stack_writes[k + 1], std::make_pair(0xFu, uint8_t(0x00))) << "NMI " << k / 2;
+            }
+        }
+    }
 }
 
 // The core keeps each CPU's daisy chain apart from the swapped record, under
