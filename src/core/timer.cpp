@@ -193,9 +193,7 @@ inline __attribute__((always_inline)) int32_t pick_cpu(int32_t* cpu, int32_t* cy
     return 0;
 }
 
-bool valid_cpu(int32_t cpu) {
-    return last_timing && cpu >= 0 && cpu <= static_cast<int32_t>(last_timing - cpu_timing);
-}
+bool valid_cpu(int32_t cpu) { return static_cast<uint32_t>(cpu) < static_cast<uint32_t>(timing_count); }
 
 }  // namespace
 
@@ -303,9 +301,12 @@ void timer_system_init() {
     }
 }
 
-int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
-    if (pick_cpu(cpu, cycles, first_expiry())) return 1;
+namespace {
 
+// Every runnable CPU has reached the first timer: the timers due fire, and
+// the pick starts again from the first CPU. Out of line, so that a pick that
+// finds a CPU at once saves no registers for it.
+__attribute__((noinline)) int32_t fire_timers_and_pick(int32_t* cpu, int32_t* cycles) {
     // Timers at TIME_NEVER (and disabled ones, sorted there) never fire.
     double target = first_expiry();
     while (target < TIME_NEVER && timer_head && sort_key(timer_head) <= target) {
@@ -334,6 +335,13 @@ int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
 
     pick_cursor = last_timing;
     return pick_cpu(cpu, cycles, first_expiry());
+}
+
+}  // namespace
+
+int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
+    if (pick_cpu(cpu, cycles, first_expiry())) return 1;
+    return fire_timers_and_pick(cpu, cycles);
 }
 
 void timer_update_cpu(int32_t cpu, int32_t ran) {
