@@ -14,6 +14,7 @@
 #include "boardvideo/bosco.h"
 #include "boardvideo/digdug.h"
 #include "core/cpuexec.h"
+#include "core/cpuintrf.h"
 #include "support/board_harness.h"
 #include "support/namco3z80_scenes.h"
 
@@ -94,6 +95,35 @@ TEST_P(BoardRun, InterruptsStreamCoinsStartsAndJoystick) {
     // Two coins give 2 credits, start 1 takes one.
     EXPECT_EQ(r.mem(c.credits()), 0x01) << bc.game;
     EXPECT_EQ(r.mem(c.reply1()), bc.joystick_reply) << bc.game;
+}
+
+// The chip's NMIs reach the swapped-out CPU 0 made on its record: every
+// CPU's memory, the last frame and the sound come out as when each NMI
+// switches the CPU in (the Z80 row without its on-record entry).
+TEST_P(BoardRun, NmisMadeOnTheRecordEndAsSwitchingTheCpuIn) {
+    const BoardCase& bc = GetParam();
+    Namco3Scene s;
+    s.game = bc.game;
+    s.start_frame = 3;
+    s.stop_frame = 0;
+    RunOptions ro;
+    ro.frames = 40;
+    RunResult on_record = run_game(bc.game, namco3_images(s), ro);
+    ASSERT_EQ(on_record.result, 0) << on_record.output;
+
+    reset_boards();
+    CpuCoreOps switched_in = z80_core_ops;
+    switched_in.nmi_pulse_in_record = nullptr;
+    const CpuCoreOps* const row = cpu_type_table[CPU_Z80];
+    cpu_type_table[CPU_Z80] = &switched_in;
+    RunResult reference = run_game(bc.game, namco3_images(s), ro);
+    cpu_type_table[CPU_Z80] = row;
+    ASSERT_EQ(reference.result, 0) << reference.output;
+
+    EXPECT_GT(mem16(on_record, namco3_counters(s.game).nmi_table(30)), 8000) << "the stream ran";
+    EXPECT_TRUE(on_record.cpu_memory == reference.cpu_memory);
+    EXPECT_TRUE(on_record.pixels == reference.pixels);
+    EXPECT_TRUE(on_record.pcm == reference.pcm);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardRun,
