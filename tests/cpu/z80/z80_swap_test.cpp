@@ -189,6 +189,23 @@ void raise_on_cpu1(int32_t) {
     }
 }
 
+// CPU 0: LD SP,F000; loop: INC DE; JR loop (it never enables interrupts).
+// CPU 1: `program1`, with the IRQ handler at 0x38 (LD HL,9001; INC (HL); EI;
+// RETI) and the NMI handler at 0x66 (LD HL,9000; INC (HL); RETN).
+void lay_interrupt_programs(const uint8_t* program1, size_t length) {
+    ram0 = memory_region_base(0);
+    ram1 = memory_region_base(1);
+    std::memset(ram0, 0, 0x10000);
+    std::memset(ram1, 0, 0x10000);
+    const uint8_t program0[] = {0x31, 0x00, 0xF0, 0x13, 0x18, 0xFD};
+    std::memcpy(ram0, program0, sizeof program0);
+    const uint8_t irq1[] = {0x21, 0x01, 0x90, 0x34, 0xFB, 0xED, 0x4D};
+    const uint8_t nmi1[] = {0x21, 0x00, 0x90, 0x34, 0xED, 0x45};
+    std::memcpy(ram1, program1, length);
+    std::memcpy(ram1 + 0x38, irq1, sizeof irq1);
+    std::memcpy(ram1 + 0x66, nmi1, sizeof nmi1);
+}
+
 void finish_interrupts(int32_t) {
     nmis_taken = ram1[0x9000];
     irqs_taken = ram1[0x9001];
@@ -202,22 +219,9 @@ TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
     de_at_end = 0;
     vt::LoopMachine loop("z80ints");
     ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
-    ram0 = memory_region_base(0);
-    ram1 = memory_region_base(1);
-    std::memset(ram0, 0, 0x10000);
-    std::memset(ram1, 0, 0x10000);
-    // CPU 0: LD SP,F000; loop: INC DE; JR loop.
-    const uint8_t program0[] = {0x31, 0x00, 0xF0, 0x13, 0x18, 0xFD};
-    std::memcpy(ram0, program0, sizeof program0);
-    // CPU 1: LD SP,F000; IM 1; EI; loop: JR loop. At 0x38 the IRQ handler
-    // (LD HL,9001; INC (HL); EI; RETI), at 0x66 the NMI handler (LD HL,9000;
-    // INC (HL); RETN).
+    // CPU 1: LD SP,F000; IM 1; EI; loop: JR loop.
     const uint8_t program1[] = {0x31, 0x00, 0xF0, 0xED, 0x56, 0xFB, 0x18, 0xFE};
-    const uint8_t irq1[] = {0x21, 0x01, 0x90, 0x34, 0xFB, 0xED, 0x4D};
-    const uint8_t nmi1[] = {0x21, 0x00, 0x90, 0x34, 0xED, 0x45};
-    std::memcpy(ram1, program1, sizeof program1);
-    std::memcpy(ram1 + 0x38, irq1, sizeof irq1);
-    std::memcpy(ram1 + 0x66, nmi1, sizeof nmi1);
+    lay_interrupt_programs(program1, sizeof program1);
     ASSERT_NE(memory_system_init(), 0);
 
     cpu_interface_init();
@@ -269,22 +273,13 @@ TEST(Z80Swap, NmisToASwappedOutCpuRunTheirHandlerOnce) {
         vt::LoopMachine loop("z80nmis");
         ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
         if (c.stack_handler) loop.desc.cpu[1].write_map = handler_stack_write_map;
-        ram0 = memory_region_base(0);
-        ram1 = memory_region_base(1);
-        std::memset(ram0, 0, 0x10000);
-        std::memset(ram1, 0, 0x10000);
-        const uint8_t program0[] = {0x31, 0x00, 0xF0, 0x13, 0x18, 0xFD};
-        std::memcpy(ram0, program0, sizeof program0);
-        // CPU 1: LD SP,F000; loop at 0x0003: JR loop, or HALT; JR loop. The
-        // NMI handler at 0x66: LD HL,9000; INC (HL); RETN.
+        // CPU 1: LD SP,F000; loop at 0x0003: JR loop, or HALT; JR loop.
         const uint8_t running[] = {0x31, 0x00, 0xF0, 0x18, 0xFE};
         const uint8_t halted[] = {0x31, 0x00, 0xF0, 0x76, 0x18, 0xFD};
         if (c.halted)
-            std::memcpy(ram1, halted, sizeof halted);
+            lay_interrupt_programs(halted, sizeof halted);
         else
-            std::memcpy(ram1, running, sizeof running);
-        const uint8_t nmi1[] = {0x21, 0x00, 0x90, 0x34, 0xED, 0x45};
-        std::memcpy(ram1 + 0x66, nmi1, sizeof nmi1);
+            lay_interrupt_programs(running, sizeof running);
         ASSERT_NE(memory_system_init(), 0);
 
         cpu_interface_init();
