@@ -328,6 +328,52 @@ TEST(KonamiFlow, BranchesAndStack) {
     });
 }
 
+// Words half in the recorded window and half in RAM, and wholly inside it:
+// each byte of the window is seen once, in the byte order of the chip, and
+// the RAM halves hold their values.
+TEST(KonamiFlow, WordsAtTheEdgesOfAHandlerWindow) {
+    KonamiMachine m;
+    m.load(0x1000, {0x0C, 0x30,              // PSHS Y,X with S = 0x7011: Y's low byte in RAM
+                    0x0E, 0x30,              // PULS X,Y
+                    0x58, 0x07, 0x6F, 0xFF,  // STD $6FFF: high byte in RAM
+                    0x43, 0x07, 0x6F, 0xFF,  // LDX $6FFF
+                    0x48, 0x70, 0x01,        // LDS #$7001
+                    0xAA, 0x00,              // BSR: return address at 0x6FFF, low byte in the window
+                    0x48, 0x70, 0x00,        // LDS #$7000
+                    0x8F});                  // RTS from 0x7000-0x7001
+    m.load(0x2000, {0x42, 0x70, 0x0F,        // LDX #$700F
+                    0x46, 0x00, 0x01,        // LDU #1
+                    0xD0});                  // FILLD: high byte in the window
+    m.cpu->set_pc(0x1000);
+    m.set(rS, 0x7011);
+    m.set(rX, 0x1234);
+    m.set(rY, 0x5678);
+    m.set(rA, 0xAB);
+    m.set(rB, 0xCD);
+    for (int k = 0; k < 4; k++) m.step();
+    EXPECT_EQ(m.ram[0x7010], 0x78);
+    EXPECT_EQ(m.reg(rX), 0xABCDu);
+    EXPECT_EQ(m.reg(rY), 0x5678u);
+    EXPECT_EQ(m.ram[0x6FFF], 0xAB);
+    m.step();
+    m.step();
+    EXPECT_EQ(m.ram[0x6FFF], 0x10);
+    m.poke16(0x7000, 0x2000);  // the RTS target, written past the window
+    m.step();
+    m.step();
+    EXPECT_EQ(m.reg(rPC), 0x2000u);
+    for (int k = 0; k < 3; k++) m.step();
+    EXPECT_EQ(m.ram[0x7010], 0xCD);
+    const std::vector<Access> expected = {
+        {0x700F, 'w', 0x56}, {0x700E, 'w', 0x34}, {0x700D, 'w', 0x12},  // PSHS
+        {0x700D, 'r', 0x12}, {0x700E, 'r', 0x34}, {0x700F, 'r', 0x56},  // PULS
+        {0x7000, 'w', 0xCD}, {0x7000, 'r', 0xCD},                       // STD, LDX
+        {0x7000, 'w', 0x11},                                            // BSR
+        {0x7000, 'r', 0x20}, {0x7001, 'r', 0x00},                       // RTS
+        {0x700F, 'w', 0xAB}};                                           // FILLD
+    EXPECT_EQ(accesses, expected);
+}
+
 TEST(KonamiFlow, BranchToItselfEndsTheSlice) {
     KonamiMachine m;
     m.load(0x1000, {0x60, 0xFE});
