@@ -97,9 +97,17 @@ static ALWAYS_INLINE uint32_t ARG() {
     PC = (pc + 1) & 0xFFFF;
     return cpu_operand_base[pc];
 }
+// Both operand bytes come from the operand base; only the word at 0xFFFF
+// wraps, and its bytes are fetched one by one.
 static ALWAYS_INLINE uint32_t ARG16() {
-    uint32_t hi = ARG();
-    return (hi << 8) | ARG();
+    uint32_t pc = PC;
+    if (__builtin_expect(pc == 0xFFFF, 0)) {
+        uint32_t hi = ARG();
+        return (hi << 8) | ARG();
+    }
+    PC = (pc + 2) & 0xFFFF;
+    const uint8_t* p = cpu_operand_base + pc;
+    return (uint32_t(p[0]) << 8) | p[1];
 }
 
 // The opcode-base check after every load of PC.
