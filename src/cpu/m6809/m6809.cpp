@@ -83,7 +83,10 @@ static ALWAYS_INLINE void WM(uint32_t a, uint32_t v) {
 // Words, high byte at the lower address. Two bytes of plain RAM within one
 // block of the tables move in one step; elsewhere the bytes go one by one,
 // high byte first, out of line.
-static __attribute__((noinline)) uint32_t rm16_bytes(uint32_t a) { return (RM(a) << 8) | RM((a + 1) & 0xFFFF); }
+static __attribute__((noinline)) uint32_t rm16_bytes(uint32_t a) {
+    uint32_t hi = RM(a);
+    return (hi << 8) | RM((a + 1) & 0xFFFF);
+}
 static __attribute__((noinline)) void wm16_bytes(uint32_t a, uint32_t v) {
     WM(a, v >> 8);
     WM((a + 1) & 0xFFFF, v);
