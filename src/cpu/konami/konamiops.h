@@ -390,12 +390,11 @@ template <bool SYSTEM> static void op_push() {
     uint32_t& sp = SYSTEM ? KONAMI.s : KONAMI.u;
     const uint32_t other = SYSTEM ? KONAMI.u : KONAMI.s;
     auto push8 = [&](uint32_t v) { sp = (sp - 1) & 0xFFFF; WM(sp, v); };
-    auto push16 = [&push8](uint32_t v) { push8(v & 0xFF); push8(v >> 8); };
     int32_t cost = 0;
-    if (mask & 0x80) { push16(PC); cost += 2; }
-    if (mask & 0x40) { push16(other); cost += 2; }
-    if (mask & 0x20) { push16(KONAMI.y); cost += 2; }
-    if (mask & 0x10) { push16(KONAMI.x); cost += 2; }
+    if (mask & 0x80) { push16(sp, PC); cost += 2; }
+    if (mask & 0x40) { push16(sp, other); cost += 2; }
+    if (mask & 0x20) { push16(sp, KONAMI.y); cost += 2; }
+    if (mask & 0x10) { push16(sp, KONAMI.x); cost += 2; }
     if (mask & 0x08) { push8(KONAMI.dp >> 8); cost += 1; }
     if (mask & 0x04) { push8(B); cost += 1; }
     if (mask & 0x02) { push8(A); cost += 1; }
@@ -410,16 +409,15 @@ template <bool SYSTEM> static void op_pull() {
     uint32_t& sp = SYSTEM ? KONAMI.s : KONAMI.u;
     uint32_t& other = SYSTEM ? KONAMI.u : KONAMI.s;
     auto pull8 = [&]() { uint32_t v = RM(sp); sp = (sp + 1) & 0xFFFF; return v; };
-    auto pull16 = [&pull8]() { uint32_t hi = pull8(); return (hi << 8) | pull8(); };
     int32_t cost = 0;
     if (mask & 0x01) { CC = uint8_t(pull8()); cost += 1; }
     if (mask & 0x02) { A = uint8_t(pull8()); cost += 1; }
     if (mask & 0x04) { B = uint8_t(pull8()); cost += 1; }
     if (mask & 0x08) { KONAMI.dp = pull8() << 8; cost += 1; }
-    if (mask & 0x10) { KONAMI.x = pull16(); cost += 2; }
-    if (mask & 0x20) { KONAMI.y = pull16(); cost += 2; }
-    if (mask & 0x40) { other = pull16(); cost += 2; }
-    if (mask & 0x80) { PC = pull16(); cost += 2; change_pc(); }
+    if (mask & 0x10) { KONAMI.x = pull16(sp); cost += 2; }
+    if (mask & 0x20) { KONAMI.y = pull16(sp); cost += 2; }
+    if (mask & 0x40) { other = pull16(sp); cost += 2; }
+    if (mask & 0x80) { PC = pull16(sp); cost += 2; change_pc(); }
     konami_cycles_left -= cost;
     if (mask & 0x01) check_irq_lines();
 }
@@ -600,8 +598,7 @@ static void op_filla() {
 }
 static void op_filld() {
     while (KONAMI.u != 0) {
-        WM(KONAMI.x, A);
-        WM((KONAMI.x + 1) & 0xFFFF, B);
+        WM16(KONAMI.x, D);
         KONAMI.x = (KONAMI.x + 2) & 0xFFFF;
         konami_cycles_left -= 3;
         KONAMI.u = (KONAMI.u - 1) & 0xFFFF;

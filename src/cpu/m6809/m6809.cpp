@@ -80,10 +80,27 @@ static ALWAYS_INLINE void WM(uint32_t a, uint32_t v) {
     }
     mem_write_byte_a16(a, v & 0xFF);
 }
-static ALWAYS_INLINE uint32_t RM16(uint32_t a) { return (RM(a) << 8) | RM((a + 1) & 0xFFFF); }
-static ALWAYS_INLINE void WM16(uint32_t a, uint32_t v) {
+// Words, high byte at the lower address. Two bytes of plain RAM within one
+// block of the tables move in one step; elsewhere the bytes go one by one,
+// high byte first, out of line.
+static __attribute__((noinline)) uint32_t rm16_bytes(uint32_t a) {
+    uint32_t hi = RM(a);
+    return (hi << 8) | RM((a + 1) & 0xFFFF);
+}
+static __attribute__((noinline)) void wm16_bytes(uint32_t a, uint32_t v) {
     WM(a, v >> 8);
     WM((a + 1) & 0xFFFF, v);
+}
+static ALWAYS_INLINE uint32_t RM16(uint32_t a) {
+    if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) return rm16_bytes(a);
+    const uint8_t* p = memory_bank_base[0] + a;
+    return (uint32_t(p[0]) << 8) | p[1];
+}
+static ALWAYS_INLINE void WM16(uint32_t a, uint32_t v) {
+    if (__builtin_expect(!mem_write_ram_pair_a16(a), 0)) return wm16_bytes(a, v);
+    uint8_t* p = memory_bank_base[0] + a;
+    p[0] = uint8_t(v >> 8);
+    p[1] = uint8_t(v);
 }
 static ALWAYS_INLINE uint32_t ROP() {
     uint32_t pc = PC;
@@ -95,9 +112,17 @@ static ALWAYS_INLINE uint32_t ARG() {
     PC = (pc + 1) & 0xFFFF;
     return cpu_operand_base[pc];
 }
+// Both operand bytes come from the operand base; only the word at 0xFFFF
+// wraps, and its bytes are fetched one by one.
 static ALWAYS_INLINE uint32_t ARG16() {
-    uint32_t hi = ARG();
-    return (hi << 8) | ARG();
+    uint32_t pc = PC;
+    if (__builtin_expect(pc == 0xFFFF, 0)) {
+        uint32_t hi = ARG();
+        return (hi << 8) | ARG();
+    }
+    PC = (pc + 2) & 0xFFFF;
+    const uint8_t* p = cpu_operand_base + pc;
+    return (uint32_t(p[0]) << 8) | p[1];
 }
 
 // The opcode-base check after every load of PC.
@@ -125,23 +150,50 @@ uint8_t m6809_opcode_byte_at(uint32_t pc) {
 // ---------------------------------------------------------------------------
 // Stack.
 
+// Stack words of S or U: a push writes the low byte first (at the higher
+// address), a pull reads the high byte first, the pointer stepped byte by
+// byte. In plain RAM the word moves in one step; elsewhere byte by byte, out
+// of line, the pointer stepped between the bytes as before.
+static __attribute__((noinline)) void push16_bytes(uint16_t& sp, uint32_t v) {
+    sp = uint16_t(sp - 1);
+    WM(sp, v & 0xFF);
+    sp = uint16_t(sp - 1);
+    WM(sp, v >> 8);
+}
+static __attribute__((noinline)) uint16_t pull16_bytes(uint16_t& sp) {
+    uint32_t hi = RM(sp);
+    sp = uint16_t(sp + 1);
+    uint32_t lo = RM(sp);
+    sp = uint16_t(sp + 1);
+    return uint16_t((hi << 8) | lo);
+}
+static ALWAYS_INLINE void push16(uint16_t& sp, uint32_t v) {
+    const uint16_t a = uint16_t(sp - 2);
+    if (__builtin_expect(!mem_write_ram_pair_a16(a), 0)) return push16_bytes(sp, v);
+    uint8_t* p = memory_bank_base[0] + a;
+    p[0] = uint8_t(v >> 8);
+    p[1] = uint8_t(v);
+    sp = a;
+}
+static ALWAYS_INLINE uint16_t pull16(uint16_t& sp) {
+    const uint16_t a = sp;
+    if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) return pull16_bytes(sp);
+    const uint8_t* p = memory_bank_base[0] + a;
+    sp = uint16_t(a + 2);
+    return uint16_t((p[0] << 8) | p[1]);
+}
+
 static ALWAYS_INLINE void push_s8(uint32_t v) {
     M6809.s = uint16_t(M6809.s - 1);
     WM(M6809.s, v);
 }
-static ALWAYS_INLINE void push_s16(uint32_t v) {
-    push_s8(v & 0xFF);
-    push_s8(v >> 8);
-}
+static ALWAYS_INLINE void push_s16(uint32_t v) { push16(M6809.s, v); }
 static ALWAYS_INLINE uint32_t pull_s8() {
     uint32_t v = RM(M6809.s);
     M6809.s = uint16_t(M6809.s + 1);
     return v;
 }
-static ALWAYS_INLINE uint16_t pull_s16() {
-    uint32_t hi = pull_s8();
-    return uint16_t((hi << 8) | pull_s8());
-}
+static ALWAYS_INLINE uint16_t pull_s16() { return pull16(M6809.s); }
 
 // The entire state: PC, U, Y, X, DP, B, A, CC (CC ends at the lowest address).
 static void push_entire_state() {

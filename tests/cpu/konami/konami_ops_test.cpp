@@ -80,6 +80,7 @@ TEST(KonamiPostbyte, FormsAndTheirCycles) {
          {{rA, 0x77}, {rPC, 0x1003}}, {}, 6},
         {"LDA [nn] with nn at 0xFFFF", {0x12, 0x0F, 0xFF, 0xFF}, {}, {{0xFFFF, 0x40}, {0x0000, 0x10}, {0x4010, 0x99}},
          {{rA, 0x99}, {rPC, 0x1004}}, {}, 6},
+        {"LDX immediate with its operand across 0xFFFF", {0x42, 0x12, 0x34}, {}, {}, {{rX, 0x1234}, {rPC, 0x0001}}, {}, 3, 0xFFFE},
         {"LDA invalid 0x27 reads address 0", {0x12, 0x27}, {}, {{0x0000, 0x5A}}, {{rA, 0x5A}, {rPC, 0x1002}}, {}, 2},
         {"LDA invalid 0xA2 reads no offset", {0x12, 0xA2, 0x99}, {}, {{0x0000, 0x01}}, {{rA, 0x01}, {rPC, 0x1002}}, {}, 2},
         {"LDA ,-S", {0x12, 0x62}, {{rS, 0x2000}}, {{0x1FFF, 0x42}}, {{rA, 0x42}, {rS, 0x1FFF}}, {}, 4},
@@ -326,6 +327,52 @@ TEST(KonamiFlow, BranchesAndStack) {
         {"RTI CC and PC only", {0x9F}, {{rS, 0x7FFD}, {rA, 0x12}}, {{0x7FFD, 0x50}, {0x7FFE, 0x30}, {0x7FFF, 0x00}},
          {{rS, 0x8000}, {rCC, 0x50}, {rA, 0x12}, {rPC, 0x3000}}, {}, 6},
     });
+}
+
+// Words half in the recorded window and half in RAM, and wholly inside it:
+// each byte of the window is seen once, in the byte order of the chip, and
+// the RAM halves hold their values.
+TEST(KonamiFlow, WordsAtTheEdgesOfAHandlerWindow) {
+    KonamiMachine m;
+    m.load(0x1000, {0x0C, 0x30,              // PSHS Y,X with S = 0x7011: Y's low byte in RAM
+                    0x0E, 0x30,              // PULS X,Y
+                    0x58, 0x07, 0x6F, 0xFF,  // STD $6FFF: high byte in RAM
+                    0x43, 0x07, 0x6F, 0xFF,  // LDX $6FFF
+                    0x48, 0x70, 0x01,        // LDS #$7001
+                    0xAA, 0x00,              // BSR: return address at 0x6FFF, low byte in the window
+                    0x48, 0x70, 0x00,        // LDS #$7000
+                    0x8F});                  // RTS from 0x7000-0x7001
+    m.load(0x2000, {0x42, 0x70, 0x0F,        // LDX #$700F
+                    0x46, 0x00, 0x01,        // LDU #1
+                    0xD0});                  // FILLD: high byte in the window
+    m.cpu->set_pc(0x1000);
+    m.set(rS, 0x7011);
+    m.set(rX, 0x1234);
+    m.set(rY, 0x5678);
+    m.set(rA, 0xAB);
+    m.set(rB, 0xCD);
+    for (int k = 0; k < 4; k++) m.step();
+    EXPECT_EQ(m.ram[0x7010], 0x78);
+    EXPECT_EQ(m.reg(rX), 0xABCDu);
+    EXPECT_EQ(m.reg(rY), 0x5678u);
+    EXPECT_EQ(m.ram[0x6FFF], 0xAB);
+    m.step();
+    m.step();
+    EXPECT_EQ(m.ram[0x6FFF], 0x10);
+    m.poke16(0x7000, 0x2000);  // the RTS target, written past the window
+    m.step();
+    m.step();
+    EXPECT_EQ(m.reg(rPC), 0x2000u);
+    for (int k = 0; k < 3; k++) m.step();
+    EXPECT_EQ(m.ram[0x7010], 0xCD);
+    const std::vector<Access> expected = {
+        {0x700F, 'w', 0x56}, {0x700E, 'w', 0x34}, {0x700D, 'w', 0x12},  // PSHS
+        {0x700D, 'r', 0x12}, {0x700E, 'r', 0x34}, {0x700F, 'r', 0x56},  // PULS
+        {0x7000, 'w', 0xCD}, {0x7000, 'r', 0xCD},                       // STD, LDX
+        {0x7000, 'w', 0x11},                                            // BSR
+        {0x7000, 'r', 0x20}, {0x7001, 'r', 0x00},                       // RTS
+        {0x700F, 'w', 0xAB}};                                           // FILLD
+    EXPECT_EQ(accesses, expected);
 }
 
 TEST(KonamiFlow, BranchToItselfEndsTheSlice) {

@@ -60,6 +60,7 @@ TEST(M6809Page1, ResultsFlagsAndCycles) {
         {"STA immediate stores into its operand", {0x87, 0x00}, {{rA, 0x12}, {rCC, 0x0E}}, {},
          {{rCC, 0x00}, {rPC, 0x1002}}, {{0x1001, 0x12}}, 2},
         {"STX immediate at 0xFFFE wraps", {0x8F}, {{rX, 0x1234}}, {}, {{rPC, 0x0001}}, {{0xFFFF, 0x12}, {0x0000, 0x34}}, 2, 0xFFFE},
+        {"LDX immediate with its operand across 0xFFFF", {0x8E, 0x12, 0x34}, {}, {}, {{rX, 0x1234}, {rPC, 0x0001}}, {}, 3, 0xFFFE},
         {"STU immediate", {0xCF, 0x00, 0x00}, {{rU, 0x8001}}, {}, {{rPC, 0x1003}, {rCC, 0x58}}, {{0x1001, 0x80}, {0x1002, 0x01}}, 3},
         {"ABX unsigned, no flags", {0x3A}, {{rX, 0xFFFF}, {rB, 0x82}, {rCC, 0x00}}, {}, {{rX, 0x0081}, {rCC, 0x00}}, {}, 3},
         {"LEAX ,X+ keeps X", {0x30, 0x80}, {{rX, 0x4000}}, {}, {{rX, 0x4000}}, {}, 6},
@@ -115,6 +116,45 @@ TEST(M6809Page1, ReadModifyWriteOrderAndClearWithoutRead) {
     m.set(rB, 0xCD);
     m.step();
     expected = {{0x7008, 'w', 0xAB}, {0x7009, 'w', 0xCD}};
+    EXPECT_EQ(accesses, expected);
+}
+
+// Words half in the recorded window and half in RAM, and wholly inside it:
+// each byte of the window is seen once, in the byte order of the chip, and
+// the RAM halves hold their values.
+TEST(M6809Page1, WordsAtTheEdgesOfAHandlerWindow) {
+    M6809Machine m;
+    m.load(0x1000, {0x34, 0x30,          // PSHS Y,X with S = 0x7011: Y's low byte in RAM
+                    0x35, 0x30,          // PULS X,Y
+                    0xFD, 0x6F, 0xFF,    // STD $6FFF: high byte in RAM
+                    0xBE, 0x6F, 0xFF,    // LDX $6FFF
+                    0x10, 0xCE, 0x70, 0x01,  // LDS #$7001
+                    0x8D, 0x00,          // BSR: return address at 0x6FFF, low byte in the window
+                    0x10, 0xCE, 0x70, 0x00,  // LDS #$7000
+                    0x39});              // RTS from 0x7000-0x7001
+    m.set(rS, 0x7011);
+    m.set(rX, 0x1234);
+    m.set(rY, 0x5678);
+    m.set(rA, 0xAB);
+    m.set(rB, 0xCD);
+    for (int k = 0; k < 4; k++) m.step();
+    EXPECT_EQ(m.ram[0x7010], 0x78);
+    EXPECT_EQ(m.reg(rX), 0xABCDu);
+    EXPECT_EQ(m.reg(rY), 0x5678u);
+    EXPECT_EQ(m.ram[0x6FFF], 0xAB);
+    m.step();
+    m.step();
+    EXPECT_EQ(m.ram[0x6FFF], 0x10);
+    m.poke16(0x7000, 0x2000);  // the RTS target, written past the window
+    m.step();
+    m.step();
+    EXPECT_EQ(m.reg(rPC), 0x2000u);
+    const std::vector<Access> expected = {
+        {0x700F, 'w', 0x56}, {0x700E, 'w', 0x34}, {0x700D, 'w', 0x12},  // PSHS
+        {0x700D, 'r', 0x12}, {0x700E, 'r', 0x34}, {0x700F, 'r', 0x56},  // PULS
+        {0x7000, 'w', 0xCD}, {0x7000, 'r', 0xCD},                       // STD, LDX
+        {0x7000, 'w', 0x10},                                            // BSR
+        {0x7000, 'r', 0x20}, {0x7001, 'r', 0x00}};                      // RTS
     EXPECT_EQ(accesses, expected);
 }
 
