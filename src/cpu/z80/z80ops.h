@@ -128,6 +128,11 @@ static __attribute__((noinline)) void rm16_bytes(uint16_t a, uint8_t* lo, uint8_
     *lo = uint8_t(RM(a));
     *hi = uint8_t(RM(uint16_t(a + 1)));
 }
+static __attribute__((noinline)) uint16_t rm16_bytes(uint16_t a) {
+    const uint32_t lo = RM(a);
+    const uint32_t hi = RM(uint16_t(a + 1));
+    return uint16_t(lo | (hi << 8));
+}
 static ALWAYS_INLINE void wm16(uint16_t a, uint8_t lo, uint8_t hi) {
     if (__builtin_expect(!mem_write_ram_pair_a16(a), 0)) return wm16_bytes(a, lo, hi);
     uint8_t* p = memory_bank_base[0] + a;
@@ -142,12 +147,8 @@ static ALWAYS_INLINE void rm16(uint16_t a, uint8_t& lo, uint8_t& hi) {
 }
 // The same as one value (the host is little-endian, as z80.h asserts).
 static ALWAYS_INLINE uint16_t rm16(uint16_t a) {
+    if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) return rm16_bytes(a);
     uint16_t v;
-    if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) {
-        uint8_t lo, hi;
-        rm16_bytes(a, &lo, &hi);
-        return uint16_t(lo | (hi << 8));
-    }
     std::memcpy(&v, memory_bank_base[0] + a, sizeof v);
     return v;
 }
@@ -164,6 +165,29 @@ static ALWAYS_INLINE uint16_t pop16() {
     const uint16_t v = rm16(zSP);
     zSP = uint16_t(zSP + 2);
     return v;
+}
+
+// CALL and RST: the PC pushed, then the jump (CYCLES charged before the
+// opcode-base check). Where the stack word is not plain RAM the whole step
+// runs out of line, so that the usual one keeps nothing in registers.
+template <int CYCLES>
+static __attribute__((noinline)) void push_and_jump_bytes(uint16_t target) {
+    zSP = uint16_t(zSP - 2);
+    wm16_bytes(zSP, uint8_t(zPC), uint8_t(zPC >> 8));
+    zPC = target;
+    if (CYCLES) z80_cycles_left -= CYCLES;
+    change_pc();
+}
+template <int CYCLES>
+static ALWAYS_INLINE void push_and_jump(uint16_t target) {
+    const uint16_t sp = uint16_t(zSP - 2);
+    if (__builtin_expect(!mem_write_ram_pair_a16(sp), 0)) return push_and_jump_bytes<CYCLES>(target);
+    zSP = sp;
+    const uint16_t pc = zPC;
+    std::memcpy(memory_bank_base[0] + sp, &pc, sizeof pc);
+    zPC = target;
+    if (CYCLES) z80_cycles_left -= CYCLES;
+    change_pc();
 }
 
 static ALWAYS_INLINE void jp_cond(bool cond) {
@@ -187,10 +211,7 @@ static ALWAYS_INLINE void call_cond(bool cond) {
     zWZ = nn;
     if (cond) {
         z80_ea = nn;
-        push16(zPC);
-        zPC = nn;
-        z80_cycles_left -= 7;
-        change_pc();
+        push_and_jump<7>(nn);
     }
 }
 static ALWAYS_INLINE void ret_cond(bool cond) {
@@ -202,10 +223,8 @@ static ALWAYS_INLINE void ret_cond(bool cond) {
     }
 }
 static ALWAYS_INLINE void rst(uint16_t addr) {
-    push16(zPC);
-    zPC = addr;
     zWZ = addr;
-    change_pc();
+    push_and_jump<0>(addr);
 }
 
 // Busy-wait speed-ups: burn k iterations of a loop of n instructions and c
