@@ -380,7 +380,12 @@ __attribute__((target("avx2"))) static void copy_row8_gather(uint16_t* __restric
     copy_row8_pairs(d, src, pairs, table, columns, j);
 }
 
-static const bool gather_rows = __builtin_cpu_supports("avx2");
+// Asked once, at start-up (the processor's features read first: this may
+// run before the library's own start-up code has read them).
+static const bool gather_rows = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 static void copy_row8_paired(uint16_t* d, const uint8_t* src, const uint32_t* pairs, const uint16_t* table,
