@@ -75,6 +75,10 @@ Z80DaisyChainEntry daisy_chains[MAX_CPU_RUN][Z80_MAXDAISY];
 // A record loaded from a buffer may hold any slot number: masked.
 static_assert((MAX_CPU_RUN & (MAX_CPU_RUN - 1)) == 0, "the slot mask needs a power of two");
 ALWAYS_INLINE const Z80DaisyChainEntry* daisy_chain() { return daisy_chains[Z80.chain_slot & (MAX_CPU_RUN - 1)]; }
+// Each CPU slot's interrupt-acknowledge routine (null until one is set; a
+// reset clears it).
+IrqCallback acknowledge_callbacks[MAX_CPU_RUN];
+ALWAYS_INLINE IrqCallback& acknowledge_callback() { return acknowledge_callbacks[Z80.chain_slot & (MAX_CPU_RUN - 1)]; }
 
 // The fetch window (kept in the register record, so that it travels with
 // the registers through a context swap): PCs from win_lo on, win_len of them,
@@ -364,7 +368,8 @@ void z80_take_interrupt() {
         Z80.iff1 = Z80.iff2 = 0;
         // Without an acknowledge callback (CPUs beyond the fourth) the bus
         // carries the default vector.
-        vector = Z80.acknowledge_callback ? Z80.acknowledge_callback(0) : z80_core_ops.default_vector;
+        const IrqCallback acknowledge = acknowledge_callback();
+        vector = acknowledge ? acknowledge(0) : z80_core_ops.default_vector;
     }
     if (Z80.im == 2) {
         uint16_t addr = uint16_t((vector & 0xFF) | (Z80.i << 8));
@@ -422,11 +427,12 @@ void z80_cpu_set_irq_line(int32_t line, int32_t state) {
         z80_take_interrupt();
         return;
     }
-    if (!Z80.acknowledge_callback) {
+    const IrqCallback acknowledge = acknowledge_callback();
+    if (!acknowledge) {
         logerror("Z80#%d daisy chain: no acknowledge routine to read the device state\n", active_cpu_num());
         return;
     }
-    int32_t value = Z80.acknowledge_callback(line);
+    int32_t value = acknowledge(line);
     int32_t device = value >> 8;
     uint8_t st = uint8_t(value & 0xFF);
     if (device < 0 || device >= Z80.irq_max) {
@@ -496,7 +502,7 @@ int32_t z80_cpu_nmi_pulse_in_record(void* buffer) {
     return 1;
 }
 
-void z80_cpu_set_irq_callback(IrqCallback callback) { Z80.acknowledge_callback = callback; }
+void z80_cpu_set_irq_callback(IrqCallback callback) { acknowledge_callback() = callback; }
 
 // ---------------------------------------------------------------------------
 // Execute, burn, reset, exit.
@@ -631,6 +637,7 @@ void z80_cpu_reset(const void* param) {
 
     int slot = active_cpu_num();
     Z80.chain_slot = uint8_t(slot >= 0 && slot < MAX_CPU_RUN ? slot : 0);
+    acknowledge_callback() = nullptr;
     Z80DaisyChainEntry* own = daisy_chains[Z80.chain_slot];
     for (int n = 0; n < Z80_MAXDAISY; n++) own[n] = Z80DaisyChainEntry{};
     if (param) {

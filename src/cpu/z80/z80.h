@@ -30,6 +30,12 @@ struct Z80DaisyChainEntry {
 
 constexpr int Z80_MAXDAISY = 4;
 
+// A 16-bit register kept in 16 bits: .w.l the word, .b.l and .b.h its bytes.
+union Z80Word {
+    struct { uint16_t l; } w;
+    struct { uint8_t l, h; } b;
+};
+
 struct Z80Context {
     // AF first: the execute loop uses the fields after it, each at an
     // offset of its own from the record (a field at offset 0 costs the loop
@@ -47,15 +53,14 @@ struct Z80Context {
     int8_t service_irq;   // device in service, -1 none
     uint8_t nmi_state, irq_state;
     uint8_t int_state[Z80_MAXDAISY];  // per device: bit 0 requesting, bit 1 in service
-    // The daisy chain's entries are kept by the core, one list per CPU slot
-    // (the slot that was running at reset), so that this record, copied at
-    // every CPU switch, stays small.
+    // The daisy chain's entries and the interrupt-acknowledge routine are
+    // kept by the core, one set per CPU slot (the slot that was running at
+    // reset), so that this record, copied at every CPU switch, stays small.
     uint8_t chain_slot;
-    IrqCallback acknowledge_callback;
+    Z80Word memptr;        // the internal address latch (bits 5 and 3 of BIT n,(HL))
     // Cycles of interrupts taken since the last charge; while a slice runs,
     // the cycles granted to it plus those of interrupts taken in it.
     int32_t extra_cycles;
-    Z80Pair memptr;        // the internal address latch (bits 5 and 3 of BIT n,(HL))
     // Q, the flags latch SCF and CCF read: the F an instruction wrote when it
     // is the one just before, else 0. Kept as the address that follows the
     // last instruction that wrote F (Z80_NO_Q: none); Q is F exactly when the
@@ -68,6 +73,8 @@ struct Z80Context {
     uint32_t win_lo, win_len;
     uint64_t win_key;
 };
+// Six 16-byte moves each way at a switch.
+static_assert(sizeof(Z80Context) == 96, "the record is copied at every CPU switch: keep it small");
 
 constexpr uint32_t Z80_NO_Q = 0xFFFFFFFF;
 

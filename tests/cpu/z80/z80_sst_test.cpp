@@ -60,7 +60,7 @@ bool z80_load(sst::Fixture& fx, const sst::Case& c, std::string&) {
     // The address latch and Q have no register number: through the context.
     Z80Context ctx;
     cpu->get_context(&ctx);
-    ctx.memptr.d = s.reg("wz") & 0xFFFF;
+    ctx.memptr.w.l = uint16_t(s.reg("wz"));
     // q is the F of the previous instruction when it wrote F, else 0.
     uint32_t q = s.reg("q");
     ctx.q_pc = q != 0 && q == s.reg("f") ? s.reg("pc") : Z80_NO_Q;
