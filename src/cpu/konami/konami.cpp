@@ -26,6 +26,7 @@
 #include "core/state.h"
 #include "cpu/konami/konamitables.h"
 #include "cpu/m6809/m6809alu.h"
+#include "cpu/m6809/m6809bus.h"
 
 // The sanitizer build leaves inlining to the compiler: forced into the one
 // execute loop, the instruction bodies compile very slowly with the checks.
@@ -54,64 +55,15 @@ void (*konami_setlines_callback)(int32_t lines) = nullptr;
 #define CC KONAMI.cc
 
 // ---------------------------------------------------------------------------
-// Memory and fetches. Plain RAM is reached directly; every other element goes
-// through the memory dispatch. Addresses are always 0-0xFFFF.
+// Memory and fetches, as the 6809 has them (cpu/m6809/m6809bus.h).
 
-static ALWAYS_INLINE uint32_t RM(uint32_t a) {
-    if (active_read_table[a >> 4] == ELEMENT_RAM) return memory_bank_base[0][a];
-    return mem_read_byte_a16(a);
-}
-static ALWAYS_INLINE void WM(uint32_t a, uint32_t v) {
-    if (active_write_table[a >> 4] == ELEMENT_RAM) {
-        memory_bank_base[0][a] = uint8_t(v);
-        return;
-    }
-    mem_write_byte_a16(a, v & 0xFF);
-}
-// Words, high byte at the lower address. Two bytes of plain RAM within one
-// block of the tables move in one step; elsewhere the bytes go one by one,
-// high byte first, out of line.
-static __attribute__((noinline)) uint32_t rm16_bytes(uint32_t a) {
-    uint32_t hi = RM(a);
-    return (hi << 8) | RM((a + 1) & 0xFFFF);
-}
-static __attribute__((noinline)) void wm16_bytes(uint32_t a, uint32_t v) {
-    WM(a, (v >> 8) & 0xFF);
-    WM((a + 1) & 0xFFFF, v & 0xFF);
-}
-static ALWAYS_INLINE uint32_t RM16(uint32_t a) {
-    if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) return rm16_bytes(a);
-    const uint8_t* p = memory_bank_base[0] + a;
-    return (uint32_t(p[0]) << 8) | p[1];
-}
-static ALWAYS_INLINE void WM16(uint32_t a, uint32_t v) {
-    if (__builtin_expect(!mem_write_ram_pair_a16(a), 0)) return wm16_bytes(a, v);
-    uint8_t* p = memory_bank_base[0] + a;
-    p[0] = uint8_t(v >> 8);
-    p[1] = uint8_t(v);
-}
-static ALWAYS_INLINE uint32_t ROP() {
-    uint32_t pc = PC;
-    PC = (pc + 1) & 0xFFFF;
-    return cpu_opcode_base[pc];
-}
-static ALWAYS_INLINE uint32_t ARG() {
-    uint32_t pc = PC;
-    PC = (pc + 1) & 0xFFFF;
-    return cpu_operand_base[pc];
-}
-// Both operand bytes come from the operand base; only the word at 0xFFFF
-// wraps, and its bytes are fetched one by one.
-static ALWAYS_INLINE uint32_t ARG16() {
-    uint32_t pc = PC;
-    if (__builtin_expect(pc == 0xFFFF, 0)) {
-        uint32_t hi = ARG();
-        return (hi << 8) | ARG();
-    }
-    PC = (pc + 2) & 0xFFFF;
-    const uint8_t* p = cpu_operand_base + pc;
-    return (uint32_t(p[0]) << 8) | p[1];
-}
+using m6809bus::RM;
+using m6809bus::RM16;
+using m6809bus::WM;
+using m6809bus::WM16;
+static ALWAYS_INLINE uint32_t ROP() { return m6809bus::fetch_opcode(PC); }
+static ALWAYS_INLINE uint32_t ARG() { return m6809bus::fetch_operand(PC); }
+static ALWAYS_INLINE uint32_t ARG16() { return m6809bus::fetch_operand_word(PC); }
 
 // The opcode-base check after every load of PC.
 static ALWAYS_INLINE void change_pc() {
@@ -121,38 +73,8 @@ static ALWAYS_INLINE void change_pc() {
 // ---------------------------------------------------------------------------
 // Stack and interrupts.
 
-// Stack words of S or U: a push writes the low byte first (at the higher
-// address), a pull reads the high byte first, the pointer stepped byte by
-// byte. In plain RAM the word moves in one step; elsewhere byte by byte, out
-// of line, the pointer stepped between the bytes as before.
-static __attribute__((noinline)) void push16_bytes(uint32_t& sp, uint32_t v) {
-    sp = (sp - 1) & 0xFFFF;
-    WM(sp, v & 0xFF);
-    sp = (sp - 1) & 0xFFFF;
-    WM(sp, v >> 8);
-}
-static __attribute__((noinline)) uint32_t pull16_bytes(uint32_t& sp) {
-    uint32_t hi = RM(sp);
-    sp = (sp + 1) & 0xFFFF;
-    uint32_t lo = RM(sp);
-    sp = (sp + 1) & 0xFFFF;
-    return (hi << 8) | lo;
-}
-static ALWAYS_INLINE void push16(uint32_t& sp, uint32_t v) {
-    const uint32_t a = (sp - 2) & 0xFFFF;
-    if (__builtin_expect(!mem_write_ram_pair_a16(a), 0)) return push16_bytes(sp, v);
-    uint8_t* p = memory_bank_base[0] + a;
-    p[0] = uint8_t(v >> 8);
-    p[1] = uint8_t(v);
-    sp = a;
-}
-static ALWAYS_INLINE uint32_t pull16(uint32_t& sp) {
-    const uint32_t a = sp;
-    if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) return pull16_bytes(sp);
-    const uint8_t* p = memory_bank_base[0] + a;
-    sp = (a + 2) & 0xFFFF;
-    return (uint32_t(p[0]) << 8) | p[1];
-}
+using m6809bus::pull16;
+using m6809bus::push16;
 
 static ALWAYS_INLINE void push_s8(uint32_t v) {
     KONAMI.s = (KONAMI.s - 1) & 0xFFFF;
