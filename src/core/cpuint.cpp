@@ -227,7 +227,9 @@ bool switch_in_again_is_idle(const CpuCoreOps* ops) {
 // the loads. False, with nothing done, where the core cannot.
 bool nmi_pulse_in_record(int32_t cpu, const CpuCoreOps* ops) {
     CpuRunState& rs = cpu_run_state[cpu];
-    if (!ops->nmi_pulse_in_record || !rs.save_context || !rs.context) return false;
+    // A CPU in the middle of its own slice has its registers loaded, not in
+    // its record.
+    if (!ops->nmi_pulse_in_record || !rs.save_context || !rs.context || active_cpu == cpu) return false;
     const int32_t previous = active_cpu;
     active_cpu = cpu;
     switch_memory_context(cpu);
