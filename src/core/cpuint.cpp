@@ -233,15 +233,11 @@ bool nmi_pulse_in_record(int32_t cpu, const CpuCoreOps* ops) {
     const int32_t previous = active_cpu;
     active_cpu = cpu;
     switch_memory_context(cpu);
-    if (!ops->nmi_pulse_in_record(rs.context)) {
-        active_cpu = previous;
-        if (previous != -1) switch_memory_context(previous);
-        return false;
-    }
-    timer_signal_trigger(TRIGGER_INT + cpu);
+    const bool made = ops->nmi_pulse_in_record(rs.context) != 0;
+    if (made) timer_signal_trigger(TRIGGER_INT + cpu);
     active_cpu = previous;
     if (previous != -1) switch_memory_context(previous);
-    return true;
+    return made;
 }
 
 }  // namespace

@@ -40,20 +40,21 @@ int32_t timing_count = 0;  // CPUs scheduled: last_timing - cpu_timing + 1, or 0
 uint32_t trigger_set = 0;  // bit n: CPU n has a trigger (its `trigger` is not 0)
 uint32_t suspended_set = 0;  // bit n: CPU n is suspended (its `suspended` is not 0)
 
+void mark(uint32_t& set, int32_t cpu, bool on) {
+    if (on)
+        set |= 1u << cpu;
+    else
+        set &= ~(1u << cpu);
+}
+
 void set_suspended(CpuTiming& c, int32_t reasons) {
     c.suspended = reasons;
-    if (reasons)
-        suspended_set |= 1u << c.index;
-    else
-        suspended_set &= ~(1u << c.index);
+    mark(suspended_set, c.index, reasons != 0);
 }
 
 void set_trigger(int32_t cpu, int32_t trigger) {
     cpu_timing[cpu].trigger = trigger;
-    if (trigger)
-        trigger_set |= 1u << cpu;
-    else
-        trigger_set &= ~(1u << cpu);
+    mark(trigger_set, cpu, trigger != 0);
 }
 
 int32_t slot_clock(int i) { return Machine->drv ? Machine->drv->cpu[i].clock : 0; }

@@ -133,12 +133,6 @@ static __attribute__((noinline)) uint16_t rm16_bytes(uint16_t a) {
     const uint32_t hi = RM(uint16_t(a + 1));
     return uint16_t(lo | (hi << 8));
 }
-static ALWAYS_INLINE void wm16(uint16_t a, uint8_t lo, uint8_t hi) {
-    if (__builtin_expect(!mem_write_ram_pair_a16(a), 0)) return wm16_bytes(a, lo, hi);
-    uint8_t* p = memory_bank_base[0] + a;
-    p[0] = lo;
-    p[1] = hi;
-}
 static ALWAYS_INLINE void rm16(uint16_t a, uint8_t& lo, uint8_t& hi) {
     if (__builtin_expect(!mem_read_ram_pair_a16(a), 0)) return rm16_bytes(a, &lo, &hi);
     const uint8_t* p = memory_bank_base[0] + a;
@@ -633,7 +627,7 @@ static ALWAYS_INLINE void exec_xy(uint8_t op) {
         uint16_t nn = ARG16();
         z80_ea = nn;
         zWZ = uint16_t(nn + 1);
-        wm16(nn, XL, XH);
+        wm16(nn, XW);
         break;
     }
     case 0x2A: {
@@ -836,7 +830,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
         uint16_t nn = ARG16();
         z80_ea = nn;
         zWZ = uint16_t(nn + 1);
-        wm16(nn, zL, zH);
+        wm16(nn, zHL);
         break;
     }
     case 0x23: zHL++; break;

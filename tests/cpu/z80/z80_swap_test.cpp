@@ -206,6 +206,16 @@ void lay_interrupt_programs(const uint8_t* program1, size_t length) {
     std::memcpy(ram1 + 0x66, nmi1, sizeof nmi1);
 }
 
+void finish_interrupts(int32_t);
+
+// The run loop with `raise` every 0.3 ms until the counts are read at 15.2 ms.
+void run_raising(TimerCallback raise) {
+    cpu_interface_init();
+    timer_arm_repeating(0.0003, 0, raise);
+    timer_arm_once(0.0152, 0, finish_interrupts);
+    run_cpu_loop();
+}
+
 void finish_interrupts(int32_t) {
     nmis_taken = ram1[0x9000];
     irqs_taken = ram1[0x9001];
@@ -224,10 +234,7 @@ TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
     lay_interrupt_programs(program1, sizeof program1);
     ASSERT_NE(memory_system_init(), 0);
 
-    cpu_interface_init();
-    timer_arm_repeating(0.0003, 0, raise_on_cpu1);
-    timer_arm_once(0.0152, 0, finish_interrupts);
-    run_cpu_loop();
+    run_raising(raise_on_cpu1);
 
     ASSERT_EQ(raised_nmis, 25);
     ASSERT_EQ(raised_irqs, 25);
@@ -282,10 +289,7 @@ TEST(Z80Swap, NmisToASwappedOutCpuRunTheirHandlerOnce) {
             lay_interrupt_programs(running, sizeof running);
         ASSERT_NE(memory_system_init(), 0);
 
-        cpu_interface_init();
-        timer_arm_repeating(0.0003, 0, nmi_on_cpu1);
-        timer_arm_once(0.0152, 0, finish_interrupts);
-        run_cpu_loop();
+        run_raising(nmi_on_cpu1);
 
         ASSERT_EQ(raised_nmis, 50);
         EXPECT_EQ(nmis_taken, raised_nmis);
