@@ -43,7 +43,7 @@ uint8_t* cpu_opcode_base;
 uint8_t* cpu_operand_base;
 uint8_t cached_opcode_element = 0xFF;
 uint32_t memory_map_generation = 0;
-uint64_t memory_map_key = 0;
+FetchWindow active_fetch_window;
 opbase_handler active_opcode_base_hook = nullptr;
 
 namespace {
@@ -77,6 +77,7 @@ struct MemoryContext {
     uint32_t level_shift[3] = {4, 0, 0};
     uint32_t level_mask[3] = {0xFFF, 0xF, 0xFFFFFFFF};
     uint32_t address_mask = 0xFFFF;  // addresses the tables cover
+    FetchWindow fetch_window;        // kept here while another context is active
     bool used = false;
 };
 
@@ -168,13 +169,12 @@ uint8_t* pointer_minus(uint8_t* base, uint32_t offset) {
     return reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(base) - offset);
 }
 
-uint64_t map_key_of(int32_t context) { return uint64_t(memory_map_generation) << 8 | uint32_t(context); }
-
 }  // namespace
 
 void note_memory_map_change() {
     memory_map_generation++;
-    memory_map_key = map_key_of(active_context);
+    active_fetch_window = FetchWindow{};
+    for (MemoryContext& ctx : contexts) ctx.fetch_window = FetchWindow{};
 }
 
 // ---------------------------------------------------------------------------
@@ -646,7 +646,6 @@ void memory_system_free() {
     no_region_block_size = 0;
     machine_cpu_count = 0;
     active_context = 0;
-    memory_map_key = map_key_of(0);
     active_read_table = empty_table;
     active_write_table = empty_table;
     active_hook = nullptr;
@@ -663,8 +662,9 @@ void memory_system_free() {
 void switch_memory_context(int32_t cpu) {
     if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].read_table) return;
     MemoryContext& ctx = contexts[cpu];
+    contexts[active_context].fetch_window = active_fetch_window;
+    active_fetch_window = ctx.fetch_window;
     active_context = cpu;
-    memory_map_key = map_key_of(cpu);
     active_read_table = ctx.read_table;
     active_write_table = ctx.write_table;
     active_hook = ctx.hook;

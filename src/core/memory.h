@@ -149,10 +149,16 @@ extern uint8_t cached_opcode_element;
 // across a context swap keeps it only while this count is unchanged
 // (switching memory contexts does not count).
 extern uint32_t memory_map_generation;
-// The generation and the active memory context in one value: a core that
-// keeps a window into one context's map compares this one value at a slice
-// start (it changes with every map change and differs between contexts).
-extern uint64_t memory_map_key;
+// The range of PCs, found by the CPU core running in the active memory
+// context, from which its instructions read straight from the opcode and
+// operand bases: `len` addresses from `lo` (none when `len` is 0). What it
+// means is the core's; the memory system keeps one per memory context, so
+// that switching to another CPU and back finds it again, and empties all of
+// them at every change of any memory map.
+struct FetchWindow {
+    uint32_t lo = 0, len = 0;
+};
+extern FetchWindow active_fetch_window;
 // Counts a change of the memory map made outside the memory system (a core
 // that drops what it keeps about the map).
 void note_memory_map_change();

@@ -52,7 +52,6 @@ namespace {
 Z80Context Z80;
 }
 
-int32_t z80_cycles_left = 0;
 int32_t z80_in_ei_delay = 0;
 
 namespace {
@@ -80,9 +79,9 @@ ALWAYS_INLINE const Z80DaisyChainEntry* daisy_chain() { return daisy_chains[Z80.
 IrqCallback acknowledge_callbacks[MAX_CPU_RUN];
 ALWAYS_INLINE IrqCallback& acknowledge_callback() { return acknowledge_callbacks[Z80.chain_slot & (MAX_CPU_RUN - 1)]; }
 
-// The fetch window (kept in the register record, so that it travels with
-// the registers through a context swap): PCs from win_lo on, win_len of them,
-// are inside one memory area of the lookup tables, with at least three more
+// The fetch window (the memory system's, kept per memory context, so that a
+// CPU switched out and back in finds it again while the map stands): PCs
+// from its first on, its length of them, are inside one memory area of the lookup tables, with at least three more
 // bytes of it after them, so an instruction starting there is read straight
 // from the opcode and operand bases. Outside it the instruction's bytes are
 // first copied into a scratch area and the bases pointed there for one
@@ -163,7 +162,9 @@ static ALWAYS_INLINE void z80_set_opcode_base(uint32_t pc) {
     update_bases(pc);
 }
 
-static ALWAYS_INLINE bool in_window(uint16_t pc) { return uint32_t(pc) - Z80.win_lo < Z80.win_len; }
+static ALWAYS_INLINE bool in_window(uint16_t pc) {
+    return uint32_t(pc) - active_fetch_window.lo < active_fetch_window.len;
+}
 
 static void leave_scratch() {
     if (!in_scratch) return;
@@ -180,7 +181,7 @@ static void leave_scratch() {
 static void fetch_window_update() {
     leave_scratch();
     change_pc();
-    Z80.win_len = 0;
+    active_fetch_window.len = 0;
     uint16_t pc = zPC;
     uint32_t e = active_read_table[pc >> 4];
     if (e < ELEMENT_UNMAPPED) {
@@ -190,9 +191,7 @@ static void fetch_window_update() {
         while (last < 0xFFF && last - blk < 256 && active_read_table[last + 1] == e) last++;
         uint32_t lo = first << 4, hi = (last << 4) + 15;
         if (hi - lo >= 4 && pc <= hi - 3 && memory_bank_base[e]) {
-            Z80.win_lo = lo;
-            Z80.win_len = hi - 3 - lo + 1;
-            Z80.win_key = memory_map_key;
+            active_fetch_window = FetchWindow{lo, hi - 3 - lo + 1};
             return;
         }
     }
@@ -276,7 +275,7 @@ static __attribute__((noinline)) void exec_base_call(uint8_t op) { exec_base(op)
 using Z80OpFn = void (*)();
 template <int N>
 static void run_op() {
-    z80_cycles_left -= cycles_op[N];
+    Z80.cycles_left -= cycles_op[N];
     exec_base(uint8_t(N));
 }
 template <std::size_t... N>
@@ -296,7 +295,7 @@ static void op_ei() {
     Z80.prev_pc = zPC;
     Z80.r++;
     uint8_t op = ROP();
-    z80_cycles_left -= cycles_op[op];
+    Z80.cycles_left -= cycles_op[op];
     if (Z80.irq_state == 0 && Z80.request_irq < 0) {
         exec_base_call(op);
         return;
@@ -310,14 +309,14 @@ static void op_ei() {
 static void op_halt() {
     zPC = uint16_t(zPC - 1);
     Z80.halt = 1;
-    if (!z80_in_ei_delay) z80_cpu_burn(z80_cycles_left);
+    if (!z80_in_ei_delay) z80_cpu_burn(Z80.cycles_left);
 }
 
 static void op_retn() {
     zPC = pop16();
     zWZ = zPC;
     change_pc();
-    z80_cycles_left -= 6;
+    Z80.cycles_left -= 6;
     if (!Z80.iff1 && Z80.iff2) {
         Z80.iff1 = 1;
         if (Z80.irq_state != 0 || Z80.request_irq >= 0) z80_take_interrupt();
@@ -333,7 +332,7 @@ static void op_reti() {
     zPC = pop16();
     zWZ = zPC;
     change_pc();
-    z80_cycles_left -= 6;
+    Z80.cycles_left -= 6;
     if (s >= 0 && s < Z80.irq_max && daisy_chain()[s].device_reti) daisy_chain()[s].device_reti(daisy_chain()[s].device_param);
     if (!Z80.iff1 && Z80.iff2) {
         Z80.iff1 = 1;
@@ -347,6 +346,17 @@ static void op_reti() {
 // Interrupts.
 
 static void push_pc() { push16(zPC); }
+
+// The cycles of an interrupt taken on a record: inside a slice they lengthen
+// it (the slice ran them besides the cycles granted); between slices they
+// come off the next slice's cycles. (A slice granted no cycles runs one
+// instruction whichever way they are counted.)
+static ALWAYS_INLINE void charge_interrupt(Z80Context& c, int32_t cycles) {
+    if (c.cycles_granted)
+        c.cycles_granted += cycles;
+    else
+        c.cycles_left -= cycles;
+}
 
 void z80_take_interrupt() {
     if (!Z80.iff1) return;
@@ -377,26 +387,26 @@ void z80_take_interrupt() {
         uint32_t lo = RM(addr);
         uint32_t hi = RM(uint16_t(addr + 1));
         zPC = uint16_t(lo | (hi << 8));
-        Z80.extra_cycles += 19;
+        charge_interrupt(Z80, 19);
     } else if (Z80.im == 1) {
         push_pc();
         zPC = 0x0038;
-        Z80.extra_cycles += 13;
+        charge_interrupt(Z80, 13);
     } else {
         switch (vector & 0xFF0000) {
         case 0xC30000:
             zPC = uint16_t(vector);
-            Z80.extra_cycles += 12;
+            charge_interrupt(Z80, 12);
             break;
         case 0xCD0000:
             push_pc();
             zPC = uint16_t(vector);
-            Z80.extra_cycles += 17;
+            charge_interrupt(Z80, 17);
             break;
         default:
             push_pc();
             zPC = uint16_t(vector & 0x38);
-            Z80.extra_cycles += 13;
+            charge_interrupt(Z80, 13);
             break;
         }
     }
@@ -462,7 +472,7 @@ static ALWAYS_INLINE void take_nmi(Z80Context& c, Push push) {
     push();
     c.pc.w.l = 0x0066;
     c.memptr.w.l = c.pc.w.l;
-    c.extra_cycles += 11;
+    charge_interrupt(c, 11);
 }
 
 void z80_cpu_set_nmi_line(int32_t state) {
@@ -496,8 +506,8 @@ int32_t z80_cpu_nmi_pulse_in_record(void* buffer) {
     }
     c.nmi_state = 0;
     // Loading a record while an instruction runs from the scratch copies
-    // drops its window.
-    if (in_scratch) c.win_len = 0;
+    // drops the window.
+    if (in_scratch) active_fetch_window.len = 0;
     std::memcpy(buffer, &c, sizeof c);
     return 1;
 }
@@ -511,7 +521,7 @@ void z80_cpu_burn(int32_t cycles) {
     if (cycles <= 0) return;
     int32_t n = (cycles + 3) / 4;
     Z80.r = uint8_t(Z80.r + n);
-    z80_cycles_left -= 4 * n;
+    Z80.cycles_left -= 4 * n;
 }
 
 // One instruction at the PC, its fetch already checked.
@@ -522,7 +532,7 @@ static ALWAYS_INLINE void run_instruction() {
     op_table[ROP()]();
 #else
     uint8_t op = ROP();
-    z80_cycles_left -= cycles_op[op];
+    Z80.cycles_left -= cycles_op[op];
     exec_base(op);
 #endif
 }
@@ -532,43 +542,37 @@ static ALWAYS_INLINE void run_instruction() {
 // copies and the bases go back to memory right after it (true), so that no
 // slice ends on the copies.
 static __attribute__((noinline)) bool step_outside_window() {
+    if (!z80_add_flags) {
+        // No flag tables (never reset, or the allocation failed): the slice
+        // ends with nothing run. (Exit empties every window with them, so
+        // this is always reached first.)
+        Z80.cycles_left = 0;
+        return true;
+    }
     fetch_window_update();
     if (!in_scratch) return false;
     run_instruction();
     if (in_scratch) {
         leave_scratch();
-        Z80.win_len = 0;
+        active_fetch_window.len = 0;
     }
     return true;
 }
 
+// The fetch window needs no check at entry: the memory system empties it
+// at every change of the map and keeps one per memory context.
 static ALWAYS_INLINE int32_t execute_slice(int32_t cycles) {
-    // Interrupts taken since the last slice are charged to this one; from
-    // here on the record's extra count holds the cycles granted, and the
-    // interrupts the slice takes add theirs to it.
-    z80_cycles_left = cycles - Z80.extra_cycles;
-    Z80.extra_cycles = cycles;
-    // The window holds for the memory context it was found in (another CPU
-    // has tables of its own) while the memory map has not changed since; the
-    // map key says both. Only when it does not is there more to check: the
-    // two flag tables exist together or not at all (exit drops the window
-    // with them), and the memory system always has a read table (an empty
-    // one outside a machine).
-    if (__builtin_expect(Z80.win_key != memory_map_key, 0)) {
-        if (!z80_add_flags) {
-            // No tables (never reset, or the allocation failed): nothing runs.
-            z80_cycles_left = 0;
-            Z80.extra_cycles = 0;
-            return cycles;
-        }
-        Z80.win_len = 0;
-    }
+    // The cycles of interrupts taken since the last slice (negated in the
+    // cycles left) come off this one.
+    Z80.cycles_left += cycles;
+    Z80.cycles_granted = cycles;
     do {
         if (__builtin_expect(!in_window(zPC), 0) && step_outside_window()) continue;
         run_instruction();
-    } while (z80_cycles_left > 0);
-    const int32_t ran = Z80.extra_cycles - z80_cycles_left;
-    Z80.extra_cycles = 0;
+    } while (Z80.cycles_left > 0);
+    const int32_t ran = Z80.cycles_granted - Z80.cycles_left;
+    Z80.cycles_left = 0;
+    Z80.cycles_granted = 0;
     return ran;
 }
 
@@ -626,7 +630,12 @@ void z80_cpu_reset(const void* param) {
     }
     build_flag_tables();
 
+    // A reset drops the cycles of interrupts not yet charged; inside a slice
+    // (the CPU resetting itself) the cycles left of it stay, and the count
+    // granted starts again from 0.
+    const int32_t left = Z80.cycles_granted ? Z80.cycles_left : 0;
     std::memset(&Z80, 0, sizeof(Z80));
+    Z80.cycles_left = left;
     Z80.iy.d = 0xFFFF;
     Z80.ix.d = 0xFFFF;
     zF = ZF;
@@ -654,9 +663,7 @@ void z80_cpu_reset(const void* param) {
 }
 
 void z80_cpu_exit() {
-    // The window goes with the tables, in this record and in any stored one.
-    Z80.win_len = 0;
-    Z80.win_key = ~uint64_t(0);
+    // The windows go with the tables (execute then ends at once).
     note_memory_map_change();
     delete[] z80_add_flags;
     delete[] z80_sub_flags;
@@ -677,7 +684,7 @@ static ALWAYS_INLINE void load_context(const void* buffer) {
     if (buffer) std::memcpy(&Z80, buffer, sizeof(Z80));
     // Execute checks the window's tables and map generation at entry (the
     // only place the window is used); a record loaded mid-scratch drops it.
-    if (!buffer || in_scratch) Z80.win_len = 0;
+    if (!buffer || in_scratch) active_fetch_window.len = 0;
     if (active_read_table) change_pc();
 }
 
@@ -706,7 +713,7 @@ uint32_t z80_cpu_get_pc() { return Z80.pc.d; }
 void z80_cpu_set_pc(uint32_t value) {
     Z80.pc.d = value & 0xFFFF;
     Z80.q_pc = Z80_NO_Q;
-    Z80.win_len = 0;
+    active_fetch_window.len = 0;
     if (active_read_table) change_pc();
 }
 
@@ -723,10 +730,10 @@ static uint32_t reg_of(const Z80Context& c, int32_t regnum) {
     case Z80_HL: return c.hl.d;
     case Z80_IX: return c.ix.d;
     case Z80_IY: return c.iy.d;
-    case Z80_AF2: return c.af2.d;
-    case Z80_BC2: return c.bc2.d;
-    case Z80_DE2: return c.de2.d;
-    case Z80_HL2: return c.hl2.d;
+    case Z80_AF2: return c.af2.w.l;
+    case Z80_BC2: return c.bc2.w.l;
+    case Z80_DE2: return c.de2.w.l;
+    case Z80_HL2: return c.hl2.w.l;
     case Z80_R: return (c.r & 0x7F) | (c.r2 & 0x80);
     case Z80_I: return c.i;
     case Z80_IM: return c.im;
@@ -770,10 +777,10 @@ void z80_cpu_set_reg(int32_t regnum, uint32_t value) {
     case Z80_HL: Z80.hl.d = value & 0xFFFF; break;
     case Z80_IX: Z80.ix.d = value & 0xFFFF; break;
     case Z80_IY: Z80.iy.d = value & 0xFFFF; break;
-    case Z80_AF2: Z80.af2.d = value & 0xFFFF; break;
-    case Z80_BC2: Z80.bc2.d = value & 0xFFFF; break;
-    case Z80_DE2: Z80.de2.d = value & 0xFFFF; break;
-    case Z80_HL2: Z80.hl2.d = value & 0xFFFF; break;
+    case Z80_AF2: Z80.af2.w.l = uint16_t(value); break;
+    case Z80_BC2: Z80.bc2.w.l = uint16_t(value); break;
+    case Z80_DE2: Z80.de2.w.l = uint16_t(value); break;
+    case Z80_HL2: Z80.hl2.w.l = uint16_t(value); break;
     case Z80_R: Z80.r = uint8_t(value); Z80.r2 = uint8_t(value & 0x80); break;
     case Z80_I: Z80.i = uint8_t(value); break;
     case Z80_IM: Z80.im = uint8_t(value); break;
@@ -793,8 +800,9 @@ void z80_cpu_set_reg(int32_t regnum, uint32_t value) {
 namespace {
 
 // The register pairs a state file holds, and their names, in file order.
-Z80Pair* const state_pairs[] = {&Z80.af, &Z80.bc, &Z80.de, &Z80.hl, &Z80.ix,  &Z80.iy,
-                                &Z80.pc, &Z80.sp, &Z80.af2, &Z80.bc2, &Z80.de2, &Z80.hl2};
+// (A pair's upper half is always 0: only the low word moves.)
+uint16_t* const state_pairs[] = {&Z80.af.w.l, &Z80.bc.w.l, &Z80.de.w.l, &Z80.hl.w.l,  &Z80.ix.w.l,  &Z80.iy.w.l,
+                                 &Z80.pc.w.l, &Z80.sp.w.l, &Z80.af2.w.l, &Z80.bc2.w.l, &Z80.de2.w.l, &Z80.hl2.w.l};
 const char* const state_pair_names[] = {"AF", "BC", "DE", "HL", "IX", "IY", "PC", "SP", "AF2", "BC2", "DE2", "HL2"};
 
 // Hands every byte-sized field of a state file, in file order, to the state
@@ -821,7 +829,7 @@ void z80_state_bytes(StateFile* file, int cpu, U8 u8, I8 i8) {
 void z80_cpu_state_save(StateFile* file) {
     int cpu = active_cpu_num();
     for (int k = 0; k < 12; k++) {
-        uint16_t v = state_pairs[k]->w.l;
+        uint16_t v = *state_pairs[k];
         state_write_UINT16(file, "z80", cpu, state_pair_names[k], &v, 1);
     }
     z80_state_bytes(file, cpu, state_write_UINT8, state_write_INT8);
@@ -830,9 +838,9 @@ void z80_cpu_state_save(StateFile* file) {
 void z80_cpu_state_load(StateFile* file) {
     int cpu = active_cpu_num();
     for (int k = 0; k < 12; k++) {
-        uint16_t v = state_pairs[k]->w.l;
+        uint16_t v = *state_pairs[k];
         state_load_UINT16(file, "z80", cpu, state_pair_names[k], &v, 1);
-        state_pairs[k]->d = v;
+        *state_pairs[k] = v;
     }
     z80_state_bytes(file, cpu, state_load_UINT8, state_load_INT8);
     // A state file is outside input: keep the daisy-chain fields in range.
@@ -841,7 +849,7 @@ void z80_cpu_state_load(StateFile* file) {
     if (Z80.service_irq >= Z80.irq_max) Z80.service_irq = -1;
     // Q has no place in the file: 0 after a load.
     Z80.q_pc = Z80_NO_Q;
-    Z80.win_len = 0;
+    active_fetch_window.len = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -914,7 +922,7 @@ const CpuCoreOps z80_core_ops = {
     z80_cpu_dasm,
     1,
     255,
-    &z80_cycles_left,
+    &Z80.cycles_left,
     1.0,
     -1,
     -1000,

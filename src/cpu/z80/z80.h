@@ -7,6 +7,7 @@
 // a daisy chain of Z80 peripherals that supply the vectors and hear RETI.
 #pragma once
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include "core/cpuintrf.h"
 
@@ -44,7 +45,7 @@ struct Z80Context {
     Z80Pair pc, sp;
     uint32_t prev_pc;     // address of the instruction being executed; -1 after an interrupt
     Z80Pair bc, de, hl, ix, iy;
-    Z80Pair af2, bc2, de2, hl2;
+    Z80Word af2, bc2, de2, hl2;  // the other set, swapped in whole by EX AF,AF' and EXX
     uint8_t r;            // counted up per opcode fetch, all 8 bits
     uint8_t r2;           // bit 7 of R as last loaded
     uint8_t iff1, iff2, halt, im, i;
@@ -58,23 +59,24 @@ struct Z80Context {
     // reset), so that this record, copied at every CPU switch, stays small.
     uint8_t chain_slot;
     Z80Word memptr;        // the internal address latch (bits 5 and 3 of BIT n,(HL))
-    // Cycles of interrupts taken since the last charge; while a slice runs,
-    // the cycles granted to it plus those of interrupts taken in it.
-    int32_t extra_cycles;
+    // The cycle count. While a slice runs: the cycles left of it, and the
+    // cycles granted to it with those of the interrupts taken in it (the
+    // slice ran the difference). Between slices: 0 granted, and as cycles
+    // left the cycles of interrupts taken since, negated, which the next
+    // slice starts with. The two lie side by side: one store clears both.
+    int32_t cycles_left;
+    int32_t cycles_granted;
     // Q, the flags latch SCF and CCF read: the F an instruction wrote when it
     // is the one just before, else 0. Kept as the address that follows the
     // last instruction that wrote F (Z80_NO_Q: none); Q is F exactly when the
     // instruction now running starts there.
     uint32_t q_pc;
-    // The fetch window the CPU last ran with, kept here while another Z80
-    // uses the core: its first PC and length and the memory-map key (map
-    // generation and memory context) it was found at. It is used again only
-    // while the key still holds.
-    uint32_t win_lo, win_len;
-    uint64_t win_key;
+    uint32_t unused;       // keeps the record five 16-byte moves
 };
-// Six 16-byte moves each way at a switch.
-static_assert(sizeof(Z80Context) == 96, "the record is copied at every CPU switch: keep it small");
+static_assert(sizeof(Z80Context) == 80, "the record is copied at every CPU switch: keep it small");
+static_assert(offsetof(Z80Context, cycles_left) % 8 == 0 &&
+                  offsetof(Z80Context, cycles_granted) == offsetof(Z80Context, cycles_left) + 4,
+              "the two cycle counts are cleared by one store");
 
 constexpr uint32_t Z80_NO_Q = 0xFFFFFFFF;
 
@@ -85,8 +87,6 @@ enum : int32_t {
     Z80_HALT, Z80_NMI_STATE, Z80_IRQ_STATE, Z80_DC0, Z80_DC1, Z80_DC2, Z80_DC3
 };
 
-// The remaining-cycle counter of the running slice (shared by every Z80).
-extern int32_t z80_cycles_left;
 // 1 only while EI runs the instruction after it with an interrupt pending.
 extern int32_t z80_in_ei_delay;
 

@@ -169,7 +169,7 @@ static __attribute__((noinline)) void push_and_jump_bytes(uint16_t target) {
     zSP = uint16_t(zSP - 2);
     wm16_bytes(zSP, uint8_t(zPC), uint8_t(zPC >> 8));
     zPC = target;
-    if (CYCLES) z80_cycles_left -= CYCLES;
+    if (CYCLES) Z80.cycles_left -= CYCLES;
     change_pc();
 }
 template <int CYCLES>
@@ -180,7 +180,7 @@ static ALWAYS_INLINE void push_and_jump(uint16_t target) {
     const uint16_t pc = zPC;
     std::memcpy(memory_bank_base[0] + sp, &pc, sizeof pc);
     zPC = target;
-    if (CYCLES) z80_cycles_left -= CYCLES;
+    if (CYCLES) Z80.cycles_left -= CYCLES;
     change_pc();
 }
 
@@ -194,7 +194,7 @@ static ALWAYS_INLINE void jr_cond(bool cond) {
         int8_t e = int8_t(ARG());
         zPC = uint16_t(zPC + e);
         zWZ = zPC;
-        z80_cycles_left -= 5;
+        Z80.cycles_left -= 5;
         change_pc();
     } else {
         zPC++;
@@ -213,7 +213,7 @@ static ALWAYS_INLINE void ret_cond(bool cond) {
         zPC = pop16();
         zWZ = zPC;
         change_pc();
-        z80_cycles_left -= 6;
+        Z80.cycles_left -= 6;
     }
 }
 static ALWAYS_INLINE void rst(uint16_t addr) {
@@ -225,7 +225,7 @@ static ALWAYS_INLINE void rst(uint16_t addr) {
 // cycles each.
 static ALWAYS_INLINE void burn_loop(int32_t k, int32_t n, int32_t c) {
     Z80.r = uint8_t(Z80.r + k * n);
-    z80_cycles_left -= k * c;
+    Z80.cycles_left -= k * c;
 }
 
 // After JP nn (jp_cost 10) or JR e (12): jumps to themselves, to a NOP or EI
@@ -235,16 +235,16 @@ static void jump_speedup(uint16_t old, int32_t self_cost, int32_t pair_cost, int
     uint16_t target = zPC;
     if (!in_window(target)) return;
     if (target == old) {
-        if (z80_cycles_left > 0) burn_loop(z80_cycles_left / self_cost, 1, self_cost);
+        if (Z80.cycles_left > 0) burn_loop(Z80.cycles_left / self_cost, 1, self_cost);
     } else if (target == uint16_t(old - 1)) {
         uint8_t b = cpu_opcode_base[target];
         if (b == 0x00 || b == 0xFB) {
-            int32_t s = z80_cycles_left - 4;
+            int32_t s = Z80.cycles_left - 4;
             if (s > 0) burn_loop(s / pair_cost, 2, pair_cost);
         }
     } else if (target == uint16_t(old - 3)) {
         if (cpu_opcode_base[target] == 0x31) {
-            int32_t s = z80_cycles_left - ldsp_skip;
+            int32_t s = Z80.cycles_left - ldsp_skip;
             if (s > 0) burn_loop(s / ldsp_cost, 2, ldsp_cost);
         }
     }
@@ -260,16 +260,16 @@ static void dec_speedup(uint16_t& rr, uint8_t ld_hi, uint8_t or_lo, uint8_t ld_l
     uint8_t b0 = cpu_opcode_base[p], b1 = cpu_opcode_base[p + 1];
     if (!((b0 == ld_hi && b1 == or_lo) || (b0 == ld_lo && b1 == or_hi))) return;
     if (cpu_opcode_base[p + 2] == 0x20 && cpu_opcode_base[p + 3] == 0xFB) {
-        while (z80_cycles_left >= 27) {
+        while (Z80.cycles_left >= 27) {
             Z80.r = uint8_t(Z80.r + 4);
-            z80_cycles_left -= 26;
+            Z80.cycles_left -= 26;
             if (--rr == 0) break;
         }
     } else if (cpu_opcode_base[p + 2] == 0xC2 &&
                uint16_t((cpu_operand_base[p + 3] | (cpu_operand_base[p + 4] << 8)) + 1) == p) {
-        while (z80_cycles_left >= 25) {
+        while (Z80.cycles_left >= 25) {
             Z80.r = uint8_t(Z80.r + 4);
-            z80_cycles_left -= 24;
+            Z80.cycles_left -= 24;
             if (--rr == 0) break;
         }
     }
@@ -427,21 +427,21 @@ static ALWAYS_INLINE void repeat_io_flags(uint8_t t) {
 template <typename Step, typename Done, typename Repeat>
 static ALWAYS_INLINE void block_repeat(Step step, Done done, Repeat repeat) {
     zPC = uint16_t(zPC - 2);
-    z80_cycles_left -= 5;
+    Z80.cycles_left -= 5;
     for (;;) {
         step();
         if (done()) {
             zPC = uint16_t(zPC + 2);
             QSET();
-            z80_cycles_left += 5;
+            Z80.cycles_left += 5;
             return;
         }
         repeat();
         zWZ = uint16_t(zPC + 1);
-        if (z80_cycles_left < 1) return;
+        if (Z80.cycles_left < 1) return;
         Z80.r = uint8_t(Z80.r + 2);
-        z80_cycles_left -= 21;
-        if (z80_cycles_left <= 0) return;
+        Z80.cycles_left -= 21;
+        if (Z80.cycles_left <= 0) return;
     }
 }
 
@@ -607,7 +607,7 @@ static void illegal_index_op(uint8_t prefix, uint8_t op) {
         Z80.r = uint8_t(Z80.r - 1);
         return;
     }
-    z80_cycles_left -= cycles_op[op];
+    Z80.cycles_left -= cycles_op[op];
     exec_base_call(op);
 }
 
@@ -714,7 +714,7 @@ static ALWAYS_INLINE void exec_xy(uint8_t op) {
     case 0xCB: {
         xy_addr<XY>();
         uint8_t op2 = ARG();
-        z80_cycles_left -= z80tab::cycles_xycb[op2];
+        Z80.cycles_left -= z80tab::cycles_xycb[op2];
         exec_xycb(op2);
         break;
     }
@@ -940,7 +940,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0xCB: {
         Z80.r++;
         uint8_t op2 = ROP();
-        z80_cycles_left -= z80tab::cycles_cb[op2];
+        Z80.cycles_left -= z80tab::cycles_cb[op2];
         exec_cb(op2);
         break;
     }
@@ -981,7 +981,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0xDD: {
         Z80.r++;
         uint8_t op2 = ROP();
-        z80_cycles_left -= z80tab::cycles_xy[op2];
+        Z80.cycles_left -= z80tab::cycles_xy[op2];
         exec_xy<0>(op2);
         break;
     }
@@ -1011,7 +1011,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0xED: {
         Z80.r++;
         uint8_t op2 = ROP();
-        z80_cycles_left -= z80tab::cycles_ed[op2];
+        Z80.cycles_left -= z80tab::cycles_ed[op2];
         exec_ed(op2);
         break;
     }
@@ -1033,7 +1033,7 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
     case 0xFD: {
         Z80.r++;
         uint8_t op2 = ROP();
-        z80_cycles_left -= z80tab::cycles_xy[op2];
+        Z80.cycles_left -= z80tab::cycles_xy[op2];
         exec_xy<1>(op2);
         break;
     }
