@@ -263,26 +263,54 @@ uint8_t z80_opcode_byte_at(uint32_t pc) { return element_byte(pc, cpu_opcode_bas
 
 static __attribute__((noinline)) void exec_base_call(uint8_t op) { exec_base(op); }
 
-// The loop's decode in optimised builds: a table of one small function per
-// opcode, each charging its constant cost and running its instruction with
-// the opcode known at compile time. The loop that calls them keeps nothing
-// in registers across the call, so it saves none: entering and leaving
-// execute costs a few instructions, however short the slice. Unoptimised
-// and sanitizer builds decode through the one switch, which compiles much
-// faster and behaves the same.
+// The end of a slice: the cycles it ran; both counts go back to 0.
+static ALWAYS_INLINE int32_t end_slice() {
+    const int32_t ran = Z80.cycles_granted - Z80.cycles_left;
+    Z80.cycles_left = 0;
+    Z80.cycles_granted = 0;
+    return ran;
+}
+
+// The decode in optimised builds: a table of one small function per opcode,
+// each charging its constant cost and running its instruction with the
+// opcode known at compile time, then going on to the next instruction
+// itself (a jump to the next opcode's function) or ending the slice (a
+// return to execute's caller). Nothing is kept in registers across an
+// instruction, and execute jumps into the first one: a call of it costs a
+// few instructions of its own, however short the slice. Unoptimised and
+// sanitizer builds decode through the one switch in a loop, which compiles
+// much faster and behaves the same.
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
 #define Z80_OP_TABLE 1
-using Z80OpFn = void (*)();
+using Z80OpFn = int32_t (*)();
+namespace {
+extern const std::array<Z80OpFn, 256> op_table;
+}
+static int32_t continue_outside_window();
+
+// The instruction at the PC, then on to the ones after it while cycles are
+// left. Each step is a jump, so the stack stays as it was at entry.
+static ALWAYS_INLINE int32_t next_instruction() {
+    if (__builtin_expect(!in_window(zPC), 0)) return continue_outside_window();
+    Z80.prev_pc = zPC;
+    Z80.r++;
+    return op_table[ROP()]();
+}
+
 template <int N>
-static void run_op() {
+static int32_t run_op() {
     Z80.cycles_left -= cycles_op[N];
     exec_base(uint8_t(N));
+    if (Z80.cycles_left <= 0) return end_slice();
+    return next_instruction();
 }
 template <std::size_t... N>
 static constexpr std::array<Z80OpFn, 256> make_op_table(std::index_sequence<N...>) {
     return {{&run_op<int(N)>...}};
 }
-static constexpr std::array<Z80OpFn, 256> op_table = make_op_table(std::make_index_sequence<256>{});
+namespace {
+const std::array<Z80OpFn, 256> op_table = make_op_table(std::make_index_sequence<256>{});
+}
 #endif
 
 static void op_ei() {
@@ -524,21 +552,22 @@ void z80_cpu_burn(int32_t cycles) {
     Z80.cycles_left -= 4 * n;
 }
 
-// One instruction at the PC, its fetch already checked.
+// One instruction at the PC, its fetch already checked, decoded through
+// the switch.
 static ALWAYS_INLINE void run_instruction() {
     Z80.prev_pc = zPC;
     Z80.r++;
-#ifdef Z80_OP_TABLE
-    op_table[ROP()]();
-#else
     uint8_t op = ROP();
     Z80.cycles_left -= cycles_op[op];
+#ifdef Z80_OP_TABLE
+    exec_base_call(op);
+#else
     exec_base(op);
 #endif
 }
 
-// The PC is outside the fetch window: a new window is found (false: the loop
-// runs the instruction), or the instruction runs here from the scratch
+// The PC is outside the fetch window: a new window is found (false: the
+// instruction runs as usual), or the instruction runs here from the scratch
 // copies and the bases go back to memory right after it (true), so that no
 // slice ends on the copies.
 static __attribute__((noinline)) bool step_outside_window() {
@@ -560,21 +589,36 @@ static __attribute__((noinline)) bool step_outside_window() {
 }
 
 // The fetch window needs no check at entry: the memory system empties it
-// at every change of the map and keeps one per memory context.
+// at every change of the map and keeps one per memory context. The cycles
+// of interrupts taken since the last slice (negated in the cycles left)
+// come off this one.
+#ifdef Z80_OP_TABLE
+static __attribute__((noinline)) int32_t continue_outside_window() {
+    if (step_outside_window()) {
+        if (Z80.cycles_left <= 0) return end_slice();
+        return next_instruction();
+    }
+    Z80.prev_pc = zPC;
+    Z80.r++;
+    return op_table[ROP()]();
+}
+
 static ALWAYS_INLINE int32_t execute_slice(int32_t cycles) {
-    // The cycles of interrupts taken since the last slice (negated in the
-    // cycles left) come off this one.
+    Z80.cycles_left += cycles;
+    Z80.cycles_granted = cycles;
+    return next_instruction();
+}
+#else
+static ALWAYS_INLINE int32_t execute_slice(int32_t cycles) {
     Z80.cycles_left += cycles;
     Z80.cycles_granted = cycles;
     do {
         if (__builtin_expect(!in_window(zPC), 0) && step_outside_window()) continue;
         run_instruction();
     } while (Z80.cycles_left > 0);
-    const int32_t ran = Z80.cycles_granted - Z80.cycles_left;
-    Z80.cycles_left = 0;
-    Z80.cycles_granted = 0;
-    return ran;
+    return end_slice();
 }
+#endif
 
 int32_t z80_cpu_execute(int32_t cycles) { return execute_slice(cycles); }
 

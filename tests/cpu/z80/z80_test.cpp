@@ -3,6 +3,7 @@
 // interrupt modes, NMI, EI delay, register access and the prelim exerciser.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -250,6 +251,70 @@ TEST(Z80Loop, ResetStateAndZeroCycleSlice) {
     m.load(0x1000, {0x01, 0x34, 0x12});
     EXPECT_EQ(m.run(0), 10);
     EXPECT_EQ(m.reg(Z80_BC), 0x1234u);
+}
+
+// Every opcode but HALT (prefixes with one instruction each) run in a loop
+// within one long slice: the host stack is as deep at the end of each pass
+// as at the end of the first, so going from one instruction to the next
+// keeps nothing on it, whatever the instruction.
+std::vector<uintptr_t> probe_depths;
+void probe_w(uint32_t port, uint32_t) {
+    if ((port & 0xFF) == 0xFE) probe_depths.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
+}
+const PortWriteRange probe_port_write_map[] = {{0x0000, 0xFFFF, probe_w}, {}};
+
+std::vector<uint8_t> every_opcode_loop(uint16_t org) {
+    std::vector<uint8_t> code;
+    auto word = [&code](uint32_t w) {
+        code.push_back(uint8_t(w));
+        code.push_back(uint8_t(w >> 8));
+    };
+    auto next = [&code, org](int more) { return uint32_t(org + code.size() + more); };
+    code.insert(code.end(), {0x31, 0x00, 0xF0});  // LD SP,0xF000: calls taken or not, each pass starts alike
+    for (int op = 0; op < 256; op++) {
+        // Memory operands (and the stack after LD SP) at 0x8000, away from the program.
+        code.insert(code.end(), {0x21, 0x00, 0x80, 0x01, 0x00, 0x80, 0x11, 0x00, 0x80});
+        if (op == 0x76) continue;
+        const int x = op >> 6, z = op & 7;
+        if (op == 0xCB || op == 0xED) {
+            code.insert(code.end(), {uint8_t(op), uint8_t(op == 0xCB ? 0x00 : 0x44)});  // RLC B, NEG
+        } else if (op == 0xDD || op == 0xFD) {
+            code.insert(code.end(), {uint8_t(op), 0x21, 0x00, 0x80});  // LD IX/IY,0x8000
+        } else if (op == 0xE9 || (x == 3 && (z == 0 || op == 0xC9))) {
+            // JP (HL), RET and RET cc: the address after them in HL and on the stack.
+            code.push_back(0x21);
+            word(next(4));
+            code.insert(code.end(), {0xE5, uint8_t(op)});
+        } else if ((x == 0 && (z == 1 || op == 0x22 || op == 0x2A || op == 0x32 || op == 0x3A)) ||
+                   (x == 3 && (z == 2 || z == 4 || op == 0xC3 || op == 0xCD))) {
+            // 16-bit operands: loads and memory at 0x8000, jumps and calls to the next instruction.
+            code.push_back(uint8_t(op));
+            word(x == 3 ? next(2) : 0x8000);
+        } else if ((x == 0 && (z == 6 || (z == 0 && op >= 0x10))) || (x == 3 && (z == 6 || op == 0xD3 || op == 0xDB))) {
+            code.insert(code.end(), {uint8_t(op), 0x00});  // immediates; relative jumps to the next instruction
+        } else {
+            code.push_back(uint8_t(op));  // RST n returns at once: RET at each restart address
+        }
+    }
+    code.insert(code.end(), {0xD3, 0xFE, 0xC3});  // OUT (0xFE),A; JP to the start
+    word(org);
+    return code;
+}
+
+TEST(Z80Loop, GoingFromInstructionToInstructionKeepsNothingOnTheHostStack) {
+    Z80Machine m;
+    m.drv.cpu[0].port_write_map = probe_port_write_map;
+    memory_system_init();
+    switch_memory_context(0);
+    for (uint16_t rst = 0; rst < 0x40; rst += 8) m.poke(rst, {0xC9});
+    const std::vector<uint8_t> code = every_opcode_loop(0x0100);
+    ASSERT_LT(code.size(), 0x7000u);
+    std::memcpy(m.ram + 0x0100, code.data(), code.size());
+    m.cpu->set_pc(0x0100);
+    probe_depths.clear();
+    m.run(4000000);
+    ASSERT_GE(probe_depths.size(), 100u);
+    for (uintptr_t depth : probe_depths) ASSERT_EQ(depth, probe_depths[0]);
 }
 
 TEST(Z80Loop, HaltBurnsTheSliceAsNops) {
