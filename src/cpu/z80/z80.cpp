@@ -297,11 +297,51 @@ static ALWAYS_INLINE int32_t next_instruction() {
     return op_table[ROP()]();
 }
 
+// Opcodes that reach no memory handler or port and change no cycle count
+// of their own accord (no idle-loop skip): whether the slice ends after one
+// is known before it runs.
+static constexpr bool register_only(int op) {
+    const int x = op >> 6, y = (op >> 3) & 7, z = op & 7;
+    if (x == 1) return y != 6 && z != 6;  // LD r,r'
+    if (x == 2) return z != 6;            // arithmetic and logic on a register
+    if (x == 3) return z == 6 || op == 0xD9 || op == 0xEB || op == 0xF9;
+    switch (z) {
+    case 0: return op == 0x00 || op == 0x08;                    // NOP, EX AF,AF'
+    case 1: return true;                                        // LD rr,nn, ADD HL,rr
+    case 3: return op != 0x0B && op != 0x1B && op != 0x2B;      // INC rr, DEC SP
+    case 4: case 5: case 6: return y != 6;                      // INC r, DEC r, LD r,n
+    case 7: return true;                                        // rotates, DAA, CPL, SCF, CCF
+    default: return false;
+    }
+}
+
+// Takes an opcode's cycles off the slice; true when none are left. One
+// subtraction in memory whose flags give the answer: the compiler would
+// otherwise load, subtract, store and test.
+static ALWAYS_INLINE bool charge_ends_slice(int32_t cycles) {
+#if defined(__x86_64__) || defined(__i386__)
+    bool ended;
+    asm("subl %2, %0" : "+m"(Z80.cycles_left), "=@ccle"(ended) : "ir"(cycles) : "cc");
+    return ended;
+#else
+    Z80.cycles_left -= cycles;
+    return Z80.cycles_left <= 0;
+#endif
+}
+
 template <int N>
 static int32_t run_op() {
-    Z80.cycles_left -= cycles_op[N];
-    exec_base(uint8_t(N));
-    if (Z80.cycles_left <= 0) return end_slice();
+    if constexpr (register_only(N)) {
+        if (charge_ends_slice(cycles_op[N])) {
+            exec_base(uint8_t(N));
+            return end_slice();
+        }
+        exec_base(uint8_t(N));
+    } else {
+        charge_ends_slice(cycles_op[N]);
+        exec_base(uint8_t(N));
+        if (Z80.cycles_left <= 0) return end_slice();
+    }
     return next_instruction();
 }
 template <std::size_t... N>
