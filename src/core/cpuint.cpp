@@ -41,7 +41,7 @@ const CpuCoreOps* ops_of(int32_t cpu) {
 }
 
 void defer(int32_t param, TimerCallback callback, const char* what) {
-    if (!timer_arm_once(TIME_NOW, param, callback))
+    if (!timer_call_now(param, callback))
         logerror("%s: no timer free, request dropped\n", what);
 }
 

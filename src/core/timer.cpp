@@ -32,6 +32,17 @@ int32_t firing_released = 0;
 
 int32_t arm_failures = 0;
 
+// Zero-time calls made from a timer's callback that would have fired as the
+// very next timer (see timer_call_now): run, in order, as soon as the timer
+// that made them is done with, without taking a timer from the pool.
+struct NowCall {
+    TimerCallback callback;
+    int32_t parameter;
+};
+constexpr int MAX_NOW_CALLS = 8;
+NowCall now_calls[MAX_NOW_CALLS];
+int32_t now_call_count = 0;
+
 CpuTiming cpu_timing[8];
 CpuTiming* active_timing = nullptr;
 CpuTiming* pick_cursor = nullptr;
@@ -212,6 +223,22 @@ double timer_cpu_local_time(int32_t cpu) { return valid_cpu(cpu) ? cpu_timing[cp
 // ---------------------------------------------------------------------------
 // Timers.
 
+// A zero-time timer armed from a timer's callback (no CPU running) sorts
+// right after that timer when nothing else is due within the same
+// nanosecond (entries of one expiry keep their order of insertion), so it
+// fires next, once the firing timer is rearmed or released: the call is
+// queued and made then, with the same effect and no timer taken. Anything
+// armed meanwhile sorts after it either way. Otherwise a timer is armed.
+bool timer_call_now(int32_t parameter, TimerCallback callback) {
+    const TimerEntry* t = firing_timer;
+    if (t && !active_timing && now_call_count < MAX_NOW_CALLS && t == timer_head &&
+        !(sort_key(t) - slice_end > 1e-9) && (!t->next || sort_key(t->next) - slice_end > 1e-9)) {
+        now_calls[now_call_count++] = NowCall{callback, parameter};
+        return true;
+    }
+    return arm(TIME_NOW, 0.0, parameter, callback) != nullptr;
+}
+
 TimerEntry* timer_arm_once(double seconds, int32_t parameter, TimerCallback callback) {
     return arm(seconds, 0.0, parameter, callback);
 }
@@ -264,6 +291,7 @@ void timer_system_init() {
     firing_rearmed = 0;
     firing_released = 0;
     arm_failures = 0;
+    now_call_count = 0;
 
     for (int i = 0; i < MAX_TIMERS; i++) {
         timer_pool[i] = TimerEntry{};
@@ -307,6 +335,35 @@ namespace {
 // Every runnable CPU has reached the first timer: the timers due fire, and
 // the pick starts again from the first CPU. Out of line, so that a pick that
 // finds a CPU at once saves no registers for it.
+// A timer that has fired: rearmed by its period or released (unless its
+// callback did either itself).
+void finish_fired(TimerEntry* t) {
+    if (firing_released || firing_rearmed) return;
+    if (t->period > 0.0) {
+        t->start = t->expire;
+        t->expire += t->period;
+        if (stays_in_place(t)) return;
+        list_remove(t);
+        list_insert(t);
+    } else {
+        timer_release(t);
+    }
+}
+
+// The zero-time calls the last callback made, as the timers they stand for
+// would have fired: next, in order, each with the flags of a firing timer
+// cleared (a call has no timer of its own to rearm or release).
+void run_now_calls() {
+    for (int32_t i = 0; i < now_call_count; i++) {
+        firing_rearmed = 0;
+        firing_released = 0;
+        profiler_section_mark_fast(PROFILER_TIMER_CALLBACK);
+        now_calls[i].callback(now_calls[i].parameter);
+        profiler_section_mark_fast(PROFILER_END);
+    }
+    now_call_count = 0;
+}
+
 __attribute__((noinline)) int32_t fire_timers_and_pick(int32_t* cpu, int32_t* cycles) {
     // Timers at TIME_NEVER (and disabled ones, sorted there) never fire.
     double target = first_expiry();
@@ -322,16 +379,8 @@ __attribute__((noinline)) int32_t fire_timers_and_pick(int32_t* cpu, int32_t* cy
             profiler_section_mark_fast(PROFILER_END);
             firing_timer = nullptr;
         }
-        if (firing_released || firing_rearmed) continue;
-        if (t->period > 0.0) {
-            t->start = t->expire;
-            t->expire += t->period;
-            if (stays_in_place(t)) continue;
-            list_remove(t);
-            list_insert(t);
-        } else {
-            timer_release(t);
-        }
+        finish_fired(t);
+        if (now_call_count) run_now_calls();
     }
 
     pick_cursor = last_timing;

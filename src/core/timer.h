@@ -65,6 +65,10 @@ double timer_start_time(TimerEntry* timer);
 // Timers. The arm operations return null when every timer of the pool is in
 // use (the refusal is logged and counted, see timer_arm_failures).
 TimerEntry* timer_arm_once(double seconds, int32_t parameter, TimerCallback callback);
+// Calls `callback(parameter)` at the present time, after what runs now, as a
+// timer armed for TIME_NOW would (from a CPU slice: once the slice ends).
+// False when that needed a timer and none was free.
+bool timer_call_now(int32_t parameter, TimerCallback callback);
 TimerEntry* timer_arm_repeating(double period, int32_t parameter, TimerCallback callback);
 void timer_rearm(TimerEntry* timer, double seconds);
 int32_t timer_enable(TimerEntry* timer, int32_t enabled);

@@ -332,6 +332,51 @@ TEST_F(TimerTest, RearmInsideTheCallbackKeepsTheNewExpiry) {
     expect_pool_intact(0);
 }
 
+// A callback that asks for calls at the present moment between arming
+// zero-time timers: 11 and 13 through timer_call_now, 12 armed.
+void call_now_between_arms(int32_t p) {
+    record(p);
+    timer_call_now(11, record);
+    timer_arm_once(TIME_NOW, 12, record);
+    timer_call_now(13, record);
+    if (self) timer_release(self);
+}
+
+TEST_F(TimerTest, CallsAtThePresentFromACallbackComeWhereZeroTimeTimersWould) {
+    struct Case {
+        const char* name;
+        bool repeating;
+        bool same_moment;  // another timer due at the same moment, armed after the caller
+        bool release;      // the caller releases itself after the calls
+        std::vector<int32_t> order;
+    };
+    const Case cases[] = {
+        {"one-shot", false, false, false, {10, 11, 12, 13}},
+        {"repeating", true, false, false, {10, 11, 12, 13}},
+        {"behind a timer of the same moment", false, true, false, {10, 20, 11, 12, 13}},
+        {"caller released in its callback", true, false, true, {10, 11, 12, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_cpus();
+        fired.clear();
+        self = nullptr;
+        TimerEntry* caller = c.repeating ? timer_arm_repeating(0.25, 10, call_now_between_arms)
+                                         : timer_arm_once(0.25, 10, call_now_between_arms);
+        if (c.release) self = caller;
+        if (c.same_moment) timer_arm_once(0.25, 20, record);
+        timer_arm_once(0.375, 0, nothing);
+        run_until(0.375);
+        std::vector<int32_t> order;
+        for (const Fired& f : fired) {
+            EXPECT_NEAR(f.time, 0.25, 1e-12);
+            order.push_back(f.param);
+        }
+        EXPECT_EQ(order, c.order);
+        self = nullptr;
+    }
+}
+
 TEST_F(TimerTest, DisabledTimerNeitherFiresNorHoldsBackLaterTimers) {
     start_cpus();
     TimerEntry* early = timer_arm_once(0.1, 1, record);
