@@ -81,8 +81,9 @@ ALWAYS_INLINE IrqCallback& acknowledge_callback() { return acknowledge_callbacks
 
 // The fetch window (the memory system's, kept per memory context, so that a
 // CPU switched out and back in finds it again while the map stands): PCs
-// from its first on, its length of them, are inside one memory area of the lookup tables, with at least three more
-// bytes of it after them, so an instruction starting there is read straight
+// from its first on, its length of them, are inside one memory area of the
+// lookup tables, with at least three more bytes of it after them, so an
+// instruction starting there is read straight
 // from the opcode and operand bases. Outside it the instruction's bytes are
 // first copied into a scratch area and the bases pointed there for one
 // instruction, so no fetch reads outside the CPU's memory. The window never
@@ -714,12 +715,14 @@ void z80_cpu_reset(const void* param) {
     }
     build_flag_tables();
 
-    // A reset drops the cycles of interrupts not yet charged; inside a slice
-    // (the CPU resetting itself) the cycles left of it stay, and the count
-    // granted starts again from 0.
+    // Between slices a reset drops the cycles of interrupts not yet charged;
+    // inside a slice (the CPU resetting itself) the slice's counts stay, so
+    // that it runs on from the new PC and reports all it ran.
     const int32_t left = Z80.cycles_granted ? Z80.cycles_left : 0;
+    const int32_t granted = Z80.cycles_granted;
     std::memset(&Z80, 0, sizeof(Z80));
     Z80.cycles_left = left;
+    Z80.cycles_granted = granted;
     Z80.iy.d = 0xFFFF;
     Z80.ix.d = 0xFFFF;
     zF = ZF;

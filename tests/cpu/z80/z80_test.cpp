@@ -317,6 +317,30 @@ TEST(Z80Loop, GoingFromInstructionToInstructionKeepsNothingOnTheHostStack) {
     for (uintptr_t depth : probe_depths) ASSERT_EQ(depth, probe_depths[0]);
 }
 
+// A reset inside a slice (the CPU resetting itself through a port) keeps
+// the slice's counts: it runs on from address 0 and reports every cycle it
+// ran. Between slices a reset drops the cycles of an interrupt not yet
+// charged.
+const CpuCoreOps* resetting_cpu = nullptr;
+void reset_w(uint32_t, uint32_t) { resetting_cpu->reset(nullptr); }
+const PortWriteRange reset_port_write_map[] = {{0x0000, 0xFFFF, reset_w}, {}};
+
+TEST(Z80Loop, AResetInsideASliceKeepsItsCountsAndOneBetweenSlicesDropsInterruptCycles) {
+    Z80Machine m;
+    m.drv.cpu[0].port_write_map = reset_port_write_map;
+    memory_system_init();
+    switch_memory_context(0);
+    resetting_cpu = m.cpu;
+    m.load(0x1000, {0xD3, 0x00});     // OUT (0),A: 11 cycles, then NOPs from 0
+    EXPECT_EQ(m.run(100), 103);       // 89 left after the OUT: 23 NOPs
+    EXPECT_EQ(m.reg(Z80_PC), 23u);
+    m.cpu->set_nmi_line(1);           // 11 cycles to charge to the next slice
+    m.cpu->set_nmi_line(0);
+    m.cpu->reset(nullptr);
+    EXPECT_EQ(m.run(1), 4);           // one NOP, nothing else charged
+    EXPECT_EQ(m.reg(Z80_PC), 1u);
+}
+
 TEST(Z80Loop, HaltBurnsTheSliceAsNops) {
     Z80Machine m;
     m.load(0x1000, {0x76});
