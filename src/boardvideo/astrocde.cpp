@@ -125,7 +125,7 @@ void full_screen_transfer() {
     for (int offset = 0x3FFF; offset >= 0; offset--)
         astrocade_magicram_w(static_cast<uint32_t>(offset), videoram ? videoram[offset] : 0);
     for (int y = ASTROCADE_LINES - 1; y >= 0; y--) astrocade_draw_line(y, 0);
-    *z80_core_ops.icount -= 65336;
+    if (active_cpu >= 0) *cpu_run_state[active_cpu].ops->icount -= 65336;
 }
 
 void pattern_transfer() {

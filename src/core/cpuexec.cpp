@@ -73,6 +73,15 @@ void free_context_buffers() {
 
 // Gives every CPU its register buffer, swap flag and line states. Returns
 // false when a core cannot run (a fatal stop was reported).
+// Whether two CPUs' rows work on one register record, so that each swaps
+// its registers in and out: the same row, or rows of one source file unless
+// both name records of their own that differ (copies of one core).
+bool shares_registers(const CpuCoreOps* a, const CpuCoreOps* b, const char* a_source, const char* b_source) {
+    if (a == b) return true;
+    if (a->registers && b->registers) return a->registers == b->registers;
+    return std::strcmp(a_source, b_source) == 0;
+}
+
 bool allocate_contexts() {
     for (int k = 0; k < cpu_count; k++) {
         CpuRunState& rs = cpu_run_state[k];
@@ -94,7 +103,7 @@ bool allocate_contexts() {
         }
         rs.save_context = 0;
         for (int j = 0; j < cpu_count; j++)
-            if (j != k && std::strcmp(cpu_source_file(j), cpu_source_file(k)) == 0)
+            if (j != k && shares_registers(cpu_run_state[j].ops, rs.ops, cpu_source_file(j), cpu_source_file(k)))
                 rs.save_context = 1;
         for (int line = 0; line < MAX_IRQ_LINES; line++) {
             irq_line_state[k][line] = LINE_CLEAR;

@@ -123,6 +123,13 @@ struct CpuCoreOps {
     // cannot tell that it would be the same (the caller then loads it). The
     // CPU's memory context is the active one.
     int32_t (*nmi_pulse_in_record)(void* context) = nullptr;
+    // The same core compiled again with registers of its own (or null): a
+    // machine's next CPU of this type takes it instead of this row, so that
+    // the two never swap registers through one record.
+    const CpuCoreOps* next_copy = nullptr;
+    // The register record this row's operations work on (or null: the rows
+    // of one source file share one record).
+    const void* registers = nullptr;
 };
 
 // The table: one row pointer per CPU type. The array itself is writable so

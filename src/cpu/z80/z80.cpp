@@ -45,6 +45,40 @@
 
 using namespace z80tab;
 
+// This file is compiled three times: on its own, and twice more in a
+// namespace of its own each (z80copies.cpp), every copy with its own
+// registers and state. The row's operations are declared again here, so
+// that each copy calls its own and never the first copy's through z80.h.
+void z80_cpu_reset(const void* param);
+void z80_cpu_exit();
+int32_t z80_cpu_execute(int32_t cycles);
+void z80_cpu_burn(int32_t cycles);
+uint32_t z80_cpu_get_context(void* buffer);
+void z80_cpu_set_context(const void* buffer);
+int32_t z80_cpu_run_slice(void* context, int32_t cycles);
+int32_t z80_cpu_nmi_pulse_in_record(void* buffer);
+uint32_t z80_cpu_get_pc();
+void z80_cpu_set_pc(uint32_t value);
+uint32_t z80_cpu_get_sp();
+void z80_cpu_set_sp(uint32_t value);
+uint32_t z80_cpu_get_reg(int32_t regnum);
+void z80_cpu_set_reg(int32_t regnum, uint32_t value);
+void z80_cpu_set_nmi_line(int32_t state);
+void z80_cpu_set_irq_line(int32_t line, int32_t state);
+void z80_cpu_set_irq_callback(IrqCallback callback);
+void z80_cpu_state_save(StateFile* file);
+void z80_cpu_state_load(StateFile* file);
+const char* z80_cpu_info(const void* context, int32_t query);
+void z80_take_interrupt();
+uint8_t z80_opcode_byte_at(uint32_t pc);
+extern int32_t z80_in_ei_delay;
+extern const CpuCoreOps z80_core_ops;
+
+// The row a machine's next Z80 takes (z80copies.cpp sets it for its copies).
+#ifndef Z80_NEXT_COPY
+#define Z80_NEXT_COPY &z80_copy2::z80_core_ops
+#endif
+
 // ---------------------------------------------------------------------------
 // State.
 
@@ -1027,4 +1061,6 @@ const CpuCoreOps z80_core_ops = {
     0,
     z80_cpu_run_slice,
     z80_cpu_nmi_pulse_in_record,
+    Z80_NEXT_COPY,
+    &Z80,
 };

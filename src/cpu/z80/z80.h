@@ -119,3 +119,13 @@ void z80_take_interrupt();
 // The opcode byte at an address of the active CPU's memory (0xFF outside
 // memory), for the disassembler.
 uint8_t z80_opcode_byte_at(uint32_t pc);
+
+// The core's two further copies (z80copies.cpp), each with registers of its
+// own: a machine's second and third Z80 run on them (the row's next copy),
+// so that up to three Z80s switch without copying registers.
+namespace z80_copy2 {
+extern const CpuCoreOps z80_core_ops;
+}
+namespace z80_copy3 {
+extern const CpuCoreOps z80_core_ops;
+}

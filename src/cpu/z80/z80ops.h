@@ -1,8 +1,8 @@
 // The Z80 instructions: one case per opcode of each decode page, over the
 // register context and the shared flag tables. Included by z80.cpp only,
 // after it has defined the register names, the memory and port accessors, the
-// fetch routines and the flag tables these cases use.
-#pragma once
+// fetch routines and the flag tables these cases use. No include guard:
+// each compiled copy of the core (z80copies.cpp) takes the cases again.
 
 // ---------------------------------------------------------------------------
 // Flag helpers.

@@ -1,7 +1,7 @@
-// Two Z80s under the run loop share the core, so each slice swaps registers
-// (and what the core knows of the memory around the PC) in and out. A change
-// of CPU 0's memory map made between its slices, while CPU 1 holds the core,
-// must reach CPU 0's very next instruction.
+// Two Z80s under the run loop: on copies of the core of their own (each
+// keeps its registers), or sharing one core, so that each slice swaps
+// registers in and out. A change of CPU 0's memory map made between its
+// slices, while CPU 1 runs, must reach CPU 0's very next instruction.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -74,6 +74,26 @@ struct SwapCase {
     bool remap;
 };
 
+// While it lives, every Z80 of a machine set up runs on the core's first
+// copy (the row without its further copies), swapping registers through its
+// record; otherwise the second and third Z80 take copies of their own.
+class Z80Rows {
+public:
+    explicit Z80Rows(bool one_core) : saved_(cpu_type_table[CPU_Z80]) {
+        row_ = z80_core_ops;
+        row_.next_copy = nullptr;
+        if (one_core) cpu_type_table[CPU_Z80] = &row_;
+    }
+    ~Z80Rows() { cpu_type_table[CPU_Z80] = saved_; }
+    Z80Rows(const Z80Rows&) = delete;
+    Z80Rows& operator=(const Z80Rows&) = delete;
+
+private:
+    CpuCoreOps row_;
+    const CpuCoreOps* saved_;
+};
+const bool both_ways[] = {false, true};
+
 // Two Z80s at 4 MHz on 64 KiB regions of their own, 100 slices a frame;
 // CPU 0 reads through `read0` (null: the flat map).
 void two_z80s(vt::LoopMachine& loop, const ReadRange* read0 = nullptr) {
@@ -94,8 +114,11 @@ TEST(Z80Swap, MapChangedWhileSwappedOutIsSeenAtTheNextInstruction) {
         {"bank 1 switched under the running code", false},
         {"a bank row installed ahead of the PC in straight-line code", true},
     };
+    for (bool one_core : both_ways)
     for (const SwapCase& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(one_core ? "one core" : "copies");
+        Z80Rows rows(one_core);
         remap = c.remap;
         switch_pc = 0;
         de_at_end = 0;
@@ -121,6 +144,7 @@ TEST(Z80Swap, MapChangedWhileSwappedOutIsSeenAtTheNextInstruction) {
         run_cpu_loop();
 
         ASSERT_NE(switch_pc, 0u);
+        EXPECT_EQ(cpu_run_state[0].save_context, one_core ? 1 : 0) << "swapping only on one core";
         EXPECT_GT(de_at_end, 0u) << "CPU 0 ran the new code";
         if (c.remap) {
             // Every INC (HL) up to the new row, not one past it.
@@ -147,6 +171,9 @@ uint32_t opcodes_from_copy(uint32_t) {
 }
 
 TEST(Z80Swap, AnOpcodeBaseHookDecidesAtEverySliceStart) {
+    for (bool one_core : both_ways) {
+    SCOPED_TRACE(one_core ? "one core" : "copies");
+    Z80Rows rows(one_core);
     hook_calls = 0;
     de_at_end = 0;
     vt::LoopMachine loop("z80hook");
@@ -169,6 +196,7 @@ TEST(Z80Swap, AnOpcodeBaseHookDecidesAtEverySliceStart) {
     EXPECT_GT(de_at_end, 0u) << "CPU 0 ran the hook's opcodes";
     EXPECT_EQ(counter_at_end, 0) << "no INC (HL) ran from the CPU's RAM";
     EXPECT_GT(hook_calls, 10) << "the hook was asked at the slice starts";
+    }
 }
 
 // Interrupts raised on a CPU between slices, whichever CPU last held the
@@ -225,6 +253,9 @@ void finish_interrupts(int32_t) {
 }
 
 TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
+    for (bool one_core : both_ways) {
+    SCOPED_TRACE(one_core ? "one core" : "copies");
+    Z80Rows rows(one_core);
     raised_nmis = raised_irqs = 0;
     de_at_end = 0;
     vt::LoopMachine loop("z80ints");
@@ -242,6 +273,7 @@ TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
     EXPECT_EQ(irqs_taken, raised_irqs);
     EXPECT_EQ(cpu0_counts, 0) << "CPU 0 ran no handler";
     EXPECT_GT(de_at_end, 3000u) << "CPU 0 ran its loop throughout";
+    }
 }
 
 // NMIs raised on a swapped-out CPU, whether the core makes them on the CPU's
@@ -272,8 +304,11 @@ TEST(Z80Swap, NmisToASwappedOutCpuRunTheirHandlerOnce) {
         {"halted, stack in RAM", true, false},
         {"running, stack written through a handler", false, true},
     };
+    for (bool one_core : both_ways)
     for (const NmiCase& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(one_core ? "one core" : "copies");
+        Z80Rows rows(one_core);
         raised_nmis = raised_irqs = 0;
         de_at_end = 0;
         stack_writes.clear();
@@ -304,6 +339,52 @@ TEST(Z80Swap, NmisToASwappedOutCpuRunTheirHandlerOnce) {
             }
         }
     }
+}
+
+// A machine's first three Z80s run on three copies of the core, each with
+// its registers, and swap nothing; a fourth shares the third copy with the
+// third Z80, and those two swap through their records.
+uint32_t counted[4];
+int32_t swapping[4];
+void stop_counting(int32_t) {
+    for (int n = 0; n < 4; n++) {
+        counted[n] = read_cpu_register(n, Z80_DE);
+        swapping[n] = cpu_run_state[n].save_context;
+    }
+    quit_requested = 1;
+}
+
+TEST(Z80Swap, ThreeZ80sRunOnCopiesOfTheCoreAndAFourthSharesTheThird) {
+    vt::LoopMachine loop("z80copies");
+    for (int n = 0; n < 4; n++) {
+        CpuSlot& slot = loop.desc.cpu[n];
+        slot.cpu_type = CPU_Z80;
+        slot.clock = 4000000;
+        slot.read_map = flat_read_map;
+        slot.write_map = flat_write_map;
+        ASSERT_EQ(memory_region_create(n, 0x10000), 0);
+        Machine->memory_region_type[n] = MEMREGION_CPU1 + n;
+        // LD DE,n+1 then INC DE in a loop: each CPU counts from its own start.
+        uint8_t* ram = memory_region_base(n);
+        std::memset(ram, 0, 0x10000);
+        const uint8_t program[] = {0x11, uint8_t(n + 1), 0x00, 0x13, 0x18, 0xFD};
+        std::memcpy(ram, program, sizeof program);
+    }
+    loop.desc.cpu_slices_per_frame = 100;
+    ASSERT_NE(memory_system_init(), 0);
+    cpu_interface_init();
+    timer_arm_once(0.001, 0, stop_counting);
+    run_cpu_loop();
+    const CpuCoreOps* const expected[] = {&z80_core_ops, &z80_copy2::z80_core_ops, &z80_copy3::z80_core_ops,
+                                          &z80_copy3::z80_core_ops};
+    const int32_t swaps[] = {0, 0, 1, 1};
+    for (int n = 0; n < 4; n++) {
+        EXPECT_EQ(cpu_run_state[n].ops, expected[n]) << "CPU " << n;
+        EXPECT_EQ(swapping[n], swaps[n]) << "CPU " << n;
+    }
+    // Same program, same clock, same slices: each counted as far, from its own start.
+    for (int n = 1; n < 4; n++) EXPECT_EQ(counted[n], counted[0] + uint32_t(n)) << "CPU " << n;
+    EXPECT_GT(counted[0], 100u);
 }
 
 // The core keeps each CPU's daisy chain apart from the swapped record, under

@@ -97,10 +97,20 @@ TEST_P(BoardRun, InterruptsStreamCoinsStartsAndJoystick) {
     EXPECT_EQ(r.mem(c.reply1()), bc.joystick_reply) << bc.game;
 }
 
-// The chip's NMIs reach the swapped-out CPU 0 made on its record: every
-// CPU's memory, the last frame and the sound come out as when each NMI
-// switches the CPU in (the Z80 row without its on-record entry).
-TEST_P(BoardRun, NmisMadeOnTheRecordEndAsSwitchingTheCpuIn) {
+// The three Z80s on copies of the core of their own, or all on one core
+// (the chip's NMIs then reach the swapped-out CPU 0 made on its record, or
+// by switching it in): every CPU's memory, the last frame and the sound come
+// out the same all three ways.
+RunResult run_with_z80_row(const char* game, const Namco3Scene& s, const RunOptions& ro, const CpuCoreOps* row) {
+    reset_boards();
+    const CpuCoreOps* const saved = cpu_type_table[CPU_Z80];
+    if (row) cpu_type_table[CPU_Z80] = row;
+    RunResult r = run_game(game, namco3_images(s), ro);
+    cpu_type_table[CPU_Z80] = saved;
+    return r;
+}
+
+TEST_P(BoardRun, CopiesOfTheCoreAndOneSharedCoreWithNmisOnTheRecordOrSwitchedInEndAlike) {
     const BoardCase& bc = GetParam();
     Namco3Scene s;
     s.game = bc.game;
@@ -108,22 +118,24 @@ TEST_P(BoardRun, NmisMadeOnTheRecordEndAsSwitchingTheCpuIn) {
     s.stop_frame = 0;
     RunOptions ro;
     ro.frames = 40;
-    RunResult on_record = run_game(bc.game, namco3_images(s), ro);
-    ASSERT_EQ(on_record.result, 0) << on_record.output;
-
-    reset_boards();
-    CpuCoreOps switched_in = z80_core_ops;
+    CpuCoreOps one_core = z80_core_ops;
+    one_core.next_copy = nullptr;
+    CpuCoreOps switched_in = one_core;
     switched_in.nmi_pulse_in_record = nullptr;
-    const CpuCoreOps* const row = cpu_type_table[CPU_Z80];
-    cpu_type_table[CPU_Z80] = &switched_in;
-    RunResult reference = run_game(bc.game, namco3_images(s), ro);
-    cpu_type_table[CPU_Z80] = row;
+
+    RunResult copies = run_with_z80_row(bc.game, s, ro, nullptr);
+    ASSERT_EQ(copies.result, 0) << copies.output;
+    RunResult on_record = run_with_z80_row(bc.game, s, ro, &one_core);
+    ASSERT_EQ(on_record.result, 0) << on_record.output;
+    RunResult reference = run_with_z80_row(bc.game, s, ro, &switched_in);
     ASSERT_EQ(reference.result, 0) << reference.output;
 
-    EXPECT_GT(mem16(on_record, namco3_counters(s.game).nmi_table(30)), 8000) << "the stream ran";
-    EXPECT_TRUE(on_record.cpu_memory == reference.cpu_memory);
-    EXPECT_TRUE(on_record.pixels == reference.pixels);
-    EXPECT_TRUE(on_record.pcm == reference.pcm);
+    EXPECT_GT(mem16(copies, namco3_counters(s.game).nmi_table(30)), 8000) << "the stream ran";
+    for (const RunResult* r : {&copies, &on_record}) {
+        EXPECT_TRUE(r->cpu_memory == reference.cpu_memory);
+        EXPECT_TRUE(r->pixels == reference.pixels);
+        EXPECT_TRUE(r->pcm == reference.pcm);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardRun,
