@@ -866,10 +866,9 @@ static ALWAYS_INLINE void postbyte_dispatch() {
     }
 }
 
-// Entry OP of the main table, then its base cycles.
+// Entry OP of the main table (its base cycles are charged afterwards).
 template <int OP>
 static ALWAYS_INLINE void execute_main() {
     if constexpr (tables.main[OP] == konami_postbyte_dispatch) postbyte_dispatch<OP>();
     else tables.main[OP]();
-    konami_cycles_left -= konami_cycle_table[OP];
 }
