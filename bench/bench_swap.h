@@ -1,6 +1,8 @@
 // What the CPU-switching benchmarks share: two CPUs of one type on 64 KiB of
-// RAM each, sharing the core (so every slice swaps registers), run side by
-// side in slices of 10 cycles through the run loop's slice.
+// RAM each, run side by side in slices of 10 cycles through the run loop's
+// slice: sharing the core (so every slice swaps registers), or each on a
+// copy of the core of its own where the core has copies (as a machine runs
+// them).
 #pragma once
 
 #include <cstring>
@@ -23,9 +25,10 @@ inline uint8_t contexts[2][1024];
 inline uint32_t running_type = 0;
 
 // Two CPUs of `type`, memory images laid by `load`, each reset as the run
-// loop resets them (`start_pc`, when not negative, is set after the reset).
+// loop resets them (`start_pc`, when not negative, is set after the reset);
+// `share_core`: both on the first CPU's row, swapping registers.
 template <class Load>
-bool setup(uint32_t type, Load load, int32_t start_pc = -1) {
+bool setup(uint32_t type, Load load, int32_t start_pc = -1, bool share_core = true) {
     if (running_type != type) {
         memory_system_free();
         memory_region_free_all();
@@ -48,12 +51,14 @@ bool setup(uint32_t type, Load load, int32_t start_pc = -1) {
         running_type = type;
     }
     cpu_interface_init();
+    if (share_core) cpu_run_state[1].ops = cpu_run_state[0].ops;
+    const bool swapping = cpu_run_state[0].ops == cpu_run_state[1].ops;
     for (int n = 0; n < 2; n++) {
         CpuRunState& rs = cpu_run_state[n];
         if (rs.ops->get_context(nullptr) > sizeof(contexts[n])) return false;
         std::memset(contexts[n], 0, sizeof(contexts[n]));
         rs.context = contexts[n];
-        rs.save_context = 1;
+        rs.save_context = swapping ? 1 : 0;
         load(memory_region_base(n));
         switch_memory_context(n);
         rs.ops->set_context(rs.context);
