@@ -25,6 +25,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "cpu/slice_charge.h"
 #include "core/opbase_refresh.h"
 #include "core/state.h"
 #include "cpu/konami/konamitables.h"
@@ -203,24 +204,10 @@ static ALWAYS_INLINE int32_t next_instruction() {
     return op_table[op]();
 }
 
-// Takes an opcode's base cycles off the slice, as the last step of the
-// instruction; true when none are left. One subtraction in memory whose
-// flags give the answer.
-static ALWAYS_INLINE bool charge_ends_slice(int32_t cycles) {
-#if defined(__x86_64__) || defined(__i386__)
-    bool ended;
-    asm("subl %2, %0" : "+m"(konami_cycles_left), "=@ccle"(ended) : "ir"(cycles) : "cc");
-    return ended;
-#else
-    konami_cycles_left -= cycles;
-    return konami_cycles_left <= 0;
-#endif
-}
-
 template <int N>
 KONAMI_EXECUTE_ATTRIBUTES static int32_t run_op() {
     execute_main<N>();
-    if (charge_ends_slice(konami_cycle_table[N])) return end_slice();
+    if (charge_ends_slice(konami_cycles_left, konami_cycle_table[N])) return end_slice();
     return next_instruction();
 }
 template <std::size_t... N>

@@ -28,6 +28,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "cpu/slice_charge.h"
 #include "core/opbase_refresh.h"
 #include "cpu/m6809/m6809alu.h"
 #include "cpu/m6809/m6809bus.h"
@@ -258,21 +259,6 @@ static ALWAYS_INLINE int32_t next_instruction() {
     return op_table[ROP()]();
 }
 
-// Takes an opcode's base cycles off the slice, as the last step of the
-// instruction; true when none are left. One subtraction in memory whose
-// flags give the answer: the compiler would otherwise load, subtract, store
-// and test.
-static ALWAYS_INLINE bool charge_ends_slice(int32_t cycles) {
-#if defined(__x86_64__) || defined(__i386__)
-    bool ended;
-    asm("subl %2, %0" : "+m"(m6809_cycles_left), "=@ccle"(ended) : "ir"(cycles) : "cc");
-    return ended;
-#else
-    m6809_cycles_left -= cycles;
-    return m6809_cycles_left <= 0;
-#endif
-}
-
 template <int N>
 static int32_t run_op() {
     exec_page1<N>();
@@ -280,7 +266,7 @@ static int32_t run_op() {
         // The prefixes: their pages charge the whole instruction.
         if (m6809_cycles_left <= 0) return end_slice();
     } else {
-        if (charge_ends_slice(cycles_page1[N])) return end_slice();
+        if (charge_ends_slice(m6809_cycles_left, cycles_page1[N])) return end_slice();
     }
     return next_instruction();
 }

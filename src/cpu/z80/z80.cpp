@@ -38,6 +38,7 @@
 #include "core/errorlog.h"
 #include "core/fatal.h"
 #include "core/memory.h"
+#include "cpu/slice_charge.h"
 #include "core/state.h"
 #include "cpu/z80/z80tables.h"
 
@@ -49,30 +50,7 @@ using namespace z80tab;
 // namespace of its own each (z80copies.cpp), every copy with its own
 // registers and state. The row's operations are declared again here, so
 // that each copy calls its own and never the first copy's through z80.h.
-void z80_cpu_reset(const void* param);
-void z80_cpu_exit();
-int32_t z80_cpu_execute(int32_t cycles);
-void z80_cpu_burn(int32_t cycles);
-uint32_t z80_cpu_get_context(void* buffer);
-void z80_cpu_set_context(const void* buffer);
-int32_t z80_cpu_run_slice(void* context, int32_t cycles);
-int32_t z80_cpu_nmi_pulse_in_record(void* buffer);
-uint32_t z80_cpu_get_pc();
-void z80_cpu_set_pc(uint32_t value);
-uint32_t z80_cpu_get_sp();
-void z80_cpu_set_sp(uint32_t value);
-uint32_t z80_cpu_get_reg(int32_t regnum);
-void z80_cpu_set_reg(int32_t regnum, uint32_t value);
-void z80_cpu_set_nmi_line(int32_t state);
-void z80_cpu_set_irq_line(int32_t line, int32_t state);
-void z80_cpu_set_irq_callback(IrqCallback callback);
-void z80_cpu_state_save(StateFile* file);
-void z80_cpu_state_load(StateFile* file);
-const char* z80_cpu_info(const void* context, int32_t query);
-void z80_take_interrupt();
-uint8_t z80_opcode_byte_at(uint32_t pc);
-extern int32_t z80_in_ei_delay;
-extern const CpuCoreOps z80_core_ops;
+#include "cpu/z80/z80row.h"
 
 // The row a machine's next Z80 takes (z80copies.cpp sets it for its copies).
 #ifndef Z80_NEXT_COPY
@@ -350,30 +328,16 @@ static constexpr bool register_only(int op) {
     }
 }
 
-// Takes an opcode's cycles off the slice; true when none are left. One
-// subtraction in memory whose flags give the answer: the compiler would
-// otherwise load, subtract, store and test.
-static ALWAYS_INLINE bool charge_ends_slice(int32_t cycles) {
-#if defined(__x86_64__) || defined(__i386__)
-    bool ended;
-    asm("subl %2, %0" : "+m"(Z80.cycles_left), "=@ccle"(ended) : "ir"(cycles) : "cc");
-    return ended;
-#else
-    Z80.cycles_left -= cycles;
-    return Z80.cycles_left <= 0;
-#endif
-}
-
 template <int N>
 static int32_t run_op() {
     if constexpr (register_only(N)) {
-        if (charge_ends_slice(cycles_op[N])) {
+        if (charge_ends_slice(Z80.cycles_left, cycles_op[N])) {
             exec_base(uint8_t(N));
             return end_slice();
         }
         exec_base(uint8_t(N));
     } else {
-        charge_ends_slice(cycles_op[N]);
+        charge_ends_slice(Z80.cycles_left, cycles_op[N]);
         exec_base(uint8_t(N));
         if (Z80.cycles_left <= 0) return end_slice();
     }

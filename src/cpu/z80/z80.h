@@ -87,38 +87,9 @@ enum : int32_t {
     Z80_HALT, Z80_NMI_STATE, Z80_IRQ_STATE, Z80_DC0, Z80_DC1, Z80_DC2, Z80_DC3
 };
 
-// 1 only while EI runs the instruction after it with an interrupt pending.
-extern int32_t z80_in_ei_delay;
-
-// Operations of row 1.
-void z80_cpu_reset(const void* param);
-void z80_cpu_exit();
-int32_t z80_cpu_execute(int32_t cycles);
-void z80_cpu_burn(int32_t cycles);
-uint32_t z80_cpu_get_context(void* buffer);
-void z80_cpu_set_context(const void* buffer);
-int32_t z80_cpu_run_slice(void* context, int32_t cycles);
-int32_t z80_cpu_nmi_pulse_in_record(void* buffer);
-uint32_t z80_cpu_get_pc();
-void z80_cpu_set_pc(uint32_t value);
-uint32_t z80_cpu_get_sp();
-void z80_cpu_set_sp(uint32_t value);
-uint32_t z80_cpu_get_reg(int32_t regnum);
-void z80_cpu_set_reg(int32_t regnum, uint32_t value);
-void z80_cpu_set_nmi_line(int32_t state);
-void z80_cpu_set_irq_line(int32_t line, int32_t state);
-void z80_cpu_set_irq_callback(IrqCallback callback);
-void z80_cpu_state_save(StateFile* file);
-void z80_cpu_state_load(StateFile* file);
-const char* z80_cpu_info(const void* context, int32_t query);
+#include "cpu/z80/z80row.h"
+// Shared by every copy of the core.
 int32_t z80_cpu_dasm(char* buffer, uint32_t pc);
-
-// Takes a maskable interrupt now if IFF1 allows it.
-void z80_take_interrupt();
-
-// The opcode byte at an address of the active CPU's memory (0xFF outside
-// memory), for the disassembler.
-uint8_t z80_opcode_byte_at(uint32_t pc);
 
 // The core's two further copies (z80copies.cpp), each with registers of its
 // own: a machine's second and third Z80 run on them (the row's next copy),

@@ -11,6 +11,7 @@
 
 #include "core/state.h"
 #include "konami_machine.h"
+#include "support/host_stack_probe.h"
 
 using namespace konamitest;
 
@@ -352,9 +353,7 @@ TEST(KonamiSetlines, WithoutHookTheByteIsReadOnceAndDropped) {
 // a loop within one long slice: the host stack is as deep at the end of
 // each pass as at the end of the first, so going from one instruction to
 // the next keeps nothing on it, whatever the instruction.
-std::vector<uintptr_t> probe_depths;
-void probe_w(uint32_t, uint32_t) { probe_depths.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0))); }
-const WriteRange probe_write_map[] = {{0x7000, 0x7000, probe_w}, {0x0000, 0xFFFF, MAP_RAM}, {}};
+using vt::probe_write_map;
 const ReadRange plain_read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 
 constexpr uint16_t RTS_AT = 0x0F00;
@@ -438,23 +437,7 @@ TEST(KonamiLoop, GoingFromInstructionToInstructionKeepsNothingOnTheHostStack) {
     ASSERT_LT(code.size(), 0x6000u);
     std::memcpy(m.ram + 0x1000, code.data(), code.size());
     m.cpu->set_pc(0x1000);
-    // One pass in single steps runs every opcode.
-    probe_depths.clear();
-    bool ran[256] = {};
-    int32_t pass_cycles = 0;
-    for (int n = 0; n < 20000 && probe_depths.empty(); n++) {
-        ran[m.ram[m.reg(rPC)]] = true;
-        pass_cycles += m.step();
-    }
-    ASSERT_EQ(probe_depths.size(), 1u);
-    for (int op = 0; op < 256; op++) EXPECT_TRUE(ran[op]) << "opcode " << op;
-    EXPECT_EQ(m.reg(rS), 0x8000u);
-    // Twenty passes: a host frame left per instruction would show as a
-    // deeper probe at once, long before the host stack runs out.
-    probe_depths.clear();
-    m.run(20 * pass_cycles);
-    ASSERT_GE(probe_depths.size(), 19u);
-    for (uintptr_t depth : probe_depths) ASSERT_EQ(depth, probe_depths[0]);
+    vt::expect_every_opcode_then_a_flat_host_stack(m, rPC, rS, 0x8000);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "cpu/m6809/m6809tables.h"
 #include "m6809_machine.h"
+#include "support/host_stack_probe.h"
 
 using namespace m6809test;
 
@@ -388,9 +389,7 @@ TEST(M6809Loop, BranchToItself) {
 // keeps nothing on it, whatever the instruction. The IRQ line stays
 // asserted and masked, so that SYNC goes on at once and CWAI, which unmasks
 // it, enters it and comes back.
-std::vector<uintptr_t> probe_depths;
-void probe_w(uint32_t, uint32_t) { probe_depths.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0))); }
-const WriteRange probe_write_map[] = {{0x7000, 0x7000, probe_w}, {0x0000, 0xFFFF, MAP_RAM}, {}};
+using vt::probe_write_map;
 const ReadRange plain_read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
 
 constexpr uint16_t RTS_AT = 0x0F00, SWI_HANDLER = 0x0F10, IRQ_HANDLER = 0x0F20;
@@ -496,23 +495,7 @@ TEST(M6809Loop, GoingFromInstructionToInstructionKeepsNothingOnTheHostStack) {
     std::memcpy(m.ram + 0x1000, code.data(), code.size());
     m.cpu->set_pc(0x1000);
     m.cpu->set_irq_line(M6809_IRQ_LINE, 1);
-    // One pass in single steps runs every opcode.
-    probe_depths.clear();
-    bool ran[256] = {};
-    int32_t pass_cycles = 0;
-    for (int n = 0; n < 20000 && probe_depths.empty(); n++) {
-        ran[m.ram[m.reg(rPC)]] = true;
-        pass_cycles += m.step();
-    }
-    ASSERT_EQ(probe_depths.size(), 1u);
-    for (int op = 0; op < 256; op++) EXPECT_TRUE(ran[op]) << "opcode " << op;
-    EXPECT_EQ(m.reg(rS), 0x8000u);
-    // Twenty passes: a host frame left per instruction would show as a
-    // deeper probe at once, long before the host stack runs out.
-    probe_depths.clear();
-    m.run(20 * pass_cycles);
-    ASSERT_GE(probe_depths.size(), 19u);
-    for (uintptr_t depth : probe_depths) ASSERT_EQ(depth, probe_depths[0]);
+    vt::expect_every_opcode_then_a_flat_host_stack(m, rPC, rS, 0x8000);
 }
 
 TEST(M6809Loop, UndefinedPrefixedBytesEndTheSlice) {
