@@ -7,25 +7,21 @@
 // 16-bit memory operations, MULXY, DIVXB, block moves and fills, and
 // decrement-and-branch loops; it has no SWI, CWAI or SYNC.
 //
-// Covers: reset, the execute loop (one function per main opcode, a switch
-// in unoptimised builds; base cycles from a table after each instruction),
-// NMI, FIRQ and IRQ with their cycles kept apart and charged at the start or
-// end of a slice, the busy-loop cut of BRA and LBRA to themselves, context
-// swap, register and info queries and the "konami" state section. The NMI is taken only after the program has loaded S (LDS or
+// Covers: reset, the execute loop (base cycles from a table after each
+// instruction), NMI, FIRQ and IRQ with their cycles kept apart and charged at
+// the start or end of a slice, the busy-loop cut of BRA and LBRA to
+// themselves, context swap, register and info queries and the "konami" state
+// section. The NMI is taken only after the program has loaded S (LDS or
 // LEAS). Left out: timing below the instruction level; the disassembler names
 // only the opcode byte.
 #include "cpu/konami/konami.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
-#include "cpu/slice_charge.h"
 #include "core/opbase_refresh.h"
 #include "core/state.h"
 #include "cpu/konami/konamitables.h"
@@ -156,23 +152,16 @@ void konami_cpu_set_irq_callback(IrqCallback callback) { KONAMI.irq_callback = c
 // ---------------------------------------------------------------------------
 // Execute, reset, exit.
 
-namespace {
-// The budget of the running slice, for the cycles it ran at its end.
-int32_t slice_budget = 0;
-}  // namespace
+// The loop's decode: one case per main opcode, running entry n of the main
+// table (known at compile time, so called directly and inlined: flatten) and
+// charging its cycles. The copy of PC into prev_pc and the step of PC are
+// kept as two plain stores: merged into one vector store they cost more.
+#define KONAMI_CASE(n) \
+    case (n): execute_main<(n)>(); break;
+#define KONAMI_CASE4(n) KONAMI_CASE(n) KONAMI_CASE(n + 1) KONAMI_CASE(n + 2) KONAMI_CASE(n + 3)
+#define KONAMI_CASE16(n) KONAMI_CASE4(n) KONAMI_CASE4(n + 4) KONAMI_CASE4(n + 8) KONAMI_CASE4(n + 12)
+#define KONAMI_CASE64(n) KONAMI_CASE16(n) KONAMI_CASE16(n + 16) KONAMI_CASE16(n + 32) KONAMI_CASE16(n + 48)
 
-// The end of a slice: the cycles of interrupts taken during it come off,
-// and the cycles it ran go back to execute's caller.
-static ALWAYS_INLINE int32_t end_slice() {
-    konami_cycles_left -= KONAMI.extra_cycles;
-    KONAMI.extra_cycles = 0;
-    return slice_budget - konami_cycles_left;
-}
-
-// Entry n of the main table is known at compile time, so it is called
-// directly and inlined (flatten). The copy of PC into prev_pc and the step
-// of PC are kept as two plain stores: merged into one vector store they cost
-// more.
 #if defined(VORN_SANITIZE)
 #define KONAMI_EXECUTE_ATTRIBUTES
 #elif defined(__clang__)
@@ -180,67 +169,14 @@ static ALWAYS_INLINE int32_t end_slice() {
 #else
 #define KONAMI_EXECUTE_ATTRIBUTES __attribute__((flatten, optimize("no-tree-slp-vectorize")))
 #endif
-
-// The decode in optimised builds: a table of one function per main opcode,
-// each running its instruction, charging its base cycles, then going on to
-// the next instruction itself (a jump to the next opcode's function) or
-// ending the slice (a return to execute's caller). Nothing is kept in
-// registers across an instruction, and execute jumps into the first one.
-// Unoptimised and sanitizer builds decode through one switch in a loop,
-// which behaves the same.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
-#define KONAMI_OP_TABLE 1
-using KonamiOpFn = int32_t (*)();
-namespace {
-extern const std::array<KonamiOpFn, 256> op_table;
-}
-
-// The instruction at the PC, then on to the ones after it while cycles are
-// left. Each step is a jump, so the stack stays as it was at entry.
-static ALWAYS_INLINE int32_t next_instruction() {
-    KONAMI.prev_pc = PC;
-    const uint32_t op = ROP();
-    KONAMI.ireg = uint8_t(op);
-    return op_table[op]();
-}
-
-template <int N>
-KONAMI_EXECUTE_ATTRIBUTES static int32_t run_op() {
-    execute_main<N>();
-    if (charge_ends_slice(konami_cycles_left, konami_cycle_table[N])) return end_slice();
-    return next_instruction();
-}
-template <std::size_t... N>
-static constexpr std::array<KonamiOpFn, 256> make_op_table(std::index_sequence<N...>) {
-    return {{&run_op<int(N)>...}};
-}
-namespace {
-const std::array<KonamiOpFn, 256> op_table = make_op_table(std::make_index_sequence<256>{});
-}
-#else
-// The loop's decode: one case per main opcode, running entry n of the main
-// table and charging its cycles.
-#define KONAMI_CASE(n) \
-    case (n): execute_main<(n)>(); konami_cycles_left -= konami_cycle_table[(n)]; break;
-#define KONAMI_CASE4(n) KONAMI_CASE(n) KONAMI_CASE(n + 1) KONAMI_CASE(n + 2) KONAMI_CASE(n + 3)
-#define KONAMI_CASE16(n) KONAMI_CASE4(n) KONAMI_CASE4(n + 4) KONAMI_CASE4(n + 8) KONAMI_CASE4(n + 12)
-#define KONAMI_CASE64(n) KONAMI_CASE16(n) KONAMI_CASE16(n + 16) KONAMI_CASE16(n + 32) KONAMI_CASE16(n + 48)
-#endif
-
-// A CPU without memory runs nothing: the slice counts as used and the
-// interrupt cycles pending are dropped.
 KONAMI_EXECUTE_ATTRIBUTES int32_t konami_cpu_execute(int32_t cycles) {
-    if (__builtin_expect(!cpu_opcode_base || !cpu_operand_base, 0)) {
-        KONAMI.extra_cycles = 0;
+    konami_cycles_left = cycles - KONAMI.extra_cycles;
+    KONAMI.extra_cycles = 0;
+    if (!cpu_opcode_base || !cpu_operand_base) {
+        // No memory context: nothing can run.
         konami_cycles_left = 0;
         return cycles;
     }
-    konami_cycles_left = cycles - KONAMI.extra_cycles;
-    KONAMI.extra_cycles = 0;
-    slice_budget = cycles;
-#ifdef KONAMI_OP_TABLE
-    return next_instruction();
-#else
     do {
         KONAMI.prev_pc = PC;
         const uint32_t op = ROP();
@@ -249,8 +185,9 @@ KONAMI_EXECUTE_ATTRIBUTES int32_t konami_cpu_execute(int32_t cycles) {
             KONAMI_CASE64(0x00) KONAMI_CASE64(0x40) KONAMI_CASE64(0x80) KONAMI_CASE64(0xC0)
         }
     } while (konami_cycles_left > 0);
-    return end_slice();
-#endif
+    konami_cycles_left -= KONAMI.extra_cycles;
+    KONAMI.extra_cycles = 0;
+    return cycles - konami_cycles_left;
 }
 
 // The FIRQ line keeps its state; A, B, X, Y, U, S and the other bits of CC

@@ -390,15 +390,16 @@ template <bool SYSTEM> static void op_push() {
     uint32_t& sp = SYSTEM ? KONAMI.s : KONAMI.u;
     const uint32_t other = SYSTEM ? KONAMI.u : KONAMI.s;
     auto push8 = [&](uint32_t v) { sp = (sp - 1) & 0xFFFF; WM(sp, v); };
-    if (mask & 0x80) push16(sp, PC);
-    if (mask & 0x40) push16(sp, other);
-    if (mask & 0x20) push16(sp, KONAMI.y);
-    if (mask & 0x10) push16(sp, KONAMI.x);
-    if (mask & 0x08) push8(KONAMI.dp >> 8);
-    if (mask & 0x04) push8(B);
-    if (mask & 0x02) push8(A);
-    if (mask & 0x01) push8(CC);
-    konami_cycles_left -= m6809tab::stack_list_cycles[mask];
+    int32_t cost = 0;
+    if (mask & 0x80) { push16(sp, PC); cost += 2; }
+    if (mask & 0x40) { push16(sp, other); cost += 2; }
+    if (mask & 0x20) { push16(sp, KONAMI.y); cost += 2; }
+    if (mask & 0x10) { push16(sp, KONAMI.x); cost += 2; }
+    if (mask & 0x08) { push8(KONAMI.dp >> 8); cost += 1; }
+    if (mask & 0x04) { push8(B); cost += 1; }
+    if (mask & 0x02) { push8(A); cost += 1; }
+    if (mask & 0x01) { push8(CC); cost += 1; }
+    konami_cycles_left -= cost;
 }
 
 // PULS and PULU: registers from bit 0 up; a pulled CC re-checks the lines.
@@ -408,15 +409,16 @@ template <bool SYSTEM> static void op_pull() {
     uint32_t& sp = SYSTEM ? KONAMI.s : KONAMI.u;
     uint32_t& other = SYSTEM ? KONAMI.u : KONAMI.s;
     auto pull8 = [&]() { uint32_t v = RM(sp); sp = (sp + 1) & 0xFFFF; return v; };
-    if (mask & 0x01) CC = uint8_t(pull8());
-    if (mask & 0x02) A = uint8_t(pull8());
-    if (mask & 0x04) B = uint8_t(pull8());
-    if (mask & 0x08) KONAMI.dp = pull8() << 8;
-    if (mask & 0x10) KONAMI.x = pull16(sp);
-    if (mask & 0x20) KONAMI.y = pull16(sp);
-    if (mask & 0x40) other = pull16(sp);
-    if (mask & 0x80) { PC = pull16(sp); change_pc(); }
-    konami_cycles_left -= m6809tab::stack_list_cycles[mask];
+    int32_t cost = 0;
+    if (mask & 0x01) { CC = uint8_t(pull8()); cost += 1; }
+    if (mask & 0x02) { A = uint8_t(pull8()); cost += 1; }
+    if (mask & 0x04) { B = uint8_t(pull8()); cost += 1; }
+    if (mask & 0x08) { KONAMI.dp = pull8() << 8; cost += 1; }
+    if (mask & 0x10) { KONAMI.x = pull16(sp); cost += 2; }
+    if (mask & 0x20) { KONAMI.y = pull16(sp); cost += 2; }
+    if (mask & 0x40) { other = pull16(sp); cost += 2; }
+    if (mask & 0x80) { PC = pull16(sp); cost += 2; change_pc(); }
+    konami_cycles_left -= cost;
     if (mask & 0x01) check_irq_lines();
 }
 
@@ -864,9 +866,10 @@ static ALWAYS_INLINE void postbyte_dispatch() {
     }
 }
 
-// Entry OP of the main table (its base cycles are charged afterwards).
+// Entry OP of the main table, then its base cycles.
 template <int OP>
 static ALWAYS_INLINE void execute_main() {
     if constexpr (tables.main[OP] == konami_postbyte_dispatch) postbyte_dispatch<OP>();
     else tables.main[OP]();
+    konami_cycles_left -= konami_cycle_table[OP];
 }

@@ -5,10 +5,10 @@
 // Covers the published M6809 instruction set with its cycle counts, the
 // undefined page-1 opcodes (2-cycle no-ops), the immediate-mode stores, the
 // undefined indexed forms and transfer codes, and the NMI, IRQ and FIRQ
-// entries with CWAI and SYNC. Unprefixed opcodes are decoded through a table
-// of one function per opcode (a switch in unoptimised builds); pages 2 and
-// 3, the indexed postbyte and nine page-1 instructions (SYNC, ORCC, ANDCC,
-// EXG, TFR, PULS, PULU, RTI, CWAI) have routines of their own.
+// entries with CWAI and SYNC. Unprefixed opcodes are decoded by one switch in
+// the execute loop; pages 2 and 3, the indexed postbyte and nine page-1
+// instructions (SYNC, ORCC, ANDCC, EXG, TFR, PULS, PULU, RTI, CWAI) have
+// routines of their own.
 //
 // Interrupts are taken when a line changes (between slices) and when an
 // instruction may unmask one or starts a wait (ORCC, ANDCC, TFR or EXG into
@@ -19,16 +19,12 @@
 // mode and extra instructions, and state files.
 #include "cpu/m6809/m6809.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
-#include "cpu/slice_charge.h"
 #include "core/opbase_refresh.h"
 #include "cpu/m6809/m6809alu.h"
 #include "cpu/m6809/m6809bus.h"
@@ -224,60 +220,6 @@ void m6809_cpu_set_irq_callback(IrqCallback callback) { M6809.ack_callback = cal
 // ---------------------------------------------------------------------------
 // Execute, reset, exit.
 
-namespace {
-// The budget of the running slice, for the cycles it ran at its end.
-int32_t slice_budget = 0;
-}  // namespace
-
-// The end of a slice: the cycles of interrupts taken during it come off,
-// and the cycles it ran go back to execute's caller.
-static ALWAYS_INLINE int32_t end_slice() {
-    m6809_cycles_left -= M6809.interrupt_cycles;
-    M6809.interrupt_cycles = 0;
-    return slice_budget - m6809_cycles_left;
-}
-
-// The decode in optimised builds: a table of one small function per opcode,
-// each running its instruction with the opcode known at compile time,
-// charging its base cycles, then going on to the next instruction itself (a
-// jump to the next opcode's function) or ending the slice (a return to
-// execute's caller). Nothing is kept in registers across an instruction,
-// and execute jumps into the first one. Unoptimised and sanitizer builds
-// decode through one switch in a loop, which compiles much faster and
-// behaves the same.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
-#define M6809_OP_TABLE 1
-using M6809OpFn = int32_t (*)();
-namespace {
-extern const std::array<M6809OpFn, 256> op_table;
-}
-
-// The instruction at the PC, then on to the ones after it while cycles are
-// left. Each step is a jump, so the stack stays as it was at entry.
-static ALWAYS_INLINE int32_t next_instruction() {
-    M6809.prev_pc = uint16_t(PC);
-    return op_table[ROP()]();
-}
-
-template <int N>
-static int32_t run_op() {
-    exec_page1<N>();
-    if constexpr (cycles_page1[N] == 0) {
-        // The prefixes: their pages charge the whole instruction.
-        if (m6809_cycles_left <= 0) return end_slice();
-    } else {
-        if (charge_ends_slice(m6809_cycles_left, cycles_page1[N])) return end_slice();
-    }
-    return next_instruction();
-}
-template <std::size_t... N>
-static constexpr std::array<M6809OpFn, 256> make_op_table(std::index_sequence<N...>) {
-    return {{&run_op<int(N)>...}};
-}
-namespace {
-const std::array<M6809OpFn, 256> op_table = make_op_table(std::make_index_sequence<256>{});
-}
-#else
 // The loop's decode: one case per opcode, each running its instruction with
 // the opcode known at compile time and then charging its base cycles.
 #define M6809_CASE(n) \
@@ -285,33 +227,29 @@ const std::array<M6809OpFn, 256> op_table = make_op_table(std::make_index_sequen
 #define M6809_CASE4(n) M6809_CASE(n) M6809_CASE(n + 1) M6809_CASE(n + 2) M6809_CASE(n + 3)
 #define M6809_CASE16(n) M6809_CASE4(n) M6809_CASE4(n + 4) M6809_CASE4(n + 8) M6809_CASE4(n + 12)
 #define M6809_CASE64(n) M6809_CASE16(n) M6809_CASE16(n + 16) M6809_CASE16(n + 32) M6809_CASE16(n + 48)
-#endif
 
-// A CPU waiting in CWAI or SYNC, or one without memory, runs nothing: the
-// slice counts as used and the interrupt cycles pending are dropped.
 int32_t m6809_cpu_execute(int32_t cycles) {
+    m6809_cycles_left = cycles - M6809.interrupt_cycles;
+    M6809.interrupt_cycles = 0;
     zero_cost_run = 0;
-    if (__builtin_expect((M6809.wait_state & (M6809_WAIT_CWAI | M6809_WAIT_SYNC)) || !cpu_opcode_base ||
-                             !cpu_operand_base,
-                         0)) {
-        M6809.interrupt_cycles = 0;
+    if (M6809.wait_state & (M6809_WAIT_CWAI | M6809_WAIT_SYNC)) {
         m6809_cycles_left = 0;
         return cycles;
     }
-    m6809_cycles_left = cycles - M6809.interrupt_cycles;
-    M6809.interrupt_cycles = 0;
-    slice_budget = cycles;
-#ifdef M6809_OP_TABLE
-    return next_instruction();
-#else
+    if (!cpu_opcode_base || !cpu_operand_base) {
+        // No memory context: nothing can run.
+        m6809_cycles_left = 0;
+        return cycles;
+    }
     do {
         M6809.prev_pc = uint16_t(PC);
         switch (ROP()) {
             M6809_CASE64(0x00) M6809_CASE64(0x40) M6809_CASE64(0x80) M6809_CASE64(0xC0)
         }
     } while (m6809_cycles_left > 0);
-    return end_slice();
-#endif
+    m6809_cycles_left -= M6809.interrupt_cycles;
+    M6809.interrupt_cycles = 0;
+    return cycles - m6809_cycles_left;
 }
 
 void m6809_cpu_reset(const void*) {

@@ -239,15 +239,16 @@ static void m6809_pull() {
     uint16_t& sp = SYSTEM ? M6809.s : M6809.u;
     uint16_t& other = SYSTEM ? M6809.u : M6809.s;
     auto pull8 = [&]() { uint32_t v = RM(sp); sp = uint16_t(sp + 1); return v; };
-    if (post & 0x01) CC = uint8_t(pull8());
-    if (post & 0x02) A = uint8_t(pull8());
-    if (post & 0x04) B = uint8_t(pull8());
-    if (post & 0x08) M6809.dp = uint8_t(pull8());
-    if (post & 0x10) M6809.x = pull16(sp);
-    if (post & 0x20) M6809.y = pull16(sp);
-    if (post & 0x40) other = pull16(sp);
-    if (post & 0x80) { PC = pull16(sp); change_pc(); }
-    m6809_cycles_left -= stack_list_cycles[post];
+    int32_t cost = 0;
+    if (post & 0x01) { CC = uint8_t(pull8()); cost += 1; }
+    if (post & 0x02) { A = uint8_t(pull8()); cost += 1; }
+    if (post & 0x04) { B = uint8_t(pull8()); cost += 1; }
+    if (post & 0x08) { M6809.dp = uint8_t(pull8()); cost += 1; }
+    if (post & 0x10) { M6809.x = pull16(sp); cost += 2; }
+    if (post & 0x20) { M6809.y = pull16(sp); cost += 2; }
+    if (post & 0x40) { other = pull16(sp); cost += 2; }
+    if (post & 0x80) { PC = pull16(sp); cost += 2; change_pc(); }
+    m6809_cycles_left -= cost;
     if (post & 0x01) m6809_take_pending_interrupt();
 }
 
@@ -258,15 +259,16 @@ static ALWAYS_INLINE void m6809_push() {
     uint16_t& sp = SYSTEM ? M6809.s : M6809.u;
     uint16_t other = SYSTEM ? M6809.u : M6809.s;
     auto push8 = [&](uint32_t v) { sp = uint16_t(sp - 1); WM(sp, v); };
-    if (post & 0x80) push16(sp, PC);
-    if (post & 0x40) push16(sp, other);
-    if (post & 0x20) push16(sp, M6809.y);
-    if (post & 0x10) push16(sp, M6809.x);
-    if (post & 0x08) push8(M6809.dp);
-    if (post & 0x04) push8(B);
-    if (post & 0x02) push8(A);
-    if (post & 0x01) push8(CC);
-    m6809_cycles_left -= stack_list_cycles[post];
+    int32_t cost = 0;
+    if (post & 0x80) { push16(sp, PC); cost += 2; }
+    if (post & 0x40) { push16(sp, other); cost += 2; }
+    if (post & 0x20) { push16(sp, M6809.y); cost += 2; }
+    if (post & 0x10) { push16(sp, M6809.x); cost += 2; }
+    if (post & 0x08) { push8(M6809.dp); cost += 1; }
+    if (post & 0x04) { push8(B); cost += 1; }
+    if (post & 0x02) { push8(A); cost += 1; }
+    if (post & 0x01) { push8(CC); cost += 1; }
+    m6809_cycles_left -= cost;
 }
 
 static void m6809_rti() {

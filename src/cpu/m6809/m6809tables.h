@@ -33,17 +33,6 @@ inline constexpr std::array<uint8_t, 256> cycles_page1 = {
      5,  5,  5,  7,  5,  5,  5,  5,  5,  5,  5,  5,  6,  6,  6,  6,  // 0xF0
 };
 
-// The extra cycles of a PSHS, PSHU, PULS or PULU register list by its
-// postbyte: 2 for each 16-bit register (bits 4-7), 1 for each 8-bit one.
-constexpr std::array<uint8_t, 256> make_stack_list_cycles() {
-    std::array<uint8_t, 256> t{};
-    for (int post = 0; post < 256; post++)
-        for (int bit = 0; bit < 8; bit++)
-            if (post & (1 << bit)) t[post] = uint8_t(t[post] + (bit >= 4 ? 2 : 1));
-    return t;
-}
-inline constexpr std::array<uint8_t, 256> stack_list_cycles = make_stack_list_cycles();
-
 // The 28 page-1 opcodes the chip leaves undefined: 2-cycle no-ops.
 constexpr bool page1_illegal(int op) {
     switch (op) {

@@ -3,15 +3,11 @@
 // information texts, the state section and SETLINES with a board's bank hook.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "core/state.h"
 #include "konami_machine.h"
-#include "support/host_stack_probe.h"
 
 using namespace konamitest;
 
@@ -344,100 +340,6 @@ TEST(KonamiSetlines, WithoutHookTheByteIsReadOnceAndDropped) {
     EXPECT_EQ(accesses, (std::vector<Access>{{0x7003, 'r', 0x00}}));
     EXPECT_EQ(m.reg(rCC), 0x05u);
     EXPECT_EQ(m.reg(rPC), 0x1004u);
-}
-
-// ---------------------------------------------------------------------------
-// The execute loop.
-
-// Every main opcode (those that take a postbyte with an indexed one) run in
-// a loop within one long slice: the host stack is as deep at the end of
-// each pass as at the end of the first, so going from one instruction to
-// the next keeps nothing on it, whatever the instruction.
-using vt::probe_write_map;
-const ReadRange plain_read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
-
-constexpr uint16_t RTS_AT = 0x0F00;
-
-std::vector<uint8_t> every_opcode_loop(uint16_t org) {
-    std::vector<uint8_t> code;
-    auto put = [&code](std::initializer_list<uint8_t> bytes) { code.insert(code.end(), bytes); };
-    auto word = [&code](uint32_t w) {
-        code.push_back(uint8_t(w >> 8));
-        code.push_back(uint8_t(w));
-    };
-    auto next = [&code, org](int more) { return uint32_t(org + code.size() + more); };
-    auto one_of = [](int op, std::initializer_list<int> ops) {
-        for (int o : ops)
-            if (o == op) return true;
-        return false;
-    };
-    for (int op = 0; op < 256; op++) {
-        // S, U, Y and X at stacks and scratch memory, IRQ and FIRQ masked:
-        // each instruction starts alike on every pass.
-        put({0x48, 0x80, 0x00, 0x46, 0x04, 0x00, 0x44, 0x05, 0x00, 0x42, 0x06, 0x00, 0x3D, 0x50});
-        const int hi = op >> 4;
-        if (konami_main_table[op] == konami_illegal) {
-            put({uint8_t(op)});
-        } else if (op >= 0x08 && op <= 0x0B) {
-            static const uint8_t lea_self[4] = {0x26, 0x36, 0x56, 0x66};  // ,X ,Y ,U ,S
-            put({uint8_t(op), lea_self[op - 0x08]});
-        } else if (op == 0xA8) {
-            put({0xA8, 0x74, 0x01});  // JMP to the next instruction (PC-relative)
-        } else if (op == 0xA9) {
-            put({0xA9, 0x07});  // JSR to an RTS
-            word(RTS_AT);
-        } else if (konami_main_table[op] == konami_postbyte_dispatch) {
-            put({uint8_t(op), 0x36});  // ,Y
-        } else if (op == 0x0C || op == 0x0E) {
-            put({uint8_t(op), uint8_t(op == 0x0C ? 0x7F : 0x7E)});  // PULS leaves CC and PC alone
-        } else if (op == 0x0D || op == 0x0F) {
-            put({uint8_t(op), 0x3E});
-        } else if (op == 0x3C || op == 0x3D) {
-            put({uint8_t(op), uint8_t(op == 0x3D ? 0x50 : 0xFF)});  // the masks stay set
-        } else if (op == 0x3E || op == 0x3F) {
-            put({uint8_t(op), 0x01});  // EXG/TFR with A and B
-        } else if (op == 0x46) {
-            put({0x46, 0x04, 0x00});  // LDU # keeps U a stack
-        } else if (op == 0xAA || op == 0xAB) {
-            // BSR and LBSR to an RTS that a BRA then skips.
-            if (op == 0xAA) put({0xAA, 0x02});
-            else put({0xAB, 0x00, 0x02});
-            put({0x60, 0x01, 0x8F});
-        } else if (op == 0x8F) {
-            put({0x42});  // LDX #after; PSHS X; RTS
-            word(next(5));
-            put({0x0C, 0x10, 0x8F});
-        } else if (op == 0x9F) {
-            put({0x42});  // LDX #after; PSHS X; ANDCC #$7F; PSHS CC; RTI
-            word(next(9));
-            put({0x0C, 0x10, 0x3C, 0x7F, 0x0C, 0x01, 0x9F});
-        } else if (op == 0xB6 || op == 0xCF || op == 0xD0) {
-            put({0x46, 0x00, 0x04, uint8_t(op)});  // block instructions over four elements
-        } else if ((op >= 0x10 && op <= 0x38 && (op & 2) == 0) || hi == 0x6 || hi == 0x7 ||
-                   one_of(op, {0xAC, 0xAD, 0xB8, 0xBA, 0xBC, 0xBE, 0xC0})) {
-            // 8-bit immediates; branches to the next instruction, taken or not.
-            const bool wide = (op & 0x08) && (hi == 0x6 || hi == 0x7);
-            put({uint8_t(op), 0x00});
-            if (wide) code.push_back(0x00);
-        } else if (op >= 0x40 && op <= 0x56) {
-            put({uint8_t(op), 0x00, 0x00});  // 16-bit immediates
-        } else {
-            put({uint8_t(op)});  // inherent
-        }
-    }
-    put({0x3A, 0x07, 0x70, 0x00, 0xA8, 0x07});  // STA $7000 (the probe); JMP to the start
-    word(org);
-    return code;
-}
-
-TEST(KonamiLoop, GoingFromInstructionToInstructionKeepsNothingOnTheHostStack) {
-    KonamiMachine m(0x1000, plain_read_map, probe_write_map);
-    m.poke(RTS_AT, {0x8F});
-    const std::vector<uint8_t> code = every_opcode_loop(0x1000);
-    ASSERT_LT(code.size(), 0x6000u);
-    std::memcpy(m.ram + 0x1000, code.data(), code.size());
-    m.cpu->set_pc(0x1000);
-    vt::expect_every_opcode_then_a_flat_host_stack(m, rPC, rS, 0x8000);
 }
 
 }  // namespace

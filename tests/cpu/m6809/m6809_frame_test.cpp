@@ -3,15 +3,10 @@
 // the busy-loop cut, register access, the information texts and the rows.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
-#include "cpu/m6809/m6809tables.h"
 #include "m6809_machine.h"
-#include "support/host_stack_probe.h"
 
 using namespace m6809test;
 
@@ -381,121 +376,6 @@ TEST(M6809Loop, BranchToItself) {
     m.load(0x1000, {0x27, 0xFE});
     m.set(rCC, 0x04);
     EXPECT_EQ(m.run(10), 12);
-}
-
-// Every page-1 opcode (the prefixes with one instruction each) run in a loop
-// within one long slice: the host stack is as deep at the end of each pass
-// as at the end of the first, so going from one instruction to the next
-// keeps nothing on it, whatever the instruction. The IRQ line stays
-// asserted and masked, so that SYNC goes on at once and CWAI, which unmasks
-// it, enters it and comes back.
-using vt::probe_write_map;
-const ReadRange plain_read_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
-
-constexpr uint16_t RTS_AT = 0x0F00, SWI_HANDLER = 0x0F10, IRQ_HANDLER = 0x0F20;
-
-std::vector<uint8_t> every_opcode_loop(uint16_t org) {
-    std::vector<uint8_t> code;
-    auto put = [&code](std::initializer_list<uint8_t> bytes) { code.insert(code.end(), bytes); };
-    auto word = [&code](uint32_t w) {
-        code.push_back(uint8_t(w >> 8));
-        code.push_back(uint8_t(w));
-    };
-    auto next = [&code, org](int more) { return uint32_t(org + code.size() + more); };
-    for (int op = 0; op < 256; op++) {
-        // S, U, Y and X at stacks and scratch memory, DP 0, IRQ and FIRQ
-        // masked: each instruction starts alike on every pass.
-        put({0x10, 0xCE, 0x80, 0x00, 0xCE, 0x04, 0x00, 0x10, 0x8E, 0x05, 0x00, 0x8E, 0x06, 0x00});
-        put({0x86, 0x00, 0x1F, 0x8B, 0x1A, 0x50});
-        const int hi = op >> 4, lo = op & 15;
-        if (m6809tab::page1_illegal(op)) {
-            put({uint8_t(op)});
-        } else if (op == 0x10) {
-            put({0x10, 0x8E, 0x05, 0x00});  // LDY #
-        } else if (op == 0x11) {
-            put({0x11, 0x83, 0x00, 0x00});  // CMPU #
-        } else if (op == 0x16) {
-            put({0x16, 0x00, 0x00});  // LBRA to the next instruction
-        } else if (op == 0x17 || op == 0x8D) {
-            // LBSR and BSR to an RTS that a BRA then skips.
-            if (op == 0x17) put({0x17, 0x00, 0x02});
-            else put({0x8D, 0x02});
-            put({0x20, 0x01, 0x39});
-        } else if (op == 0x1A || op == 0x1C) {
-            put({uint8_t(op), uint8_t(op == 0x1A ? 0x50 : 0xFF)});  // the masks stay set
-        } else if (op == 0x1E || op == 0x1F) {
-            put({uint8_t(op), 0x89});  // EXG/TFR A,B
-        } else if (hi == 0x2) {
-            put({uint8_t(op), 0x00});  // to the next instruction, taken or not
-        } else if (op >= 0x30 && op <= 0x33) {
-            static const uint8_t lea_self[4] = {0x84, 0xA4, 0xE4, 0xC4};  // ,X ,Y ,S ,U
-            put({uint8_t(op), lea_self[lo]});
-        } else if (op == 0x34 || op == 0x35) {
-            put({uint8_t(op), uint8_t(op == 0x34 ? 0x7F : 0x7E)});  // PULS leaves CC and PC alone
-        } else if (op == 0x36 || op == 0x37) {
-            put({uint8_t(op), 0x3E});
-        } else if (op == 0x39) {
-            put({0x8E});  // LDX #after; PSHS X; RTS
-            word(next(5));
-            put({0x34, 0x10, 0x39});
-        } else if (op == 0x3B) {
-            put({0x8E});  // LDX #after; PSHS X; ANDCC #$7F; PSHS CC; RTI
-            word(next(9));
-            put({0x34, 0x10, 0x1C, 0x7F, 0x34, 0x01, 0x3B});
-        } else if (op == 0x3C) {
-            put({0x3C, 0xEF});  // CWAI: unmasks the IRQ, which is entered at once
-        } else if (op == 0x0E) {
-            const uint32_t after = next(6);  // LDA #page; TFR A,DP; JMP <after
-            put({0x86, uint8_t(after >> 8), 0x1F, 0x8B, 0x0E, uint8_t(after)});
-        } else if (op == 0x9D) {
-            put({0x86, uint8_t(RTS_AT >> 8), 0x1F, 0x8B, 0x9D, uint8_t(RTS_AT)});
-        } else if (op == 0x6E) {
-            put({0x6E, 0x8C, 0x00});  // JMP 0,PCR
-        } else if (op == 0xAD) {
-            put({0x8E});  // LDX #RTS_AT; JSR ,X
-            word(RTS_AT);
-            put({0xAD, 0x84});
-        } else if (op == 0x7E) {
-            put({0x7E});
-            word(next(2));
-        } else if (op == 0xBD) {
-            put({0xBD});
-            word(RTS_AT);
-        } else if (hi == 0x0 || hi == 0x9 || hi == 0xD) {
-            put({uint8_t(op), 0x80});  // direct: 0x0080
-        } else if (hi == 0x6 || hi == 0xA || hi == 0xE) {
-            put({uint8_t(op), 0xA4});  // ,Y
-        } else if (hi == 0x7 || hi == 0xB || hi == 0xF) {
-            put({uint8_t(op), 0x00, 0x80});  // extended: 0x0080
-        } else if (op == 0xCE) {
-            put({0xCE, 0x04, 0x00});  // LDU # keeps U a stack
-        } else if (hi == 0x8 || hi == 0xC) {
-            const bool wide = lo == 0x3 || lo == 0xC || lo == 0xD || lo == 0xE || lo == 0xF;
-            put({uint8_t(op), 0x00});
-            if (wide) code.push_back(0x00);
-        } else {
-            put({uint8_t(op)});  // inherent, SWI and SYNC included
-        }
-    }
-    put({0xB7, 0x70, 0x00, 0x7E});  // STA $7000 (the probe); JMP to the start
-    word(org);
-    return code;
-}
-
-TEST(M6809Loop, GoingFromInstructionToInstructionKeepsNothingOnTheHostStack) {
-    M6809Machine m(CPU_M6809, 0x1000, plain_read_map, probe_write_map);
-    m.poke(RTS_AT, {0x39});
-    m.poke(SWI_HANDLER, {0x3B});
-    // The stacked CC gets I back, so RTI leaves the IRQ masked.
-    m.poke(IRQ_HANDLER, {0xA6, 0xE4, 0x8A, 0x10, 0xA7, 0xE4, 0x3B});
-    m.poke16(0xFFFA, SWI_HANDLER);
-    m.poke16(0xFFF8, IRQ_HANDLER);
-    const std::vector<uint8_t> code = every_opcode_loop(0x1000);
-    ASSERT_LT(code.size(), 0x6000u);
-    std::memcpy(m.ram + 0x1000, code.data(), code.size());
-    m.cpu->set_pc(0x1000);
-    m.cpu->set_irq_line(M6809_IRQ_LINE, 1);
-    vt::expect_every_opcode_then_a_flat_host_stack(m, rPC, rS, 0x8000);
 }
 
 TEST(M6809Loop, UndefinedPrefixedBytesEndTheSlice) {

@@ -14,10 +14,9 @@ using namespace vt::watch;
 
 struct M6809Machine : vt::CpuMachine {
     // Sets up the machine and resets the CPU with PC from the reset vector
-    // (0x1000 unless given), on the recorded window's maps unless given.
-    explicit M6809Machine(uint32_t type = CPU_M6809, uint16_t reset_pc = 0x1000, const ReadRange* rmap = read_map,
-                          const WriteRange* wmap = write_map) {
-        if (!create(type, 1500000, rmap, wmap, 0x10000)) return;
+    // (0x1000 unless given).
+    explicit M6809Machine(uint32_t type = CPU_M6809, uint16_t reset_pc = 0x1000) {
+        if (!create(type, 1500000, read_map, write_map, 0x10000)) return;
         machine_ram = ram;
         ram[0xFFFE] = uint8_t(reset_pc >> 8);
         ram[0xFFFF] = uint8_t(reset_pc);
