@@ -71,8 +71,6 @@ void free_context_buffers() {
     }
 }
 
-// Gives every CPU its register buffer, swap flag and line states. Returns
-// false when a core cannot run (a fatal stop was reported).
 // Whether two CPUs' rows work on one register record, so that each swaps
 // its registers in and out: the same row, or rows of one source file unless
 // both name records of their own that differ (copies of one core).
@@ -82,6 +80,8 @@ bool shares_registers(const CpuCoreOps* a, const CpuCoreOps* b, const char* a_so
     return std::strcmp(a_source, b_source) == 0;
 }
 
+// Gives every CPU its register buffer, swap flag and line states. Returns
+// false when a core cannot run (a fatal stop was reported).
 bool allocate_contexts() {
     for (int k = 0; k < cpu_count; k++) {
         CpuRunState& rs = cpu_run_state[k];

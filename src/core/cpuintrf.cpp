@@ -91,11 +91,12 @@ void cpu_interface_init() {
         if (i < cpu_count) ops = row_of_type(slot_type(i) & 0xFF);
         // A row an earlier CPU runs on passes this one to its next copy of
         // the core, where it has one (registers of its own).
-        for (int j = 0; ops && ops->next_copy && j < i; j++)
-            if (cpu_run_state[j].ops == ops) {
-                ops = ops->next_copy;
-                j = -1;
-            }
+        auto taken = [i](const CpuCoreOps* row) {
+            for (int j = 0; j < i; j++)
+                if (cpu_run_state[j].ops == row) return true;
+            return false;
+        };
+        while (ops && ops->next_copy && taken(ops)) ops = ops->next_copy;
         cpu_run_state[i].ops = ops ? ops : &dummy_core_ops;
     }
     active_cpu = -1;

@@ -332,9 +332,6 @@ void timer_system_init() {
 
 namespace {
 
-// Every runnable CPU has reached the first timer: the timers due fire, and
-// the pick starts again from the first CPU. Out of line, so that a pick that
-// finds a CPU at once saves no registers for it.
 // A timer that has fired: rearmed by its period or released (unless its
 // callback did either itself).
 void finish_fired(TimerEntry* t) {
@@ -364,6 +361,9 @@ void run_now_calls() {
     now_call_count = 0;
 }
 
+// Every runnable CPU has reached the first timer: the timers due fire, and
+// the pick starts again from the first CPU. Out of line, so that a pick that
+// finds a CPU at once saves no registers for it.
 __attribute__((noinline)) int32_t fire_timers_and_pick(int32_t* cpu, int32_t* cycles) {
     // Timers at TIME_NEVER (and disabled ones, sorted there) never fire.
     double target = first_expiry();

@@ -38,7 +38,6 @@
 #include "core/errorlog.h"
 #include "core/fatal.h"
 #include "core/memory.h"
-#include "cpu/slice_charge.h"
 #include "core/state.h"
 #include "cpu/z80/z80tables.h"
 
@@ -95,11 +94,10 @@ ALWAYS_INLINE IrqCallback& acknowledge_callback() { return acknowledge_callbacks
 // CPU switched out and back in finds it again while the map stands): PCs
 // from its first on, its length of them, are inside one memory area of the
 // lookup tables, with at least three more bytes of it after them, so an
-// instruction starting there is read straight
-// from the opcode and operand bases. Outside it the instruction's bytes are
-// first copied into a scratch area and the bases pointed there for one
-// instruction, so no fetch reads outside the CPU's memory. The window never
-// wraps past 0xFFFF.
+// instruction starting there is read straight from the opcode and operand
+// bases. Outside it the instruction's bytes are first copied into a scratch
+// area and the bases pointed there for one instruction, so no fetch reads
+// outside the CPU's memory. The window never wraps past 0xFFFF.
 // The scratch copies span the whole address space, each byte of the
 // instruction at its own address: the PC wraps at 16 bits (an instruction
 // at 0xFFFE runs on at 0x0000), so every fetch index stays inside them.
@@ -328,16 +326,30 @@ static constexpr bool register_only(int op) {
     }
 }
 
+// Takes an opcode's cycles off the slice; true when none are left. One
+// subtraction in memory whose flags give the answer, where the compiler
+// would otherwise load, subtract, store and test.
+static ALWAYS_INLINE bool charge_ends_slice(int32_t cycles) {
+#if defined(__x86_64__) || defined(__i386__)
+    bool ended;
+    asm("subl %2, %0" : "+m"(Z80.cycles_left), "=@ccle"(ended) : "ir"(cycles) : "cc");
+    return ended;
+#else
+    Z80.cycles_left -= cycles;
+    return Z80.cycles_left <= 0;
+#endif
+}
+
 template <int N>
 static int32_t run_op() {
     if constexpr (register_only(N)) {
-        if (charge_ends_slice(Z80.cycles_left, cycles_op[N])) {
+        if (charge_ends_slice(cycles_op[N])) {
             exec_base(uint8_t(N));
             return end_slice();
         }
         exec_base(uint8_t(N));
     } else {
-        charge_ends_slice(Z80.cycles_left, cycles_op[N]);
+        charge_ends_slice(cycles_op[N]);
         exec_base(uint8_t(N));
         if (Z80.cycles_left <= 0) return end_slice();
     }
@@ -627,11 +639,8 @@ static __attribute__((noinline)) bool step_outside_window() {
     return true;
 }
 
-// The fetch window needs no check at entry: the memory system empties it
-// at every change of the map and keeps one per memory context. The cycles
-// of interrupts taken since the last slice (negated in the cycles left)
-// come off this one.
 #ifdef Z80_OP_TABLE
+// Outside the fetch window: the step above, then on as usual.
 static __attribute__((noinline)) int32_t continue_outside_window() {
     if (step_outside_window()) {
         if (Z80.cycles_left <= 0) return end_slice();
@@ -641,23 +650,25 @@ static __attribute__((noinline)) int32_t continue_outside_window() {
     Z80.r++;
     return op_table[ROP()]();
 }
+#endif
 
+// The fetch window needs no check at entry: the memory system empties it
+// at every change of the map and keeps one per memory context. The cycles
+// of interrupts taken since the last slice (negated in the cycles left)
+// come off this one.
 static ALWAYS_INLINE int32_t execute_slice(int32_t cycles) {
     Z80.cycles_left += cycles;
     Z80.cycles_granted = cycles;
+#ifdef Z80_OP_TABLE
     return next_instruction();
-}
 #else
-static ALWAYS_INLINE int32_t execute_slice(int32_t cycles) {
-    Z80.cycles_left += cycles;
-    Z80.cycles_granted = cycles;
     do {
         if (__builtin_expect(!in_window(zPC), 0) && step_outside_window()) continue;
         run_instruction();
     } while (Z80.cycles_left > 0);
     return end_slice();
-}
 #endif
+}
 
 int32_t z80_cpu_execute(int32_t cycles) { return execute_slice(cycles); }
 

@@ -18,7 +18,6 @@
 #include "core/fatal.h"
 #include "core/memory.h"
 #include "core/state.h"
-#include "cpu/slice_charge.h"
 #include "cpu/z80/z80.h"
 #include "cpu/z80/z80tables.h"
 

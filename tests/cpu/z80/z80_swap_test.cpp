@@ -172,30 +172,30 @@ uint32_t opcodes_from_copy(uint32_t) {
 
 TEST(Z80Swap, AnOpcodeBaseHookDecidesAtEverySliceStart) {
     for (bool one_core : both_ways) {
-    SCOPED_TRACE(one_core ? "one core" : "copies");
-    Z80Rows rows(one_core);
-    hook_calls = 0;
-    de_at_end = 0;
-    vt::LoopMachine loop("z80hook");
-    ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
-    ram0 = memory_region_base(0);
-    std::memset(memory_region_base(1), 0, 0x10000);
-    std::memset(ram0, 0, 0x10000);
-    const uint8_t start[] = {0x21, uint8_t(COUNTER), uint8_t(COUNTER >> 8)};
-    std::memcpy(ram0, start, sizeof start);
-    fill_sled(ram0 + 3, 0x8000 - 3, INC_HL_BYTE, 0x0003);
-    std::memcpy(hook_opcodes, ram0, sizeof hook_opcodes);
-    fill_sled(hook_opcodes + 3, 0x8000 - 3, INC_DE, 0x0003);
-    ASSERT_NE(memory_system_init(), 0);
-    set_opcode_base_hook(0, opcodes_from_copy);
+        SCOPED_TRACE(one_core ? "one core" : "copies");
+        Z80Rows rows(one_core);
+        hook_calls = 0;
+        de_at_end = 0;
+        vt::LoopMachine loop("z80hook");
+        ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
+        ram0 = memory_region_base(0);
+        std::memset(memory_region_base(1), 0, 0x10000);
+        std::memset(ram0, 0, 0x10000);
+        const uint8_t start[] = {0x21, uint8_t(COUNTER), uint8_t(COUNTER >> 8)};
+        std::memcpy(ram0, start, sizeof start);
+        fill_sled(ram0 + 3, 0x8000 - 3, INC_HL_BYTE, 0x0003);
+        std::memcpy(hook_opcodes, ram0, sizeof hook_opcodes);
+        fill_sled(hook_opcodes + 3, 0x8000 - 3, INC_DE, 0x0003);
+        ASSERT_NE(memory_system_init(), 0);
+        set_opcode_base_hook(0, opcodes_from_copy);
 
-    cpu_interface_init();
-    timer_arm_once(0.004, 0, finish);
-    run_cpu_loop();
+        cpu_interface_init();
+        timer_arm_once(0.004, 0, finish);
+        run_cpu_loop();
 
-    EXPECT_GT(de_at_end, 0u) << "CPU 0 ran the hook's opcodes";
-    EXPECT_EQ(counter_at_end, 0) << "no INC (HL) ran from the CPU's RAM";
-    EXPECT_GT(hook_calls, 10) << "the hook was asked at the slice starts";
+        EXPECT_GT(de_at_end, 0u) << "CPU 0 ran the hook's opcodes";
+        EXPECT_EQ(counter_at_end, 0) << "no INC (HL) ran from the CPU's RAM";
+        EXPECT_GT(hook_calls, 10) << "the hook was asked at the slice starts";
     }
 }
 
@@ -254,25 +254,25 @@ void finish_interrupts(int32_t) {
 
 TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
     for (bool one_core : both_ways) {
-    SCOPED_TRACE(one_core ? "one core" : "copies");
-    Z80Rows rows(one_core);
-    raised_nmis = raised_irqs = 0;
-    de_at_end = 0;
-    vt::LoopMachine loop("z80ints");
-    ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
-    // CPU 1: LD SP,F000; IM 1; EI; loop: JR loop.
-    const uint8_t program1[] = {0x31, 0x00, 0xF0, 0xED, 0x56, 0xFB, 0x18, 0xFE};
-    lay_interrupt_programs(program1, sizeof program1);
-    ASSERT_NE(memory_system_init(), 0);
+        SCOPED_TRACE(one_core ? "one core" : "copies");
+        Z80Rows rows(one_core);
+        raised_nmis = raised_irqs = 0;
+        de_at_end = 0;
+        vt::LoopMachine loop("z80ints");
+        ASSERT_NO_FATAL_FAILURE(two_z80s(loop));
+        // CPU 1: LD SP,F000; IM 1; EI; loop: JR loop.
+        const uint8_t program1[] = {0x31, 0x00, 0xF0, 0xED, 0x56, 0xFB, 0x18, 0xFE};
+        lay_interrupt_programs(program1, sizeof program1);
+        ASSERT_NE(memory_system_init(), 0);
 
-    run_raising(raise_on_cpu1);
+        run_raising(raise_on_cpu1);
 
-    ASSERT_EQ(raised_nmis, 25);
-    ASSERT_EQ(raised_irqs, 25);
-    EXPECT_EQ(nmis_taken, raised_nmis);
-    EXPECT_EQ(irqs_taken, raised_irqs);
-    EXPECT_EQ(cpu0_counts, 0) << "CPU 0 ran no handler";
-    EXPECT_GT(de_at_end, 3000u) << "CPU 0 ran its loop throughout";
+        ASSERT_EQ(raised_nmis, 25);
+        ASSERT_EQ(raised_irqs, 25);
+        EXPECT_EQ(nmis_taken, raised_nmis);
+        EXPECT_EQ(irqs_taken, raised_irqs);
+        EXPECT_EQ(cpu0_counts, 0) << "CPU 0 ran no handler";
+        EXPECT_GT(de_at_end, 3000u) << "CPU 0 ran its loop throughout";
     }
 }
 
