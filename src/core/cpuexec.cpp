@@ -11,6 +11,7 @@
 
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
+#include "core/cpuslice.h"
 #include "core/errorlog.h"
 #include "core/fatal.h"
 #include "core/inptport.h"
@@ -158,9 +159,11 @@ void reset_sequence() {
     quit_requested = 0;
 }
 
+}  // namespace
+
 // A slice of a core without a slice entry of its own, step by step. Kept out
-// of line, so that the slice below saves no registers for it.
-__attribute__((noinline)) int32_t run_slice_in_steps(CpuRunState& rs, int32_t cpu, int32_t cycles) {
+// of line, so that the slice saves no registers for it.
+__attribute__((noinline)) int32_t cpu_slice_in_steps(CpuRunState& rs, int32_t cpu, int32_t cycles) {
     const CpuCoreOps* ops = rs.ops;
     if (rs.save_context) ops->set_context(rs.context);
     ops->set_opcode_base(ops->get_pc());
@@ -175,39 +178,12 @@ __attribute__((noinline)) int32_t run_slice_in_steps(CpuRunState& rs, int32_t cp
 
 // A slice the core runs whole, with the profiler running: the CPU's section
 // marked around it (its registers counted in it with the slice).
-__attribute__((noinline)) int32_t run_slice_profiled(CpuRunState& rs, int32_t cpu, int32_t cycles) {
+__attribute__((noinline)) int32_t cpu_slice_profiled(CpuRunState& rs, int32_t cpu, int32_t cycles) {
     profiler_section_mark_fast(PROFILER_CPU1 + cpu);
     const int32_t ran = rs.ops->run_slice(rs.save_context ? rs.context : nullptr, cycles);
     profiler_section_mark_fast(PROFILER_END);
     return ran;
 }
-
-// The slice of cpu_run_slice, written in line into the run loop as well. The
-// numbers are taken by reference so that the loop's copy reads them where the
-// scheduler left them, as it always did. The usual case (a core that runs a
-// slice in one call, no profiler) keeps to a call; the others are out of line.
-inline __attribute__((always_inline)) int32_t run_slice(const int32_t& cpu, const int32_t& cycles) {
-    active_cpu = cpu;
-    cycles_granted = cycles;
-    switch_memory_context(cpu);
-    // The CPU and its cycles read back from where they were just stored
-    // (the memory switch changes neither), so that nothing is held across
-    // the call.
-    const int32_t n = active_cpu;
-    CpuRunState& rs = cpu_run_state[n];
-    int32_t ran;
-    if (!rs.ops->run_slice)
-        ran = run_slice_in_steps(rs, n, cycles_granted);
-    else if (__builtin_expect(profiler_running, 0))
-        ran = run_slice_profiled(rs, n, cycles_granted);
-    else
-        ran = rs.ops->run_slice(rs.save_context ? rs.context : nullptr, cycles_granted);
-    rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) + static_cast<uint32_t>(ran));
-    active_cpu = -1;
-    return ran;
-}
-
-}  // namespace
 
 void run_cpu_loop() {
     if (!allocate_contexts()) {
@@ -219,13 +195,7 @@ void run_cpu_loop() {
         reset_sequence();
 
         while (!reset_requested) {
-            profiler_section_mark_fast(PROFILER_EXTRA);
-            int32_t cpu = 0, cycles = 0;
-            if (timer_schedule_cpu(&cpu, &cycles)) {
-                int32_t ran = run_slice(cpu, cycles);
-                timer_update_cpu(cpu, ran);
-            }
-            profiler_section_mark_fast(PROFILER_END);
+            timer_run_cpus(reset_requested, quit_requested);
 
             if (quit_requested) {
                 finish_hiscores();
@@ -238,7 +208,7 @@ void run_cpu_loop() {
     }
 }
 
-int32_t cpu_run_slice(int32_t cpu, int32_t cycles) { return run_slice(cpu, cycles); }
+int32_t cpu_run_slice(int32_t cpu, int32_t cycles) { return cpu_slice(cpu, cycles); }
 
 void request_machine_reset() {
     finish_hiscores();

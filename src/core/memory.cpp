@@ -84,8 +84,10 @@ struct MemoryContext {
 MemoryContext contexts[MAX_CPU];
 int32_t machine_cpu_count = 0;
 
-// Active context (what switch_memory_context selected).
+// Active context (what switch_memory_context selected), and the one whose
+// state the active variables hold (-1: none, the next switch loads it all).
 int32_t active_context = 0;
+int32_t loaded_context = -1;
 opbase_handler& active_hook = active_opcode_base_hook;
 uint32_t active_region_size = 0;
 uint32_t active_address_mask = 0xFFFF;
@@ -627,6 +629,7 @@ int32_t memory_system_init() {
         install_map_rows(cpu, write_side, slot.write_map);
     }
     log_usage();
+    loaded_context = -1;
     if (machine_cpu_count > 0) switch_memory_context(0);
     return 1;
 }
@@ -646,6 +649,7 @@ void memory_system_free() {
     no_region_block_size = 0;
     machine_cpu_count = 0;
     active_context = 0;
+    loaded_context = -1;
     active_read_table = empty_table;
     active_write_table = empty_table;
     active_hook = nullptr;
@@ -659,7 +663,11 @@ void memory_system_free() {
     }
 }
 
+// Switching to the context already in is nothing to do: everything that
+// changes a context's state changes the active copy with it, or has the next
+// switch load it all again.
 void switch_memory_context(int32_t cpu) {
+    if (cpu == loaded_context) return;
     if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].read_table) return;
     MemoryContext& ctx = contexts[cpu];
     contexts[active_context].fetch_window = active_fetch_window;
@@ -674,6 +682,7 @@ void switch_memory_context(int32_t cpu) {
     cpu_operand_base = ctx.region;
     memory_bank_base[0] = ctx.region;
     cpu_opcode_base = ctx.opcode_copy;
+    loaded_context = cpu;
 }
 
 // ---------------------------------------------------------------------------
@@ -740,12 +749,14 @@ void set_opcode_base_hook(int32_t cpu, opbase_handler hook) {
     note_memory_map_change();
     contexts[cpu].hook = hook;
     if (cpu == active_cpu_num()) active_hook = hook;
+    if (cpu == loaded_context) loaded_context = -1;
 }
 
 void set_cpu_opcode_rom(int32_t cpu, uint8_t* base) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
     note_memory_map_change();
     contexts[cpu].opcode_copy = base;
+    if (cpu == loaded_context) loaded_context = -1;
 }
 
 // ---------------------------------------------------------------------------

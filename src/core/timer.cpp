@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "core/cpuintrf.h"
+#include "core/cpuslice.h"
 #include "core/errorlog.h"
 #include "core/machine.h"
 #include "core/profiler.h"
@@ -394,14 +395,16 @@ int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
     return fire_timers_and_pick(cpu, cycles);
 }
 
-void timer_update_cpu(int32_t cpu, int32_t ran) {
-    if (!valid_cpu(cpu)) return;
-    CpuTiming* c = &cpu_timing[cpu];
+namespace {
+
+// The CPU that ran a slice: its time moves on by the cycles it ran (less
+// those cut away); once past a whole second, every time moves back by one.
+inline __attribute__((always_inline)) void update_cpu(CpuTiming* c, int32_t ran) {
     if (c->suspended == 0) {
         c->time += (ran - c->lost) * c->cycles_to_sec;
         c->lost = 0;
     }
-    if (c->time >= 1.0) {
+    if (__builtin_expect(c->time >= 1.0, 0)) {
         for (CpuTiming* p = cpu_timing; p <= last_timing; p++) p->time -= 1.0;
         for (TimerEntry* t = timer_head; t; t = t->next) {
             t->start -= 1.0;
@@ -411,6 +414,27 @@ void timer_update_cpu(int32_t cpu, int32_t ran) {
     }
     slice_end = c->time;
     active_timing = nullptr;
+}
+
+}  // namespace
+
+void timer_update_cpu(int32_t cpu, int32_t ran) {
+    if (!valid_cpu(cpu)) return;
+    update_cpu(&cpu_timing[cpu], ran);
+}
+
+// Pick, slice and update in one loop, so that a slice costs no calls but the
+// core's.
+void timer_run_cpus(const int32_t& stop, const int32_t& stop_too) {
+    do {
+        profiler_section_mark_fast(PROFILER_EXTRA);
+        int32_t cpu = 0, cycles = 0;
+        if (pick_cpu(&cpu, &cycles, first_expiry()) || fire_timers_and_pick(&cpu, &cycles)) {
+            const int32_t ran = cpu_slice(cpu, cycles);
+            if (valid_cpu(cpu)) update_cpu(&cpu_timing[cpu], ran);
+        }
+        profiler_section_mark_fast(PROFILER_END);
+    } while (!stop && !stop_too);
 }
 
 void timer_cpu_suspend_reason(int32_t cpu, int32_t suspend, int32_t reasons) {

@@ -82,6 +82,10 @@ int32_t timer_arm_failures();
 void timer_system_init();
 int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles);
 void timer_update_cpu(int32_t cpu, int32_t ran);
+// Runs the CPUs slice by slice as timer_schedule_cpu, a slice and
+// timer_update_cpu would, until `stop` or `stop_too` is set (checked after
+// every pick).
+void timer_run_cpus(const int32_t& stop, const int32_t& stop_too);
 void timer_cpu_suspend_reason(int32_t cpu, int32_t suspend, int32_t reasons);
 void timer_hold_cpu(int32_t cpu, int32_t hold, int32_t reasons);
 void timer_suspend_cpu_until_trigger(int32_t cpu, int32_t trigger);
