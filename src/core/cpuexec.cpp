@@ -161,10 +161,17 @@ void reset_sequence() {
 
 }  // namespace
 
-// A slice of a core without a slice entry of its own, step by step. Kept out
-// of line, so that the slice saves no registers for it.
-__attribute__((noinline)) int32_t cpu_slice_in_steps(CpuRunState& rs, int32_t cpu, int32_t cycles) {
+// A slice of a core without a slice entry of its own, step by step; or a
+// slice the core runs whole, with the profiler running: the CPU's section
+// marked around it (its registers counted in it with the slice).
+__attribute__((noinline)) int32_t cpu_slice_unusual(CpuRunState& rs, int32_t cpu, int32_t cycles) {
     const CpuCoreOps* ops = rs.ops;
+    if (ops->run_slice) {
+        profiler_section_mark_fast(PROFILER_CPU1 + cpu);
+        const int32_t ran = ops->run_slice(rs.save_context ? rs.context : nullptr, cycles);
+        profiler_section_mark_fast(PROFILER_END);
+        return ran;
+    }
     if (rs.save_context) ops->set_context(rs.context);
     ops->set_opcode_base(ops->get_pc());
 
@@ -173,15 +180,6 @@ __attribute__((noinline)) int32_t cpu_slice_in_steps(CpuRunState& rs, int32_t cp
     profiler_section_mark_fast(PROFILER_END);
 
     if (rs.save_context) ops->get_context(rs.context);
-    return ran;
-}
-
-// A slice the core runs whole, with the profiler running: the CPU's section
-// marked around it (its registers counted in it with the slice).
-__attribute__((noinline)) int32_t cpu_slice_profiled(CpuRunState& rs, int32_t cpu, int32_t cycles) {
-    profiler_section_mark_fast(PROFILER_CPU1 + cpu);
-    const int32_t ran = rs.ops->run_slice(rs.save_context ? rs.context : nullptr, cycles);
-    profiler_section_mark_fast(PROFILER_END);
     return ran;
 }
 

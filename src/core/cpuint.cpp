@@ -187,6 +187,10 @@ void nmi_line_change(int32_t cpu, const CpuCoreOps* ops, int32_t state) {
         case LINE_ASSERT:
         case LINE_HOLD: ops->set_nmi_line(1); break;
         case LINE_PULSE:
+            if (ops->nmi_pulse) {
+                ops->nmi_pulse();
+                break;
+            }
             ops->set_nmi_line(1);
             ops->set_nmi_line(0);
             break;

@@ -130,6 +130,10 @@ struct CpuCoreOps {
     // The register record this row's operations work on (or null: the rows
     // of one source file share one record).
     const void* registers = nullptr;
+    // An NMI pulse (the line asserted, then cleared) on the CPU whose
+    // registers the core holds, in one call (or null: the line is set
+    // twice).
+    void (*nmi_pulse)() = nullptr;
 };
 
 // The table: one row pointer per CPU type. The array itself is writable so

@@ -239,9 +239,17 @@ bool is_list_start(const InputPortEntry* e) {
     return e == Machine->input_ports || e == Machine->input_ports_default;
 }
 
+// The row last found for each type and player (the table's types are laid
+// once; a row whose type no longer matches is looked for again).
+int16_t found_default_row[1024];
+
 const InputTypeDefault* find_default_row(uint32_t type) {
+    const uint32_t key = (type & IPT_TYPE_MASK) | ((type & IPF_PLAYER_MASK) >> 8);
+    const int16_t found = found_default_row[key];
+    if (found > 0 && input_type_defaults[found - 1].type == type) return &input_type_defaults[found - 1];
     int r = 0;
     while (r < INPUT_TYPE_DEFAULT_ROWS && input_type_defaults[r].type != type) ++r;
+    if (r < INPUT_TYPE_DEFAULT_ROWS) found_default_row[key] = static_cast<int16_t>(r + 1);
     return &input_type_defaults[r];
 }
 

@@ -60,6 +60,29 @@ const HostKeyEntry* find_standard(const HostKeyEntry* table, InputCode code) {
     return nullptr;
 }
 
+// The entry found for each standard code, and the table it was looked up
+// in: a code's entry is looked up once for as long as the table stays the
+// same (platform tables are constant).
+struct FoundEntry {
+    const HostKeyEntry* table = nullptr;
+    const HostKeyEntry* entry = nullptr;
+};
+FoundEntry found_standard[STANDARD_CODE_COUNT];
+
+const HostKeyEntry* find_standard_once(const HostKeyEntry* table, InputCode code) {
+    if (code >= STANDARD_CODE_COUNT) return find_standard(table, code);
+    FoundEntry& f = found_standard[code];
+    if (f.table != table || !table) {
+        f.entry = find_standard(table, code);
+        f.table = table;
+    }
+    return f.entry;
+}
+
+void forget_found_entries() {
+    for (FoundEntry& f : found_standard) f = FoundEntry{};
+}
+
 const HostKeyEntry* find_unmatched(const HostKeyEntry* table, int32_t os_code) {
     if (!table) return nullptr;
     for (; table->name; ++table)
@@ -139,6 +162,7 @@ int32_t edge_test(InputCode code) {
 
 void input_key_source_set(const InputKeySource* source) {
     key_source = source ? *source : InputKeySource{};
+    forget_found_entries();
 }
 
 int32_t input_code_table_init() {
@@ -148,6 +172,7 @@ int32_t input_code_table_init() {
         code_table.clear();
         return -1;
     }
+    forget_found_entries();
     for (InputCode c = KEYCODE_FIRST_JOYSTICK; c < STANDARD_CODE_COUNT; ++c)
         code_table[c].kind = CODE_KIND_STANDARD_JOYSTICK;
     // The UI controls' memory starts afresh with the codes' memory: a control
@@ -170,7 +195,7 @@ int32_t input_code_state(InputCode code) {
     const InputCodeEntry& e = code_table[code];
     switch (e.kind) {
         case CODE_KIND_STANDARD_KEY: {
-            const HostKeyEntry* k = find_standard(key_table(), code);
+            const HostKeyEntry* k = find_standard_once(key_table(), code);
             return k ? (key_is_down(k->host_code) != 0) : 0;
         }
         case CODE_KIND_ADDED_KEY: {
@@ -178,7 +203,7 @@ int32_t input_code_state(InputCode code) {
             return k ? (key_is_down(k->host_code) != 0) : 0;
         }
         case CODE_KIND_STANDARD_JOYSTICK: {
-            const HostKeyEntry* k = find_standard(joystick_table(), code);
+            const HostKeyEntry* k = find_standard_once(joystick_table(), code);
             return k ? (host_joystick_is_down(k->host_code) != 0) : 0;
         }
         case CODE_KIND_ADDED_JOYSTICK: {

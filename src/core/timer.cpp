@@ -78,7 +78,14 @@ bool valid_timer(TimerEntry* t) {
 
 double sort_key(const TimerEntry* t) { return t->enabled ? t->expire : TIME_NEVER; }
 
-double first_expiry() { return timer_head ? sort_key(timer_head) : TIME_NEVER; }
+// The first timer's expiry (TIME_NEVER with none), kept up to date by
+// everything that changes the first timer or its expiry, as it is read
+// before every slice.
+double first_key = TIME_NEVER;
+
+void refresh_first_key() { first_key = timer_head ? sort_key(timer_head) : TIME_NEVER; }
+
+double first_expiry() { return first_key; }
 
 // The relative current time.
 double now() {
@@ -96,10 +103,11 @@ void list_remove(TimerEntry* t) {
         timer_head = t->next;
     if (t->next) t->next->prev = t->prev;
     t->next = t->prev = nullptr;
+    refresh_first_key();
 }
 
 // Entries of the same expiry (within 1 ns) keep their order of insertion.
-void list_insert(TimerEntry* t) {
+void list_insert_sorted(TimerEntry* t) {
     double key = sort_key(t);
     TimerEntry* last = nullptr;
     for (TimerEntry* p = timer_head; p; last = p, p = p->next) {
@@ -120,6 +128,11 @@ void list_insert(TimerEntry* t) {
         last->next = t;
     else
         timer_head = t;
+}
+
+void list_insert(TimerEntry* t) {
+    list_insert_sorted(t);
+    refresh_first_key();
 }
 
 // Whether taking `t` out and sorting it back in would put it where it is:
@@ -301,6 +314,7 @@ void timer_system_init() {
     }
     timer_free_head = &timer_pool[0];
     timer_head = nullptr;
+    first_key = TIME_NEVER;
 
     for (int i = 0; i < 8; i++) {
         cpu_timing[i] = CpuTiming{};
@@ -340,7 +354,10 @@ void finish_fired(TimerEntry* t) {
     if (t->period > 0.0) {
         t->start = t->expire;
         t->expire += t->period;
-        if (stays_in_place(t)) return;
+        if (stays_in_place(t)) {
+            refresh_first_key();
+            return;
+        }
         list_remove(t);
         list_insert(t);
     } else {
@@ -410,6 +427,7 @@ inline __attribute__((always_inline)) void update_cpu(CpuTiming* c, int32_t ran)
             t->start -= 1.0;
             t->expire -= 1.0;
         }
+        refresh_first_key();
         base_time += 1.0;
     }
     slice_end = c->time;
@@ -423,17 +441,33 @@ void timer_update_cpu(int32_t cpu, int32_t ran) {
     update_cpu(&cpu_timing[cpu], ran);
 }
 
+namespace {
+
+// One step of the run loop: the next CPU picked (firing the timers that are
+// due first when every CPU has reached them), its slice run and its time
+// moved on. `profiled`: with the profiler's sections marked.
+template <bool profiled>
+inline __attribute__((always_inline)) void run_step() {
+    if (profiled) profiler_section_mark(PROFILER_EXTRA);
+    int32_t cpu, cycles;
+    if (pick_cpu(&cpu, &cycles, first_expiry()) || fire_timers_and_pick(&cpu, &cycles)) {
+        const int32_t ran = cpu_slice(cpu, cycles, profiled);
+        if (valid_cpu(cpu)) update_cpu(&cpu_timing[cpu], ran);
+    }
+    if (profiled) profiler_section_mark_fast(PROFILER_END);
+}
+
+}  // namespace
+
 // Pick, slice and update in one loop, so that a slice costs no calls but the
-// core's.
+// core's. The profiler is looked at once a step: one that starts in the
+// middle of a step counts from the next.
 void timer_run_cpus(const int32_t& stop, const int32_t& stop_too) {
     do {
-        profiler_section_mark_fast(PROFILER_EXTRA);
-        int32_t cpu = 0, cycles = 0;
-        if (pick_cpu(&cpu, &cycles, first_expiry()) || fire_timers_and_pick(&cpu, &cycles)) {
-            const int32_t ran = cpu_slice(cpu, cycles);
-            if (valid_cpu(cpu)) update_cpu(&cpu_timing[cpu], ran);
-        }
-        profiler_section_mark_fast(PROFILER_END);
+        if (__builtin_expect(profiler_running, 0))
+            run_step<true>();
+        else
+            run_step<false>();
     } while (!stop && !stop_too);
 }
 

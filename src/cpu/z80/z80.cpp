@@ -561,6 +561,17 @@ void z80_cpu_set_nmi_line(int32_t state) {
     take_nmi(Z80, push_pc);
 }
 
+// The line asserted, then cleared: an NMI unless the line was high already.
+void z80_cpu_nmi_pulse() {
+    if (Z80.nmi_state) {
+        Z80.nmi_state = 0;
+        return;
+    }
+    Z80.nmi_state = 1;
+    take_nmi(Z80, push_pc);
+    Z80.nmi_state = 0;
+}
+
 // An NMI pulse (the line asserted, then cleared) on a CPU's record kept in
 // `buffer` while the core holds another CPU's registers, made there in place
 // where that comes to the same as loading the record, pulsing the line and
@@ -790,18 +801,23 @@ void z80_cpu_set_context(const void* buffer) { load_context(buffer); }
 // given), the opcode base brought up to date for the PC, the cycles run and
 // the registers stored back; the same steps as set_context, set_opcode_base,
 // execute and get_context one after the other.
-int32_t z80_cpu_run_slice(void* context, int32_t cycles) {
-    if (context) {
-        // Loading brought the bases up to date for the PC (the update sets
-        // the element it found): only a hook has more to say.
-        load_context(context);
-        if (active_opcode_base_hook) update_bases(zPC);
-    } else {
-        z80_set_opcode_base(zPC);
-    }
+// A CPU with a record of its own: out of line, so that the usual slice (the
+// registers in the core) goes straight into the first instruction and
+// returns from the last.
+static __attribute__((noinline)) int32_t run_slice_from_record(void* context, int32_t cycles) {
+    // Loading brought the bases up to date for the PC (the update sets the
+    // element it found): only a hook has more to say.
+    load_context(context);
+    if (active_opcode_base_hook) update_bases(zPC);
     const int32_t ran = execute_slice(cycles);
-    if (context) std::memcpy(context, &Z80, sizeof(Z80));
+    std::memcpy(context, &Z80, sizeof(Z80));
     return ran;
+}
+
+int32_t z80_cpu_run_slice(void* context, int32_t cycles) {
+    if (context) return run_slice_from_record(context, cycles);
+    z80_set_opcode_base(zPC);
+    return execute_slice(cycles);
 }
 
 uint32_t z80_cpu_get_pc() { return Z80.pc.d; }
@@ -1038,4 +1054,5 @@ const CpuCoreOps z80_core_ops = {
     z80_cpu_nmi_pulse_in_record,
     Z80_NEXT_COPY,
     &Z80,
+    z80_cpu_nmi_pulse,
 };

@@ -1012,7 +1012,12 @@ static ALWAYS_INLINE void exec_base(uint8_t op) {
         Z80.r++;
         uint8_t op2 = ROP();
         Z80.cycles_left -= z80tab::cycles_ed[op2];
-        exec_ed(op2);
+        // The returns from interrupt handlers (one every NMI, say) go
+        // straight to their routine.
+        if (op2 == 0x45)
+            op_retn();
+        else
+            exec_ed(op2);
         break;
     }
     case 0xEE: alu_xor(ARG()); break;

@@ -22,6 +22,7 @@ void z80_cpu_set_sp(uint32_t value);
 uint32_t z80_cpu_get_reg(int32_t regnum);
 void z80_cpu_set_reg(int32_t regnum, uint32_t value);
 void z80_cpu_set_nmi_line(int32_t state);
+void z80_cpu_nmi_pulse();
 void z80_cpu_set_irq_line(int32_t line, int32_t state);
 void z80_cpu_set_irq_callback(IrqCallback callback);
 void z80_cpu_state_save(StateFile* file);
