@@ -14,17 +14,23 @@
 // line (cpuexec.cpp).
 int32_t cpu_slice_unusual(CpuRunState& rs, int32_t cpu, int32_t cycles);
 
+// Whether the slice is marked for the profiler: as the profiler is now
+// (`look`), or as the caller found it a moment before.
+enum class SliceProfiling { look, marked, unmarked };
+
 // The usual case (a core that runs a slice in one call, no profiler) keeps to
-// a call. `profiled`: the caller saw the profiler running (the slice is then
-// always marked); otherwise the slice looks for itself.
-inline __attribute__((always_inline)) int32_t cpu_slice(int32_t cpu, int32_t cycles, bool profiled = false) {
+// a call.
+template <SliceProfiling profiling = SliceProfiling::look>
+inline __attribute__((always_inline)) int32_t cpu_slice(int32_t cpu, int32_t cycles) {
     active_cpu = cpu;
     cycles_granted = cycles;
     switch_memory_context(cpu);
     CpuRunState& rs = cpu_run_state[cpu];
     const auto run = rs.ops->run_slice;
+    const bool marked = profiling == SliceProfiling::marked ||
+                        (profiling == SliceProfiling::look && __builtin_expect(profiler_running, 0));
     int32_t ran;
-    if (profiled || __builtin_expect(!run || profiler_running, 0))
+    if (marked || __builtin_expect(!run, 0))
         ran = cpu_slice_unusual(rs, cpu, cycles);
     else
         ran = run(rs.save_context ? rs.context : nullptr, cycles);

@@ -451,7 +451,8 @@ inline __attribute__((always_inline)) void run_step() {
     if (profiled) profiler_section_mark(PROFILER_EXTRA);
     int32_t cpu, cycles;
     if (pick_cpu(&cpu, &cycles, first_expiry()) || fire_timers_and_pick(&cpu, &cycles)) {
-        const int32_t ran = cpu_slice(cpu, cycles, profiled);
+        const int32_t ran =
+            cpu_slice<profiled ? SliceProfiling::marked : SliceProfiling::unmarked>(cpu, cycles);
         if (valid_cpu(cpu)) update_cpu(&cpu_timing[cpu], ran);
     }
     if (profiled) profiler_section_mark_fast(PROFILER_END);
@@ -515,6 +516,21 @@ void timer_hold_cpu_until_trigger(int32_t cpu, int32_t trigger) {
     set_trigger(cpu, trigger);
 }
 
+namespace {
+
+// The CPUs waiting for `trigger` run again. Out of line, so that a trigger
+// nobody waits for costs next to nothing.
+__attribute__((noinline)) void release_waiting(int32_t trigger) {
+    for (CpuTiming* c = cpu_timing; c <= last_timing; c++) {
+        if (c->suspended && c->trigger == trigger) {
+            timer_cpu_suspend_reason(c->index, 0, SUSPEND_WAITING);
+            set_trigger(c->index, 0);
+        }
+    }
+}
+
+}  // namespace
+
 void timer_signal_trigger(int32_t trigger) {
     if (active_timing && *active_timing->icount > 0) {
         int32_t left = *active_timing->icount;
@@ -524,13 +540,7 @@ void timer_signal_trigger(int32_t trigger) {
         else
             *active_timing->icount = 0;
     }
-    if (!last_timing || !trigger_set) return;
-    for (CpuTiming* c = cpu_timing; c <= last_timing; c++) {
-        if (c->suspended && c->trigger == trigger) {
-            timer_cpu_suspend_reason(c->index, 0, SUSPEND_WAITING);
-            set_trigger(c->index, 0);
-        }
-    }
+    if (last_timing && trigger_set) release_waiting(trigger);
 }
 
 int32_t timer_cpu_is_suspended(int32_t cpu, int32_t reasons) {

@@ -29,6 +29,24 @@ TEST_F(Codes, TableHoldsStandardKeysThenJoysticks) {
     EXPECT_EQ(input_code_state(KEYCODE_LCONTROL), 0);
 }
 
+// A standard code's key is looked up once per table: another key source
+// (another table) is looked up afresh, and the rig's again after it.
+TEST_F(Codes, AnotherKeyTableIsLookedUpAfresh) {
+    press(KEYCODE_A);
+    EXPECT_EQ(input_code_state(KEYCODE_A), 1);
+    static const HostKeyEntry other_table[] = {{"A", 7, static_cast<int32_t>(KEYCODE_A)}, {nullptr, 0, 0}};
+    static const InputKeySource other{[] { return other_table; }, is_down, no_joysticks, read_counter};
+    input_key_source_set(&other);
+    EXPECT_EQ(input_code_state(KEYCODE_A), 0);
+    keys_down.insert(7);
+    EXPECT_EQ(input_code_state(KEYCODE_A), 1);
+    static const InputKeySource rig_source{table, is_down, no_joysticks, read_counter};
+    input_key_source_set(&rig_source);
+    release_all();
+    press(KEYCODE_A);
+    EXPECT_EQ(input_code_state(KEYCODE_A), 1);
+}
+
 TEST_F(Codes, SequenceEvaluation) {
     struct Case {
         const char* what;

@@ -260,6 +260,24 @@ TEST_F(Banks, OpcodeCopyKeepsItsDistanceAcrossBanks) {
     EXPECT_EQ(cpu_opcode_base[0x8000], decrypted[0x10000]);
 }
 
+TEST_F(Banks, SwitchingToTheContextInUseKeepsItsBasesButNotAStaleSetUp) {
+    StubCpu cpu(CPU_Z80);
+    cpu.activate(0);
+    set_memory_bank(1, region + 0x10000);
+    cpu.run({{S::JUMP, 0x8010}});
+    uint8_t* const base = cpu_opcode_base;
+    switch_memory_context(0);  // already in: the bases found for the PC stay
+    EXPECT_EQ(cached_opcode_element, 1);
+    EXPECT_EQ(cpu_opcode_base, base);
+
+    std::vector<uint8_t> decrypted(0x20000 + 0x10000, 0x5A);
+    set_cpu_opcode_rom(0, decrypted.data());
+    switch_memory_context(0);  // the opcode copy changed: loaded again
+    EXPECT_EQ(cached_opcode_element, 0);
+    EXPECT_EQ(cpu_opcode_base, decrypted.data());
+    EXPECT_EQ(cpu_operand_base, region);
+}
+
 TEST_F(Banks, HookRedirectsOrTakesOverTheUpdate) {
     hook_calls = 0;
     StubCpu cpu(CPU_Z80);

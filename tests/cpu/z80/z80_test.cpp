@@ -580,6 +580,21 @@ TEST(Z80Interrupts, NmiOnEachRisingChangeAndRetn) {
     EXPECT_EQ(m.reg(Z80_PC), 0x0066u);
 }
 
+TEST(Z80Interrupts, AnNmiPulseIsAnNmiOnlyFromALowLineAndLeavesItLow) {
+    Z80Machine m;
+    m.load(0x1000, {0x00});
+    m.set(Z80_SP, 0x8000);
+    m.cpu->nmi_pulse();
+    EXPECT_EQ(m.reg(Z80_PC), 0x0066u);
+    EXPECT_EQ(m.reg(Z80_SP), 0x7FFEu);
+    EXPECT_EQ(m.reg(Z80_NMI_STATE), 0u);
+    m.cpu->set_nmi_line(1);  // the pulse left the line low: an edge again
+    EXPECT_EQ(m.reg(Z80_SP), 0x7FFCu);
+    m.cpu->nmi_pulse();  // the line was high: no edge, only the clear
+    EXPECT_EQ(m.reg(Z80_SP), 0x7FFCu);
+    EXPECT_EQ(m.reg(Z80_NMI_STATE), 0u);
+}
+
 TEST(Z80Interrupts, RetnAndRetiCopyIff2AndTakeAPendingInterrupt) {
     for (uint8_t op : {0x45, 0x4D}) {
         SCOPED_TRACE(op);
