@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/cpuint.h"
+#include "core/profiler.h"
 #include "fixture.h"
 
 namespace {
@@ -405,6 +406,49 @@ TEST_F(TimerTest, TimeQueriesOfATimer) {
     EXPECT_EQ(timer_fire_time(t), 0.75);
     EXPECT_EQ(timer_time_to_expiry(t), 0.25);
     EXPECT_EQ(timer_time_since_start(t), 0.0);
+}
+
+// The run loop's own steps: every CPU runs up to each timer before it fires,
+// slices are counted in the CPUs' totals, and the loop stops after the step
+// in which a stop flag was set. With the profiler on, the scheduler's and
+// each CPU's sections are marked.
+int32_t stop_flag = 0;
+void stop_now(int32_t) { stop_flag = 1; }
+uint32_t ticks = 0;
+uint32_t tick_clock() { return ticks += 10; }
+
+TEST_F(TimerTest, TheRunLoopRunsEveryCpuUpToEachTimerAndStopsWhenAsked) {
+    for (const bool profiled : {false, true}) {
+        SCOPED_TRACE(profiled);
+        fired.clear();
+        desc = MachineDescription{};
+        desc.frames_per_second = 60.0f;
+        add_cpu(STUB_A_TYPE, POW2_CLOCK);
+        add_cpu(STUB_B_TYPE, POW2_CLOCK / 2);
+        start_cpus();
+        ProfilerClock saved = profiler_clock_set(tick_clock);
+        profiler_reset();
+        if (profiled) profiler_enable();
+        stop_flag = 0;
+        const int32_t never = 0;
+        timer_arm_once(0.125, 1, record);
+        timer_arm_once(0.25, 0, stop_now);
+        timer_arm_once(0.5, 2, record);
+        timer_run_cpus(stop_flag, never);
+        profiler_draw_report();
+        const std::string report = profiler_last_report();
+        profiler_disable();
+        profiler_clock_set(saved);
+
+        ASSERT_EQ(fired.size(), 1u);
+        EXPECT_NEAR(fired[0].time, 0.125, 1e-12);
+        // The stop came at 0.25; the step that fired it ran one more slice.
+        EXPECT_GE(timer_cpu_local_time(0) + timer_cpu_local_time(1), 0.5 - 1e-9);
+        for (int n = 0; n < 2; n++)
+            EXPECT_NEAR(cpu_run_state[n].total_cycles, timer_cpu_local_time(n) * (POW2_CLOCK >> n), 1.0) << n;
+        EXPECT_EQ(report.find("CPU 1") != std::string::npos, profiled) << report;
+        EXPECT_EQ(report.find("CPU 2") != std::string::npos, profiled) << report;
+    }
 }
 
 }  // namespace
