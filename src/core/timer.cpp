@@ -461,8 +461,8 @@ inline __attribute__((always_inline)) void run_step() {
 }  // namespace
 
 // Pick, slice and update in one loop, so that a slice costs no calls but the
-// core's. The profiler is looked at once a step: one that starts in the
-// middle of a step counts from the next.
+// memory switch and the core's. The profiler is looked at once a step: one
+// that starts in the middle of a step counts from the next.
 void timer_run_cpus(const int32_t& stop, const int32_t& stop_too) {
     do {
         if (__builtin_expect(profiler_running, 0))
