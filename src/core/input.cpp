@@ -72,7 +72,7 @@ FoundEntry found_standard[STANDARD_CODE_COUNT];
 const HostKeyEntry* find_standard_once(const HostKeyEntry* table, InputCode code) {
     if (code >= STANDARD_CODE_COUNT) return find_standard(table, code);
     FoundEntry& f = found_standard[code];
-    if (f.table != table || !table) {
+    if (f.table != table) {
         f.entry = find_standard(table, code);
         f.table = table;
     }

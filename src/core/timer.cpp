@@ -405,18 +405,17 @@ __attribute__((noinline)) int32_t fire_timers_and_pick(int32_t* cpu, int32_t* cy
     return pick_cpu(cpu, cycles, first_expiry());
 }
 
-}  // namespace
-
-int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) {
-    if (pick_cpu(cpu, cycles, first_expiry())) return 1;
-    return fire_timers_and_pick(cpu, cycles);
+// The CPU that runs next and its cycles, firing the timers that are due
+// first when every CPU has reached them.
+inline __attribute__((always_inline)) int32_t schedule(int32_t* cpu, int32_t* cycles) {
+    return pick_cpu(cpu, cycles, first_expiry()) || fire_timers_and_pick(cpu, cycles);
 }
-
-namespace {
 
 // The CPU that ran a slice: its time moves on by the cycles it ran (less
 // those cut away); once past a whole second, every time moves back by one.
-inline __attribute__((always_inline)) void update_cpu(CpuTiming* c, int32_t ran) {
+inline __attribute__((always_inline)) void update_cpu(int32_t cpu, int32_t ran) {
+    if (!valid_cpu(cpu)) return;
+    CpuTiming* c = &cpu_timing[cpu];
     if (c->suspended == 0) {
         c->time += (ran - c->lost) * c->cycles_to_sec;
         c->lost = 0;
@@ -436,10 +435,9 @@ inline __attribute__((always_inline)) void update_cpu(CpuTiming* c, int32_t ran)
 
 }  // namespace
 
-void timer_update_cpu(int32_t cpu, int32_t ran) {
-    if (!valid_cpu(cpu)) return;
-    update_cpu(&cpu_timing[cpu], ran);
-}
+int32_t timer_schedule_cpu(int32_t* cpu, int32_t* cycles) { return schedule(cpu, cycles); }
+
+void timer_update_cpu(int32_t cpu, int32_t ran) { update_cpu(cpu, ran); }
 
 namespace {
 
@@ -450,11 +448,8 @@ template <bool profiled>
 inline __attribute__((always_inline)) void run_step() {
     if (profiled) profiler_section_mark(PROFILER_EXTRA);
     int32_t cpu, cycles;
-    if (pick_cpu(&cpu, &cycles, first_expiry()) || fire_timers_and_pick(&cpu, &cycles)) {
-        const int32_t ran =
-            cpu_slice<profiled ? SliceProfiling::marked : SliceProfiling::unmarked>(cpu, cycles);
-        if (valid_cpu(cpu)) update_cpu(&cpu_timing[cpu], ran);
-    }
+    if (schedule(&cpu, &cycles))
+        update_cpu(cpu, cpu_slice<profiled ? SliceProfiling::marked : SliceProfiling::unmarked>(cpu, cycles));
     if (profiled) profiler_section_mark_fast(PROFILER_END);
 }
 

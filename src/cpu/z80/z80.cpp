@@ -299,13 +299,18 @@ extern const std::array<Z80OpFn, 256> op_table;
 }
 static int32_t continue_outside_window();
 
+// The opcode at the PC, its fetch already checked, through the table.
+static ALWAYS_INLINE int32_t dispatch_at_pc() {
+    Z80.prev_pc = zPC;
+    Z80.r++;
+    return op_table[ROP()]();
+}
+
 // The instruction at the PC, then on to the ones after it while cycles are
 // left. Each step is a jump, so the stack stays as it was at entry.
 static ALWAYS_INLINE int32_t next_instruction() {
     if (__builtin_expect(!in_window(zPC), 0)) return continue_outside_window();
-    Z80.prev_pc = zPC;
-    Z80.r++;
-    return op_table[ROP()]();
+    return dispatch_at_pc();
 }
 
 // Opcodes that reach no memory handler or port and change no cycle count
@@ -563,13 +568,8 @@ void z80_cpu_set_nmi_line(int32_t state) {
 
 // The line asserted, then cleared: an NMI unless the line was high already.
 void z80_cpu_nmi_pulse() {
-    if (Z80.nmi_state) {
-        Z80.nmi_state = 0;
-        return;
-    }
-    Z80.nmi_state = 1;
-    take_nmi(Z80, push_pc);
-    Z80.nmi_state = 0;
+    z80_cpu_set_nmi_line(1);
+    z80_cpu_set_nmi_line(0);
 }
 
 // An NMI pulse (the line asserted, then cleared) on a CPU's record kept in
@@ -657,9 +657,7 @@ static __attribute__((noinline)) int32_t continue_outside_window() {
         if (Z80.cycles_left <= 0) return end_slice();
         return next_instruction();
     }
-    Z80.prev_pc = zPC;
-    Z80.r++;
-    return op_table[ROP()]();
+    return dispatch_at_pc();
 }
 #endif
 
