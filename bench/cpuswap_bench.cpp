@@ -1,9 +1,10 @@
 // The cost of switching between CPUs: two CPUs of one type, each on 64 KiB of
 // RAM of its own, run the same program side by side in slices of 10 cycles
 // through the run loop's slice (cpu_run_slice: switch in, registers loaded,
-// opcode base, execute, registers stored, switch out). The Z80s run twice:
-// sharing one core (z80), and each on a copy of the core of its own, as a
-// machine runs its first three Z80s (z80copies: no registers copied).
+// opcode base, execute, registers stored, switch out). Each pair runs twice:
+// sharing one core (z80, m6809), and each on a copy of the core of its own,
+// as a machine runs its first three CPUs of the core (z80copies,
+// m6809copies: no registers copied).
 //   Z80:  the first 20,000,000 instructions of zexdoc on each CPU (its
 //         system-call trap ignored), 40,000,000 in all;
 //   6809: the checksum program of the core's tests on each CPU (250 passes,
@@ -37,7 +38,7 @@ constexpr int64_t M6809_CYCLES = 81947527;
 
 std::vector<uint8_t> zexdoc;
 vt::ChecksumProgram checksum;
-double best_seconds[3] = {1e30, 1e30, 1e30};
+double best_seconds[4] = {1e30, 1e30, 1e30, 1e30};
 
 void run_z80s(benchmark::State& state, bool share_core, double& best) {
     if (!benchcpu::load_testdata("z80/zexdoc.com", zexdoc, 0xE000)) {
@@ -63,21 +64,25 @@ void run_z80s(benchmark::State& state, bool share_core, double& best) {
 void BM_z80(benchmark::State& state) { run_z80s(state, true, best_seconds[0]); }
 void BM_z80copies(benchmark::State& state) { run_z80s(state, false, best_seconds[2]); }
 
-void BM_m6809(benchmark::State& state) {
+void run_m6809s(benchmark::State& state, bool share_core, double& best) {
     for (auto _ : state) {
         state.PauseTiming();
         if (checksum.image.empty()) checksum = vt::build_checksum_program(CHECKSUM_PASSES);
-        bool ok = benchswap::setup(CPU_M6809, [](uint8_t* ram) { vt::load_checksum_program(checksum, ram); });
+        bool ok = benchswap::setup(
+            CPU_M6809, [](uint8_t* ram) { vt::load_checksum_program(checksum, ram); }, -1, share_core);
         state.ResumeTiming();
         if (!ok) {
             state.SkipWithError("no memory");
             return;
         }
-        benchcpu::keep_best(best_seconds[1], benchcpu::timed([] { run_side_by_side(M6809_CYCLES); }));
+        benchcpu::keep_best(best, benchcpu::timed([] { run_side_by_side(M6809_CYCLES); }));
         benchswap::finish_run();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(M6809_INSTRUCTIONS));
 }
+
+void BM_m6809(benchmark::State& state) { run_m6809s(state, true, best_seconds[1]); }
+void BM_m6809copies(benchmark::State& state) { run_m6809s(state, false, best_seconds[3]); }
 
 }  // namespace
 
@@ -85,9 +90,11 @@ int main(int argc, char** argv) {
     benchcpu::register_runs("z80", BM_z80);
     benchcpu::register_runs("z80copies", BM_z80copies);
     benchcpu::register_runs("m6809", BM_m6809);
+    benchcpu::register_runs("m6809copies", BM_m6809copies);
     benchcpu::run_benchmarks(argc, argv);
     benchcpu::print_best("two Z80s in 10-cycle slices, one core", Z80_INSTRUCTIONS, best_seconds[0]);
     benchcpu::print_best("two Z80s in 10-cycle slices, copies of the core", Z80_INSTRUCTIONS, best_seconds[2]);
-    benchcpu::print_best("two 6809s in 10-cycle slices", M6809_INSTRUCTIONS, best_seconds[1]);
+    benchcpu::print_best("two 6809s in 10-cycle slices, one core", M6809_INSTRUCTIONS, best_seconds[1]);
+    benchcpu::print_best("two 6809s in 10-cycle slices, copies of the core", M6809_INSTRUCTIONS, best_seconds[3]);
     return 0;
 }

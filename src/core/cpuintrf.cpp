@@ -89,11 +89,14 @@ void cpu_interface_init() {
         cpu_run_state[i] = CpuRunState{};
         const CpuCoreOps* ops = nullptr;
         if (i < cpu_count) ops = row_of_type(slot_type(i) & 0xFF);
-        // A row an earlier CPU runs on passes this one to its next copy of
-        // the core, where it has one (registers of its own).
+        // A row an earlier CPU runs on (or one on the same registers, as
+        // the M6809 and HD6309 rows of one copy) passes this one to its next
+        // copy of the core, where it has one (registers of its own).
         auto taken = [i](const CpuCoreOps* row) {
-            for (int j = 0; j < i; j++)
-                if (cpu_run_state[j].ops == row) return true;
+            for (int j = 0; j < i; j++) {
+                const CpuCoreOps* other = cpu_run_state[j].ops;
+                if (other == row || (row->registers && other->registers == row->registers)) return true;
+            }
             return false;
         };
         while (ops && ops->next_copy && taken(ops)) ops = ops->next_copy;

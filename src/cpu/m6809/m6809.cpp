@@ -30,6 +30,19 @@
 #include "cpu/m6809/m6809bus.h"
 #include "cpu/m6809/m6809tables.h"
 
+// This file is compiled three times: on its own, and twice more in a
+// namespace of its own each (m6809copies.cpp), every copy with its own
+// registers and state. The row's operations are declared again here, so
+// that each copy calls its own and never the first copy's through m6809.h.
+#include "cpu/m6809/m6809row.h"
+
+// The rows a machine's next CPU of the core takes (m6809copies.cpp sets
+// them for its copies).
+#ifndef M6809_NEXT_COPY
+#define M6809_NEXT_COPY &m6809_copy2::m6809_core_ops
+#define HD6309_NEXT_COPY &m6809_copy2::hd6309_core_ops
+#endif
+
 // The sanitizer build leaves inlining to the compiler: forced into the one
 // execute loop, the instruction bodies compile very slowly with the checks.
 #ifdef VORN_SANITIZE
@@ -417,11 +430,12 @@ const char* hd6309_cpu_info(const void* context, int32_t query) {
 }
 
 // ---------------------------------------------------------------------------
-// The table rows. The HD6309 row runs the M6809 operations themselves.
+// The table rows. The HD6309 row runs the M6809 operations themselves, on
+// the same registers.
 
 namespace {
 constexpr CpuCoreOps m6809_row(uint32_t type, const char* (*info)(const void*, int32_t),
-                               int32_t (*dasm)(char*, uint32_t)) {
+                               int32_t (*dasm)(char*, uint32_t), const CpuCoreOps* next_copy) {
     return CpuCoreOps{
         type, m6809_cpu_reset, m6809_cpu_exit, m6809_cpu_execute, nullptr,
         m6809_cpu_get_context, m6809_cpu_set_context, m6809_cpu_get_pc, m6809_cpu_set_pc,
@@ -430,9 +444,9 @@ constexpr CpuCoreOps m6809_row(uint32_t type, const char* (*info)(const void*, i
         nullptr, nullptr, nullptr, info, dasm,
         2, 0, &m6809_cycles_left, 1.0, 0, 1, 4,
         mem_read_byte_a16, mem_write_byte_a16, opcode_base_refresh_a16,
-        0, 16, 1, 1, 4, 12, 4, 0, m6809_cpu_run_slice};
+        0, 16, 1, 1, 4, 12, 4, 0, m6809_cpu_run_slice, nullptr, next_copy, &M6809};
 }
 }  // namespace
 
-const CpuCoreOps m6809_core_ops = m6809_row(CPU_M6809, m6809_cpu_info, m6809_cpu_dasm);
-const CpuCoreOps hd6309_core_ops = m6809_row(CPU_HD6309, hd6309_cpu_info, hd6309_cpu_dasm);
+const CpuCoreOps m6809_core_ops = m6809_row(CPU_M6809, m6809_cpu_info, m6809_cpu_dasm, M6809_NEXT_COPY);
+const CpuCoreOps hd6309_core_ops = m6809_row(CPU_HD6309, hd6309_cpu_info, hd6309_cpu_dasm, HD6309_NEXT_COPY);

@@ -1,9 +1,10 @@
 // The M6809 CPU core: row 30 of the CPU-type table, and row 29 (HD6309),
 // which runs the same core unchanged.
 //
-// The core keeps one static register record shared by both rows; the CPU
-// interface swaps it in and out when a machine has more than one CPU of this
-// core (of either row). Interrupt lines change between time slices; the
+// Each copy of the core keeps one static register record shared by its two
+// rows; the CPU interface swaps it in and out when two CPUs of a machine run
+// on one copy (a fourth CPU of the core, or an M6809 and an HD6309 sharing a
+// copy). Interrupt lines change between time slices; the
 // execute loop never polls them.
 #pragma once
 #include <bit>
@@ -59,38 +60,22 @@ enum : int32_t {
     M6809_NMI_STATE, M6809_IRQ_STATE, M6809_FIRQ_STATE
 };
 
-// The remaining-cycle counter of the running slice, shared by both rows.
-extern int32_t m6809_cycles_left;
-// Effective address of the instruction being executed.
-extern uint32_t m6809_ea;
-
-// The rows.
-extern const CpuCoreOps m6809_core_ops;
-extern const CpuCoreOps hd6309_core_ops;
-
-// Operations of row 30 (row 29 uses them too, except info and dasm).
-void m6809_cpu_reset(const void* param);
-void m6809_cpu_exit();
-int32_t m6809_cpu_execute(int32_t cycles);
-uint32_t m6809_cpu_get_context(void* buffer);
-void m6809_cpu_set_context(const void* buffer);
-uint32_t m6809_cpu_get_pc();
-void m6809_cpu_set_pc(uint32_t value);
-uint32_t m6809_cpu_get_sp();
-void m6809_cpu_set_sp(uint32_t value);
-uint32_t m6809_cpu_get_reg(int32_t regnum);
-void m6809_cpu_set_reg(int32_t regnum, uint32_t value);
-void m6809_cpu_set_nmi_line(int32_t state);
-void m6809_cpu_set_irq_line(int32_t line, int32_t state);
-void m6809_cpu_set_irq_callback(IrqCallback callback);
-const char* m6809_cpu_info(const void* context, int32_t query);
+#include "cpu/m6809/m6809row.h"
+// Shared by every copy of the core.
 int32_t m6809_cpu_dasm(char* buffer, uint32_t pc);
-const char* hd6309_cpu_info(const void* context, int32_t query);
 int32_t hd6309_cpu_dasm(char* buffer, uint32_t pc);
 
-// Takes an asserted, unmasked FIRQ or IRQ now (FIRQ first); clears a SYNC
-// wait when either line is asserted.
-void m6809_take_pending_interrupt();
+// The core's two further copies (m6809copies.cpp), each with registers of its
+// own: a machine's second and third CPU of the core run on them (the row's
+// next copy), so that up to three switch without copying registers.
+namespace m6809_copy2 {
+extern const CpuCoreOps m6809_core_ops;
+extern const CpuCoreOps hd6309_core_ops;
+}
+namespace m6809_copy3 {
+extern const CpuCoreOps m6809_core_ops;
+extern const CpuCoreOps hd6309_core_ops;
+}
 
 // Consecutive zero-cost instructions (undefined page-2 and page-3 second
 // bytes) after which a slice ends, the rest of its budget counted as used.

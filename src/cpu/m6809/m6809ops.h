@@ -4,8 +4,8 @@
 // TFR, PULS, PULU, RTI, CWAI) and the two prefixed pages. Included by
 // m6809.cpp only, after it has defined the register names, the memory
 // accessors, the fetch routines and the stack and interrupt helpers these
-// use.
-#pragma once
+// use. No include guard: each compiled copy of the core (m6809copies.cpp)
+// takes the instructions again.
 
 // ---------------------------------------------------------------------------
 // Flag helpers. A flag an operation does not name keeps its value.

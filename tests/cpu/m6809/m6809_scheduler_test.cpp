@@ -1,6 +1,6 @@
-// An HD6309 and an M6809 in one machine, run by the CPU loop: the two share
-// the core's register record through the context swap, and a machine reset
-// leaves no interrupt line asserted.
+// HD6309s and M6809s in one machine, run by the CPU loop: each keeps its
+// registers, on a copy of the core of its own or through the context swap,
+// and a machine reset leaves no interrupt line asserted.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -32,13 +32,15 @@ void quit(int32_t) { quit_requested = 1; }
 void ask_reset(int32_t) { request_machine_reset(); }
 void assert_firq(int32_t) { drive_irq_line(0, M6809_FIRQ_LINE, LINE_ASSERT); }
 
-uint32_t seen_x0 = 0, seen_y1 = 0, seen_x1 = 0;
-int32_t seen_swap = 0;
+// X and Y of each CPU, and whether it swaps its registers through a record.
+uint32_t seen_x[4], seen_y[4];
+bool seen_swap[4];
 void read_registers(int32_t) {
-    seen_x0 = read_cpu_register(0, M6809_X);
-    seen_y1 = read_cpu_register(1, M6809_Y);
-    seen_x1 = read_cpu_register(1, M6809_X);
-    seen_swap = cpu_needs_context_swap(0) && cpu_needs_context_swap(1);
+    for (int n = 0; n < 4; n++) {
+        seen_x[n] = read_cpu_register(n, M6809_X);
+        seen_y[n] = read_cpu_register(n, M6809_Y);
+        seen_swap[n] = cpu_needs_context_swap(n);
+    }
     quit_requested = 1;
 }
 
@@ -69,8 +71,8 @@ protected:
     }
 };
 
-TEST_F(SchedulerTest, Hd6309AndM6809KeepTheirOwnRegisters) {
-    // CPU 0 counts X up by one per loop, CPU 1 counts Y down by two and
+TEST_F(SchedulerTest, Hd6309sAndM6809sKeepTheirOwnRegisters) {
+    // Program a counts X up by one per loop; b counts Y down by two and
     // keeps X at a marker.
     M6809Emitter a(0x1000);
     a.ldx_imm(0x0000);
@@ -85,17 +87,30 @@ TEST_F(SchedulerTest, Hd6309AndM6809KeepTheirOwnRegisters) {
     b.indexed(0x31, M6809Indexed::off5(M6809Index::Y, -2));  // LEAY -2,Y
     b.extended(0x10BF, 0x0100);                              // STY $0100
     b.bra("loop");
+    // The first three run on copies of the core of their own; the fourth
+    // shares the third copy's registers with CPU 2, the two swapping them
+    // (an HD6309 and an M6809 of one copy work on the same registers).
     add_cpu(0, CPU_HD6309, a);
     add_cpu(1, CPU_M6809, b);
+    add_cpu(2, CPU_M6809, a);
+    add_cpu(3, CPU_HD6309, b);
     start();
+    EXPECT_NE(cpu_run_state[0].ops, cpu_run_state[1].ops);
+    EXPECT_NE(cpu_run_state[1].ops, cpu_run_state[2].ops);
     timer_arm_once(3.5 / 60, 0, read_registers);
     run_cpu_loop();
-    EXPECT_TRUE(seen_swap);
-    // 14 cycles a loop for CPU 0 (LEAX 5, STX 6, BRA 3), 15 for CPU 1.
-    double loops = 3.5 / 60 * CLOCK / 14;
-    EXPECT_NEAR(double(seen_x0), loops, 3);
-    EXPECT_NEAR(double(0xF000 - seen_y1) / 2, 3.5 / 60 * CLOCK / 15, 3);
-    EXPECT_EQ(seen_x1, 0xBEEFu);
+    const bool swaps[4] = {false, false, true, true};
+    // 14 cycles a loop of a (LEAX 5, STX 6, BRA 3), 15 of b.
+    for (int n = 0; n < 4; n++) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(seen_swap[n], swaps[n]);
+        if (n % 2 == 0) {
+            EXPECT_NEAR(double(seen_x[n]), 3.5 / 60 * CLOCK / 14, 3);
+        } else {
+            EXPECT_NEAR(double(0xF000 - seen_y[n]) / 2, 3.5 / 60 * CLOCK / 15, 3);
+            EXPECT_EQ(seen_x[n], 0xBEEFu);
+        }
+    }
 }
 
 TEST_F(SchedulerTest, FirqLeftAssertedIsClearAfterAMachineReset) {

@@ -117,6 +117,7 @@ protected:
         recording_m6809 = *real_m6809;
         recording_m6809.execute = recording_execute;
         recording_m6809.run_slice = nullptr;  // slices step by step, through the wrapped execute
+        recording_m6809.next_copy = nullptr;  // every M6809 on this row
         cpu_type_table[CPU_M6809] = &recording_m6809;
         main_slice_starts.clear();
         sound_slices = 0;
