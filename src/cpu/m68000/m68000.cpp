@@ -1,8 +1,9 @@
 // Motorola 68000-family core (rows 32-34 of the CPU-type table: 68000, 68010,
 // 68020).
 //
-// One static state record serves the three rows; the CPU interface swaps it
-// whole through the context operations when a machine has two such CPUs. The
+// One static state record serves the three rows of a copy of the core (the
+// file is compiled three times); the CPU interface swaps it whole through
+// the context operations when two CPUs of a machine run on one copy. The
 // execute loop fetches an opcode word and calls its handler from a table of
 // 65,536 entries, built once at the first reset (m68000ops.h). Exceptions
 // (vector table at VBR, format word on the 68010 and 020 models) and
@@ -43,6 +44,21 @@
 
 #include "core/memory.h"
 #include "cpu/m68000/m68000tables.h"
+
+// This file is compiled three times: on its own, and twice more in a
+// namespace of its own each (m68000copies.cpp), every copy with its own
+// state, handler table and fetch window. The operations are declared again
+// here, so that each copy calls its own and never the first copy's through
+// m68000.h.
+#include "cpu/m68000/m68000row.h"
+
+// The rows a machine's next CPU of the family takes (m68000copies.cpp sets
+// them for its copies).
+#ifndef M68000_NEXT_COPY
+#define M68000_NEXT_COPY &m68000_copy2::m68000_core_ops
+#define M68010_NEXT_COPY &m68000_copy2::m68010_core_ops
+#define M68020_NEXT_COPY &m68000_copy2::m68020_core_ops
+#endif
 
 // The sanitizer build leaves inlining to the compiler: forced into the one
 // execute loop, the instruction bodies compile very slowly with the checks.
@@ -851,7 +867,9 @@ const char* m68000_cpu_info(const void* context, int32_t query) {
     }
     const M68000Context* c = static_cast<const M68000Context*>(context);
     if (!c) {
-        m68000_core_get_context(&snapshot);
+        // In parentheses: a copy of the core calls its own, not the first
+        // copy's that the record's type would also bring in.
+        (m68000_core_get_context)(&snapshot);
         c = &snapshot;
     }
     // ISP and USP as the context's mode sees them.
@@ -894,7 +912,7 @@ const char* m68020_cpu_info(const void* context, int32_t query) {
 
 namespace {
 constexpr CpuCoreOps make_row(uint32_t type, void (*reset)(const void*), const char* (*info)(const void*, int32_t),
-                              int32_t (*dasm)(char*, uint32_t)) {
+                              int32_t (*dasm)(char*, uint32_t), const CpuCoreOps* next_copy) {
     return CpuCoreOps{type,
                       reset,
                       m68000_cpu_exit,
@@ -933,10 +951,17 @@ constexpr CpuCoreOps make_row(uint32_t type, void (*reset)(const void*), const c
                       10,
                       15,
                       8,
-                      1};
+                      1,
+                      nullptr,
+                      nullptr,
+                      next_copy,
+                      &m68000_state};
 }
 }  // namespace
 
-const CpuCoreOps m68000_core_ops = make_row(CPU_M68000, m68000_cpu_reset, m68000_cpu_info, m68000_cpu_dasm);
-const CpuCoreOps m68010_core_ops = make_row(CPU_M68010, m68010_cpu_reset, m68010_cpu_info, m68010_cpu_dasm);
-const CpuCoreOps m68020_core_ops = make_row(CPU_M68020, m68020_cpu_reset, m68020_cpu_info, m68020_cpu_dasm);
+const CpuCoreOps m68000_core_ops =
+    make_row(CPU_M68000, m68000_cpu_reset, m68000_cpu_info, m68000_cpu_dasm, M68000_NEXT_COPY);
+const CpuCoreOps m68010_core_ops =
+    make_row(CPU_M68010, m68010_cpu_reset, m68010_cpu_info, m68010_cpu_dasm, M68010_NEXT_COPY);
+const CpuCoreOps m68020_core_ops =
+    make_row(CPU_M68020, m68020_cpu_reset, m68020_cpu_info, m68020_cpu_dasm, M68020_NEXT_COPY);

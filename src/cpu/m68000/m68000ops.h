@@ -1,5 +1,7 @@
-// The 68000 instruction handlers and the table builder, included once by
-// m68000.cpp after the frame's memory, fetch and exception helpers.
+// The 68000 instruction handlers and the table builder, included by
+// m68000.cpp after the frame's memory, fetch and exception helpers. No
+// include guard: each compiled copy of the core (m68000copies.cpp) takes the
+// handlers again.
 //
 // Handlers are templates over the operand size (1, 2 or 4 bytes) and the
 // addressing mode of each effective-address field, so that a handler knows
@@ -26,7 +28,6 @@
 // extension word's extra costs). Flags live in the state as "zero
 // or non-zero" words: N, V, C and X keep the sign bit of the result's size,
 // Z is kept inverted as the result itself.
-#pragma once
 
 #include <bit>
 #include <type_traits>
