@@ -5,10 +5,13 @@
 #pragma once
 #include <cstdint>
 
+#include "core/cpuexec.h"
+#include "core/cpuintrf.h"
 #include "core/driver.h"
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/romload.h"
+#include "core/timer.h"
 
 namespace vt {
 
@@ -44,5 +47,31 @@ struct LoopMachine {
 
     static void no_screen(Bitmap*, int32_t) {}
 };
+
+// Two registers of each of the first four CPUs, and whether each swaps its
+// registers through a record, read by a timer while the CPU loop runs; the
+// loop then ends.
+struct SeenRegisters {
+    int32_t first = 0, second = 0;  // the register numbers read
+    uint32_t a[4]{}, b[4]{};
+    bool swap[4]{};
+};
+inline SeenRegisters seen_registers;
+
+inline void read_registers_and_quit(int32_t) {
+    SeenRegisters& s = seen_registers;
+    for (int n = 0; n < 4; n++) {
+        s.a[n] = read_cpu_register(n, s.first);
+        s.b[n] = read_cpu_register(n, s.second);
+        s.swap[n] = cpu_needs_context_swap(n) != 0;
+    }
+    quit_requested = 1;
+}
+
+// Arms the read for `seconds` from now.
+inline void read_registers_at(double seconds, int32_t first, int32_t second) {
+    seen_registers = SeenRegisters{first, second};
+    timer_arm_once(seconds, 0, read_registers_and_quit);
+}
 
 }  // namespace vt

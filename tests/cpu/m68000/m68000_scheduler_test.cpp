@@ -33,17 +33,6 @@ const std::initializer_list<uint16_t> counts_up = {0x7200, 0x5281, 0x21C1, 0x010
 const std::initializer_list<uint16_t> counts_down = {0x243C, 0x0000, 0xF000, 0x223C, 0x0000,
                                                      0xBEEF, 0x5582, 0x21C2, 0x0100, 0x60F8};
 
-uint32_t seen_d1[4], seen_d2[4];
-bool seen_swap[4];
-void read_registers(int32_t) {
-    for (int n = 0; n < 4; n++) {
-        seen_d1[n] = read_cpu_register(n, M68K_D0 + 1);
-        seen_d2[n] = read_cpu_register(n, M68K_D0 + 2);
-        seen_swap[n] = cpu_needs_context_swap(n);
-    }
-    quit_requested = 1;
-}
-
 class M68kScheduler : public ::testing::Test {
 protected:
     vt::LoopMachine loop{"m68ksched", 22050};
@@ -87,18 +76,19 @@ TEST_F(M68kScheduler, EachCpuKeepsItsOwnRegistersOnACopyOrThroughTheSwap) {
     ASSERT_TRUE(memory_system_init());
     EXPECT_NE(cpu_run_state[0].ops, cpu_run_state[1].ops);
     EXPECT_NE(cpu_run_state[0].ops->registers, cpu_run_state[2].ops->registers);
-    timer_arm_once(3.5 / 60, 0, read_registers);
+    vt::read_registers_at(3.5 / 60, M68K_D0 + 1, M68K_D0 + 2);
     run_cpu_loop();
+    const vt::SeenRegisters& seen = vt::seen_registers;
     const bool swaps[4] = {false, false, true, true};
     const double loops = 3.5 / 60 * CLOCK / 34;
     for (int n = 0; n < 4; n++) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(seen_swap[n], swaps[n]);
+        EXPECT_EQ(seen.swap[n], swaps[n]);
         if (n % 2 == 0) {
-            EXPECT_NEAR(double(seen_d1[n]), loops, 3);
+            EXPECT_NEAR(double(seen.a[n]), loops, 3);
         } else {
-            EXPECT_NEAR(double(0xF000 - seen_d2[n]) / 2, loops, 3);
-            EXPECT_EQ(seen_d1[n], 0xBEEFu);
+            EXPECT_NEAR(double(0xF000 - seen.b[n]) / 2, loops, 3);
+            EXPECT_EQ(seen.a[n], 0xBEEFu);
         }
     }
 }

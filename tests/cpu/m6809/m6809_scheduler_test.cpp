@@ -32,18 +32,6 @@ void quit(int32_t) { quit_requested = 1; }
 void ask_reset(int32_t) { request_machine_reset(); }
 void assert_firq(int32_t) { drive_irq_line(0, M6809_FIRQ_LINE, LINE_ASSERT); }
 
-// X and Y of each CPU, and whether it swaps its registers through a record.
-uint32_t seen_x[4], seen_y[4];
-bool seen_swap[4];
-void read_registers(int32_t) {
-    for (int n = 0; n < 4; n++) {
-        seen_x[n] = read_cpu_register(n, M6809_X);
-        seen_y[n] = read_cpu_register(n, M6809_Y);
-        seen_swap[n] = cpu_needs_context_swap(n);
-    }
-    quit_requested = 1;
-}
-
 class SchedulerTest : public ::testing::Test {
 protected:
     vt::LoopMachine loop{"m6809sched", 22050};
@@ -97,18 +85,19 @@ TEST_F(SchedulerTest, Hd6309sAndM6809sKeepTheirOwnRegisters) {
     start();
     EXPECT_NE(cpu_run_state[0].ops, cpu_run_state[1].ops);
     EXPECT_NE(cpu_run_state[1].ops, cpu_run_state[2].ops);
-    timer_arm_once(3.5 / 60, 0, read_registers);
+    vt::read_registers_at(3.5 / 60, M6809_X, M6809_Y);
     run_cpu_loop();
+    const vt::SeenRegisters& seen = vt::seen_registers;
     const bool swaps[4] = {false, false, true, true};
     // 14 cycles a loop of a (LEAX 5, STX 6, BRA 3), 15 of b.
     for (int n = 0; n < 4; n++) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(seen_swap[n], swaps[n]);
+        EXPECT_EQ(seen.swap[n], swaps[n]);
         if (n % 2 == 0) {
-            EXPECT_NEAR(double(seen_x[n]), 3.5 / 60 * CLOCK / 14, 3);
+            EXPECT_NEAR(double(seen.a[n]), 3.5 / 60 * CLOCK / 14, 3);
         } else {
-            EXPECT_NEAR(double(0xF000 - seen_y[n]) / 2, 3.5 / 60 * CLOCK / 15, 3);
-            EXPECT_EQ(seen_x[n], 0xBEEFu);
+            EXPECT_NEAR(double(0xF000 - seen.b[n]) / 2, 3.5 / 60 * CLOCK / 15, 3);
+            EXPECT_EQ(seen.a[n], 0xBEEFu);
         }
     }
 }
