@@ -4,6 +4,7 @@
 // the memory and puts back the machine and game that were running before.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "core/cpuexec.h"
 #include "core/cpuintrf.h"
@@ -44,6 +45,21 @@ struct LoopMachine {
     }
     LoopMachine(const LoopMachine&) = delete;
     LoopMachine& operator=(const LoopMachine&) = delete;
+
+    // CPU n of `type` over `reads` and `writes`, with a cleared memory region
+    // of `size` bytes of its own; its base (null when it cannot be made).
+    uint8_t* add_cpu(int n, uint32_t type, int32_t clock, const ReadRange* reads, const WriteRange* writes,
+                     uint32_t size = 0x10000) {
+        desc.cpu[n].cpu_type = type;
+        desc.cpu[n].clock = clock;
+        desc.cpu[n].read_map = reads;
+        desc.cpu[n].write_map = writes;
+        if (memory_region_create(uint32_t(n), size) != 0) return nullptr;
+        Machine->memory_region_type[n] = MEMREGION_CPU1 + uint32_t(n);
+        uint8_t* base = memory_region_base(uint32_t(n));
+        std::memset(base, 0, size);
+        return base;
+    }
 
     static void no_screen(Bitmap*, int32_t) {}
 };

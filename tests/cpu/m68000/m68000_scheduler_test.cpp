@@ -36,19 +36,12 @@ const std::initializer_list<uint16_t> counts_down = {0x243C, 0x0000, 0xF000, 0x2
 class M68kScheduler : public ::testing::Test {
 protected:
     vt::LoopMachine loop{"m68ksched", 22050};
-    MachineDescription& desc = loop.desc;
 
     // CPU n gets 64 KiB of RAM (host-order words) holding the program at
     // ORIGIN, with the reset vectors pointing there.
     void add_cpu(int n, uint32_t type, std::initializer_list<uint16_t> program) {
-        desc.cpu[n].cpu_type = type;
-        desc.cpu[n].clock = CLOCK;
-        desc.cpu[n].read_map = ram_read;
-        desc.cpu[n].write_map = ram_write;
-        ASSERT_EQ(memory_region_create(uint32_t(n), 0x10000), 0);
-        Machine->memory_region_type[n] = MEMREGION_CPU1 + uint32_t(n);
-        uint8_t* ram = memory_region_base(uint32_t(n));
-        std::memset(ram, 0, 0x10000);
+        uint8_t* ram = loop.add_cpu(n, type, CLOCK, ram_read, ram_write);
+        ASSERT_NE(ram, nullptr);
         auto poke16 = [ram](uint32_t a, uint16_t w) {
             ram[a ^ 1] = uint8_t(w >> 8);
             ram[(a + 1) ^ 1] = uint8_t(w);

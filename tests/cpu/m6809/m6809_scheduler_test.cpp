@@ -35,20 +35,13 @@ void assert_firq(int32_t) { drive_irq_line(0, M6809_FIRQ_LINE, LINE_ASSERT); }
 class SchedulerTest : public ::testing::Test {
 protected:
     vt::LoopMachine loop{"m6809sched", 22050};
-    MachineDescription& desc = loop.desc;
 
 
     // CPU n gets 64 KiB of RAM holding the program, with the reset vector at
     // its origin.
     void add_cpu(int n, uint32_t type, const M6809Emitter& program) {
-        desc.cpu[n].cpu_type = type;
-        desc.cpu[n].clock = CLOCK;
-        desc.cpu[n].read_map = ram_read;
-        desc.cpu[n].write_map = ram_write;
-        ASSERT_EQ(memory_region_create(uint32_t(n), 0x10000), 0);
-        Machine->memory_region_type[n] = MEMREGION_CPU1 + uint32_t(n);
-        uint8_t* ram = memory_region_base(uint32_t(n));
-        std::memset(ram, 0, 0x10000);
+        uint8_t* ram = loop.add_cpu(n, type, CLOCK, ram_read, ram_write);
+        ASSERT_NE(ram, nullptr);
         std::memcpy(ram + program.origin(), program.image().data(), program.image().size());
         ram[0xFFFE] = uint8_t(program.origin() >> 8);
         ram[0xFFFF] = uint8_t(program.origin());
