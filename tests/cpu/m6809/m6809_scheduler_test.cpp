@@ -36,7 +36,6 @@ class SchedulerTest : public ::testing::Test {
 protected:
     vt::LoopMachine loop{"m6809sched", 22050};
 
-
     // CPU n gets 64 KiB of RAM holding the program, with the reset vector at
     // its origin.
     void add_cpu(int n, uint32_t type, const M6809Emitter& program) {
