@@ -38,3 +38,18 @@ inline int32_t run_slice_a16(void* context, int32_t cycles, Record& record, void
     if (context) std::memcpy(context, &record, sizeof(Record));
     return ran;
 }
+
+// A whole slice of a core without a slice entry written for it, made of its
+// row's own operations in the order the run loop would call them one by one:
+// the registers loaded from `context` when given, the opcode base brought up
+// to date for the PC, the cycles run and the registers stored back. Known at
+// compile time, the steps cost no calls through the row.
+template <void (*load)(const void*), uint32_t (*get_pc)(), void (*update)(uint32_t), int32_t (*execute)(int32_t),
+          uint32_t (*store)(void*)>
+int32_t run_slice_in_steps(void* context, int32_t cycles) {
+    if (context) load(context);
+    update(get_pc());
+    const int32_t ran = execute(cycles);
+    if (context) store(context);
+    return ran;
+}

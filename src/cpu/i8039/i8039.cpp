@@ -28,6 +28,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/i8039/i8039tables.h"
 
 #define ALWAYS_INLINE inline __attribute__((always_inline))
@@ -485,7 +486,9 @@ constexpr CpuCoreOps i8039_row(uint32_t type, const char* (*describe)(const void
         nullptr, nullptr, nullptr, describe, i8039_cpu_dasm,
         1, 0, &i8039_ICount, 1.0, 0, 1, -1,
         mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
-        0, 16, 0, 1, 2, 12, 4, 0};
+        0, 16, 0, 1, 2, 12, 4, 0,
+        run_slice_in_steps<i8039_cpu_set_context, i8039_cpu_get_pc, opcode_base_update_a16, i8039_cpu_execute,
+                           i8039_cpu_get_context>};
 }
 }  // namespace
 

@@ -23,6 +23,7 @@
 
 #include "core/cpuintrf.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "core/state.h"
 #include "cpu/i8085/i8085tables.h"
 
@@ -489,7 +490,9 @@ constexpr CpuCoreOps i8085_row(uint32_t type, void (*reset)(const void*), void (
         nullptr, nullptr, nullptr, describe, i8085_cpu_dasm,
         4, 255, &i8085_ICount, 1.0, 0, 255, 1,
         mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
-        0, 16, 0, 1, 3, 12, 4, 0};
+        0, 16, 0, 1, 3, 12, 4, 0,
+        run_slice_in_steps<i8085_cpu_set_context, i8085_cpu_get_pc, opcode_base_update_a16, i8085_cpu_execute,
+                           i8085_cpu_get_context>};
 }
 }  // namespace
 

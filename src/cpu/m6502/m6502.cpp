@@ -29,6 +29,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "core/state.h"
 #include "cpu/m6502/m6502tables.h"
 
@@ -518,7 +519,9 @@ M6502_FORWARDERS(n2a03)
         v##_cpu_get_reg, v##_cpu_set_reg, v##_cpu_set_nmi_line, v##_cpu_set_irq_line,               \
         v##_cpu_set_irq_callback, nullptr, nullptr, nullptr, info, v##_cpu_dasm,                    \
         1, 0, &m6502_cycles_left, 1.0, 0, 1, 2,                                                     \
-        mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16, 0, 16, 0, 1, 3, 12, 4, 0};
+        mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16, 0, 16, 0, 1, 3, 12, 4, 0,      \
+        run_slice_in_steps<v##_cpu_set_context, v##_cpu_get_pc, opcode_base_update_a16,              \
+                           v##_cpu_execute, v##_cpu_get_context>};
 
 M6502_ROW(CPU_M6502, m6502, m6502_cpu_reset, m6502_cpu_info)
 M6502_ROW(CPU_M65C02, m65c02, m65c02_cpu_reset, m65c02_cpu_info)

@@ -31,6 +31,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/m6800/m6800tables.h"
 
 #if defined(__OPTIMIZE__) && !defined(VORN_SANITIZE)
@@ -750,8 +751,9 @@ const char* hd63701_cpu_info(const void* context, int32_t query) { return typed_
 
 namespace {
 
-constexpr CpuCoreOps make_row(uint32_t type, void (*reset)(const void*), int32_t (*execute)(int32_t),
-                              const char* (*info)(const void*, int32_t), int32_t (*dasm)(char*, uint32_t)) {
+template <int32_t (*execute)(int32_t)>
+constexpr CpuCoreOps make_row(uint32_t type, void (*reset)(const void*), const char* (*info)(const void*, int32_t),
+                              int32_t (*dasm)(char*, uint32_t)) {
     return CpuCoreOps{type,
                       reset,
                       m6800_cpu_exit,
@@ -790,15 +792,22 @@ constexpr CpuCoreOps make_row(uint32_t type, void (*reset)(const void*), int32_t
                       4,
                       12,
                       4,
-                      0};
+                      0,
+                      run_slice_in_steps<m6800_cpu_set_context, m6800_cpu_get_pc, opcode_base_update_a16, execute,
+                                         m6800_cpu_get_context>};
 }
 
 }  // namespace
 
-const CpuCoreOps m6800_core_ops = make_row(CPU_M6800, m6800_cpu_reset, m6800_cpu_execute, m6800_cpu_info, m6800_cpu_dasm);
-const CpuCoreOps m6801_core_ops = make_row(CPU_M6801, m6801_cpu_reset, m6803_cpu_execute, m6801_cpu_info, m6801_cpu_dasm);
-const CpuCoreOps m6802_core_ops = make_row(CPU_M6802, m6802_cpu_reset, m6800_cpu_execute, m6802_cpu_info, m6801_cpu_dasm);
-const CpuCoreOps m6803_core_ops = make_row(CPU_M6803, m6803_cpu_reset, m6803_cpu_execute, m6803_cpu_info, m6801_cpu_dasm);
-const CpuCoreOps m6808_core_ops = make_row(CPU_M6808, m6808_cpu_reset, m6800_cpu_execute, m6808_cpu_info, m6801_cpu_dasm);
+const CpuCoreOps m6800_core_ops =
+    make_row<m6800_cpu_execute>(CPU_M6800, m6800_cpu_reset, m6800_cpu_info, m6800_cpu_dasm);
+const CpuCoreOps m6801_core_ops =
+    make_row<m6803_cpu_execute>(CPU_M6801, m6801_cpu_reset, m6801_cpu_info, m6801_cpu_dasm);
+const CpuCoreOps m6802_core_ops =
+    make_row<m6800_cpu_execute>(CPU_M6802, m6802_cpu_reset, m6802_cpu_info, m6801_cpu_dasm);
+const CpuCoreOps m6803_core_ops =
+    make_row<m6803_cpu_execute>(CPU_M6803, m6803_cpu_reset, m6803_cpu_info, m6801_cpu_dasm);
+const CpuCoreOps m6808_core_ops =
+    make_row<m6800_cpu_execute>(CPU_M6808, m6808_cpu_reset, m6808_cpu_info, m6801_cpu_dasm);
 const CpuCoreOps hd63701_core_ops =
-    make_row(CPU_HD63701, hd63701_cpu_reset, hd63701_cpu_execute, hd63701_cpu_info, m6801_cpu_dasm);
+    make_row<hd63701_cpu_execute>(CPU_HD63701, hd63701_cpu_reset, hd63701_cpu_info, m6801_cpu_dasm);

@@ -43,6 +43,7 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/m68000/m68000tables.h"
 
 // This file is compiled three times: on its own, and twice more in a
@@ -952,7 +953,8 @@ constexpr CpuCoreOps make_row(uint32_t type, void (*reset)(const void*), const c
                       15,
                       8,
                       1,
-                      nullptr,
+                      run_slice_in_steps<m68000_cpu_set_context, m68000_cpu_get_pc, opcode_base_update_a24be,
+                                         m68000_cpu_execute, m68000_cpu_get_context>,
                       nullptr,
                       next_copy,
                       &m68000_state};

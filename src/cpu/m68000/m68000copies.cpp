@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/m68000/m68000.h"
 #include "cpu/m68000/m68000tables.h"
 

@@ -33,6 +33,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/nec/nectables.h"
 
 static_assert(std::endian::native == std::endian::little, "byte registers assume a little-endian host");
@@ -623,7 +624,9 @@ const char* v33_cpu_info(const void* context, int32_t query) { return nec_info(2
      nec_cpu_get_pc, nec_cpu_set_pc, nec_cpu_get_sp, nec_cpu_set_sp, nec_cpu_get_reg, nec_cpu_set_reg,         \
      nec_cpu_set_nmi_line, nec_cpu_set_irq_line, nec_cpu_set_irq_callback, nullptr, nullptr, nullptr, INFO,     \
      nec_cpu_dasm, 1, 0, &nec_icount, SCALE, 0, -1000, 2, mem_read_byte_a20, mem_write_byte_a20,               \
-     opcode_base_update_a20, 0, 20, 0, 1, 5, 12, 8, 0}
+     opcode_base_update_a20, 0, 20, 0, 1, 5, 12, 8, 0,                                                       \
+     run_slice_in_steps<nec_cpu_set_context, nec_cpu_get_pc, opcode_base_update_a20, nec_cpu_execute,          \
+                        nec_cpu_get_context>}
 
 const CpuCoreOps v20_core_ops = NEC_ROW(CPU_V20, v20_cpu_info, 1.0);
 const CpuCoreOps v30_core_ops = NEC_ROW(CPU_V30, v30_cpu_info, 1.0);

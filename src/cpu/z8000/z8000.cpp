@@ -9,6 +9,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/z8000/z8000ops.h"
 #include "cpu/z8000/z8000tables.h"
 
@@ -350,4 +351,6 @@ const CpuCoreOps z8000_core_ops = {
     z8000_cpu_get_reg, z8000_cpu_set_reg, z8000_cpu_set_nmi_line, z8000_cpu_set_irq_line,
     z8000_cpu_set_irq_callback, nullptr, nullptr, nullptr, z8000_cpu_info, z8000_cpu_dasm, 2, 0, &z8000_icount,
     1.0, 0, 0x0800, 0x2000, mem_read_byte_a16be, mem_write_byte_a16be, opcode_base_update_a16be, 0, 16, 1, 2,
-    6, 12, 3, 1};
+    6, 12, 3, 1,
+    run_slice_in_steps<z8000_cpu_set_context, z8000_cpu_get_pc, opcode_base_update_a16be, z8000_cpu_execute,
+                       z8000_cpu_get_context>};
