@@ -19,6 +19,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "core/romload.h"
 
 #define ADSP_INLINE inline __attribute__((always_inline))
@@ -1029,4 +1030,6 @@ const CpuCoreOps adsp2100_core_ops = {
     nullptr, nullptr, nullptr, adsp2100_cpu_info, adsp2100_cpu_dasm,
     4, 0, &adsp2100_icount, 1.0, -1, -1, -1,
     mem_read_byte_a16le, mem_write_byte_a16le, opcode_base_update_a16le,
-    -1, 14, 0, 2, 4, 12, 3, 1};
+    -1, 14, 0, 2, 4, 12, 3, 1,
+    run_slice_in_steps<adsp2100_cpu_set_context, adsp2100_cpu_get_pc, opcode_base_update_a16le, adsp2100_cpu_execute,
+                       adsp2100_cpu_get_context>};

@@ -11,6 +11,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 
 #define CCPU_INLINE inline __attribute__((always_inline))
 
@@ -712,4 +713,6 @@ const CpuCoreOps ccpu_core_ops = {
     nullptr, nullptr, nullptr, ccpu_cpu_info, ccpu_cpu_dasm,
     2, 0, &ccpu_icount, 1.0, 0, -1, -1,
     mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
-    0, 15, 0, 1, 3, 12, 4, 0};
+    0, 15, 0, 1, 3, 12, 4, 0,
+    run_slice_in_steps<ccpu_cpu_set_context, ccpu_cpu_get_pc, opcode_base_update_a16, ccpu_cpu_execute,
+                       ccpu_cpu_get_context>};

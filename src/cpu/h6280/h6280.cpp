@@ -40,6 +40,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/h6280/h6280tables.h"
 
 #define ALWAYS_INLINE inline __attribute__((always_inline))
@@ -633,4 +634,6 @@ const CpuCoreOps h6280_core_ops = {
     h6280_cpu_get_reg, h6280_cpu_set_reg, h6280_cpu_set_nmi_line, h6280_cpu_set_irq_line,
     h6280_cpu_set_irq_callback, nullptr, nullptr, nullptr, h6280_cpu_info, h6280_cpu_dasm,
     3, 0, &h6280_cycles_left, 1.0, 0, -1, 1,
-    mem_read_byte_a21, mem_write_byte_a21, opcode_base_update_a21, 0, 21, 0, 1, 3, 13, 8, 0};
+    mem_read_byte_a21, mem_write_byte_a21, opcode_base_update_a21, 0, 21, 0, 1, 3, 13, 8, 0,
+    run_slice_in_steps<h6280_cpu_set_context, h6280_cpu_get_pc, opcode_base_update_a21, h6280_cpu_execute,
+                       h6280_cpu_get_context>};

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 
 void i86_cpu_reset(const void* param) {
     nec_cpu_reset(nullptr);
@@ -81,4 +82,6 @@ const CpuCoreOps i86_core_ops = {
     nec_cpu_get_pc, nec_cpu_set_pc, nec_cpu_get_sp, nec_cpu_set_sp, nec_cpu_get_reg, nec_cpu_set_reg,
     nec_cpu_set_nmi_line, nec_cpu_set_irq_line, nec_cpu_set_irq_callback, nullptr, nullptr, nullptr,
     i86_cpu_info, nec_cpu_dasm, 1, 0, &nec_icount, 1.0, 0, -1000, 2, mem_read_byte_a20, mem_write_byte_a20,
-    opcode_base_update_a20, 0, 20, 0, 1, 5, 12, 8, 0};
+    opcode_base_update_a20, 0, 20, 0, 1, 5, 12, 8, 0,
+    run_slice_in_steps<nec_cpu_set_context, nec_cpu_get_pc, opcode_base_update_a20, nec_cpu_execute,
+                       nec_cpu_get_context>};

@@ -22,6 +22,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "core/state.h"
 #include "cpu/m6502/m6502tables.h"
 
@@ -498,4 +499,6 @@ const CpuCoreOps m6509_core_ops = {
     m6509_cpu_get_reg, m6509_cpu_set_reg, m6509_cpu_set_nmi_line, m6509_cpu_set_irq_line,
     m6509_cpu_set_irq_callback, nullptr, nullptr, nullptr, m6509_cpu_info, m6509_cpu_dasm,
     1, 0, &m6509_cycles_left, 1.0, 0, 1, 2,
-    mem_read_byte_a20, mem_write_byte_a20, opcode_base_update_a20, 0, 20, 0, 1, 3, 12, 8, 0};
+    mem_read_byte_a20, mem_write_byte_a20, opcode_base_update_a20, 0, 20, 0, 1, 3, 12, 8, 0,
+    run_slice_in_steps<m6509_cpu_set_context, m6509_cpu_get_pc, opcode_base_update_a20, m6509_cpu_execute,
+                       m6509_cpu_get_context>};

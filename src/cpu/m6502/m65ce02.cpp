@@ -24,6 +24,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "core/state.h"
 #include "cpu/m6502/m6502tables.h"
 
@@ -765,4 +766,6 @@ const CpuCoreOps m65ce02_core_ops = {
     m65ce02_cpu_get_reg, m65ce02_cpu_set_reg, m65ce02_cpu_set_nmi_line, m65ce02_cpu_set_irq_line,
     m65ce02_cpu_set_irq_callback, nullptr, nullptr, nullptr, m65ce02_cpu_info, m65ce02_cpu_dasm,
     1, 0, &m65ce02_cycles_left, 1.0, 0, 1, 2,
-    mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16, 0, 16, 0, 1, 3, 12, 4, 0};
+    mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16, 0, 16, 0, 1, 3, 12, 4, 0,
+    run_slice_in_steps<m65ce02_cpu_set_context, m65ce02_cpu_get_pc, opcode_base_update_a16, m65ce02_cpu_execute,
+                       m65ce02_cpu_get_context>};

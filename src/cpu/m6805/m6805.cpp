@@ -28,6 +28,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "cpu/m6805/m6805tables.h"
 
 // The sanitizer build leaves inlining to the compiler: forced into the one
@@ -586,7 +587,9 @@ constexpr CpuCoreOps make_row(uint32_t type, void (*reset)(const void*), void (*
                       3,
                       12,
                       4,
-                      0};
+                      0,
+                      run_slice_in_steps<m6805_cpu_set_context, m6805_cpu_get_pc, opcode_base_update_a16,
+                                         m6805_cpu_execute, m6805_cpu_get_context>};
 }
 
 }  // namespace

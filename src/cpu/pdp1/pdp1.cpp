@@ -19,6 +19,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 
 #define PDP1_INLINE inline __attribute__((always_inline))
 
@@ -426,4 +427,6 @@ const CpuCoreOps pdp1_core_ops = {
     nullptr, nullptr, nullptr, pdp1_cpu_info, pdp1_cpu_dasm,
     0, 0, &pdp1_icount, 1.0, 0, -1, -1,
     mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
-    0, 18, 0, 1, 3, 12, 4, 0};
+    0, 18, 0, 1, 3, 12, 4, 0,
+    run_slice_in_steps<pdp1_cpu_set_context, pdp1_cpu_get_pc, opcode_base_update_a16, pdp1_cpu_execute,
+                       pdp1_cpu_get_context>};

@@ -15,6 +15,7 @@
 
 #include "core/cpuintrf.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "core/state.h"
 #include "cpu/s2650/s2650tables.h"
 
@@ -388,4 +389,6 @@ const CpuCoreOps s2650_core_ops = {
     nullptr, nullptr, nullptr, s2650_cpu_info, s2650_cpu_dasm,
     2, 0, &s2650_icount, 1.0, 0, -1, -1,
     mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
-    0, 15, 0, 1, 3, 12, 4, 0};
+    0, 15, 0, 1, 3, 12, 4, 0,
+    run_slice_in_steps<s2650_cpu_set_context, s2650_cpu_get_pc, opcode_base_update_a16, s2650_cpu_execute,
+                       s2650_cpu_get_context>};

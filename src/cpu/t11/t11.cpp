@@ -18,6 +18,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 #include "core/romload.h"
 #include "cpu/t11/t11ops.h"
 #include "cpu/t11/t11tables.h"
@@ -282,4 +283,6 @@ const CpuCoreOps t11_core_ops = {
     t11_cpu_get_pc, t11_cpu_set_pc, t11_cpu_get_sp, t11_cpu_set_sp, t11_cpu_get_reg, t11_cpu_set_reg,
     t11_cpu_set_nmi_line, t11_cpu_set_irq_line, t11_cpu_set_irq_callback, nullptr, nullptr, nullptr,
     t11_cpu_info, t11_cpu_dasm, 4, 0, &t11_icount, 1.0, -1, -1, -1, mem_read_byte_a16le, mem_write_byte_a16le,
-    opcode_base_update_a16le, 0, 16, 0, 2, 6, 12, 3, 1};
+    opcode_base_update_a16le, 0, 16, 0, 2, 6, 12, 3, 1,
+    run_slice_in_steps<t11_cpu_set_context, t11_cpu_get_pc, opcode_base_update_a16le, t11_cpu_execute,
+                       t11_cpu_get_context>};

@@ -13,6 +13,7 @@
 
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 
 #define TMS_INLINE inline __attribute__((always_inline))
 
@@ -633,4 +634,6 @@ const CpuCoreOps tms32010_core_ops = {
     nullptr, nullptr, nullptr, tms32010_cpu_info, tms32010_cpu_dasm,
     2, 0, &tms32010_icount, 1.0, -1, -1, -1,
     mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16,
-    -1, 16, 1, 2, 4, 12, 4, 0};
+    -1, 16, 1, 2, 4, 12, 4, 0,
+    run_slice_in_steps<tms32010_cpu_set_context, tms32010_cpu_get_pc, opcode_base_update_a16, tms32010_cpu_execute,
+                       tms32010_cpu_get_context>};

@@ -17,6 +17,7 @@
 #include "core/cpuint.h"
 #include "core/errorlog.h"
 #include "core/memory.h"
+#include "core/opbase_refresh.h"
 
 int32_t tms34010_icount;
 TMS34010Context tms34010_context;
@@ -387,4 +388,6 @@ const CpuCoreOps tms34010_core_ops = {
     tms34010_cpu_set_nmi_line, tms34010_cpu_set_irq_line, tms34010_cpu_set_irq_callback,
     tms34010_cpu_internal_interrupt, nullptr, nullptr, tms34010_cpu_info, tms34010_cpu_dasm,
     2, 0, &tms34010_icount, 1.0, 0, 2, -1, mem_read_byte_a29le, mem_write_byte_a29le, opcode_base_update_a29le,
-    3, 29, 0, 2, 10, 19, 8, 2};
+    3, 29, 0, 2, 10, 19, 8, 2,
+    run_slice_in_steps<tms34010_cpu_set_context, tms34010_cpu_get_pc, opcode_base_update_a29le, tms34010_cpu_execute,
+                       tms34010_cpu_get_context>};

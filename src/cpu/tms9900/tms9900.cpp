@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/opbase_refresh.h"
 #include "cpu/tms9900/tms9900ops.h"
 
 int32_t tms9900_icount = 0;
@@ -475,7 +476,9 @@ constexpr CpuCoreOps make_row(uint32_t type, int32_t (*dasm)(char*, uint32_t)) {
         B == B9900 ? mem_read_byte_a16be : mem_read_byte_a16,
         B == B9900 ? mem_write_byte_a16be : mem_write_byte_a16,
         B == B9900 ? opcode_base_update_a16be : opcode_base_update_a16,
-        0, 16, 1, B == B9900 ? 2 : 1, 6, 12, B == B9900 ? 3 : 4, B == B9900 ? 1 : 0};
+        0, 16, 1, B == B9900 ? 2 : 1, 6, 12, B == B9900 ? 3 : 4, B == B9900 ? 1 : 0,
+        run_slice_in_steps<O::set_context, O::get_pc, B == B9900 ? opcode_base_update_a16be : opcode_base_update_a16,
+                           O::execute, O::get_context>};
 }
 
 }  // namespace tms99
