@@ -6,7 +6,6 @@
 // are not that element's. Element 0, the CPU's own memory, has no offset.
 #pragma once
 #include <cstdint>
-#include <cstring>
 
 #include "core/memory.h"
 
@@ -25,22 +24,8 @@ inline void opcode_base_refresh_a16(uint32_t pc) {
     opcode_base_update_a16(pc);
 }
 
-// A whole slice of such a core (its row's run_slice): the registers loaded
-// from `context` when given (`load`, the core's set_context), the opcode base
-// refreshed for the PC, `execute` run and the registers stored back from
-// `record`, the core's own.
-template <typename Record, typename Pc>
-inline int32_t run_slice_a16(void* context, int32_t cycles, Record& record, void (*load)(const void*),
-                             int32_t (*execute)(int32_t), Pc pc) {
-    if (context) load(context);
-    opcode_base_refresh_a16(pc());
-    const int32_t ran = execute(cycles);
-    if (context) std::memcpy(context, &record, sizeof(Record));
-    return ran;
-}
-
-// A whole slice of a core without a slice entry written for it, made of its
-// row's own operations in the order the run loop would call them one by one:
+// A whole slice of a core (its row's run_slice), made of its row's own
+// operations in the order the run loop would call them one by one:
 // the registers loaded from `context` when given, the opcode base brought up
 // to date for the PC, the cycles run and the registers stored back. Known at
 // compile time, the steps cost no calls through the row.

@@ -222,12 +222,6 @@ void konami_cpu_set_context(const void* buffer) {
     if (lines) check_irq_lines();
 }
 
-// A whole slice: the same steps as set_context, the row's opcode-base
-// update, execute and get_context, in one call.
-int32_t konami_cpu_run_slice(void* context, int32_t cycles) {
-    return run_slice_a16(context, cycles, KONAMI, konami_cpu_set_context, konami_cpu_execute, [] { return uint32_t(PC); });
-}
-
 uint32_t konami_cpu_get_pc() { return PC; }
 
 void konami_cpu_set_pc(uint32_t value) {
@@ -418,5 +412,6 @@ const CpuCoreOps konami_core_ops = {
     12,
     4,
     0,
-    konami_cpu_run_slice,
+    run_slice_in_steps<konami_cpu_set_context, konami_cpu_get_pc, opcode_base_refresh_a16, konami_cpu_execute,
+                       konami_cpu_get_context>,
 };

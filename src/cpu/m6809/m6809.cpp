@@ -304,12 +304,6 @@ void m6809_cpu_set_context(const void* buffer) {
     if (lines) m6809_take_pending_interrupt();
 }
 
-// A whole slice: the same steps as set_context, the row's opcode-base
-// update, execute and get_context, in one call.
-int32_t m6809_cpu_run_slice(void* context, int32_t cycles) {
-    return run_slice_a16(context, cycles, M6809, m6809_cpu_set_context, m6809_cpu_execute, [] { return uint32_t(PC); });
-}
-
 uint32_t m6809_cpu_get_pc() { return PC; }
 
 void m6809_cpu_set_pc(uint32_t value) {
@@ -444,7 +438,10 @@ constexpr CpuCoreOps m6809_row(uint32_t type, const char* (*info)(const void*, i
         nullptr, nullptr, nullptr, info, dasm,
         2, 0, &m6809_cycles_left, 1.0, 0, 1, 4,
         mem_read_byte_a16, mem_write_byte_a16, opcode_base_refresh_a16,
-        0, 16, 1, 1, 4, 12, 4, 0, m6809_cpu_run_slice, nullptr, next_copy, &M6809};
+        0, 16, 1, 1, 4, 12, 4, 0,
+        run_slice_in_steps<m6809_cpu_set_context, m6809_cpu_get_pc, opcode_base_refresh_a16, m6809_cpu_execute,
+                           m6809_cpu_get_context>,
+        nullptr, next_copy, &M6809};
 }
 }  // namespace
 

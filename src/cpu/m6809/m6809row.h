@@ -16,7 +16,6 @@ extern const CpuCoreOps hd6309_core_ops;
 void m6809_cpu_reset(const void* param);
 void m6809_cpu_exit();
 int32_t m6809_cpu_execute(int32_t cycles);
-int32_t m6809_cpu_run_slice(void* context, int32_t cycles);
 uint32_t m6809_cpu_get_context(void* buffer);
 void m6809_cpu_set_context(const void* buffer);
 uint32_t m6809_cpu_get_pc();
