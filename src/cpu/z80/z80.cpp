@@ -795,10 +795,6 @@ static ALWAYS_INLINE void load_context(const void* buffer) {
 
 void z80_cpu_set_context(const void* buffer) { load_context(buffer); }
 
-// A whole slice in one call: the registers loaded from `context` (when
-// given), the opcode base brought up to date for the PC, the cycles run and
-// the registers stored back; the same steps as set_context, set_opcode_base,
-// execute and get_context one after the other.
 // A CPU with a record of its own: out of line, so that the usual slice (the
 // registers in the core) goes straight into the first instruction and
 // returns from the last.
@@ -812,6 +808,10 @@ static __attribute__((noinline)) int32_t run_slice_from_record(void* context, in
     return ran;
 }
 
+// A whole slice in one call: the registers loaded from `context` (when
+// given), the opcode base brought up to date for the PC, the cycles run and
+// the registers stored back; the same steps as set_context, set_opcode_base,
+// execute and get_context one after the other.
 int32_t z80_cpu_run_slice(void* context, int32_t cycles) {
     if (context) return run_slice_from_record(context, cycles);
     z80_set_opcode_base(zPC);
