@@ -19,16 +19,12 @@ int32_t cpu_slice_unusual(CpuRunState& rs, int32_t cpu, int32_t cycles);
 enum class SliceProfiling { look, marked, unmarked };
 
 // The usual case (a core that runs a slice in one call, no profiler) keeps to
-// a call. Called on its own (`look`), the CPU and its cycles are read back
-// from where they were just stored (the memory switch changes neither), so
-// that nothing is held across the switch; a loop keeps them in registers.
+// the core's call: the memory switch is written in line too.
 template <SliceProfiling profiling = SliceProfiling::look>
-inline __attribute__((always_inline)) int32_t cpu_slice(int32_t cpu_given, int32_t cycles_given) {
-    active_cpu = cpu_given;
-    cycles_granted = cycles_given;
-    switch_memory_context(cpu_given);
-    const int32_t cpu = profiling == SliceProfiling::look ? active_cpu : cpu_given;
-    const int32_t cycles = profiling == SliceProfiling::look ? cycles_granted : cycles_given;
+inline __attribute__((always_inline)) int32_t cpu_slice(int32_t cpu, int32_t cycles) {
+    active_cpu = cpu;
+    cycles_granted = cycles;
+    switch_memory_context_in_line(cpu);
     CpuRunState& rs = cpu_run_state[cpu];
     const auto run = rs.ops->run_slice;
     const bool marked = profiling == SliceProfiling::marked ||

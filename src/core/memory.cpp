@@ -38,13 +38,7 @@
 // ---------------------------------------------------------------------------
 // Shared state.
 
-uint8_t* memory_bank_base[MAX_BANKS + 1];
-uint8_t* cpu_opcode_base;
-uint8_t* cpu_operand_base;
-uint8_t cached_opcode_element = 0xFF;
 uint32_t memory_map_generation = 0;
-FetchWindow active_fetch_window;
-opbase_handler active_opcode_base_hook = nullptr;
 
 namespace {
 // An empty first-level table (all unmapped): what the dispatch sees outside
@@ -53,8 +47,15 @@ namespace {
 uint8_t empty_table[1 << 19];
 }  // namespace
 
-uint8_t* active_read_table = empty_table;
-uint8_t* active_write_table = empty_table;
+MemoryContextLoad memory_context_load[MEMORY_CONTEXTS];
+int32_t active_memory_context = 0;
+int32_t loaded_memory_context = -1;
+
+alignas(64) constinit ActiveMemory active_memory = [] {
+    ActiveMemory m{};
+    m.view.read_table = m.view.write_table = empty_table;
+    return m;
+}();
 uint8_t read_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
 uint8_t write_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
 ReadHandlerSlot read_handler_slots[MAX_HANDLER_SLOTS];
@@ -62,13 +63,9 @@ WriteHandlerSlot write_handler_slots[MAX_HANDLER_SLOTS];
 
 namespace {
 
+// The rest of a memory context (what a switch loads is in
+// memory_context_load, at the same index).
 struct MemoryContext {
-    uint8_t* read_table = nullptr;
-    uint8_t* write_table = nullptr;
-    uint8_t* region = nullptr;       // memory region (or the zero block)
-    uint32_t region_size = 0;        // bytes of the region that element 0 may address
-    uint8_t* opcode_copy = nullptr;
-    opbase_handler hook = nullptr;
     std::vector<PortReadRange> port_read;
     std::vector<PortWriteRange> port_write;
     uint32_t port_mask = 0xFFFF;
@@ -76,21 +73,16 @@ struct MemoryContext {
     int32_t abits1 = 12, abits2 = 4, abitsmin = 0;
     uint32_t level_shift[3] = {4, 0, 0};
     uint32_t level_mask[3] = {0xFFF, 0xF, 0xFFFFFFFF};
-    uint32_t address_mask = 0xFFFF;  // addresses the tables cover
-    FetchWindow fetch_window;        // kept here while another context is active
     bool used = false;
 };
 
 MemoryContext contexts[MAX_CPU];
+static_assert(MEMORY_CONTEXTS == MAX_CPU);
 int32_t machine_cpu_count = 0;
 
-// Active context (what switch_memory_context selected), and the one whose
-// state the active variables hold (-1: none, the next switch loads it all).
-int32_t active_context = 0;
-int32_t loaded_context = -1;
-opbase_handler& active_hook = active_opcode_base_hook;
-uint32_t active_region_size = 0;
-uint32_t active_address_mask = 0xFFFF;
+opbase_handler& active_hook = active_memory.view.opcode_base_hook;
+uint32_t& active_region_size = active_memory.view.region_size;
+uint32_t& active_address_mask = active_memory.view.address_mask;
 
 int32_t read_pool_counter = 0;
 int32_t write_pool_counter = 0;
@@ -176,7 +168,7 @@ uint8_t* pointer_minus(uint8_t* base, uint32_t offset) {
 void note_memory_map_change() {
     memory_map_generation++;
     active_fetch_window = FetchWindow{};
-    for (MemoryContext& ctx : contexts) ctx.fetch_window = FetchWindow{};
+    for (MemoryContextLoad& load : memory_context_load) load.view.fetch_window = FetchWindow{};
 }
 
 // ---------------------------------------------------------------------------
@@ -228,12 +220,12 @@ uint8_t* cpu_address_host_pointer(int32_t cpu, uint32_t address) {
         if (b.region == code && static_cast<uint32_t>(b.first) <= address && address <= b.last)
             return b.base + (address - static_cast<uint32_t>(b.first));
     }
-    if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].region) return nullptr;
+    if (cpu < 0 || cpu >= MAX_CPU || !memory_context_load[cpu].region) return nullptr;
+    const MemoryContextLoad& load = memory_context_load[cpu];
     // An address past the memory behind the region has no host byte.
-    const uint64_t limit =
-        contexts[cpu].region == no_region_block ? no_region_block_size : uint64_t{contexts[cpu].region_size};
+    const uint64_t limit = load.region == no_region_block ? no_region_block_size : uint64_t{load.view.region_size};
     if (address >= limit) return nullptr;
-    return contexts[cpu].region + address;
+    return load.region + address;
 }
 
 uint8_t* cpu_address_memory_area(int32_t cpu, uint32_t address, uint32_t* first, uint32_t* last) {
@@ -248,8 +240,8 @@ uint8_t* cpu_address_memory_area(int32_t cpu, uint32_t address, uint32_t* first,
     }
     if (first) *first = 0;
     if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
-    if (last) *last = contexts[cpu].region_size - 1;
-    return contexts[cpu].region;
+    if (last) *last = memory_context_load[cpu].view.region_size - 1;
+    return memory_context_load[cpu].region;
 }
 
 // ---------------------------------------------------------------------------
@@ -316,12 +308,13 @@ namespace {
 void install_range(int32_t cpu, uint8_t* table, uint32_t start, uint32_t end, uint8_t element,
                    uint8_t (*pool)[SUBTABLE_SIZE], int32_t* counter) {
     const MemoryContext& ctx = contexts[cpu];
+    const MemoryContextLoad& load = memory_context_load[cpu];
     uint32_t m = static_cast<uint32_t>(ctx.abitsmin);
     uint32_t first = start >> m;
     uint32_t last = end >> m;
     if (end < start) return;
     if (element == ELEMENT_RAM || element == ELEMENT_RAM_ROM) {
-        uint32_t limit = ctx.region_size >> m;  // units fully inside the region
+        uint32_t limit = load.view.region_size >> m;  // units fully inside the region
         if (last >= limit) {
             uint32_t outside_first = first > limit ? first : limit;
             logerror("CPU #%d memory 0x%08x-0x%08x lies outside its memory region: unmapped\n", cpu,
@@ -343,7 +336,7 @@ struct MapSide {
     uint32_t* bank_start;
     uint8_t (*pool)[SUBTABLE_SIZE];
     int32_t* pool_counter;
-    uint8_t* MemoryContext::*table;
+    uint8_t* MemoryContextView::*table;
     uint8_t (*special_element)(int32_t special);  // element of a value that is no routine and no bank
 };
 
@@ -361,10 +354,10 @@ uint8_t write_special_element(int32_t special) {
 }
 
 const MapSide<ReadHandlerSlot> read_side{"read", read_handler_slots, &read_slot_counter, bank_read_start,
-                                         read_subtables, &read_pool_counter, &MemoryContext::read_table,
+                                         read_subtables, &read_pool_counter, &MemoryContextView::read_table,
                                          read_special_element};
 const MapSide<WriteHandlerSlot> write_side{"write", write_handler_slots, &write_slot_counter, bank_write_start,
-                                           write_subtables, &write_pool_counter, &MemoryContext::write_table,
+                                           write_subtables, &write_pool_counter, &MemoryContextView::write_table,
                                            write_special_element};
 
 template <typename Slot>
@@ -412,7 +405,8 @@ void install_map_rows(int32_t cpu, const MapSide<Slot>& side, const Range* first
         } else {
             element = side.special_element(h.special);
         }
-        install_range(cpu, contexts[cpu].*side.table, r->start, r->end, element, side.pool, side.pool_counter);
+        install_range(cpu, memory_context_load[cpu].view.*side.table, r->start, r->end, element, side.pool,
+                      side.pool_counter);
     }
 }
 
@@ -426,7 +420,7 @@ uint8_t* install_new_handler(const MapSide<Slot>& side, int32_t cpu, uint32_t st
     logerror(" handler address: 0x%08x\n",
              static_cast<uint32_t>(handler.fn ? reinterpret_cast<uintptr_t>(handler.fn)
                                               : static_cast<uint32_t>(handler.special)));
-    if (cpu < 0 || cpu >= MAX_CPU || !(contexts[cpu].*side.table)) return nullptr;
+    if (cpu < 0 || cpu >= MAX_CPU || !(memory_context_load[cpu].view.*side.table)) return nullptr;
     int element = -1;
     if (handler.is_routine()) {
         for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
@@ -447,8 +441,8 @@ uint8_t* install_new_handler(const MapSide<Slot>& side, int32_t cpu, uint32_t st
             return cpu_address_host_pointer(cpu, start);
         }
     }
-    install_range(cpu, contexts[cpu].*side.table, start, end, static_cast<uint8_t>(element), side.pool,
-                  side.pool_counter);
+    install_range(cpu, memory_context_load[cpu].view.*side.table, start, end, static_cast<uint8_t>(element),
+                  side.pool, side.pool_counter);
     logerror("Done installing new memory handler.\n");
     log_usage(side);
     return cpu_address_host_pointer(cpu, start);
@@ -531,13 +525,14 @@ int32_t memory_system_init() {
 
     for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
         MemoryContext& ctx = contexts[cpu];
+        MemoryContextLoad& load = memory_context_load[cpu];
         const CpuSlot& slot = Machine->drv->cpu[cpu];
         ctx.used = true;
         ctx.cpu_type = slot.cpu_type;
-        ctx.hook = nullptr;
-        ctx.region = memory_region_base(MEMREGION_CPU1 + cpu);
-        ctx.region_size = ctx.region ? static_cast<uint32_t>(backed_size(cpu)) : 0;
-        if (!ctx.region) {
+        load.view.opcode_base_hook = nullptr;
+        load.region = memory_region_base(MEMREGION_CPU1 + cpu);
+        load.view.region_size = load.region ? static_cast<uint32_t>(backed_size(cpu)) : 0;
+        if (!load.region) {
             if (!no_region_block) {
                 no_region_block = static_cast<uint8_t*>(std::calloc(span + FETCH_PAD, 1));
                 no_region_block_size = no_region_block ? span : 0;
@@ -546,9 +541,11 @@ int32_t memory_system_init() {
                 memory_system_free();
                 return 0;
             }
-            ctx.region = no_region_block;
+            load.region = no_region_block;
         }
-        ctx.opcode_copy = ctx.region;
+        load.view.opcode_base = load.region;
+        load.view.operand_base = load.region;
+        load.view.cached_opcode_element = 0;
         for (const WriteRange* w = slot.write_map; w && w->start != MAP_END; w++) {
             if (w->base) *w->base = cpu_address_host_pointer(cpu, w->start);
             if (w->size) *w->size = static_cast<int32_t>(w->end - w->start + 1);
@@ -600,6 +597,7 @@ int32_t memory_system_init() {
 
     for (int32_t cpu = 0; cpu < machine_cpu_count; cpu++) {
         MemoryContext& ctx = contexts[cpu];
+        MemoryContextLoad& load = memory_context_load[cpu];
         const CpuSlot& slot = Machine->drv->cpu[cpu];
         const CpuCoreOps* row = cpu_row(slot.cpu_type);
         if (row) {
@@ -614,22 +612,22 @@ int32_t memory_system_init() {
         ctx.level_mask[1] = (1u << ctx.abits2) - 1;
         ctx.level_mask[2] = 0xFFFFFFFF;
         int bits = ctx.abits1 + ctx.abits2 + ctx.abitsmin;
-        ctx.address_mask = bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
+        load.view.address_mask = bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
         size_t table_size = size_t{1} << ctx.abits1;
-        ctx.read_table = static_cast<uint8_t*>(std::malloc(table_size));
-        ctx.write_table = static_cast<uint8_t*>(std::malloc(table_size));
-        if (!ctx.read_table || !ctx.write_table) {
+        load.view.read_table = static_cast<uint8_t*>(std::malloc(table_size));
+        load.view.write_table = static_cast<uint8_t*>(std::malloc(table_size));
+        if (!load.view.read_table || !load.view.write_table) {
             memory_system_free();
             return 0;
         }
-        std::memset(ctx.read_table, ELEMENT_UNMAPPED, table_size);
-        std::memset(ctx.write_table, ELEMENT_UNMAPPED, table_size);
+        std::memset(load.view.read_table, ELEMENT_UNMAPPED, table_size);
+        std::memset(load.view.write_table, ELEMENT_UNMAPPED, table_size);
 
         install_map_rows(cpu, read_side, slot.read_map);
         install_map_rows(cpu, write_side, slot.write_map);
     }
     log_usage();
-    loaded_context = -1;
+    loaded_memory_context = -1;
     if (machine_cpu_count > 0) switch_memory_context(0);
     return 1;
 }
@@ -638,9 +636,11 @@ void memory_system_free() {
     note_memory_map_change();
     for (int cpu = 0; cpu < MAX_CPU; cpu++) {
         MemoryContext& ctx = contexts[cpu];
-        std::free(ctx.read_table);
-        std::free(ctx.write_table);
+        MemoryContextLoad& load = memory_context_load[cpu];
+        std::free(load.view.read_table);
+        std::free(load.view.write_table);
         ctx = MemoryContext{};
+        load = MemoryContextLoad{};
     }
     for (int i = 0; i < MAX_EXTRA_MEMORY_BLOCKS && extra_blocks[i].base; i++) std::free(extra_blocks[i].base);
     for (auto& b : extra_blocks) b = ExtraMemoryBlock{0, 0, 0, nullptr};
@@ -648,8 +648,8 @@ void memory_system_free() {
     no_region_block = nullptr;
     no_region_block_size = 0;
     machine_cpu_count = 0;
-    active_context = 0;
-    loaded_context = -1;
+    active_memory_context = 0;
+    loaded_memory_context = -1;
     active_read_table = empty_table;
     active_write_table = empty_table;
     active_hook = nullptr;
@@ -663,27 +663,7 @@ void memory_system_free() {
     }
 }
 
-// Switching to the context already in is nothing to do: everything that
-// changes a context's state changes the active copy with it, or has the next
-// switch load it all again.
-void switch_memory_context(int32_t cpu) {
-    if (cpu == loaded_context) return;
-    if (cpu < 0 || cpu >= MAX_CPU || !contexts[cpu].read_table) return;
-    MemoryContext& ctx = contexts[cpu];
-    contexts[active_context].fetch_window = active_fetch_window;
-    active_fetch_window = ctx.fetch_window;
-    active_context = cpu;
-    active_read_table = ctx.read_table;
-    active_write_table = ctx.write_table;
-    active_hook = ctx.hook;
-    active_region_size = ctx.region_size;
-    active_address_mask = ctx.address_mask;
-    cached_opcode_element = 0;
-    cpu_operand_base = ctx.region;
-    memory_bank_base[0] = ctx.region;
-    cpu_opcode_base = ctx.opcode_copy;
-    loaded_context = cpu;
-}
+void switch_memory_context(int32_t cpu) { switch_memory_context_in_line(cpu); }
 
 // ---------------------------------------------------------------------------
 // Run-time rebinding.
@@ -705,7 +685,7 @@ void set_memory_bank(int32_t bank, uint8_t* base) {
     note_memory_map_change();
     if (cached_opcode_element == bank) {
         cached_opcode_element = 0xFF;
-        const CpuCoreOps* row = cpu_row(contexts[active_context].cpu_type);
+        const CpuCoreOps* row = cpu_row(contexts[active_memory_context].cpu_type);
         if (row && row->set_opcode_base) row->set_opcode_base(active_cpu_pc());
     }
 }
@@ -747,24 +727,24 @@ void set_bank_write_handler(int32_t element, MemWriteHandlerValue value) {
 void set_opcode_base_hook(int32_t cpu, opbase_handler hook) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
     note_memory_map_change();
-    contexts[cpu].hook = hook;
+    memory_context_load[cpu].view.opcode_base_hook = hook;
     if (cpu == active_cpu_num()) active_hook = hook;
-    if (cpu == loaded_context) loaded_context = -1;
+    if (cpu == loaded_memory_context) loaded_memory_context = -1;
 }
 
 void set_cpu_opcode_rom(int32_t cpu, uint8_t* base) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
     note_memory_map_change();
-    contexts[cpu].opcode_copy = base;
-    if (cpu == loaded_context) loaded_context = -1;
+    memory_context_load[cpu].view.opcode_base = base;
+    if (cpu == loaded_memory_context) loaded_memory_context = -1;
 }
 
 // ---------------------------------------------------------------------------
 // Port I/O.
 
 uint32_t io_port_read(uint32_t port) {
-    port &= contexts[active_context].port_mask;
-    const auto& list = contexts[active_context].port_read;
+    port &= contexts[active_memory_context].port_mask;
+    const auto& list = contexts[active_memory_context].port_read;
     for (const PortReadRange& row : list) {
         if (row.start == MAP_END) break;
         if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
@@ -776,8 +756,8 @@ uint32_t io_port_read(uint32_t port) {
 }
 
 void io_port_write(uint32_t port, uint32_t data) {
-    port &= contexts[active_context].port_mask;
-    const auto& list = contexts[active_context].port_write;
+    port &= contexts[active_memory_context].port_mask;
+    const auto& list = contexts[active_memory_context].port_write;
     for (const PortWriteRange& row : list) {
         if (row.start == MAP_END) break;
         if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&

@@ -136,19 +136,6 @@ struct WriteHandlerSlot {
 // ---------------------------------------------------------------------------
 // Shared state of the active CPU.
 
-// Entry 0 the active CPU's memory region, 1-16 the bank bases.
-extern uint8_t* memory_bank_base[MAX_BANKS + 1];
-// What a CPU core adds its PC to for opcode and for operand bytes.
-extern uint8_t* cpu_opcode_base;
-extern uint8_t* cpu_operand_base;
-// Element of the last opcode-base update; 0xFF none.
-extern uint8_t cached_opcode_element;
-// Counts changes of any CPU's memory map: table writes, bank bases, bank
-// handlers, opcode-base hooks and opcode copies, and every set-up and
-// teardown. A CPU core that keeps what it learned about the map around its PC
-// across a context swap keeps it only while this count is unchanged
-// (switching memory contexts does not count).
-extern uint32_t memory_map_generation;
 // The range of PCs, found by the CPU core running in the active memory
 // context, from which its instructions read straight from the opcode and
 // operand bases: `len` addresses from `lo` (none when `len` is 0). What it
@@ -158,19 +145,68 @@ extern uint32_t memory_map_generation;
 struct FetchWindow {
     uint32_t lo = 0, len = 0;
 };
-extern FetchWindow active_fetch_window;
+
+// What the cores and the routines below read of the active memory context.
+// Every context keeps its own, as it is when the context is switched in, and
+// a switch loads it in one block copy.
+struct MemoryContextView {
+    uint8_t* read_table = nullptr;
+    uint8_t* write_table = nullptr;
+    uint8_t* opcode_base = nullptr;
+    uint8_t* operand_base = nullptr;
+    opbase_handler opcode_base_hook = nullptr;
+    FetchWindow fetch_window;
+    uint32_t region_size = 0;       // bytes of the region that element 0 may address
+    uint32_t address_mask = 0xFFFF; // addresses the tables cover
+    uint8_t cached_opcode_element = 0xFF;
+};
+struct ActiveMemory {
+    MemoryContextView view;
+    uint8_t* bank_base[MAX_BANKS + 1];
+};
+extern ActiveMemory active_memory;
+
+// What a switch to a memory context loads: its view (its tables, its region
+// as opcode and operand base, its opcode copy, hook, region size and address
+// mask, and the fetch window kept here while another context is active) and
+// its region (bank base 0), one per CPU.
+struct MemoryContextLoad {
+    MemoryContextView view;
+    uint8_t* region = nullptr;  // memory region (or the zero block)
+};
+constexpr int MEMORY_CONTEXTS = 8;
+extern MemoryContextLoad memory_context_load[MEMORY_CONTEXTS];
+// The active context (what the last switch selected), and the one whose
+// state the active variables hold (-1: none, the next switch loads it all).
+extern int32_t active_memory_context;
+extern int32_t loaded_memory_context;
+
+// Entry 0 the active CPU's memory region, 1-16 the bank bases.
+inline uint8_t* (&memory_bank_base)[MAX_BANKS + 1] = active_memory.bank_base;
+// What a CPU core adds its PC to for opcode and for operand bytes.
+inline uint8_t*& cpu_opcode_base = active_memory.view.opcode_base;
+inline uint8_t*& cpu_operand_base = active_memory.view.operand_base;
+// Element of the last opcode-base update; 0xFF none.
+inline uint8_t& cached_opcode_element = active_memory.view.cached_opcode_element;
+// Counts changes of any CPU's memory map: table writes, bank bases, bank
+// handlers, opcode-base hooks and opcode copies, and every set-up and
+// teardown. A CPU core that keeps what it learned about the map around its PC
+// across a context swap keeps it only while this count is unchanged
+// (switching memory contexts does not count).
+extern uint32_t memory_map_generation;
+inline FetchWindow& active_fetch_window = active_memory.view.fetch_window;
 // Counts a change of the memory map made outside the memory system (a core
 // that drops what it keeps about the map).
 void note_memory_map_change();
 // The active memory context's opcode-base hook, or null. A core that skips
 // an opcode-base update it finds already done asks this first: a hook
 // decides for itself.
-extern opbase_handler active_opcode_base_hook;
+inline opbase_handler& active_opcode_base_hook = active_memory.view.opcode_base_hook;
 
 // The active first-level tables, the machine-wide second-level pools and
 // handler slots (read by the inline routines).
-extern uint8_t* active_read_table;
-extern uint8_t* active_write_table;
+inline uint8_t*& active_read_table = active_memory.view.read_table;
+inline uint8_t*& active_write_table = active_memory.view.write_table;
 extern uint8_t read_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
 extern uint8_t write_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
 extern ReadHandlerSlot read_handler_slots[MAX_HANDLER_SLOTS];
@@ -181,7 +217,21 @@ extern WriteHandlerSlot write_handler_slots[MAX_HANDLER_SLOTS];
 
 int32_t memory_system_init();
 void memory_system_free();
+// Switching to the context already in is nothing to do: everything that
+// changes a context's state changes the active copy with it, or has the next
+// switch load it all again. A context not set up is not switched to.
 void switch_memory_context(int32_t cpu);
+// The same, written in line (the run loop's slice).
+inline __attribute__((always_inline)) void switch_memory_context_in_line(int32_t cpu) {
+    if (cpu == loaded_memory_context) return;
+    if (static_cast<uint32_t>(cpu) >= MEMORY_CONTEXTS || !memory_context_load[cpu].view.read_table) return;
+    memory_context_load[active_memory_context].view.fetch_window = active_memory.view.fetch_window;
+    const MemoryContextLoad& load = memory_context_load[cpu];
+    active_memory.view = load.view;
+    active_memory.bank_base[0] = load.region;
+    active_memory_context = cpu;
+    loaded_memory_context = cpu;
+}
 
 // Run-time rebinding of a CPU's address range; the result is the host memory
 // behind `start`.
