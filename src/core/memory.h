@@ -153,8 +153,8 @@ struct MemoryContextView {
     uint8_t* read_table = nullptr;
     uint8_t* write_table = nullptr;
     uint8_t* opcode_base = nullptr;
-    uint8_t* operand_base = nullptr;
     opbase_handler opcode_base_hook = nullptr;
+    uint8_t* operand_base = nullptr;  // apart from opcode_base: both are often set to one value
     FetchWindow fetch_window;
     uint32_t region_size = 0;       // bytes of the region that element 0 may address
     uint32_t address_mask = 0xFFFF; // addresses the tables cover
