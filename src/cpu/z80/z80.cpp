@@ -808,13 +808,21 @@ static __attribute__((noinline)) int32_t run_slice_from_record(void* context, in
     return ran;
 }
 
+// A slice whose PC is not on the element the bases were found for (or with
+// a hook set): out of line, so that the usual one keeps nothing in registers.
+static __attribute__((noinline)) int32_t run_slice_updating_bases(int32_t cycles) {
+    update_bases(zPC);
+    return execute_slice(cycles);
+}
+
 // A whole slice in one call: the registers loaded from `context` (when
 // given), the opcode base brought up to date for the PC, the cycles run and
 // the registers stored back; the same steps as set_context, set_opcode_base,
 // execute and get_context one after the other.
 int32_t z80_cpu_run_slice(void* context, int32_t cycles) {
     if (context) return run_slice_from_record(context, cycles);
-    z80_set_opcode_base(zPC);
+    if (__builtin_expect(active_read_table[zPC >> 4] != cached_opcode_element || active_opcode_base_hook, 0))
+        return run_slice_updating_bases(cycles);
     return execute_slice(cycles);
 }
 
