@@ -38,6 +38,7 @@
 // ---------------------------------------------------------------------------
 // Shared state.
 
+uint8_t* memory_bank_base[MAX_BANKS + 1];
 uint32_t memory_map_generation = 0;
 
 namespace {
@@ -51,9 +52,9 @@ MemoryContextLoad memory_context_load[MEMORY_CONTEXTS];
 int32_t active_memory_context = 0;
 int32_t loaded_memory_context = -1;
 
-alignas(64) constinit ActiveMemory active_memory = [] {
-    ActiveMemory m{};
-    m.view.read_table = m.view.write_table = empty_table;
+alignas(64) constinit MemoryContextView active_memory = [] {
+    MemoryContextView m{};
+    m.read_table = m.write_table = empty_table;
     return m;
 }();
 uint8_t read_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
@@ -80,9 +81,9 @@ MemoryContext contexts[MAX_CPU];
 static_assert(MEMORY_CONTEXTS == MAX_CPU);
 int32_t machine_cpu_count = 0;
 
-opbase_handler& active_hook = active_memory.view.opcode_base_hook;
-uint32_t& active_region_size = active_memory.view.region_size;
-uint32_t& active_address_mask = active_memory.view.address_mask;
+opbase_handler& active_hook = active_memory.opcode_base_hook;
+uint32_t& active_region_size = active_memory.region_size;
+uint32_t& active_address_mask = active_memory.address_mask;
 
 int32_t read_pool_counter = 0;
 int32_t write_pool_counter = 0;

@@ -160,11 +160,7 @@ struct MemoryContextView {
     uint32_t address_mask = 0xFFFF; // addresses the tables cover
     uint8_t cached_opcode_element = 0xFF;
 };
-struct ActiveMemory {
-    MemoryContextView view;
-    uint8_t* bank_base[MAX_BANKS + 1];
-};
-extern ActiveMemory active_memory;
+extern MemoryContextView active_memory;
 
 // What a switch to a memory context loads: its view (its tables, its region
 // as opcode and operand base, its opcode copy, hook, region size and address
@@ -181,32 +177,34 @@ extern MemoryContextLoad memory_context_load[MEMORY_CONTEXTS];
 extern int32_t active_memory_context;
 extern int32_t loaded_memory_context;
 
-// Entry 0 the active CPU's memory region, 1-16 the bank bases.
-inline uint8_t* (&memory_bank_base)[MAX_BANKS + 1] = active_memory.bank_base;
+// Entry 0 the active CPU's memory region, 1-16 the bank bases. Not part of
+// the block above: the cores index it, and an index into the block would
+// keep the block's address in a register.
+extern uint8_t* memory_bank_base[MAX_BANKS + 1];
 // What a CPU core adds its PC to for opcode and for operand bytes.
-inline uint8_t*& cpu_opcode_base = active_memory.view.opcode_base;
-inline uint8_t*& cpu_operand_base = active_memory.view.operand_base;
+inline uint8_t*& cpu_opcode_base = active_memory.opcode_base;
+inline uint8_t*& cpu_operand_base = active_memory.operand_base;
 // Element of the last opcode-base update; 0xFF none.
-inline uint8_t& cached_opcode_element = active_memory.view.cached_opcode_element;
+inline uint8_t& cached_opcode_element = active_memory.cached_opcode_element;
 // Counts changes of any CPU's memory map: table writes, bank bases, bank
 // handlers, opcode-base hooks and opcode copies, and every set-up and
 // teardown. A CPU core that keeps what it learned about the map around its PC
 // across a context swap keeps it only while this count is unchanged
 // (switching memory contexts does not count).
 extern uint32_t memory_map_generation;
-inline FetchWindow& active_fetch_window = active_memory.view.fetch_window;
+inline FetchWindow& active_fetch_window = active_memory.fetch_window;
 // Counts a change of the memory map made outside the memory system (a core
 // that drops what it keeps about the map).
 void note_memory_map_change();
 // The active memory context's opcode-base hook, or null. A core that skips
 // an opcode-base update it finds already done asks this first: a hook
 // decides for itself.
-inline opbase_handler& active_opcode_base_hook = active_memory.view.opcode_base_hook;
+inline opbase_handler& active_opcode_base_hook = active_memory.opcode_base_hook;
 
 // The active first-level tables, the machine-wide second-level pools and
 // handler slots (read by the inline routines).
-inline uint8_t*& active_read_table = active_memory.view.read_table;
-inline uint8_t*& active_write_table = active_memory.view.write_table;
+inline uint8_t*& active_read_table = active_memory.read_table;
+inline uint8_t*& active_write_table = active_memory.write_table;
 extern uint8_t read_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
 extern uint8_t write_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
 extern ReadHandlerSlot read_handler_slots[MAX_HANDLER_SLOTS];
@@ -225,10 +223,10 @@ void switch_memory_context(int32_t cpu);
 inline __attribute__((always_inline)) void switch_memory_context_in_line(int32_t cpu) {
     if (cpu == loaded_memory_context) return;
     if (static_cast<uint32_t>(cpu) >= MEMORY_CONTEXTS || !memory_context_load[cpu].view.read_table) return;
-    memory_context_load[active_memory_context].view.fetch_window = active_memory.view.fetch_window;
+    memory_context_load[active_memory_context].view.fetch_window = active_memory.fetch_window;
     const MemoryContextLoad& load = memory_context_load[cpu];
-    active_memory.view = load.view;
-    active_memory.bank_base[0] = load.region;
+    active_memory = load.view;
+    memory_bank_base[0] = load.region;
     active_memory_context = cpu;
     loaded_memory_context = cpu;
 }
