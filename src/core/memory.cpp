@@ -729,7 +729,9 @@ void set_opcode_base_hook(int32_t cpu, opbase_handler hook) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
     note_memory_map_change();
     memory_context_load[cpu].view.opcode_base_hook = hook;
-    if (cpu == active_cpu_num()) active_hook = hook;
+    // The active copy is the active context's (outside a slice the active CPU
+    // number says nothing of which context is in).
+    if (cpu == active_memory_context) active_hook = hook;
     if (cpu == loaded_memory_context) loaded_memory_context = -1;
 }
 

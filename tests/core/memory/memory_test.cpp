@@ -297,6 +297,64 @@ TEST_F(Banks, HookRedirectsOrTakesOverTheUpdate) {
     EXPECT_EQ(cached_opcode_element, 0);
 }
 
+// Two CPUs: what a switch loads is each context's own, and changes made to a
+// context while another is active reach it at its next switch.
+struct TwoContexts : MachineFixture {
+    uint8_t* region[2] = {};
+    void SetUp() override {
+        MachineFixture::SetUp();
+        for (int n = 0; n < 2; n++) {
+            drv.cpu[n] = {CPU_Z80, 4000000, bank_reads, bank_writes};
+            region[n] = make_region(MEMREGION_CPU1 + n, 0x10000);
+        }
+        ASSERT_EQ(memory_system_init(), 1);
+    }
+};
+
+TEST_F(TwoContexts, EachKeepsItsOwnStateAndChangesMadeMeanwhileReachIt) {
+    switch_memory_context(0);
+    uint8_t* const table0 = active_read_table;
+    active_fetch_window = FetchWindow{0x100, 0x40};
+    switch_memory_context(1);
+    EXPECT_NE(active_read_table, table0);
+    EXPECT_EQ(cpu_operand_base, region[1]);
+    EXPECT_EQ(memory_bank_base[0], region[1]);
+    EXPECT_EQ(active_fetch_window.len, 0u);
+    active_fetch_window = FetchWindow{0x200, 0x10};
+
+    // CPU 0's opcode copy and hook, set while CPU 1 runs, leave CPU 1 alone.
+    std::vector<uint8_t> decrypted(0x20000 + 0x10000, 0xA5);
+    set_cpu_opcode_rom(0, decrypted.data());
+    set_opcode_base_hook(0, hook_done);
+    EXPECT_EQ(cpu_opcode_base, region[1]);
+    EXPECT_EQ(active_opcode_base_hook, nullptr);
+
+    // The map changed, so no window survives; CPU 0 finds its own set-up.
+    switch_memory_context(0);
+    EXPECT_EQ(active_read_table, table0);
+    EXPECT_EQ(cpu_opcode_base, decrypted.data());
+    EXPECT_EQ(cpu_operand_base, region[0]);
+    EXPECT_EQ(cached_opcode_element, 0);
+    EXPECT_EQ(active_opcode_base_hook, hook_done);
+    EXPECT_EQ(active_fetch_window.len, 0u);
+
+    // Without a change of the map each context finds its window again.
+    active_fetch_window = FetchWindow{0x300, 0x20};
+    switch_memory_context(1);
+    active_fetch_window = FetchWindow{0x400, 0x08};
+    switch_memory_context(0);
+    EXPECT_EQ(active_fetch_window.lo, 0x300u);
+    EXPECT_EQ(active_fetch_window.len, 0x20u);
+    switch_memory_context(1);
+    EXPECT_EQ(active_fetch_window.lo, 0x400u);
+    EXPECT_EQ(active_fetch_window.len, 0x08u);
+    EXPECT_EQ(cpu_opcode_base, region[1]);
+
+    // A context not set up is not switched to.
+    switch_memory_context(5);
+    EXPECT_EQ(memory_bank_base[0], region[1]);
+}
+
 TEST_F(Banks, BankElementsCanBeRebound) {
     StubCpu cpu(CPU_Z80);
     cpu.activate(0);
