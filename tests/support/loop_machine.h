@@ -3,6 +3,8 @@
 // running machine. The test adds its CPUs and memory; the destructor frees
 // the memory and puts back the machine and game that were running before.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -88,6 +90,26 @@ inline void read_registers_and_quit(int32_t) {
 inline void read_registers_at(double seconds, int32_t first, int32_t second) {
     seen_registers = SeenRegisters{first, second};
     timer_arm_once(seconds, 0, read_registers_and_quit);
+}
+
+// What the scheduler tests of cores with copies expect of four CPUs: 0 and 2
+// ran a program counting the first register up by one a loop (`up_loops`
+// loops by the read), 1 and 3 one counting the second down by two a loop
+// from 0xF000 (`down_loops`) with the first kept at 0xBEEF; the first two on
+// copies of their own, the last two sharing one and swapping.
+inline void expect_four_counting_cpus(double up_loops, double down_loops) {
+    const SeenRegisters& seen = seen_registers;
+    const bool swaps[4] = {false, false, true, true};
+    for (int n = 0; n < 4; n++) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(seen.swap[n], swaps[n]);
+        if (n % 2 == 0) {
+            EXPECT_NEAR(double(seen.a[n]), up_loops, 3);
+        } else {
+            EXPECT_NEAR(double(0xF000 - seen.b[n]) / 2, down_loops, 3);
+            EXPECT_EQ(seen.a[n], 0xBEEFu);
+        }
+    }
 }
 
 }  // namespace vt

@@ -3,9 +3,8 @@
 //
 // Each copy of the core keeps one static register record shared by its two
 // rows; the CPU interface swaps it in and out when two CPUs of a machine run
-// on one copy (a fourth CPU of the core, or an M6809 and an HD6309 sharing a
-// copy). Interrupt lines change between time slices; the
-// execute loop never polls them.
+// on one copy (a machine's fourth CPU of the core and the third). Interrupt
+// lines change between time slices; the execute loop never polls them.
 #pragma once
 #include <bit>
 #include <cstdint>

@@ -168,9 +168,11 @@ static ALWAYS_INLINE void change_pc() {
 // the PC it loaded (and a bank switch drops the element it caches), so the
 // update runs only when the PC's element is not the one the bases were found
 // for, or when a hook is set (a hook decides for itself).
+static ALWAYS_INLINE bool bases_found_for(uint32_t pc) {
+    return active_read_table[(pc & 0xFFFF) >> 4] == cached_opcode_element && !active_opcode_base_hook;
+}
 static ALWAYS_INLINE void z80_set_opcode_base(uint32_t pc) {
-    if (active_read_table[(pc & 0xFFFF) >> 4] == cached_opcode_element && !active_opcode_base_hook) return;
-    update_bases(pc);
+    if (!bases_found_for(pc)) update_bases(pc);
 }
 
 static ALWAYS_INLINE bool in_window(uint16_t pc) {
@@ -821,8 +823,7 @@ static __attribute__((noinline)) int32_t run_slice_updating_bases(int32_t cycles
 // execute and get_context one after the other.
 int32_t z80_cpu_run_slice(void* context, int32_t cycles) {
     if (context) return run_slice_from_record(context, cycles);
-    if (__builtin_expect(active_read_table[zPC >> 4] != cached_opcode_element || active_opcode_base_hook, 0))
-        return run_slice_updating_bases(cycles);
+    if (__builtin_expect(!bases_found_for(zPC), 0)) return run_slice_updating_bases(cycles);
     return execute_slice(cycles);
 }
 

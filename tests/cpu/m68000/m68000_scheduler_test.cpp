@@ -71,19 +71,8 @@ TEST_F(M68kScheduler, EachCpuKeepsItsOwnRegistersOnACopyOrThroughTheSwap) {
     EXPECT_NE(cpu_run_state[0].ops->registers, cpu_run_state[2].ops->registers);
     vt::read_registers_at(3.5 / 60, M68K_D0 + 1, M68K_D0 + 2);
     run_cpu_loop();
-    const vt::SeenRegisters& seen = vt::seen_registers;
-    const bool swaps[4] = {false, false, true, true};
     const double loops = 3.5 / 60 * CLOCK / 34;
-    for (int n = 0; n < 4; n++) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(seen.swap[n], swaps[n]);
-        if (n % 2 == 0) {
-            EXPECT_NEAR(double(seen.a[n]), loops, 3);
-        } else {
-            EXPECT_NEAR(double(0xF000 - seen.b[n]) / 2, loops, 3);
-            EXPECT_EQ(seen.a[n], 0xBEEFu);
-        }
-    }
+    vt::expect_four_counting_cpus(loops, loops);
 }
 
 }  // namespace

@@ -79,19 +79,8 @@ TEST_F(SchedulerTest, Hd6309sAndM6809sKeepTheirOwnRegisters) {
     EXPECT_NE(cpu_run_state[1].ops, cpu_run_state[2].ops);
     vt::read_registers_at(3.5 / 60, M6809_X, M6809_Y);
     run_cpu_loop();
-    const vt::SeenRegisters& seen = vt::seen_registers;
-    const bool swaps[4] = {false, false, true, true};
     // 14 cycles a loop of a (LEAX 5, STX 6, BRA 3), 15 of b.
-    for (int n = 0; n < 4; n++) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(seen.swap[n], swaps[n]);
-        if (n % 2 == 0) {
-            EXPECT_NEAR(double(seen.a[n]), 3.5 / 60 * CLOCK / 14, 3);
-        } else {
-            EXPECT_NEAR(double(0xF000 - seen.b[n]) / 2, 3.5 / 60 * CLOCK / 15, 3);
-            EXPECT_EQ(seen.a[n], 0xBEEFu);
-        }
-    }
+    vt::expect_four_counting_cpus(3.5 / 60 * CLOCK / 14, 3.5 / 60 * CLOCK / 15);
 }
 
 TEST_F(SchedulerTest, FirqLeftAssertedIsClearAfterAMachineReset) {
