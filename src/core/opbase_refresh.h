@@ -31,18 +31,16 @@ inline void opcode_base_refresh_a16(uint32_t pc) {
 // compile time, the steps cost no calls through the row.
 template <void (*load)(const void*), uint32_t (*get_pc)(), void (*update)(uint32_t), int32_t (*execute)(int32_t),
           uint32_t (*store)(void*)>
-__attribute__((noinline)) int32_t run_slice_loading_registers(void* context, int32_t cycles) {
+int32_t run_slice_in_steps(void* context, int32_t cycles) {
+    if (!context) {
+        // A core of its own keeps its registers where they are: nothing is
+        // left to do once the cycles have run.
+        update(get_pc());
+        return execute(cycles);
+    }
     load(context);
     update(get_pc());
     const int32_t ran = execute(cycles);
     store(context);
     return ran;
-}
-template <void (*load)(const void*), uint32_t (*get_pc)(), void (*update)(uint32_t), int32_t (*execute)(int32_t),
-          uint32_t (*store)(void*)>
-int32_t run_slice_in_steps(void* context, int32_t cycles) {
-    if (context) return run_slice_loading_registers<load, get_pc, update, execute, store>(context, cycles);
-    // The CPU's registers stay where they are (a core of its own).
-    update(get_pc());
-    return execute(cycles);
 }
