@@ -223,9 +223,8 @@ __attribute__((flatten)) void run_slice() {
     } while (m6502_cycles_left > 0);
 }
 
-}  // namespace
-
-int32_t m6502_cpu_execute(int32_t cycles) {
+// The body of execute, written in line into the rows' slices as well.
+inline __attribute__((always_inline)) int32_t execute_in_line(int32_t cycles) {
     m6502_cycles_left = cycles;
     if (!active_read_table || !cpu_opcode_base || !M.op_table) {
         // No memory context or never reset: nothing can run.
@@ -245,6 +244,10 @@ int32_t m6502_cpu_execute(int32_t cycles) {
 #endif
     return cycles - m6502_cycles_left;
 }
+
+}  // namespace
+
+int32_t m6502_cpu_execute(int32_t cycles) { return execute_in_line(cycles); }
 
 void m6502_cpu_reset(const void*) {
     M.subtype = M6502_SUB_6502;
@@ -521,7 +524,7 @@ M6502_FORWARDERS(n2a03)
         1, 0, &m6502_cycles_left, 1.0, 0, 1, 2,                                                     \
         mem_read_byte_a16, mem_write_byte_a16, opcode_base_update_a16, 0, 16, 0, 1, 3, 12, 4, 0,      \
         run_slice_in_steps<v##_cpu_set_context, v##_cpu_get_pc, opcode_base_update_a16,              \
-                           v##_cpu_execute, v##_cpu_get_context>};
+                           execute_in_line, v##_cpu_get_context>};
 
 M6502_ROW(CPU_M6502, m6502, m6502_cpu_reset, m6502_cpu_info)
 M6502_ROW(CPU_M65C02, m65c02, m65c02_cpu_reset, m65c02_cpu_info)
