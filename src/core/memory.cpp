@@ -46,17 +46,20 @@ namespace {
 // memory_system_init .. memory_system_free, so that a stray access reads as
 // unmapped instead of through a null table.
 uint8_t empty_table[1 << 19];
+
+// The active block outside memory_system_init .. memory_system_free.
+constexpr MemoryContextView no_memory_context() {
+    MemoryContextView m{};
+    m.read_table = m.write_table = empty_table;
+    return m;
+}
 }  // namespace
 
 MemoryContextLoad memory_context_load[MEMORY_CONTEXTS];
 int32_t active_memory_context = 0;
 int32_t loaded_memory_context = -1;
 
-alignas(64) constinit MemoryContextView active_memory = [] {
-    MemoryContextView m{};
-    m.read_table = m.write_table = empty_table;
-    return m;
-}();
+alignas(64) constinit MemoryContextView active_memory = no_memory_context();
 uint8_t read_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
 uint8_t write_subtables[MAX_SUBTABLES][SUBTABLE_SIZE];
 ReadHandlerSlot read_handler_slots[MAX_HANDLER_SLOTS];
@@ -81,7 +84,6 @@ MemoryContext contexts[MAX_CPU];
 static_assert(MEMORY_CONTEXTS == MAX_CPU);
 int32_t machine_cpu_count = 0;
 
-opbase_handler& active_hook = active_memory.opcode_base_hook;
 uint32_t& active_region_size = active_memory.region_size;
 uint32_t& active_address_mask = active_memory.address_mask;
 
@@ -651,13 +653,8 @@ void memory_system_free() {
     machine_cpu_count = 0;
     active_memory_context = 0;
     loaded_memory_context = -1;
-    active_read_table = empty_table;
-    active_write_table = empty_table;
-    active_hook = nullptr;
-    active_region_size = 0;
-    active_address_mask = 0xFFFF;
+    active_memory = no_memory_context();
     for (auto& b : memory_bank_base) b = nullptr;
-    cpu_opcode_base = cpu_operand_base = nullptr;
     for (int i = 0; i < MAX_HANDLER_SLOTS; i++) {
         read_handler_slots[i] = {unmapped_memory_read_wide, 0};
         write_handler_slots[i] = {unmapped_memory_write_wide, 0};
@@ -731,7 +728,7 @@ void set_opcode_base_hook(int32_t cpu, opbase_handler hook) {
     memory_context_load[cpu].view.opcode_base_hook = hook;
     // The active copy is the active context's (outside a slice the active CPU
     // number says nothing of which context is in).
-    if (cpu == active_memory_context) active_hook = hook;
+    if (cpu == active_memory_context) active_opcode_base_hook = hook;
     if (cpu == loaded_memory_context) loaded_memory_context = -1;
 }
 
@@ -1076,8 +1073,8 @@ using Bus32be = WordBus<9, 1, 255, 0xFFFFFF, true>;
 // tables; memory elements move both bases, keeping their distance.
 template <uint32_t SHIFT, uint32_t M, uint32_t SUB, uint32_t MASK>
 void opcode_base_update(uint32_t pc) {
-    if (active_hook) {
-        pc = active_hook(pc);
+    if (active_opcode_base_hook) {
+        pc = active_opcode_base_hook(pc);
         if (pc == OPBASE_HOOK_DONE) return;
     }
     uint32_t a = pc & MASK & active_address_mask;
