@@ -166,7 +166,9 @@ void bjtwin_video_update(Bitmap* bitmap, int32_t) {
         uint32_t e = sprite_word(n, 3);
         const int colour = sprite_word(n, 7) % 16;
         int y = y0;
-        for (int r = 0; r <= (size >> 4); r++, y += step) {
+        // The size is a byte: columns - 1 in its low nibble, rows - 1 in
+        // its high one (the word's upper byte plays no part).
+        for (int r = 0; r <= ((size >> 4) & 15); r++, y += step) {
             int x = x0;
             for (int c = 0; c <= (size & 15); c++, x += step, e++)
                 drawgfx(bitmap, sprites, (e & 0x1FFF) % uint32_t(sprites->total_elements), colour, flip, flip,

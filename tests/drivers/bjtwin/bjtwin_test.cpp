@@ -93,6 +93,26 @@ TEST_F(Bjtwin, BackgroundBankAndSprites) {
     EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/bjtwin_golden.png"), "");
 }
 
+// A sprite's size is its low byte: upper bits set in the word change
+// nothing on the screen.
+TEST_F(Bjtwin, SpriteSizeIsTheWordsLowByte) {
+    std::vector<uint8_t> png[2];
+    for (int n = 0; n < 2; n++) {
+        vt::M68kBoardScene s = scene();
+        const uint16_t size = n ? 0xFF21 : 0x21;
+        s.steps.push_back(vt::m68k_block_w(SPRITES, {1, size, 0, 0x20, 200 - 64, 0, 120, 0x25}));
+        vt::RunOptions ro;
+        ro.frames = 4;
+        ro.sound = false;
+        ro.png_device_path = "\\bjtwin.png";
+        vt::RunResult r = vt::run_game("bjtwin", images(s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        png[n] = r.png;
+    }
+    EXPECT_FALSE(png[0].empty());
+    EXPECT_EQ(png[0], png[1]);
+}
+
 // The tile bank register rewritten each frame: with its own value nothing
 // is redrawn; with a new value every cell.
 TEST_F(Bjtwin, TileBankChangeRedrawsEverything) {
