@@ -94,9 +94,13 @@ void vector_plot(int x, int y, int color, bool dirty) {
     if (dirty) dirty_map_mark_pixel(x, y);
 }
 
+// Points come from emulated memory: one far beyond any screen is held at a
+// distance where the fixed-point products below still fit.
+constexpr int POINT_LIMIT = (1 << 27) - 1;
+
 void scale_point(int x, int y, int& x2, int& y2) {
-    x2 = vec_mult(x * 16, xscale);
-    y2 = vec_mult(y * 16, yscale);
+    x2 = vec_mult(std::clamp(x, -POINT_LIMIT, POINT_LIMIT) * 16, xscale);
+    y2 = vec_mult(std::clamp(y, -POINT_LIMIT, POINT_LIMIT) * 16, yscale);
     const uint32_t o = Machine->orientation;
     if (o & ORIENTATION_SWAP_XY) std::swap(x2, y2);
     if (o & ORIENTATION_FLIP_X) x2 = ((vecwidth - 1) << 16) - x2;

@@ -248,6 +248,30 @@ TEST(SegaVector, WalkStaysInsideVectorRam) {
     EXPECT_EQ(partial_symbol.size(), 4u);
 }
 
+// Full-scale strokes to the right through the whole RAM (random code leaves
+// such tables) carry the beam past what an int holds: it wraps.
+TEST(SegaVector, BeamWrapsOnAStrokeListOfFullScaleStrokes) {
+    std::vector<Point> points;
+    at_frame_3("spacfury", {}, [&] {
+        uint8_t* ram = sega_vectorram;
+        std::fill(ram, ram + 0x1000, 0);
+        const std::vector<uint8_t> sym = sega_symbol(0x81, 512, 1464, 0x10, 0, 255);
+        std::copy(sym.begin(), sym.end(), ram);
+        for (int at = 0x10; at + 4 <= 0x1000; at += 4) {
+            const std::vector<uint8_t> stroke = sega_stroke(0x00, 255, 256);
+            std::copy(stroke.begin(), stroke.end(), ram + at);
+        }
+        sega_build_vector_list();
+        points = current_points();
+    });
+    const int strokes = (0x1000 - 0x10) / 4;
+    ASSERT_EQ(points.size(), static_cast<size_t>(strokes + 1));
+    // Each stroke: 32768 x 255 x 255 >> 7.
+    const uint32_t step = (32768u * 255u * 255u) >> 7;
+    EXPECT_EQ(points.back().x, static_cast<int>(static_cast<uint32_t>(strokes) * step));
+    EXPECT_EQ(points.back().y, 0);
+}
+
 TEST(SegaVector, PaletteFillsTheOddColoursAndGreys) {
     std::vector<uint8_t> pal(3 * 256, 0xEE);
     std::vector<uint16_t> table(256, 0xFFFF);

@@ -140,6 +140,29 @@ TEST_F(VectorTest, PlainLinesMovesAndClips) {
     EXPECT_TRUE(logged);
 }
 
+// A board's beam can be anywhere an int reaches (random code drives it): a
+// line out to the ends of the range is drawn up to the screen's edge, with
+// and without antialiasing.
+TEST_F(VectorTest, LinesToTheEndsOfTheIntRangeReachTheEdge) {
+    for (int antialias : {0, 1}) {
+        SCOPED_TRACE(antialias);
+        core_options.vector_antialias = antialias;
+        start();
+        vector_start_new_list();
+        point(100, 40, 7, 0);
+        vector_list_append_point(INT32_MAX, 40 << 16, 7, 255);
+        point(100, 80, 7, 0);
+        vector_list_append_point(INT32_MIN, 80 << 16, 7, 255);
+        point(60, 100, 7, 0);
+        vector_list_append_point(60 << 16, INT32_MAX, 7, 255);
+        vector_render_list(screen);
+        for (int x : {100, 200, 255}) EXPECT_EQ(color_at(x, 40), 7) << x;
+        for (int x : {0, 50, 100}) EXPECT_EQ(color_at(x, 80), 7) << x;
+        for (int y : {100, 200, 255}) EXPECT_EQ(color_at(60, y), 7) << y;
+        vector_engine_stop();
+    }
+}
+
 TEST_F(VectorTest, MergingBrightestOrTranslucent) {
     for (int translucent : {0, 1}) {
         core_options.vector_translucency = translucent;
