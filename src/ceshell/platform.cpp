@@ -199,6 +199,7 @@ const HostKeyEntry* host_joystick_table_get() { return host_joystick_table; }
 void host_input_defaults_adjust(InputTypeDefault* defaults) { input_driver().customize_defaults(defaults); }
 int32_t host_key_is_down(int32_t host_code) { return input_driver().key_is_down(host_code); }
 int32_t host_key_wait() { return input_driver().wait_key(); }
+int32_t host_quit_requested() { return play_state.quit; }
 void host_pause_set(int32_t) {}
 void host_joystick_poll() {}
 int32_t host_joystick_is_down(int32_t) { return 0; }

@@ -70,6 +70,10 @@ const HostKeyEntry* host_joystick_table_get();
 void host_input_defaults_adjust(InputTypeDefault* defaults);
 int32_t host_key_is_down(int32_t host_code);
 int32_t host_key_wait();
+// Non-zero once the user has asked the program to end (closed its window)
+// during a run: the platform then presses Escape on every other frame, and
+// the run ends on UI Cancel.
+int32_t host_quit_requested();
 void host_pause_set(int32_t paused);
 void host_joystick_poll();
 int32_t host_joystick_is_down(int32_t joycode);

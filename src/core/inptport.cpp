@@ -398,6 +398,18 @@ void input_port_list_free(InputPortEntry* list) {
 // Sequences and names of entries.
 
 const CodeSequence* input_type_default_seq(uint32_t type) {
+    // A quit ends the run through UI Cancel, which the platform presses as
+    // Escape: until the run ends, Escape is UI Cancel whatever the user bound
+    // it to (or left it without keys), so that closing the window always
+    // ends the run. The user's own binding stays in the table.
+    if (type == IPT_UI_CANCEL && host_quit_requested()) {
+        static const CodeSequence escape = [] {
+            CodeSequence s;
+            input_seq_set_single(&s, KEYCODE_ESC);
+            return s;
+        }();
+        return &escape;
+    }
     return &find_default_row(type)->seq;
 }
 

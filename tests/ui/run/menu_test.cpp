@@ -265,6 +265,40 @@ TEST_F(SetupMenu, QuitWithAPageOpenEndsTheGame) {
     }
 }
 
+// UI Cancel left without keys (a cancelled recording on its row of "Input
+// (general)" does that, and the defaults file keeps it): Escape no longer
+// ends the game, but closing the window still does, with the menu closed or
+// open, and the user's binding stays as it was (it used to run for ever).
+TEST_F(SetupMenu, QuitEndsTheGameWhateverUiCancelIsBoundTo) {
+    auto cancel_row = [] {
+        for (InputTypeDefault* row = input_type_defaults; (row->type & IPT_TYPE_MASK) != IPT_LIST_END; row++)
+            if (row->type == IPT_UI_CANCEL) return row;
+        return static_cast<InputTypeDefault*>(nullptr);
+    };
+    for (bool menu_open : {false, true}) {
+        SCOPED_TRACE(menu_open ? "the menu open" : "the menu closed");
+        Script s;
+        s.idle(2).tap(VK_ESC);
+        if (menu_open) s.tap(VK_TAB);
+        const int quit = s.at();
+        s.keys.push_back({quit, vt::KEY_QUIT, true});
+        bool escape_ignored = false, binding_kept = false;
+        const RunResult r = run_script("uip", s, quit + 200, [&](int f) {
+            InputTypeDefault* row = cancel_row();
+            ASSERT_NE(row, nullptr);
+            if (f == 2) input_seq_set_none(&row->seq);
+            if (f == quit - 1) escape_ignored = true;
+            if (f >= quit) binding_kept = row->seq.code[0] == KEY_SEQ_END;
+            // Past any fair delay: Escape is bound again so that the test ends.
+            if (f == quit + 100) input_seq_set_single(&row->seq, KEYCODE_ESC);
+        });
+        EXPECT_EQ(r.result, 0) << r.output;
+        EXPECT_TRUE(escape_ignored);
+        EXPECT_LT(r.frames_run, quit + 12);
+        EXPECT_TRUE(binding_kept);
+    }
+}
+
 // With cheats enabled (which the launcher never does) "Cheat" comes after
 // "Game History"; choosing it runs the cheat menu, which Escape leaves for
 // the setup menu's item.
