@@ -1,8 +1,8 @@
 // The file layer (see fileio.h).
 //
-// ROM images are always loaded whole into memory, from an archive entry or
-// from a plain file, and their CRC-32 is computed from the bytes loaded, so
-// the ROM loader checks the real contents. Settings and high-score files are
+// ROM images are loaded into memory, from an archive entry or from a plain
+// file, no further than the load limit when one is set, and their CRC-32 is
+// the whole file's, so the ROM loader checks the real contents. Settings and high-score files are
 // written to a temporary file that replaces the old one only when every write
 // and the close succeeded. Game and file names come from game lists and ROM
 // lists: only plain names are used, so a name can never leave its folder.
@@ -115,9 +115,22 @@ bool load_from_archive(HostFile* h, const std::string& archive_host_path, const 
     return true;
 }
 
+// Carries `crc` on over the rest of an open file, from where it stands, in
+// pieces: no more memory however long the file is.
+uint32_t crc_of_rest(FILE* file, uint32_t crc) {
+    constexpr size_t PIECE = size_t{1} << 20;
+    std::unique_ptr<uint8_t[]> piece(new (std::nothrow) uint8_t[PIECE]);
+    if (!piece) return crc;
+    uLong c = crc;
+    size_t got;
+    while ((got = std::fread(piece.get(), 1, PIECE, file)) > 0) c = crc32_z(c, piece.get(), got);
+    return static_cast<uint32_t>(c);
+}
+
 // Reads a plain file whole into the handle, or its first `limit` bytes when
-// that is set and the file is longer. The file is closed once, whether or not
-// the read succeeded.
+// that is set and the file is longer; the CRC is the whole file's either way
+// (as an archive entry cut short keeps its archive's CRC). The file is closed
+// once, whether or not the read succeeded.
 bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
     bool ok = false;
     std::unique_ptr<uint8_t[]> data;
@@ -130,13 +143,18 @@ bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
         ok = data && std::fseek(file, 0, SEEK_SET) == 0 &&
              std::fread(data.get(), 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
     }
+    uint32_t crc = 0;
+    if (ok) {
+        crc = crc_of(data.get(), static_cast<size_t>(length));
+        if (whole_length > length) crc = crc_of_rest(file, crc);
+    }
     std::fclose(file);
     if (!ok) return false;
     h->kind = HOST_FILE_LOADED;
     h->data = std::move(data);
     h->length = static_cast<int32_t>(length);
     h->position = 0;
-    h->crc = crc_of(h->data.get(), static_cast<size_t>(length));
+    h->crc = crc;
     h->whole_length = whole_length;
     return true;
 }

@@ -98,7 +98,8 @@ int32_t host_file_seek(HostFile* file, int32_t offset, int32_t whence);
 // old file is then kept).
 int32_t host_file_close(HostFile* file);
 // ROM images opened from now on are loaded with at most this many bytes
-// (0: whole): a file longer than its ROM list says is never read whole.
+// (0: whole): a file longer than its ROM list says is never held whole in
+// memory; its size and CRC are still the whole file's.
 void host_file_load_limit(int64_t max_bytes);
 // The file's whole length as its folder entry or archive directory gives it
 // (also when only its first bytes were loaded), at most INT32_MAX.

@@ -592,4 +592,28 @@ TEST_F(FileLayerTest, RomsAreLoadedNoLongerThanTheLimit) {
     host_file_close(h);
 }
 
+// A ROM cut short by the limit keeps the whole file's length and CRC, from a
+// folder as from an archive, so that the loader reports the same values for
+// the same file wherever it lies (the file is longer than the pieces its
+// CRC is carried over in).
+TEST_F(FileLayerTest, RomCutShortByTheLimitKeepsTheWholeFilesCrc) {
+    const Bytes whole = pattern((2u << 20) + 123, 7);
+    put(ROMS0 + "\\loose\\a.rom", whole);
+    put_zip(ROMS0 + "\\stored.zip", {{.name = "a.rom", .data = whole}});
+    put_zip(ROMS0 + "\\deflated.zip", {{.name = "a.rom", .data = whole, .deflated = true}});
+    host_file_load_limit(0x1001);
+    for (const char* game : {"loose", "stored", "deflated"}) {
+        HostFile* h = host_file_open(game, "a.rom", HOST_FILETYPE_ROM, 0);
+        ASSERT_NE(h, nullptr) << game;
+        EXPECT_EQ(h->length, 0x1001) << game;
+        EXPECT_EQ(host_file_size(h), static_cast<int32_t>(whole.size())) << game;
+        EXPECT_EQ(host_file_crc(h), crc_of(whole)) << game;
+        Bytes head(0x1001);
+        EXPECT_EQ(host_file_read(h, head.data(), 0x1001), 0x1001) << game;
+        EXPECT_EQ(head, Bytes(whole.begin(), whole.begin() + 0x1001)) << game;
+        host_file_close(h);
+    }
+    host_file_load_limit(0);
+}
+
 }  // namespace
