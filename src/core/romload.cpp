@@ -113,14 +113,22 @@ HostFile* open_in_chain(const char* filename) {
 int quad_position = 0;
 constexpr int quad_order[4] = {1, 0, 3, 2};
 
-// Fills count bytes, step apart, from region offset start; never past the
-// region's end (an alternate nibble ROM's fill is not covered by the chunk
-// check, which counts its bytes as contiguous).
-void fill_random(uint8_t* region, int64_t region_length, int64_t start, int64_t count, int step) {
+// Fills the place of a missing ROM's chunk with random bits: the bytes the
+// chunk would have loaded and nothing else (every other byte for an
+// alternate ROM; for a nibble ROM its half of each byte, the other half
+// being another ROM's), never past the region's end.
+void fill_random(uint8_t* region, int64_t region_length, const RomModule* c) {
+    const int64_t count = c->length & ROM_LENGTH_MASK;
+    const uint32_t flags = c->length & LOADFLAG_MASK;
+    const bool nibble = (flags & LOADFLAG_NIBBLE) != 0;
+    const bool alternate = (flags & LOADFLAG_ALTERNATE) != 0;
+    const int64_t start = alternate && !nibble ? (c->offset ^ 1) : c->offset;
+    const int step = alternate && !nibble ? 2 : 1;
+    const uint8_t mask = !nibble ? 0xFF : alternate ? 0xF0 : 0x0F;
     for (int64_t i = 0; i < count; i++) {
         int64_t at = start + i * step;
         if (at >= region_length) break;
-        region[at] = static_cast<uint8_t>(vorn_rand());
+        region[at] = static_cast<uint8_t>((region[at] & ~mask) | (vorn_rand() & mask));
     }
 }
 
@@ -404,13 +412,7 @@ int32_t readroms() {
                     report_line(st.report, "%-12s NOT FOUND\n", name);
                 }
                 if (!st.error) {
-                    for (const RomModule* c = load; c != chunk_end; c++) {
-                        uint32_t length = c->length & ROM_LENGTH_MASK;
-                        if (c->length & LOADFLAG_ALTERNATE)
-                            fill_random(base, region_length, c->offset ^ 1, length, 2);
-                        else
-                            fill_random(base, region_length, c->offset, length, 1);
-                    }
+                    for (const RomModule* c = load; c != chunk_end; c++) fill_random(base, region_length, c);
                 }
             }
             e = chunk_end;

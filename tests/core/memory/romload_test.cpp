@@ -233,6 +233,48 @@ TEST_F(RomLoad, ReportListsEveryProblemAndDecides) {
     for (int i = 0; i < 0x10; i++) EXPECT_EQ(r[0x80 + i], 0);
 }
 
+// A missing nibble ROM without a known dump: random bits go into its own
+// half of each byte of its place only. The other half, loaded from the
+// ROM it is paired with, and the bytes past its place stay as they were.
+TEST_F(RomLoad, MissingNibbleRomIsFilledInItsOwnHalfOnly) {
+    const Bytes nibbles = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};
+    const Bytes tail = pattern(8, 0x40);
+    // The pair as the boards list it: the high halves, then the low ones.
+    struct Case {
+        const char* present;
+        const char* missing;
+        uint8_t kept_mask;  // the half of each byte that comes from the present ROM
+    };
+    const Case cases[] = {{"hi.bin", "lo.bin", 0xF0}, {"lo.bin", "hi.bin", 0x0F}};
+    for (const Case& c : cases) {
+        SetUp();
+        write_zip(roms + "/clone.zip", {{c.present, nibbles}, {"tail.bin", tail}});
+        const RomModule list[] = {
+            ROM_REGION(0x20, MEMREGION_CPU1),
+            ROM_LOAD("tail.bin", 0x08, 8, crc_of(tail)),
+            ROM_LOAD("hi.bin", 0x00, 8 | LOADFLAG_NIBBLE | LOADFLAG_ALTERNATE, 0),
+            ROM_LOAD("lo.bin", 0x00, 8 | LOADFLAG_NIBBLE, 0),
+            ROM_LIST_END(),
+        };
+        std::string printed;
+        EXPECT_EQ(load(list, &printed), 0) << c.missing;
+        EXPECT_NE(printed.find(std::string(c.missing) + "       NOT FOUND (NO GOOD DUMP KNOWN)\n"), std::string::npos)
+            << printed;
+        const uint8_t* r = memory_region_base(MEMREGION_CPU1);
+        ASSERT_NE(r, nullptr);
+        int random_halves = 0;
+        for (size_t i = 0; i < nibbles.size(); i++) {
+            const uint8_t kept = c.kept_mask == 0xF0 ? static_cast<uint8_t>(nibbles[i] << 4) : nibbles[i];
+            EXPECT_EQ(r[i] & c.kept_mask, kept) << c.missing << " byte " << i;
+            random_halves += (r[i] & ~c.kept_mask) != 0;
+        }
+        EXPECT_GT(random_halves, 4) << c.missing;
+        EXPECT_EQ(Bytes(r + 8, r + 16), tail) << c.missing;
+        for (int i = 16; i < 0x20; i++) EXPECT_EQ(r[i], 0) << c.missing << " byte " << i;
+        TearDown();
+    }
+}
+
 TEST_F(RomLoad, WarningsOnlyLetTheGameRun) {
     write_zip(roms + "/clone.zip", {{"x.bin", pattern(0x10, 1)}});
     const RomModule list[] = {ROM_REGION(0x100, MEMREGION_CPU1), ROM_LOAD("x.bin", 0, 0x10, 0), ROM_LIST_END()};
