@@ -267,6 +267,22 @@ std::string cheat_device_path(const char* name) {
     return std::string(host_program_folder()) + name;
 }
 
+// One physical line of a cheat file, its end included, into `buffer`: what
+// does not fit is read and dropped, never taken as a line of its own. The
+// buffer has room for the longest line a save writes (a 39-character name and
+// extra text after an eight-digit address). False at the end of the file.
+static bool read_line(gzFile file, char* buffer, size_t size) {
+    size_t n = 0;
+    int c = gzgetc(file);
+    if (c < 0) return false;
+    for (; c >= 0; c = gzgetc(file)) {
+        if (n + 1 < size) buffer[n++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    buffer[n] = 0;
+    return true;
+}
+
 void cheat_file_load(int32_t append, const char* name) {
     if (!append) {
         cheat_active_count = 0;
@@ -279,8 +295,8 @@ void cheat_file_load(int32_t append, const char* name) {
     if (device.empty() || !host_file_host_path(device.c_str(), host, sizeof host)) return;
     gzFile file = gzopen(host, "r");
     if (!file) return;
-    char line[90];
-    while (cheat_list_count < CHEAT_LIST_SIZE && gzgets(file, line, sizeof line)) parse_line(line, game->name);
+    char line[256];
+    while (cheat_list_count < CHEAT_LIST_SIZE && read_line(file, line, sizeof line)) parse_line(line, game->name);
     gzclose(file);
     cheat_text_lines_clear(cheat_metrics.uh / 2 - cheat_metrics.fh, cheat_metrics.uh / 2 + cheat_metrics.fh);
 }

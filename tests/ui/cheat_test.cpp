@@ -173,17 +173,45 @@ TEST_F(CheatEngine, DatabaseLinesOfTheRunningGameOnly) {
     EXPECT_STREQ(cheat_current_file, "CHEAT.DAT");
 }
 
-TEST_F(CheatEngine, SologameSkipsOtherPlayersAndLongLinesArriveInPieces) {
+TEST_F(CheatEngine, SologameSkipsOtherPlayersAndALongLineIsOneLine) {
+    // The tails of the long lines would make cheats of their own if they were
+    // taken as lines: one at 89 characters, one past the longest line kept
+    // (255 characters).
     write_file("CHEAT.DAT",
                "cmt:0:8000:03:000:Infinite Lives PL1\n"
                "cmt:0:8001:03:000:Infinite Lives PL2\n"
                "cmt:0:8002:03:000:Lives:for the 2up side\n"
-               "cmt:0:8003:03:000:" + std::string(80, 'x') + "\n");
+               "cmt:0:8003:03:000:" + std::string(71, 'x') + "cmt:0:8004:03:000:Tail\n"
+               "cmt:9:8003:03:000:" + std::string(237, 'x') + "cmt:0:8004:03:000:Tail\n"
+               "cmt:0:8005:03:000:Next\n");
     cheat_sologame = 1;
     cheat_database_load(0);
-    ASSERT_EQ(cheat_list_count, 2);
+    ASSERT_EQ(cheat_list_count, 3);
     EXPECT_STREQ(cheat_list[0].name, "Infinite Lives PL1");
-    EXPECT_EQ(cheat_list[1].address, 0x8003u);  // the rest of the long line names no game
+    EXPECT_EQ(cheat_list[1].address, 0x8003u);
+    EXPECT_EQ(std::strlen(cheat_list[1].name), 39u);
+    EXPECT_STREQ(cheat_list[2].name, "Next");
+}
+
+// The longest line a save writes (full name and extra text, a six-digit
+// address) reads back whole.
+TEST_F(CheatEngine, TheLongestSavedLineReadsBackWhole) {
+    write_file("CHEAT.DAT", "");
+    cheat_database_load(0);
+    CheatEntry& wide = cheat_list[cheat_list_count++];
+    cheat_entry_copy(&wide, nullptr);
+    wide.cpu = 1;
+    wide.address = 0xFFFFFE;
+    const std::string name(39, 'n'), more = std::string(38, 'm') + "E";
+    std::snprintf(wide.name, sizeof wide.name, "%s", name.c_str());
+    std::snprintf(wide.more, sizeof wide.more, "%s", more.c_str());
+    ASSERT_EQ(cheat_file_save(0), 1);
+    EXPECT_GT(read_file("CHEAT.DAT").size(), 89u);
+    cheat_database_load(0);
+    ASSERT_EQ(cheat_list_count, 1);
+    EXPECT_EQ(cheat_list[0].address, 0xFFFFFEu);
+    EXPECT_EQ(cheat_list[0].name, name);
+    EXPECT_EQ(cheat_list[0].more, more);
 }
 
 TEST_F(CheatEngine, SavedLinesReadBackPlainStaysPlainAndGzipStaysGzip) {
