@@ -9,6 +9,7 @@
 // routines, with that CPU's memory context switched in.
 #include "core/hiscore.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -201,18 +202,21 @@ void hs_load() {
     scores_loaded = true;
     logerror("hs_load\n");
     const GameEntry* game = Machine->gamedrv;
-    if (!game || !game->name || !all_ranges_usable()) return;
+    if (ranges.empty() || !game || !game->name || !all_ranges_usable()) return;
     HostFile* file = host_file_open(game->name, game->name, HOST_FILETYPE_HIGHSCORE, 0);
     if (!file) return;
     logerror("loading...\n");
-    // The whole file is read first: one shorter than the ranges is not
-    // written into memory at all, so the game keeps its own table.
+    // The whole file is read first, with one byte more than the ranges hold:
+    // a file of any other length is not written into memory at all, so the
+    // game keeps its own table, and the first save keeps the user's file
+    // aside. A longer file loaded in part would lose its tail at that save.
     size_t total = 0;
     for (const HighScoreRange& r : ranges) total += r.length;
-    std::vector<uint8_t> bytes(total);
-    int32_t got = total ? host_file_read(file, bytes.data(), static_cast<int32_t>(total)) : 0;
+    std::vector<uint8_t> bytes(total + 1);
+    int32_t got = host_file_read(file, bytes.data(), static_cast<int32_t>(total + 1));
     if (got != static_cast<int32_t>(total)) {
-        logerror("%s.hi: holds %d bytes of %zu, not loaded\n", game->name, got < 0 ? 0 : got, total);
+        const int64_t held = got > static_cast<int32_t>(total) ? host_file_size(file) : std::max(got, 0);
+        logerror("%s.hi: holds %lld bytes of %zu, not loaded\n", game->name, static_cast<long long>(held), total);
         host_file_ignored_for_size(file, static_cast<int64_t>(total));
         host_file_close(file);
         return;

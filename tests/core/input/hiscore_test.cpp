@@ -200,13 +200,25 @@ TEST_F(HighScores, ResetAndQuitInOneFrameSaveOnce) {
     EXPECT_EQ(read_hi().size(), 6u);
 }
 
-TEST_F(HighScores, ShortScoreFileLeavesTheGamesTable) {
-    write_hi("\x11\x66");
-    reset();
-    game_writes_table(0x01);
-    hs_check_frame();
-    EXPECT_EQ(ram[0][0x4e89], 0x01);
-    EXPECT_EQ(ram[1][0x8001], 0x44);
+// A file of any length but the ranges' is not loaded: the game keeps its own
+// table, which the end of the run saves, and the user's file is kept aside
+// whole (a longer one loaded in part would lose its tail at that save).
+TEST_F(HighScores, ScoreFileOfAnotherLengthLeavesTheGamesTableAndIsKept) {
+    const std::string stored[] = {std::string("\x11\x66"), std::string("\x11\x66\x66\x22\x33\x44\x55", 7),
+                                  std::string(100, '\x66')};
+    for (const std::string& bytes : stored) {
+        std::filesystem::remove(hi_path() + ".bad");
+        write_hi(bytes);
+        reset();
+        game_writes_table(0x01);
+        hs_check_frame();
+        EXPECT_EQ(ram[0][0x4e89], 0x01) << bytes.size();
+        EXPECT_EQ(ram[1][0x8001], 0x44) << bytes.size();
+        hs_finish();
+        EXPECT_EQ(read_hi(), std::string("\x11\x01\x01\x22\x33\x44", 6)) << bytes.size();
+        std::ifstream in(hi_path() + ".bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    }
 }
 
 TEST_F(HighScores, NoRangesNeverTouchesTheFile) {
