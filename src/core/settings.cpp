@@ -5,7 +5,10 @@
 // its input section ends, so a short or foreign file never leaves the game
 // with half of another layout. A record whose sequence does not fit the 16
 // places, or whose type or mask differs from the game's own entry, is
-// skipped on its own with a line in the error log.
+// skipped on its own with a line in the error log. The one exception is an
+// analog pair's type bits the user sets on the analog controls page (the
+// reverse flag of the first entry, the sensitivity and key step of the
+// second): they are taken from the file with the entry.
 #include "core/settings.h"
 
 #include <cstring>
@@ -201,6 +204,30 @@ bool write_whole(HostFile* file, const Writer& w) {
     return host_file_write(file, w.out.data(), static_cast<int32_t>(w.out.size())) == static_cast<int32_t>(w.out.size());
 }
 
+// The type bits of entry i the user may have changed (see the top).
+uint32_t user_type_bits(const InputPortEntry* defaults, int32_t i) {
+    auto analog = [](uint32_t type) {
+        const uint32_t t = type & IPT_TYPE_MASK;
+        return t >= IPT_PADDLE && t <= IPT_PEDAL;
+    };
+    if (analog(defaults[i].type)) return IPF_REVERSE_DIRECTION;
+    if (i > 0 && analog(defaults[i - 1].type)) return ipf_sensitivity(0xFF) | ipf_key_step(0xFF);
+    return 0;
+}
+
+// The file's type for entry i when it is the game's own, or differs only in
+// the bits the user sets; a sensitivity or key step of 0 (which the analog
+// page never sets) does not fit.
+bool type_fits(const InputPortEntry* defaults, int32_t i, uint32_t type) {
+    const uint32_t own = defaults[i].type;
+    const uint32_t bits = user_type_bits(defaults, i);
+    if (((type ^ own) & ~bits) != 0) return false;
+    if (type == own) return true;
+    for (uint32_t field : {ipf_sensitivity(0xFF), ipf_key_step(0xFF)})
+        if ((bits & field) && (own & field) && !(type & field)) return false;
+    return true;
+}
+
 int32_t list_length(const InputPortEntry* list) {
     int32_t n = 0;
     while (list[n].type != IPT_LIST_END) ++n;
@@ -254,7 +281,7 @@ void load_game_file(HostFile* file, const char* game) {
         const EntryRecord& s = staged[static_cast<size_t>(i)];
         if (res == Read::bad) {
             logerror("settings of %s: entry %d has a sequence longer than %d codes, skipped\n", game, i, SEQ_MAX);
-        } else if (s.type != defaults[i].type || s.mask != defaults[i].mask) {
+        } else if (!type_fits(defaults, i, s.type) || s.mask != defaults[i].mask) {
             logerror("settings of %s: entry %d does not match the game's input type or mask, skipped\n", game, i);
         } else {
             usable[static_cast<size_t>(i)] = true;
@@ -263,6 +290,7 @@ void load_game_file(HostFile* file, const char* game) {
     for (int32_t i = 0; i < n; ++i) {
         if (!usable[static_cast<size_t>(i)]) continue;
         const EntryRecord& s = staged[static_cast<size_t>(i)];
+        current[i].type = s.type;
         current[i].default_value = s.default_value;
         current[i].seq = s.seq;
     }

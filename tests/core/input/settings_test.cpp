@@ -357,6 +357,69 @@ TEST_F(Settings, BadEntriesAreSkippedAlone) {
     }
 }
 
+// A dial: the analog controls page changes the reverse flag of the first
+// entry and the sensitivity and key step of the second.
+const InputPortTemplate dial_ports[] = {
+    port_start,
+    {0xFF, 0x00, IPT_DIAL, IP_NAME_DEFAULT},
+    {0x00, 0x00, IPT_KEYS_FOLLOW | ipf_sensitivity(50) | ipf_key_step(10), nullptr},
+    list_end,
+};
+
+TEST_F(Settings, AnalogPageChangesComeBackWithTheirEntries) {
+    use_ports(dial_ports);
+    InputPortEntry* p = Machine->input_ports;
+    p[1].type ^= IPF_REVERSE_DIRECTION;
+    p[2].type = IPT_KEYS_FOLLOW | ipf_sensitivity(60) | ipf_key_step(12);
+    input_seq_set_single(&p[2].seq, KEYCODE_Q);
+    const uint32_t reversed = p[1].type, second = p[2].type;
+    input_settings_save();
+
+    use_ports(dial_ports);
+    errorlog_clear_captured();
+    EXPECT_EQ(input_settings_load(), 1);
+    p = Machine->input_ports;
+    EXPECT_EQ(p[1].type, reversed);
+    EXPECT_EQ(p[2].type, second);
+    EXPECT_EQ(input_seq_compare(&p[2].seq, &(const CodeSequence&)seq({KEYCODE_Q})), 0);
+    EXPECT_TRUE(errorlog_captured().empty()) << errorlog_captured().front();
+
+    // Other type bits, or a sensitivity or step of 0, still do not fit: the
+    // entry keeps the game's own values.
+    const InputPortEntry* d = Machine->input_ports_default;
+    struct Case {
+        const char* what;
+        int entry;
+        uint32_t type;
+    };
+    const Case cases[] = {
+        {"player of the first entry", 1, IPT_DIAL | IPF_PLAYER2},
+        {"sensitivity 0", 2, IPT_KEYS_FOLLOW | ipf_key_step(12)},
+        {"key step 0", 2, IPT_KEYS_FOLLOW | ipf_sensitivity(60)},
+        {"reverse flag on the second entry", 2, d[2].type | IPF_REVERSE_DIRECTION},
+    };
+    for (const Case& c : cases) {
+        Bytes f;
+        f.text("VORNCFG").u8(8).u32(4);
+        for (int i = 0; i < 4; ++i) f.entry(d[i]);
+        for (int i = 0; i < 4; ++i) {
+            InputPortEntry e = d[i];
+            if (i == c.entry) {
+                e.type = c.type;
+                input_seq_set_single(&e.seq, KEYCODE_Q);
+            }
+            f.entry(e);
+        }
+        use_ports(dial_ports);
+        write_file("settest", f.b);
+        errorlog_clear_captured();
+        EXPECT_EQ(input_settings_load(), 1) << c.what;
+        EXPECT_EQ(Machine->input_ports[c.entry].type, d[c.entry].type) << c.what;
+        EXPECT_EQ(input_seq_compare(&Machine->input_ports[c.entry].seq, &d[c.entry].seq), 0) << c.what;
+        EXPECT_FALSE(errorlog_captured().empty()) << c.what;
+    }
+}
+
 // A file cut in the current list keeps the entries read before the cut.
 TEST_F(Settings, FileCutInTheCurrentListKeepsTheEntriesBeforeTheCut) {
     const InputPortEntry* d = Machine->input_ports_default;
