@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ceshell/fileio.h"
 #include "core/errorlog.h"
@@ -386,7 +387,8 @@ TEST_F(Settings, AnalogPageChangesComeBackWithTheirEntries) {
 
     // Other type bits, or a sensitivity or step of 0, still do not fit: the
     // entry keeps the game's own values.
-    const InputPortEntry* d = Machine->input_ports_default;
+    // A copy: every use_ports below builds the lists afresh.
+    const std::vector<InputPortEntry> d(Machine->input_ports_default, Machine->input_ports_default + 4);
     struct Case {
         const char* what;
         int entry;
