@@ -56,14 +56,6 @@ int32_t last_shoot = 0, last_noise = 0;
 const Sample* shoot_sample = nullptr;
 const Sample* death_sample = nullptr;
 
-// Plays a recorded sample once on the channel, 8- or 16-bit as its file was.
-void play_sample(int32_t channel, const Sample* s) {
-    if (s->resolution == 16)
-        mixer_channel_play_16bit(channel, s->data16(), s->length, s->frequency, 0);
-    else
-        mixer_channel_play_8bit(channel, s->data8(), s->length, s->frequency, 0);
-}
-
 // The shift register rule shared with the starfield: shift left, and set
 // bit 0 when bits 17 and 5 of the shifted value agree.
 uint32_t lfsr_step(uint32_t g) {
@@ -304,7 +296,7 @@ void galaxian_background_w(uint32_t offset, uint32_t data) {
 
 void galaxian_noise_w(uint32_t, uint32_t data) {
     if (death_sample) {
-        if ((data & 1) && !(last_noise & 1)) play_sample(noise_channel, death_sample);
+        if ((data & 1) && !(last_noise & 1)) sample_play_on_mixer_channel(noise_channel, *death_sample, 0);
         last_noise = static_cast<int32_t>(data);
         return;
     }
@@ -321,7 +313,7 @@ void galaxian_noise_w(uint32_t, uint32_t data) {
 void galaxian_shoot_w(uint32_t, uint32_t data) {
     if ((data & 1) && !(last_shoot & 1)) {
         if (shoot_sample) {
-            play_sample(shoot_channel, shoot_sample);
+            sample_play_on_mixer_channel(shoot_channel, *shoot_sample, 0);
         } else {
             mixer_channel_play_16bit(shoot_channel, shoot_wave.data(), shoot_length, Machine->sample_rate, 0);
             mixer_channel_volume_set(shoot_channel, 50);

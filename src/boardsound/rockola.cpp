@@ -41,11 +41,7 @@ void play_sample(int channel, int n) {
     if (sample_start_observer) sample_start_observer(channel, n);
     if (n >= set->total || !set->sample[size_t(n)]) return;
     const Sample* s = set->sample[size_t(n)].get();
-    const int ch = rockola_sample_channels + channel;
-    if (s->resolution == 8)
-        mixer_channel_play_8bit(ch, s->data8(), s->length, s->frequency, 0);
-    else
-        mixer_channel_play_16bit(ch, s->data16(), s->length, s->frequency, 0);
+    sample_play_on_mixer_channel(rockola_sample_channels + channel, *s, 0);
 }
 
 void stop_sample(int channel) {

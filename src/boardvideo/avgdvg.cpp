@@ -136,8 +136,6 @@ int avg_intensity(int z, int t) {
     return z == 0 ? 0 : ((z << 4) | 0x1F);
 }
 
-// Beam arithmetic wraps instead of overflowing.
-int wrap_add(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 void dvg_generate_vector_list() {
     vector_start_new_list();
@@ -159,8 +157,8 @@ void dvg_generate_vector_list() {
         auto move = [&](int dx, int dy, int s, int z) {
             const int shift = 9 - s;
             run_length += s;
-            x = wrap_add(x, (dx * 65536) >> shift);
-            y = wrap_add(y, -((dy * 65536) >> shift));
+            x = vector_wrap_add(x, (dx * 65536) >> shift);
+            y = vector_wrap_add(y, -((dy * 65536) >> shift));
             vector_list_append_point(x, y, colorram[1], dvg_intensity(z));
         };
         switch (opcode) {
@@ -251,8 +249,8 @@ void avg_generate_vector_list() {
         auto draw = [&](int dx, int dy, int z, bool split) {
             int dX = dx * scale, dY = dy * scale;
             if (mirror_x) dX = -dX;
-            x = wrap_add(x, dX);
-            y = wrap_add(y, -dY);
+            x = vector_wrap_add(x, dX);
+            y = vector_wrap_add(y, -dY);
             run_length += std::max(std::abs(dX), std::abs(dY)) >> 16;
             if (random_colour) ci = vorn_rand() & 7;
             if (split && vg_type == AVGDVG_BZONE && split_colour != 0) ci = y < (80 << 16) ? 4 : 2;

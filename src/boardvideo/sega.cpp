@@ -26,13 +26,6 @@ int32_t min_x = 0, max_x = 0, min_y = 0, max_y = 0;
 
 int32_t rounded(double v) { return static_cast<int32_t>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
 
-// The beam position wraps like a register instead of overflowing: a stroke
-// list of full-scale strokes running through the whole RAM adds more than an
-// int holds.
-int32_t wrap_add(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
 }  // namespace
 
 void sega_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t*) {
@@ -111,8 +104,10 @@ void sega_build_vector_list() {
                 const uint8_t sf = ram[strokes];
                 const int32_t length = ram[strokes + 1];
                 const int k = (word(strokes + 2) + rotation) & 0x3FF;
-                x = wrap_add(x, (sine_table[k] * scale * length) >> 7);
-                y = wrap_add(y, -((cosine_table[k] * scale * length) >> 7));
+                // A list of full-scale strokes through the whole RAM adds
+                // more than an int holds: the beam wraps.
+                x = vector_wrap_add(x, (sine_table[k] * scale * length) >> 7);
+                y = vector_wrap_add(y, -((cosine_table[k] * scale * length) >> 7));
                 const int colour = sf & 0x7E;
                 vector_list_append_point(x, y, colour, (sf & 0x01) && colour ? on : 0);
                 if (sf & 0x80) break;

@@ -115,18 +115,6 @@ bool load_from_archive(HostFile* h, const std::string& archive_host_path, const 
     return true;
 }
 
-// Carries `crc` on over the rest of an open file, from where it stands, in
-// pieces: no more memory however long the file is.
-uint32_t crc_of_rest(FILE* file, uint32_t crc) {
-    constexpr size_t PIECE = size_t{1} << 20;
-    std::unique_ptr<uint8_t[]> piece(new (std::nothrow) uint8_t[PIECE]);
-    if (!piece) return crc;
-    uLong c = crc;
-    size_t got;
-    while ((got = std::fread(piece.get(), 1, PIECE, file)) > 0) c = crc32_z(c, piece.get(), got);
-    return static_cast<uint32_t>(c);
-}
-
 // Reads a plain file whole into the handle, or its first `limit` bytes when
 // that is set and the file is longer; the CRC is the whole file's either way
 // (as an archive entry cut short keeps its archive's CRC). The file is closed
@@ -144,10 +132,7 @@ bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
              std::fread(data.get(), 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
     }
     uint32_t crc = 0;
-    if (ok) {
-        crc = crc_of(data.get(), static_cast<size_t>(length));
-        if (whole_length > length) crc = crc_of_rest(file, crc);
-    }
+    if (ok) crc = whole_length > length ? crc_of_file(file) : crc_of(data.get(), static_cast<size_t>(length));
     std::fclose(file);
     if (!ok) return false;
     h->kind = HOST_FILE_LOADED;

@@ -206,13 +206,15 @@ void sample_start(int32_t channel, int32_t samplenum, int32_t loop) {
     }
     const Sample* s = set->sample[static_cast<size_t>(samplenum)].get();
     if (!s) return;
-    if (s->resolution == 8) {
-        logerror("play 8 bit sample %d, channel %d\n", samplenum, channel);
-        mixer_channel_play_8bit(samples_first_channel + channel, s->data8(), s->length, s->frequency, loop);
-    } else {
-        logerror("play 16 bit sample %d, channel %d\n", samplenum, channel);
-        mixer_channel_play_16bit(samples_first_channel + channel, s->data16(), s->length, s->frequency, loop);
-    }
+    logerror("play %d bit sample %d, channel %d\n", s->resolution == 8 ? 8 : 16, samplenum, channel);
+    sample_play_on_mixer_channel(samples_first_channel + channel, *s, loop);
+}
+
+void sample_play_on_mixer_channel(int32_t mixer_channel, const Sample& s, int32_t loop) {
+    if (s.resolution == 8)
+        mixer_channel_play_8bit(mixer_channel, s.data8(), s.length, s.frequency, loop);
+    else
+        mixer_channel_play_16bit(mixer_channel, s.data16(), s.length, s.frequency, loop);
 }
 
 void sample_adjust_frequency(int32_t channel, int32_t frequency) {

@@ -48,6 +48,9 @@ void sample_set_free(SampleSet* set);
 
 int32_t samples_sound_start(const SoundSlot* slot);
 void sample_start(int32_t channel, int32_t samplenum, int32_t loop);
+// Plays a loaded sample on mixer channel `mixer_channel`, 8- or 16-bit as its
+// file was (what sample_start does on a sample channel of its own).
+void sample_play_on_mixer_channel(int32_t mixer_channel, const Sample& s, int32_t loop);
 // Test hook: when set, told of every sample_start call (channel, sample),
 // whether or not a sample set is loaded.
 extern void (*sample_start_observer)(int32_t channel, int32_t samplenum);

@@ -28,6 +28,12 @@ constexpr int VECTOR_CLIP = 2;
 constexpr int MAX_POINTS = 5000;
 constexpr int MAX_PIXELS = 850000;
 
+// Beam arithmetic of the vector boards: positions wrap as the hardware's
+// registers do instead of overflowing.
+inline int vector_wrap_add(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
 void vector_set_fraction_bits(int n);
 // 0 on success, 1 on failure (everything freed).
 int vector_engine_start();
