@@ -163,18 +163,23 @@ void williams_blit(uint8_t k, uint8_t solid, uint16_t source, uint16_t dest, uin
 }
 
 void williams_blitter_w(uint32_t offset, uint32_t data) {
+    // The blitter's own writes may land on its registers: they are stored,
+    // but the start register does not start another blit while one runs.
+    static bool blitting = false;
     offset &= 7;
     if (!williams_blitterram) return;
     williams_blitterram[offset] = static_cast<uint8_t>(data);
-    if (offset != 0) return;
+    if (offset != 0 || blitting) return;
     const uint8_t* r = williams_blitterram;
     logerror("---------- Blit %02X--------------PC: %04X\n", r[0], active_cpu_pc());
     logerror("Source : %02X %02X\n", r[2], r[3]);
     logerror("Dest   : %02X %02X\n", r[4], r[5]);
     logerror("W H    : %02X %02X (%d,%d)\n", r[6], r[7], r[6] ^ 4, r[7] ^ 4);
     logerror("Mask   : %02X\n", r[1]);
+    blitting = true;
     williams_blit(r[0], r[1], static_cast<uint16_t>(r[2] << 8 | r[3]), static_cast<uint16_t>(r[4] << 8 | r[5]),
                   r[6], r[7]);
+    blitting = false;
 }
 
 namespace {

@@ -108,6 +108,21 @@ TEST(WilliamsBlitter, WidthFFCopies256) {
     EXPECT_EQ(r.cpu_mem(0, WMS_COPIES + 2), 0x00) << "the 257th byte is not copied";
 }
 
+// A blit onto the blitter's own registers stores its bytes there, but the
+// byte landing on the start register starts no blit of its own: this one
+// would start itself again without end. The next blit runs as usual.
+TEST(WilliamsBlitter, BlitOntoItsOwnRegistersStartsNothing) {
+    WilliamsScene s;
+    s.irqs = false;
+    s.pokes = {{0xA000, 0x00}, {0xCA02, 0xA0}, {0xCA03, 0x00}, {0xCA04, 0xCA}, {0xCA05, 0x00},
+               {0xCA06, 0x01 ^ 4}, {0xCA07, 0x01 ^ 4}, {0xCA00, 0x00},
+               {0xA001, 0x5A}, {0xCA03, 0x01}, {0xCA04, 0x30}, {0xCA00, 0x00}};
+    s.reads = {0x3000};
+    RunResult r = run("robotron", s, 4);
+    EXPECT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.cpu_mem(0, WMS_COPIES), 0x5A);
+}
+
 // sinistar's clip (video RAM select bit 2) stops writes at 0x7400; a Blaster
 // blit to 0x9700 reaches the RAM of the map, a first-generation one video RAM.
 TEST(WilliamsBlitter, ClipAndBlasterRouting) {
