@@ -241,11 +241,11 @@ void cpu_timers_init() {
 
     int32_t slices = d.cpu_slices_per_frame > 0 ? d.cpu_slices_per_frame : 1;
     timeslice_period = 1.0 / static_cast<double>(fps * static_cast<float>(slices));
-    timeslice_timer = timer_arm_repeating(timeslice_period, 0, timeslice_callback);
+    timeslice_timer = machine_timer_arm_repeating(timeslice_period, 0, timeslice_callback);
 
     refresh_period = 1.0 / static_cast<double>(fps);
     refresh_rate = 1.0 / refresh_period;
-    refresh_timer = timer_arm_once(TIME_NEVER, 0, nullptr);
+    refresh_timer = machine_timer_arm_once(TIME_NEVER, 0, nullptr);
 
     if (d.vblank_duration != 0)
         scanline_period = (refresh_period - d.vblank_duration * 1e-6) /
@@ -275,7 +275,7 @@ void cpu_timers_init() {
     }
 
     vblank_period = 1.0 / static_cast<double>(fps * static_cast<float>(vblank_multiplier));
-    vblank_timer = timer_arm_repeating(vblank_period, 0, vblank_callback);
+    vblank_timer = machine_timer_arm_repeating(vblank_period, 0, vblank_callback);
     vblank_countdown = vblank_multiplier;
 
     for (int i = 0; i < cpu_count; i++) {
@@ -287,13 +287,13 @@ void cpu_timers_init() {
         rs.timed_int_timer = nullptr;
         int32_t per_frame = slot.vblank_interrupts_per_frame > 1 ? slot.vblank_interrupts_per_frame : 1;
         rs.vblank_int_period = 1.0 / static_cast<double>(fps * static_cast<float>(per_frame));
-        rs.vblank_int_timer = timer_arm_once(TIME_NEVER, 0, nullptr);
+        rs.vblank_int_timer = machine_timer_arm_once(TIME_NEVER, 0, nullptr);
         rs.timed_int_period = 0.0;
         if (slot.timed_interrupts_per_second != 0) {
             rs.timed_int_period = timed_interrupt_period(slot.timed_interrupts_per_second);
             // A period of 0 (a negative rate) would fire without end.
             if (rs.timed_int_period > 0.0)
-                rs.timed_int_timer = timer_arm_repeating(rs.timed_int_period, i, timed_interrupt_callback);
+                rs.timed_int_timer = machine_timer_arm_repeating(rs.timed_int_period, i, timed_interrupt_callback);
         }
     }
 
@@ -304,13 +304,13 @@ void cpu_timers_init() {
         vblank_callback(-1);
         first += vblank_period;
     }
-    vblank_timer = timer_arm_once(first, 0, first_vblank_callback);
+    vblank_timer = machine_timer_arm_once(first, 0, first_vblank_callback);
 }
 
 void timeslice_callback(int32_t) { timer_signal_trigger(TRIGGER_TIMESLICE); }
 
 void first_vblank_callback(int32_t param) {
-    vblank_timer = timer_arm_repeating(vblank_period, param, vblank_callback);
+    vblank_timer = machine_timer_arm_repeating(vblank_period, param, vblank_callback);
     vblank_callback(param);
 }
 
@@ -334,7 +334,7 @@ void vblank_callback(int32_t param) {
         // would complete one frame more, is not armed. (The run loop stops
         // before a later end fires; an end due at once, with a vblank
         // duration of 0, would fire in this same scheduler call.)
-        if (!quit_requested && !timer_arm_once(drv().vblank_duration * 1e-6, 0, end_of_vblank_callback))
+        if (!quit_requested && !machine_timer_arm_once(drv().vblank_duration * 1e-6, 0, end_of_vblank_callback))
             logerror("vblank_callback: no timer free for the end of vblank\n");
         in_vblank_flag = 1;
         vblank_reset();

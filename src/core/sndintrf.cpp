@@ -130,7 +130,7 @@ int32_t sound_system_start() {
     const float fps = Machine->drv ? Machine->drv->frames_per_second : 60.0f;
     frame_period = 1.0 / static_cast<double>(fps);
     frame_rate = 1.0 / frame_period;
-    sound_update_timer = timer_arm_once(TIME_NEVER, 0, nullptr);
+    sound_update_timer = machine_timer_arm_once(TIME_NEVER, 0, nullptr);
     if (mixer_start() != 0) {
         stop_started(0);
         return 1;

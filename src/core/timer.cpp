@@ -19,8 +19,12 @@ double cpu_seconds_per_cycle[8];
 
 namespace {
 
-TimerEntry timer_pool[MAX_TIMERS];
-uint8_t timer_in_use[MAX_TIMERS];  // 1 while an entry is in the active list
+// The boards' MAX_TIMERS and the machine's own MACHINE_TIMERS in one pool.
+constexpr int POOL_TIMERS = MAX_TIMERS + MACHINE_TIMERS;
+TimerEntry timer_pool[POOL_TIMERS];
+// While an entry is in the active list: 1 a board's, 2 the machine's.
+uint8_t timer_in_use[POOL_TIMERS];
+int32_t board_timers_in_use = 0;
 TimerEntry* timer_head = nullptr;
 TimerEntry* timer_free_head = nullptr;
 
@@ -72,7 +76,7 @@ void set_trigger(int32_t cpu, int32_t trigger) {
 int32_t slot_clock(int i) { return Machine->drv ? Machine->drv->cpu[i].clock : 0; }
 
 bool valid_timer(TimerEntry* t) {
-    if (!t || t < timer_pool || t >= timer_pool + MAX_TIMERS) return false;
+    if (!t || t < timer_pool || t >= timer_pool + POOL_TIMERS) return false;
     return timer_in_use[t - timer_pool] != 0;
 }
 
@@ -165,15 +169,17 @@ void cut_slice(double expire, bool zero_duration) {
     }
 }
 
-TimerEntry* arm(double seconds, double period, int32_t parameter, TimerCallback callback) {
+// `machine`: one of the machine's own timers, which never wait on the boards'.
+TimerEntry* arm(double seconds, double period, int32_t parameter, TimerCallback callback, bool machine = false) {
     TimerEntry* t = timer_free_head;
-    if (!t) {
+    if (!t || (!machine && board_timers_in_use >= MAX_TIMERS)) {
         arm_failures++;
-        logerror("timer: all %d timers are in use, arm request refused\n", MAX_TIMERS);
+        logerror("timer: all %d timers are in use, arm request refused\n", machine ? POOL_TIMERS : MAX_TIMERS);
         return nullptr;
     }
     timer_free_head = t->next;
-    timer_in_use[t - timer_pool] = 1;
+    timer_in_use[t - timer_pool] = machine ? 2 : 1;
+    if (!machine) board_timers_in_use++;
     double n = now();
     t->callback = callback;
     t->parameter = parameter;
@@ -261,6 +267,14 @@ TimerEntry* timer_arm_repeating(double period, int32_t parameter, TimerCallback 
     return arm(period, period, parameter, callback);
 }
 
+TimerEntry* machine_timer_arm_once(double seconds, int32_t parameter, TimerCallback callback) {
+    return arm(seconds, 0.0, parameter, callback, true);
+}
+
+TimerEntry* machine_timer_arm_repeating(double period, int32_t parameter, TimerCallback callback) {
+    return arm(period, period, parameter, callback, true);
+}
+
 void timer_rearm(TimerEntry* t, double seconds) {
     if (!valid_timer(t)) return;
     double n = now();
@@ -287,6 +301,7 @@ int32_t timer_enable(TimerEntry* t, int32_t enabled) {
 void timer_release(TimerEntry* t) {
     if (!valid_timer(t)) return;
     list_remove(t);
+    if (timer_in_use[t - timer_pool] == 1) board_timers_in_use--;
     timer_in_use[t - timer_pool] = 0;
     t->next = timer_free_head;
     timer_free_head = t;
@@ -307,9 +322,10 @@ void timer_system_init() {
     arm_failures = 0;
     now_call_count = 0;
 
-    for (int i = 0; i < MAX_TIMERS; i++) {
+    board_timers_in_use = 0;
+    for (int i = 0; i < POOL_TIMERS; i++) {
         timer_pool[i] = TimerEntry{};
-        timer_pool[i].next = (i + 1 < MAX_TIMERS) ? &timer_pool[i + 1] : nullptr;
+        timer_pool[i].next = (i + 1 < POOL_TIMERS) ? &timer_pool[i + 1] : nullptr;
         timer_in_use[i] = 0;
     }
     timer_free_head = &timer_pool[0];

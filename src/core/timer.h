@@ -29,7 +29,11 @@ struct TimerEntry {
     double expire;   // relative to the base time
 };
 
+// Timers the boards may hold at once; the machine's own (the frame, the time
+// slices, each CPU's interrupts, the sound update) come from entries of
+// their own, so no number of a board's pending timers can take them away.
 constexpr int MAX_TIMERS = 256;
+constexpr int MACHINE_TIMERS = 24;
 
 // Suspension reasons.
 constexpr int32_t SUSPEND_HALTED = 1;
@@ -70,6 +74,9 @@ TimerEntry* timer_arm_once(double seconds, int32_t parameter, TimerCallback call
 // False when that needed a timer and none was free.
 bool timer_call_now(int32_t parameter, TimerCallback callback);
 TimerEntry* timer_arm_repeating(double period, int32_t parameter, TimerCallback callback);
+// The same for the machine's own timers (at most MACHINE_TIMERS at once).
+TimerEntry* machine_timer_arm_once(double seconds, int32_t parameter, TimerCallback callback);
+TimerEntry* machine_timer_arm_repeating(double period, int32_t parameter, TimerCallback callback);
 void timer_rearm(TimerEntry* timer, double seconds);
 int32_t timer_enable(TimerEntry* timer, int32_t enabled);
 void timer_release(TimerEntry* timer);

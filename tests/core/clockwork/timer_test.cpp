@@ -251,6 +251,29 @@ TEST_F(TimerTest, ExhaustedPoolRefusesVisiblyAndKeepsTheArmedTimers) {
     for (int i = 0; i < MAX_TIMERS; i++) EXPECT_NE(timer_arm_once(1.0, 0, nothing), nullptr);
 }
 
+// The machine's own timers (the frame, the slices, the interrupts) are armed
+// again at every reset: a board holding all its timers pending (a cheat that
+// writes a latch hundreds of times between two frames leaves that) must not
+// leave the machine without them.
+TEST_F(TimerTest, MachineTimersNeverWaitOnTheBoards) {
+    start_cpus();
+    std::vector<TimerEntry*> board;
+    for (int i = 0; i < MAX_TIMERS; i++) board.push_back(timer_arm_once(0.5, 0, nothing));
+    EXPECT_EQ(timer_arm_once(0.5, 0, nothing), nullptr);
+    std::vector<TimerEntry*> machine;
+    for (int i = 0; i < MACHINE_TIMERS; i++) {
+        machine.push_back(i & 1 ? machine_timer_arm_repeating(0.1, i, nothing) : machine_timer_arm_once(0.1, i, nothing));
+        EXPECT_NE(machine.back(), nullptr) << i;
+    }
+    // The machine's entries are not the boards': releasing them frees
+    // nothing for a board, releasing a board's frees one.
+    for (TimerEntry* t : machine) timer_release(t);
+    EXPECT_EQ(timer_arm_once(0.5, 0, nothing), nullptr);
+    timer_release(board[7]);
+    EXPECT_NE(timer_arm_once(0.5, 0, nothing), nullptr);
+    EXPECT_EQ(timer_arm_once(0.5, 0, nothing), nullptr);
+}
+
 TimerEntry* self = nullptr;
 TimerEntry* replacement = nullptr;
 void release_self(int32_t p) {
