@@ -121,9 +121,13 @@ void kangaroo_videoram_w(uint32_t offset, uint32_t data) {
 }
 
 void kangaroo_blitter_w(uint32_t offset, uint32_t data) {
+    // The blitter's own writes may land on its registers: they are stored,
+    // but the start register does not start another blit while one runs.
+    static bool blitting = false;
     offset &= 7;
     kangaroo.blitter[offset] = static_cast<uint8_t>(data);
-    if (offset != 5) return;
+    if (offset != 5 || blitting) return;
+    blitting = true;
     const uint32_t source = kangaroo.blitter[0] | kangaroo.blitter[1] << 8;
     const uint32_t dest = kangaroo.blitter[2] | kangaroo.blitter[3] << 8;
     const int width = kangaroo.blitter[4] + 1, rows = kangaroo.blitter[5] + 1;
@@ -143,6 +147,7 @@ void kangaroo_blitter_w(uint32_t offset, uint32_t data) {
         }
     }
     kangaroo_bank_w(0, saved);
+    blitting = false;
 }
 
 uint32_t kangaroo_ef00_r(uint32_t) {

@@ -103,6 +103,20 @@ TEST(KangarooBlitter, TwoPassesBankAThenBankBThroughTheWidenedMask) {
     EXPECT_EQ(kangaroo.plane_mask, 0x0C) << "the register is given back after the passes";
 }
 
+// A blit onto the start register stores the byte there and starts nothing
+// (this one would start itself again without end); the next blit runs.
+TEST(KangarooBlitter, BlitOntoItsOwnStartRegisterStartsNothing) {
+    KangarooScene s;
+    s.bank_a = std::vector<uint8_t>(0x20, 0);
+    s.bank_b = std::vector<uint8_t>(0x20, 0);
+    s.bank_a[0] = 0x0F, s.bank_b[0] = 0xF0;
+    s.main.pokes = {{0xE808, 0x01}, {0xE800, 0x00}, {0xE801, 0xC0}, {0xE802, 0x05}, {0xE803, 0xE8},
+                    {0xE804, 0x00}, {0xE805, 0x00}, {0xE800, 0x00}, {0xE801, 0xC0}, {0xE802, 0x20},
+                    {0xE803, 0x84}, {0xE804, 0x00}, {0xE805, 0x00}};
+    BoardRun run = run_scene(s, 2);
+    for (int k = 0; k < 4; k++) EXPECT_EQ(px(run, 16 + k, 0x20), 0x06) << "pixel " << k;
+}
+
 constexpr uint32_t MAGENTA = 0xFF00FF, GREEN = 0x00FF00, BLACK = 0;
 
 // Column 40: layer A colour 5 over layer B colour 2; column 44: layer B only;
