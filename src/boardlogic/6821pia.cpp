@@ -42,15 +42,19 @@ void update_b(Pia6821State& p) {
 }
 
 // Pulses a C2 output in strobe mode: low, and high again at once when the
-// control register asks for an immediate restore.
+// control register asks for an immediate restore. Here and below the chip's
+// state is stored before a callback hears of the change: a board that wires
+// one chip's C2 to another's C1 and back then sees each edge once, not an
+// endless exchange of the same edge.
 void strobe_c2(uint8_t ctl, uint8_t& out, PiaWriteCallback cb) {
     if (out) {
+        out = 0;
         if (cb) cb(0, 0);
     }
-    out = 0;
-    if (ctl & C2_BIT3) {
-        if (cb) cb(0, 1);
+    // (A C1 edge that the low level brought about may have restored it.)
+    if ((ctl & C2_BIT3) && !out) {
         out = 1;
+        if (cb) cb(0, 1);
     }
 }
 
@@ -65,12 +69,13 @@ int decode(const Pia6821State& p, int offset) {
 // A control register write; C2 set to bit 3 when it is an output.
 void write_control(uint8_t& ctl, uint8_t& out_c2, PiaWriteCallback cb, int data) {
     data &= 0x3F;
+    ctl = uint8_t(data);
     if (data & C2_OUTPUT) {
         const uint8_t level = (data & C2_BIT3) ? 1 : 0;
-        if (level != out_c2 && cb) cb(0, level);
+        const bool changed = level != out_c2;
         out_c2 = level;
+        if (changed && cb) cb(0, level);
     }
-    ctl = uint8_t(data);
 }
 
 }  // namespace
@@ -220,11 +225,12 @@ void set_c1(Pia6821State& p, uint8_t& in_c1, uint8_t& irq1, uint8_t ctl, uint8_t
             PiaWriteCallback cb, void (*update)(Pia6821State&), int data) {
     const uint8_t level = data ? 1 : 0;
     if (level != in_c1 && (level ? (ctl & C1_RISING) : !(ctl & C1_RISING))) {
+        in_c1 = level;
         irq1 = 1;
         update(p);
         if ((ctl & (C2_OUTPUT | C2_BIT4 | C2_BIT3)) == C2_OUTPUT && !out_c2) {
-            if (cb) cb(0, 1);
             out_c2 = 1;
+            if (cb) cb(0, 1);
         }
     }
     in_c1 = level;

@@ -185,6 +185,44 @@ TEST_F(Pia, C2Strobes) {
     }
 }
 
+// Two chips wired CA2 to CA1 both ways, each restoring CA2 on a rising CA1
+// (as boards pair a main and a sound PIA): one edge raises both CA2 lines
+// once each and the exchange ends.
+void cross_ca2_of_0(int, int d) {
+    rec("ca2.0", d);
+    PIA6821_set_input_ca1(1, d);
+}
+void cross_ca2_of_1(int, int d) {
+    rec("ca2.1", d);
+    PIA6821_set_input_ca1(0, d);
+}
+const Pia6821Interface cross0{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, cross_ca2_of_0, nullptr, nullptr, nullptr};
+const Pia6821Interface cross1{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, cross_ca2_of_1, nullptr, nullptr, nullptr};
+
+TEST_F(Pia, CrossWiredStrobesSettle) {
+    PIA6821_configure(0, 0, &cross0);
+    PIA6821_configure(1, 0, &cross1);
+    PIA6821_reset_all();
+    PIA6821_write(0, 1, 0x26);  // C2 output, restored by a rising C1
+    PIA6821_write(1, 1, 0x26);
+    ASSERT_EQ(st(0).out_ca2, 0);
+    ASSERT_EQ(st(1).out_ca2, 0);
+    calls.clear();
+    PIA6821_set_input_ca1(0, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ca2.0=1", "ca2.1=1"}));
+    EXPECT_EQ(st(0).out_ca2, 1);
+    EXPECT_EQ(st(1).out_ca2, 1);
+    // A strobe of chip 0 (reading port A) goes low and comes back through
+    // chip 1's restore.
+    calls.clear();
+    PIA6821_write(0, 1, 0x26);
+    PIA6821_read(0, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ca2.0=0"}));
+    EXPECT_EQ(st(0).out_ca2, 0);
+}
+
 TEST_F(Pia, ResetKeepsInterfaceAndCallsNothing) {
     configure(0, PIA_ALTERNATE_ORDERING);
     PIA6821_write(0, 2, 0x3F);
