@@ -53,7 +53,7 @@ struct AY8910State {
     uint32_t vol_a = 0, vol_b = 0, vol_c = 0, vol_e = 0;
     uint8_t envelope_a = 0, envelope_b = 0, envelope_c = 0;
     uint8_t output_a = 0, output_b = 0, output_c = 0, output_n = 0;
-    int8_t count_env = 0;
+    int32_t count_env = 0;  // wide enough for every step of one sample at the shortest period
     uint8_t hold = 0, alternate = 0, attack = 0, holding = 0;
     int32_t rng = 0;
     uint32_t vol_table[32] = {};

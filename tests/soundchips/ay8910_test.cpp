@@ -1,6 +1,7 @@
 // AY-3-8910: tone, noise and envelope samples rendered straight into buffers,
 // register masks, ports, configuration checks, and one chip in a machine's
 // sound slot heard through the mixer.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -163,6 +164,21 @@ TEST_F(Ay, EnvelopePeriodZeroStepsTwiceAsFastAndShapeWriteRestarts) {
     // The same shape again restarts the decay.
     reg(13, 0x00);
     EXPECT_EQ(render(1)[0][0], kVol[29]);
+}
+
+// At a high clock the shortest envelope period passes well over a hundred
+// steps, several whole ramps, in one sample: every level still comes from
+// the volume table.
+TEST_F(Ay, ManyEnvelopeStepsInOneSampleStayOnTheTable) {
+    start_chips(1, 8000000);
+    reg(7, 0x3F);
+    reg(8, 0x10);
+    for (int32_t shape : {0x08, 0x0A, 0x0C, 0x0E}) {
+        reg(13, shape);
+        const auto out = render(64);
+        for (int32_t k = 0; k < 64; k++)
+            ASSERT_NE(std::find(kVol.begin(), kVol.end(), out[0][k]), kVol.end()) << "shape " << shape << " sample " << k;
+    }
 }
 
 TEST_F(Ay, RegistersReadBackMasked) {
