@@ -368,7 +368,10 @@ void spaceod_draw_screen(Bitmap* bitmap, int32_t full_refresh) {
         const int cols = st.background_flip ? st.scroll : -st.scroll;
         bitmap_blit_scrolled(bitmap, back, 0, nullptr, 1, &cols, &visible, TRANSPARENCY_OPAQUE, 0);
     }
-    if (st.fill_enable && Machine->pens) bitmap_paint_rect(bitmap, Machine->pens[st.fill_colour & 0xFF], &visible);
+    // A fill colour past the palette (the port takes any byte) paints nothing.
+    const int fill = st.fill_colour & 0xFF;
+    if (st.fill_enable && Machine->pens && fill < Machine->drv->total_colors)
+        bitmap_paint_rect(bitmap, Machine->pens[fill], &visible);
     draw_characters(bitmap, TRANSPARENCY_OPAQUE, TRANSPARENCY_ONE_PEN, nullptr);
 }
 

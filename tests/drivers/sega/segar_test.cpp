@@ -219,6 +219,14 @@ TEST(SegarVideo, BackgroundPorts) {
     EXPECT_EQ(got[2].background_flip, 1);
     EXPECT_EQ(got[2].fill_enable, 0);
 
+    // The fill port takes any byte; one past the palette's 129 colours is
+    // drawn over the next frames without reading past the pens.
+    at_frame_3("spaceod", [&] {
+        spaceod_fill_w(0, 0x80);
+        got.push_back(segar_video_state());
+    });
+    EXPECT_EQ(got.back().fill_colour, 0x80 + 65);
+
     got.clear();
     at_frame_3("pignewt", [&] {
         pignewt_back_color_w(0, 0xC7);  // latched AND 0x3F
