@@ -734,9 +734,25 @@ void set_opcode_base_hook(int32_t cpu, opbase_handler hook) {
 
 void set_cpu_opcode_rom(int32_t cpu, uint8_t* base) {
     if (cpu < 0 || cpu >= MAX_CPU) return;
+    MemoryContextLoad& load = memory_context_load[cpu];
+    if (!base || !load.region) return;
     note_memory_map_change();
-    memory_context_load[cpu].view.opcode_base = base;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(base) - reinterpret_cast<uintptr_t>(load.region);
+    load.view.opcode_base = base;
+    load.opcode_copy = base;
+    load.opcode_copy_size = at < load.view.region_size ? static_cast<uint32_t>(at) : load.view.region_size;
     if (cpu == loaded_memory_context) loaded_memory_context = -1;
+}
+
+uint8_t* element_opcode_bytes(uint32_t e) {
+    if (e > MAX_BANKS || !memory_bank_base[e]) return nullptr;
+    const MemoryContextLoad& load = memory_context_load[active_memory_context];
+    if (!load.opcode_copy) return pointer_minus(memory_bank_base[e], read_handler_slots[e].offset);
+    // Where the element's bytes lie in the region (wrapping far past its end
+    // when they lie before it).
+    const uintptr_t at = reinterpret_cast<uintptr_t>(memory_bank_base[e]) - reinterpret_cast<uintptr_t>(load.region);
+    if (at >= load.opcode_copy_size) return nullptr;
+    return pointer_minus(load.opcode_copy + at, read_handler_slots[e].offset);
 }
 
 // ---------------------------------------------------------------------------
@@ -852,10 +868,9 @@ void ram_rom_memory_write(uint32_t offset, uint32_t data) {
         unmapped_memory_write_wide(offset, data);
         return;
     }
-    uint8_t* p = memory_bank_base[0] + offset;
-    uint8_t* op = p + (cpu_opcode_base - cpu_operand_base);
-    *op = static_cast<uint8_t>(data);
-    *p = *op;
+    const MemoryContextLoad& load = memory_context_load[active_memory_context];
+    if (load.opcode_copy && offset < load.opcode_copy_size) load.opcode_copy[offset] = static_cast<uint8_t>(data);
+    memory_bank_base[0][offset] = static_cast<uint8_t>(data);
 }
 
 void nop_memory_write(uint32_t, uint32_t) {}
@@ -1081,10 +1096,9 @@ void opcode_base_update(uint32_t pc) {
     uint32_t e = read_element<SHIFT, M, SUB>(a);
     cached_opcode_element = static_cast<uint8_t>(e);
     if (e <= MAX_BANKS && memory_bank_base[e]) {
-        uint8_t* base = pointer_minus(memory_bank_base[e], read_handler_slots[e].offset);
-        ptrdiff_t distance = reinterpret_cast<intptr_t>(cpu_opcode_base) - reinterpret_cast<intptr_t>(cpu_operand_base);
-        cpu_opcode_base = reinterpret_cast<uint8_t*>(reinterpret_cast<intptr_t>(base) + distance);
-        cpu_operand_base = base;
+        uint8_t* opcodes = element_opcode_bytes(e);
+        cpu_opcode_base = opcodes ? opcodes : pointer_minus(memory_ff_page(0), read_handler_slots[e].offset);
+        cpu_operand_base = pointer_minus(memory_bank_base[e], read_handler_slots[e].offset);
         return;
     }
     logerror("CPU #%d PC %04x: warning - op-code execute on mapped i/o\n", log_cpu(), log_pc());

@@ -169,6 +169,10 @@ extern MemoryContextView active_memory;
 struct MemoryContextLoad {
     MemoryContextView view;
     uint8_t* region = nullptr;  // memory region (or the zero block)
+    // The opcode copy (null: none) and how many of the region's bytes,
+    // from its first, it stands for.
+    uint8_t* opcode_copy = nullptr;
+    uint32_t opcode_copy_size = 0;
 };
 constexpr int MEMORY_CONTEXTS = 8;
 extern MemoryContextLoad memory_context_load[MEMORY_CONTEXTS];
@@ -273,7 +277,18 @@ uint8_t* memory_ff_page(size_t size);
 void set_bank_read_handler(int32_t element, MemReadHandlerValue value);
 void set_bank_write_handler(int32_t element, MemWriteHandlerValue value);
 void set_opcode_base_hook(int32_t cpu, opbase_handler hook);
+// The CPU's opcodes come from a copy of its memory at `base`: one inside its
+// region (the second half, say) stands for the region's bytes up to its own
+// start; one kept apart, as long as the region, for all of them (and has the
+// address space after it, as regions do, for fetches running on).
 void set_cpu_opcode_rom(int32_t cpu, uint8_t* base);
+// Where the active CPU's opcodes come from for memory element `e` (0 its
+// region, 1-16 a bank), indexed by the CPU address as the element's own
+// bytes are: those bytes, or their opcode copy's. Null when the element has
+// no memory, or when the copy does not stand for its bytes (a bank past the
+// part of the region the copy covers, or on the 0xFF page): opcodes read
+// there as 0xFF.
+uint8_t* element_opcode_bytes(uint32_t e);
 
 // ---------------------------------------------------------------------------
 // Port I/O of the active CPU.

@@ -220,9 +220,8 @@ uint32_t m68000_opcode_word_at(uint32_t address) {
     uint32_t a = address & ADDRESS_MASK & ~1u;
     if (!active_read_table) return 0xFFFF;
     uint32_t e = read_element(a);
-    if (e > MAX_BANKS || !memory_bank_base[e]) return 0xFFFF;
-    const uint8_t* data = memory_bank_base[e] - read_handler_slots[e].offset + (cpu_opcode_base - cpu_operand_base);
-    return host_word(data + a);
+    const uint8_t* opcodes = element_opcode_bytes(e);
+    return opcodes ? host_word(opcodes + a) : 0xFFFF;
 }
 
 // After every change of PC other than stepping: revalidates the opcode base

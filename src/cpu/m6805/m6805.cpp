@@ -151,9 +151,8 @@ uint8_t m6805_opcode_byte_at(uint32_t pc) {
     uint32_t a = pc & M6805.address_mask & 0xFFFF;
     if (active_read_table == nullptr || cpu_opcode_base == nullptr) return 0xFF;
     uint32_t e = read_element(a);
-    if (e >= ELEMENT_UNMAPPED || !memory_bank_base[e]) return 0xFF;
-    const uint8_t* data = memory_bank_base[e] - read_handler_slots[e].offset;
-    return (data + (cpu_opcode_base - cpu_operand_base))[a];
+    const uint8_t* opcodes = element_opcode_bytes(e);
+    return opcodes ? opcodes[a] : 0xFF;
 }
 
 // ---------------------------------------------------------------------------

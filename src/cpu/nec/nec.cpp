@@ -148,9 +148,8 @@ uint8_t nec_opcode_byte_at(uint32_t pc) {
     if (!active_read_table) return 0xFF;
     uint32_t e = active_read_table[a >> 8];
     if (e >= ELEMENT_SUBTABLE_BASE) e = read_subtables[e - ELEMENT_SUBTABLE_BASE][a & 255];
-    if (e > MAX_BANKS || !memory_bank_base[e]) return 0xFF;
-    const uint8_t* data = memory_bank_base[e] - read_handler_slots[e].offset;
-    return (data + (cpu_opcode_base - cpu_operand_base))[a];
+    const uint8_t* opcodes = element_opcode_bytes(e);
+    return opcodes ? opcodes[a] : 0xFF;
 }
 
 // ---------------------------------------------------------------------------

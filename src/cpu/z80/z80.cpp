@@ -211,14 +211,14 @@ static void fetch_window_update() {
     // Near the end of an area, in a split block or outside memory: the bytes
     // of memory elements come from that element's memory (the opcode copy
     // kept apart), anything else reads as 0xFF.
-    intptr_t distance = cpu_opcode_base - cpu_operand_base;
     for (int k = 0; k < 4; k++) {
         uint32_t a = uint16_t(pc + k);
         uint32_t ek = read_element(a);
         if (ek < ELEMENT_UNMAPPED && memory_bank_base[ek]) {
             const uint8_t* data = memory_bank_base[ek] - read_handler_slots[ek].offset;
+            const uint8_t* opcodes = element_opcode_bytes(ek);
             scratch_arg[a] = data[a];
-            scratch_op[a] = (data + distance)[a];
+            scratch_op[a] = opcodes ? opcodes[a] : 0xFF;
         } else {
             scratch_arg[a] = scratch_op[a] = 0xFF;
         }
@@ -235,8 +235,7 @@ static void fetch_window_update() {
 // The opcode-base update. While an instruction runs from the scratch copies
 // (a jump, an interrupt or a bank switch in its middle), the update is made
 // on the memory bases the copies stand in for, which come back when the
-// instruction is over: the update keeps the distance between the opcode and
-// operand bases, and the copies' distance is not the memory's.
+// instruction is over (a hook may look at the bases it replaces).
 static void update_bases(uint32_t pc) {
     if (!in_scratch || cpu_opcode_base != scratch_op_base || cpu_operand_base != scratch_arg_base) {
         opcode_base_update_a16(pc);
@@ -256,18 +255,18 @@ static ALWAYS_INLINE void check_fetch() {
 }
 
 // The opcode byte at an address for the disassembler: memory elements only.
-// The byte at an address in the memory element behind it, `copy` bytes on
-// (0: the data; the opcode copy's distance: its opcode); 0xFF where no memory
-// element lies. It reaches no handler.
-static uint8_t element_byte(uint32_t address, intptr_t copy) {
+// The byte at an address in the memory element behind it: its data, or its
+// opcode (`opcode`); 0xFF where no memory element lies. It reaches no handler.
+static uint8_t element_byte(uint32_t address, bool opcode) {
     const uint32_t a = address & 0xFFFF;
     if (active_read_table == nullptr) return 0xFF;
     const uint32_t e = read_element(a);
     if (e >= ELEMENT_UNMAPPED || !memory_bank_base[e]) return 0xFF;
-    return (memory_bank_base[e] - read_handler_slots[e].offset + copy)[a];
+    const uint8_t* bytes = opcode ? element_opcode_bytes(e) : memory_bank_base[e] - read_handler_slots[e].offset;
+    return bytes ? bytes[a] : 0xFF;
 }
 
-uint8_t z80_opcode_byte_at(uint32_t pc) { return element_byte(pc, cpu_opcode_base - cpu_operand_base); }
+uint8_t z80_opcode_byte_at(uint32_t pc) { return element_byte(pc, true); }
 
 #include "cpu/z80/z80ops.h"
 
@@ -872,7 +871,7 @@ uint32_t z80_cpu_get_reg(int32_t regnum) {
         uint32_t addr = Z80.sp.w.l + 2u * uint32_t(-regnum - 2);
         // Memory elements only: a handler that logs the stack word would
         // call itself.
-        if (addr < 0xFFFF) return element_byte(addr, 0) | (element_byte(addr + 1, 0) << 8);
+        if (addr < 0xFFFF) return element_byte(addr, false) | (element_byte(addr + 1, false) << 8);
         return 0;
     }
     return reg_of(Z80, regnum);

@@ -2,6 +2,7 @@
 // through real maps.
 #include <cstring>
 
+#include "cpu/z80/z80.h"
 #include "memtest_util.h"
 
 namespace {
@@ -258,6 +259,29 @@ TEST_F(Banks, OpcodeCopyKeepsItsDistanceAcrossBanks) {
     cpu.run({{S::JUMP, 0x8000}});
     EXPECT_EQ(cpu_operand_base[0x8000], region[0x10000]);
     EXPECT_EQ(cpu_opcode_base[0x8000], decrypted[0x10000]);
+}
+
+// A copy in the region's second half stands for its first half only: a bank
+// in the second half, or on the 0xFF page, has no opcodes there (the copy's
+// distance from it would reach past the region) and they read as 0xFF.
+TEST_F(Banks, OpcodeCopyInTheRegionCoversItsFirstHalfOnly) {
+    StubCpu cpu(CPU_Z80);
+    set_cpu_opcode_rom(0, region + 0x10000);
+    cpu.activate(0);
+    set_memory_bank(1, region + 0xC000);
+    cpu.run({{S::JUMP, 0x8000}});
+    EXPECT_EQ(cpu_opcode_base[0x8000], region[0x1C000]);
+    EXPECT_EQ(element_opcode_bytes(1)[0x8000], region[0x1C000]);
+    EXPECT_EQ(z80_opcode_byte_at(0x8001), region[0x1C001]);
+    for (uint8_t* bank : {region + 0x18000, memory_ff_page(0x4000)}) {
+        set_memory_bank(1, bank);
+        cpu.run({{S::JUMP, 0x8000}});
+        EXPECT_EQ(cpu_operand_base[0x8000], bank[0]);
+        EXPECT_EQ(cpu_opcode_base[0x8000], 0xFF);
+        EXPECT_EQ(cpu_opcode_base[0xFFFF], 0xFF);
+        EXPECT_EQ(element_opcode_bytes(1), nullptr);
+        EXPECT_EQ(z80_opcode_byte_at(0x8001), 0xFF);
+    }
 }
 
 TEST_F(Banks, SwitchingToTheContextInUseKeepsItsBasesButNotAStaleSetUp) {
