@@ -637,6 +637,15 @@ int32_t memory_system_init() {
 
 void memory_system_free() {
     note_memory_map_change();
+    // What the maps handed out goes with the memory behind it: a board's
+    // pointer that the next game's map does not set again reads as absent,
+    // not as memory freed here.
+    const MachineDescription* d = Machine ? Machine->drv : nullptr;
+    for (int cpu = 0; d && cpu < MAX_CPU; cpu++)
+        for (const WriteRange* w = d->cpu[cpu].write_map; w && w->start != MAP_END; w++) {
+            if (w->base) *w->base = nullptr;
+            if (w->size) *w->size = 0;
+        }
     for (int cpu = 0; cpu < MAX_CPU; cpu++) {
         MemoryContext& ctx = contexts[cpu];
         MemoryContextLoad& load = memory_context_load[cpu];

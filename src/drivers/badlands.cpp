@@ -20,7 +20,6 @@
 #include "core/sndintrf.h"
 #include "soundchips/ym2151.h"
 #include "video/gfxdecode.h"
-#include "video/paletteram.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ const ReadRange main_readmem[] = {
     {0xFE6004, 0xFE6005, badlands_pedal_0_r},
     {0xFE6006, 0xFE6007, badlands_pedal_1_r},
     {0xFEA000, 0xFEBFFF, atari_sound_upper_r},
-    {0xFFC000, 0xFFC3FF, read_palette_ram_word_r},
+    {0xFFC000, 0xFFC3FF, MAP_BANK3},
     {0xFFE000, 0xFFEFFF, MAP_BANK1},
     {0xFFF000, 0xFFFFFF, MAP_BANK2},
     {},

@@ -16,7 +16,6 @@
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "video/gfxdecode.h"
-#include "video/paletteram.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ const ReadRange main_readmem[] = {
     {0xC00000, 0xC07FFF, MAP_BANK1},
     {0xC08000, 0xC097FF, MAP_BANK2},
     {0xC09800, 0xC09FFF, MAP_BANK3},
-    {0xC10000, 0xC107FF, read_palette_ram_word_r},
+    {0xC10000, 0xC107FF, MAP_BANK8},
     {0xFF6000, 0xFF6001, read_zero},
     {0xFF8800, 0xFF8801, read_input_port_0_r},
     {0xFF9000, 0xFF9001, toobin_special_input_r},

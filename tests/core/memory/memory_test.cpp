@@ -50,6 +50,15 @@ struct A16Maps : MachineFixture {
     }
 };
 
+// What a map handed out goes with the memory behind it: the next game's map
+// may not set the same pointer again.
+TEST_F(A16Maps, FreeingTakesBackWhatTheMapHandedOut) {
+    ASSERT_EQ(ram_base, region + 0x4000);
+    memory_system_free();
+    EXPECT_EQ(ram_base, nullptr);
+    EXPECT_EQ(ram_size, 0);
+}
+
 TEST_F(A16Maps, RowsResolveToMemoryRoutinesAndNothing) {
     StubCpu cpu(CPU_Z80);
     cpu.activate(0);

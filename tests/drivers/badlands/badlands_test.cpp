@@ -22,6 +22,7 @@
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "ui/cheat.h"
 
 namespace {
 
@@ -129,6 +130,22 @@ TEST(BadlandsBoard, StatusByteAndSoundBanks) {
     const uint32_t normal = status(false), service = status(true);
     EXPECT_EQ(normal & 0x10, 0x10u) << "port 3 bit 4 reads 0, always inverted";
     EXPECT_EQ(normal ^ service, 0x90u);
+}
+
+// The palette reads back through the main CPU's map what was written to it.
+TEST(BadlandsVideo, ThePaletteReadsBackWhatWasWritten) {
+    int high = -1, low = -1;
+    vt::RunOptions ro;
+    ro.on_frame = vt::at_frames({{2, [&] {
+        cheat_memory_write(0, 0xFFC010, 0x12);
+        cheat_memory_write(0, 0xFFC011, 0x34);
+        high = cheat_memory_read(0, 0xFFC010);
+        low = cheat_memory_read(0, 0xFFC011);
+    }}});
+    const vt::RunResult r = run({}, 3, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(high, 0x12);
+    EXPECT_EQ(low, 0x34);
 }
 
 TEST(BadlandsVideo, TileBankRecordsOnlyChanges) {

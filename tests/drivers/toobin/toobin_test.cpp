@@ -21,6 +21,7 @@
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
 #include "support/toobin_scenes.h"
+#include "ui/cheat.h"
 #include "video/palette.h"
 
 namespace {
@@ -123,6 +124,22 @@ TEST(ToobinVideo, BrightnessAndThePalette) {
     EXPECT_EQ(bright, 31);
     EXPECT_EQ(colour3, 247);
     EXPECT_EQ(colour600, 0);
+}
+
+// The palette reads back through the main CPU's map what was written to it.
+TEST(ToobinVideo, ThePaletteReadsBackWhatWasWritten) {
+    int high = -1, low = -1;
+    vt::RunOptions ro;
+    ro.on_frame = vt::at_frames({{2, [&] {
+        cheat_memory_write(0, 0xC10010, 0x12);
+        cheat_memory_write(0, 0xC10011, 0x34);
+        high = cheat_memory_read(0, 0xC10010);
+        low = cheat_memory_read(0, 0xC10011);
+    }}});
+    const vt::RunResult r = run("toobin", {}, 3, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(high, 0x12);
+    EXPECT_EQ(low, 0x34);
 }
 
 TEST(ToobinVideo, SceneAndGoldenPicture) {
