@@ -583,7 +583,8 @@ const RomModule rom_goldmedl[] = {
     ROM_LIST_END(),
 };
 
-// The second program pair is two 0x8000 files, loaded again as user region 1.
+// The second program pair is two 0x8000 files, loaded again as user region 1
+// (as long as the window at 0x800000 it is seen through: the rest reads 0).
 const RomModule rom_goldmedb[] = {
     ROM_REGION(0x40000, MEMREGION_CPU1), ROM_LOAD("goldmedb.81.0", 0x00000, 0x10000 | ALT, 0),
     ROM_LOAD("goldmedb.81.1", 0x00001, 0x10000 | ALT, 0), ROM_LOAD("goldmedb.81.2", 0x20000, 0x8000 | ALT, 0),
@@ -591,7 +592,7 @@ const RomModule rom_goldmedb[] = {
     ROM_REGION(0x88000, MEMREGION_CPU2), ROM_LOAD("goldmedb.82.0", 0x00000, 0x8000, 0), ROM_CONTINUE(0x10000, 0x78000),
     TS_GFX1("goldmedb"),
     GOLDMEDL_GFX2("goldmedb"),
-    ROM_REGION(0x10000, MEMREGION_USER1), ROM_LOAD("goldmedb.81.2", 0x00000, 0x8000 | ALT, 0),
+    ROM_REGION(0x40000, MEMREGION_USER1), ROM_LOAD("goldmedb.81.2", 0x00000, 0x8000 | ALT, 0),
     ROM_LOAD("goldmedb.81.3", 0x00001, 0x8000 | ALT, 0),
     ROM_LIST_END(),
 };

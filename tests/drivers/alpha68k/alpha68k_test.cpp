@@ -21,6 +21,7 @@
 #include "support/input_lists.h"
 #include "support/m68000_emitter.h"
 #include "support/z80_board_scene.h"
+#include "ui/cheat.h"
 
 extern const GameEntry driver_kyros, driver_sstingry, driver_paddlema, driver_timesold, driver_timesol1,
     driver_btlfield, driver_skysoldr, driver_goldmedl, driver_goldmedb, driver_skyadvnt, driver_gangwars,
@@ -161,6 +162,17 @@ TEST_F(Alpha68k, TimeSoldiersBankRegister) {
     EXPECT_EQ(alpha68k_latch_60 + alpha68k_latch_68, 2);
     // Element 0x701 is blank here: the character draws nothing.
     EXPECT_EQ(r.rgb(27, 36), colour_rgb(2047));
+}
+
+// The program window at 0x800000 shows the second program pair: on the Gold
+// Medalist bootleg two 0x8000 files, and past them the window reads 0 from
+// its own region (not from whatever memory follows the files).
+TEST_F(Alpha68k, GoldMedalistBootlegWindowEndsInItsRegion) {
+    int last = -1;
+    RunOptions ro;
+    ro.on_frame = at_frames({{2, [&] { last = cheat_memory_read(0, 0x83FFFF); }}});
+    run("goldmedb", scene_of("goldmedb", {}), 3, ro);
+    EXPECT_EQ(last, 0);
 }
 
 // A Sky Adventure tile of code 0x5000 takes no place: the next tile is
