@@ -61,9 +61,9 @@ int K051733_r(int offset) {
     const int op1 = be16(r, 0), op2 = be16(r, 2);
     switch (offset) {
     case 0: return op2 ? (op1 / op2) >> 8 : 0xFF;
-    case 1: return op2 ? op1 / op2 : 0xFF;
+    case 1: return op2 ? (op1 / op2) & 0xFF : 0xFF;
     case 2: return op2 ? (op1 % op2) >> 8 : 0xFF;
-    case 3: return op2 ? op1 % op2 : 0xFF;
+    case 3: return op2 ? (op1 % op2) & 0xFF : 0xFF;
     case 7: {
         const int radius = be16(r, 6);
         const int x1 = be16(r, 10), y1 = be16(r, 8), x2 = be16(r, 14), y2 = be16(r, 12);

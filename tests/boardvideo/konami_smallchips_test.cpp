@@ -52,7 +52,7 @@ TEST_F(KonamiSmallChips, K051733DividesAndTestsProximity) {
     const int ops[4] = {0x12, 0x34, 0x00, 0x10};
     for (int i = 0; i < 4; i++) K051733_w(i, ops[i]);
     EXPECT_EQ(K051733_r(0), 1);
-    EXPECT_EQ(K051733_r(1), 0x123);
+    EXPECT_EQ(K051733_r(1), 0x23) << "each register a byte of 0x1234 / 0x10";
     EXPECT_EQ(K051733_r(2), 0);
     EXPECT_EQ(K051733_r(3), 4);
     K051733_w(3, 0);

@@ -17,7 +17,8 @@ namespace m6809bus {
 
 M6809BUS_INLINE uint32_t RM(uint32_t a) {
     if (active_read_table[a >> 4] == ELEMENT_RAM) return memory_bank_base[0][a];
-    return mem_read_byte_a16(a);
+    // A byte whatever the handler gives: two of them make addresses.
+    return mem_read_byte_a16(a) & 0xFF;
 }
 M6809BUS_INLINE void WM(uint32_t a, uint32_t v) {
     if (active_write_table[a >> 4] == ELEMENT_RAM) {

@@ -51,4 +51,27 @@ TEST(M6809Bank, FfPageIsRefilledWhenHandedOut) {
     EXPECT_EQ(page[0x2000 + 31], 0xFF);
 }
 
+// A handler that gives more than a byte (a board's mistake) is read as its
+// low byte: two of them make the address of an indirect operand, which stays
+// inside the 16-bit space. LDA [$4000] reads its pointer from the handler
+// (0x34, 0x34) and its operand from RAM at 0x3434.
+uint32_t wide_r(uint32_t) { return 0x1234; }
+const ReadRange wide_read_map[] = {{0x0000, 0x3FFF, MAP_RAM}, {0x4000, 0x4001, wide_r}, {0x4002, 0xFFFF, MAP_RAM}, {}};
+const WriteRange ram_write_map[] = {{0x0000, 0xFFFF, MAP_RAM}, {}};
+
+TEST(M6809Bank, AWideHandlerValueIsReadAsItsLowByte) {
+    vt::CpuMachine m;
+    ASSERT_TRUE(m.create(CPU_M6809, 1500000, wide_read_map, ram_write_map, 0x10000));
+    std::memset(m.ram, 0x12, 0x10000);
+    const uint8_t program[] = {0xA6, 0x9F, 0x40, 0x00, 0x20, 0xFE};  // LDA [$4000]; BRA *
+    std::memcpy(m.ram + 0x1000, program, sizeof program);
+    m.ram[0x3434] = 0x77;
+    m.start();
+    m.cpu = cpu_type_table[CPU_M6809];
+    m.cpu->reset(nullptr);
+    m.cpu->set_pc(0x1000);
+    m.run(40);
+    EXPECT_EQ(m.cpu->get_reg(M6809_A), 0x77u);
+}
+
 }  // namespace
