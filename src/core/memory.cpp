@@ -166,6 +166,15 @@ uint8_t* pointer_minus(uint8_t* base, uint32_t offset) {
     return reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(base) - offset);
 }
 
+// Each context's opcode copy (null: none) and how many of the region's
+// bytes, from its first, it stands for. Kept apart from the switch's load:
+// only the opcode-base update and the disassembler look at it.
+struct OpcodeCopy {
+    uint8_t* base = nullptr;
+    uint32_t size = 0;
+};
+OpcodeCopy opcode_copies[MEMORY_CONTEXTS];
+
 }  // namespace
 
 void note_memory_map_change() {
@@ -653,6 +662,7 @@ void memory_system_free() {
         std::free(load.view.write_table);
         ctx = MemoryContext{};
         load = MemoryContextLoad{};
+        opcode_copies[cpu] = OpcodeCopy{};
     }
     for (int i = 0; i < MAX_EXTRA_MEMORY_BLOCKS && extra_blocks[i].base; i++) std::free(extra_blocks[i].base);
     for (auto& b : extra_blocks) b = ExtraMemoryBlock{0, 0, 0, nullptr};
@@ -748,20 +758,20 @@ void set_cpu_opcode_rom(int32_t cpu, uint8_t* base) {
     note_memory_map_change();
     const uintptr_t at = reinterpret_cast<uintptr_t>(base) - reinterpret_cast<uintptr_t>(load.region);
     load.view.opcode_base = base;
-    load.opcode_copy = base;
-    load.opcode_copy_size = at < load.view.region_size ? static_cast<uint32_t>(at) : load.view.region_size;
+    opcode_copies[cpu] = {base, at < load.view.region_size ? static_cast<uint32_t>(at) : load.view.region_size};
     if (cpu == loaded_memory_context) loaded_memory_context = -1;
 }
 
 uint8_t* element_opcode_bytes(uint32_t e) {
     if (e > MAX_BANKS || !memory_bank_base[e]) return nullptr;
-    const MemoryContextLoad& load = memory_context_load[active_memory_context];
-    if (!load.opcode_copy) return pointer_minus(memory_bank_base[e], read_handler_slots[e].offset);
+    const OpcodeCopy& copy = opcode_copies[active_memory_context];
+    if (!copy.base) return pointer_minus(memory_bank_base[e], read_handler_slots[e].offset);
     // Where the element's bytes lie in the region (wrapping far past its end
     // when they lie before it).
-    const uintptr_t at = reinterpret_cast<uintptr_t>(memory_bank_base[e]) - reinterpret_cast<uintptr_t>(load.region);
-    if (at >= load.opcode_copy_size) return nullptr;
-    return pointer_minus(load.opcode_copy + at, read_handler_slots[e].offset);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(memory_bank_base[e]) -
+                         reinterpret_cast<uintptr_t>(memory_context_load[active_memory_context].region);
+    if (at >= copy.size) return nullptr;
+    return pointer_minus(copy.base + at, read_handler_slots[e].offset);
 }
 
 // ---------------------------------------------------------------------------
@@ -877,8 +887,8 @@ void ram_rom_memory_write(uint32_t offset, uint32_t data) {
         unmapped_memory_write_wide(offset, data);
         return;
     }
-    const MemoryContextLoad& load = memory_context_load[active_memory_context];
-    if (load.opcode_copy && offset < load.opcode_copy_size) load.opcode_copy[offset] = static_cast<uint8_t>(data);
+    const OpcodeCopy& copy = opcode_copies[active_memory_context];
+    if (copy.base && offset < copy.size) copy.base[offset] = static_cast<uint8_t>(data);
     memory_bank_base[0][offset] = static_cast<uint8_t>(data);
 }
 

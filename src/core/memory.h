@@ -169,10 +169,6 @@ extern MemoryContextView active_memory;
 struct MemoryContextLoad {
     MemoryContextView view;
     uint8_t* region = nullptr;  // memory region (or the zero block)
-    // The opcode copy (null: none) and how many of the region's bytes,
-    // from its first, it stands for.
-    uint8_t* opcode_copy = nullptr;
-    uint32_t opcode_copy_size = 0;
 };
 constexpr int MEMORY_CONTEXTS = 8;
 extern MemoryContextLoad memory_context_load[MEMORY_CONTEXTS];
