@@ -1,6 +1,7 @@
 #include "board_harness.h"
 
 #include "startup_keys.h"
+#include "ui/cheat.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -305,6 +306,14 @@ std::string refusal_problem(const char* short_name) {
         "The ROM list of \"" + std::string(short_name) + "\" is not known, so it cannot be run.";
     if (r.output.find(message) == std::string::npos) return "no refusal message in: " + r.output;
     return "";
+}
+
+std::function<void()> poke_and_peek_at(int frame, int cpu, uint32_t address, std::vector<uint8_t> poke, size_t peek,
+                                       std::vector<int>& got) {
+    return at_frames({{frame, [=, &got] {
+                           for (size_t i = 0; i < poke.size(); i++) cheat_memory_write(cpu, address + uint32_t(i), poke[i]);
+                           for (size_t i = 0; i < peek; i++) got.push_back(cheat_memory_read(cpu, address + uint32_t(i)));
+                       }}});
 }
 
 int64_t start_frames_for(const GameEntry* game) {

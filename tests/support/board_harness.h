@@ -133,6 +133,13 @@ inline std::function<void()> at_frames(std::map<int, std::function<void()>> acti
     };
 }
 
+// An on_frame routine that, after the frame shown while the core's frame
+// counter equals `frame`, writes `poke` from `address` on through CPU
+// `cpu`'s map (as a cheat does), then reads `peek` bytes from there into
+// `got`.
+std::function<void()> poke_and_peek_at(int frame, int cpu, uint32_t address, std::vector<uint8_t> poke, size_t peek,
+                                       std::vector<int>& got);
+
 struct RunResult {
     int32_t result = -1;        // emulate_game's result
     std::string output;         // what the run printed

@@ -21,7 +21,6 @@
 #include "support/input_lists.h"
 #include "support/m68000_emitter.h"
 #include "support/z80_board_scene.h"
-#include "ui/cheat.h"
 
 extern const GameEntry driver_kyros, driver_sstingry, driver_paddlema, driver_timesold, driver_timesol1,
     driver_btlfield, driver_skysoldr, driver_goldmedl, driver_goldmedb, driver_skyadvnt, driver_gangwars,
@@ -168,11 +167,11 @@ TEST_F(Alpha68k, TimeSoldiersBankRegister) {
 // Medalist bootleg two 0x8000 files, and past them the window reads 0 from
 // its own region (not from whatever memory follows the files).
 TEST_F(Alpha68k, GoldMedalistBootlegWindowEndsInItsRegion) {
-    int last = -1;
+    std::vector<int> got;
     RunOptions ro;
-    ro.on_frame = at_frames({{2, [&] { last = cheat_memory_read(0, 0x83FFFF); }}});
+    ro.on_frame = poke_and_peek_at(2, 0, 0x83FFFF, {}, 1, got);
     run("goldmedb", scene_of("goldmedb", {}), 3, ro);
-    EXPECT_EQ(last, 0);
+    EXPECT_EQ(got, std::vector<int>{0});
 }
 
 // A Sky Adventure tile of code 0x5000 takes no place: the next tile is

@@ -22,7 +22,6 @@
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
-#include "ui/cheat.h"
 
 namespace {
 
@@ -134,18 +133,12 @@ TEST(BadlandsBoard, StatusByteAndSoundBanks) {
 
 // The palette reads back through the main CPU's map what was written to it.
 TEST(BadlandsVideo, ThePaletteReadsBackWhatWasWritten) {
-    int high = -1, low = -1;
+    std::vector<int> got;
     vt::RunOptions ro;
-    ro.on_frame = vt::at_frames({{2, [&] {
-        cheat_memory_write(0, 0xFFC010, 0x12);
-        cheat_memory_write(0, 0xFFC011, 0x34);
-        high = cheat_memory_read(0, 0xFFC010);
-        low = cheat_memory_read(0, 0xFFC011);
-    }}});
+    ro.on_frame = vt::poke_and_peek_at(2, 0, 0xFFC010, {0x12, 0x34}, 2, got);
     const vt::RunResult r = run({}, 3, ro);
     ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(high, 0x12);
-    EXPECT_EQ(low, 0x34);
+    EXPECT_EQ(got, (std::vector<int>{0x12, 0x34}));
 }
 
 TEST(BadlandsVideo, TileBankRecordsOnlyChanges) {

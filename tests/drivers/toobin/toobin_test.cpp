@@ -21,7 +21,6 @@
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
 #include "support/toobin_scenes.h"
-#include "ui/cheat.h"
 #include "video/palette.h"
 
 namespace {
@@ -128,18 +127,12 @@ TEST(ToobinVideo, BrightnessAndThePalette) {
 
 // The palette reads back through the main CPU's map what was written to it.
 TEST(ToobinVideo, ThePaletteReadsBackWhatWasWritten) {
-    int high = -1, low = -1;
+    std::vector<int> got;
     vt::RunOptions ro;
-    ro.on_frame = vt::at_frames({{2, [&] {
-        cheat_memory_write(0, 0xC10010, 0x12);
-        cheat_memory_write(0, 0xC10011, 0x34);
-        high = cheat_memory_read(0, 0xC10010);
-        low = cheat_memory_read(0, 0xC10011);
-    }}});
+    ro.on_frame = vt::poke_and_peek_at(2, 0, 0xC10010, {0x12, 0x34}, 2, got);
     const vt::RunResult r = run("toobin", {}, 3, ro);
     ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(high, 0x12);
-    EXPECT_EQ(low, 0x34);
+    EXPECT_EQ(got, (std::vector<int>{0x12, 0x34}));
 }
 
 TEST(ToobinVideo, SceneAndGoldenPicture) {
