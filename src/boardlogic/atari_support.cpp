@@ -1199,11 +1199,15 @@ void atari_rle_render(Bitmap* bitmap, const AtariRleInfo* info, int32_t color, i
     if (first < 0 || first >= total) return;
     const uint16_t* pens = Machine->pens + first;
     const int32_t pen_limit = total - first;  // colour indexes past the table draw nothing
+    // In 64 bits, and held well outside the bitmap on either side: a scale
+    // from the board's data times a large object overflows an int.
+    const auto scaled = [](int32_t scale, int32_t v) { return (static_cast<int64_t>(scale) * v) >> 12; };
+    const auto held = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -(1 << 24), 1 << 24)); };
     if (hflip)
-        x -= ((xscale * info->width) >> 12) - ((xscale * info->xoffs) >> 12);
+        x = held(x - (scaled(xscale, info->width) - scaled(xscale, info->xoffs)));
     else
-        x -= (xscale * info->xoffs) >> 12;
-    y -= (yscale * info->yoffs) >> 12;
+        x = held(x - scaled(xscale, info->xoffs));
+    y = held(y - scaled(yscale, info->yoffs));
     xscale <<= 4;
     yscale <<= 4;
     if (bitmap->depth == 16)

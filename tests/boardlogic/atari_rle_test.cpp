@@ -111,6 +111,16 @@ TEST_F(AtariRle, TinyScaleStillDrawsTheMiddleSample) {
     EXPECT_EQ(at(10, 6), -1);
 }
 
+// A scale from the board's data times an object's large offset passes what
+// an int holds: the object lands far off the bitmap and draws nothing.
+TEST_F(AtariRle, AHugeScaleOnALargeOffsetDrawsNothing) {
+    atari_rle_free();
+    words[0] = 0x7FFF;  // object 0's x offset
+    ASSERT_EQ(atari_rle_init(3, 0), 0);
+    for (int hflip : {0, 1}) draw(0, 0, hflip, 10, 5, 1 << 20, 0x1000);
+    for (int y = 0; y < 16; y++) EXPECT_EQ(row(y, 0, 31), std::vector<int>(32, -1)) << y;
+}
+
 TEST_F(AtariRle, MirroringClippingDoubleScaleAndColours) {
     draw(0, 0, 1, 10, 5, 0x1000, 0x1000);  // mirrored: moved left by the width
     EXPECT_EQ(row(5, 3, 10), (std::vector<int>{-1, 2, 2, 1, 1, 1, 1, -1}));
