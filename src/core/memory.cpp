@@ -78,6 +78,7 @@ struct MemoryContext {
     uint32_t level_shift[3] = {4, 0, 0};
     uint32_t level_mask[3] = {0xFFF, 0xF, 0xFFFFFFFF};
     bool used = false;
+    const WriteRange* handed_out = nullptr;  // the write map whose pointers were set
 };
 
 MemoryContext contexts[MAX_CPU];
@@ -562,6 +563,7 @@ int32_t memory_system_init() {
             if (w->base) *w->base = cpu_address_host_pointer(cpu, w->start);
             if (w->size) *w->size = static_cast<int32_t>(w->end - w->start + 1);
         }
+        ctx.handed_out = slot.write_map;
         ctx.port_read.clear();
         ctx.port_write.clear();
         bool ok = true;
@@ -649,9 +651,8 @@ void memory_system_free() {
     // What the maps handed out goes with the memory behind it: a board's
     // pointer that the next game's map does not set again reads as absent,
     // not as memory freed here.
-    const MachineDescription* d = Machine ? Machine->drv : nullptr;
-    for (int cpu = 0; d && cpu < MAX_CPU; cpu++)
-        for (const WriteRange* w = d->cpu[cpu].write_map; w && w->start != MAP_END; w++) {
+    for (const MemoryContext& ctx : contexts)
+        for (const WriteRange* w = ctx.handed_out; w && w->start != MAP_END; w++) {
             if (w->base) *w->base = nullptr;
             if (w->size) *w->size = 0;
         }
