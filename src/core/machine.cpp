@@ -47,6 +47,7 @@ void free_input_ports() {
 
 // What machine_setup built, released in reverse.
 void release_machine() {
+    memory_take_back_map_pointers(Machine->drv);
     memory_system_free();
     memory_region_free_all();
     for (int i = 0; i < MAX_MEMORY_REGIONS; i++) {

@@ -78,7 +78,6 @@ struct MemoryContext {
     uint32_t level_shift[3] = {4, 0, 0};
     uint32_t level_mask[3] = {0xFFF, 0xF, 0xFFFFFFFF};
     bool used = false;
-    const WriteRange* handed_out = nullptr;  // the write map whose pointers were set
 };
 
 MemoryContext contexts[MAX_CPU];
@@ -563,7 +562,6 @@ int32_t memory_system_init() {
             if (w->base) *w->base = cpu_address_host_pointer(cpu, w->start);
             if (w->size) *w->size = static_cast<int32_t>(w->end - w->start + 1);
         }
-        ctx.handed_out = slot.write_map;
         ctx.port_read.clear();
         ctx.port_write.clear();
         bool ok = true;
@@ -648,14 +646,6 @@ int32_t memory_system_init() {
 
 void memory_system_free() {
     note_memory_map_change();
-    // What the maps handed out goes with the memory behind it: a board's
-    // pointer that the next game's map does not set again reads as absent,
-    // not as memory freed here.
-    for (const MemoryContext& ctx : contexts)
-        for (const WriteRange* w = ctx.handed_out; w && w->start != MAP_END; w++) {
-            if (w->base) *w->base = nullptr;
-            if (w->size) *w->size = 0;
-        }
     for (int cpu = 0; cpu < MAX_CPU; cpu++) {
         MemoryContext& ctx = contexts[cpu];
         MemoryContextLoad& load = memory_context_load[cpu];
@@ -682,6 +672,14 @@ void memory_system_free() {
 }
 
 void switch_memory_context(int32_t cpu) { switch_memory_context_in_line(cpu); }
+
+void memory_take_back_map_pointers(const MachineDescription* drv) {
+    for (int cpu = 0; drv && cpu < MAX_CPU; cpu++)
+        for (const WriteRange* w = drv->cpu[cpu].write_map; w && w->start != MAP_END; w++) {
+            if (w->base) *w->base = nullptr;
+            if (w->size) *w->size = 0;
+        }
+}
 
 // ---------------------------------------------------------------------------
 // Run-time rebinding.

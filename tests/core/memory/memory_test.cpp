@@ -52,9 +52,9 @@ struct A16Maps : MachineFixture {
 
 // What a map handed out goes with the memory behind it: the next game's map
 // may not set the same pointer again.
-TEST_F(A16Maps, FreeingTakesBackWhatTheMapHandedOut) {
+TEST_F(A16Maps, WhatTheMapHandedOutIsTakenBack) {
     ASSERT_EQ(ram_base, region + 0x4000);
-    memory_system_free();
+    memory_take_back_map_pointers(&drv);
     EXPECT_EQ(ram_base, nullptr);
     EXPECT_EQ(ram_size, 0);
 }
