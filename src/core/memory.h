@@ -215,15 +215,15 @@ extern WriteHandlerSlot write_handler_slots[MAX_HANDLER_SLOTS];
 
 int32_t memory_system_init();
 void memory_system_free();
-// Switching to the context already in is nothing to do: everything that
-// changes a context's state changes the active copy with it, or has the next
-// switch load it all again. A context not set up is not switched to.
 // What the write maps of `drv` handed out at set-up (their base and size
 // pointers), taken back before the memory behind it is freed: a board's
 // pointer that the next game's map does not set again reads as absent, not
 // as freed memory.
 struct MachineDescription;
 void memory_take_back_map_pointers(const MachineDescription* drv);
+// Switching to the context already in is nothing to do: everything that
+// changes a context's state changes the active copy with it, or has the next
+// switch load it all again. A context not set up is not switched to.
 void switch_memory_context(int32_t cpu);
 // The same, written in line (the run loop's slice).
 inline __attribute__((always_inline)) void switch_memory_context_in_line(int32_t cpu) {
