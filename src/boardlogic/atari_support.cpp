@@ -351,12 +351,16 @@ namespace {
 constexpr int MAX_WARNING_LINES = 10;
 const char* warning_lines[MAX_WARNING_LINES + 1] = {};
 int32_t warning_countdown = 0;
+// The game whose start set the box: a game that ends while its box still
+// counts leaves it to no other game, whether that game shows one or not.
+const GameEntry* warning_game = nullptr;
 }  // namespace
 
 void atari_show_sound_warning() {
     // A box still counting from an earlier game does not carry over.
     warning_lines[0] = nullptr;
     warning_countdown = 0;
+    warning_game = Machine->gamedrv;
     if (Machine->sample_rate != 0) return;
     warning_lines[0] = "This game may have trouble accepting";
     warning_lines[1] = "coins, or may even behave strangely,";
@@ -366,7 +370,7 @@ void atari_show_sound_warning() {
 }
 
 void atari_update_warnings(Bitmap*) {
-    if (warning_countdown <= 0 || !warning_lines[0]) {
+    if (warning_countdown <= 0 || !warning_lines[0] || warning_game != Machine->gamedrv) {
         warning_lines[0] = nullptr;
         warning_countdown = 0;
         return;

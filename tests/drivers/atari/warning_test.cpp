@@ -43,15 +43,19 @@ const RomModule roms[] = {ROM_REGION(0x10000, MEMREGION_CPU1), ROM_LOAD("t_atwar
                           ROM_LIST_END()};
 const GameEntry t_atwarn = {"atari_warning_test", &driver_root, "t_atwarn", "Atari warning test", "2026", "test",
                             &machine, ports, atari_show_sound_warning, roms, 0};
+// A board of the same family whose game init asks for no box (as Klax's).
+const GameEntry t_atquiet = {"atari_warning_test", &t_atwarn, "t_atquiet", "Atari warning test, no box", "2026",
+                             "test", &machine, ports, nullptr, roms, 0};
 
 class AtariWarning : public ::testing::Test {
 protected:
-    std::vector<const GameEntry*> list = vt::program_list_with({&t_atwarn});
+    std::vector<const GameEntry*> list = vt::program_list_with({&t_atwarn, &t_atquiet});
     void SetUp() override { game_list = list.data(); }
     void TearDown() override { game_list = program_game_list; }
 
     // Runs 10 frames; returns the countdown after each shown frame of the game.
-    std::vector<int32_t> run(bool sound, std::vector<vt::KeyEvent> keys, vt::RunResult* out = nullptr) {
+    std::vector<int32_t> run(bool sound, std::vector<vt::KeyEvent> keys, vt::RunResult* out = nullptr,
+                             const char* game = "t_atwarn") {
         vt::RegionImages images = vt::blank_regions(&t_atwarn);
         std::vector<uint8_t>& rom = images[0x81];
         rom[0xF000] = 0x4C, rom[0xF001] = 0x00, rom[0xF002] = 0xF0;  // JMP self
@@ -62,7 +66,7 @@ protected:
         o.keys = std::move(keys);
         std::vector<int32_t> counts;
         o.on_frame = [&] { counts.push_back(atari_warning_countdown()); };
-        vt::RunResult r = vt::run_game("t_atwarn", images, o);
+        vt::RunResult r = vt::run_game(game, images, o);
         EXPECT_EQ(r.result, 0) << r.output;
         if (out) *out = r;
         return counts;
@@ -85,6 +89,16 @@ TEST_F(AtariWarning, SoundOffShowsTheBoxForFifteenSecondsUnlessThreeIsPressed) {
     run(false, {});
     counts = run(true, {});
     EXPECT_EQ(counts.back(), 0) << "nothing with sound on, nothing left from the game before";
+}
+
+TEST_F(AtariWarning, ABoxStillCountingWhenItsGameEndsIsNotShownOverTheNextGame) {
+    std::vector<int32_t> counts = run(false, {});
+    ASSERT_GT(counts.back(), 0);
+    vt::RunResult r;
+    counts = run(false, {}, &r, "t_atquiet");
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.back(), 0);
+    for (int x = 0; x < 336; x++) ASSERT_EQ(r.rgb(x, 120), r.rgb(0, 0)) << "a box drawn at x " << x;
 }
 
 }  // namespace
