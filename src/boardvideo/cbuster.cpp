@@ -171,6 +171,8 @@ int32_t cbuster_video_start() {
         return 1;
     }
     for (int i = 0; i < 3; i++) cbuster_pf_tilemap[i]->transparent_pen = 0;
+    // The new maps are unflipped, whatever the game before left.
+    last_flip = 0;
     return 0;
 }
 

@@ -136,6 +136,17 @@ TEST_F(Cbuster, Control0Word0FlipsTheScreen) {
     EXPECT_EQ(r.rgb(116, 116), deco68k_colour_rgb(SPRITES + 64 + 7));  // (128, 128) to (112, 112)
 }
 
+// A game that ends flipped leaves nothing to the next run's new maps.
+TEST_F(Cbuster, TheNextRunFlipsItsOwnMaps) {
+    CbusterScene sc;
+    sc.control0_word0 = 0;
+    for (int run_number = 0; run_number < 2; run_number++) {
+        vt::RunResult r = run(sc, 4);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(12, 12), deco68k_colour_rgb(PF4 + 3)) << "run " << run_number;
+    }
+}
+
 // Writes past the 32-row text map are kept and read back.
 TEST_F(Cbuster, TextWritesPastTheMapAreKept) {
     uint8_t ram[0x2000] = {};
