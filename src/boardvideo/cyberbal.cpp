@@ -205,6 +205,9 @@ int32_t cyberbal_video_start() {
     video_running = false;
     pf_state = {};
     mo_link = 0;
+    // No screen chosen yet: the machine's start loads the chosen one's
+    // palette, whichever screen the game before ended on.
+    screen = -1;
     static const AtariPlayfieldDesc pf_desc = {16, 8, 64, 64, 0};
     static const AtariMotionObjectDesc mo_desc = {256, 8, 2, 0, 2, 3, 255, 0, 0};
     if (atari_pf_mo_init(&pf_desc, &mo_desc)) return 1;

@@ -24,6 +24,7 @@
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "video/palette.h"
 
 namespace {
 
@@ -111,6 +112,24 @@ TEST(CyberbalVideo, TheScreenInputsPickTheScreenAtTheNextInterruptChange) {
     // The last frame shows screen 1: its own colour, no objects.
     EXPECT_EQ(r.rgb(BLOCK_X, BLOCK_Y), rgb(SCREEN1_RGB));
     EXPECT_EQ(r.rgb(OBJECT_X, OBJECT_Y), 0u);
+}
+
+// A run starts from its own palette: a colour the game before left in the
+// chosen screen's palette is not kept for the next run's same screen.
+TEST(CyberbalVideo, TheNextRunLoadsItsOwnPalette) {
+    constexpr int ENTRY = 2;  // a colour the scene never writes
+    uint8_t seen[2][3] = {};
+    for (int run_number = 0; run_number < 2; run_number++) {
+        vt::RunOptions ro;
+        ro.on_frame = vt::at_frames({{2, [&] {
+            if (run_number == 0) cyberbal_screen0_palette_w(2 * ENTRY, 0x7FFF);
+            std::memcpy(seen[run_number], palette_rgb + 3 * ENTRY, 3);
+        }}});
+        const vt::RunResult r = run("cyberbal", {}, 3, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+    }
+    EXPECT_NE(seen[0][0] | seen[0][1] | seen[0][2], 0) << "the first run's colour is set";
+    EXPECT_EQ(seen[1][0] | seen[1][1] | seen[1][2], 0) << "the second run's is its own (black)";
 }
 
 TEST(CyberbalVideo, SceneChainedObjectAndGoldenPicture) {
