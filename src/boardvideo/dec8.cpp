@@ -410,6 +410,9 @@ int32_t srdarwin_video_start() {
     if (!srdarwin_tilemap) return 1;
     srdarwin_tilemap->transmask[0] = 0x00FF;  // the whole tile behind the sprites
     srdarwin_tilemap->transmask[1] = 0xFF00;
+    // The flip latch outlives the game; the new map turns with it as the
+    // text does, or a write of the same value would never reach the map.
+    if (srdarwin_flip_screen) tilemap_change_flip(srdarwin_tilemap, TILEMAP_FLIPX | TILEMAP_FLIPY);
     return 0;
 }
 

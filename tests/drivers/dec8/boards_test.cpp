@@ -196,6 +196,22 @@ TEST(Dec8Boards, CobracomFlashingSprite) {
     }
 }
 
+// Super Real Darwin's flip latch outlives a game; each run's new tile map
+// still turns with it, so a second run flipped as the first draws the same.
+TEST(Dec8Boards, SrdarwinFlipReachesTheNextRunsTileMap) {
+    BoardScene s;
+    s.game = "srdarwin";
+    s.busy = true;
+    s.steps = {step_write(0x2001, 1)};
+    const vt::RunResult first = run(s, 4);
+    vt::RunOptions ro;
+    ro.frames = 4;
+    ro.sound = false;
+    const vt::RunResult second = vt::run_game(s.game, board_regions(s), ro);  // the latch left at 1
+    ASSERT_EQ(second.result, 0) << second.output;
+    EXPECT_TRUE(first.pixels == second.pixels);
+}
+
 // Tiles of colours 8-15 put their pens 4-15 over the sprites on shackled
 // and breywood only.
 TEST(Dec8Boards, FrontTilesOnlyOnShackledAndBreywood) {
