@@ -114,22 +114,19 @@ TEST(CyberbalVideo, TheScreenInputsPickTheScreenAtTheNextInterruptChange) {
     EXPECT_EQ(r.rgb(OBJECT_X, OBJECT_Y), 0u);
 }
 
-// A run starts from its own palette: a colour the game before left in the
-// chosen screen's palette is not kept for the next run's same screen.
-TEST(CyberbalVideo, TheNextRunLoadsItsOwnPalette) {
-    constexpr int ENTRY = 2;  // a colour the scene never writes
-    uint8_t seen[2][3] = {};
+// Every run loads the chosen screen's palette RAM at its start, also when
+// the game before ended on the same screen: a colour the game has not
+// written yet is its RAM's (black), not the palette's start-up pattern.
+TEST(CyberbalVideo, EveryRunLoadsItsScreensPalette) {
+    constexpr int ENTRY = 2;  // a colour the scene never writes (green in the start-up pattern)
     for (int run_number = 0; run_number < 2; run_number++) {
+        uint8_t seen[3] = {1, 1, 1};
         vt::RunOptions ro;
-        ro.on_frame = vt::at_frames({{2, [&] {
-            if (run_number == 0) cyberbal_screen0_palette_w(2 * ENTRY, 0x7FFF);
-            std::memcpy(seen[run_number], palette_rgb + 3 * ENTRY, 3);
-        }}});
+        ro.on_frame = vt::at_frames({{2, [&] { std::memcpy(seen, palette_rgb + 3 * ENTRY, 3); }}});
         const vt::RunResult r = run("cyberbal", {}, 3, ro);
         ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(seen[0] | seen[1] | seen[2], 0) << "run " << run_number;
     }
-    EXPECT_NE(seen[0][0] | seen[0][1] | seen[0][2], 0) << "the first run's colour is set";
-    EXPECT_EQ(seen[1][0] | seen[1][1] | seen[1][2], 0) << "the second run's is its own (black)";
 }
 
 TEST(CyberbalVideo, SceneChainedObjectAndGoldenPicture) {
