@@ -392,6 +392,7 @@ RunResult run_game(const char* short_name, const RegionImages& regions, const Ru
     menu.sound = options.sound ? 1 : 0;
     menu.disable_throttling = 1;
     menu.rotate_left = options.rotate_left ? 1 : 0;
+    menu.rotate_right = options.rotate_right && !options.rotate_left ? 1 : 0;
     menu.dirty_line = options.dirty_line ? 1 : 0;
 
     // The acknowledgement, the warnings when the game has any, and the game

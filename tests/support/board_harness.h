@@ -90,6 +90,7 @@ struct RunOptions {
     bool sound = true;         // the launcher's sound toggle
     bool zip = false;          // ROMs as a zip instead of a folder
     bool rotate_left = false;  // the launcher's "Rotate Screen Left" toggle
+    bool rotate_right = false;  // its "Rotate Screen Right" toggle (the two exclude each other)
     bool dirty_line = false;   // the launcher's dirty-line toggle
     bool capture_memory = true;  // keep a copy of the CPU memory (costs a copy each frame)
     // The interface's state (a message still counting, say) goes on into the

@@ -20,10 +20,12 @@ namespace {
 class UiOnTheDevice : public uirun::UiGames {};
 
 TEST_F(UiOnTheDevice, EveryUiPixelIsOnTheScreen) {
-    for (bool rotate_left : {false, true}) {
-        SCOPED_TRACE(rotate_left ? "rotate left" : "as the game is");
+    enum Turn { none, left, right };
+    for (Turn turn : {none, left, right}) {
+        SCOPED_TRACE(turn == left ? "rotate left" : turn == right ? "rotate right" : "as the game is");
         vt::RunOptions o;
-        o.rotate_left = rotate_left;
+        o.rotate_left = turn == left;
+        o.rotate_right = turn == right;
         o.script_startup = false;
         // Left then Right at the acknowledgement and at the warnings, a
         // button at the game information, Exit Game six frames into the game.
@@ -50,7 +52,7 @@ TEST_F(UiOnTheDevice, EveryUiPixelIsOnTheScreen) {
         const vt::RunResult r = run("uim", o);
         EXPECT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(r.start_frame, 12);
-        EXPECT_EQ(r.width, rotate_left ? 288 : 224);
+        EXPECT_EQ(r.width, turn == none ? 224 : 288);
         EXPECT_EQ(mismatches, 0);
         // White on every frame but the cleared ones: three of the
         // acknowledgement, three of the warnings, one of game information,
