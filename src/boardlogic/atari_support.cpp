@@ -24,6 +24,7 @@
 #include "core/romload.h"
 #include "core/timer.h"
 #include "core/ui_services.h"
+#include "video/bitmap.h"
 #include "video/palette.h"
 
 namespace {
@@ -1087,9 +1088,10 @@ void rle_prescan(uint16_t* region, size_t words, int32_t index, AtariRleInfo& in
     if (rows == 0) info.data = nullptr;
 }
 
-// Draws one destination line from the source row at `row`.
-template <typename Pixel, bool Flip>
-void rle_draw_row(Pixel* line, const uint16_t* row, const uint16_t* end, const AtariRleInfo& info,
+// Draws one destination line from the source row at `row`; put(x, pen)
+// writes one pixel of the line.
+template <bool Flip, typename Put>
+void rle_draw_row(Put put, const uint16_t* row, const uint16_t* end, const AtariRleInfo& info,
                   const uint16_t* pens, int32_t pen_limit, int32_t start_x, int32_t skip, int32_t stop_x, int32_t dx) {
     if (row >= end) return;
     const size_t count = *row++;
@@ -1103,7 +1105,7 @@ void rle_draw_row(Pixel* line, const uint16_t* row, const uint16_t* end, const A
             const int32_t colour = e & 0x3F;
             while (sample < run_end) {
                 if (Flip ? x < stop_x : x > stop_x) return;
-                if (colour != 0 && colour < pen_limit) line[x] = static_cast<Pixel>(pens[colour]);
+                if (colour != 0 && colour < pen_limit) put(x, pens[colour]);
                 x += Flip ? -1 : 1;
                 sample += dx;
             }
@@ -1150,11 +1152,19 @@ void rle_render(Bitmap* bitmap, const AtariRleInfo& info, const uint16_t* pens, 
             row_index++;
         }
         if (row >= info.end || want >= info.height) break;
-        Pixel* pixels = reinterpret_cast<Pixel*>(bitmap->line[line]);
-        if (hflip)
-            rle_draw_row<Pixel, true>(pixels, row, info.end, info, pens, pen_limit, first_x, skip, stop_x, dx);
-        else
-            rle_draw_row<Pixel, false>(pixels, row, info.end, info, pens, pen_limit, first_x, skip, stop_x, dx);
+        const auto draw = [&](auto put) {
+            if (hflip)
+                rle_draw_row<true>(put, row, info.end, info, pens, pen_limit, first_x, skip, stop_x, dx);
+            else
+                rle_draw_row<false>(put, row, info.end, info, pens, pen_limit, first_x, skip, stop_x, dx);
+        };
+        if (Machine->orientation) {
+            // A turned screen: each pixel through the orientation.
+            draw([bitmap, line](int32_t x, uint16_t pen) { pixel_plot_current(bitmap, x, line, pen); });
+        } else {
+            Pixel* pixels = reinterpret_cast<Pixel*>(bitmap->line[line]);
+            draw([pixels](int32_t x, uint16_t pen) { pixels[x] = static_cast<Pixel>(pen); });
+        }
         source_y += dy;
     }
 }
@@ -1195,8 +1205,8 @@ void atari_rle_render(Bitmap* bitmap, const AtariRleInfo* info, int32_t color, i
     ClipRect c = *clip;
     c.min_x = std::max(c.min_x, 0);
     c.min_y = std::max(c.min_y, 0);
-    c.max_x = std::min(c.max_x, bitmap->width - 1);
-    c.max_y = std::min(c.max_y, bitmap->height - 1);
+    c.max_x = std::min(c.max_x, game_width(Machine->orientation, bitmap) - 1);
+    c.max_y = std::min(c.max_y, game_height(Machine->orientation, bitmap) - 1);
     if (c.min_x > c.max_x || c.min_y > c.max_y) return;
     const int32_t first = rle_color_base + color;
     const int32_t total = Machine->drv->total_colors;

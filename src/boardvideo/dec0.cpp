@@ -159,9 +159,6 @@ int col_count(uint16_t code) {
 
 enum class Scroll { plain, rows, cols };
 
-// A bitmap's height in the game's coordinates (bitmaps are stored turned).
-int game_height(const Bitmap* b) { return (Machine->orientation & ORIENTATION_SWAP_XY) ? b->width : b->height; }
-
 void copy(const Playfield& pf, Bitmap* screen, Bitmap* src, Scroll mode, int count, int transparency) {
     if (!screen || !src) return;
     const int sx = pf.control_1[0], sy = pf.control_1[1];
@@ -171,7 +168,7 @@ void copy(const Playfield& pf, Bitmap* screen, Bitmap* src, Scroll mode, int cou
     const ClipRect* clip = &Machine->drv->visible_area;
     if (mode == Scroll::rows) {
         // Row counts past the table's 512 entries wrap round it.
-        const int rows = std::min(count * factor, game_height(src));
+        const int rows = std::min(count * factor, game_height(Machine->orientation, src));
         int rowscroll[1024];
         for (int r = 0; r < rows; r++)
             rowscroll[r] = -sx - static_cast<int16_t>(word_ram_get(*pf.rowscroll, ROWSCROLL_BYTES, 2u * (r & 511)));

@@ -7,6 +7,7 @@
 #include "core/driver.h"
 #include "core/errorlog.h"
 #include "core/machine.h"
+#include "video/bitmap.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
 #include "video/gfxdecode.h"
@@ -57,9 +58,13 @@ inline uint16_t word_at(const uint8_t* p) {
     return w;
 }
 
+// Game coordinates: the rows are written straight when the screen is stored
+// unturned, else every pixel goes through the orientation.
 inline void plot(Bitmap* b, int x, int y, uint16_t pen) {
-    if (x < 0 || y < 0 || x >= b->width || y >= b->height) return;
-    if (b->depth == 16) reinterpret_cast<uint16_t*>(b->line[y])[x] = pen;
+    const uint32_t o = Machine->orientation;
+    if (x < 0 || y < 0 || x >= game_width(o, b) || y >= game_height(o, b)) return;
+    if (o) pixel_plot_current(b, x, y, pen);
+    else if (b->depth == 16) reinterpret_cast<uint16_t*>(b->line[y])[x] = pen;
     else b->line[y][x] = static_cast<uint8_t>(pen);
 }
 
@@ -121,13 +126,22 @@ void draw_sprites(Bitmap* bitmap, int cls) {
 template <typename P>
 void draw_cell(Bitmap* b, const uint8_t* pixels, const uint16_t* pens, int x, int y, bool fx, bool flip_rows,
                bool opaque) {
-    const bool inside = x >= 0 && x + 7 < b->width;
+    const uint32_t o = Machine->orientation;
+    const int width = game_width(o, b), height = game_height(o, b);
+    const bool inside = x >= 0 && x + 7 < width;
     for (int r = 0; r < 8; r++) {
         const int line = y + (flip_rows ? 7 - r : r);
-        if (line < 0 || line >= b->height) continue;
-        P* row = reinterpret_cast<P*>(b->line[line]);
+        if (line < 0 || line >= height) continue;
         const uint32_t bits = static_cast<uint32_t>(word_at(pixels + 4 * r)) << 16 | word_at(pixels + 4 * r + 2);
         if (!opaque && bits == 0) continue;
+        if (o) {
+            for (int k = 0; k < 8; k++) {
+                const uint32_t p = (bits >> (28 - 4 * k)) & 0xF;
+                if (p || opaque) plot(b, fx ? x + 7 - k : x + k, line, pens[p]);
+            }
+            continue;
+        }
+        P* row = reinterpret_cast<P*>(b->line[line]);
         if (opaque && inside) {
             for (int k = 0; k < 8; k++) row[fx ? x + 7 - k : x + k] = static_cast<P>(pens[(bits >> (28 - 4 * k)) & 0xF]);
             continue;
@@ -135,7 +149,7 @@ void draw_cell(Bitmap* b, const uint8_t* pixels, const uint16_t* pens, int x, in
         for (int k = 0; k < 8; k++) {
             const uint32_t p = (bits >> (28 - 4 * k)) & 0xF;
             const int sx = fx ? x + 7 - k : x + k;
-            if ((p || opaque) && sx >= 0 && sx < b->width) row[sx] = static_cast<P>(pens[p]);
+            if ((p || opaque) && sx >= 0 && sx < width) row[sx] = static_cast<P>(pens[p]);
         }
     }
 }

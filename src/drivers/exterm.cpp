@@ -6,6 +6,7 @@
 // one drives two DACs, the other a YM2151 and an NMI timer.
 #include "drivers/exterm.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "boardsound/gottlieb.h"
@@ -298,33 +299,45 @@ int32_t video_start() {
 }
 void video_stop() {}
 
+// Rows are written straight into a screen stored unturned; into a turned
+// one each row is built aside and goes through the orientation pixel by
+// pixel.
 template <typename Pixel>
 void draw(Bitmap* bitmap, const ClipRect& area, const uint16_t* pens) {
-    const int32_t bottom = area.max_y < bitmap->height - 1 ? area.max_y : bitmap->height - 1;
-    const int32_t right = area.max_x < 255 ? area.max_x : 255;
-    const int32_t width = right < bitmap->width - 1 ? right : bitmap->width - 1;
+    const uint32_t o = Machine->orientation;
+    const int32_t bottom = std::min(area.max_y, game_height(o, bitmap) - 1);
+    const int32_t width = std::min({area.max_x, 255, game_width(o, bitmap) - 1});
     const uint16_t transparent = pens[0];
+    Pixel aside[256];
+    auto row_at = [&](int32_t y) { return o ? aside : reinterpret_cast<Pixel*>(bitmap->line[y]); };
+    auto finish_row = [&](int32_t y) {
+        if (o)
+            for (int32_t x = area.min_x; x <= width; x++) pixel_plot_current(bitmap, x, y, aside[x]);
+    };
     if (tms34010_display_disabled(0)) {
         for (int32_t y = area.min_y; y <= bottom; y++) {
-            Pixel* dst = reinterpret_cast<Pixel*>(bitmap->line[y]);
+            Pixel* dst = row_at(y);
             for (int32_t x = area.min_x; x <= width; x++) dst[x] = static_cast<Pixel>(transparent);
+            finish_row(y);
         }
         return;
     }
     const uint8_t* fg = foreground + ((tms34010_read_cpu_dpystart(1) & 0x800) ? 0x10000 : 0);
     for (int32_t y = area.min_y; y <= bottom && y < 256; y++) {
-        Pixel* dst = reinterpret_cast<Pixel*>(bitmap->line[y]);
+        Pixel* dst = row_at(y);
         const uint16_t* bg = background + 256 * y;
         for (int32_t x = area.min_x; x <= width; x++) {
             const uint16_t w = bg[x];
             dst[x] = static_cast<Pixel>((w & 0x8000) ? pens[w & 0xFFF] : pens[DIRECT_BASE + w]);
         }
-        if (y < 40) continue;  // the top 40 lines show no foreground
-        const uint8_t* row = fg + 256 * y;
-        for (int32_t x = area.min_x; x <= width; x++) {
-            const uint16_t pen = pens[row[x]];
-            if (pen != transparent) dst[x] = static_cast<Pixel>(pen);
+        if (y >= 40) {  // the top 40 lines show no foreground
+            const uint8_t* row = fg + 256 * y;
+            for (int32_t x = area.min_x; x <= width; x++) {
+                const uint16_t pen = pens[row[x]];
+                if (pen != transparent) dst[x] = static_cast<Pixel>(pen);
+            }
         }
+        finish_row(y);
     }
 }
 

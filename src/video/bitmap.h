@@ -53,6 +53,14 @@ constexpr ClipRect orient_clip(uint32_t orientation, int w, int h, const ClipRec
     return c;
 }
 
+// A stored bitmap's width and height in game coordinates.
+constexpr int game_width(uint32_t orientation, const Bitmap* b) {
+    return (orientation & ORIENTATION_SWAP_XY) ? b->height : b->width;
+}
+constexpr int game_height(uint32_t orientation, const Bitmap* b) {
+    return (orientation & ORIENTATION_SWAP_XY) ? b->width : b->height;
+}
+
 // Converts an object placement: with swap, x/y, the two flips and the two
 // scales are exchanged; with flip x the object's left edge is mirrored
 // (x' = w - drawn width - x, the drawn width being the object's stored width

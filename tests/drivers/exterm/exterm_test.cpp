@@ -42,46 +42,53 @@ vt::Tms34010Emitter program_start(bool display_on = true) {
     return e;
 }
 
-vt::RunResult run(vt::Tms34010Emitter& e, const char* png = nullptr) {
+vt::RunResult run(vt::Tms34010Emitter& e, const char* png = nullptr, bool turned = false) {
     e.label("end");
     e.jrs(vt::CC_UC, "end");
     vt::RunOptions ro;
     ro.frames = 2;
     if (png) ro.png_device_path = png;
     ro.sound = false;
+    ro.rotate_right = turned;
     return vt::run_game("exterm", vt::exterm_images({&e}, vt::EXTERM_CODE), ro);
 }
 
+// Turned with Rotate Screen Right, both layers stay where the game put them.
 TEST(Exterm, StartsAndDrawsBothLayers) {
-    exterm_reset_board_state();
-    vt::Tms34010Emitter e = program_start();
-    vt::exterm_store(e, bg(10, 50), 0x8001);  // palette colour 1
-    vt::exterm_store(e, bg(11, 50), 0xF001);  // bits 12-14 ignored: colour 1 too
-    vt::exterm_store(e, bg(12, 50), 0x03E0);  // direct colour
-    vt::exterm_store(e, 0x3001FE, 0);         // colour 255 written black
-    vt::exterm_store(e, 0x3001FC, 0);         // colour 254 stays black
-    vt::exterm_store(e, bg(13, 50), 0x80FF);
-    vt::exterm_store(e, bg(14, 50), 0x80FE);
-    vt::exterm_store(e, bg(20, 30), 0x8001);
-    // Foreground: two auto-incremented words in buffer 0 (pixels 40-43 of
-    // line 100), one in buffer 1, and one above line 40 that never shows.
-    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505, 0x0606});
-    vt::exterm_host_words(e, fg_bits(1, 50, 100), {0x0505});
-    vt::exterm_host_words(e, fg_bits(0, 20, 30), {0x0505});
-    vt::exterm_start_slave(e);
-    const vt::RunResult r = run(e, "\\exterm.png");
-    ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/exterm_golden.png"), "");
-    EXPECT_EQ(r.rgb(10, 50), rgb(0x7C00));
-    EXPECT_EQ(r.rgb(11, 50), rgb(0x7C00));
-    EXPECT_EQ(r.rgb(12, 50), rgb(0x03E0));
-    EXPECT_EQ(r.rgb(13, 50), rgb(0x0400));  // very dark red
-    EXPECT_EQ(r.rgb(14, 50), 0u);
-    for (int x : {40, 41}) EXPECT_EQ(r.rgb(x, 100), rgb(0x001F)) << x;
-    for (int x : {42, 43}) EXPECT_EQ(r.rgb(x, 100), rgb(0x03E0)) << x;
-    EXPECT_EQ(r.rgb(44, 100), 0u);
-    EXPECT_EQ(r.rgb(50, 100), 0u);             // buffer 1 is not shown
-    EXPECT_EQ(r.rgb(20, 30), rgb(0x7C00));     // the background, not the foreground
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        exterm_reset_board_state();
+        vt::Tms34010Emitter e = program_start();
+        vt::exterm_store(e, bg(10, 50), 0x8001);  // palette colour 1
+        vt::exterm_store(e, bg(11, 50), 0xF001);  // bits 12-14 ignored: colour 1 too
+        vt::exterm_store(e, bg(12, 50), 0x03E0);  // direct colour
+        vt::exterm_store(e, 0x3001FE, 0);         // colour 255 written black
+        vt::exterm_store(e, 0x3001FC, 0);         // colour 254 stays black
+        vt::exterm_store(e, bg(13, 50), 0x80FF);
+        vt::exterm_store(e, bg(14, 50), 0x80FE);
+        vt::exterm_store(e, bg(20, 30), 0x8001);
+        // Foreground: two auto-incremented words in buffer 0 (pixels 40-43 of
+        // line 100), one in buffer 1, and one above line 40 that never shows.
+        vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505, 0x0606});
+        vt::exterm_host_words(e, fg_bits(1, 50, 100), {0x0505});
+        vt::exterm_host_words(e, fg_bits(0, 20, 30), {0x0505});
+        vt::exterm_start_slave(e);
+        const vt::RunResult r = run(e, turned ? nullptr : "\\exterm.png", turned);
+        ASSERT_EQ(r.result, 0) << r.output;
+        if (!turned) {
+            EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/exterm_golden.png"), "");
+        }
+        EXPECT_EQ(r.rgb(10, 50), rgb(0x7C00));
+        EXPECT_EQ(r.rgb(11, 50), rgb(0x7C00));
+        EXPECT_EQ(r.rgb(12, 50), rgb(0x03E0));
+        EXPECT_EQ(r.rgb(13, 50), rgb(0x0400));  // very dark red
+        EXPECT_EQ(r.rgb(14, 50), 0u);
+        for (int x : {40, 41}) EXPECT_EQ(r.rgb(x, 100), rgb(0x001F)) << x;
+        for (int x : {42, 43}) EXPECT_EQ(r.rgb(x, 100), rgb(0x03E0)) << x;
+        EXPECT_EQ(r.rgb(44, 100), 0u);
+        EXPECT_EQ(r.rgb(50, 100), 0u);          // buffer 1 is not shown
+        EXPECT_EQ(r.rgb(20, 30), rgb(0x7C00));  // the background, not the foreground
+    }
 }
 
 // On an 8-bit display (the game asks for 16) the pens come from the 3-3-2

@@ -72,28 +72,34 @@ TEST(HydraBoard, EntriesStartAndTheInputListsAreSound) {
         << m.output;
 }
 
+// Turned with Rotate Screen Right, the objects stay where the game put them.
 TEST(HydraVideo, ObjectsByPriorityClippedToHydrasWidthAndGoldenPicture) {
-    vt::RunOptions ro;
-    ro.png_device_path = "\\hydra.png";
-    const vt::RunResult r = run("hydra", {}, 3, ro);
-    ASSERT_EQ(r.result, 0) << r.output;
-    // Every scroll pair after scanline 0's is invalid: the block stays put.
-    vt::expect_probes(r,
-                      {
-                          {BLOCK_X + 1, BLOCK_Y, rgb(FIELD_RGB)},
-                          {BLOCK_X, BLOCK_Y, rgb(FIFTH_RGB)},  // the fifth bit: pen 17
-                          {BLOCK_X + BLOCK_W - 1, BLOCK_Y + BLOCK_H - 1, rgb(FIELD_RGB)},
-                          {PAIR_X, PAIR_Y, rgb(RED_RGB)},
-                          {PAIR_X + 8, PAIR_Y + 5, rgb(RED_RGB)},  // equal priority: object 0 on top
-                          {PAIR_X + 16, PAIR_Y + 5, rgb(BLUE_RGB)},
-                          {255, EDGE_Y, rgb(RED_RGB)},
-                          {256, EDGE_Y, 0},                    // clipped at 255
-                          {20, 20, 0},                         // priority 0
-                          {20, 40, 0},                         // scale 0
-                      },
-                      "hydra");
-    ASSERT_FALSE(r.png.empty());
-    EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/hydra_golden.png"), "");
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        vt::RunOptions ro;
+        ro.rotate_right = turned;
+        if (!turned) ro.png_device_path = "\\hydra.png";
+        const vt::RunResult r = run("hydra", {}, 3, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        // Every scroll pair after scanline 0's is invalid: the block stays put.
+        vt::expect_probes(r,
+                          {
+                              {BLOCK_X + 1, BLOCK_Y, rgb(FIELD_RGB)},
+                              {BLOCK_X, BLOCK_Y, rgb(FIFTH_RGB)},  // the fifth bit: pen 17
+                              {BLOCK_X + BLOCK_W - 1, BLOCK_Y + BLOCK_H - 1, rgb(FIELD_RGB)},
+                              {PAIR_X, PAIR_Y, rgb(RED_RGB)},
+                              {PAIR_X + 8, PAIR_Y + 5, rgb(RED_RGB)},  // equal priority: object 0 on top
+                              {PAIR_X + 16, PAIR_Y + 5, rgb(BLUE_RGB)},
+                              {255, EDGE_Y, rgb(RED_RGB)},
+                              {256, EDGE_Y, 0},  // clipped at 255
+                              {20, 20, 0},       // priority 0
+                              {20, 40, 0},       // scale 0
+                          },
+                          "hydra");
+        if (turned) continue;
+        ASSERT_FALSE(r.png.empty());
+        EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/hydra_golden.png"), "");
+    }
 }
 
 // A pair for scanline 96 switches to tile bank 1: the block's rows below

@@ -96,24 +96,31 @@ TEST_F(Twin16, EveryEntryRunsItsScene) {
 
 // The picture: the back layer (layer 1, tile 1 pen 2, group 8), the front
 // tile at cell (5, 6) (group 1, pen 5 on its left half), the sprite (colour
-// 2, pen 9 in its first 4 columns) and the text character.
+// 2, pen 9 in its first 4 columns) and the text character. Turned with
+// Rotate Screen Right, every plane stays where the game put it.
 TEST_F(Twin16, VulcanSceneDrawsEveryPlaneAndMatchesItsGolden) {
-    vt::RunOptions ro;
-    ro.sound = false;
-    ro.png_device_path = "\\vulcan.png";
-    vt::RunResult r = run(vt::Twin16Scene{}, 4, ro);
-    ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(r.rgb(200, 200), twin16_scene_colour(512 + 8 * 16 + 2));
-    EXPECT_EQ(r.rgb(40, 48), twin16_scene_colour(512 + 16 + 5));
-    EXPECT_EQ(r.rgb(44, 55), twin16_scene_colour(512 + 8 * 16 + 2));  // the right half: see-through
-    EXPECT_EQ(r.rgb(100, 120), twin16_scene_colour(256 + 32 + 9));
-    EXPECT_EQ(r.rgb(104, 135), twin16_scene_colour(256 + 32 + 7));
-    EXPECT_EQ(r.rgb(116, 120), twin16_scene_colour(512 + 8 * 16 + 2));
-    EXPECT_EQ(r.rgb(32, 32), twin16_scene_colour(48 + 1));
-    EXPECT_EQ(r.rgb(36, 36), twin16_scene_colour(48 + 4));
-    EXPECT_EQ(r.rgb(100, 10), 0u);  // above the visible lines
-    ASSERT_FALSE(r.png.empty());
-    EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/vulcan_golden.png"), "");
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        SetUp();
+        vt::RunOptions ro;
+        ro.sound = false;
+        ro.rotate_right = turned;
+        if (!turned) ro.png_device_path = "\\vulcan.png";
+        vt::RunResult r = run(vt::Twin16Scene{}, 4, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(200, 200), twin16_scene_colour(512 + 8 * 16 + 2));
+        EXPECT_EQ(r.rgb(40, 48), twin16_scene_colour(512 + 16 + 5));
+        EXPECT_EQ(r.rgb(44, 55), twin16_scene_colour(512 + 8 * 16 + 2));  // the right half: see-through
+        EXPECT_EQ(r.rgb(100, 120), twin16_scene_colour(256 + 32 + 9));
+        EXPECT_EQ(r.rgb(104, 135), twin16_scene_colour(256 + 32 + 7));
+        EXPECT_EQ(r.rgb(116, 120), twin16_scene_colour(512 + 8 * 16 + 2));
+        EXPECT_EQ(r.rgb(32, 32), twin16_scene_colour(48 + 1));
+        EXPECT_EQ(r.rgb(36, 36), twin16_scene_colour(48 + 4));
+        EXPECT_EQ(r.rgb(100, 10), 0u);  // above the visible lines
+        if (turned) continue;
+        ASSERT_FALSE(r.png.empty());
+        EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/vulcan_golden.png"), "");
+    }
 }
 
 // Main control (bit 6 kept set by the scene, so the update builds no
@@ -285,6 +292,12 @@ TEST_F(Twin16, FinalRoundBanksPickTilesFromTheRom) {
     for (const std::string& l : errorlog_captured()) lines += l.find("runs past") != std::string::npos;
     EXPECT_EQ(lines, 1u);
     errorlog_capture(false);
+    // Turned with Rotate Screen Right, the tiles stay where they were.
+    SetUp();
+    ro.rotate_right = true;
+    const vt::RunResult turned = run(sc, 3, ro);
+    EXPECT_EQ(turned.rgb(8, 64), twin16_scene_colour(512 + 8 * 16 + 3));
+    EXPECT_EQ(turned.rgb(24, 24), twin16_scene_colour(512 + 8 * 16 + 6));
 }
 
 // Z80 sound: the K007232's output A is panned left and B right, and the
