@@ -241,15 +241,15 @@ void prepare_list(SpriteList* list) {
             const int f = s.flags & (SPRITE_FLIPX | SPRITE_FLIPY);
             if (f == SPRITE_FLIPX || f == SPRITE_FLIPY) s.flags ^= SPRITE_FLIPX | SPRITE_FLIPY;
         }
+        // The pen data is stored unflipped, so the window the offsets pick
+        // stays where it is; the toggled flip mirrors it on the screen.
         if (orientation & ORIENTATION_FLIP_X) {
             s.x = screen_width - s.x - s.total_width;
             s.flags ^= SPRITE_FLIPX;
-            s.x_offset = s.tile_width - s.x_offset - s.total_width;
         }
         if (orientation & ORIENTATION_FLIP_Y) {
             s.y = screen_height - s.y - s.total_height;
             s.flags ^= SPRITE_FLIPY;
-            s.y_offset = s.tile_height - s.y_offset - s.total_height;
         }
         if ((flicker_phase == 1 && (s.flags & SPRITE_FLICKER)) || s.total_width < 1 || s.total_height < 1 ||
             s.x + s.total_width < 1 || s.x >= screen_width || s.y + s.total_height < 1 || s.y >= screen_height)

@@ -576,6 +576,8 @@ Tilemap* tilemap_new(TileInfoCallback tile_get_info, int type, int tile_width, i
     }
     std::memset(t->dirty_vram, 1, n);
     std::memset(t->dirty_pixels, 1, n);
+    if (t->orientation & ORIENTATION_FLIP_X) std::fill_n(t->rowscroll, t->height, screen_width - t->width);
+    if (t->orientation & ORIENTATION_FLIP_Y) std::fill_n(t->colscroll, t->width, screen_height - t->height);
     for (int r = 0; r < t->num_rows; r++) {
         t->priority_row[r] = t->priority + static_cast<size_t>(r) * t->num_cols;
         t->visible_row[r] = t->visible + static_cast<size_t>(r) * t->num_cols;

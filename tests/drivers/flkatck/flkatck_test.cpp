@@ -121,18 +121,25 @@ TEST(FlkatckScreen, AttributeThirteenKeepsBankZeroOnlyWhileTheLayerIsUnscrolled)
     }
 }
 
+// Turned with Rotate Screen Right (the game's own turn dropped, both axes
+// mirrored), the strip map that is never scrolled still starts at x 0.
 TEST(FlkatckScreen, FlipYAttributeAndTheStripStaysUnscrolled) {
     FlkatckScene s;
     add(s.main_steps, flkatck_cell(LAYER_A, 10, 10, 0x02, 0x23));
     add(s.main_steps, flkatck_cell(LAYER_B, 1, 4, 0x03, 0x05));
     add(s.main_steps, {step_write(0x0000, 16), step_write(0x0002, 8)});
-    RunResult r = run_flkatck(s, 3);
-    // Layer A: scrolled 16 - 40 left and 8 up; flipped in y, its corner is at the bottom.
-    EXPECT_EQ(r.rgb(X0 + 80 - 16, 80 - 8 + 7), tile_rgb(0x03, 15));
-    EXPECT_EQ(r.rgb(X0 + 80 - 16, 80 - 8), tile_rgb(0x03, flkatck_pen(2, 0, 7)));
-    // The strip: column 1, row 4, in place.
-    EXPECT_EQ(r.rgb(8, 32), tile_rgb(0x05, 15));
-    EXPECT_EQ(r.rgb(12, 36), tile_rgb(0x05, flkatck_pen(3, 4, 4)));
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "upright");
+        RunOptions ro;
+        ro.rotate_right = turned;
+        RunResult r = run_flkatck(s, 3, ro);
+        // Layer A: scrolled 16 - 40 left and 8 up; flipped in y, its corner is at the bottom.
+        EXPECT_EQ(r.rgb(X0 + 80 - 16, 80 - 8 + 7), tile_rgb(0x03, 15));
+        EXPECT_EQ(r.rgb(X0 + 80 - 16, 80 - 8), tile_rgb(0x03, flkatck_pen(2, 0, 7)));
+        // The strip: column 1, row 4, in place.
+        EXPECT_EQ(r.rgb(8, 32), tile_rgb(0x05, 15));
+        EXPECT_EQ(r.rgb(12, 36), tile_rgb(0x05, flkatck_pen(3, 4, 4)));
+    }
 }
 
 TEST(FlkatckScreen, ReFetchesOnlyWhatChanged) {

@@ -76,13 +76,18 @@ TEST_F(Gaiden, SoundCommandLatchAndNmi) {
     }
 }
 
-// Code 0x0043 names element 1 from block (1, 1): pixels (8, 8) on.
+// Code 0x0043 names element 1 from block (1, 1): pixels (8, 8) on. Turned
+// with Rotate Screen Right, the same blocks show.
 TEST_F(Gaiden, SpriteStartBlockInsideItsElement) {
-    RunResult r = run(scene_of(sprite(0, 4, 0x0043, 0x21, 100, 100)));
-    // Blocks (1, 1), (2, 1), (1, 2), (2, 2) of element 1: pens 4, 5, 6, 7.
-    expect_probes(r, {{103, 103, sprite_rgb(2, 4)}, {111, 103, sprite_rgb(2, 5)}, {103, 111, sprite_rgb(2, 6)},
-                      {111, 111, sprite_rgb(2, 7)}, {117, 103, back(0, 1)}, {103, 117, back(0, 1)}},
-                  "16 x 16 sprite");
+    for (bool turned : {false, true}) {
+        RunOptions ro;
+        ro.rotate_right = turned;
+        RunResult r = run(scene_of(sprite(0, 4, 0x0043, 0x21, 100, 100)), 4, ro);
+        // Blocks (1, 1), (2, 1), (1, 2), (2, 2) of element 1: pens 4, 5, 6, 7.
+        expect_probes(r, {{103, 103, sprite_rgb(2, 4)}, {111, 103, sprite_rgb(2, 5)}, {103, 111, sprite_rgb(2, 6)},
+                          {111, 111, sprite_rgb(2, 7)}, {117, 103, back(0, 1)}, {103, 117, back(0, 1)}},
+                      turned ? "16 x 16 sprite, turned" : "16 x 16 sprite");
+    }
 }
 
 // x and y are nine bits, 256 and more counting down from 0.
