@@ -14,6 +14,7 @@
 #include "core/host.h"
 #include "core/inptport.h"
 #include "core/machine.h"
+#include "video/bitmap.h"
 #include "video/vector.h"
 
 namespace {
@@ -211,7 +212,7 @@ void spacewar_video_update(Bitmap* bitmap, int32_t full_refresh) {
     }
     const int h = panel1->display->height, w = panel1->display->width;
     const int top = bitmap->height - h;
-    Bitmap view{bitmap->width, top, bitmap->depth, nullptr, bitmap->line};
+    Bitmap view = bitmap_top_rows(Machine->orientation, bitmap, top);
     vector_render_list(&view);
     vector_start_new_list();
     if (full_refresh) bitmap_blit(bitmap, panel1->display, 0, 0, 0, top, nullptr, TRANSPARENCY_OPAQUE, 0);

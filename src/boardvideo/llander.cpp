@@ -87,7 +87,7 @@ void llander_video_update(Bitmap* bitmap, int32_t full_refresh) {
     }
     const int ph = unlit->display->height, pw = unlit->display->width;
     const int top = bitmap->height - ph;
-    Bitmap view{bitmap->width, top, bitmap->depth, nullptr, bitmap->line};
+    Bitmap view = bitmap_top_rows(Machine->orientation, bitmap, top);
     avgdvg_draw_screen_dvg(&view, full_refresh);
     if (full_refresh) {
         const ClipRect all{0, bitmap->width - 1, top, bitmap->height - 1};

@@ -61,6 +61,13 @@ constexpr int game_height(uint32_t orientation, const Bitmap* b) {
     return (orientation & ORIENTATION_SWAP_XY) ? b->width : b->height;
 }
 
+// A bitmap of the game's top `rows` rows of an unswapped screen, sharing its
+// memory: stored flipped in y, those are the stored bottom rows.
+inline Bitmap bitmap_top_rows(uint32_t orientation, Bitmap* b, int rows) {
+    const int first = (orientation & ORIENTATION_FLIP_Y) ? b->height - rows : 0;
+    return Bitmap{b->width, rows, b->depth, nullptr, b->line + first};
+}
+
 // Converts an object placement: with swap, x/y, the two flips and the two
 // scales are exchanged; with flip x the object's left edge is mirrored
 // (x' = w - drawn width - x, the drawn width being the object's stored width

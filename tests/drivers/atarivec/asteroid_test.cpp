@@ -168,8 +168,10 @@ TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
     vt::M6502BoardScene s = vt::atari_vector_scene("llander");
     s.blocks = {{0x4000, vt::vector_words({0xA00A, 0x0200, 0x9000, 0x0000, 0x9000, 0xF100, 0xB000})}};
     s.steps = {vt::step_write(0x3200, 0x04)};
-    for (bool with : {false, true}) {
-        SCOPED_TRACE(with);
+    // The last run turns the screen with Rotate Screen Right: the vectors
+    // still stay above the panel.
+    for (const auto& [with, turned] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+        SCOPED_TRACE(std::string(with ? "with" : "without") + (turned ? ", turned" : ""));
         vec::reset_board_state();
         vt::ArtworkRoot root("llander", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
                                                     {"llander.png", unlit}, {"llander1.png", lit}}
@@ -178,6 +180,7 @@ TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
         o.frames = 3;
         o.capture_memory = false;
         o.root = root.dir;
+        o.rotate_right = turned;
         bool panel = false;
         o.on_frame = [&] { panel = llander_panel_loaded(); };
         const RunResult r = vt::run_game("llander", vt::atari_vector_images("llander", s), o);
@@ -205,8 +208,10 @@ TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
 TEST_F(AsteroidBoard, DeluxeDrawsOverItsPictureWhenPresent) {
     const std::vector<uint8_t> png =
         vt::make_palette_png(40, 30, {{0, 0, 0}, {0, 0, 120}}, [](int x, int) { return x < 20 ? 1 : 0; });
-    for (bool with : {false, true}) {
-        SCOPED_TRACE(with);
+    // The last run turns the screen with Rotate Screen Right: the vectors
+    // still stay above the panel.
+    for (const auto& [with, turned] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+        SCOPED_TRACE(std::string(with ? "with" : "without") + (turned ? ", turned" : ""));
         vec::reset_board_state();
         vt::ArtworkRoot root("astdelux", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
                                                      {"astdelux.png", png}}

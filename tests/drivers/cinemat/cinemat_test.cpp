@@ -465,8 +465,11 @@ TEST_F(Cinemat, SpaceWarsPanelShowsHeldOptionButtonsLit) {
     struct Case {
         const char* name;
         bool first, second;
+        bool turned = false;  // Rotate Screen Right
     };
-    for (const Case c : {Case{"no pictures", false, false}, Case{"first only", true, false}, Case{"both", true, true}}) {
+    int upright_first_lit = -1;
+    for (const Case c : {Case{"no pictures", false, false}, Case{"first only", true, false}, Case{"both", true, true},
+                         Case{"both, turned", true, true, true}}) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
         if (c.first) files.push_back({"spacewr1.png", up});
@@ -477,6 +480,7 @@ TEST_F(Cinemat, SpaceWarsPanelShowsHeldOptionButtonsLit) {
         ro.capture_memory = false;
         ro.root = root.dir;
         ro.keys = {{1, 96 + 1, true}};  // Option 1 held from the first frame
+        ro.rotate_right = c.turned;
         bool panel = false;
         ro.on_frame = [&] { panel = spacewar_panel_loaded(); };
         RunResult r = run_game("t_spacewar", images(game("t_spacewar"), e), ro);
@@ -494,6 +498,12 @@ TEST_F(Cinemat, SpaceWarsPanelShowsHeldOptionButtonsLit) {
             continue;
         }
         EXPECT_GT(brightest(top - 12), 0x404040u) << "the line ends above the panel";
+        // Turned, the line stands where it stood upright (its end rounds to
+        // the next row the other way up).
+        int first_lit = 0;
+        while (first_lit < top && brightest(first_lit) <= 0x404040u) first_lit++;
+        if (!c.turned) upright_first_lit = first_lit;
+        EXPECT_NEAR(first_lit, upright_first_lit, 1) << "the line's upper end";
         const float u = float(r.width) / 1024.0f;
         const int bx = int(u * 494), by = int(u * 48) + top;
         EXPECT_EQ(r.rgb(bx, by), 0x00A000u) << "Option 1 held: picture 2";
