@@ -368,6 +368,7 @@ int32_t hotchase_video_start() {
         tilemap_change_scroll_cols(m, 1);
     }
     wecleman_fg_layer->transparent_pen = 0;
+    tilemap_change_target(wecleman_fg_layer, 512, 512);  // drawn into the foreground bitmap
     const ClipRect all{0, 511, 0, 511};
     tilemap_change_clip(wecleman_fg_layer, &all);
     return 0;

@@ -497,6 +497,15 @@ void tilemap_free_all() {
     while (first_tilemap) tilemap_free(first_tilemap);
 }
 
+namespace {
+// The scroll values a map holds until the board sets them: scroll 0 in the
+// game's terms, mirrored for the orientation's flips.
+void set_unscrolled(Tilemap* t) {
+    std::fill_n(t->rowscroll, t->height, (t->orientation & ORIENTATION_FLIP_X) ? t->target_width - t->width : 0);
+    std::fill_n(t->colscroll, t->width, (t->orientation & ORIENTATION_FLIP_Y) ? t->target_height - t->height : 0);
+}
+}  // namespace
+
 Tilemap* tilemap_new(TileInfoCallback tile_get_info, int type, int tile_width, int tile_height, int num_cols,
                      int num_rows) {
     auto* t = new (std::nothrow) Tilemap{};
@@ -543,6 +552,8 @@ Tilemap* tilemap_new(TileInfoCallback tile_get_info, int type, int tile_width, i
     t->scroll_rows = t->scroll_cols = 1;
     t->scrolled = 1;
     t->transparent_pen = -1;
+    t->target_width = screen_width;
+    t->target_height = screen_height;
     tilemap_change_clip(t, Machine->drv ? &Machine->drv->visible_area : nullptr);
 
     const size_t n = static_cast<size_t>(t->num_tiles);
@@ -576,8 +587,7 @@ Tilemap* tilemap_new(TileInfoCallback tile_get_info, int type, int tile_width, i
     }
     std::memset(t->dirty_vram, 1, n);
     std::memset(t->dirty_pixels, 1, n);
-    if (t->orientation & ORIENTATION_FLIP_X) std::fill_n(t->rowscroll, t->height, screen_width - t->width);
-    if (t->orientation & ORIENTATION_FLIP_Y) std::fill_n(t->colscroll, t->width, screen_height - t->height);
+    set_unscrolled(t);
     for (int r = 0; r < t->num_rows; r++) {
         t->priority_row[r] = t->priority + static_cast<size_t>(r) * t->num_cols;
         t->visible_row[r] = t->visible + static_cast<size_t>(r) * t->num_cols;
@@ -638,12 +648,12 @@ void tilemap_change_clip(Tilemap* tilemap, const ClipRect* clip) {
             std::swap(right, bottom);
         }
         if (tilemap->orientation & ORIENTATION_FLIP_X) {
-            const int l = screen_width - right, r = screen_width - left;
+            const int l = tilemap->target_width - right, r = tilemap->target_width - left;
             left = l;
             right = r;
         }
         if (tilemap->orientation & ORIENTATION_FLIP_Y) {
-            const int t = screen_height - bottom, b = screen_height - top;
+            const int t = tilemap->target_height - bottom, b = tilemap->target_height - top;
             top = t;
             bottom = b;
         }
@@ -658,6 +668,14 @@ void tilemap_change_clip(Tilemap* tilemap, const ClipRect* clip) {
     tilemap->clip_top = top;
     tilemap->clip_bottom = bottom;
     logerror("clip: %d,%d,%d,%d\n", left, top, right, bottom);
+}
+
+void tilemap_change_target(Tilemap* tilemap, int width, int height) {
+    if (tilemap->orientation & ORIENTATION_SWAP_XY) std::swap(width, height);
+    tilemap->target_width = width;
+    tilemap->target_height = height;
+    set_unscrolled(tilemap);
+    tilemap->scrolled = 1;
 }
 
 namespace {
@@ -693,11 +711,11 @@ void set_stored_scroll(Tilemap* tilemap, bool stored_x, int which, int v) {
     const uint32_t o = tilemap->orientation;
     if (stored_x) {
         if (o & ORIENTATION_FLIP_Y) which = tilemap->scroll_rows - 1 - which;
-        if ((o & ORIENTATION_FLIP_X) && v != TILEMAP_SCROLL_DISABLED) v = screen_width - tilemap->width - v;
+        if ((o & ORIENTATION_FLIP_X) && v != TILEMAP_SCROLL_DISABLED) v = tilemap->target_width - tilemap->width - v;
         set_scroll_entry(tilemap, tilemap->rowscroll, tilemap->height, which, v);
     } else {
         if (o & ORIENTATION_FLIP_X) which = tilemap->scroll_cols - 1 - which;
-        if ((o & ORIENTATION_FLIP_Y) && v != TILEMAP_SCROLL_DISABLED) v = screen_height - tilemap->height - v;
+        if ((o & ORIENTATION_FLIP_Y) && v != TILEMAP_SCROLL_DISABLED) v = tilemap->target_height - tilemap->height - v;
         set_scroll_entry(tilemap, tilemap->colscroll, tilemap->width, which, v);
     }
 }

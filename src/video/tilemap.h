@@ -109,6 +109,9 @@ struct Tilemap {
     int* colscroll = nullptr;  // width entries
     uint32_t orientation = 0;
     int clip_left = 0, clip_right = 0, clip_top = 0, clip_bottom = 0;
+    // The stored size of the bitmap the map is drawn into, which the flips
+    // of the orientation mirror across: the screen's unless the board says.
+    int target_width = 0, target_height = 0;
     Bitmap* pixmap = nullptr;
     int pixmap_line_offset = 0;  // bytes
     TilemapMask fg;
@@ -128,6 +131,10 @@ void tilemap_free(Tilemap* tilemap);
 void tilemap_change_enable(Tilemap* tilemap, int enable);
 void tilemap_change_flip(Tilemap* tilemap, int attributes);  // null: every map
 void tilemap_change_clip(Tilemap* tilemap, const ClipRect* clip);
+// For a map drawn into a bitmap of its own rather than the screen: that
+// bitmap's size in game coordinates. Called right after creation, before
+// the clip and the scroll values are set.
+void tilemap_change_target(Tilemap* tilemap, int width, int height);
 void tilemap_change_scroll_rows(Tilemap* tilemap, int scroll_rows);
 void tilemap_change_scroll_cols(Tilemap* tilemap, int scroll_cols);
 void tilemap_change_scrollx(Tilemap* tilemap, int which, int value);

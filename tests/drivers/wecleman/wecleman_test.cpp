@@ -139,6 +139,23 @@ TEST_F(Wecleman, ScenesDrawCountInterruptsPlaySoundAndMatchTheirGoldens) {
     }
 }
 
+// Turned with Rotate Screen Right, Hot Chase's foreground (drawn into a
+// bitmap of its own, then shrunk) and road land where they do upright.
+TEST_F(Wecleman, HotChaseTurnedKeepsItsForegroundAndRoad) {
+    vt::WeclemanScene sc;
+    sc.hotchase = true;
+    vt::RunOptions ro;
+    ro.rotate_right = true;
+    const vt::RunResult r = run(sc, 8, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(200, 100), colour(4));
+    EXPECT_EQ(r.rgb(22, 10), colour(32 + 1));
+    EXPECT_EQ(r.rgb(28, 14), colour(32 + 7));
+    EXPECT_NE(r.rgb(33, 19), colour(32 + 7));
+    EXPECT_EQ(r.rgb(40, 200), colour(1792 + 5 * 16 + 11 % 7 + 1));
+    EXPECT_EQ(r.rgb(161, 200), colour(1792 + 5 * 16 + 12 % 7 + 1));
+}
+
 // The sound CPU's bank latch (0xF000) points K007232 channel B at the second
 // sample ROM (bit 0 clear, as at reset) or at the first (bit 0 set). The two
 // ROMs here hold one flat byte each; channel B is heard on output B alone.
