@@ -61,9 +61,11 @@ constexpr int game_height(uint32_t orientation, const Bitmap* b) {
     return (orientation & ORIENTATION_SWAP_XY) ? b->width : b->height;
 }
 
-// A bitmap of the game's top `rows` rows of an unswapped screen, sharing its
-// memory: stored flipped in y, those are the stored bottom rows.
+// A bitmap of the game's top `rows` rows of an unswapped screen (at most its
+// height), sharing its memory: stored flipped in y, those are the stored
+// bottom rows.
 inline Bitmap bitmap_top_rows(uint32_t orientation, Bitmap* b, int rows) {
+    rows = rows < 0 ? 0 : rows > b->height ? b->height : rows;
     const int first = (orientation & ORIENTATION_FLIP_Y) ? b->height - rows : 0;
     return Bitmap{b->width, rows, b->depth, nullptr, b->line + first};
 }
