@@ -64,6 +64,9 @@ struct DisplayState {
     // Depth 16: the colour of every pen and its RGB565 value.
     std::vector<uint8_t> raw16;
     std::vector<uint16_t> rgb565_16;
+    // A pen's colour changed since the last frame shown: in dirty-line mode
+    // every row is copied again, since unchanged pens now show other colours.
+    bool colours_changed = false;
 };
 
 DisplayState display;
@@ -126,6 +129,7 @@ void reapply_palette() {
         display.adjusted[i][3] = 0;
     }
     display.palette_dirty = 1;
+    display.colours_changed = true;
 }
 
 void set_pen16(uint32_t pen, uint8_t r, uint8_t g, uint8_t b) {
@@ -133,7 +137,9 @@ void set_pen16(uint32_t pen, uint8_t r, uint8_t g, uint8_t b) {
     c[0] = r;
     c[1] = g;
     c[2] = b;
-    display.rgb565_16[pen] = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+    const uint16_t v = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+    if (display.rgb565_16[pen] != v) display.colours_changed = true;
+    display.rgb565_16[pen] = v;
 }
 
 // Sets the depth; a 16-bit screen gets its pen tables, all black but the
@@ -401,20 +407,21 @@ static void copy_row8_paired(uint16_t* d, const uint8_t* src, const uint32_t* pa
 // of its depth, rows stepped by the model's pitches.
 // In dirty-line mode, for machines that report their drawing, only rows
 // marked in this or the previous shown frame are copied.
-static void blit_screen() {
+static bool blit_screen() {
     const Bitmap* b = display.screen;
-    if (!b) return;
+    if (!b) return false;
     uint16_t* fb;
     const bool fixed = display.device_type == FIXED_BUFFER_DEVICE_TYPE;
     if (fixed) {
         fb = device_fixed_frame_buffer();
     } else {
         fb = device_frame_buffer_begin();
-        if (!fb) return;  // not drawable now; the next frame tries again
+        if (!fb) return false;  // not drawable now; the next frame tries again
     }
     const std::ptrdiff_t xp = display.x_pitch, yp = display.y_pitch;
     uint16_t* row_start = fb + PICTURE_TOP * yp + display.dest_column * xp;
-    const bool only_dirty = display.dirty_line && (display.video_attributes & VIDEO_DIRTY_LINES);
+    const bool only_dirty =
+        display.dirty_line && (display.video_attributes & VIDEO_DIRTY_LINES) && !display.colours_changed;
     const int32_t columns = display.copy_columns, offset = display.source_offset;
     const uint32_t* pairs = display.pen_pairs_valid ? display.pen_pairs.data() : nullptr;
     for (int32_t i = 0; i < display.copy_rows; i++, row_start += yp) {
@@ -436,6 +443,7 @@ static void blit_screen() {
         }
     }
     if (!fixed) device_frame_buffer_end();
+    return true;
 }
 
 void display_draw() {
@@ -444,7 +452,7 @@ void display_draw() {
     else if (PEN_PAIRS_USABLE && !display.pen_pairs_valid && display.device_bpp == 16 && display.screen &&
              display.screen->depth == 8)
         build_pen_pairs();
-    blit_screen();
+    if (blit_screen()) display.colours_changed = false;
     display.palette_dirty = 0;
     const Bitmap* b = display.screen;
     if (b)
@@ -507,6 +515,7 @@ int32_t host_colors_allocate(uint32_t total_colors, const uint8_t* palette, uint
     }
     for (uint32_t i = 0; i < n; i++) set_cache_entry(pens[i], palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
     display_push_palette();
+    display.colours_changed = true;
     return 0;
 }
 
@@ -521,6 +530,7 @@ void host_pen_modify(int32_t pen, uint8_t r, uint8_t g, uint8_t b) {
     if (c[0] == r && c[1] == g && c[2] == b) return;
     set_cache_entry(pen, r, g, b);
     display.palette_dirty = 1;
+    display.colours_changed = true;
 }
 
 void host_pen_query(int32_t pen, uint8_t* r, uint8_t* g, uint8_t* b) {

@@ -147,6 +147,35 @@ TEST_F(DesktopTest, DirtyLineModeCopiesOnlyRowsMarkedInTheLastTwoFrames) {
     EXPECT_EQ(screen_at(0, 31 + 19), t[70]);
 }
 
+// A pen's new colour shows in rows nobody marked: the rows hold the same
+// pens, but the frame buffer holds their old colours. Both depths.
+TEST_F(DesktopTest, DirtyLineModeShowsAPensNewColourInUnmarkedRows) {
+    for (int depth : {8, 16}) {
+        SCOPED_TRACE(depth);
+        port_options_get()->dirty_line = 1;
+        start();
+        Bitmap* b = host_display_create(240, 20, depth, VIDEO_DIRTY_LINES);
+        ASSERT_NE(b, nullptr);
+        Machine->scrbitmap = b;
+        const uint8_t rgb[3] = {0, 0, 255};
+        uint16_t pen = 0;
+        ASSERT_EQ(host_colors_allocate(1, rgb, &pen, 1), 0);
+        if (depth == 16)
+            reinterpret_cast<uint16_t*>(b->line[3])[0] = pen;
+        else
+            b->line[3][0] = static_cast<uint8_t>(pen);
+        host_dirty_mark(0, 3, 0, 3, 0);
+        for (int frame = 0; frame < 4; frame++) host_frame_update();  // the mark is two frames old
+        EXPECT_EQ(screen_at(0, 31 + 3), 0x001F);
+        host_pen_modify(pen, 255, 0, 0);
+        host_frame_update();
+        EXPECT_EQ(screen_at(0, 31 + 3), 0xF800);
+        host_display_close();
+        Machine->scrbitmap = nullptr;
+        host_shutdown();
+    }
+}
+
 TEST_F(DesktopTest, DirtyLineModeCopiesEveryRowForMachinesThatDoNotMark) {
     port_options_get()->dirty_line = 1;
     start();
