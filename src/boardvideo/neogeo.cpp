@@ -376,12 +376,13 @@ void neogeo_decode_sprite_tile(uint32_t tile) {
 
 void neogeo_draw_zoomed_tile8(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx,
                               int flipy, int sx, int sy, int width, int height, const ClipRect* clip) {
-    draw_tile<uint8_t>(bitmap, gfx, code, color, flipx, flipy, sx, sy, width, height, clip, false);
+    draw_tile<uint8_t>(bitmap, gfx, code, color, flipx, flipy, sx, sy, width, height, clip, Machine->orientation != 0);
 }
 
 void neogeo_draw_zoomed_tile16(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx,
                                int flipy, int sx, int sy, int width, int height, const ClipRect* clip) {
-    draw_tile<uint16_t>(bitmap, gfx, code, color, flipx, flipy, sx, sy, width, height, clip, false);
+    draw_tile<uint16_t>(bitmap, gfx, code, color, flipx, flipy, sx, sy, width, height, clip,
+                        Machine->orientation != 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -40,7 +40,8 @@ void neogeo_mark_used_colors(const ClipRect* clip);
 // One sprite tile, zoomed: `width` columns (16 = all, else the current
 // column table picks them) and `height` rows (16 = all, else the current row
 // table steps through the source rows), cut to the clip. Positions are in the
-// bitmap's stored coordinates.
+// game's coordinates, which for these unturned boards are also the
+// interface's.
 void neogeo_draw_zoomed_tile8(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx,
                               int flipy, int sx, int sy, int width, int height, const ClipRect* clip);
 void neogeo_draw_zoomed_tile16(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx,

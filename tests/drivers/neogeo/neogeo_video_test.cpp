@@ -74,10 +74,11 @@ uint32_t background_pen() { return Machine->pens[4095]; }
 
 // Runs nam1975 at 16 bits and calls `probe` after frame 2 (the board's own
 // frame is drawn and shown by then).
-void with_running_board(const std::function<void()>& probe, int depth = 16) {
+void with_running_board(const std::function<void()>& probe, int depth = 16, bool turned = false) {
     neogeo_reset_persistent_state();
     bool ran = false;
     vt::RunOptions ro;
+    ro.rotate_right = turned;
     ro.frames = 3;
     ro.sound = false;
     ro.capture_memory = false;
@@ -239,29 +240,33 @@ TEST(NeogeoVideo, ChainingAndShrinking) {
     });
 }
 
+// Turned with Rotate Screen Right, a single tile (as the graphics viewer
+// draws them) lands where it does upright.
 TEST(NeogeoVideo, TileCodes) {
-    with_running_board([] {
-        // Eight-frame animation with counter 5: 0x1234 becomes 0x1231.
-        neogeo_auto_animation_counter = 5;
-        sprite(0, ANIM_B, 40, 60, 1, 0x0FFF, 0x0108);
-        // An all-pen-0 tile converts to usage 1 and draws nothing.
-        sprite(1, BLANK, 140, 60, 1);
-        neogeo_render_band(screen(), &FULL);
-        EXPECT_EQ(pen_at(45, 65), sprite_pen_of(1, 3));
-        EXPECT_EQ(Machine->gfx[2]->pen_usage[BLANK], 1u);
-        EXPECT_EQ(pen_at(145, 65), background_pen());
-        EXPECT_EQ(Machine->gfx[2]->pen_usage[ANIM_B], 0u);  // never needed
+    for (bool turned : {false, true}) {
+        with_running_board([] {
+            // Eight-frame animation with counter 5: 0x1234 becomes 0x1231.
+            neogeo_auto_animation_counter = 5;
+            sprite(0, ANIM_B, 40, 60, 1, 0x0FFF, 0x0108);
+            // An all-pen-0 tile converts to usage 1 and draws nothing.
+            sprite(1, BLANK, 140, 60, 1);
+            neogeo_render_band(screen(), &FULL);
+            EXPECT_EQ(pen_at(45, 65), sprite_pen_of(1, 3));
+            EXPECT_EQ(Machine->gfx[2]->pen_usage[BLANK], 1u);
+            EXPECT_EQ(pen_at(145, 65), background_pen());
+            EXPECT_EQ(Machine->gfx[2]->pen_usage[ANIM_B], 0u);  // never needed
 
-        // Codes are taken modulo the tile count (0x6000 on nam1975).
-        const ClipRect clip{0, 319, 0, 255};
-        neogeo_draw_zoomed_tile16(screen(), Machine->gfx[2], 0x6000 + SOLID2, 1, 0, 0, 200, 120, 16, 16, &clip);
-        EXPECT_EQ(pen_at(200, 120), sprite_pen_of(1, 2));
-        // Columns outside the clip are not written.
-        const ClipRect left{0, 204, 0, 255};
-        neogeo_draw_zoomed_tile16(screen(), Machine->gfx[2], SOLID1, 1, 0, 0, 200, 140, 16, 16, &left);
-        EXPECT_EQ(pen_at(204, 140), sprite_pen_of(1, 1));
-        EXPECT_NE(pen_at(205, 140), sprite_pen_of(1, 1));
-    });
+            // Codes are taken modulo the tile count (0x6000 on nam1975).
+            const ClipRect clip{0, 319, 0, 255};
+            neogeo_draw_zoomed_tile16(screen(), Machine->gfx[2], 0x6000 + SOLID2, 1, 0, 0, 200, 120, 16, 16, &clip);
+            EXPECT_EQ(pen_at(200, 120), sprite_pen_of(1, 2));
+            // Columns outside the clip are not written.
+            const ClipRect left{0, 204, 0, 255};
+            neogeo_draw_zoomed_tile16(screen(), Machine->gfx[2], SOLID1, 1, 0, 0, 200, 140, 16, 16, &left);
+            EXPECT_EQ(pen_at(204, 140), sprite_pen_of(1, 1));
+            EXPECT_NE(pen_at(205, 140), sprite_pen_of(1, 1));
+        }, 16, turned);
+    }
 }
 
 // nam1975's layout with 0x10000 sprite tiles.
