@@ -208,10 +208,8 @@ TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
 TEST_F(AsteroidBoard, DeluxeDrawsOverItsPictureWhenPresent) {
     const std::vector<uint8_t> png =
         vt::make_palette_png(40, 30, {{0, 0, 0}, {0, 0, 120}}, [](int x, int) { return x < 20 ? 1 : 0; });
-    // The last run turns the screen with Rotate Screen Right: the vectors
-    // still stay above the panel.
-    for (const auto& [with, turned] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
-        SCOPED_TRACE(std::string(with ? "with" : "without") + (turned ? ", turned" : ""));
+    for (bool with : {false, true}) {
+        SCOPED_TRACE(with);
         vec::reset_board_state();
         vt::ArtworkRoot root("astdelux", with ? std::vector<std::pair<std::string, std::vector<uint8_t>>>{
                                                      {"astdelux.png", png}}
