@@ -292,14 +292,24 @@ uint32_t tms34010_read_ioreg_of(int cpu, TMS34010Context* c, uint32_t offset) {
     }
 }
 
+// The registers reached through the bus are those of the CPU whose memory
+// the access went through: the running TMS34010, or, between slices (a
+// cheat's write, say), the CPU whose memory context was switched in for it,
+// whose registers are then in its saved context when it has one. The CPU
+// last made active may be another, even of another type.
 void tms34010_ioreg_w(uint32_t offset, uint32_t data) {
-    if (host_access_context) tms34010_write_ioreg_of(host_access_cpu, host_access_context, offset, data);
-    else tms34010_write_ioreg_of(active_cpu_num(), &tms34010_context, offset, data);
+    if (host_access_context) {
+        tms34010_write_ioreg_of(host_access_cpu, host_access_context, offset, data);
+        return;
+    }
+    const int cpu = active_memory_context;
+    tms34010_write_ioreg_of(cpu, tms34010_context_of(cpu), offset, data);
 }
 
 uint32_t tms34010_ioreg_r(uint32_t offset) {
     if (host_access_context) return tms34010_read_ioreg_of(host_access_cpu, host_access_context, offset);
-    return tms34010_read_ioreg_of(active_cpu_num(), &tms34010_context, offset);
+    const int cpu = active_memory_context;
+    return tms34010_read_ioreg_of(cpu, tms34010_context_of(cpu), offset);
 }
 
 // ---------------------------------------------------------------------------

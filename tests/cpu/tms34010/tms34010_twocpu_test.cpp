@@ -8,6 +8,7 @@
 
 #include "core/cpuexec.h"
 #include "core/timer.h"
+#include "ui/cheat.h"
 #include "support/loop_machine.h"
 #include "tms34010_machine.h"
 
@@ -148,6 +149,45 @@ TEST(Tms34010TwoCpus, HostLoadsReleasesAndInterruptsTheOther) {
     EXPECT_GT(long_at(ram[1], COUNT) & 0xFFFF, 1000u) << "the target runs";
     EXPECT_EQ(long_at(ram[1], MARK) & 0xFFFF, 0x1234u) << "the host's interrupt was taken";
     EXPECT_EQ(target_hstctll & 0x08, 0) << "and cleared by the target";
+}
+
+// A register written from outside the CPUs' slices (as a cheat writes,
+// through one CPU's memory) is that CPU's, kept in its saved registers while
+// the other TMS34010 or any other CPU was the last one active.
+TEST(Tms34010TwoCpus, RegisterWrittenBetweenSlicesIsThatOfTheCpuWritten) {
+    tms34010_forget_tables();
+    vt::LoopMachine loop{"tmsregs"};
+    for (int n = 0; n < 2; n++) {
+        uint8_t* ram = loop.add_cpu(n, CPU_TMS34010, 50000000, read_map, write_map, RAM_BYTES);
+        ASSERT_NE(ram, nullptr);
+        ram[ORIGIN >> 3] = uint8_t(SELF_LOOP);
+        ram[(ORIGIN >> 3) + 1] = uint8_t(SELF_LOOP >> 8);
+    }
+    std::memset(vector_page, 0, sizeof vector_page);
+    TmsMachine::vector(TMS34010_VECTOR_RESET, ORIGIN);
+    cpu_interface_init();
+    ASSERT_TRUE(memory_system_init());
+    set_memory_bank(1, vector_page);
+
+    static uint16_t written[2], other[2];
+    static int32_t read_back[2];
+    timer_arm_once(1.5 / 60, 0, [](int32_t) {
+        for (int n = 0; n < 2; n++) {
+            const uint32_t address = IO_BYTES + 2 * TMS34010_DPYINT;
+            other[n] = tms34010_context_of(1 - n)->ioregs[TMS34010_DPYINT];
+            cheat_memory_write(n, address, 0x40 + n);
+            written[n] = tms34010_context_of(n)->ioregs[TMS34010_DPYINT];
+            read_back[n] = cheat_memory_read(n, address);
+            EXPECT_EQ(tms34010_context_of(1 - n)->ioregs[TMS34010_DPYINT], other[n]) << "CPU " << n;
+        }
+        quit_requested = 1;
+    });
+    run_cpu_loop();
+
+    for (int n = 0; n < 2; n++) {
+        EXPECT_EQ(written[n], 0x40 + n) << "CPU " << n;
+        EXPECT_EQ(read_back[n], 0x40 + n) << "CPU " << n;
+    }
 }
 
 }  // namespace
