@@ -26,7 +26,7 @@ runs_for() {
     case $1 in
     romset | settings | nvram) echo $((runs / 20)) ;;
     zip | artwork) echo $((runs / 10)) ;;
-    registry | hiscore | eeprom | memcard) echo $((runs / 5)) ;;
+    registry | hiscore | eeprom | memcard | cheat) echo $((runs / 5)) ;;
     *) echo "$runs" ;;
     esac
 }
