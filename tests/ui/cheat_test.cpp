@@ -20,49 +20,19 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "device/device_fs.h"
+#include "support/cheat_machine.h"
 #include "ui/cheat.h"
 #include "ui_canvas.h"
 
 namespace {
 
-uint8_t bank1[0x100], bank2[0x100];
-std::vector<std::pair<uint32_t, uint32_t>> handler_writes;
-uint32_t handler_read(uint32_t offset) { return 0x40 + offset; }
-void handler_write(uint32_t offset, uint32_t data) { handler_writes.push_back({offset, data}); }
-
-const ReadRange z80_reads[] = {
-    {0x0000, 0x3FFF, MAP_ROM},   {0x8000, 0x87FF, MAP_RAM},     {0xA000, 0xA0FF, MAP_BANK1},
-    {0xB000, 0xB0FF, MAP_BANK2}, {0xC000, 0xC00F, handler_read}, {MAP_END},
-};
-const WriteRange z80_writes[] = {
-    {0x0000, 0x3FFF, MAP_ROM},   {0x8000, 0x87FF, MAP_RAM},      {0xA000, 0xA0FF, MAP_BANK1},
-    {0xB000, 0xB0FF, MAP_BANK2}, {0xC000, 0xC00F, handler_write}, {MAP_END},
-};
-const ReadRange m68k_reads[] = {{0x000000, 0x00FFFF, MAP_ROM}, {0x100000, 0x10FFFF, MAP_RAM}, {MAP_END}};
-const WriteRange m68k_writes[] = {{0x000000, 0x00FFFF, MAP_ROM}, {0x100000, 0x10FFFF, MAP_RAM}, {MAP_END}};
+using namespace cheatmachine;
 
 class CheatEngine : public ::testing::Test {
 protected:
     void SetUp() override {
         canvas_ = std::make_unique<uitest::Canvas>(256, 224, 0);
-        memory_system_free();
-        memory_region_free_all();
-        game_.name = "cmt";
-        game_.clone_of = &driver_root;
-        game_.drv = &drv_;
-        drv_.frames_per_second = 60.0f;
-        drv_.cpu[0] = {CPU_Z80, 4000000, z80_reads, z80_writes};
-        drv_.cpu[1] = {CPU_M68000, 8000000, m68k_reads, m68k_writes};
-        Machine->drv = &drv_;
-        Machine->gamedrv = &game_;
-        ASSERT_EQ(memory_region_create(MEMREGION_CPU1, 0x10000), 0);
-        ASSERT_EQ(memory_region_create(MEMREGION_CPU2, 0x10000), 0);
-        ASSERT_EQ(memory_system_init(), 1);
-        set_memory_bank(1, bank1);
-        set_memory_bank(2, bank2);
-        cpu_interface_init();
-        switch_memory_context(0);
-        handler_writes.clear();
+        ASSERT_TRUE(build(drv_, game_));
 
         char dir[] = "/tmp/vorn-cheat-XXXXXX";
         ASSERT_TRUE(mkdtemp(dir));
