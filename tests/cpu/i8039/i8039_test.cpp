@@ -35,6 +35,12 @@ const OpCase op_cases[] = {
      {{I8039_A, 0x00}, {I8039_PSW, 0x08 | C | AC}}, {}, 1},
     {"ADD A,@R0 masks R0 to 7 bits", {0x60}, {{I8039_A, 0x01}, {I8039_R0, 0xB0}}, {{0x30, 0x41}},
      {{I8039_A, 0x42}, {I8039_PSW, 0x08}}, {}, 1},
+    {"ADDC A,#0: the carry in alone makes AC", {0x13, 0x00}, {{I8039_A, 0x0F}, {I8039_PSW, 0x08 | C}}, {},
+     {{I8039_A, 0x10}, {I8039_PSW, 0x08 | AC}}, {}, 2},
+    {"ADD clears C and AC", {0x03, 0x01}, {{I8039_A, 0x01}, {I8039_PSW, 0x08 | C | AC}}, {},
+     {{I8039_A, 0x02}, {I8039_PSW, 0x08}}, {}, 2},
+    {"ADD then DA A: 99 + 99 = 198", {0x03, 0x99, 0x57}, {{I8039_A, 0x99}}, {},
+     {{I8039_A, 0x98}, {I8039_PSW, 0x08 | C | AC}}, {}, 3, 2},
     {"DA A with 0xFA loses the first carry", {0x57}, {{I8039_A, 0xFA}}, {}, {{I8039_A, 0x00}, {I8039_PSW, 0x08}}, {}, 1},
     {"DA A with 0x9A", {0x57}, {{I8039_A, 0x9A}}, {}, {{I8039_A, 0x00}, {I8039_PSW, 0x08 | C}}, {}, 1},
     {"DA A with 0xA5", {0x57}, {{I8039_A, 0xA5}}, {}, {{I8039_A, 0x05}, {I8039_PSW, 0x08 | C}}, {}, 1},
@@ -53,13 +59,21 @@ const OpCase op_cases[] = {
     {"DJNZ R3 taken", {0xEB, 0x40}, {{I8039_R3, 2}}, {}, {{I8039_R3, 1}, {I8039_PC, 0x140}}, {}, 2},
     {"DJNZ R3 falls through", {0xEB, 0x40}, {{I8039_R3, 1}}, {}, {{I8039_R3, 0}, {I8039_PC, 0x102}}, {}, 2},
     {"JNZ ending a page lands in the next", {0x96, 0x10}, {{I8039_A, 1}}, {}, {{I8039_PC, 0x210}}, {}, 2, 1, 0x1FE},
+    {"JNZ ending bank 1 stays in bank 1", {0x96, 0x33}, {{I8039_A, 1}}, {}, {{I8039_PC, 0x833}}, {}, 2, 1, 0xFFE},
     {"JB3", {0x72, 0x55}, {{I8039_A, 0x08}}, {}, {{I8039_PC, 0x155}}, {}, 2},
     {"JMP 0x5xx", {0xA4, 0x21}, {}, {}, {{I8039_PC, 0x521}}, {}, 2},
     {"CALL pushes PC and PSW bits 4-7", {0x34, 0x80}, {{I8039_PSW, 0xD8}}, {},
      {{I8039_PC, 0x180}, {I8039_SP, 2}, {I8039_PSW, 0xD9}}, {{8, 0x02}, {9, 0xD1}}, 2},
     {"JMPP @A", {0xB3}, {{I8039_A, 0x10}}, {}, {{I8039_PC, 0x177}}, {}, 2},
+    {"JMPP @A at the end of a page reads the next", {0xB3}, {{I8039_A, 0x10}}, {}, {{I8039_PC, 0x177}}, {}, 2, 1, 0x0FF},
+    {"RET restores PC bit 11 but no PSW bit", {0x83}, {{I8039_PSW, 0x09}, {I8039_SP, 2}}, {{8, 0x03}, {9, 0xF9}},
+     {{I8039_PC, 0x903}, {I8039_SP, 0}, {I8039_PSW, 0x08}}, {}, 2},
+    {"RETR restores PSW bits 4-7 and the register bank", {0x93}, {{I8039_PSW, 0x09}, {I8039_SP, 2}},
+     {{8, 0x03}, {9, 0xF9}, {24, 0x42}}, {{I8039_PC, 0x903}, {I8039_PSW, 0xF8}, {I8039_R0, 0x42}}, {}, 2},
     {"MOVP A,@A", {0xA3}, {{I8039_A, 0x11}}, {}, {{I8039_A, 0x99}}, {}, 2},
     {"MOVP3 A,@A", {0xE3}, {{I8039_A, 0x05}}, {}, {{I8039_A, 0x3C}}, {}, 2},
+    {"MOVP A,@A at the end of a page reads the next", {0xA3}, {{I8039_A, 0x11}}, {}, {{I8039_A, 0x99}}, {}, 2, 1, 0x0FF},
+    {"MOVP3 A,@A in bank 1 reads page 3 of bank 0", {0xE3}, {{I8039_A, 0x05}}, {}, {{I8039_A, 0x3C}}, {}, 2, 1, 0x920},
     {"CPL F1 and CLR F0", {0xB5, 0x85}, {{I8039_PSW, 0x28}}, {}, {{I8039_PSW, 0x08}}, {}, 2, 2},
     {"an undefined opcode costs one cycle", {0x01}, {{I8039_A, 0x12}, {I8039_PSW, 0xC8}}, {},
      {{I8039_A, 0x12}, {I8039_PSW, 0xC8}, {I8039_PC, 0x101}}, {}, 1},
@@ -247,6 +261,40 @@ TEST(I8039Interrupts, BankBitInsideARoutine) {
     m.step();                 // NOP
     m.step();                 // JMP 0x050 in bank 1
     EXPECT_EQ(m.reg(I8039_PC), 0x850u);
+}
+
+TEST(I8039Interrupts, EntryFromBank1PushesBit11AndRetrReturnsThere) {
+    Machine8039 m;
+    m.poke(3, {0x00, 0x93});              // NOP; RETR
+    m.load(0x100, {0xF5, 0x24, 0x00});    // SEL MB1; JMP 0x100 of bank 1
+    m.poke(0x900, {0x05, 0x00});          // EN I; NOP
+    m.steps(3);
+    m.raise();
+    EXPECT_EQ(m.step(), 2 + 1);           // the call to 3 in bank 0, then the NOP
+    EXPECT_EQ(m.reg(I8039_PC), 4u);
+    EXPECT_EQ(m.reg(-2), 0x0901u);
+    m.step();                             // RETR
+    EXPECT_EQ(m.reg(I8039_PC), 0x901u);
+    I8039Context ctx;
+    m.cpu->get_context(&ctx);
+    EXPECT_EQ(ctx.a11, 0x800) << "JMP and CALL use bank 1 again";
+}
+
+TEST(I8039Interrupts, CounterOverflowTakesTheTimerVector) {
+    Machine8039 m;
+    m.poke(7, {0x00});
+    i8039test::values[I8039_T1] = 1;
+    // MOV A,#0xFF; MOV T,A; EN TCNTI; STRT CNT; NOPs
+    m.load(0x100, {0x23, 0xFF, 0x62, 0x25, 0x45, 0x00, 0x00});
+    m.steps(4);
+    i8039test::values[I8039_T1] = 0;  // the falling edge wraps the counter
+    m.step();
+    EXPECT_EQ(m.step(), 2 + 1);
+    EXPECT_EQ(m.reg(I8039_PC), 8u);
+    EXPECT_EQ(m.reg(-2) & 0xFFF, 0x106u);
+    I8039Context ctx;
+    m.cpu->get_context(&ctx);
+    EXPECT_EQ(ctx.timer_flag, 1);
 }
 
 TEST(I8039Timer, EventCounterCountsFallingEdgesOfT1) {
