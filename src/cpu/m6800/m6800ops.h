@@ -257,7 +257,10 @@ static M6800_INLINE void exec_rmw(uint32_t op) {
     if (n == 0xE) {  // JMP
         rPC = uint16_t(a);
         change_pc();
-    } else if (n == 0xF) {  // CLR writes without reading
+    } else if (n == 0xF) {  // CLR
+        // The MC6800 and MC6801 read the location before they clear it, as
+        // every read-modify-write does; the HD6301 writes without reading.
+        if (V != m6800tab::HD63701_SET) RM(a);
         WM(a, rmw(n, 0));
     } else if (n == 0xD) {  // TST
         rmw(n, RM(a));

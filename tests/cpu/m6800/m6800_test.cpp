@@ -233,6 +233,31 @@ TEST(M6800Instructions, BranchConditions) {
     }
 }
 
+// The MC6800 and MC6801 clear a location as they modify one: read, then
+// write (their cycle-by-cycle tables group CLR with ASL, COM and the rest).
+// The HD6301's five-cycle CLR writes without reading. Seen on the counter's
+// high byte: its read clears TOF once the status register has shown it.
+TEST(M6800Instructions, ClrReadsItsLocationOnTheMotorolaParts) {
+    struct Row {
+        uint32_t type;
+        bool reads;
+        int32_t cycles;
+    };
+    for (Row row : {Row{CPU_M6800, true, 6}, Row{CPU_M6803, true, 6}, Row{CPU_HD63701, false, 5}}) {
+        SCOPED_TRACE(row.type);
+        M6800Machine m(row.type);
+        m.load(0x1000, {0x7F, 0x00, 0x09});  // CLR $0009
+        M6800Context c = m.context();
+        c.tcsr = 0x20;  // TOF, already seen through a status read
+        c.unread_flags = 0;
+        m.set_context(c);
+        EXPECT_EQ(m.step(), row.cycles);
+        c = m.context();
+        EXPECT_EQ(c.tcsr & 0x20, row.reads ? 0 : 0x20);
+        EXPECT_EQ(c.counter & 0xFFFF, 0xFFF8u + uint32_t(row.cycles)) << "the write presets the counter";
+    }
+}
+
 // A few counts of each table, from the data sheets.
 TEST(M6800Tables, CycleCountsAndUndefinedOpcodes) {
     using namespace m6800tab;
