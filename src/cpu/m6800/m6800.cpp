@@ -138,6 +138,13 @@ static void enter_interrupt(uint16_t vector) {
     change_pc();
 }
 
+// The HD6301 leaves its sleep on any interrupt request, masked or not; with
+// I set it takes no entry and goes on with the instruction after SLP.
+static void end_sleep_on_request() {
+    if ((M6800.wait_state & WAIT_SLP) && (M6800.irq_state | M6800.timer_irq))
+        M6800.wait_state &= uint8_t(~WAIT_SLP);
+}
+
 static M6800_INLINE void recompute_timer_irq() {
     M6800.timer_irq = uint8_t(M6800.tcsr & (M6800.tcsr << 3) & 0xE0);
 }
@@ -200,6 +207,7 @@ static void m6800_check_timer_event() {
     // One left pending with I clear by a status-register write: taken here,
     // at the instruction boundary.
     if (M6800.timer_irq && !(rCC & M6800_I)) take_timer_irq();
+    end_sleep_on_request();
     update_next_timer_event();
 }
 
@@ -406,7 +414,10 @@ void m6800_cpu_set_irq_line(int32_t line, int32_t state) {
     if (line == 0) {
         if (uint8_t(state) == M6800.irq_state) return;
         M6800.irq_state = uint8_t(state);
-        if (state != 0) m6800_check_irq_lines();
+        if (state != 0) {
+            m6800_check_irq_lines();
+            end_sleep_on_request();
+        }
         return;
     }
     if (line != 1) return;
@@ -423,6 +434,7 @@ void m6800_cpu_set_irq_line(int32_t line, int32_t state) {
     recompute_timer_irq();
     if (!(rCC & M6800_I)) take_timer_irq();
     if (!(rCC & M6800_I)) m6800_check_irq_lines();
+    end_sleep_on_request();
 }
 
 void m6800_cpu_set_irq_callback(IrqCallback callback) { M6800.ack_callback = callback; }
@@ -534,6 +546,7 @@ void m6803_on_chip_registers_w(uint32_t offset, uint32_t data) {
         // after the instruction, takes it.
         M6800.tcsr = uint8_t((M6800.tcsr & 0xE0) | (data & 0x1F));
         recompute_timer_irq();
+        end_sleep_on_request();
         update_next_timer_event();
         return;
     case 0x09:

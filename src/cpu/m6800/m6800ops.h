@@ -391,9 +391,10 @@ static M6800_INLINE void exec(uint32_t op) {
                       ((t >> 8) & 1));
         break;
     }
-    case 0x1A:  // SLP
+    case 0x1A:  // SLP: a request already present (masked, or I clear) ends the sleep at once
         M6800.wait_state |= WAIT_SLP;
-        m6800_eat_cycles();
+        end_sleep_on_request();
+        if (M6800.wait_state & WAIT_SLP) m6800_eat_cycles();
         break;
     case 0x1B: rA = add8(rA, rB, 0); break;                 // ABA
     case 0x30: rX = uint16_t(rS + 1); break;                // TSX

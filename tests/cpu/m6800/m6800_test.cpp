@@ -707,6 +707,44 @@ TEST(HD63701, SleepWithTheEventDisabledRunsOnWithTheBitSet) {
     EXPECT_EQ(m.run(1000), 1000);
 }
 
+// The HD6301 data sheet: an interrupt request that the I bit masks still
+// ends the sleep, and the CPU goes on with the instruction after SLP.
+TEST(HD63701, AMaskedRequestEndsTheSleepWithoutAnEntry) {
+    M6800Machine m(CPU_HD63701);
+    m.load(0x1000, {0x1A, 0x4C, 0x20, 0xFE});  // SLP; INCA; BRA *
+    m.set(M6800_S, 0x01FF);
+    m.set(M6800_A, 0);
+    EXPECT_EQ(m.run(1000), 1000 + 4);
+    EXPECT_EQ(m.run(1000), 1000) << "asleep";
+    m.cpu->set_irq_line(0, 1);
+    EXPECT_EQ(m.context().wait_state, 0);
+    m.run(1000);
+    EXPECT_EQ(m.reg(M6800_A), 1u) << "the instruction after SLP ran";
+    EXPECT_EQ(m.reg(M6800_S), 0x01FFu) << "nothing stacked";
+
+    // A request already present when SLP runs: no sleep at all.
+    m.cpu->set_pc(0x1000);
+    EXPECT_EQ(m.run(1000), 1000 + 3) << "SLP and INCA, then BRA idles to the end";
+    EXPECT_EQ(m.reg(M6800_A), 2u);
+    EXPECT_EQ(m.context().wait_state, 0);
+}
+
+TEST(HD63701, AMaskedTimerRequestEndsTheSleepInTheSameSlice) {
+    M6800Machine m(CPU_HD63701);
+    m.load(0x1000, {0x1A, 0x4C, 0x7E, 0x10, 0x02});  // SLP; INCA; JMP to the JMP
+    m.set(M6800_A, 0);
+    M6800Context c = m.context();
+    c.counter = 0xFFFF - 100;
+    c.tcsr = 0x08;  // EOCI, with I set
+    m.set_context(c);
+    m.run(1000);
+    c = m.context();
+    EXPECT_EQ(c.wait_state, 0);
+    EXPECT_EQ(m.reg(M6800_A), 1u);
+    EXPECT_EQ(m.reg(M6800_PC), 0x1002u);
+    EXPECT_EQ(c.tcsr & 0x40, 0x40) << "OCF stays pending";
+}
+
 TEST(HD63701, CliThenAimIsChargedFromTheTable) {
     M6800Machine m(CPU_HD63701, false);
     m.load(0x1000, {0x0E, 0x71, 0x0F, 0x40});
