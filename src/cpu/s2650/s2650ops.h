@@ -258,16 +258,17 @@ static S2650_INLINE void execute_op(LiveRegs& L) {
             R[r] = uint8_t(port_read(L, S2650_PORT_DATA));
             set_cc(R[r]);
             break;
-        case 0x74: S.psu &= uint8_t(~fetch_operand(L)); check_irq(L); break;
+        // SENSE is the input pin: the PSU instructions leave its bit alone.
+        case 0x74: S.psu &= uint8_t(~(fetch_operand(L) & 0x67)); check_irq(L); break;
         case 0x75: set_psl(S.psl & ~fetch_operand(L)); check_irq(L); break;
-        case 0x76: S.psu |= uint8_t(fetch_operand(L) & 0xE7); break;
+        case 0x76: S.psu |= uint8_t(fetch_operand(L) & 0x67); break;
         case 0x77: set_psl(S.psl | fetch_operand(L)); break;
         case 0x78: case 0x79: case 0x7A: case 0x7B: call_rel(L, R[r] != 0); break;
         case 0x7C: case 0x7D: case 0x7E: case 0x7F: call_abs(L, R[r] != 0); break;
         // ADD
         case 0x80: case 0x81: case 0x82: case 0x83: R[0] = add8(R[0], R[r]); break;
         S2650_DATA_FORMS(0x80, R[rf] = add8(R[rf], v))
-        case 0x92: S.psu = R[0] & 0xE7; check_irq(L); break;
+        case 0x92: S.psu = uint8_t((S.psu & S2650_SENSE) | (R[0] & 0x67)); check_irq(L); break;
         case 0x93: set_psl(R[0]); break;
         case 0x94: case 0x95: case 0x96: case 0x97: R[r] = dar(R[r]); break;
         case 0x98: case 0x99: case 0x9A: branch_rel(L, !cc_is(r)); break;

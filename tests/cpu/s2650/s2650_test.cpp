@@ -327,6 +327,36 @@ TEST(S2650, StatusInstructionsSwapBanksAndGuardReservedBits) {
     EXPECT_EQ(m.reg(S2650_IRQ_STATE), 0u);
 }
 
+// SENSE is the input pin: LPSU, PPSU and CPSU write FLAG, II and SP but
+// never the pin's bit.
+TEST(S2650, SenseBitFollowsOnlyThePin) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> code;
+        uint8_t r0, psu_in, psu_out;  // psu without the SENSE bit
+    };
+    const Case cases[] = {
+        {"LPSU 00", {LPSU}, 0x00, 0x67, 0x00},
+        {"LPSU FF", {LPSU}, 0xFF, 0x00, 0x67},
+        {"PPSU FF", {PPSU, 0xFF}, 0x00, 0x00, 0x67},
+        {"CPSU FF", {CPSU, 0xFF}, 0x00, 0x67, 0x00},
+    };
+    for (const Case& c : cases) {
+        for (uint8_t pin : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", pin " << int(pin));
+            S2650Machine m;
+            m.set_psu(c.psu_in);
+            m.set(S2650_SI, pin);
+            m.set(S2650_R0, c.r0);
+            for (size_t i = 0; i < c.code.size(); ++i) m.ram[0x100 + i] = c.code[i];
+            m.cpu->set_pc(0x0100);
+            m.step();
+            EXPECT_EQ(m.reg(S2650_SI), pin);
+            EXPECT_EQ(m.psu() & 0x7F, c.psu_out);
+        }
+    }
+}
+
 TEST(S2650, PortInstructions) {
     S2650Machine m;
     m.poke(0x0100, {0x31, 0x72, 0x57, 0x20, 0xB1, 0xF2, 0xD7, 0x44});
