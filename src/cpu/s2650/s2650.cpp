@@ -166,8 +166,13 @@ static S2650_INLINE uint32_t pop() {
     return a;
 }
 
+// The entry is the ZBSR the processor inserts in place of the next
+// instruction, its displacement read from the data bus: 3 cycles, 2 more
+// for an indirect vector.
 static void check_irq() {
     if (!S.irq_state || (S.psu & S2650_II)) return;
+    if (in_slice) s2650_icount -= 3;
+    else S.pending_cycles += 3;
     if (S.halt) {
         S.halt = 0;
         S.iar = uint16_t((S.iar + 1) & 0x1FFF);

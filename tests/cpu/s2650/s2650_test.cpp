@@ -235,6 +235,9 @@ TEST(S2650, InterruptEntry) {
     EXPECT_EQ(m.reg(-3), 0x0200u);
     EXPECT_TRUE(m.psu() & 0x20);
     EXPECT_EQ(acks, 1);
+    // The entry is a ZBSR of 3 cycles, charged to the next slice.
+    m.ram[0x0003] = NOP;
+    EXPECT_EQ(m.step(), 3 + 2);
 
     // Vector 0x82 goes through the pointer at 0x0002, 2 more cycles.
     S2650Machine v;
@@ -244,7 +247,7 @@ TEST(S2650, InterruptEntry) {
     v.cpu->set_pc(0x0200);
     v.cpu->set_irq_line(0, 1);
     EXPECT_EQ(v.cpu->get_pc(), 0x1234u);
-    EXPECT_EQ(v.step(), 4);
+    EXPECT_EQ(v.step(), 2 + 3 + 2);  // NOP, the inserted ZBSR and its pointer
 
     S2650Machine w;
     ack_vector = 0x7F;
@@ -281,7 +284,7 @@ TEST(S2650, InhibitedRequestWaitsForTheInstructionThatClearsII) {
     m.ram[0x0003] = 0x37;
     m.cpu->set_pc(0x0100);
     m.cpu->set_irq_line(0, 1);
-    m.step();
+    EXPECT_EQ(m.step(), 3 + 3 + 3);  // the first entry, RETE, the second entry
     EXPECT_EQ(m.cpu->get_pc(), 0x0003u);
     EXPECT_EQ(m.reg(-3), 0x0100u);
     EXPECT_TRUE(m.psu() & 0x20);
@@ -299,7 +302,7 @@ TEST(S2650, HaltEndsTheSliceUntilAnInterrupt) {
     m.cpu->set_irq_line(0, 1);
     EXPECT_EQ(m.reg(S2650_HALT), 0u);
     EXPECT_EQ(m.reg(-3), 0x0101u);
-    EXPECT_EQ(m.run(0), 2);  // a budget of 0 still runs one instruction
+    EXPECT_EQ(m.run(0), 3 + 2);  // a budget of 0 still runs one instruction, after the entry's ZBSR
 }
 
 TEST(S2650, StatusInstructionsSwapBanksAndGuardReservedBits) {
