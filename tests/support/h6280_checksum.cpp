@@ -52,7 +52,7 @@ struct Asm {
     void ldx_imm(uint8_t v) { e.ldx_imm(v), i(2); }
     void op_imm(uint8_t op, uint8_t v) { e.op8(op, v), i(2); }
     void op_zp(uint8_t op, uint8_t a, int c = 4) { e.op8(op, a), i(c); }
-    void op_abx(uint8_t op, uint16_t a) { e.op16(op, a), i(5); }
+    void op_abx(uint8_t op, uint16_t a, int c = 5) { e.op16(op, a), i(c); }
     void imp(uint8_t op, int c = 2) { e.op(op), i(c); }
     // SET and the T-mode instruction after it (3 more cycles).
     void set(uint8_t op, uint8_t operand, int c) { e.set(), i(2), e.op8(op, operand), i(c + 3); }
@@ -152,11 +152,11 @@ H6280ChecksumProgram build_h6280_checksum_program(int passes) {
         case H6280ChecksumOp::ADC_BIN: a.imp(0xD8), set_carry(), load_a(), a.op_zp(0x65, B_COPY), a.call(fold_ap); break;
         case H6280ChecksumOp::SBC_BIN: a.imp(0xD8), set_carry(), load_a(), a.op_zp(0xE5, B_COPY), a.call(fold_ap); break;
         case H6280ChecksumOp::ADC_DEC:
-            a.imp(0xF8), set_carry(), a.lda_abx(TBL + 3), a.op_abx(0x7D, TBL + 4), a.call(fold_ap_nov);
+            a.imp(0xF8), set_carry(), a.lda_abx(TBL + 3), a.op_abx(0x7D, TBL + 4, 6), a.call(fold_ap_nov);  // decimal: 1 more
             a.imp(0xD8), a.imp(0xB8);  // CLD, CLV
             break;
         case H6280ChecksumOp::SBC_DEC:
-            a.imp(0xF8), set_carry(), a.lda_abx(TBL + 3), a.op_abx(0xFD, TBL + 4), a.call(fold_ap_nov);
+            a.imp(0xF8), set_carry(), a.lda_abx(TBL + 3), a.op_abx(0xFD, TBL + 4, 6), a.call(fold_ap_nov);
             a.imp(0xD8), a.imp(0xB8);
             break;
         case H6280ChecksumOp::AND_ZP: load_a(), a.op_zp(0x25, B_COPY), a.call(fold_ap); break;
@@ -182,7 +182,7 @@ H6280ChecksumProgram build_h6280_checksum_program(int passes) {
         case H6280ChecksumOp::T_ADC_DEC:
             a.lda_abx(TBL + 3), a.sta_zp(T_TARGET), a.lda_abx(TBL + 4), a.sta_zp(SCRATCH), set_carry(), enter_t();
             a.imp(0xF8);
-            a.set(0x65, SCRATCH, 4);
+            a.set(0x65, SCRATCH, 5);  // ADC zp in decimal mode: 4 + 1
             a.imp(0x08, 3), a.imp(0x68, 4), a.op_imm(0x29, 0xBF), a.imp(0xFA, 4);  // PHP; PLA; AND #~V; PLX
             a.imp(0xD8), a.imp(0xB8), a.call(fold), a.lda_zp(T_TARGET), a.call(fold);
             break;

@@ -39,7 +39,9 @@ ALWAYS_INLINE void op_ora(uint8_t& r, uint8_t v) { set_nz(r |= v); }
 ALWAYS_INLINE void op_and(uint8_t& r, uint8_t v) { set_nz(r &= v); }
 ALWAYS_INLINE void op_eor(uint8_t& r, uint8_t v) { set_nz(r ^= v); }
 
+// Decimal mode: the digit adjust costs the chip one more cycle.
 __attribute__((noinline)) void op_adc_decimal(uint8_t& r, uint8_t v) {
+    h6280_cycles_left -= h6280tab::DECIMAL_EXTRA;
     int c = M.p & H6280_C;
     int lo = (r & 0x0F) + (v & 0x0F) + c;
     int hi = (r & 0xF0) + (v & 0xF0);
@@ -70,7 +72,7 @@ ALWAYS_INLINE void op_adc(uint8_t& r, uint8_t v) {
 }
 
 // V and C from the binary difference in both modes; in decimal mode A gets
-// the digit-wise difference.
+// the digit-wise difference, one cycle later.
 ALWAYS_INLINE void op_sbc(uint8_t v) {
     int b = (M.p & H6280_C) ? 0 : 1;
     int d = M.a - v - b;
@@ -79,6 +81,7 @@ ALWAYS_INLINE void op_sbc(uint8_t v) {
     if (!(d & 0xFF00)) p |= H6280_C;
     M.p = p;
     if (M.p & H6280_D) {
+        h6280_cycles_left -= h6280tab::DECIMAL_EXTRA;
         int lo = (M.a & 0x0F) - (v & 0x0F) - b;
         int hi = (M.a & 0xF0) - (v & 0xF0);
         if (lo & 0xF0) lo -= 6;

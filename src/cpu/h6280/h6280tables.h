@@ -4,7 +4,8 @@
 // Cycles: the published HuC6280 counts. No mode pays for a page crossing.
 // Branches are listed at their not-taken cost (2; BBR and BBS 6) and add 2
 // when taken. The block transfers are listed at their fixed part (17) and add
-// 6 per byte moved. In T mode ADC, AND, EOR and ORA cost 3 more.
+// 6 per byte moved. In T mode ADC, AND, EOR and ORA cost 3 more; with D set
+// ADC and SBC cost 1 more.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -45,10 +46,12 @@ constexpr std::array<uint8_t, 256> make_nz() {
 }
 inline constexpr std::array<uint8_t, 256> nz = make_nz();
 
-// Extra cycles of a taken branch; of an ADC, AND, EOR or ORA in T mode; per
-// byte of a block transfer; of an interrupt entry.
+// Extra cycles of a taken branch; of an ADC, AND, EOR or ORA in T mode; of an
+// ADC or SBC in decimal mode; per byte of a block transfer; of an interrupt
+// entry.
 constexpr int32_t BRANCH_TAKEN_EXTRA = 2;
 constexpr int32_t T_MODE_EXTRA = 3;
+constexpr int32_t DECIMAL_EXTRA = 1;
 constexpr int32_t BLOCK_PER_BYTE = 6;
 constexpr int32_t INTERRUPT_CYCLES = 7;
 
