@@ -5,9 +5,10 @@
 // lookup in a table of 8,192 per-mode handlers indexed by opcode >> 3.
 // Flags and traps follow DEC's documentation of the chip: MFPT gives R0 = 4,
 // JMP and JSR with a register operand trap through 0x0004, a register source
-// is read after the destination address is formed, the T bit traces through
-// 0x000C (RTT holds the trap off for one instruction), HALT enters the start
-// address plus 4 with PSW 0xE0 after stacking PSW and PC.
+// is read after the destination address is formed, MTPS reads a byte operand
+// (its address is a byte address), the T bit traces through 0x000C (RTT holds
+// the trap off for one instruction), HALT enters the start address plus 4
+// with PSW 0xE0 after stacking PSW and PC.
 //
 // Every instruction costs T11_INSTRUCTION_CYCLES and every interrupt entry
 // T11_INTERRUPT_CYCLES; the chip's per-mode timings are not modelled yet.

@@ -278,13 +278,15 @@ void t11_xor() {
     }
 }
 
-// MTPS src: a word source; T cannot be set this way.
+// MTPS src: a byte source (DEC documents its address as a byte address, so
+// (Rn)+ and -(Rn) step R0-R5 by 1 and an odd address reads the odd byte);
+// T cannot be set this way.
 template <int M>
 void t11_mtps() {
     const int r = T11.op & 7;
     uint32_t v;
     if constexpr (M == 0) v = T11.reg[r];
-    else v = src_value<M, false>(r);
+    else v = src_value<M, true>(r);
     rPSW = (rPSW & T11_T) | (v & 0xEF);
     check_irqs();
 }

@@ -170,6 +170,12 @@ TEST(T11Ops, BranchesAndControl) {
         {"MFPT", {0000007}, {{T11_R0, 9}}, {}, 0xE5, {{T11_R0, 4}}, {}, 0xE5},
         {"RESET changes nothing", {0000005}, {{T11_R0, 9}}, {}, 0x05, {{T11_R0, 9}}, {}, 0x05},
         {"MTPS cannot set T", {0106427, 0x00FF}, {}, {}, 0, {}, {}, 0xEF},
+        // MTPS takes a byte operand: R0-R5 step by 1, SP by 2, odd addresses read the odd byte.
+        {"MTPS (R0)+ odd byte", {0106420}, {{T11_R0, 0x1001}}, {{0x1000, 0x8341}}, 0, {{T11_R0, 0x1002}}, {}, 0x83},
+        {"MTPS -(R1) odd byte", {0106441}, {{T11_R1, 0x1002}}, {{0x1000, 0x8341}}, 0, {{T11_R1, 0x1001}}, {}, 0x83},
+        {"MTPS (SP)+ steps 2", {0106426}, {{T11_SP, 0x1000}}, {{0x1000, 0x8341}}, 0, {{T11_SP, 0x1002}}, {}, 0x41},
+        {"MTPS @#odd", {0106437, 0x1001}, {}, {{0x1000, 0x8341}}, 0, {{T11_PC, 0x8004}}, {}, 0x83},
+        {"MTPS 1(R2)", {0106462, 1}, {{T11_R2, 0x1000}}, {{0x1000, 0x8341}}, 0, {{T11_R2, 0x1000}}, {}, 0x83},
         {"MFPS to register sign-extends", {0106700}, {}, {}, 0x89, {{T11_R0, 0xFF89}}, {}, 0x89 & ~V & ~Z},
     });
 }
