@@ -36,7 +36,6 @@ const CpuCoreOps* setup() {
     }
     uint8_t* ram = memory_region_base(0);
     std::memcpy(ram + BANK * 0x10000, image.data(), image.size());
-    std::memcpy(ram + 0x0FF00, image.data() + 0xFF00, 0x100);  // BRK's vector from bank 0
     switch_memory_context(0);
     const CpuCoreOps* cpu = cpu_type_table[CPU_M6509];
     cpu->reset(nullptr);

@@ -4,10 +4,11 @@
 // m6502.cpp includes them) run on this core's own context, with memory
 // helpers that form 20-bit addresses: opcodes, operands, data, the zero page
 // and the stack in the program bank PB. Only LDA (zp),Y and STA (zp),Y reach
-// the indirect bank IB, and BRK reads its vector from bank 0; those, and the
-// transfers that set the bank half of the PC word (JMP, JSR, taken
-// branches), have handlers of their own here. NMI and IRQ vectors come from
-// the program bank; interrupt entries leave D alone, as the M6510's do.
+// the indirect bank IB; those, and the transfers that set the bank half of
+// the PC word (JMP, JSR, taken branches), have handlers of their own here.
+// Every vector (NMI, IRQ and BRK's) comes from the program bank, since the
+// chip switches to IB for nothing but the data cycle of those two
+// instructions; interrupt entries and BRK leave D alone, as the M6510's do.
 //
 // Fetches come from PB:PC, so the opcode base is checked for PB:PC; get PC
 // reports the PC word, whose bank half catches up with PB only on a jump or
@@ -101,19 +102,6 @@ void sta_izy() {
     write20(M.ind_bank | ea_izy<false>(), M.a);
 }
 
-// BRK: the vector from bank 0.
-void brk() {
-    m6509_cycles_left -= m6502tab::cycles[0x00];
-    PCW++;
-    push(M.pc.b.h);
-    push(M.pc.b.l);
-    push(M.p | M6502_B | M6502_R);
-    M.p |= M6502_I;
-    M.pc.b.l = uint8_t(mem_read_byte_a20(0x0FFFE));
-    M.pc.b.h = uint8_t(mem_read_byte_a20(0x0FFFF));
-    change_pc();
-}
-
 // JMP, JMP (abs) and JSR: the M6510's, then the bank half follows PB.
 template <int N>
 void jump() {
@@ -152,7 +140,6 @@ template <int N>
 ALWAYS_INLINE void handler() {
     if constexpr (N == 0xB1) lda_izy();
     else if constexpr (N == 0x91) sta_izy();
-    else if constexpr (N == 0x00) brk();
     else if constexpr (N == 0x4C || N == 0x6C || N == 0x20) jump<N>();
     else if constexpr ((N & 0x1F) == 0x10) branch_op<N>();
     else if constexpr (in_slots(N, M6510OwnSlots{})) u6510<N>();

@@ -1,5 +1,5 @@
 // The M6509 (row 8): 20-bit addresses from the program and indirect banks,
-// reset in bank 15, interrupts in the program bank, BRK's vector in bank 0,
+// reset in bank 15, interrupts and BRK with their vectors in the program bank,
 // the bank-register handlers, register access, the context swap and the
 // "m6509" state section; the NMOS functional test from a bank fixture, and a
 // program that copies a table between banks through the indirect bank.
@@ -158,8 +158,8 @@ TEST(M6509, StackJumpsAndBrk) {
     M6509Machine m(3);
     m.poke(0x31000, {0x20, 0x00, 0x20});  // JSR 2000
     m.poke(0x32000, {0x48, 0x68, 0x00, 0x00});  // PHA; PLA; BRK
-    m.poke16(0x0FFFE, 0x5000);  // BRK's vector, from bank 0
-    m.poke16(0x3FFFE, 0x6000);  // the program bank's IRQ vector
+    m.poke16(0x0FFFE, 0x5000);  // bank 0's vector: not BRK's
+    m.poke16(0x3FFFE, 0x6000);  // the program bank's IRQ and BRK vector
     m.set(M6502_P, 0x2C);       // I and D set
     m.cpu->set_pc(0x1000);
     EXPECT_EQ(m.step(), 6);
@@ -169,7 +169,7 @@ TEST(M6509, StackJumpsAndBrk) {
     EXPECT_EQ(m.step(), 3) << "PHA";
     EXPECT_EQ(m.step(), 4) << "PLA";
     m.step();
-    EXPECT_EQ(m.cpu->get_pc(), 0x35000u) << "BRK's vector from bank 0, the routine in the program bank";
+    EXPECT_EQ(m.cpu->get_pc(), 0x36000u) << "BRK's vector from the program bank";
     EXPECT_EQ(m.ram[0x301FD], 0x20);
     EXPECT_EQ(m.ram[0x301FC], 0x04);
     EXPECT_EQ(m.ram[0x301FB], 0x3E) << "P (Z from PLA) with B and bit 5";
@@ -368,8 +368,8 @@ TEST(M6509, CopiesATableBetweenBanks) {
     EXPECT_EQ(m.reg(M6509_IB), 5u);
 }
 
-// The NMOS functional test from bank 3, PB = IB = 3, its vector page copied
-// to bank 0 for BRK.
+// The NMOS functional test from bank 3, PB = IB = 3; its BRK test takes the
+// vector from bank 3, bank 0 being empty.
 TEST(M6509, PassesTheNmosFunctionalTestFromABank) {
     std::vector<uint8_t> image(0x10000);
     const std::string path = std::string(VORN_TESTDATA_DIR) + "/m6502/6502_functional_test.bin";
@@ -380,7 +380,6 @@ TEST(M6509, PassesTheNmosFunctionalTestFromABank) {
     ASSERT_EQ(n, image.size());
     M6509Machine m(3);
     std::memcpy(m.ram + 0x30000, image.data(), image.size());
-    std::memcpy(m.ram + 0x0FF00, image.data() + 0xFF00, 0x100);
     m.cpu->set_pc(0x0400);
     int32_t trap = -1;
     for (int slice = 0; slice < 200000; slice++) {
