@@ -202,12 +202,11 @@ inline ModelResult model(const Tms32010Emitter& program, uint16_t done) {
             case 0x6200: set_acc(acc - int32_t(uint32_t(rd()) << 16)); break;
             case 0x6300: set_acc(acc - rd()); break;
             case 0x6400: {
+                // OV only on an overflow of the subtraction; no saturation.
                 const int64_t diff = acc - (int64_t(rd()) << 15);
-                if (diff >= 0) acc = int32_t(uint32_t(diff) * 2 + 1);
-                else {
-                    acc = int32_t(uint32_t(acc) * 2);
-                    ov = true;
-                }
+                if (diff > INT32_MAX || diff < INT32_MIN) ov = true;
+                if (int32_t(uint32_t(uint64_t(diff))) >= 0) acc = int32_t(uint32_t(uint64_t(diff)) * 2 + 1);
+                else acc = int32_t(uint32_t(acc) * 2);
                 break;
             }
             case 0x6500: acc = int32_t(uint32_t(rd()) << 16); break;

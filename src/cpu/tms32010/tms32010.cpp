@@ -203,15 +203,16 @@ void op_adds() { add_acc(read_data(0, false)); }
 void op_subh() { sub_acc(read_data(16, false)); }
 void op_subs() { sub_acc(read_data(0, false)); }
 
+// The conditional subtract of division: OV records an overflow of the
+// subtraction itself (never a result that is merely negative), and OVM does
+// not saturate here.
 void op_subc() {
     R.alu = read_data(15, false);
-    const int32_t diff = int32_t(uint32_t(R.acc) - R.alu);
-    if (diff < 0) {
-        R.acc = int32_t(uint32_t(R.acc) << 1);
-        set_ov();
-    } else {
-        R.acc = int32_t((uint32_t(diff) << 1) + 1);
-    }
+    const uint32_t old = uint32_t(R.acc);
+    const uint32_t diff = old - R.alu;
+    if (int32_t((old ^ R.alu) & (old ^ diff)) < 0) set_ov();
+    if (int32_t(diff) < 0) R.acc = int32_t(old << 1);
+    else R.acc = int32_t((diff << 1) + 1);
 }
 
 void op_zalh() { R.acc = int32_t(read_data(16, false)); }
