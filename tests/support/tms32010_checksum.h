@@ -236,7 +236,12 @@ inline ModelResult model(const Tms32010Emitter& program, uint16_t done) {
             case 0x7D00: prog[acc & 0xFFF] = rd(); cycles = 3; break;
             case 0x7E00: acc = lo; break;
             case 0x7F88:
-                if (acc < 0) acc = -acc > INT32_MAX ? (ovm ? INT32_MAX : INT32_MIN) : -acc;
+                if (acc == INT32_MIN) {
+                    ov = true;
+                    if (ovm) acc = INT32_MAX;
+                } else if (acc < 0) {
+                    acc = -acc;
+                }
                 break;
             case 0x7F89: acc = 0; break;
             case 0x7F8A: ovm = false; break;

@@ -333,10 +333,14 @@ void op_nop() {}
 void op_dint() { R.str |= 0x3EFE; }
 void op_eint() { R.str = uint16_t((R.str & 0xDFFF) | STR_FIXED); }
 
+// 0x80000000 has no positive counterpart: it overflows (OV set) and stays
+// 0x80000000, or saturates to 0x7FFFFFFF with OVM.
 void op_abs() {
-    if (R.acc < 0) {
-        R.acc = int32_t(0u - uint32_t(R.acc));
-        if ((R.str & TMS32010_OVM) && R.acc == INT32_MIN) R.acc = 0x7FFFFFFF;
+    if (R.acc == INT32_MIN) {
+        set_ov();
+        if (R.str & TMS32010_OVM) R.acc = 0x7FFFFFFF;
+    } else if (R.acc < 0) {
+        R.acc = -R.acc;
     }
 }
 

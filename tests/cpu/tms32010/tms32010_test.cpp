@@ -56,8 +56,9 @@ TEST(Tms32010Alu, AccumulatorOperationsAndOverflow) {
         {"SUBC of a small dividend leaves OV", uint16_t(SUBC | 0x10), 0x00000005, STR_OVM, 0x7FFF, 0x0000000A, false},
         {"SUBC overflow sets OV without saturating", uint16_t(SUBC | 0x10), INT32_MIN, STR_OVM, 1, 0xFFFF0001, true},
         {"LACK", uint16_t(LACK | 0xAB), -1, STR_PLAIN, 0, 0xAB, false},
-        {"ABS of the most negative value wraps without OVM", ABS, INT32_MIN, STR_PLAIN, 0, 0x80000000, false},
-        {"ABS of the most negative value saturates with OVM", ABS, INT32_MIN, STR_OVM, 0, 0x7FFFFFFF, false},
+        {"ABS of the most negative value wraps without OVM", ABS, INT32_MIN, STR_PLAIN, 0, 0x80000000, true},
+        {"ABS of the most negative value saturates with OVM", ABS, INT32_MIN, STR_OVM, 0, 0x7FFFFFFF, true},
+        {"ABS of the most positive value", ABS, INT32_MAX, STR_OVM, 0, 0x7FFFFFFF, false},
         {"ABS of -5", ABS, -5, STR_PLAIN, 0, 5, false},
     };
     for (const AluCase& c : cases) {
