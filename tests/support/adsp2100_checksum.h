@@ -223,18 +223,18 @@ private:
             case 7: return !av;
             case 8: return ac;
             case 9: return !ac;
-            case 10: return an;
-            case 11: return !an;
+            case 10: return flag(4);  // NEG: AS
+            case 11: return !flag(4);  // POS
             case 12: return mv;
             case 13: return !mv;
-            case 14:
+            case 14:  // NOT CE
                 cntr_ = uint16_t(cntr_ - 1);
-                if (cntr_) return false;
+                if (cntr_) return true;
                 if (!cntrs_.empty()) {
                     cntr_ = cntrs_.back();
                     cntrs_.pop_back();
                 }
-                return true;
+                return false;
             default: return true;
         }
     }
@@ -451,13 +451,13 @@ private:
         const uint16_t at = pc_;
         const uint32_t op = pm_[at & 0x3FFF] & 0xFFFFFF;
         if (!loops_.empty() && at == loops_.back().first) {
-            if (cond(loops_.back().second)) {
+            if (cond(loops_.back().second)) {  // the code says when to go round again
+                pc_ = pcs_.empty() ? 0 : pcs_.back();
+            } else {
                 loops_.pop_back();
                 if (loops_.empty()) sstat_ |= 0x40;
                 pop_pc();
                 pc_ = uint16_t(at + 1);
-            } else {
-                pc_ = pcs_.empty() ? 0 : pcs_.back();
             }
         } else {
             pc_ = uint16_t(at + 1);

@@ -158,6 +158,7 @@ void check_irqs() {
 // ---------------------------------------------------------------------------
 // Conditions.
 
+// Counts CNTR down once per test; at zero the counter stack is popped.
 ADSP_INLINE bool counter_expired() {
     C.cntr = uint16_t(C.cntr - 1);
     if (C.cntr != 0) return false;
@@ -179,11 +180,11 @@ ADSP_INLINE bool condition(uint32_t code) {
         case 7: return !(s & ADSP_AV);
         case 8: return s & ADSP_AC;
         case 9: return !(s & ADSP_AC);
-        case 10: return s & ADSP_AN;
-        case 11: return !(s & ADSP_AN);
+        case 10: return s & ADSP_AS;  // NEG: the last ABS input was negative
+        case 11: return !(s & ADSP_AS);  // POS
         case 12: return s & ADSP_MV;
         case 13: return !(s & ADSP_MV);
-        case 14: return counter_expired();
+        case 14: return !counter_expired();  // NOT CE
         default: return true;
     }
 }
@@ -817,7 +818,9 @@ int32_t adsp2100_cpu_execute(int32_t cycles) {
         C.prev_pc = C.pc;
         const uint32_t op = pm_read(C.pc);
         if (C.pc == C.loop_end) {
-            if (!condition(C.loop_condition)) {
+            // The termination code is the condition for going round again:
+            // UNTIL CE is code 14 (NOT CE), FOREVER is 15.
+            if (condition(C.loop_condition)) {
                 C.pc = pc_top();
             } else {
                 loop_pop();

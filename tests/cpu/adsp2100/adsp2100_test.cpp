@@ -249,6 +249,42 @@ TEST(Adsp2100Flow, DoLoopOnTheCounter) {
     EXPECT_EQ(m.reg(ADSP2100_SSTAT) & 0x45, 0x45u);
 }
 
+TEST(Adsp2100Flow, IfNotCeJumpRunsTheCount) {
+    AdspMachine m;
+    E e;
+    e.ld(G3, CNTR, 3).label("top").alu(1, X0, YF, ALWAYS, true).jump("top", CE).label("after").nop();
+    m.load_image(e);
+    m.set(ADSP2100_AF, 0);
+    EXPECT_EQ(m.run_to(e.address_of("after")), 7);
+    EXPECT_EQ(m.reg(ADSP2100_AF), 3u);
+    EXPECT_EQ(m.reg(ADSP2100_CNTRSP), 0u);
+}
+
+TEST(Adsp2100Flow, DoUntilTerminatesOnTheComplementOfItsCode) {
+    // A termination code is the condition under which the loop goes round
+    // again: 0 is UNTIL NE, 1 UNTIL EQ, 15 FOREVER. A one-word loop body;
+    // the DO, two passes of the body when it loops, else one and the word
+    // after.
+    const struct {
+        uint32_t term;
+        uint8_t astat;
+        bool loops;
+    } cases[] = {{EQ, ADSP_AZ, true}, {EQ, 0, false}, {NE, ADSP_AZ, false}, {NE, 0, true},
+                 {AV, ADSP_AV, true}, {NOT_AV, ADSP_AV, false}, {ALWAYS, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "term " << c.term << " astat " << int(c.astat));
+        AdspMachine m;
+        E e;
+        e.do_until("end", c.term).label("end").nop().label("after").nop();
+        m.load_image(e);
+        m.set(ADSP2100_ASTAT, c.astat);
+        m.run(3);
+        EXPECT_EQ(m.reg(ADSP2100_PC), c.loops ? e.address_of("end") : e.address_of("after") + 1u);
+        EXPECT_EQ(m.reg(ADSP2100_LOOPSP), c.loops ? 1u : 0u);
+        EXPECT_EQ(m.reg(ADSP2100_PCSP), c.loops ? 1u : 0u);
+    }
+}
+
 TEST(Adsp2100Flow, NestedLoopsAndAJumpAtTheLoopEnd) {
     AdspMachine m;
     E e;

@@ -264,16 +264,17 @@ TEST(Adsp2100Shifter, EveryCode) {
     }
 }
 
-TEST(Adsp2100Conditions, CounterExpiredCountsDown) {
-    // A conditional computation on CE: with CNTR 1 it is taken and CNTR comes
-    // back from the counter stack; with CNTR 0 it is not and CNTR wraps.
+TEST(Adsp2100Conditions, NotCounterExpiredCountsDown) {
+    // Code 14 in a conditional instruction is NOT CE. With CNTR 1 the count
+    // expires: not taken, and CNTR comes back from the counter stack; with
+    // CNTR 0 it does not: taken, and CNTR wraps.
     AdspMachine m;
     E e;
     e.ld(G3, CNTR, 0x0123).ld(G3, CNTR, 1).alu(1, X0, YF, CE, true).alu(1, X0, YF, CE, true);
     m.load_image(e);
     m.set(ADSP2100_AF, 0);
     m.run(3);
-    EXPECT_EQ(m.reg(ADSP2100_AF), 1u);
+    EXPECT_EQ(m.reg(ADSP2100_AF), 0u);
     EXPECT_EQ(m.reg(ADSP2100_CNTR), 0x0123u);
     m.set(ADSP2100_CNTR, 0);
     m.step();
@@ -293,7 +294,9 @@ TEST(Adsp2100Conditions, EveryCode) {
         {LE, AZ, true},        {LE, AN, true},      {LE, 0, false},          {LT, AN, true},
         {LT, AN | AV_, false}, {LT, AV_, true},     {GE, 0, true},           {GE, AN, false},
         {AV, AV_, true},       {AV, 0, false},      {NOT_AV, 0, true},       {AC, AC_, true},
-        {NOT_AC, AC_, false},  {NEG, AN, true},     {POS, AN, false},        {MV, MV_, true},
+        {NOT_AC, AC_, false},  {MV, MV_, true},
+        // NEG and POS test the sign of the last ABS input (AS), not AN.
+        {NEG, AS, true},       {NEG, AN, false},    {POS, AS, false},        {POS, AN, true},
         {NOT_MV, MV_, false},  {ALWAYS, 0, true},
     };
     for (const auto& c : cases) {
