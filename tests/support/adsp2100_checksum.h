@@ -398,7 +398,7 @@ private:
         set_flag(6, top != 0 && top != 0x1FF);
         reg(MR0_) = uint16_t(v);
         reg(MR1_) = uint16_t(v >> 16);
-        reg(MR2_) = uint16_t(v >> 32);
+        reg(MR2_) = uint16_t(int8_t(v >> 32));  // eight bits, sign-extended
     }
 
     static int redundant(uint16_t x) {

@@ -506,7 +506,7 @@ ADSP_INLINE void mac_to_mr(uint32_t op) {
     C.astat = uint8_t((C.astat & ~ADSP_MV) | ((top != 0 && top != 0x1FF) ? ADSP_MV : 0));
     A[ADSP_MR0] = uint16_t(r);
     A[ADSP_MR1] = uint16_t(r >> 16);
-    A[ADSP_MR2] = uint16_t(r >> 32);
+    A[ADSP_MR2] = uint16_t(int16_t(int8_t(uint8_t(r >> 32))));  // eight bits, read sign-extended
 }
 ADSP_INLINE void mac_to_mf(uint32_t op) {
     uint64_t r;

@@ -138,8 +138,11 @@ TEST(Adsp2100Mac, EveryCode) {
         {"RND of an exact half rounds to even (down)", 1, false, 0x4000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         {"RND below a half", 1, false, 0x1234, 0x5678, 0, 0, 0, 0, 0, 0x0C4C, 0x80C0, 0, 0},
         {"RND above a half", 1, false, 0x1234, 0x7FFF, 0, 0, 0, 0, 0, 0x1234, 0x5B98, 0, 0},
-        {"MR + X x Y (RND) overflows into MR2", 2, false, 0x7FFF, 0x7FFF, 0x007F, 0xFFFF, 0, 0, 0x0080, 0x7FFD,
+        // MR2 is eight bits, read sign-extended: bit 39 set reads as 0xFF80.
+        {"MR + X x Y (RND) overflows into MR2", 2, false, 0x7FFF, 0x7FFF, 0x007F, 0xFFFF, 0, 0, 0xFF80, 0x7FFD,
          0x8002, 0, MV_},
+        {"MR - X x Y leaves MR2 sign-extended", 12, false, 0x0001, 0x0001, 0xFF80, 0, 1, 0, 0x007F, 0xFFFF,
+         0xFFFF, 0, MV_},
         {"MR - X x Y (RND)", 3, false, 0x4000, 0x4000, 0, 0x4000, 0, 0, 0, 0x2000, 0x8000, 0, 0},
         {"SU", 5, false, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0xFFFF, 0xFFFE, 0x0002, 0, 0},
         {"US", 6, false, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0xFFFF, 0xFFFE, 0x0002, 0, 0},
