@@ -412,17 +412,24 @@ private:
         const int sf = (op >> 11) & 15;
         const uint16_t x = reg(xs[(op >> 8) & 7]);
         uint32_t r = 0;
-        const int left = s & 31, right = (-s) & 31;
+        // The input placed in a 64-bit field, so that counts of 32 or more
+        // shift everything out of the 32 bits kept.
+        const int left = s > 0 ? s : 0, right = s < 0 ? -s : 0;
+        const uint64_t hi = uint64_t(x) << 16, lo = x;
+        const int64_t shi = int64_t(int32_t(uint32_t(x) << 16)), slo = int16_t(x);
+        auto out = [](uint64_t v, int n) { return n >= 64 ? 0u : uint32_t(v << n); };
+        auto rout = [](uint64_t v, int n) { return n >= 64 ? 0u : uint32_t(v >> n); };
+        auto sout = [](int64_t v, int n) { return uint32_t(v >> (n > 63 ? 63 : n)); };
         switch (sf >> 1) {
-            case 0: r = s > 0 ? uint32_t(x) << 16 << left : uint32_t(x) << 16 >> right; break;
-            case 1: r = s > 0 ? uint32_t(x) << left : uint32_t(x) >> right; break;
-            case 2: r = s > 0 ? uint32_t(x) << 16 << left : uint32_t(int32_t(uint32_t(x) << 16) >> right); break;
-            case 3: r = s > 0 ? uint32_t(int32_t(int16_t(x))) << left : uint32_t(int32_t(int16_t(x)) >> right); break;
+            case 0: r = s > 0 ? out(hi, left) : rout(hi, right); break;
+            case 1: r = s > 0 ? out(lo, left) : rout(lo, right); break;
+            case 2: r = s > 0 ? out(hi, left) : sout(shi, right); break;
+            case 3: r = s > 0 ? out(uint64_t(slo), left) : sout(slo, right); break;
             case 4:
-                if (s <= 0) r = uint32_t(x) << 16 << right;
-                else r = uint32_t(int32_t((uint32_t(x) << 15) | (flag(3) ? 0x80000000u : 0)) >> ((s - 1) & 31));
+                if (s <= 0) r = out(hi, right);
+                else r = sout(int64_t(int32_t((uint32_t(x) << 15) | (flag(3) ? 0x80000000u : 0))), s - 1);
                 break;
-            case 5: r = s <= 0 ? uint32_t(x) << right : uint32_t(x) >> left; break;
+            case 5: r = s <= 0 ? out(lo, right) : rout(lo, left); break;
             default:
                 if (sf == 12 || (sf == 13 && !flag(2))) {
                     reg(SE_) = uint16_t(-redundant(x));

@@ -551,6 +551,13 @@ ADSP_INLINE int sign_bits(uint32_t x) {
     return v ? __builtin_clz(v) - 17 : 15;
 }
 
+// Logical shifts of a 32-bit field: a count of 32 or more moves every bit
+// out (the shifter places its input anywhere from off-scale right to
+// off-scale left; nothing wraps round).
+ADSP_INLINE uint32_t shl32(uint32_t v, int32_t n) { return n < 32 ? v << n : 0; }
+ADSP_INLINE uint32_t shr32(uint32_t v, int32_t n) { return n < 32 ? v >> n : 0; }
+ADSP_INLINE uint32_t sar32(int32_t v, int32_t n) { return uint32_t(v >> (n < 31 ? n : 31)); }
+
 void shift(uint32_t op, int32_t s) {
     const uint32_t sf = (op >> 11) & 15;
     const uint32_t x = shift_x(op);
@@ -559,23 +566,23 @@ void shift(uint32_t op, int32_t s) {
         case 0:
         case 1: {  // LSHIFT (HI) / (LO)
             const uint32_t v = (sf >> 1) == 0 ? x << 16 : x;
-            r = s > 0 ? v << (s & 31) : v >> ((-s) & 31);
+            r = s > 0 ? shl32(v, s) : shr32(v, -s);
             break;
         }
         case 2:
         case 3: {  // ASHIFT (HI) / (LO)
             const int32_t v = (sf >> 1) == 2 ? int32_t(x << 16) : int32_t(int16_t(x));
-            r = s > 0 ? uint32_t(v) << (s & 31) : uint32_t(v >> ((-s) & 31));
+            r = s > 0 ? shl32(uint32_t(v), s) : sar32(v, -s);
             break;
         }
         case 4: {  // NORM (HI)
             const uint32_t v = x << 16;
-            if (s <= 0) r = v << ((-s) & 31);
-            else r = uint32_t(int32_t((v >> 1) | ((C.astat & ADSP_AC) ? 0x80000000u : 0)) >> ((s - 1) & 31));
+            if (s <= 0) r = shl32(v, -s);
+            else r = sar32(int32_t((v >> 1) | ((C.astat & ADSP_AC) ? 0x80000000u : 0)), s - 1);
             break;
         }
         case 5: {  // NORM (LO)
-            r = s <= 0 ? x << ((-s) & 31) : x >> (s & 31);
+            r = s <= 0 ? shl32(x, -s) : shr32(x, s);
             break;
         }
         default:

@@ -213,8 +213,16 @@ TEST(Adsp2100Shifter, EveryCode) {
     auto sh = [](uint32_t sf) { return 0x0E000F | (sf << 11); };  // SI, always
     auto imm = [](uint32_t sf, int n) { return 0x0F0000 | (sf << 11) | (uint32_t(n) & 0xFF); };
     const ShiftCase cases[] = {
-        {"LSHIFT (HI) by -32 shifts nothing", sh(0), 0x1234, 0xFFE0, 0, 0, 0, 0x12340000, 0xFFE0, 0, 0},
-        {"LSHIFT (HI) by 40 shifts left 8", sh(0), 0x1234, 40, 0, 0, 0, 0x34000000, 40, 0, 0},
+        // Counts that move the input out of the 32-bit field leave zeros (or
+        // sign bits, or AC for NORM (HI)); they do not wrap round.
+        {"LSHIFT (HI) by -32 is off-scale right", sh(0), 0x1234, 0xFFE0, 0, 0, 0, 0, 0xFFE0, 0, 0},
+        {"LSHIFT (HI) by 40 is off-scale left", sh(0), 0x1234, 40, 0, 0, 0, 0, 40, 0, 0},
+        {"LSHIFT (LO) by 32 is off-scale left", sh(2), 0x1234, 32, 0, 0, 0, 0, 32, 0, 0},
+        {"ASHIFT (HI) by -40 fills with the sign", sh(4), 0x8000, 0xFFD8, 0, 0, 0, 0xFFFFFFFF, 0xFFD8, 0, 0},
+        {"ASHIFT (LO) by 127 is off-scale left", sh(6), 0x0001, 0x7F, 0, 0, 0, 0, 0x7F, 0, 0},
+        {"NORM (HI) by -32 is off-scale left", sh(8), 0x0001, 0xFFE0, 0, 0, 0, 0, 0xFFE0, 0, 0},
+        {"NORM (HI) by 40 fills with AC", sh(8), 0x1234, 40, 0, 0, AC_, 0xFFFFFFFF, 40, 0, AC_},
+        {"NORM (LO) by 32 is off-scale right", sh(10), 0xFFFF, 32, 0, 0, 0, 0, 32, 0, 0},
         {"LSHIFT (HI) by -4", sh(0), 0x1234, 0xFFFC, 0, 0, 0, 0x01234000, 0xFFFC, 0, 0},
         {"LSHIFT (HI, OR)", sh(1), 0x1234, 0, 0, 0x0000FFFF, 0, 0x1234FFFF, 0, 0, 0},
         {"LSHIFT (LO) by 4", sh(2), 0x8234, 4, 0, 0xFFFFFFFF, 0, 0x00082340, 4, 0, 0},
@@ -246,6 +254,7 @@ TEST(Adsp2100Shifter, EveryCode) {
         {"EXPADJ with SB 2", sh(15), 0x0100, 0, 2, 0, 0, 0, 0, 0xFFFA, 0},
         {"shift immediate LSHIFT (HI) by -4", imm(0, -4), 0x1234, 7, 0, 0, 0, 0x01234000, 7, 0, 0},
         {"shift immediate ASHIFT (LO, OR) by 4", imm(7, 4), 0xFFFF, 0, 0, 0x0000000F, 0, 0xFFFFFFFF, 0, 0, 0},
+        {"shift immediate ASHIFT (LO) by -128", imm(6, -128), 0x8000, 0, 0, 0, 0, 0xFFFFFFFF, 0, 0, 0},
         {"shift immediate of a NORM code does nothing", imm(8, 3), 0x1234, 0, 0, 0x55, 0, 0x55, 0, 0, 0},
         {"conditional shift not taken", 0x0E0000 | (0 << 11), 0x1234, 0, 0, 0x55, 0, 0x55, 0, 0, 0},
     };
