@@ -305,7 +305,7 @@ private:
             if (s < base) s += l_[n];
             else if (s >= base + l_[n]) s -= l_[n];
         }
-        i_[n] = uint16_t(s);
+        i_[n] = uint16_t(s & 0x3FFF);
     }
 
     void push_pc(uint16_t v) {

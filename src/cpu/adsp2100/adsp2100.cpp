@@ -306,7 +306,7 @@ ADSP_INLINE void post_modify(int n, int mreg) {
     const int32_t b = C.base[n], l = C.l[n];
     if (s < b) s += l;
     else if (s >= b + l) s -= l;
-    C.i[n] = uint16_t(s);
+    C.i[n] = uint16_t(s & 0x3FFF);
 }
 
 // PM read through I: PX takes the low byte, the upper 16 bits are the value.

@@ -150,7 +150,8 @@ TEST(Adsp2100Dag, CircularWritesAndWraps) {
         uint16_t l, i;
         int16_t mod;
         uint16_t want;
-    } steps[] = {{4, 0x10, -1, 0x13}, {4, 0, -1, 3}, {0, 0x3FFF, 1, 0x4000}, {4, 0x13, 2, 0x11}, {0, 5, -6, 0xFFFF}};
+    } steps[] = {{4, 0x10, -1, 0x13}, {4, 0, -1, 3}, {4, 0x13, 2, 0x11},
+                 {0, 0x3FFF, 1, 0}, {0, 5, -6, 0x3FFF}};  // I keeps 14 bits
     for (const auto& s : steps) {
         m.set(ADSP2100_L0, s.l);
         m.set(ADSP2100_I0, s.i);
@@ -159,7 +160,7 @@ TEST(Adsp2100Dag, CircularWritesAndWraps) {
         m.step();
         EXPECT_EQ(m.reg(ADSP2100_I0), s.want) << s.l << " " << s.i << " " << s.mod;
     }
-    // I0 = 0x4000 after the plain step addresses word 0.
+    // The plain step from 0x3FFF wraps to word 0.
     m.set(ADSP2100_L0, 0);
     m.set(ADSP2100_I0, 0x3FFF);
     m.set(ADSP2100_M0, 1);
