@@ -639,8 +639,9 @@ void execute_one(uint32_t op) {
             if (op & 0x8000) {  // IDLE
                 C.idle = 1;
                 adsp2100_icount = 1;
-            } else if (condition(op) && (op & 0x30)) {
-                C.flag_out = 1;
+            } else if (condition(op) && (op & 0x30)) {  // 1 toggle, 2 reset, 3 set
+                const uint32_t fo = (op >> 4) & 3;
+                C.flag_out = fo == 1 ? uint8_t(!C.flag_out) : uint8_t(fo == 3);
             }
             break;
         case 0x03: {

@@ -338,6 +338,23 @@ TEST(Adsp2100Flow, CallsReturnsAndTheFlagInputForms) {
     EXPECT_EQ(m.reg(ADSP2100_FLAGOUT), 1u);
 }
 
+TEST(Adsp2100Flow, FlagOutCodes) {
+    // Bits 4-5: 0 no change, 1 toggle, 2 reset, 3 set; only when COND holds.
+    const struct {
+        uint32_t code, cond;
+        uint8_t before, after;
+    } cases[] = {{0, ALWAYS, 1, 1}, {1, ALWAYS, 0, 1}, {1, ALWAYS, 1, 0}, {2, ALWAYS, 1, 0},
+                 {2, ALWAYS, 0, 0}, {3, ALWAYS, 0, 1}, {3, EQ, 0, 0},     {1, EQ, 1, 1}};
+    for (const auto& c : cases) {
+        AdspMachine m;
+        m.words({0x020000 | (c.code << 4) | c.cond});
+        m.set(ADSP2100_FLAGOUT, c.before);
+        m.set(ADSP2100_ASTAT, 0);
+        m.step();
+        EXPECT_EQ(m.reg(ADSP2100_FLAGOUT), c.after) << c.code << " " << c.cond << " " << int(c.before);
+    }
+}
+
 TEST(Adsp2100Flow, FullPcStackKeepsCountAndReturnsToEntry15) {
     AdspMachine m;
     m.set(ADSP2100_PCSP, 100);
