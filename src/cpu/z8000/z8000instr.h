@@ -668,6 +668,9 @@ void shift_static() {
         return Arith ? uint32_t(int32_t(w) >> k) : w >> k;
     };
     uint32_t res = sh(n) & mask;
+    // A long may move all 32 places: nothing of it is left but the sign
+    // fill of an arithmetic right shift.
+    if (Bits == 32 && n == 32) res = (Arith && !left && (v & top)) ? 0xFFFFFFFFu : 0u;
     bool c = false;
     if (n) {
         uint32_t t = sh(n - 1);
@@ -675,14 +678,16 @@ void shift_static() {
     }
     z8000_icount -= int32_t(3 * n);  // 3 cycles a bit place
     // SLA overflows when the sign changes at any step: the top n + 1 bits
-    // are not all equal. Past the operand's width the sign of the result
-    // against the operand's decides.
+    // are not all equal. Past the operand's width (beyond the counts the
+    // chip defines) the sign of the result against the operand's decides.
     bool ov;
     if (n < unsigned(Bits)) {
         uint32_t t = v >> (Bits - 1 - n);
         uint32_t ones = n == 31 ? 0xFFFFFFFFu : (1u << (n + 1)) - 1;
         t &= ones;
         ov = t != 0 && t != ones;
+    } else if (n == unsigned(Bits)) {
+        ov = v != 0;  // every bit passes the sign, then a zero
     } else {
         ov = (v ^ res) & top;
     }
