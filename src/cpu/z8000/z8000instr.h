@@ -526,7 +526,9 @@ inline void ldctl() {
         }
     }
 }
-inline void sc() { z8000_raise(Z8000_REQ_SC, uint16_t(S.op[0] & 0xFF)); }
+// SC: a trap at once through PSAP + 12, stacking the instruction word
+// (whose low byte is the call's code); pending requests stay pending.
+inline void sc() { z8000_instruction_trap(12); }
 inline void bpt() { S.irqr |= Z8000_REQ_TRAP8; }
 // SETFLG, RESFLG, COMFLG (Op 0-2) on C, Z, S, V named by nibble 2.
 template <int Op>

@@ -549,7 +549,19 @@ TEST_F(Z8k, BreakpointAndSystemCallAreTakenBeforeTheNextInstruction) {
     r(15) = 0xF000;
     exec({0x7F41, 0x8D07}, 2);
     EXPECT_EQ(s().pc, 0x08C2);
-    EXPECT_EQ(m.peek16(0xF000 - 6) & 0x02FF, 0x0241);
+    EXPECT_EQ(m.peek16(0xF000 - 6), 0x7F41);  // the SC word itself
+    EXPECT_EQ(m.peek16(0xF000 - 2), 0x0102);
+
+    // A vectored request pending (its enable off) keeps its vector through
+    // the system call.
+    m.reset(SYS, 0x0100);
+    s().psap = 0x1000;
+    r(15) = 0xF000;
+    s().irqr = Z8000_REQ_VI | 0x05;
+    exec({0x7F41});
+    EXPECT_EQ(s().pc, 0x08C0);
+    EXPECT_EQ(s().irqr, Z8000_REQ_VI | 0x05);
+    EXPECT_EQ(m.peek16(0xF000 - 6), 0x7F41);
 }
 
 // ---------------------------------------------------------------------------
