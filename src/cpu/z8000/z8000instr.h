@@ -539,6 +539,15 @@ void flags() {
 inline void nothing() {}
 inline void extension() { extended_trap(); }
 
+// A repeating block instruction runs again from its own first word. Its row
+// charges the time of the one-element form (20, 21 or 25 cycles); every
+// element but the last costs 11 less, so n elements take 11 + 9n, 11 + 10n
+// or 11 + 14n cycles in all.
+inline void block_repeat() {
+    S.pc = uint16_t(S.pc - 4);
+    z8000_icount += 11;
+}
+
 // ---------------------------------------------------------------------------
 // I/O. Word ports are two byte ports, the low byte at p.
 
@@ -587,7 +596,7 @@ void io_port() {
         }
         set_rw(c, uint16_t(rw(c) - 1));
         set_flags(FV, rw(c) == 0 ? FV : 0);
-        if (rw(c) != 0 && n7() == 0) S.pc = uint16_t(S.pc - 4);
+        if (rw(c) != 0 && n7() == 0) block_repeat();
     }
 }
 
@@ -820,7 +829,7 @@ void translate() {
     set_rw(p, uint16_t(rw(p) + ((N & 8) ? -1 : 1)));
     bool more = block_count();
     if constexpr (N & 4) {
-        if (more && (!(N & 2) || y == 0)) S.pc = uint16_t(S.pc - 4);
+        if (more && (!(N & 2) || y == 0)) block_repeat();
     }
 }
 // Compare and load, N = nibble 3: 0 CPI, 1 LDI(R), 2 CPSI, 4 CPIR, 6 CPSIR,
@@ -835,7 +844,7 @@ void block() {
         else wr8(rw(d), rd8(rw(s)));
         set_rw(d, uint16_t(rw(d) + step));
         set_rw(s, uint16_t(rw(s) + step));
-        if (block_count() && n7() == 0) S.pc = uint16_t(S.pc - 4);
+        if (block_count() && n7() == 0) block_repeat();
     } else {
         if constexpr (N & 2) {  // string compare: destination element minus source element
             if constexpr (Word) cpw(rd16(rw(d)), rd16(rw(s)));
@@ -850,7 +859,7 @@ void block() {
         set_rw(s, uint16_t(rw(s) + step));
         bool more = block_count();
         if constexpr (N & 4) {
-            if (more && !hit) S.pc = uint16_t(S.pc - 4);
+            if (more && !hit) block_repeat();
         }
     }
 }

@@ -595,9 +595,9 @@ TEST_F(Z8k, BlockIoStepsOnlyTheMemoryPointer) {
     r(2) = 0x2000;  // memory
     r(5) = 3;
     z8ktest::port_reads.clear();
-    m.words(0x0100, {0x3A10, 0x0520});  // INIRB @R2,@R1,R5
+    m.words(0x0100, {0x3A10, 0x0520});  // INIRB @R2,@R1,R5: 11 + 10n cycles
     for (int i = 0; i < 3; i++) {
-        m.step();
+        EXPECT_EQ(m.step(), i < 2 ? 10 : 21);
         EXPECT_EQ(s().pc, i < 2 ? 0x0100 : 0x0104);
         EXPECT_EQ(bool(s().fcw & V), i == 2);
     }
@@ -611,7 +611,7 @@ TEST_F(Z8k, BlockIoStepsOnlyTheMemoryPointer) {
     r(1) = 0x0060;
     r(2) = 0x2000;
     r(5) = 3;
-    exec({0x3A10, 0x0528});  // t = 8: one step
+    EXPECT_EQ(exec({0x3A10, 0x0528}), 21);  // t = 8: one step
     EXPECT_EQ(s().pc, 0x0104);
     EXPECT_EQ(r(5), 2);
 
@@ -647,8 +647,8 @@ TEST_F(Z8k, BlockLoads) {
     r(1) = 0x2000;
     r(2) = 0x3000;
     r(3) = 3;
-    m.words(0x0100, {0xBB11, 0x0320});  // LDIR @R2,@R1,R3
-    for (int i = 0; i < 3; i++) EXPECT_EQ(m.step(), 11);
+    m.words(0x0100, {0xBB11, 0x0320});  // LDIR @R2,@R1,R3: 11 + 9n cycles
+    for (int i = 0; i < 3; i++) EXPECT_EQ(m.step(), i < 2 ? 9 : 20);
     EXPECT_EQ(s().pc, 0x0104);
     EXPECT_TRUE(s().fcw & V);
     EXPECT_EQ(m.peek16(0x3004), 3);
@@ -658,7 +658,7 @@ TEST_F(Z8k, BlockLoads) {
     r(1) = 0x2000;
     r(2) = 0x3000;
     r(3) = 5;
-    exec({0xBA11, 0x0328});  // LDIB: one byte
+    EXPECT_EQ(exec({0xBA11, 0x0328}), 20);  // LDIB: one byte
     EXPECT_EQ(r(3), 4);
     EXPECT_FALSE(s().fcw & V);
     EXPECT_EQ(s().pc, 0x0104);
@@ -681,9 +681,10 @@ TEST_F(Z8k, BlockCompares) {
     r(3) = 4;
     r(0) = 'c' << 8;  // RH0
     m.words(0x0100, {0xBA14, 0x0306});  // CPIRB RH0,@R1,R3,eq
-    int steps = 0;
-    while (s().pc == 0x0100 && steps < 10) m.step(), steps++;
+    int steps = 0, cycles = 0;
+    while (s().pc == 0x0100 && steps < 10) cycles += m.step(), steps++;
     EXPECT_EQ(steps, 3);
+    EXPECT_EQ(cycles, 11 + 9 * 3);
     EXPECT_TRUE(s().fcw & Z);
     EXPECT_EQ(r(1), 0x2003);
     EXPECT_EQ(r(3), 1);
@@ -709,7 +710,7 @@ TEST_F(Z8k, BlockCompares) {
     r(1) = 0x2000;
     r(2) = 0x2001;
     r(3) = 4;
-    exec({0xBA12, 0x0326});  // CPSIB: once, even with Z clear
+    EXPECT_EQ(exec({0xBA12, 0x0326}), 25);  // CPSIB: once, even with Z clear
     EXPECT_EQ(s().pc, 0x0104);
     EXPECT_EQ(r(1), 0x2001);
     EXPECT_EQ(r(2), 0x2002);
@@ -735,9 +736,10 @@ TEST_F(Z8k, Translate) {
     r(3) = 4;
     r(4) = 0x3000;
     m.words(0x0100, {0xB856, 0x0340});
-    int steps = 0;
-    while (s().pc == 0x0100 && steps < 10) m.step(), steps++;
+    int steps = 0, cycles = 0;
+    while (s().pc == 0x0100 && steps < 10) cycles += m.step(), steps++;
     EXPECT_EQ(steps, 3);  // 01, 02, 07
+    EXPECT_EQ(cycles, 11 + 14 * 3);
     EXPECT_EQ(r(1) >> 8, 0x99);
     EXPECT_FALSE(s().fcw & Z);
     EXPECT_EQ(r(3), 1);

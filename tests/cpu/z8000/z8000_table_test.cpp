@@ -44,6 +44,15 @@ TEST(Z8000Table, EntriesAfterReset) {
         {0x4E11, "ldb     %a1(%rw2),%rb3", 2, 12}, {0x4EF1, ".word   %#w0", 1, 4},
         {0xB302, "rl      %rw2,%?3", 1, 6}, {0xF07F, "dbjnz   %rb1,%d0", 1, 11}, {0xFF80, "djnz    %rw1,%d0", 1, 11},
         {0x5C01, "ldm     %rw5,%a2,n", 3, 14},
+        // Bytes take the time of words; a store's indexed form is one
+        // cycle slower than its direct form.
+        {0x0C15, "ldb     @%rw2,%#b3", 2, 11}, {0x3A04, "%R %rb2,%#w1", 2, 12}, {0x3A05, "%R %rb2,%#w1", 2, 12},
+        {0x6E10, "ldb     %a1(%rw2),%rb3", 2, 12}, {0xB208, "rlcb    %rb2,%?3", 1, 6},
+        {0xB20E, "rrcb    %rb2,%?3", 1, 6}, {0x5D00, "ldl     %a1,%rl3", 2, 14},
+        {0x5D10, "ldl     %a1(%rw2),%rl3", 2, 15},
+        // Block compare and load rows charge their one-element time.
+        {0xBA11, "ldirb   @%rw6,@%rw2,rr", 2, 20}, {0xBB10, "cpi     %rw6,@%rw2,rr,%c7", 2, 20},
+        {0xBA16, "cpsirb  @%rw6,@%rw2,rr,%c7", 2, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w1);
