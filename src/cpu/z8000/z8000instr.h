@@ -536,6 +536,14 @@ void flags() {
     uint16_t m = S.op[0] & 0xF0;
     S.fcw = uint16_t(Op == 0 ? S.fcw | m : Op == 1 ? S.fcw & ~m : S.fcw ^ m);
 }
+// LDCTLB RBx, FLAGS (To false) and LDCTLB FLAGS, RBx: the flag byte of FCW
+// (C, Z, S, P/V, DA, H in bits 7-2), x = nibble 2. Not privileged.
+template <bool To>
+void ldctlb() {
+    int x = n2();
+    if constexpr (To) S.fcw = uint16_t((S.fcw & 0xFF03) | (rb(x) & 0xFC));
+    else set_rb(x, uint8_t(S.fcw));
+}
 inline void nothing() {}
 inline void extension() { extended_trap(); }
 

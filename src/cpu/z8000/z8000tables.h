@@ -395,6 +395,8 @@ inline constexpr Z8000OpcodeRow z8000_rows[] = {
     {0x8C04, 0x8CF4, 16, 1, 7, z8k::unary<false, z8k::RG, 4>, "testb   %rb2"},
     {0x8C06, 0x8CF6, 16, 1, 7, z8k::unary<false, z8k::RG, 6>, "tsetb   %rb2"},
     {0x8C08, 0x8CF8, 16, 1, 7, z8k::unary<false, z8k::RG, 8>, "clrb    %rb2"},
+    {0x8C01, 0x8CF1, 16, 1, 7, z8k::ldctlb<false>, "ldctlb  %rb2,flags"},
+    {0x8C09, 0x8CF9, 16, 1, 7, z8k::ldctlb<true>, "ldctlb  flags,%rb2"},
     {0x8D00, 0x8DF0, 16, 1, 7, z8k::unary<true, z8k::RG, 0>, "com     %rw2"},
     {0x8D01, 0x8DF1, 16, 1, 7, z8k::flags<0>, "setflg  %f2"},
     {0x8D02, 0x8DF2, 16, 1, 7, z8k::unary<true, z8k::RG, 2>, "neg     %rw2"},

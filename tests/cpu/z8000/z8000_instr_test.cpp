@@ -475,6 +475,13 @@ TEST_F(Z8k, InterruptEnablesAndControlRegisters) {
     r(3) = 0x5555;
     exec({0x7D32});  // LDCTL R3,FCW
     EXPECT_EQ(r(3), SYS | C);
+    // LDCTLB moves the flag byte, in normal mode too.
+    m.reset(C | Z | H, 0x0100);
+    r(3) = 0x2B00;
+    exec({0x8CB1, 0x8C39}, 2);  // LDCTLB RL3,FLAGS; LDCTLB FLAGS,RH3
+    EXPECT_EQ(r(3), 0x2BC4);
+    EXPECT_EQ(s().fcw, Sg | DA);
+    EXPECT_EQ(s().pc, 0x0104);
     m.reset(SYS, 0x0100);
     r(3) = 0x5555;
     exec({0x7D30});  // code 0

@@ -25,7 +25,7 @@ TEST(Z8000Table, RowsOverlapNowhereAndLeaveTheDocumentedDefaults) {
             if (w < 0x5000) below++;
         }
     }
-    EXPECT_EQ(defaults, 5704);
+    EXPECT_EQ(defaults, 5672);
     EXPECT_EQ(below, 2154);
 }
 
