@@ -267,13 +267,14 @@ inline bool Tms34010Model::step() {
             c = false;
             for (uint32_t i = 0; i < cnt; i++) { c = D >> 31; D <<= 1; }
             z = D == 0;
-        } else if (kind == 2 || kind == 3) {  // SRA, SRL
+        } else if (kind == 2 || kind == 3) {  // SRA, SRL (N left alone by SRL)
             c = false;
             for (uint32_t i = 0; i < cnt; i++) {
                 c = D & 1;
                 D = kind == 2 ? uint32_t(int32_t(D) >> 1) : D >> 1;
             }
-            nz(D);
+            if (kind == 2) nz(D);
+            else z = D == 0;
         } else {  // RL
             c = false;
             for (uint32_t i = 0; i < cnt; i++) { c = D >> 31; D = (D << 1) | (D >> 31); }

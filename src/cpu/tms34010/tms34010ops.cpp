@@ -766,6 +766,7 @@ inline void sra(uint32_t& d, uint32_t n) {
     }
     set_nz(d);
 }
+// A logical right shift, like SLL and RL, leaves N alone.
 inline void srl(uint32_t& d, uint32_t n) {
     if (n == 0) {
         S.C = 0;
@@ -773,7 +774,7 @@ inline void srl(uint32_t& d, uint32_t n) {
         S.C = (d >> (n - 1)) & 1;
         d >>= n;
     }
-    set_nz(d);
+    S.Z = d;
 }
 inline void rl(uint32_t& d, uint32_t n) {
     if (n == 0) {

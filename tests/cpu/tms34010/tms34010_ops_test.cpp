@@ -130,8 +130,11 @@ TEST_F(Ops, LogicBitsAndShifts) {
         {"SRA field 31 shifts by 1", {kd(0x2800, 31, 0)}, {0x80000001, 0, 0}, 0, {0xC0000000, 0, 0}, F, ST_N | ST_C, 1, END},
         {"SRA field 1 shifts by 31", {kd(0x2800, 1, 0)}, {0x40000000, 0, 0}, 0, {0, 0, 0}, F, ST_Z | ST_C, 1, END},
         {"SRA field 0 leaves", {kd(0x2800, 0, 0)}, {0x80000000, 0, 0}, ST_C, {0x80000000, 0, 0}, F, ST_N, 1, END},
-        {"SRL 0x80000001 field 31", {kd(0x2C00, 31, 0)}, {0x80000001, 0, 0}, ST_N, {0x40000000, 0, 0}, F, ST_C, 1, END},
+        // SRL changes only C and Z: N and V keep what they were.
+        {"SRL 0x80000001 field 31", {kd(0x2C00, 31, 0)}, {0x80000001, 0, 0}, ST_N, {0x40000000, 0, 0}, F, ST_N | ST_C, 1, END},
         {"SRL Rs -4", {rr(0x6600, 1, 0)}, {0xF0, 0xFFFFFFFC, 0}, 0, {0x0F, 0xFFFFFFFC, 0}, F, 0, 1, END},
+        {"SRL field 0 keeps N and V", {kd(0x2C00, 0, 0)}, {0, 0, 0}, ST_N | ST_V | ST_C, {0, 0, 0}, F, ST_N | ST_V | ST_Z, 1, END},
+        {"SRL Rs -31 to 0", {rr(0x6600, 1, 0)}, {0x40000000, 0xFFFFFFE1, 0}, ST_N, {0, 0xFFFFFFE1, 0}, F, ST_N | ST_Z | ST_C, 1, END},
         {"SRA Rs -1", {rr(0x6400, 1, 0)}, {0xFFFFFFFF, 0xFFFFFFFF, 0}, 0, {0xFFFFFFFF, 0xFFFFFFFF, 0}, F, ST_N | ST_C, 1, END},
         {"RL 1", {kd(0x3000, 1, 0)}, {0x80000001, 0, 0}, 0, {3, 0, 0}, ST_C | ST_Z, ST_C, 1, END},
         {"RL Rs 0", {rr(0x6800, 1, 0)}, {0x80000001, 32, 0}, ST_C, {0x80000001, 32, 0}, ST_C | ST_Z, 0, 1, END},
