@@ -412,7 +412,7 @@ inline bool Tms34010Model::step() {
         }
         case 0x0580: case 0x0780: write_field(op >> 9 & 1, fetch_long(), D); take(3); return true;
         case 0x05A0: case 0x07A0: D = read_field(op >> 9 & 1, fetch_long()); nz(D); v = false; take(5); return true;
-        case 0x05E0: put_bits(fetch_long(), 8, D); take(1); return true;
+        case 0x05E0: put_bits(fetch_long(), 8, D); take(3); return true;
         case 0x07E0: D = read_byte(fetch_long()); nz(D); v = false; take(5); return true;
         case 0xD500: case 0xD700: {
             const int g = (op >> 9) & 1;

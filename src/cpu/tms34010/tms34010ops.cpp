@@ -317,10 +317,11 @@ void movb_disp_disp() {
     tms34010_write_byte(ureg<R>(rd()) + uint32_t(disp_operand()), v);
     icount -= 5;
 }
+// Three instruction words: three states, as MOVE Rs,@DAddr.
 template <int R>
 void movb_r_abs() {
     tms34010_write_byte(long_operand(), ureg<R>(rd()));
-    icount -= 1;
+    icount -= 3;
 }
 template <int R>
 void movb_abs_r() {

@@ -302,6 +302,11 @@ TEST_F(Ops, ByteAndFieldEdges) {
     EXPECT_EQ(m.exec({rr(0x8E00, 1, 0)}), 3);
     EXPECT_EQ(m.a(0), 0xFFFFFF80u);
     EXPECT_EQ(m.st() & ST_FLAGS, ST_N);
+    // MOVB A0,@0x20008: three words, three states; the byte lands alone.
+    m.put(0x20000, 0x1111);
+    m.set_a(0, 0xABCD);
+    EXPECT_EQ(m.exec({0x05E0, 0x0008, 0x0002}), 3);
+    EXPECT_EQ(m.word(0x20000), 0xCD11);
     // FS0 = 0: 32 bits moved, 32 added.
     tms34010_set_st(0x00);
     m.set_a(0, 0xCAFEF00D);
