@@ -450,8 +450,10 @@ static void group_f6() {
             nec_interrupt(0, false);
             break;
         }
+        // The V-series takes the most negative quotient (-128); the 8086
+        // faults on it.
         int32_t q = x / d, rem = x % d;
-        if (q > 0x7F || q < -0x7F) {
+        if (q > 0x7F || q < (I86 ? -0x7F : -0x80)) {
             nec_interrupt(0, false);
             break;
         }
@@ -529,7 +531,7 @@ static void group_f7() {
             break;
         }
         int64_t q = x / d, rem = x % d;
-        if (q > 0x7FFF || q < -0x7FFF) {
+        if (q > 0x7FFF || q < (I86 ? -0x7FFF : -0x8000)) {
             nec_interrupt(0, false);
             break;
         }
