@@ -674,7 +674,8 @@ static void i_enter() {
 // ---------------------------------------------------------------------------
 // The 0x0F group.
 
-// The bit instructions 0x10-0x1F.
+// The bit instructions 0x10-0x1F. A memory form costs the same whatever its
+// addressing, the write of CLR1, SET1 and NOT1 included.
 static void bit_op(uint32_t code) {
     static const uint8_t reg_cycles[16] = {3, 3, 5, 5, 4, 4, 4, 4, 4, 4, 6, 6, 5, 5, 5, 5};
     static const uint8_t mem_first[16] = {12, 12, 14, 14, 13, 13, 18, 18, 13, 13, 15, 15, 14, 14, 19, 19};
@@ -695,11 +696,11 @@ static void bit_op(uint32_t code) {
     uint32_t r = what == 1 ? v & ~bit : what == 2 ? v | bit : v ^ bit;
     if (word) put_rm16(m, r);
     else put_rm8(m, r);
-    if (m < 0xC0) CLK(word ? 11 : 7);
 }
 
 // ADD4S, SUB4S, CMP4S: packed BCD strings of CL digits, DS:IX source and
-// ES:IY destination, lowest byte first.
+// ES:IY destination, lowest byte first. 19 cycles a byte and 7 more, the
+// memory accesses included.
 static void bcd_string(uint32_t code) {
     uint32_t n = (CL + 1u) / 2u;
     uint32_t src_seg = seg_ds();
@@ -708,20 +709,15 @@ static void bcd_string(uint32_t code) {
     for (uint32_t i = 0; i < n; i++) {
         uint32_t s, d, out;
         if (code == 0x20) {
-            CLK(6);
             s = RBs(src_seg, IX + i);
-            CLK(6);
             d = RBs(S.base[NEC_ES], IY + i);
             uint32_t sum = (s >> 4) * 10 + (s & 15) + (d >> 4) * 10 + (d & 15) + uint32_t(S.carry_val);
             S.carry_val = sum >= 100;
             sum %= 100;
             out = (sum % 10) + 16 * (sum / 10);
-            CLK(7);
             WBs(S.base[NEC_ES], IY + i, out);
         } else {
-            CLK(6);
             d = RBs(S.base[NEC_ES], IY + i);
-            CLK(6);
             s = RBs(src_seg, IX + i);
             int32_t diff = int32_t((d >> 4) * 10 + (d & 15)) - int32_t((s >> 4) * 10 + (s & 15)) - S.carry_val;
             if (diff < 0) {
@@ -731,10 +727,7 @@ static void bcd_string(uint32_t code) {
                 S.carry_val = 0;
             }
             out = uint32_t(diff % 10) + 16 * uint32_t(diff / 10);
-            if (code == 0x22) {
-                CLK(7);
-                WBs(S.base[NEC_ES], IY + i, out);
-            }
+            if (code == 0x22) WBs(S.base[NEC_ES], IY + i, out);
         }
         if (out & 0xFF) S.zero_val = 1;
     }
@@ -779,6 +772,8 @@ static void nec_extended_op() {
     case 0x20:
     case 0x22:
     case 0x26: bcd_string(code); break;
+    // The nibble rotates: a memory form costs the same whatever its
+    // addressing, the write included.
     case 0x28: {  // ROL4
         uint32_t m = FETCH();
         int32_t noted = nec_icount;
@@ -787,7 +782,7 @@ static void nec_extended_op() {
         AL = uint8_t((a & 0xF0) | (v >> 4));
         put_rm8(m, ((v << 4) | (a & 0x0F)) & 0xFF);
         if (m >= 0xC0) CLK(25);
-        else nec_icount = noted - 35;
+        else nec_icount = noted - 28;
         break;
     }
     case 0x2A: {  // ROR4
@@ -798,7 +793,7 @@ static void nec_extended_op() {
         AL = uint8_t((a & 0xF0) | (v & 0x0F));
         put_rm8(m, ((a & 0x0F) << 4) | (v >> 4));
         if (m >= 0xC0) CLK(29);
-        else nec_icount = noted - 40;
+        else nec_icount = noted - 33;
         break;
     }
     case 0x25: CLK(16); logerror("PC=%06x : MOVSPA\n", unsigned(pc0)); break;

@@ -498,16 +498,37 @@ TEST(NecExtended, BitInstructions) {
     }
 }
 
+// A memory form costs its total whatever the addressing, the write included:
+// TEST1 12 and 13, CLR1 14 and 15, SET1 13 and 14, NOT1 18 and 19 (by CL and
+// by an immediate).
 TEST(NecExtended, BitInstructionsOnMemoryCostTheSameWhateverTheAddressing) {
-    V30Machine m;
-    m.load({0x0F, 0x14, 0x04, 0x0F, 0x14, 0x80, 0x10, 0x00, 0x0F, 0x18, 0x04, 0x09});
-    m.set(NEC_REG_CW, 1);
-    EXPECT_EQ(m.step(), 20);  // SET1 [IX],CL
-    EXPECT_EQ(m.ram[DATA], 0x02);
-    EXPECT_EQ(m.step(), 20);  // SET1 [BW+IX+10h],CL
-    EXPECT_EQ(m.ram[DATA + 0x10], 0x02);
-    EXPECT_EQ(m.step(), 13);  // TEST1 byte [IX],9 tests bit 1
-    EXPECT_FALSE(m.zf());
+    struct Case {
+        const char* what;
+        std::initializer_list<uint8_t> code;
+        uint32_t at;  // offset of the operand in DS
+        int cycles;
+        uint16_t word_out;
+    } cases[] = {
+        {"TEST1 byte [IX],CL", {0x0F, 0x10, 0x04}, 0, 12, 0x8081},
+        {"CLR1 word [IX],CL", {0x0F, 0x13, 0x04}, 0, 14, 0x8081},
+        {"SET1 byte [IX],CL", {0x0F, 0x14, 0x04}, 0, 13, 0x8083},
+        {"SET1 byte [BW+IX+10h],CL", {0x0F, 0x14, 0x80, 0x10, 0x00}, 0x10, 13, 0x8083},
+        {"NOT1 word [IX],CL", {0x0F, 0x17, 0x04}, 0, 18, 0x8083},
+        {"TEST1 byte [IX],9 (bit 1)", {0x0F, 0x18, 0x04, 0x09}, 0, 13, 0x8081},
+        {"CLR1 word [IX],15", {0x0F, 0x1B, 0x04, 0x0F}, 0, 15, 0x0081},
+        {"SET1 byte [IX+10h],2", {0x0F, 0x1C, 0x44, 0x10, 0x02}, 0x10, 14, 0x8085},
+        {"NOT1 byte [IX],7", {0x0F, 0x1E, 0x04, 0x07}, 0, 19, 0x8001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        V30Machine m;
+        m.load(c.code);
+        m.set(NEC_REG_CW, 1);
+        m.set_word(DATA + c.at, 0x8081);
+        EXPECT_EQ(m.step(), c.cycles);
+        EXPECT_EQ(m.word(DATA + c.at), c.word_out);
+        if (c.code.begin()[1] == 0x10 || c.code.begin()[1] == 0x18) { EXPECT_TRUE(m.zf()); }
+    }
 }
 
 TEST(NecExtended, BcdStrings) {
@@ -519,7 +540,7 @@ TEST(NecExtended, BcdStrings) {
     m.set(NEC_REG_IY, 0x200);
     m.poke(DATA + 0x100, {0x99, 0x99});
     m.poke(DATA + 0x200, {0x01, 0x00});
-    EXPECT_EQ(m.step(), 83);
+    EXPECT_EQ(m.step(), 7 + 19 * 2) << "19 a byte and 7, the accesses included";
     EXPECT_EQ(m.word(DATA + 0x200), 0x0000);
     EXPECT_TRUE(m.cf());
     EXPECT_TRUE(m.of());
@@ -532,7 +553,7 @@ TEST(NecExtended, BcdStrings) {
     m.set(NEC_REG_CW, 2);
     m.poke(DATA + 0x100, {0x01});
     m.poke(DATA + 0x200, {0x00});
-    EXPECT_EQ(m.step(), 45);
+    EXPECT_EQ(m.step(), 7 + 19);
     EXPECT_EQ(m.ram[DATA + 0x200], 0x99);
     EXPECT_TRUE(m.cf());
     EXPECT_FALSE(m.zf());
@@ -541,7 +562,7 @@ TEST(NecExtended, BcdStrings) {
     m.load({0x0F, 0x26, 0x0F, 0x26});
     m.set(NEC_REG_CW, 2);
     m.poke(DATA + 0x200, {0x00});
-    EXPECT_EQ(m.step(), 38);
+    EXPECT_EQ(m.step(), 7 + 19);
     EXPECT_EQ(m.ram[DATA + 0x200], 0x00);
     EXPECT_TRUE(m.cf());
     m.set(NEC_REG_CW, 0);
@@ -553,16 +574,21 @@ TEST(NecExtended, BcdStrings) {
 
 TEST(NecExtended, NibbleRotates) {
     V30Machine m;
-    m.load({0x0F, 0x28, 0xC1, 0x0F, 0x2A, 0x07});  // ROL4 CL; ROR4 [BW]
+    // ROL4 CL; ROR4 [BW]; ROL4 [BW+IX+5]
+    m.load({0x0F, 0x28, 0xC1, 0x0F, 0x2A, 0x07, 0x0F, 0x28, 0x40, 0x05});
     m.set(NEC_REG_AW, 0x0012);
     m.set(NEC_REG_CW, 0x0034);
     EXPECT_EQ(m.step(), 25);
     EXPECT_EQ(m.al(), 0x13);
     EXPECT_EQ(m.reg(NEC_REG_CW), 0x42u);
     m.poke(DATA, {0xAB});
-    EXPECT_EQ(m.step(), 40);
+    EXPECT_EQ(m.step(), 33) << "the write included";
     EXPECT_EQ(m.al(), 0x1B);
     EXPECT_EQ(m.ram[DATA], 0x3A);
+    m.poke(DATA + 5, {0xCD});
+    EXPECT_EQ(m.step(), 28) << "whatever the addressing, the write included";
+    EXPECT_EQ(m.al(), 0x1C);
+    EXPECT_EQ(m.ram[DATA + 5], 0xDB);
 }
 
 TEST(NecExtended, BitFieldInsertAndExtract) {
