@@ -682,7 +682,10 @@ TEST(NecCycles, CommonForms) {
         int cycles;
     } cases[] = {
         {"MOV AW,imm", {0xB8, 0x34, 0x12}, 4},
-        {"ADD AL,BL", {0x00, 0xD8}, 3},
+        {"ADD AL,BL", {0x00, 0xD8}, 2},
+        {"OR AW,BW", {0x0B, 0xC3}, 2},
+        {"ADC AW,BW", {0x13, 0xC3}, 2},
+        {"SUB AL,BL", {0x28, 0xD8}, 2},
         {"ADD [BW+IX],AL", {0x00, 0x00}, 7 + 16},
         {"ADD AW,[BW+IY+d8]", {0x03, 0x41, 0x10}, 12 + 13},
         {"MOV AW,[d16]", {0x8B, 0x06, 0x00, 0x10}, 6 + 25},
