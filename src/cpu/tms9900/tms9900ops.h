@@ -582,8 +582,13 @@ inline void op_9995_lst_lwp(uint16_t op) {
         return;
     }
     uint16_t v = K::RW(K::reg(op & 15) & 0xFFFE);
-    if (op < 0x0090) K::c.ST = v;
-    else {
+    if (op < 0x0090) {
+        // The whole status is loaded: P as well (JOP and STST see it), and a
+        // new mask lets in a request that was waiting for it.
+        K::c.ST = v;
+        K::set_status();
+        K::eval_interrupt();
+    } else {
         K::c.WP = v;
         K::ws_follow();
     }

@@ -303,6 +303,29 @@ TEST(Tms9995Frame, TrapSetsMidWhichStcrShowsInBit5) {
     EXPECT_EQ(m.r(1), 0x2000);
 }
 
+// LST loads the whole status: its P bit is what STST and JOP see next, and a
+// mask it raises lets in a request that was waiting for it.
+TEST(Tms9995Frame, LstLoadsParityAndOpensTheMask) {
+    {
+        T99Machine m(CPU_TMS9995);
+        auto e = m.at(0x0100);
+        e.li(1, 0x0400), e.word(0x0081), e.stst(2), e.jump(0x1C00, 1);  // LST R1, STST R2, JOP +1
+        for (int i = 0; i < 4; i++) m.step();
+        EXPECT_EQ(m.r(2), 0x0400);
+        EXPECT_EQ(m.pc(), 0x010C);  // JOP taken
+    }
+    T99Machine m(CPU_TMS9995);
+    m.poke16(0x0004, 0x8400), m.poke16(0x0006, 0x0400);
+    auto e = m.at(0x0100);
+    e.li(1, 0x0001), e.word(0x0081), e.word(JMP_NEXT);
+    m.cpu->set_irq_line(0, 1);  // INT1 latched under mask 0
+    m.step();
+    EXPECT_EQ(m.pc(), 0x0104);
+    m.step();
+    EXPECT_EQ(m.pc(), 0x0400);
+    EXPECT_EQ(m.r(14), 0x0106);
+}
+
 TEST(Tms9995Frame, OverflowInterruptSwitchesThroughVector8) {
     T99Machine m(CPU_TMS9995);
     m.poke16(0x0008, 0x8400), m.poke16(0x000A, 0x0400);
