@@ -110,12 +110,13 @@ static void op_di() {
     update_irq();
 }
 
-// HLT: PC stays on the HLT until an interrupt is taken; the rest of the slice
-// is given up.
+// HLT: PC stays on the HLT until an interrupt is taken. Unless one is due at
+// the next boundary already (EI; HLT with a request waiting), the rest of the
+// slice is given up.
 static void op_hlt() {
     rPC = uint16_t(rPC - 1);
     I.halt = 1;
-    if (i8085_ICount > 0) i8085_ICount = 0;
+    if (i8085_ICount > 0 && !I.irq2) i8085_ICount = 0;
 }
 
 // RIM: SID, the pending RST7.5, RST6.5 and RST5.5, IEN and the three masks.

@@ -231,6 +231,26 @@ TEST(I8085Interrupts, HltWaitsAndReturnsPastIt) {
     }
 }
 
+// EI; HLT with a request already waiting: the interrupt ends the halt at
+// once, in the same slice, and returns past the HLT. A slice of exactly the
+// program's states reaches the routine's own HLT.
+TEST(I8085Interrupts, HltWithAnInterruptDueDoesNotGiveUpTheSlice) {
+    // EI, HLT, the RST 7, INR A, HLT.
+    for (auto [type, states] : {std::pair{CPU_8080, 4 + 7 + 11 + 5 + 7}, std::pair{CPU_8085A, 4 + 5 + 12 + 4 + 5}}) {
+        SCOPED_TRACE(type);
+        Machine8085 m(type);
+        m.set(I8085_SP, 0x5000);
+        m.poke(0x38, {0x3C, 0x76});       // INR A; HLT
+        m.load(ORG, {0xFB, 0x76, 0x00});  // EI; HLT
+        m.cpu->set_irq_line(0, 1);        // waiting while IEN is clear
+        EXPECT_EQ(m.run(states), states);
+        EXPECT_EQ(m.a(), 1);
+        EXPECT_EQ(m.stack_word(), ORG + 2);
+        EXPECT_EQ(m.reg(I8085_PC), 0x39u);
+        EXPECT_EQ(m.reg(I8085_HALT), 1u);
+    }
+}
+
 TEST(I8085Interrupts, TrapIgnoresIenAndOverridesIntr) {
     Machine8085 m(CPU_8085A);
     m.set(I8085_SP, 0x5000);
