@@ -228,9 +228,12 @@ int32_t i8085_cpu_execute(int32_t cycles) {
 // ---------------------------------------------------------------------------
 // Lines.
 
+// TRAP answers a rising edge; asserting the line again while it is high asks
+// for nothing.
 void i8085_cpu_set_nmi_line(int32_t state) {
+    int8_t previous = I.nmi_state;
     I.nmi_state = int8_t(state);
-    if (state == 0) return;
+    if (state == 0 || previous != 0) return;
     I.ireq |= I8085_TRAP;
     update_irq();
 }

@@ -274,6 +274,27 @@ TEST(I8085Interrupts, TrapIgnoresIenAndOverridesIntr) {
     EXPECT_EQ(n.stack_word(), ORG);
 }
 
+// TRAP answers a rising edge: asserting the line again while it is high
+// asks for nothing.
+TEST(I8085Interrupts, TrapNeedsARisingEdge) {
+    Machine8085 m(CPU_8085A);
+    m.set(I8085_SP, 0x5000);
+    m.poke(0x24, {0x00, 0x00, 0x00});
+    m.load(ORG, {0x00, 0x00});
+    m.cpu->set_nmi_line(1);
+    m.step();
+    EXPECT_EQ(m.reg(I8085_PC), 0x24u);
+    m.cpu->set_nmi_line(1);
+    EXPECT_EQ(m.reg(I8085_IREQ), 0u);
+    m.step();
+    EXPECT_EQ(m.reg(I8085_PC), 0x25u);
+    m.cpu->set_nmi_line(0);
+    m.cpu->set_nmi_line(1);
+    m.step();
+    EXPECT_EQ(m.reg(I8085_PC), 0x24u);
+    EXPECT_EQ(m.stack_word(), 0x25);
+}
+
 TEST(I8085Interrupts, RestartInputsPriorityAndFixedAddresses) {
     Machine8085 m(CPU_8085A);
     m.set(I8085_SP, 0x5000);
