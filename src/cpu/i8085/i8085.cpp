@@ -13,9 +13,8 @@
 // Interrupts arrive between time slices through the line operations; the loop
 // looks at one precomputed value per instruction to know whether one is due.
 //
-// Left out: bus timing below the instruction level, the 8085's undocumented
-// instructions and flags (its undefined opcodes do nothing here), and the
-// IE copy a RIM reads after a TRAP.
+// Left out: bus timing below the instruction level and the 8085's
+// undocumented instructions and flags (its undefined opcodes do nothing here).
 #include "cpu/i8085/i8085.h"
 
 #include <cstdio>
@@ -120,8 +119,11 @@ static void op_hlt() {
 }
 
 // RIM: SID, the pending RST7.5, RST6.5 and RST5.5, IEN and the three masks.
+// The first RIM after a TRAP reads IEN as it was before the TRAP.
 static void op_rim() {
-    rA = uint8_t((I.im & I8085_IM_SID) | ((I.ireq & 0x07) << 4) | ((I.im & I8085_IM_IEN) ? 0x08 : 0) | (I.im & 0x07));
+    uint8_t ien = (I.trap_ie & 0x80) ? I.trap_ie : I.im;
+    I.trap_ie = 0;
+    rA = uint8_t((I.im & I8085_IM_SID) | ((I.ireq & 0x07) << 4) | ((ien & I8085_IM_IEN) ? 0x08 : 0) | (I.im & 0x07));
 }
 
 // SIM: bit 3 enables setting the masks from bits 0-2, bit 4 clears a latched
@@ -153,7 +155,9 @@ static void take_interrupt() {
         I.halt = 0;
         rPC = uint16_t(rPC + 1);
     }
+    uint8_t ien = I.im & I8085_IM_IEN;
     I.im &= uint8_t(~I8085_IM_IEN);
+    I.trap_ie = 0;  // a RIM after any other interrupt reads IEN as it is
     I.irq1 = v;
     if (v == 0xFF) {
         I.isrv = I8085_INTR;
@@ -180,6 +184,7 @@ static void take_interrupt() {
         uint16_t target;
         if (v == 1) {
             I.isrv = I8085_TRAP;
+            I.trap_ie = uint8_t(0x80 | ien);
             I.ireq &= uint8_t(~I8085_TRAP);
             target = 0x0024;
         } else {

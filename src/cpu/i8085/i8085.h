@@ -38,6 +38,7 @@ struct I8085Context {
     IrqCallback acknowledge_callback;
     void (*sod_callback)(int32_t bit);
     uint8_t ei_delay;            // 1 from EI until the boundary after the next instruction
+    uint8_t trap_ie;             // from a TRAP to the next RIM: 0x80 plus the IEN bit from before the TRAP
 };
 
 // Bits of IM and of the request and in-service codes.

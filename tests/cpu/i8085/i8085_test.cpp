@@ -295,6 +295,36 @@ TEST(I8085Interrupts, TrapNeedsARisingEdge) {
     EXPECT_EQ(m.stack_word(), 0x25);
 }
 
+// The first RIM after a TRAP reads the interrupt enable as it was before the
+// TRAP; later ones read it as it is. After the other inputs RIM reads it
+// clear.
+TEST(I8085Interrupts, FirstRimAfterTrapReadsTheEnableBeforeIt) {
+    struct Case {
+        bool enabled;
+        bool trap;
+        uint8_t first_ie;
+    };
+    const Case cases[] = {{true, true, 0x08}, {false, true, 0x00}, {true, false, 0x00}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.enabled ? "IE set, " : "IE clear, ") + (c.trap ? "TRAP" : "RST7.5"));
+        Machine8085 m(CPU_8085A);
+        m.set(I8085_SP, 0x5000);
+        for (uint16_t a : {0x24, 0x3C}) m.poke(a, {0x20, 0x47, 0x20});  // RIM; MOV B,A; RIM
+        m.load(ORG, {uint8_t(c.enabled ? 0xFB : 0x00), 0x00, 0x00});
+        m.step();
+        m.step();
+        if (c.trap) m.raise(1);
+        else m.raise(8);
+        m.step();
+        m.step();
+        m.step();
+        m.step();
+        EXPECT_EQ(m.reg(I8085_PC), c.trap ? 0x27u : 0x3Fu);
+        EXPECT_EQ((m.reg(I8085_BC) >> 8) & 0x08, c.first_ie);
+        EXPECT_EQ(m.a() & 0x08, 0);
+    }
+}
+
 TEST(I8085Interrupts, RestartInputsPriorityAndFixedAddresses) {
     Machine8085 m(CPU_8085A);
     m.set(I8085_SP, 0x5000);
