@@ -8,13 +8,14 @@
 // and on the 8085A the level inputs RST5.5 and RST6.5, the edge-latched
 // RST7.5 and TRAP, in the chip's priority order. EI enables interrupts after
 // the instruction that follows it; taking an interrupt clears IEN; HLT waits
-// for an interrupt, giving up the rest of the slice.
+// for an interrupt, giving up the rest of the slice unless one is due already.
 //
 // Interrupts arrive between time slices through the line operations; the loop
 // looks at one precomputed value per instruction to know whether one is due.
 //
-// Left out: bus timing below the instruction level and the 8085's
-// undocumented instructions and flags (its undefined opcodes do nothing here).
+// Left out: bus timing below the instruction level, the 8085's undocumented
+// instructions and flags (its undefined opcodes do nothing here), and the
+// level half of TRAP's sensitivity (a pulse on the line is taken).
 #include "cpu/i8085/i8085.h"
 
 #include <cstdio>
