@@ -101,6 +101,32 @@ TEST(Pdp1Instructions, MultiplyStepsFormTheProduct) {
     }
 }
 
+TEST(Pdp1Instructions, DivideStepsFormQuotientAndRemainder) {
+    // 17 DIS steps with the dividend in AC and IO bits 17-1 (AC below the
+    // divisor): IO holds 16 quotient bits, the sign of AC gives the last
+    // one, and a negative AC plus the divisor is the remainder.
+    struct Case {
+        uint32_t quotient, divisor, remainder;
+    };
+    const Case cases[] = {{65717, 34598, 12122}, {0x1FFFF, 0x1FFFF, 0x1FFFE}, {0, 1, 0},
+                          {13, 11, 0},           {1, 0x10000, 0xFFFF},        {0x15555, 3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quotient);
+        Pdp1Machine m;
+        const uint64_t dividend = uint64_t(c.quotient) * c.divisor + c.remainder;
+        core[Y] = c.divisor;
+        for (int i = 0; i < 17; i++) core[4 + i] = DIS | Y;
+        m.set(PDP1_AC, uint32_t(dividend >> 17));
+        m.set(PDP1_IO, uint32_t(dividend & 0x1FFFF) << 1);
+        EXPECT_EQ(m.run(170), 170);
+        const bool negative = m.ac() & 0x20000;
+        const uint32_t quotient = ((m.io() << 1) | (negative ? 0 : 1)) & 0x1FFFF;
+        const uint32_t remainder = negative ? c.divisor - (m.ac() ^ 0x3FFFF) : m.ac();
+        EXPECT_EQ(quotient, c.quotient);
+        EXPECT_EQ(remainder, c.remainder);
+    }
+}
+
 TEST(Pdp1Instructions, CalAndJdaSaveAcAndReturnAddress) {
     Pdp1Machine m;
     m.words({CAL | 0123});
@@ -141,6 +167,7 @@ TEST(Pdp1Groups, SkipGroup) {
         {"sma on negative", SMA, 0x20000, 0, 0, 0, 0, true, 0},
         {"szo with OV clear", SZO, 0, 0, 0, 0, 0, true, 0},
         {"szo with OV set clears it", SZO, 0, 0, 1, 0, 0, false, 0},
+        {"szo i with OV set skips and clears it", SZO | I, 0, 0, 1, 0, 0, true, 0},
         {"spi", SPI, 0, 0x1FFFF, 0, 0, 0, true, 0},
         {"spi negative", SPI, 0, 0x20000, 0, 0, 0, false, 0},
         {"i inverts sza", SZA | I, 0, 0, 0, 0, 0, false, 0},
