@@ -17,7 +17,8 @@
 // straight from the opcode and operand bases at the 20-bit linear PC. One
 // step of the execute loop is one instruction with its prefixes; a repeated
 // string instruction runs all its repetitions in that step. POP SS and MOV
-// SS keep interrupts off until the next instruction has run; the trap flag
+// SS (on the 8086 row a MOV or POP to any segment register) keep interrupts
+// off until the next instruction has run; the trap flag
 // raises interrupt 1 after each instruction that starts and ends with it set.
 // HLT stops the CPU until an NMI or an enabled IRQ arrives.
 //

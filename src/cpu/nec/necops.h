@@ -907,13 +907,21 @@ static void nec_op(uint32_t op) {
     case 0x0E: PUSH(S.sreg[NEC_CS]); CLK(14); break;
     case 0x16: PUSH(S.sreg[NEC_SS]); CLK(CYC(21, 14)); break;
     case 0x1E: PUSH(S.sreg[NEC_DS]); CLK(CYC(21, 14)); break;
-    case 0x07: load_sreg(NEC_ES, POP()); CLK(12); break;
+    case 0x07:
+        load_sreg(NEC_ES, POP());
+        S.irq_block |= uint8_t(I86);  // the 8086 holds interrupts off after any segment load
+        CLK(12);
+        break;
     case 0x17:
         load_sreg(NEC_SS, POP());
         S.irq_block = 1;
         CLK(CYC(20, 12));
         break;
-    case 0x1F: load_sreg(NEC_DS, POP()); CLK(CYC(20, 12)); break;
+    case 0x1F:
+        load_sreg(NEC_DS, POP());
+        S.irq_block |= uint8_t(I86);
+        CLK(CYC(20, 12));
+        break;
     case 0x0F:
         if (I86) nec_invalid_opcode(op);
         else nec_extended_op();
@@ -1122,7 +1130,8 @@ static void nec_op(uint32_t op) {
         // the operand is read and nothing changes.
         if (reg == NEC_ES || reg == NEC_SS || reg == NEC_DS) {
             load_sreg(reg, v);
-            if (reg == NEC_SS) S.irq_block = 1;
+            // The 8086 holds interrupts off after a load of any of them.
+            if (I86 || reg == NEC_SS) S.irq_block = 1;
         }
         break;
     }

@@ -1,6 +1,7 @@
 // The 8086 row's own behaviour beyond the single-step files: reset through
-// the default 16-bit address mask, the undefined opcodes, STI's delay, the
-// level-triggered IRQ, the info texts and the instruction timings.
+// the default 16-bit address mask, the undefined opcodes, the interrupt
+// delays of STI and of segment-register loads, the level-triggered IRQ, the
+// info texts and the instruction timings.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -72,6 +73,51 @@ TEST_F(I86Irq, StiTakesEffectAfterTheNextInstruction) {
     m.step();  // the interrupt, then the handler's NOP
     EXPECT_EQ(m.reg(I86_REG_CS), 0x3000u);
     EXPECT_EQ(m.word(0x20000 + m.reg(I86_REG_SP)), 0x0102) << "pushed IP: after the first INC";
+}
+
+// A load of any segment register by MOV or POP holds off interrupts, NMI
+// included, until the next instruction has run.
+TEST_F(I86Irq, SegmentRegisterLoadsDelayInterruptsByOneInstruction) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> load;
+        bool nmi;
+    };
+    const Case cases[] = {
+        {"POP ES", {0x07}, false},
+        {"POP SS", {0x17}, false},
+        {"POP DS", {0x1F}, false},
+        {"MOV ES,CX", {0x8E, 0xC1}, false},
+        {"MOV SS,CX", {0x8E, 0xD1}, false},
+        {"MOV DS,CX", {0x8E, 0xD9}, false},
+        {"POP DS, NMI", {0x1F}, true},
+        {"MOV ES,CX, NMI", {0x8E, 0xC1}, true},
+    };
+    for (const Case& c : cases) {
+        V30Machine m(CPU_I86);
+        const uint32_t mask = 0xFFFFF;
+        m.cpu->reset(&mask);
+        m.set_vector(0x20, 0x3000, 0x0000);
+        m.set_vector(2, 0x3000, 0x0000);
+        m.poke(0x30000, {0x90, 0xCF});
+        m.cpu->set_irq_callback(vector_20);
+        m.load({});
+        uint32_t at = 0x10100;
+        for (uint8_t b : c.load) m.ram[at++] = b;
+        m.poke(at, {0x40, 0x40});  // INC AX, INC AX
+        m.set(I86_REG_FLAGS, 0x0200);
+        m.set(I86_REG_CX, 0x2000);
+        m.set_word(0x21000, 0x2000);  // the popped selector keeps the segments
+        m.step();                     // the load
+        if (c.nmi) m.cpu->set_nmi_line(1);
+        else m.cpu->set_irq_line(0, 1);
+        m.step();  // the INC runs first
+        EXPECT_EQ(m.reg(I86_REG_CS), 0x1000u) << c.name;
+        EXPECT_EQ(m.reg(I86_REG_AX), 1u) << c.name;
+        m.step();  // now the interrupt
+        EXPECT_EQ(m.reg(I86_REG_CS), 0x3000u) << c.name;
+        EXPECT_EQ(m.word(0x20000 + m.reg(I86_REG_SP)), uint16_t(at + 1 - 0x10000)) << c.name;
+    }
 }
 
 TEST_F(I86Irq, LevelStillAssertedAfterIretIsTakenAgain) {
