@@ -18,8 +18,8 @@
 // step of the execute loop is one instruction with its prefixes; a repeated
 // string instruction runs all its repetitions in that step. POP SS and MOV
 // SS (on the 8086 row a MOV or POP to any segment register) keep interrupts
-// off until the next instruction has run; the trap flag
-// raises interrupt 1 after each instruction that starts and ends with it set.
+// off until the next instruction has run; the trap flag raises interrupt 1
+// after each instruction that starts and ends with it set.
 // HLT stops the CPU until an NMI or an enabled IRQ arrives.
 //
 // Left out: the 8080 emulation mode (BRKEM only enters its interrupt with
