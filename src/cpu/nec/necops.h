@@ -862,6 +862,14 @@ static ALWAYS_INLINE void load_sreg(uint32_t n, uint32_t v) {
     S.base[n] = uint32_t(uint16_t(v)) << 4;
 }
 
+// A MOV or POP to a segment register: a load of SS (on the 8086 row, of any
+// of them) holds interrupts off until the next instruction has run.
+template <bool I86>
+static ALWAYS_INLINE void move_to_sreg(uint32_t n, uint32_t v) {
+    load_sreg(n, v);
+    if (I86 || n == NEC_SS) S.irq_block = 1;
+}
+
 // ---------------------------------------------------------------------------
 // The opcodes.
 
@@ -907,21 +915,9 @@ static void nec_op(uint32_t op) {
     case 0x0E: PUSH(S.sreg[NEC_CS]); CLK(14); break;
     case 0x16: PUSH(S.sreg[NEC_SS]); CLK(CYC(21, 14)); break;
     case 0x1E: PUSH(S.sreg[NEC_DS]); CLK(CYC(21, 14)); break;
-    case 0x07:
-        load_sreg(NEC_ES, POP());
-        S.irq_block |= uint8_t(I86);  // the 8086 holds interrupts off after any segment load
-        CLK(12);
-        break;
-    case 0x17:
-        load_sreg(NEC_SS, POP());
-        S.irq_block = 1;
-        CLK(CYC(20, 12));
-        break;
-    case 0x1F:
-        load_sreg(NEC_DS, POP());
-        S.irq_block |= uint8_t(I86);
-        CLK(CYC(20, 12));
-        break;
+    case 0x07: move_to_sreg<I86>(NEC_ES, POP()); CLK(12); break;
+    case 0x17: move_to_sreg<I86>(NEC_SS, POP()); CLK(CYC(20, 12)); break;
+    case 0x1F: move_to_sreg<I86>(NEC_DS, POP()); CLK(CYC(20, 12)); break;
     case 0x0F:
         if (I86) nec_invalid_opcode(op);
         else nec_extended_op();
@@ -1128,11 +1124,7 @@ static void nec_op(uint32_t op) {
         CLK(m, 2, CYC(23, 12));
         // CS (1) and the numbers 4-7 name no register that can be loaded:
         // the operand is read and nothing changes.
-        if (reg == NEC_ES || reg == NEC_SS || reg == NEC_DS) {
-            load_sreg(reg, v);
-            // The 8086 holds interrupts off after a load of any of them.
-            if (I86 || reg == NEC_SS) S.irq_block = 1;
-        }
+        if (reg == NEC_ES || reg == NEC_SS || reg == NEC_DS) move_to_sreg<I86>(reg, v);
         break;
     }
     case 0x8F: {

@@ -682,14 +682,14 @@ void shift_static() {
     uint32_t w = v;
     if (Arith && !left && (v & top)) w |= ~mask;  // sign-extended to 32 bits
     auto sh = [&](unsigned k) -> uint32_t {
+        // A long may move all 32 places: nothing of it is left but the sign
+        // fill of an arithmetic right shift.
+        if (Bits == 32 && k == 32) return Arith && !left ? uint32_t(int32_t(w) >> 31) : 0u;
         k &= 31;
         if (left) return w << k;
         return Arith ? uint32_t(int32_t(w) >> k) : w >> k;
     };
     uint32_t res = sh(n) & mask;
-    // A long may move all 32 places: nothing of it is left but the sign
-    // fill of an arithmetic right shift.
-    if (Bits == 32 && n == 32) res = (Arith && !left && (v & top)) ? 0xFFFFFFFFu : 0u;
     bool c = false;
     if (n) {
         uint32_t t = sh(n - 1);
