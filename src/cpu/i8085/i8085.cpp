@@ -81,12 +81,12 @@ static ALWAYS_INLINE void change_pc() {
 // ---------------------------------------------------------------------------
 // Interrupt state.
 
-// Works out which interrupt the next instruction boundary takes: TRAP always;
-// with IEN set, the unmasked RST7.5, RST6.5, RST5.5 (8085A) in that order,
-// then INTR.
+// Works out which interrupt the next instruction boundary takes: TRAP always
+// (8085A); with IEN set, the unmasked RST7.5, RST6.5, RST5.5 (8085A) in that
+// order, then INTR.
 static void update_irq() {
     uint32_t v = 0;
-    if (I.ireq & I8085_TRAP) {
+    if ((I.ireq & I8085_TRAP) && I.cputype) {
         v = 1;
     } else if (I.im & I8085_IM_IEN) {
         if (I.cputype) {
@@ -235,11 +235,11 @@ int32_t i8085_cpu_execute(int32_t cycles) {
 // Lines.
 
 // TRAP answers a rising edge; asserting the line again while it is high asks
-// for nothing.
+// for nothing. The 8080 has no such input: only the state is kept.
 void i8085_cpu_set_nmi_line(int32_t state) {
     int8_t previous = I.nmi_state;
     I.nmi_state = int8_t(state);
-    if (state == 0 || previous != 0) return;
+    if (state == 0 || previous != 0 || !I.cputype) return;
     I.ireq |= I8085_TRAP;
     update_irq();
 }

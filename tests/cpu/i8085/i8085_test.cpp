@@ -274,6 +274,26 @@ TEST(I8085Interrupts, TrapIgnoresIenAndOverridesIntr) {
     EXPECT_EQ(n.stack_word(), ORG);
 }
 
+// The 8080 has no TRAP input: the NMI code, or the line driven directly,
+// neither interrupts it nor leaves a request, enabled or not.
+TEST(I8085Interrupts, The8080HasNoTrapInput) {
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "IE set" : "IE clear");
+        Machine8085 m(CPU_8080);
+        m.set(I8085_SP, 0x5000);
+        m.load(ORG, {uint8_t(enabled ? 0xFB : 0x00), 0x00, 0x00, 0x00});
+        m.step();
+        m.step();
+        m.raise(1);
+        m.cpu->set_nmi_line(1);
+        EXPECT_EQ(m.reg(I8085_IREQ), 0u);
+        EXPECT_EQ(m.step(), 4);
+        EXPECT_EQ(m.reg(I8085_PC), ORG + 3u);
+        EXPECT_EQ(m.reg(I8085_SP), 0x5000u);
+        EXPECT_EQ(m.reg(I8085_IM) & I8085_IM_IEN, enabled ? I8085_IM_IEN : 0u);
+    }
+}
+
 // TRAP answers a rising edge: asserting the line again while it is high
 // asks for nothing.
 TEST(I8085Interrupts, TrapNeedsARisingEdge) {
