@@ -499,6 +499,11 @@ void m68000_core_reset() {
     change_pc();
     m68000_cycles_left = 0;
     if (S.model == 0) S.model = 1;
+    // The 68000 and 68010 spend 40 cycles on the reset (the two stack
+    // pointer and PC reads and the prefetch) before the first instruction:
+    // charged to the next slice, in place of any exception entry the reset
+    // cut short.
+    if (!(S.model & 0xC)) S.irq_cycles = exception_table[0];
     if (!m68000_first_reset_done) {
         m68000_core_build_table();
         m68000_core_set_ack_callback(nullptr);

@@ -27,9 +27,8 @@ struct System : ::testing::Test {
         m.reset(ISP, CODE);
     }
     void load(const E& e) { m.load(e.origin(), e.image()); }
-    // Starts again at CODE after the program is in memory (a fresh prefetch).
-    // Reset keeps the cost of exceptions entered between slices: drop what
-    // an earlier test left.
+    // Starts again at CODE after the program is in memory (a fresh prefetch),
+    // without the reset's own cycles.
     void boot() {
         m.reset(ISP, CODE);
         m68000_state.irq_cycles = 0;
