@@ -114,6 +114,11 @@ bool no_trace = false;
 // Set by every instruction that jumps, branches, returns or loads SR: the
 // 020's T0 traces those.
 bool flow_changed = false;
+// While a traced instruction runs: an interrupt its SR write lets through
+// waits until the trace exception has been entered (trace comes first), and
+// is then taken before the trace routine's first instruction.
+bool trace_due = false;
+bool interrupt_deferred = false;
 
 // The last level the default acknowledge and the default hooks were given.
 int32_t default_ack_level = 0;
@@ -315,7 +320,13 @@ static bool pending_allowed() { return (levels_allowed[S.irq_mask] >> S.pending_
 void m68000_core_set_sr(uint32_t value) {
     uint32_t old_mask = S.irq_mask;
     m68000_core_load_sr(value);
-    if (S.irq_mask != old_mask && pending_allowed()) m68000_core_take_interrupt(1u << S.pending_level);
+    if (S.irq_mask != old_mask && pending_allowed()) {
+        if (trace_due) {
+            interrupt_deferred = true;
+            return;
+        }
+        m68000_core_take_interrupt(1u << S.pending_level);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -488,6 +499,11 @@ void m68000_core_reset() {
     change_pc();
     m68000_cycles_left = 0;
     if (S.model == 0) S.model = 1;
+    // The 68000 and 68010 spend 40 cycles on the reset (the two stack
+    // pointer and PC reads and the prefetch) before the first instruction:
+    // charged to the next slice, in place of any exception entry the reset
+    // cut short.
+    if (!(S.model & 0xC)) S.irq_cycles = exception_table[0];
     if (!m68000_first_reset_done) {
         m68000_core_build_table();
         m68000_core_set_ack_callback(nullptr);
@@ -542,8 +558,14 @@ int32_t m68000_core_execute(int32_t budget) {
                 flow_changed = false;
                 bool t1 = S.flag_t1;
                 if (cost_table) m68000_cycles_left -= cost_table[S.opcode];
+                trace_due = true;
                 m68000_opcode_table[S.opcode]();
+                trace_due = false;
                 if (!no_trace && (t1 || flow_changed)) m68000_core_take_trap(9);
+                if (interrupt_deferred) {
+                    interrupt_deferred = false;
+                    if (pending_allowed()) m68000_core_take_interrupt(1u << S.pending_level);
+                }
             } while ((S.flag_t1 || S.flag_t0) && m68000_cycles_left > S.irq_cycles);
         }
         m68000_cycles_left += trace_stash;

@@ -1207,14 +1207,16 @@ void op_reset() {
 }
 
 // STOP #imm: stopped before the SR write, so that a level the new mask
-// allows is taken at once, stacking the address after STOP.
+// allows is taken at once, stacking the address after STOP. A traced STOP
+// never stops: the trace exception after it resumes execution, and the
+// slice goes on.
 void op_stop() {
     if (!privileged()) return;
     uint32_t v = fetch_16();
     charge(4);
     S.stop_flag = 1;
     m68000_core_set_sr(v);
-    if (S.stop_flag) {
+    if (S.stop_flag && !trace_due) {
         m68000_cycles_left = 0;
         trace_stash = 0;  // an SR with T1 set aside the rest of the slice: stopped, it is used up
     }

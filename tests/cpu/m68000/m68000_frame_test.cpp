@@ -52,8 +52,7 @@ struct Frame : ::testing::Test {
         m = new M68kMachine(type);
         for (uint32_t v = 2; v < 256; v++) m->poke32(v * 4, 0x2000 + v * 16);
         for (uint32_t a = 0x1000; a < 0x3000; a += 2) m->poke16(a, NOP4);
-        m->reset(0x8000, 0x1000);
-        m68000_state.irq_cycles = 0;  // reset keeps what an earlier test left
+        m->reset(0x8000, 0x1000);  // (drops the reset's own 40 cycles)
         for (int i = 0; i < 3; i++) saved[i] = m68000_opcode_table[patched[i]];
         m68000_opcode_table[NOP4] = test_nop4;
         m68000_opcode_table[SETSR] = test_set_sr;
@@ -85,6 +84,22 @@ TEST_F(Frame, ResetTakesTheVectorsAndAPendingChargeWaitsForTheNextSlice) {
     m->set(M68K_PC, 0x1002);
     EXPECT_EQ(m->step(), 4);
     EXPECT_EQ(pc(), 0x1004u);
+}
+
+// The reset itself takes 40 cycles on the 68000 and the 68010, charged to
+// the first slice; an interrupt entry not yet charged is cut short by it.
+TEST_F(Frame, ResetTakesFortyCyclesBeforeTheFirstInstruction) {
+    for (uint32_t type : {CPU_M68000, CPU_M68010}) {
+        stop();
+        start(type);
+        m->cpu->reset(nullptr);
+        EXPECT_EQ(m->step(), 40 + 4) << type;
+        m->cpu->set_nmi_line(1);
+        m->cpu->set_nmi_line(0);
+        m->cpu->reset(nullptr);
+        EXPECT_EQ(m->run(4), 40 + 4) << type;
+        EXPECT_EQ(pc(), 0x1002u) << type;
+    }
 }
 
 TEST_F(Frame, StoppedProcessorUsesTheWholeBudgetAndOverrunsAreReported) {

@@ -94,7 +94,7 @@ TEST(M68000Game, SixtyFramesOnTheIllegalInstructionTableStopCleanly) {
 // A checksum over 16 words: ADD and EOR in a DBRA loop, then a subroutine
 // with a compare and a branch not taken. The cycles up to the write of the
 // result to the "done" word follow the manual's tables:
-//   LEA d16(PC) 8, MOVEQ 4 + 4; 15 passes of ADD.W (A0)+,D0 8 + EOR.W 4 +
+//   the reset 40; LEA d16(PC) 8, MOVEQ 4 + 4; 15 passes of ADD.W (A0)+,D0 8 + EOR.W 4 +
 //   DBRA taken 10, the last with DBRA expired 14 (356); JSR abs.L 20;
 //   CMP.W #,D0 8, BCS.W not taken 12, NOT.W D0 4, RTS 16; MOVE.W D0,abs.L 16.
 TEST(M68000Game, EmitterProgramLeavesItsChecksumAfterAKnownCycleCount) {
@@ -141,7 +141,7 @@ TEST(M68000Game, EmitterProgramLeavesItsChecksumAfterAKnownCycleCount) {
     // The words sum to 0x0D00 with the counts folded in; not below 0x0800,
     // so the subroutine inverts it.
     EXPECT_EQ(done_value, 0xF2FFu);
-    EXPECT_EQ(done_cycles, 448);
+    EXPECT_EQ(done_cycles, 40 + 448);
     EXPECT_EQ(uint32_t(r.mem(0x10000 ^ 1)) << 8 | r.mem(0x10001 ^ 1), 0xF2FFu);  // RAM holds host words
 }
 

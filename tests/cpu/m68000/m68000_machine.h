@@ -62,8 +62,8 @@ struct M68kMachine : vt::CpuMachine {
         poke32(0, sp);
         poke32(4, pc);
         cpu->reset(nullptr);
-        // Interrupt entries taken outside a slice are charged to the next
-        // one, and a reset keeps that charge: drop what an earlier test left.
+        // The reset's own 40 cycles are charged to the next slice: drop
+        // them, so that a test counts its instructions alone.
         m68000_state.irq_cycles = 0;
     }
 };

@@ -27,9 +27,8 @@ struct System : ::testing::Test {
         m.reset(ISP, CODE);
     }
     void load(const E& e) { m.load(e.origin(), e.image()); }
-    // Starts again at CODE after the program is in memory (a fresh prefetch).
-    // Reset keeps the cost of exceptions entered between slices: drop what
-    // an earlier test left.
+    // Starts again at CODE after the program is in memory (a fresh prefetch),
+    // without the reset's own cycles.
     void boot() {
         m.reset(ISP, CODE);
         m68000_state.irq_cycles = 0;
@@ -133,6 +132,35 @@ TEST_F(Trace, TracingThatStartsAndEndsInsideASliceKeepsItsCycles) {
     EXPECT_EQ(m.reg(M68K_D0 + 2), 0u);
     EXPECT_EQ(m.reg(M68K_PC), CODE + 12);
     EXPECT_EQ(m.reg(M68K_SR), 0x2700u);
+}
+
+// A traced instruction whose SR write lets a pending level through: trace
+// comes before the interrupt, so the trace frame (the program's SR and next
+// address) goes on first and the interrupt is taken before the trace
+// routine's first instruction, stacking that routine's address. A traced
+// STOP loads SR, is traced and never stops.
+TEST_F(Trace, AnInterruptItsSrWriteAllowsIsTakenAfterTheTrace) {
+    struct Case {
+        const char* what;
+        uint16_t op;
+    } cases[] = {{"MOVE #,SR", 0x46FC}, {"STOP #", 0x4E72}};
+    for (const Case& c : cases) {
+        m.words(CODE, {0x46FC, 0xA700, c.op, 0xA000, 0x4E71});  // T1 on, then the mask lowered to 0
+        boot();
+        m.step();
+        m68000_core_raise_level(3);  // pending under mask 7
+        int cycles = m.step();
+        EXPECT_EQ(cycles, (c.op == 0x4E72 ? 4 : 16) + 34 + 44) << c.what;
+        EXPECT_EQ(m.reg(M68K_PC), HANDLER) << c.what;  // autovector 27
+        EXPECT_EQ(m.reg(M68K_SR), 0x2300u) << c.what;
+        EXPECT_EQ(stacked_pc(), 0x3000u) << c.what;  // the trace routine, not yet run
+        EXPECT_EQ(stacked_sr(), 0x2000) << c.what;
+        EXPECT_EQ(m.peek32(sp() + 8), CODE + 8) << c.what;  // the trace frame below
+        EXPECT_EQ(m.peek16(sp() + 6), 0xA000) << c.what;
+        EXPECT_EQ(sp(), ISP - 12) << c.what;
+        EXPECT_EQ(m68000_state.stop_flag, 0u) << c.what;
+        m68000_core_clear_level();
+    }
 }
 
 TEST_F(Trace, StopThatSetsT1StaysStoppedForTheWholeSlice) {
