@@ -289,6 +289,29 @@ TEST(M6502Core, NmiIsEnteredOnEveryChangeToANonZeroState) {
     EXPECT_TRUE(acknowledged.empty());
 }
 
+// An NMI entry made between slices costs its 7 cycles in the next slice;
+// they travel with the context, and a reset drops them.
+TEST(M6502Core, NmiEntryBetweenSlicesIsChargedToTheNextSlice) {
+    for (uint32_t type : {CPU_M6502, CPU_M6510, CPU_N2A03}) {
+        M6502Machine m(type);
+        SCOPED_TRACE(m.cpu->describe(nullptr, CORE_TEXT_NAME));
+        m.poke(0xF100, {0xEA, 0xEA, 0xEA});
+        m.cpu->set_pc(0x1000);
+        m.cpu->set_nmi_line(1);
+        EXPECT_EQ(m.step(), 7 + 2);
+        EXPECT_EQ(m.step(), 2);
+        m.cpu->set_nmi_line(0);
+        m.cpu->set_nmi_line(1);
+        M6502Context saved = m.context();
+        m.cpu->reset(nullptr);
+        m.load(0x1000, {0xEA});
+        EXPECT_EQ(m.step(), 2) << "dropped by the reset";
+        m.cpu->set_context(&saved);
+        EXPECT_EQ(m.step(), 7 + 2);
+        EXPECT_EQ(m.reg(M6502_PC), 0xF101u);
+    }
+}
+
 TEST(M6502Core, SetOverflowActsOnTheFallingEdgeOnly) {
     M6502Machine m;
     m.set(M6502_P, 0x20);
