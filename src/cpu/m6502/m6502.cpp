@@ -7,8 +7,10 @@
 // NMI, IRQ and set-overflow inputs, the N2A03's extra IRQ input and the
 // "m6502" state section. An IRQ is taken after the instruction during which
 // it was asserted; CLI, PLP and RTI that clear I with the line asserted delay
-// it by one more instruction. An NMOS part's NMI entry made between slices
-// is charged to the next slice. A JMP to its own address ends the time slice.
+// it by one more instruction; on the NMOS parts one due when SEI comes is
+// taken at SEI's end with SEI's I stacked, and an NMI entry made between
+// slices is charged to the next slice. A JMP to its own address ends the
+// time slice.
 //
 // Each variant has an opcode table of its own: the M6502's handlers with the
 // variant's in their slots (m65c02ops.h for the CMOS M65C02 and M65SC02,
@@ -160,6 +162,23 @@ void m6502_irq_entry() {
     M.pending_irq = 0;
 }
 
+// An IRQ due when SEI is fetched. On the NMOS parts SEI's I comes too late
+// to hold it off: the IRQ is taken at SEI's end, and the P it stacks has I
+// set, so that the program resumes after SEI masked. The CMOS parts take it
+// before SEI, which then runs first thing in the routine. Either way the SEI
+// handler runs next.
+void irq_entry_at_sei() {
+    if (is_cmos()) {
+        m6502_irq_entry();
+        return;
+    }
+    if (!(M.p & M6502_I)) {
+        M.p |= M6502_I;
+        interrupt_entry(0xFFFE, true);
+    }
+    M.pending_irq = 0;
+}
+
 }  // namespace
 
 void n2a03_irq_entry() {
@@ -214,9 +233,7 @@ __attribute__((flatten)) void run_slice() {
         M.prev_pc.d = M.pc.d;
         uint8_t opcode = cpu_opcode_base[PCW];
         PCW++;
-        // An IRQ due when SEI comes is taken before it: SEI then runs first
-        // thing in the interrupt routine.
-        if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) m6502_irq_entry();
+        if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) irq_entry_at_sei();
         if constexpr (INLINE_TABLE) {
             switch (opcode) { M6502_CASE64(0) M6502_CASE64(64) M6502_CASE64(128) M6502_CASE64(192) }
         } else {

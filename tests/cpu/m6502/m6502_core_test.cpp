@@ -186,7 +186,10 @@ TEST(M6502Core, ClearingTheLineKeepsAPendingIrq) {
     EXPECT_EQ(m.reg(M6502_PC), 0xF000u);
 }
 
-TEST(M6502Core, PendingIrqBeforeSeiIsEnteredWithSeiInsideTheRoutine) {
+// SEI's I comes too late to hold off an IRQ already due: the IRQ is taken at
+// SEI's end, and the P it stacks has I set, so that the program resumes after
+// SEI with interrupts masked, as it asked.
+TEST(M6502Core, PendingIrqAtSeiIsTakenAtItsEndAndResumesMasked) {
     M6502Machine m;
     vt::M6502Emitter e(0x1000);
     e.sei();
@@ -195,14 +198,15 @@ TEST(M6502Core, PendingIrqBeforeSeiIsEnteredWithSeiInsideTheRoutine) {
     m.poke(0xF000, {0x40});  // RTI
     m.set(M6502_P, 0x20);
     m.cpu->set_irq_line(0, 1);
-    EXPECT_EQ(m.step(), 7 + 2);
+    EXPECT_EQ(m.step(), 2 + 7);
     EXPECT_EQ(m.reg(M6502_PC), 0xF000u);
     EXPECT_EQ(m.ram[0x01FE], 0x01) << "the address after SEI";
+    EXPECT_EQ(m.ram[0x01FD], 0x24) << "P with SEI's I, B clear";
     EXPECT_EQ(m.reg(M6502_P) & M6502_I, M6502_I);
     m.cpu->set_irq_line(0, 0);
     m.step();  // RTI
     EXPECT_EQ(m.reg(M6502_PC), 0x1001u);
-    EXPECT_EQ(m.reg(M6502_P) & M6502_I, 0u);
+    EXPECT_EQ(m.reg(M6502_P) & M6502_I, M6502_I);
 }
 
 // Which of CLI, PLP and RTI leave the IRQ due one instruction later: the
