@@ -6,11 +6,11 @@
 // and for taken branches), decimal mode as the NMOS chip computes it, the
 // NMI, IRQ and set-overflow inputs, the N2A03's extra IRQ input and the
 // "m6502" state section. An IRQ is taken after the instruction during which
-// it was asserted; CLI, PLP and RTI that clear I with the line asserted delay
-// it by one more instruction; on the NMOS parts one due when SEI comes is
-// taken at SEI's end with SEI's I stacked, and an NMI entry made between
-// slices is charged to the next slice. A JMP to its own address ends the
-// time slice.
+// it was asserted; CLI and PLP that clear I with the line asserted delay it
+// by one more instruction, and so does RTI on the CMOS parts. On the NMOS
+// parts RTI's I counts at once, an IRQ due when SEI comes is taken at SEI's
+// end with SEI's I stacked, and an NMI entry made between slices is charged
+// to the next slice. A JMP to its own address ends the time slice.
 //
 // Each variant has an opcode table of its own: the M6502's handlers with the
 // variant's in their slots (m65c02ops.h for the CMOS M65C02 and M65SC02,
@@ -243,6 +243,9 @@ __attribute__((flatten)) void run_slice() {
             if (M.after_cli) {
                 M.after_cli = 0;
                 if (M.irq_state) M.pending_irq = 1;
+                // On the NMOS parts RTI's pulled I counts at once: the IRQ
+                // comes right after it, not one instruction later.
+                if (opcode == 0x40 && !is_cmos()) m6502_irq_entry();
             } else {
                 m6502_irq_entry();
             }
