@@ -164,9 +164,9 @@ void m6502_irq_entry() {
 
 // An IRQ due when SEI is fetched. On the NMOS parts SEI's I comes too late
 // to hold it off: the IRQ is taken at SEI's end, and the P it stacks has I
-// set, so that the program resumes after SEI masked. The CMOS parts take it
-// before SEI, which then runs first thing in the routine. Either way the SEI
-// handler runs next.
+// set, so that the program resumes after SEI masked. The CMOS rows keep
+// taking it before SEI, which then runs first thing in the routine. Either
+// way the SEI handler runs next.
 void irq_entry_at_sei() {
     if (is_cmos()) {
         m6502_irq_entry();
