@@ -8,8 +8,8 @@
 // "m6502" state section. An IRQ is taken after the instruction during which
 // it was asserted; CLI and PLP that clear I with the line asserted delay it
 // by one more instruction, and so does RTI on the CMOS parts. On the NMOS
-// parts RTI's I counts at once, an IRQ due when SEI comes is taken at SEI's
-// end with SEI's I stacked, and an NMI entry made between slices is charged
+// parts RTI's I counts at once, and an IRQ due when SEI comes is taken at
+// SEI's end with SEI's I stacked. An NMI entry made between slices is charged
 // to the next slice. A JMP to its own address ends the time slice.
 //
 // Each variant has an opcode table of its own: the M6502's handlers with the
@@ -186,17 +186,14 @@ void n2a03_irq_entry() {
     m6502_irq_entry();
 }
 
-// An NMI mostly comes between slices, when the counter holds no slice: on
-// the NMOS parts its 7 cycles wait in `interrupt_cycles` for the next slice
-// (or the end of the running one). The CMOS parts charge the counter.
+// An NMI mostly comes between slices, when the counter holds no slice: its
+// 7 cycles wait in `interrupt_cycles` for the next slice (or the end of the
+// running one).
 void m6502_cpu_set_nmi_line(int32_t state) {
     if (uint8_t(state) == M.nmi_state) return;
     M.nmi_state = uint8_t(state);
     if (!M.nmi_state || !active_read_table) return;
-    if (is_cmos())
-        m6502_cycles_left -= m6502tab::INTERRUPT_CYCLES;
-    else
-        M.interrupt_cycles += m6502tab::INTERRUPT_CYCLES;
+    M.interrupt_cycles += m6502tab::INTERRUPT_CYCLES;
     interrupt_entry(0xFFFA, false);
 }
 

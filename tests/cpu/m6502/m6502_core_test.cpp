@@ -305,7 +305,7 @@ TEST(M6502Core, NmiIsEnteredOnEveryChangeToANonZeroState) {
 // An NMI entry made between slices costs its 7 cycles in the next slice;
 // they travel with the context, and a reset drops them.
 TEST(M6502Core, NmiEntryBetweenSlicesIsChargedToTheNextSlice) {
-    for (uint32_t type : {CPU_M6502, CPU_M6510, CPU_N2A03}) {
+    for (uint32_t type : {CPU_M6502, CPU_M6510, CPU_N2A03, CPU_M65C02}) {
         M6502Machine m(type);
         SCOPED_TRACE(m.cpu->describe(nullptr, CORE_TEXT_NAME));
         m.poke(0xF100, {0xEA, 0xEA, 0xEA});
