@@ -6,8 +6,11 @@
 // and for taken branches), decimal mode as the NMOS chip computes it, the
 // NMI, IRQ and set-overflow inputs, the N2A03's extra IRQ input and the
 // "m6502" state section. An IRQ is taken after the instruction during which
-// it was asserted; CLI, PLP and RTI that clear I with the line asserted delay
-// it by one more instruction. A JMP to its own address ends the time slice.
+// it was asserted; CLI and PLP that clear I with the line asserted delay it
+// by one more instruction, and so does RTI on the CMOS parts. On the NMOS
+// parts RTI's I counts at once, and an IRQ due when SEI comes is taken at
+// SEI's end with SEI's I stacked. An NMI entry made between slices is charged
+// to the next slice. A JMP to its own address ends the time slice.
 //
 // Each variant has an opcode table of its own: the M6502's handlers with the
 // variant's in their slots (m65c02ops.h for the CMOS M65C02 and M65SC02,
@@ -138,9 +141,10 @@ const M6502Handler* op_table_of(uint8_t subtype) {
 // ---------------------------------------------------------------------------
 // Interrupts.
 
+// The IRQ's cycles are charged here; an NMI's by its caller.
 void interrupt_entry(uint32_t vector, bool irq) {
     M.ea.d = vector;
-    m6502_cycles_left -= m6502tab::INTERRUPT_CYCLES;
+    if (irq) m6502_cycles_left -= m6502tab::INTERRUPT_CYCLES;
     push(M.pc.b.h);
     push(M.pc.b.l);
     push(uint8_t((M.p & ~M6502_B) | M6502_R));
@@ -158,6 +162,23 @@ void m6502_irq_entry() {
     M.pending_irq = 0;
 }
 
+// An IRQ due when SEI is fetched. On the NMOS parts SEI's I comes too late
+// to hold it off: the IRQ is taken at SEI's end, and the P it stacks has I
+// set, so that the program resumes after SEI masked. The CMOS rows keep
+// taking it before SEI, which then runs first thing in the routine. Either
+// way the SEI handler runs next.
+void irq_entry_at_sei() {
+    if (is_cmos()) {
+        m6502_irq_entry();
+        return;
+    }
+    if (!(M.p & M6502_I)) {
+        M.p |= M6502_I;
+        interrupt_entry(0xFFFE, true);
+    }
+    M.pending_irq = 0;
+}
+
 }  // namespace
 
 void n2a03_irq_entry() {
@@ -165,10 +186,15 @@ void n2a03_irq_entry() {
     m6502_irq_entry();
 }
 
+// An NMI mostly comes between slices, when the counter holds no slice: its
+// 7 cycles wait in `interrupt_cycles` for the next slice (or the end of the
+// running one).
 void m6502_cpu_set_nmi_line(int32_t state) {
     if (uint8_t(state) == M.nmi_state) return;
     M.nmi_state = uint8_t(state);
-    if (M.nmi_state && active_read_table) interrupt_entry(0xFFFA, false);
+    if (!M.nmi_state || !active_read_table) return;
+    M.interrupt_cycles += m6502tab::INTERRUPT_CYCLES;
+    interrupt_entry(0xFFFA, false);
 }
 
 void m6502_cpu_set_irq_line(int32_t line, int32_t state) {
@@ -204,9 +230,7 @@ __attribute__((flatten)) void run_slice() {
         M.prev_pc.d = M.pc.d;
         uint8_t opcode = cpu_opcode_base[PCW];
         PCW++;
-        // An IRQ due when SEI comes is taken before it: SEI then runs first
-        // thing in the interrupt routine.
-        if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) m6502_irq_entry();
+        if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) irq_entry_at_sei();
         if constexpr (INLINE_TABLE) {
             switch (opcode) { M6502_CASE64(0) M6502_CASE64(64) M6502_CASE64(128) M6502_CASE64(192) }
         } else {
@@ -216,6 +240,9 @@ __attribute__((flatten)) void run_slice() {
             if (M.after_cli) {
                 M.after_cli = 0;
                 if (M.irq_state) M.pending_irq = 1;
+                // On the NMOS parts RTI's pulled I counts at once: the IRQ
+                // comes right after it, not one instruction later.
+                if (opcode == 0x40 && !is_cmos()) m6502_irq_entry();
             } else {
                 m6502_irq_entry();
             }
@@ -231,6 +258,8 @@ inline __attribute__((always_inline)) int32_t execute_in_line(int32_t cycles) {
         m6502_cycles_left = 0;
         return cycles;
     }
+    m6502_cycles_left -= M.interrupt_cycles;
+    M.interrupt_cycles = 0;
     change_pc();
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
     if (M.op_table == m6502_op_table.data())
@@ -242,6 +271,8 @@ inline __attribute__((always_inline)) int32_t execute_in_line(int32_t cycles) {
     // which compiles much faster and behaves the same.
     run_slice<false>();
 #endif
+    m6502_cycles_left -= M.interrupt_cycles;
+    M.interrupt_cycles = 0;
     return cycles - m6502_cycles_left;
 }
 
@@ -258,6 +289,7 @@ void m6502_cpu_reset(const void*) {
     M.pending_irq = 0;
     M.after_cli = 0;
     M.irq_callback = nullptr;
+    M.interrupt_cycles = 0;  // an NMI taken before the reset costs nothing after it
     if (active_read_table) {
         M.pc.b.l = uint8_t(RM(0xFFFC));
         M.pc.b.h = uint8_t(RM(0xFFFD));

@@ -186,7 +186,10 @@ TEST(M6502Core, ClearingTheLineKeepsAPendingIrq) {
     EXPECT_EQ(m.reg(M6502_PC), 0xF000u);
 }
 
-TEST(M6502Core, PendingIrqBeforeSeiIsEnteredWithSeiInsideTheRoutine) {
+// SEI's I comes too late to hold off an IRQ already due: the IRQ is taken at
+// SEI's end, and the P it stacks has I set, so that the program resumes after
+// SEI with interrupts masked, as it asked.
+TEST(M6502Core, PendingIrqAtSeiIsTakenAtItsEndAndResumesMasked) {
     M6502Machine m;
     vt::M6502Emitter e(0x1000);
     e.sei();
@@ -195,35 +198,38 @@ TEST(M6502Core, PendingIrqBeforeSeiIsEnteredWithSeiInsideTheRoutine) {
     m.poke(0xF000, {0x40});  // RTI
     m.set(M6502_P, 0x20);
     m.cpu->set_irq_line(0, 1);
-    EXPECT_EQ(m.step(), 7 + 2);
+    EXPECT_EQ(m.step(), 2 + 7);
     EXPECT_EQ(m.reg(M6502_PC), 0xF000u);
     EXPECT_EQ(m.ram[0x01FE], 0x01) << "the address after SEI";
+    EXPECT_EQ(m.ram[0x01FD], 0x24) << "P with SEI's I, B clear";
     EXPECT_EQ(m.reg(M6502_P) & M6502_I, M6502_I);
     m.cpu->set_irq_line(0, 0);
     m.step();  // RTI
     EXPECT_EQ(m.reg(M6502_PC), 0x1001u);
-    EXPECT_EQ(m.reg(M6502_P) & M6502_I, 0u);
+    EXPECT_EQ(m.reg(M6502_P) & M6502_I, M6502_I);
 }
 
-// Which of CLI, PLP and RTI leave the IRQ due one instruction later: the
-// pending flag after the step shows the delay (the line is asserted, nothing
-// was pending before).
-TEST(M6502Core, CliPlpAndRtiDelayTheIrqAsTheChipDoes) {
+// When an asserted IRQ line gets through after CLI, PLP and RTI (nothing was
+// pending before). CLI and PLP change I too late for their own end: the IRQ
+// is left due one instruction later, which the pending flag shows. RTI's
+// pulled I counts at once: the IRQ is entered right after it.
+TEST(M6502Core, CliPlpAndRtiLetTheIrqThroughAsTheChipDoes) {
     struct DelayCase {
         const char* name;
         uint8_t opcode;
         uint8_t p_before;
         uint8_t pulled;
         uint8_t pending_after;
+        bool entered;
     };
     const DelayCase cases[] = {
-        {"CLI with I set", 0x58, 0x24, 0, 1},
-        {"CLI with I clear", 0x58, 0x20, 0, 0},
-        {"PLP pulling I clear with I set", 0x28, 0x24, 0x20, 1},
-        {"PLP pulling I clear with I clear", 0x28, 0x20, 0x20, 0},
-        {"RTI pulling I clear with I set", 0x40, 0x24, 0x20, 1},
-        {"RTI pulling I clear with I clear", 0x40, 0x20, 0x20, 1},
-        {"RTI pulling I set", 0x40, 0x20, 0x24, 0},
+        {"CLI with I set", 0x58, 0x24, 0, 1, false},
+        {"CLI with I clear", 0x58, 0x20, 0, 0, false},
+        {"PLP pulling I clear with I set", 0x28, 0x24, 0x20, 1, false},
+        {"PLP pulling I clear with I clear", 0x28, 0x20, 0x20, 0, false},
+        {"RTI pulling I clear with I set", 0x40, 0x24, 0x20, 0, true},
+        {"RTI pulling I clear with I clear", 0x40, 0x20, 0x20, 0, true},
+        {"RTI pulling I set", 0x40, 0x20, 0x24, 0, false},
     };
     for (const DelayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,10 +242,17 @@ TEST(M6502Core, CliPlpAndRtiDelayTheIrqAsTheChipDoes) {
         ctx.irq_state = 1;
         ctx.pending_irq = 0;
         m.cpu->set_context(&ctx);
-        m.step();
+        EXPECT_EQ(m.step(), (c.opcode == 0x40 ? 6 : c.opcode == 0x28 ? 4 : 2) + (c.entered ? 7 : 0));
         EXPECT_EQ(m.context().pending_irq, c.pending_after);
         EXPECT_EQ(m.context().after_cli, 0);
-        EXPECT_NE(m.reg(M6502_PC), 0xF000u) << "nothing is taken right after the instruction";
+        if (c.entered) {
+            EXPECT_EQ(m.reg(M6502_PC), 0xF000u);
+            EXPECT_EQ(m.ram[0x01F3], 0x10);
+            EXPECT_EQ(m.ram[0x01F2], 0x00) << "the address RTI returned to";
+            EXPECT_EQ(m.ram[0x01F1], 0x20) << "the P RTI pulled";
+        } else {
+            EXPECT_NE(m.reg(M6502_PC), 0xF000u) << "nothing is taken right after the instruction";
+        }
     }
 }
 
@@ -287,6 +300,29 @@ TEST(M6502Core, NmiIsEnteredOnEveryChangeToANonZeroState) {
     EXPECT_EQ(m.reg(M6502_PC), 0xF100u);
     EXPECT_EQ(m.reg(M6502_S), 0xF6u) << "three entries";
     EXPECT_TRUE(acknowledged.empty());
+}
+
+// An NMI entry made between slices costs its 7 cycles in the next slice;
+// they travel with the context, and a reset drops them.
+TEST(M6502Core, NmiEntryBetweenSlicesIsChargedToTheNextSlice) {
+    for (uint32_t type : {CPU_M6502, CPU_M6510, CPU_N2A03, CPU_M65C02}) {
+        M6502Machine m(type);
+        SCOPED_TRACE(m.cpu->describe(nullptr, CORE_TEXT_NAME));
+        m.poke(0xF100, {0xEA, 0xEA, 0xEA});
+        m.cpu->set_pc(0x1000);
+        m.cpu->set_nmi_line(1);
+        EXPECT_EQ(m.step(), 7 + 2);
+        EXPECT_EQ(m.step(), 2);
+        m.cpu->set_nmi_line(0);
+        m.cpu->set_nmi_line(1);
+        M6502Context saved = m.context();
+        m.cpu->reset(nullptr);
+        m.load(0x1000, {0xEA});
+        EXPECT_EQ(m.step(), 2) << "dropped by the reset";
+        m.cpu->set_context(&saved);
+        EXPECT_EQ(m.step(), 7 + 2);
+        EXPECT_EQ(m.reg(M6502_PC), 0xF101u);
+    }
 }
 
 TEST(M6502Core, SetOverflowActsOnTheFallingEdgeOnly) {
