@@ -478,6 +478,8 @@ void z80_take_interrupt() {
         zPC = 0x0038;
         charge_interrupt(Z80, 13);
     } else {
+        // The instruction on the bus takes its own T-states plus the two
+        // wait states of the acknowledge cycle.
         switch (vector & 0xFF0000) {
         case 0xC30000:
             zPC = uint16_t(vector);
@@ -486,7 +488,7 @@ void z80_take_interrupt() {
         case 0xCD0000:
             push_pc();
             zPC = uint16_t(vector);
-            charge_interrupt(Z80, 17);
+            charge_interrupt(Z80, 19);
             break;
         default:
             push_pc();

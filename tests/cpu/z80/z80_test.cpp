@@ -460,7 +460,9 @@ TEST(Z80Interrupts, ModesZeroOneAndTwo) {
     const IrqCase cases[] = {
         {"IM 0 default vector: RST 38h", 0, 0xFF, 0x0038, true, 13},
         {"IM 0 RST 10h", 0, 0x12, 0x0010, true, 13},
-        {"IM 0 CALL", 0, 0xCD1234, 0x1234, true, 17},
+        // The acknowledge cycle's two wait states come on top of the
+        // instruction's own T-states: CALL 17 + 2, JP 10 + 2, RST 11 + 2.
+        {"IM 0 CALL", 0, 0xCD1234, 0x1234, true, 19},
         {"IM 0 JP", 0, 0xC31234, 0x1234, false, 12},
         {"IM 1", 1, 0x00, 0x0038, true, 13},
         {"IM 2", 2, 0xFF, 0x5678, true, 19},
