@@ -370,9 +370,20 @@ const std::array<Z80OpFn, 256> op_table = make_op_table(std::make_index_sequence
 }
 #endif
 
+// Set by an EI that runs as the instruction after another EI.
+namespace {
+bool ei_again = false;
+}
+
+// The instruction after EI runs before an interrupt is taken, whatever the
+// cycle counter says. Every EI holds interrupts off for the instruction
+// after it, so a chain of EIs runs on to the first other instruction before
+// the interrupt waiting is taken (memory full of EIs, a chain that never
+// ends, takes it after one pass through the address space).
 static void op_ei() {
     if (Z80.iff1) {
         Z80.iff2 = 1;
+        if (z80_in_ei_delay) ei_again = true;
         return;
     }
     Z80.iff1 = Z80.iff2 = 1;
@@ -387,6 +398,16 @@ static void op_ei() {
     }
     z80_in_ei_delay = 1;
     exec_base_call(op);
+    for (int32_t n = 0; ei_again && n < 0x10000; n++) {
+        ei_again = false;
+        check_fetch();
+        Z80.prev_pc = zPC;
+        Z80.r++;
+        op = ROP();
+        Z80.cycles_left -= cycles_op[op];
+        exec_base_call(op);
+    }
+    ei_again = false;
     z80_in_ei_delay = 0;
     z80_take_interrupt();
 }

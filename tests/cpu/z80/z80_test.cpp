@@ -533,12 +533,35 @@ TEST(Z80Interrupts, EnabledOnlyAfterTheInstructionFollowingEi) {
     EXPECT_EQ(m2.reg(-2), 0x1234u);
     EXPECT_EQ(m2.reg(Z80_SP), 0x7000u);
 
-    // EI; EI: the second only sets IFF2 and does not delay again.
+    // A chain of EIs: each one holds interrupts off for the instruction
+    // after it, so the interrupt comes only after the first non-EI one.
+    // Without a request pending the step ends after the second EI.
     Z80Machine m3;
-    m3.load(0x1000, {0xFB, 0xFB, 0x00});
-    m3.step();
-    EXPECT_EQ(m3.reg(Z80_PC), 0x1002u);
-    EXPECT_EQ(m3.reg(Z80_IFF1), 1u);
+    m3.cpu->set_irq_callback(ack);
+    m3.load(0x1000, {0xFB, 0xFB, 0xFB, 0x00, 0x00});
+    m3.set(Z80_IM, 1);
+    m3.set(Z80_SP, 0x8000);
+    m3.cpu->set_irq_line(0, 1);
+    EXPECT_EQ(m3.run(1), 4 + 4 + 4 + 4 + 13);
+    EXPECT_EQ(m3.reg(Z80_PC), 0x0038u);
+    EXPECT_EQ(m3.reg(-2), 0x1004u);
+    EXPECT_EQ(m3.reg(Z80_R), 4u);
+    // Memory full of EIs: the chain never ends, yet the step does.
+    Z80Machine m5;
+    m5.cpu->set_irq_callback(ack);
+    std::memset(m5.ram, 0xFB, 0x10000);
+    m5.set(Z80_IM, 1);
+    m5.set(Z80_SP, 0x8000);
+    m5.cpu->set_irq_line(0, 1);
+    m5.step();
+    EXPECT_EQ(m5.reg(Z80_PC), 0x0038u);
+    EXPECT_EQ(m5.reg(Z80_IFF1), 0u);
+    Z80Machine m4;
+    m4.load(0x1000, {0xFB, 0xFB, 0x00});
+    m4.step();
+    EXPECT_EQ(m4.reg(Z80_PC), 0x1002u);
+    EXPECT_EQ(m4.reg(Z80_IFF1), 1u);
+    EXPECT_EQ(m4.reg(Z80_IFF2), 1u);
 }
 
 TEST(Z80Interrupts, InterruptLeavesHalt) {
