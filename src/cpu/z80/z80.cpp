@@ -466,6 +466,9 @@ static ALWAYS_INLINE void charge_interrupt(Z80Context& c, int32_t cycles) {
 
 void z80_take_interrupt() {
     if (!Z80.iff1) return;
+    // With a daisy chain only a device that requests interrupts the CPU;
+    // without one nothing happens (a HALT waits on).
+    if (Z80.irq_max && Z80.request_irq < 0) return;
     Z80.prev_pc = 0xFFFFFFFF;
     Z80.q_pc = Z80_NO_Q;
     if (Z80.halt) {
@@ -475,7 +478,6 @@ void z80_take_interrupt() {
     int32_t vector;
     if (Z80.irq_max) {
         int dev = Z80.request_irq;
-        if (dev < 0) return;
         Z80.iff1 = Z80.iff2 = 0;
         const Z80DaisyChainEntry& d = daisy_chain()[dev];
         vector = d.device_acknowledge ? d.device_acknowledge(d.device_param) : z80_core_ops.default_vector;

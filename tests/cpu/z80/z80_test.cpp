@@ -580,6 +580,36 @@ TEST(Z80Interrupts, InterruptLeavesHalt) {
     EXPECT_EQ(m.reg(-2), 0x1001u);  // the address after the HALT
 }
 
+// A daisy chain takes an interrupt only for a device that requests one: a
+// held line with the device in service leaves a HALT waiting, until the
+// device requests.
+int32_t daisy_value = 0;
+int32_t daisy_ack(int32_t) { return daisy_value; }
+int32_t device_vector(int32_t) { return 0x40; }
+const Z80DaisyChainEntry one_device[] = {{nullptr, device_vector, nullptr, 0}, {nullptr, nullptr, nullptr, -1}};
+
+TEST(Z80Interrupts, HaltWaitsForADaisyDeviceToRequest) {
+    Z80Machine m(one_device);
+    m.cpu->set_irq_callback(daisy_ack);
+    m.load(0x1000, {0xFB, 0x76});  // EI; HALT
+    m.poke(0x4040, {0x00, 0x20});
+    m.set(Z80_IM, 2);
+    m.set(Z80_I, 0x40);
+    m.set(Z80_SP, 0x8000);
+    daisy_value = 0x0002;  // device 0 in service, requesting nothing
+    m.cpu->set_irq_line(0, 1);
+    m.run(100);
+    EXPECT_EQ(m.reg(Z80_HALT), 1u);
+    EXPECT_EQ(m.reg(Z80_PC), 0x1001u);
+    EXPECT_EQ(m.reg(Z80_SP), 0x8000u);
+    EXPECT_EQ(m.reg(Z80_IFF1), 1u);
+    daisy_value = 0x0001;  // now it requests
+    m.cpu->set_irq_line(0, 1);
+    EXPECT_EQ(m.reg(Z80_HALT), 0u);
+    EXPECT_EQ(m.reg(Z80_PC), 0x2000u);
+    EXPECT_EQ(m.reg(-2), 0x1002u);
+}
+
 TEST(Z80Interrupts, NmiOnEachRisingChangeAndRetn) {
     Z80Machine m;
     m.load(0x1000, {0x00});
