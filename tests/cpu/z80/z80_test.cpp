@@ -806,6 +806,53 @@ TEST(Z80Fetch, JumpFromTheLastBytesOfAnAreaIntoABank) {
     EXPECT_EQ(m.cpu->get_pc(), 0x8002u);
 }
 
+// Pushes write the high byte first, at SP - 1, then the low byte at SP - 2,
+// as the chip's write cycles do: seen by a handler under the stack.
+std::vector<std::pair<uint32_t, uint8_t>> stack_writes;
+void stack_w(uint32_t offset, uint32_t data) { stack_writes.emplace_back(0x7F00 + offset, uint8_t(data)); }
+const ReadRange flat_read_map[] = {{0x0000, 0xFFFF, MAP_ROM}, {}};
+const WriteRange stack_write_map[] = {{0x7F00, 0x7FFF, stack_w}, {}};
+
+TEST(Z80Stack, PushesWriteTheHighByteFirst) {
+    struct PushCase {
+        const char* name;
+        std::vector<uint8_t> code;
+        int how;  // 0 run the code, 1 IRQ in IM 1, 2 NMI
+        uint16_t word;
+    };
+    const PushCase cases[] = {
+        {"PUSH BC", {0xC5}, 0, 0x1234},
+        {"PUSH IX", {0xDD, 0xE5}, 0, 0x5678},
+        {"CALL nn", {0xCD, 0x00, 0x20}, 0, 0x1003},
+        {"RST 38h", {0xFF}, 0, 0x1001},
+        {"IM 1 interrupt", {0x00}, 1, 0x1000},
+        {"NMI", {0x00}, 2, 0x1000},
+    };
+    for (const PushCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapMachine m(flat_read_map, 0x10000);
+        m.drv.cpu[0].write_map = stack_write_map;
+        std::memcpy(m.rom + 0x1000, c.code.data(), c.code.size());
+        ASSERT_TRUE(m.start());
+        m.cpu->set_irq_callback(ack);
+        ack_vector = 0xFF;
+        m.cpu->set_pc(0x1000);
+        m.cpu->set_sp(0x8000);
+        m.cpu->set_reg(Z80_BC, 0x1234);
+        m.cpu->set_reg(Z80_IX, 0x5678);
+        m.cpu->set_reg(Z80_IM, 1);
+        m.cpu->set_reg(Z80_IFF1, 1);
+        stack_writes.clear();
+        if (c.how == 0) m.cpu->execute(1);
+        if (c.how == 1) m.cpu->set_irq_line(0, 1);
+        if (c.how == 2) m.cpu->set_nmi_line(1);
+        const std::vector<std::pair<uint32_t, uint8_t>> expected = {{0x7FFF, uint8_t(c.word >> 8)},
+                                                                    {0x7FFE, uint8_t(c.word)}};
+        EXPECT_EQ(stack_writes, expected);
+        EXPECT_EQ(m.cpu->get_sp(), 0x7FFEu);
+    }
+}
+
 // A handler that counts its reads (a board's handler that logs the stack
 // word would look at the stack again from inside it).
 int stack_look_calls = 0;
