@@ -247,6 +247,10 @@ TEST(Z80Loop, ResetStateAndZeroCycleSlice) {
     EXPECT_EQ(m.reg(Z80_SP), 0u);
     EXPECT_EQ(m.reg(Z80_IM), 0u);
     EXPECT_EQ(m.reg(Z80_IFF1), 0u);
+    // A second reset clears what the chip's reset clears, whatever it held.
+    for (int32_t n : {Z80_PC, Z80_I, Z80_R, Z80_IM, Z80_IFF1, Z80_IFF2, Z80_HALT}) m.set(n, 0x81);
+    m.cpu->reset(nullptr);
+    for (int32_t n : {Z80_PC, Z80_I, Z80_R, Z80_IM, Z80_IFF1, Z80_IFF2, Z80_HALT}) EXPECT_EQ(m.reg(n), 0u) << n;
     // A slice of 0 cycles still runs one instruction.
     m.load(0x1000, {0x01, 0x34, 0x12});
     EXPECT_EQ(m.run(0), 10);
