@@ -380,6 +380,17 @@ bool ei_again = false;
 // after it, so a chain of EIs runs on to the first other instruction before
 // the interrupt waiting is taken (memory full of EIs, a chain that never
 // ends, takes it after one pass through the address space).
+// The opcode of the instruction after EI, fetched and charged as the loop
+// would.
+static ALWAYS_INLINE uint8_t fetch_after_ei() {
+    check_fetch();
+    Z80.prev_pc = zPC;
+    Z80.r++;
+    const uint8_t op = ROP();
+    Z80.cycles_left -= cycles_op[op];
+    return op;
+}
+
 static void op_ei() {
     if (Z80.iff1) {
         Z80.iff2 = 1;
@@ -387,11 +398,7 @@ static void op_ei() {
         return;
     }
     Z80.iff1 = Z80.iff2 = 1;
-    check_fetch();
-    Z80.prev_pc = zPC;
-    Z80.r++;
-    uint8_t op = ROP();
-    Z80.cycles_left -= cycles_op[op];
+    const uint8_t op = fetch_after_ei();
     if (Z80.irq_state == 0 && Z80.request_irq < 0) {
         exec_base_call(op);
         return;
@@ -400,12 +407,7 @@ static void op_ei() {
     exec_base_call(op);
     for (int32_t n = 0; ei_again && n < 0x10000; n++) {
         ei_again = false;
-        check_fetch();
-        Z80.prev_pc = zPC;
-        Z80.r++;
-        op = ROP();
-        Z80.cycles_left -= cycles_op[op];
-        exec_base_call(op);
+        exec_base_call(fetch_after_ei());
     }
     ei_again = false;
     z80_in_ei_delay = 0;
