@@ -370,23 +370,46 @@ const std::array<Z80OpFn, 256> op_table = make_op_table(std::make_index_sequence
 }
 #endif
 
-static void op_ei() {
-    if (Z80.iff1) {
-        Z80.iff2 = 1;
-        return;
-    }
-    Z80.iff1 = Z80.iff2 = 1;
+// Set by an EI that runs as the instruction after another EI.
+namespace {
+bool ei_again = false;
+}
+
+// The instruction after EI runs before an interrupt is taken, whatever the
+// cycle counter says. Every EI holds interrupts off for the instruction
+// after it, so a chain of EIs runs on to the first other instruction before
+// the interrupt waiting is taken (memory full of EIs, a chain that never
+// ends, takes it after one pass through the address space).
+// The opcode of the instruction after EI, fetched and charged as the loop
+// would.
+static ALWAYS_INLINE uint8_t fetch_after_ei() {
     check_fetch();
     Z80.prev_pc = zPC;
     Z80.r++;
-    uint8_t op = ROP();
+    const uint8_t op = ROP();
     Z80.cycles_left -= cycles_op[op];
+    return op;
+}
+
+static void op_ei() {
+    if (Z80.iff1) {
+        Z80.iff2 = 1;
+        if (z80_in_ei_delay) ei_again = true;
+        return;
+    }
+    Z80.iff1 = Z80.iff2 = 1;
+    const uint8_t op = fetch_after_ei();
     if (Z80.irq_state == 0 && Z80.request_irq < 0) {
         exec_base_call(op);
         return;
     }
     z80_in_ei_delay = 1;
     exec_base_call(op);
+    for (int32_t n = 0; ei_again && n < 0x10000; n++) {
+        ei_again = false;
+        exec_base_call(fetch_after_ei());
+    }
+    ei_again = false;
     z80_in_ei_delay = 0;
     z80_take_interrupt();
 }
@@ -445,6 +468,9 @@ static ALWAYS_INLINE void charge_interrupt(Z80Context& c, int32_t cycles) {
 
 void z80_take_interrupt() {
     if (!Z80.iff1) return;
+    // With a daisy chain only a device that requests interrupts the CPU;
+    // without one nothing happens (a HALT waits on).
+    if (Z80.irq_max && Z80.request_irq < 0) return;
     Z80.prev_pc = 0xFFFFFFFF;
     Z80.q_pc = Z80_NO_Q;
     if (Z80.halt) {
@@ -454,7 +480,6 @@ void z80_take_interrupt() {
     int32_t vector;
     if (Z80.irq_max) {
         int dev = Z80.request_irq;
-        if (dev < 0) return;
         Z80.iff1 = Z80.iff2 = 0;
         const Z80DaisyChainEntry& d = daisy_chain()[dev];
         vector = d.device_acknowledge ? d.device_acknowledge(d.device_param) : z80_core_ops.default_vector;
@@ -478,6 +503,8 @@ void z80_take_interrupt() {
         zPC = 0x0038;
         charge_interrupt(Z80, 13);
     } else {
+        // The instruction on the bus takes its own T-states plus the two
+        // wait states of the acknowledge cycle.
         switch (vector & 0xFF0000) {
         case 0xC30000:
             zPC = uint16_t(vector);
@@ -486,7 +513,7 @@ void z80_take_interrupt() {
         case 0xCD0000:
             push_pc();
             zPC = uint16_t(vector);
-            charge_interrupt(Z80, 17);
+            charge_interrupt(Z80, 19);
             break;
         default:
             push_pc();

@@ -151,9 +151,18 @@ static ALWAYS_INLINE void wm16(uint16_t a, uint16_t v) {
     std::memcpy(memory_bank_base[0] + a, &v, sizeof v);
 }
 
+// Pushes write the high byte first, at SP - 1, then the low byte at SP - 2,
+// as the chip's write cycles do (a handler under the stack sees that order).
+static __attribute__((noinline)) void push16_bytes(uint16_t sp, uint8_t lo, uint8_t hi) {
+    WM(uint16_t(sp + 1), hi);
+    WM(sp, lo);
+}
 static ALWAYS_INLINE void push16(uint32_t v) {
-    zSP = uint16_t(zSP - 2);
-    wm16(zSP, uint16_t(v));
+    const uint16_t sp = uint16_t(zSP - 2);
+    const uint16_t w = uint16_t(v);
+    zSP = sp;
+    if (__builtin_expect(!mem_write_ram_pair_a16(sp), 0)) return push16_bytes(sp, uint8_t(w), uint8_t(w >> 8));
+    std::memcpy(memory_bank_base[0] + sp, &w, sizeof w);
 }
 static ALWAYS_INLINE uint16_t pop16() {
     const uint16_t v = rm16(zSP);
@@ -167,7 +176,7 @@ static ALWAYS_INLINE uint16_t pop16() {
 template <int CYCLES>
 static __attribute__((noinline)) void push_and_jump_bytes(uint16_t target) {
     zSP = uint16_t(zSP - 2);
-    wm16_bytes(zSP, uint8_t(zPC), uint8_t(zPC >> 8));
+    push16_bytes(zSP, uint8_t(zPC), uint8_t(zPC >> 8));
     zPC = target;
     if (CYCLES) Z80.cycles_left -= CYCLES;
     change_pc();

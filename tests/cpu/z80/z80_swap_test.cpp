@@ -279,7 +279,7 @@ TEST(Z80Swap, InterruptsRaisedBetweenSlicesReachTheirOwnCpu) {
 // NMIs raised on a swapped-out CPU, whether the core makes them on the CPU's
 // record or switches the CPU in for them: CPU 1 waits running in place or
 // halted, with its stack in RAM or written through a handler (which sees each
-// pushed PC, low byte first); every NMI runs its handler once and comes back.
+// pushed PC, high byte first); every NMI runs its handler once and comes back.
 struct NmiCase {
     const char* what;
     bool halted;
@@ -331,11 +331,11 @@ TEST(Z80Swap, NmisToASwappedOutCpuRunTheirHandlerOnce) {
         EXPECT_EQ(cpu0_counts, 0) << "CPU 0 ran no handler";
         EXPECT_GT(de_at_end, 3000u) << "CPU 0 ran its loop throughout";
         if (c.stack_handler) {
-            // Each NMI pushed the loop's address (0x0003), low byte first.
+            // Each NMI pushed the loop's address (0x0003), high byte first.
             ASSERT_EQ(stack_writes.size(), size_t(2 * raised_nmis));
             for (size_t k = 0; k < stack_writes.size(); k += 2) {
-                EXPECT_EQ(stack_writes[k], std::make_pair(0xEu, uint8_t(0x03))) << "NMI " << k / 2;
-                EXPECT_EQ(stack_writes[k + 1], std::make_pair(0xFu, uint8_t(0x00))) << "NMI " << k / 2;
+                EXPECT_EQ(stack_writes[k], std::make_pair(0xFu, uint8_t(0x00))) << "NMI " << k / 2;
+                EXPECT_EQ(stack_writes[k + 1], std::make_pair(0xEu, uint8_t(0x03))) << "NMI " << k / 2;
             }
         }
     }

@@ -247,6 +247,10 @@ TEST(Z80Loop, ResetStateAndZeroCycleSlice) {
     EXPECT_EQ(m.reg(Z80_SP), 0u);
     EXPECT_EQ(m.reg(Z80_IM), 0u);
     EXPECT_EQ(m.reg(Z80_IFF1), 0u);
+    // A second reset clears what the chip's reset clears, whatever it held.
+    for (int32_t n : {Z80_PC, Z80_I, Z80_R, Z80_IM, Z80_IFF1, Z80_IFF2, Z80_HALT}) m.set(n, 0x81);
+    m.cpu->reset(nullptr);
+    for (int32_t n : {Z80_PC, Z80_I, Z80_R, Z80_IM, Z80_IFF1, Z80_IFF2, Z80_HALT}) EXPECT_EQ(m.reg(n), 0u) << n;
     // A slice of 0 cycles still runs one instruction.
     m.load(0x1000, {0x01, 0x34, 0x12});
     EXPECT_EQ(m.run(0), 10);
@@ -460,7 +464,9 @@ TEST(Z80Interrupts, ModesZeroOneAndTwo) {
     const IrqCase cases[] = {
         {"IM 0 default vector: RST 38h", 0, 0xFF, 0x0038, true, 13},
         {"IM 0 RST 10h", 0, 0x12, 0x0010, true, 13},
-        {"IM 0 CALL", 0, 0xCD1234, 0x1234, true, 17},
+        // The acknowledge cycle's two wait states come on top of the
+        // instruction's own T-states: CALL 17 + 2, JP 10 + 2, RST 11 + 2.
+        {"IM 0 CALL", 0, 0xCD1234, 0x1234, true, 19},
         {"IM 0 JP", 0, 0xC31234, 0x1234, false, 12},
         {"IM 1", 1, 0x00, 0x0038, true, 13},
         {"IM 2", 2, 0xFF, 0x5678, true, 19},
@@ -531,12 +537,35 @@ TEST(Z80Interrupts, EnabledOnlyAfterTheInstructionFollowingEi) {
     EXPECT_EQ(m2.reg(-2), 0x1234u);
     EXPECT_EQ(m2.reg(Z80_SP), 0x7000u);
 
-    // EI; EI: the second only sets IFF2 and does not delay again.
+    // A chain of EIs: each one holds interrupts off for the instruction
+    // after it, so the interrupt comes only after the first non-EI one.
+    // Without a request pending the step ends after the second EI.
     Z80Machine m3;
-    m3.load(0x1000, {0xFB, 0xFB, 0x00});
-    m3.step();
-    EXPECT_EQ(m3.reg(Z80_PC), 0x1002u);
-    EXPECT_EQ(m3.reg(Z80_IFF1), 1u);
+    m3.cpu->set_irq_callback(ack);
+    m3.load(0x1000, {0xFB, 0xFB, 0xFB, 0x00, 0x00});
+    m3.set(Z80_IM, 1);
+    m3.set(Z80_SP, 0x8000);
+    m3.cpu->set_irq_line(0, 1);
+    EXPECT_EQ(m3.run(1), 4 + 4 + 4 + 4 + 13);
+    EXPECT_EQ(m3.reg(Z80_PC), 0x0038u);
+    EXPECT_EQ(m3.reg(-2), 0x1004u);
+    EXPECT_EQ(m3.reg(Z80_R), 4u);
+    // Memory full of EIs: the chain never ends, yet the step does.
+    Z80Machine m5;
+    m5.cpu->set_irq_callback(ack);
+    std::memset(m5.ram, 0xFB, 0x10000);
+    m5.set(Z80_IM, 1);
+    m5.set(Z80_SP, 0x8000);
+    m5.cpu->set_irq_line(0, 1);
+    m5.step();
+    EXPECT_EQ(m5.reg(Z80_PC), 0x0038u);
+    EXPECT_EQ(m5.reg(Z80_IFF1), 0u);
+    Z80Machine m4;
+    m4.load(0x1000, {0xFB, 0xFB, 0x00});
+    m4.step();
+    EXPECT_EQ(m4.reg(Z80_PC), 0x1002u);
+    EXPECT_EQ(m4.reg(Z80_IFF1), 1u);
+    EXPECT_EQ(m4.reg(Z80_IFF2), 1u);
 }
 
 TEST(Z80Interrupts, InterruptLeavesHalt) {
@@ -553,6 +582,36 @@ TEST(Z80Interrupts, InterruptLeavesHalt) {
     EXPECT_EQ(m.reg(Z80_HALT), 0u);
     EXPECT_EQ(m.reg(Z80_PC), 0x0038u);
     EXPECT_EQ(m.reg(-2), 0x1001u);  // the address after the HALT
+}
+
+// A daisy chain takes an interrupt only for a device that requests one: a
+// held line with the device in service leaves a HALT waiting, until the
+// device requests.
+int32_t daisy_value = 0;
+int32_t daisy_ack(int32_t) { return daisy_value; }
+int32_t device_vector(int32_t) { return 0x40; }
+const Z80DaisyChainEntry one_device[] = {{nullptr, device_vector, nullptr, 0}, {nullptr, nullptr, nullptr, -1}};
+
+TEST(Z80Interrupts, HaltWaitsForADaisyDeviceToRequest) {
+    Z80Machine m(one_device);
+    m.cpu->set_irq_callback(daisy_ack);
+    m.load(0x1000, {0xFB, 0x76});  // EI; HALT
+    m.poke(0x4040, {0x00, 0x20});
+    m.set(Z80_IM, 2);
+    m.set(Z80_I, 0x40);
+    m.set(Z80_SP, 0x8000);
+    daisy_value = 0x0002;  // device 0 in service, requesting nothing
+    m.cpu->set_irq_line(0, 1);
+    m.run(100);
+    EXPECT_EQ(m.reg(Z80_HALT), 1u);
+    EXPECT_EQ(m.reg(Z80_PC), 0x1001u);
+    EXPECT_EQ(m.reg(Z80_SP), 0x8000u);
+    EXPECT_EQ(m.reg(Z80_IFF1), 1u);
+    daisy_value = 0x0001;  // now it requests
+    m.cpu->set_irq_line(0, 1);
+    EXPECT_EQ(m.reg(Z80_HALT), 0u);
+    EXPECT_EQ(m.reg(Z80_PC), 0x2000u);
+    EXPECT_EQ(m.reg(-2), 0x1002u);
 }
 
 TEST(Z80Interrupts, NmiOnEachRisingChangeAndRetn) {
@@ -749,6 +808,53 @@ TEST(Z80Fetch, JumpFromTheLastBytesOfAnAreaIntoABank) {
     m.cpu->execute(10 + 7 + 4);
     EXPECT_EQ(m.cpu->get_reg(Z80_AF) >> 8, 0x42u);
     EXPECT_EQ(m.cpu->get_pc(), 0x8002u);
+}
+
+// Pushes write the high byte first, at SP - 1, then the low byte at SP - 2,
+// as the chip's write cycles do: seen by a handler under the stack.
+std::vector<std::pair<uint32_t, uint8_t>> stack_writes;
+void stack_w(uint32_t offset, uint32_t data) { stack_writes.emplace_back(0x7F00 + offset, uint8_t(data)); }
+const ReadRange flat_read_map[] = {{0x0000, 0xFFFF, MAP_ROM}, {}};
+const WriteRange stack_write_map[] = {{0x7F00, 0x7FFF, stack_w}, {}};
+
+TEST(Z80Stack, PushesWriteTheHighByteFirst) {
+    struct PushCase {
+        const char* name;
+        std::vector<uint8_t> code;
+        int how;  // 0 run the code, 1 IRQ in IM 1, 2 NMI
+        uint16_t word;
+    };
+    const PushCase cases[] = {
+        {"PUSH BC", {0xC5}, 0, 0x1234},
+        {"PUSH IX", {0xDD, 0xE5}, 0, 0x5678},
+        {"CALL nn", {0xCD, 0x00, 0x20}, 0, 0x1003},
+        {"RST 38h", {0xFF}, 0, 0x1001},
+        {"IM 1 interrupt", {0x00}, 1, 0x1000},
+        {"NMI", {0x00}, 2, 0x1000},
+    };
+    for (const PushCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapMachine m(flat_read_map, 0x10000);
+        m.drv.cpu[0].write_map = stack_write_map;
+        std::memcpy(m.rom + 0x1000, c.code.data(), c.code.size());
+        ASSERT_TRUE(m.start());
+        m.cpu->set_irq_callback(ack);
+        ack_vector = 0xFF;
+        m.cpu->set_pc(0x1000);
+        m.cpu->set_sp(0x8000);
+        m.cpu->set_reg(Z80_BC, 0x1234);
+        m.cpu->set_reg(Z80_IX, 0x5678);
+        m.cpu->set_reg(Z80_IM, 1);
+        m.cpu->set_reg(Z80_IFF1, 1);
+        stack_writes.clear();
+        if (c.how == 0) m.cpu->execute(1);
+        if (c.how == 1) m.cpu->set_irq_line(0, 1);
+        if (c.how == 2) m.cpu->set_nmi_line(1);
+        const std::vector<std::pair<uint32_t, uint8_t>> expected = {{0x7FFF, uint8_t(c.word >> 8)},
+                                                                    {0x7FFE, uint8_t(c.word)}};
+        EXPECT_EQ(stack_writes, expected);
+        EXPECT_EQ(m.cpu->get_sp(), 0x7FFEu);
+    }
 }
 
 // A handler that counts its reads (a board's handler that logs the stack
