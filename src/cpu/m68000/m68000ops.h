@@ -1329,7 +1329,7 @@ ALWAYS_INLINE bool movec_write(uint32_t code, uint32_t v) {
     case 0x001: S.dfc = v & 7; return true;
     case 0x800: m68000_core_set_usp(v); return true;
     case 0x801: S.vbr = v; return true;
-    case 0x002: if (!m020) return false; S.cacr = v; return true;
+    case 0x002: if (!m020) return false; S.cacr = v & 3; return true;  // E and F; the clear bits read 0
     case 0x802: if (!m020) return false; S.caar = v; return true;
     case 0x803: if (!m020) return false; m68000_core_set_msp(v); return true;
     case 0x804: if (!m020) return false; m68000_core_set_isp(v); return true;

@@ -158,13 +158,25 @@ TEST_F(M68020, Cmp2AndChk2WithSignedAndUnsignedBounds) {
 }
 
 TEST_F(M68020, MovecHasTheCacheAndStackCodes) {
-    // MOVEC D1,Rc; MOVEC Rc,D2 for CACR, CAAR, MSP and ISP.
-    for (uint16_t c : {0x002, 0x802, 0x803, 0x804}) {
-        code({0x4E7B, uint16_t(0x1000 | c), 0x4E7A, uint16_t(0x2000 | c)});
-        m.set(D0 + 1, 0x00ABC000);
+    // MOVEC D1,Rc; MOVEC Rc,D2 for CACR, CAAR, MSP and ISP. CACR keeps only
+    // its enable and freeze bits: the two clear bits and the rest read 0.
+    struct Case {
+        uint16_t code;
+        uint32_t written, read;
+    };
+    const Case cases[] = {
+        {0x002, 0xFFFFFFFF, 0x3},
+        {0x002, 0x0000000E, 0x2},
+        {0x802, 0x00ABC000, 0x00ABC000},
+        {0x803, 0x00ABC000, 0x00ABC000},
+        {0x804, 0x00ABC000, 0x00ABC000},
+    };
+    for (const Case& c : cases) {
+        code({0x4E7B, uint16_t(0x1000 | c.code), 0x4E7A, uint16_t(0x2000 | c.code)});
+        m.set(D0 + 1, c.written);
         m.step();
         m.step();
-        EXPECT_EQ(m.reg(D0 + 2), 0x00ABC000u) << std::hex << c;
+        EXPECT_EQ(m.reg(D0 + 2), c.read) << std::hex << c.code << " " << c.written;
     }
     EXPECT_EQ(m.reg(M68K_A7), 0x00ABC000u);  // ISP is the active stack
 }
