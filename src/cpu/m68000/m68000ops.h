@@ -986,7 +986,8 @@ void op_div() {
 
 // ---------------------------------------------------------------------------
 // MOVEM. To memory: control modes and -(An), which stores from A7 down to
-// D0 (mask bit 0 is A7) and stores An's value from before the instruction.
+// D0 (mask bit 0 is A7); An itself in the list is stored as it was before
+// the instruction on the 68000 and 68010, less one operand size on the 020.
 // To registers: control modes and (An)+; words are sign-extended, and the
 // chip reads one word past the last.
 
@@ -997,6 +998,7 @@ void op_movem_to_mem() {
     if constexpr (M == PD) {
         uint32_t r = op_reg();
         uint32_t a = REG_A[r];
+        if (S.model & 0xC) REG_A[r] = a - SZ;  // the value stored; the final one is set below
         for (int i = 0; i < 16; i++)
             if (list & (1u << i)) {
                 a -= SZ;

@@ -181,6 +181,36 @@ TEST_F(M68020, MovecHasTheCacheAndStackCodes) {
     EXPECT_EQ(m.reg(M68K_A7), 0x00ABC000u);  // ISP is the active stack
 }
 
+// MOVEM to -(An) with An in the list: the 020 stores An less one operand
+// size, the 68000 and 68010 An as it was before the instruction.
+TEST(M68020Models, MovemPredecrementStoresItsOwnRegister) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        uint16_t op;
+        uint32_t stored;  // the long at 0x600C (MOVEM.L) or the word at 0x600E (MOVEM.W)
+    };
+    const Case cases[] = {
+        {"020 MOVEM.L D0/A0-A1,-(A1)", CPU_M68020, 0x48E1, 0x600C},
+        {"020 MOVEM.W D0/A0-A1,-(A1)", CPU_M68020, 0x48A1, 0x600E},
+        {"68000 MOVEM.L", CPU_M68000, 0x48E1, 0x6010},
+        {"68010 MOVEM.W", CPU_M68010, 0x48A1, 0x6010},
+    };
+    for (const Case& c : cases) {
+        M68kMachine m(c.type);
+        m.words(0x1000, {c.op, 0x80C0});
+        m.reset(0x8000, 0x1000);
+        m.set(D0, 0x11111111);
+        m.set(M68K_A0, 0x22222222);
+        m.set(M68K_A0 + 1, 0x6010);
+        m.step();
+        bool is_long = c.op & 0x40;
+        EXPECT_EQ(is_long ? m.peek32(0x600C) : m.peek16(0x600E), c.stored) << c.what;
+        EXPECT_EQ(m.reg(M68K_A0 + 1), is_long ? 0x6004u : 0x600Au) << c.what;
+        EXPECT_EQ(is_long ? m.peek32(0x6008) : m.peek16(0x600C), is_long ? 0x22222222u : 0x2222u) << c.what;
+    }
+}
+
 TEST_F(M68020, CasWritesOnEqualAndLoadsOtherwise) {
     // CAS.W D0,D1,(A0) twice: the first compares equal, the second not.
     code({0x0CD0, 0x0040, 0x0CD0, 0x0040});
