@@ -1728,8 +1728,8 @@ void op_bitfield() {
 
 // CAS2 Dc1:Dc2,Du1:Du2,(Rn1):(Rn2): both operands compared with Dc1 and Dc2;
 // both equal, Du1 and Du2 are written; else both operands are loaded into
-// Dc1 and Dc2 (Dc2 last). The flags are those of the comparison that
-// failed, or of the second.
+// Dc1 and Dc2 (Dc1 last: one register named twice receives operand 1). The
+// flags are those of the comparison that failed, or of the second.
 template <int SZ>
 void op_cas2() {
     if (!model_020()) return;
@@ -1744,8 +1744,8 @@ void op_cas2() {
         write_mem<SZ>(a2, REG_D[du2]);
         charge(SZ == 4 ? 35 : 29);
     } else {
-        write_dn<SZ>(dc1, v1);
         write_dn<SZ>(dc2, v2);
+        write_dn<SZ>(dc1, v1);
         charge(SZ == 4 ? 33 : 27);
     }
 }

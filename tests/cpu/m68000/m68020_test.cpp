@@ -429,6 +429,16 @@ TEST_F(M68020, Cas2UpdatesBothOrNeither) {
         EXPECT_EQ(m.reg(M68K_SR) & 0x0F, c.ccr) << c.what;
         EXPECT_EQ(m.reg(M68K_PC), 0x1006u) << c.what;
     }
+    // CAS2.W D0:D0,D2:D3,(A0):(A1) failing: one compare register for both
+    // receives operand 1.
+    code({0x0CFC, 0x8080, 0x90C0});
+    m.poke16(0x6000, 0x1111);
+    m.poke16(0x6010, 0x2222);
+    m.set(M68K_A0, 0x6000);
+    m.set(M68K_A0 + 1, 0x6010);
+    m.set(D0, 0xAAAA0000);
+    m.step();
+    EXPECT_EQ(m.reg(D0), 0xAAAA1111u);
 }
 
 // Each form of the extension word through LEA <ea>,A2: A0 = 0x6000,
