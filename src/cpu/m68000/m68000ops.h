@@ -1225,7 +1225,9 @@ void op_stop() {
 // RTE: SR, then PC (and on the 68010 and 020 models the format word: the
 // 68010 accepts format 0, the 020 models formats 0, 1 and 2; any other takes
 // vector 14). Format 1, the throwaway frame, only loads its SR, which may
-// switch to the master stack, and RTE goes on with the frame there.
+// switch to the master stack, and RTE goes on with the frame there; the mask
+// stays the handler's until the last frame's SR, which takes a level that
+// the mask it restores allows.
 void op_rte() {
     if (!privileged()) return;
     for (;;) {
@@ -1239,7 +1241,9 @@ void op_rte() {
                 sp += 4;  // the instruction address
             } else if (format == 1 && (S.model & 0xC)) {
                 REG_SP = sp + 2;
+                uint32_t mask = S.irq_mask;
                 m68000_core_load_sr(sr);
+                S.irq_mask = mask;
                 charge(4);
                 continue;
             } else if (format) {

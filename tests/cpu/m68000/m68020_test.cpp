@@ -583,11 +583,38 @@ TEST_F(M68020, Format1ThrowawayFrameAndItsRte) {
     EXPECT_EQ(m68000_core_get_msp(), 0x7000u - 8);
     EXPECT_EQ(m.peek16(0x8000 - 2), 0x1000 + 26 * 4);
     EXPECT_EQ(m.peek32(0x7000 - 6), 0x1000u);
+    // Both frames hold the SR from before the interrupt (mask 0).
+    EXPECT_EQ(m.peek16(0x7000 - 8), 0x3000);
+    EXPECT_EQ(m.peek16(0x8000 - 8), 0x3000);
     m.step();  // RTE
     EXPECT_EQ(m.reg(M68K_PC), 0x1000u);
     EXPECT_EQ(m.reg(M68K_SR), 0x3000u);
     EXPECT_EQ(m.reg(M68K_A7), 0x7000u);
     EXPECT_EQ(m.reg(M68K_ISP), 0x8000u);
+    // From user mode with M set and T1 set: the throwaway frame's SR is the
+    // same with S set. A level the interrupt's mask held back is taken when
+    // RTE lowers the mask again.
+    code({0x4E71, 0x4E71});
+    m.words(0x4000 + 4 * 26, {0x4E73});
+    m68000_core_set_msp(0x7000);
+    m.set(M68K_SR, 0x9000);
+    m.set(M68K_A7, 0x5000);
+    m.cpu->set_irq_line(2, 1);
+    m.cpu->set_irq_line(2, 0);
+    EXPECT_EQ(m.reg(M68K_SR), 0x2200u);
+    EXPECT_EQ(m.peek16(0x7000 - 8), 0x9000);
+    EXPECT_EQ(m.peek16(0x8000 - 8), 0xB000);
+    m.cpu->set_irq_line(1, 1);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 26);
+    m.step();  // RTE, then level 1 at once: its frames on the master and the interrupt stacks again
+    m.cpu->set_irq_line(1, 0);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 25);
+    EXPECT_EQ(m.reg(M68K_SR), 0x2100u);
+    EXPECT_EQ(m.reg(M68K_USP), 0x5000u);
+    EXPECT_EQ(m.peek16(0x7000 - 8), 0x9000);
+    EXPECT_EQ(m.peek32(0x7000 - 6), 0x1000u);
+    EXPECT_EQ(m.peek16(0x8000 - 8), 0xB000);
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u - 8);
     // Format 3 (not a 020 format): vector 14.
     code({0x4E73});
     m.set(M68K_A7, 0x7000);
