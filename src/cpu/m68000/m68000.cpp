@@ -412,14 +412,15 @@ void m68000_core_take_interrupt(uint32_t level_bits) {
     // exception through it: charge the interrupt's whole entry.
     S.irq_cycles += interrupt_total - exception_table[vector];
     uint32_t return_pc = S.pc;
+    uint32_t old_sr = S.flag_m ? get_sr() : 0;
     m68000_core_take_exception(vector);
     S.irq_mask = level;
     if (S.flag_m) {
         // The 020 models with M set: the frame just built stays on the master
-        // stack; M is cleared and a format-1 throwaway frame (the SR as it is
-        // now, M still set in it) goes on the interrupt stack, so that RTE
-        // returns through both.
-        uint32_t sr = get_sr();
+        // stack; M is cleared and a format-1 throwaway frame goes on the
+        // interrupt stack, so that RTE returns through both. Its SR is the
+        // one stacked on the master stack with S set (M still set in it).
+        uint32_t sr = old_sr | 0x2000;
         m68000_core_set_stack_mode(1, 0);
         REG_SP -= 2;
         write_16(REG_SP, 0x1000 | vector * 4);

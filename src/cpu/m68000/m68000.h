@@ -25,7 +25,7 @@ struct M68000State {
     uint32_t saved_sp[4];    // the stacks not in use: 0 USP, 1 ISP, 3 MSP
     uint32_t vbr;
     uint32_t sfc, dfc;
-    uint32_t cacr, caar;     // 020 models: stored only, no cache is modelled
+    uint32_t cacr, caar;     // 020 models: stored only (CACR its E and F bits), no cache is modelled
     uint32_t opcode;
     uint32_t flag_t1, flag_t0;
     uint32_t flag_s;         // 0 or 1

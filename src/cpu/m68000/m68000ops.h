@@ -986,7 +986,8 @@ void op_div() {
 
 // ---------------------------------------------------------------------------
 // MOVEM. To memory: control modes and -(An), which stores from A7 down to
-// D0 (mask bit 0 is A7) and stores An's value from before the instruction.
+// D0 (mask bit 0 is A7); An itself in the list is stored as it was before
+// the instruction on the 68000 and 68010, less one operand size on the 020.
 // To registers: control modes and (An)+; words are sign-extended, and the
 // chip reads one word past the last.
 
@@ -997,6 +998,7 @@ void op_movem_to_mem() {
     if constexpr (M == PD) {
         uint32_t r = op_reg();
         uint32_t a = REG_A[r];
+        if (S.model & 0xC) REG_A[r] = a - SZ;  // the value stored; the final one is set below
         for (int i = 0; i < 16; i++)
             if (list & (1u << i)) {
                 a -= SZ;
@@ -1225,7 +1227,9 @@ void op_stop() {
 // RTE: SR, then PC (and on the 68010 and 020 models the format word: the
 // 68010 accepts format 0, the 020 models formats 0, 1 and 2; any other takes
 // vector 14). Format 1, the throwaway frame, only loads its SR, which may
-// switch to the master stack, and RTE goes on with the frame there.
+// switch to the master stack, and RTE goes on with the frame there; the mask
+// stays the handler's until the last frame's SR, which takes a level that
+// the mask it restores allows.
 void op_rte() {
     if (!privileged()) return;
     for (;;) {
@@ -1239,7 +1243,9 @@ void op_rte() {
                 sp += 4;  // the instruction address
             } else if (format == 1 && (S.model & 0xC)) {
                 REG_SP = sp + 2;
+                uint32_t mask = S.irq_mask;
                 m68000_core_load_sr(sr);
+                S.irq_mask = mask;
                 charge(4);
                 continue;
             } else if (format) {
@@ -1331,7 +1337,7 @@ ALWAYS_INLINE bool movec_write(uint32_t code, uint32_t v) {
     case 0x001: S.dfc = v & 7; return true;
     case 0x800: m68000_core_set_usp(v); return true;
     case 0x801: S.vbr = v; return true;
-    case 0x002: if (!m020) return false; S.cacr = v; return true;
+    case 0x002: if (!m020) return false; S.cacr = v & 3; return true;  // E and F; the clear bits read 0
     case 0x802: if (!m020) return false; S.caar = v; return true;
     case 0x803: if (!m020) return false; m68000_core_set_msp(v); return true;
     case 0x804: if (!m020) return false; m68000_core_set_isp(v); return true;
@@ -1728,8 +1734,8 @@ void op_bitfield() {
 
 // CAS2 Dc1:Dc2,Du1:Du2,(Rn1):(Rn2): both operands compared with Dc1 and Dc2;
 // both equal, Du1 and Du2 are written; else both operands are loaded into
-// Dc1 and Dc2 (Dc2 last). The flags are those of the comparison that
-// failed, or of the second.
+// Dc1 and Dc2 (Dc1 last: one register named twice receives operand 1). The
+// flags are those of the comparison that failed, or of the second.
 template <int SZ>
 void op_cas2() {
     if (!model_020()) return;
@@ -1744,8 +1750,8 @@ void op_cas2() {
         write_mem<SZ>(a2, REG_D[du2]);
         charge(SZ == 4 ? 35 : 29);
     } else {
-        write_dn<SZ>(dc1, v1);
         write_dn<SZ>(dc2, v2);
+        write_dn<SZ>(dc1, v1);
         charge(SZ == 4 ? 33 : 27);
     }
 }

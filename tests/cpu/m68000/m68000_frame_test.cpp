@@ -214,7 +214,7 @@ TEST_F(Frame, StackFramesByModelAndTheStackSwitch) {
     EXPECT_EQ(m->peek16(0x7000 - 2), 25u * 4);  // format 0
     EXPECT_EQ(sp(), 0x8000u - 8);
     EXPECT_EQ(m->peek16(0x8000 - 2), 0x1000u + 25 * 4);  // format 1
-    EXPECT_EQ(m->peek16(0x8000 - 8), 0x3100u);           // S and M set, the new mask
+    EXPECT_EQ(m->peek16(0x8000 - 8), 0x3000u);           // the user SR with S set
     EXPECT_EQ(m->reg(M68K_USP), 0x6000u);
     EXPECT_EQ(sr() & 0x3000, 0x2000u);
     stop();

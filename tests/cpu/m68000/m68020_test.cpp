@@ -158,15 +158,57 @@ TEST_F(M68020, Cmp2AndChk2WithSignedAndUnsignedBounds) {
 }
 
 TEST_F(M68020, MovecHasTheCacheAndStackCodes) {
-    // MOVEC D1,Rc; MOVEC Rc,D2 for CACR, CAAR, MSP and ISP.
-    for (uint16_t c : {0x002, 0x802, 0x803, 0x804}) {
-        code({0x4E7B, uint16_t(0x1000 | c), 0x4E7A, uint16_t(0x2000 | c)});
-        m.set(D0 + 1, 0x00ABC000);
+    // MOVEC D1,Rc; MOVEC Rc,D2 for CACR, CAAR, MSP and ISP. CACR keeps only
+    // its enable and freeze bits: the two clear bits and the rest read 0.
+    struct Case {
+        uint16_t code;
+        uint32_t written, read;
+    };
+    const Case cases[] = {
+        {0x002, 0xFFFFFFFF, 0x3},
+        {0x002, 0x0000000E, 0x2},
+        {0x802, 0x00ABC000, 0x00ABC000},
+        {0x803, 0x00ABC000, 0x00ABC000},
+        {0x804, 0x00ABC000, 0x00ABC000},
+    };
+    for (const Case& c : cases) {
+        code({0x4E7B, uint16_t(0x1000 | c.code), 0x4E7A, uint16_t(0x2000 | c.code)});
+        m.set(D0 + 1, c.written);
         m.step();
         m.step();
-        EXPECT_EQ(m.reg(D0 + 2), 0x00ABC000u) << std::hex << c;
+        EXPECT_EQ(m.reg(D0 + 2), c.read) << std::hex << c.code << " " << c.written;
     }
     EXPECT_EQ(m.reg(M68K_A7), 0x00ABC000u);  // ISP is the active stack
+}
+
+// MOVEM to -(An) with An in the list: the 020 stores An less one operand
+// size, the 68000 and 68010 An as it was before the instruction.
+TEST(M68020Models, MovemPredecrementStoresItsOwnRegister) {
+    struct Case {
+        const char* what;
+        uint32_t type;
+        uint16_t op;
+        uint32_t stored;  // the long at 0x600C (MOVEM.L) or the word at 0x600E (MOVEM.W)
+    };
+    const Case cases[] = {
+        {"020 MOVEM.L D0/A0-A1,-(A1)", CPU_M68020, 0x48E1, 0x600C},
+        {"020 MOVEM.W D0/A0-A1,-(A1)", CPU_M68020, 0x48A1, 0x600E},
+        {"68000 MOVEM.L", CPU_M68000, 0x48E1, 0x6010},
+        {"68010 MOVEM.W", CPU_M68010, 0x48A1, 0x6010},
+    };
+    for (const Case& c : cases) {
+        M68kMachine m(c.type);
+        m.words(0x1000, {c.op, 0x80C0});
+        m.reset(0x8000, 0x1000);
+        m.set(D0, 0x11111111);
+        m.set(M68K_A0, 0x22222222);
+        m.set(M68K_A0 + 1, 0x6010);
+        m.step();
+        bool is_long = c.op & 0x40;
+        EXPECT_EQ(is_long ? m.peek32(0x600C) : m.peek16(0x600E), c.stored) << c.what;
+        EXPECT_EQ(m.reg(M68K_A0 + 1), is_long ? 0x6004u : 0x600Au) << c.what;
+        EXPECT_EQ(is_long ? m.peek32(0x6008) : m.peek16(0x600C), is_long ? 0x22222222u : 0x2222u) << c.what;
+    }
 }
 
 TEST_F(M68020, CasWritesOnEqualAndLoadsOtherwise) {
@@ -387,6 +429,16 @@ TEST_F(M68020, Cas2UpdatesBothOrNeither) {
         EXPECT_EQ(m.reg(M68K_SR) & 0x0F, c.ccr) << c.what;
         EXPECT_EQ(m.reg(M68K_PC), 0x1006u) << c.what;
     }
+    // CAS2.W D0:D0,D2:D3,(A0):(A1) failing: one compare register for both
+    // receives operand 1.
+    code({0x0CFC, 0x8080, 0x90C0});
+    m.poke16(0x6000, 0x1111);
+    m.poke16(0x6010, 0x2222);
+    m.set(M68K_A0, 0x6000);
+    m.set(M68K_A0 + 1, 0x6010);
+    m.set(D0, 0xAAAA0000);
+    m.step();
+    EXPECT_EQ(m.reg(D0), 0xAAAA1111u);
 }
 
 // Each form of the extension word through LEA <ea>,A2: A0 = 0x6000,
@@ -531,11 +583,38 @@ TEST_F(M68020, Format1ThrowawayFrameAndItsRte) {
     EXPECT_EQ(m68000_core_get_msp(), 0x7000u - 8);
     EXPECT_EQ(m.peek16(0x8000 - 2), 0x1000 + 26 * 4);
     EXPECT_EQ(m.peek32(0x7000 - 6), 0x1000u);
+    // Both frames hold the SR from before the interrupt (mask 0).
+    EXPECT_EQ(m.peek16(0x7000 - 8), 0x3000);
+    EXPECT_EQ(m.peek16(0x8000 - 8), 0x3000);
     m.step();  // RTE
     EXPECT_EQ(m.reg(M68K_PC), 0x1000u);
     EXPECT_EQ(m.reg(M68K_SR), 0x3000u);
     EXPECT_EQ(m.reg(M68K_A7), 0x7000u);
     EXPECT_EQ(m.reg(M68K_ISP), 0x8000u);
+    // From user mode with M set and T1 set: the throwaway frame's SR is the
+    // same with S set. A level the interrupt's mask held back is taken when
+    // RTE lowers the mask again.
+    code({0x4E71, 0x4E71});
+    m.words(0x4000 + 4 * 26, {0x4E73});
+    m68000_core_set_msp(0x7000);
+    m.set(M68K_SR, 0x9000);
+    m.set(M68K_A7, 0x5000);
+    m.cpu->set_irq_line(2, 1);
+    m.cpu->set_irq_line(2, 0);
+    EXPECT_EQ(m.reg(M68K_SR), 0x2200u);
+    EXPECT_EQ(m.peek16(0x7000 - 8), 0x9000);
+    EXPECT_EQ(m.peek16(0x8000 - 8), 0xB000);
+    m.cpu->set_irq_line(1, 1);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 26);
+    m.step();  // RTE, then level 1 at once: its frames on the master and the interrupt stacks again
+    m.cpu->set_irq_line(1, 0);
+    EXPECT_EQ(m.reg(M68K_PC), 0x4000u + 4 * 25);
+    EXPECT_EQ(m.reg(M68K_SR), 0x2100u);
+    EXPECT_EQ(m.reg(M68K_USP), 0x5000u);
+    EXPECT_EQ(m.peek16(0x7000 - 8), 0x9000);
+    EXPECT_EQ(m.peek32(0x7000 - 6), 0x1000u);
+    EXPECT_EQ(m.peek16(0x8000 - 8), 0xB000);
+    EXPECT_EQ(m.reg(M68K_A7), 0x8000u - 8);
     // Format 3 (not a 020 format): vector 14.
     code({0x4E73});
     m.set(M68K_A7, 0x7000);
