@@ -270,7 +270,11 @@ void start_timers(int32_t chip) {
         t = nullptr;
     }
     p.poly_advance = 0;
-    for (int32_t& c : p.counter) c = 0;
+    // The dividers restart at once. A channel without a waveform keeps its
+    // counter at "never": restarted, its output would change and take its
+    // constant level out of the mix.
+    for (int32_t ch = 0; ch < 4; ch++)
+        if (p.audible[ch]) p.counter[ch] = 0;
     const double clock = config.clock;
     if (p.AUDCTL & CH12_JOINED) {
         if (p.divisor[1] > 4)

@@ -442,7 +442,10 @@ void opm_reset_chip(int32_t n) {
     c.pm_depth = depth_table[0] + 512;
     c.am_depth = depth_table[0];
     c.lfo_am = c.lfo_pm = 0;
+    // The flags go, and with them an interrupt the chip was raising.
+    const bool raised = c.status != 0;
     c.test = c.control = c.status = 0;
+    if (raised && c.irq) c.irq(0);
     c.timer_a_value = c.timer_b_value = 0;
     c.timer_a_armed_value = c.timer_b_armed_value = 0;
     release_timers(c);

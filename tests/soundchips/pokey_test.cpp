@@ -124,6 +124,7 @@ TEST_F(Pokey, InaudibleChannelsAddHalfTheirVolume) {
     };
     const Case cases[] = {
         {"volume only", 0x00, 0x50, 0x1F, 2790},
+        {"volume only, not gated by the 5-bit polynomial", 0x00, 0x50, 0xBF, 2790},
         {"volume 0", 0x00, 0x50, 0xA0, 0},
         {"pure tone faster than the samples", 0x40, 0x00, 0xAF, 2790},
     };
@@ -134,6 +135,12 @@ TEST_F(Pokey, InaudibleChannelsAddHalfTheirVolume) {
         w(0x00, c.audf1);
         w(0x01, c.audc1);
         EXPECT_EQ(render(500), std::vector<int16_t>(500, c.level));
+        // STIMER restarts the dividers; a channel without a waveform has
+        // none to restart, and its level stays.
+        for (int32_t k = 0; k < 3; k++) {
+            w(0x09, 0);
+            EXPECT_EQ(render(500), std::vector<int16_t>(500, c.level)) << "after STIMER " << k;
+        }
     }
 }
 

@@ -345,6 +345,26 @@ TEST_F(Ym2151, ResetReleasesRunningTimers) {
     EXPECT_EQ(timer_arm_failures(), 0);
 }
 
+// A reset clears the flags, so an interrupt the chip was raising is dropped;
+// a reset with no flag set calls nothing.
+TEST_F(Ym2151, ResetDropsARaisedInterrupt) {
+    start_chip(kBoard);
+    YM2151_reset_all();
+    EXPECT_TRUE(irq_calls.empty());
+    w(0x10, 0xFF);
+    w(0x11, 3);
+    w(0x14, 0x05);
+    advance_to(timer_current_time() + 0.001);
+    ASSERT_EQ(irq_calls, std::vector<int32_t>({1}));
+    YM2151_reset_all();
+    EXPECT_EQ(irq_calls, std::vector<int32_t>({1, 0}));
+    EXPECT_EQ(YM2151_status_0_r(0), 0u);
+    // The next flag raises the line again (timer A back at value 0).
+    w(0x14, 0x05);
+    advance_to(timer_current_time() + 0.02);
+    EXPECT_EQ(irq_calls, std::vector<int32_t>({1, 0, 1}));
+}
+
 TEST_F(Ym2151, RateZeroRunsTheStreamAt1000AndTheTablesAt44100) {
     start_chip(kNtsc, 0);
     lone_operator(C2);
