@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/mixer.h"
@@ -188,6 +189,24 @@ TEST_F(Tms, APhraseLongerThanTheFifoIsFedOnBufferLow) {
     EXPECT_EQ(spoken, (frames + 1) * 200 + 25);
     EXPECT_EQ(TMS5220_status_read() & 0x20, 0) << "ran out of data";
     EXPECT_EQ(TMS5220_fifo_count(), 0);
+}
+
+// K3 to K10 are linear quantisers: within each table the entries rise by
+// one common step, give or take the rounding of the values (a few 64ths).
+// A stray entry would bend the filter for every frame that codes it.
+TEST_F(Tms, LinearCoefficientTablesRiseInEvenSteps) {
+    const int32_t sizes[10] = {32, 32, 16, 16, 16, 16, 16, 8, 8, 8};
+    for (int32_t k = 2; k < 10; k++) {
+        SCOPED_TRACE("K" + std::to_string(k + 1));
+        const int32_t n = sizes[k];
+        const int32_t first = TMS5220_coefficient(k, 0), last = TMS5220_coefficient(k, n - 1);
+        const int32_t mean = (last - first) / (n - 1);
+        for (int32_t i = 1; i < n; i++) {
+            const int32_t step = TMS5220_coefficient(k, i) - TMS5220_coefficient(k, i - 1);
+            EXPECT_NEAR(step, mean, 256) << "entry " << i;
+        }
+        EXPECT_EQ(TMS5220_coefficient(k, n), 0);  // past the table
+    }
 }
 
 TEST_F(Tms, OutputClipping) {
