@@ -55,6 +55,8 @@ constexpr int8_t CHIRP[41] = {0,   42,  -44, 50,  -78, 18,  37,  20,  2,  -31, -
                               5,   15,  38,  -4,  -91, -91, -42, -35, -36, -4, 37,  43, 34, 33,
                               15,  -1,  -8,  -18, -19, -17, -9,  -10, -6,  0,  3,   2,  1};
 constexpr int32_t DIVISORS[8] = {8, 8, 8, 4, 4, 2, 2, 1};
+constexpr const int16_t* K_TABLES[10] = {K1, K2, K3, K4, K5, K6, K7, K8, K9, K10};
+constexpr int32_t K_SIZES[10] = {32, 32, 16, 16, 16, 16, 16, 8, 8, 8};
 
 struct Frame {
     int16_t energy = 0;
@@ -187,9 +189,6 @@ int32_t parse_frame(bool remove) {
     check_buffer_low();
     return 1;
 }
-
-constexpr const int16_t* K_TABLES[10] = {K1, K2, K3, K4, K5, K6, K7, K8, K9, K10};
-constexpr int32_t K_SIZES[10] = {32, 32, 16, 16, 16, 16, 16, 8, 8, 8};
 
 void fill_zero(int16_t* buffer, int32_t from, int32_t n) {
     for (int32_t i = from; i < n; i++) buffer[i] = 0;
