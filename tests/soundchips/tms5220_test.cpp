@@ -157,7 +157,7 @@ TEST_F(Tms, RunningOutOfDataEndsSpeechAtOnce) {
     EXPECT_EQ(samples_spoken(5000), 2 * 200 + 1);
 }
 
-// A phrase four times the FIFO's size, fed as a game does: whenever buffer
+// A phrase over three times the FIFO's size, fed as a game does: whenever buffer
 // low reads 1 the FIFO is topped up to 16 bytes. Frames cross the FIFO's
 // wrap-around many times; none may be lost or read twice.
 TEST_F(Tms, APhraseLongerThanTheFifoIsFedOnBufferLow) {
@@ -168,7 +168,7 @@ TEST_F(Tms, APhraseLongerThanTheFifoIsFedOnBufferLow) {
         else f.voiced(12, 20 + i);
     }
     f.stop();
-    ASSERT_GT(f.bytes.size(), 4u * 16u - 16u);
+    ASSERT_GT(f.bytes.size(), 3u * 16u);
     size_t sent = 0;
     auto top_up = [&] {
         while (sent < f.bytes.size() && TMS5220_fifo_count() < 16) TMS5220_fifo_write(f.bytes[sent++]);
