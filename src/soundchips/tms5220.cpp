@@ -50,11 +50,13 @@ constexpr int16_t K7[16] = {-19712, -16640, -13568, -10496, -7424, -4352, -1280,
                             4864,   7936,   11008,  14080,  17152, 20224, 23040, 26112};
 constexpr int16_t K8[8] = {-16384, -10240, -4096, 1792, 7936, 14080, 20224, 26112};
 constexpr int16_t K9[8] = {-16384, -11264, -6144, -1024, 4096, 9472, 14592, 19712};
-constexpr int16_t K10[8] = {-13056, -8448, -3840, 1024, 5632, 8192, 15104, 19712};
+constexpr int16_t K10[8] = {-13056, -8448, -3840, 1024, 5632, 10240, 15104, 19712};
 constexpr int8_t CHIRP[41] = {0,   42,  -44, 50,  -78, 18,  37,  20,  2,  -31, -59, 2,  95, 90,
                               5,   15,  38,  -4,  -91, -91, -42, -35, -36, -4, 37,  43, 34, 33,
                               15,  -1,  -8,  -18, -19, -17, -9,  -10, -6,  0,  3,   2,  1};
 constexpr int32_t DIVISORS[8] = {8, 8, 8, 4, 4, 2, 2, 1};
+constexpr const int16_t* K_TABLES[10] = {K1, K2, K3, K4, K5, K6, K7, K8, K9, K10};
+constexpr int32_t K_SIZES[10] = {32, 32, 16, 16, 16, 16, 16, 8, 8, 8};
 
 struct Frame {
     int16_t energy = 0;
@@ -200,6 +202,11 @@ int16_t TMS5220_clip(int32_t u0) {
     if (u0 > 511) return 0x7F00;
     if (u0 < -512) return -32768;
     return static_cast<int16_t>(u0 * 64);
+}
+
+int32_t TMS5220_coefficient(int32_t k, int32_t index) {
+    if (k < 0 || k > 9 || index < 0 || index >= K_SIZES[k]) return 0;
+    return K_TABLES[k][index];
 }
 
 void TMS5220_reset_chip() {

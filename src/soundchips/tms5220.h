@@ -37,6 +37,9 @@ int32_t TMS5220_int_read();
 void TMS5220_process(int16_t* buffer, int32_t n);
 // The filter's output stage: a lattice output as a 16-bit sample.
 int16_t TMS5220_clip(int32_t u0);
+// Read-only view for tests: reflection coefficient `k` (0 = K1 .. 9 = K10) at
+// table index `index`, in 1.15 fixed point; 0 outside the tables.
+int32_t TMS5220_coefficient(int32_t k, int32_t index);
 // The talk status and the FIFO's byte count (for tests and boards).
 int32_t TMS5220_talk_status();
 int32_t TMS5220_fifo_count();

@@ -34,7 +34,9 @@ constexpr int32_t STEPS = 33;
 constexpr int32_t RING = 512;
 constexpr int32_t WINDOW = 0x4000;
 
-constexpr int32_t STEP_ADJUST[16] = {0, 1, 2, 3, 6, 7, 10, 15, 0, 15, 10, 7, 6, 3, 2, 1};
+// Step-index change by code: bit 3 is only the sign of the level's change,
+// so both halves follow the size in bits 2-0.
+constexpr int32_t STEP_ADJUST[16] = {0, 1, 2, 3, 6, 7, 10, 15, 0, 1, 2, 3, 6, 7, 10, 15};
 
 struct Chip {
     int32_t channel = -1;

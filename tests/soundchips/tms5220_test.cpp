@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/mixer.h"
@@ -154,6 +155,58 @@ TEST_F(Tms, RunningOutOfDataEndsSpeechAtOnce) {
     again.bytes.resize(9);  // the chip waits for nine bytes
     speak(again);
     EXPECT_EQ(samples_spoken(5000), 2 * 200 + 1);
+}
+
+// A phrase over three times the FIFO's size, fed as a game does: whenever buffer
+// low reads 1 the FIFO is topped up to 16 bytes. Frames cross the FIFO's
+// wrap-around many times; none may be lost or read twice.
+TEST_F(Tms, APhraseLongerThanTheFifoIsFedOnBufferLow) {
+    Frames f;
+    const int32_t frames = 10;
+    for (int32_t i = 0; i < frames; i++) {
+        if (i % 3 == 2) f.unvoiced(9);
+        else f.voiced(12, 20 + i);
+    }
+    f.stop();
+    ASSERT_GT(f.bytes.size(), 3u * 16u);
+    size_t sent = 0;
+    auto top_up = [&] {
+        while (sent < f.bytes.size() && TMS5220_fifo_count() < 16) TMS5220_fifo_write(f.bytes[sent++]);
+    };
+    TMS5220_fifo_write(0x60);
+    run(1);  // the command is taken
+    top_up();
+    int32_t spoken = 0;
+    std::vector<int16_t> chunk(25);
+    do {
+        if (TMS5220_status_read() & 0x40) top_up();
+        TMS5220_process(chunk.data(), 25);
+        spoken += 25;
+    } while (TMS5220_talk_status() && spoken < 10000);
+    EXPECT_EQ(sent, f.bytes.size());
+    // The first frame plays twice (once toward itself), each other frame once,
+    // the last one ramping down; the chip stops at the boundary after it.
+    EXPECT_EQ(spoken, (frames + 1) * 200 + 25);
+    EXPECT_EQ(TMS5220_status_read() & 0x20, 0) << "ran out of data";
+    EXPECT_EQ(TMS5220_fifo_count(), 0);
+}
+
+// K3 to K10 are linear quantisers: within each table the entries rise by
+// one common step, give or take the rounding of the values (a few 64ths).
+// A stray entry would bend the filter for every frame that codes it.
+TEST_F(Tms, LinearCoefficientTablesRiseInEvenSteps) {
+    const int32_t sizes[10] = {32, 32, 16, 16, 16, 16, 16, 8, 8, 8};
+    for (int32_t k = 2; k < 10; k++) {
+        SCOPED_TRACE("K" + std::to_string(k + 1));
+        const int32_t n = sizes[k];
+        const int32_t first = TMS5220_coefficient(k, 0), last = TMS5220_coefficient(k, n - 1);
+        const int32_t mean = (last - first) / (n - 1);
+        for (int32_t i = 1; i < n; i++) {
+            const int32_t step = TMS5220_coefficient(k, i) - TMS5220_coefficient(k, i - 1);
+            EXPECT_NEAR(step, mean, 256) << "entry " << i;
+        }
+        EXPECT_EQ(TMS5220_coefficient(k, n), 0);  // past the table
+    }
 }
 
 TEST_F(Tms, OutputClipping) {

@@ -78,6 +78,25 @@ TEST_F(Upd, CodesDecodeToTheTableLevels) {
     EXPECT_EQ(render(4), (std::vector<int16_t>{2880, 11980, 10950, 9218}));
 }
 
+// Bit 3 of a code is the sign of its change and bits 2-0 its size; the
+// step adapts to the size alone. Codes with every sign flipped therefore
+// decode to the negated levels (up to the leak's rounding, a few units).
+TEST_F(Upd, SignFlippedCodesDecodeToNegatedLevels) {
+    // 0x77 and its twin 0xFF are no header bytes, so the next byte is: 0x08
+    // and 0x80 both ask for 5,000 Hz, played at a 5,000 Hz chip rate. Each
+    // chip plays one of the two from rest.
+    const std::vector<uint8_t> codes = {0x77, 0x08, 0x75, 0x31, 0x9B, 0xDF, 0xFD, 0xB9, 0x13, 0x57, 0x77, 0xF9};
+    std::vector<uint8_t> flipped;
+    for (uint8_t b : codes) flipped.push_back(b ^ 0x88);
+    make_rom(0x400, {{0x100, codes}, {0x120, flipped}});
+    start_chip(400000, UPD7759_STANDARD_MODE, 2);
+    play(0, 0);
+    play(1, 1);
+    const int32_t n = 2 * static_cast<int32_t>(codes.size());
+    const std::vector<int16_t> up = render(n, 0), down = render(n, 1);
+    for (int32_t i = 0; i < n; i++) EXPECT_NEAR(up[i] + down[i], 0, 32) << "code " << i << ": " << up[i];
+}
+
 TEST_F(Upd, HeaderRatesSpreadTheCodes) {
     // Each sample runs to the next one's start; its codes and the one after
     // them are played.
