@@ -34,10 +34,6 @@ constexpr int32_t STEPS = 33;
 constexpr int32_t RING = 512;
 constexpr int32_t WINDOW = 0x4000;
 
-// Step-index change by code: bit 3 is only the sign of the level's change,
-// so both halves follow the size in bits 2-0.
-constexpr int32_t STEP_ADJUST[16] = {0, 1, 2, 3, 6, 7, 10, 15, 0, 1, 2, 3, 6, 7, 10, 15};
-
 struct Chip {
     int32_t channel = -1;
     int32_t playing = 0;
@@ -82,7 +78,7 @@ int32_t rom_byte(const Chip& c, int64_t at) {
 
 // One code: the step index and then the level leak by an eighth and move.
 void decode_code(Chip& c, int32_t v) {
-    c.step = c.step - (c.step + 7) / 8 + STEP_ADJUST[v];
+    c.step = c.step - (c.step + 7) / 8 + UPD7759_STEP_ADJUST[v];
     if (c.step < 0) c.step = 0;
     if (c.step > STEPS - 1) c.step = STEPS - 1;
     c.signal = c.signal - (c.signal + 7) / 8 + diff_table[c.step * 16 + v];

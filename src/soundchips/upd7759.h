@@ -12,6 +12,11 @@ struct SoundSlot;
 
 constexpr int MAX_UPD7759 = 2;
 
+// Step-index change by 4-bit code: bit 3 is only the sign of the level's
+// change, so both halves follow the size in bits 2-0 (also used by the tools
+// that encode samples for the chip).
+inline constexpr int32_t UPD7759_STEP_ADJUST[16] = {0, 1, 2, 3, 6, 7, 10, 15, 0, 1, 2, 3, 6, 7, 10, 15};
+
 constexpr int32_t UPD7759_SLAVE_MODE = 0;
 constexpr int32_t UPD7759_STANDARD_MODE = 1;
 

@@ -142,14 +142,13 @@ inline void msm_setup(MachineDescription& drv) {
 
 struct UpdModel {
     int32_t signal = 0, step = 0;
-    static constexpr int32_t ADJUST[16] = {0, 1, 2, 3, 6, 7, 10, 15, 0, 15, 10, 7, 6, 3, 2, 1};
     static int32_t diff(int32_t n, int32_t v) {
         const int32_t s = 6 * (n + 1) * (n + 1);
         const int32_t m = ((v >> 2) & 1) * s + ((v >> 1) & 1) * (s / 2) + (v & 1) * (s / 4) + s / 8;
         return (v & 8) ? -m : m;
     }
     void next(int32_t v, int32_t& st, int32_t& sig) const {
-        st = step - (step + 7) / 8 + ADJUST[v];
+        st = step - (step + 7) / 8 + UPD7759_STEP_ADJUST[v];
         st = st < 0 ? 0 : st > 32 ? 32 : st;
         sig = signal - (signal + 7) / 8 + diff(st, v);
         sig = sig > 32767 ? 32767 : sig < -32767 ? -32767 : sig;
