@@ -177,6 +177,9 @@ void SN76477_stream_update(int32_t chip, int16_t* buffer, int32_t length) {
 void SN76477_attack_decay_toggle(int32_t chip) {
     SN76477* sn = chip_of(chip);
     if (!sn) return;
+    // The VCO and one-shot timers flip the envelope between frame ends: the
+    // samples up to now keep the envelope they had.
+    stream_catch_up(sn->channel, 0);
     sn->state ^= 1;
     if (sn->state) {
         sn->vol_rate = sn->attack_time > 0 ? static_cast<int32_t>(VMAX / sn->attack_time) : VMAX;

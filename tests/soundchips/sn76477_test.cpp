@@ -40,6 +40,12 @@ protected:
         SN76477_stream_update(0, out.data(), n);
         return out;
     }
+    // |sample| of the mixed output from `from` to `to` (exclusive).
+    std::vector<int32_t> amplitude(size_t from, size_t to) const {
+        std::vector<int32_t> a;
+        for (size_t g = from; g < to && g < pcm().size(); g++) a.push_back(std::abs(static_cast<int32_t>(pcm()[g])));
+        return a;
+    }
     static int32_t peak(const std::vector<int16_t>& s) {
         int32_t p = 0;
         for (int16_t v : s) p = std::max(p, std::abs(static_cast<int32_t>(v)));
@@ -103,6 +109,52 @@ TEST_F(Sn76477, SilentStatesAndTheHeldEnvelope) {
     SN76477_enable_line_w(0, 1);
     EXPECT_EQ(SN76477_state(0)->vol, 0);
     EXPECT_EQ(peak(render(500)), 0);
+}
+
+TEST_F(Sn76477, EnvelopeTogglesTakeEffectAtTheirOwnSample) {
+    // The timers that flip the envelope fire between the frame ends that
+    // render the stream; a flip must not reach back over the samples before it.
+    struct Case {
+        const char* what;
+        int32_t envelope;
+        double decay_res;
+    };
+    const Case cases[] = {{"one-shot", 1, 620e3}, {"VCO", 0, 10e3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_space_fever();
+        SN76477_set_attack_resistor(0, 200e3);  // a 0.2 s attack
+        SN76477_set_decay_resistor(0, c.decay_res);
+        SN76477_mixer_mode_w(0, 0);
+        SN76477_envelope_mode_w(0, c.envelope);
+        SN76477_enable_line_w(0, 0);
+        const size_t at0 = pcm().size();
+        end_frame(0);
+        const size_t at1 = pcm().size();  // frame 1 starts here
+        end_frame(1);
+        end_frame(2);
+        const std::vector<int32_t> a = amplitude(at1, pcm().size());
+        ASSERT_GT(a.size(), 360u);
+        const int32_t full = *std::max_element(a.begin(), a.end());
+        if (c.envelope == 1) {
+            // The one-shot ends the attack 0.021056 s in, at sample 232:
+            // still low before it, full right after it.
+            const size_t fire = at0 + 232 - at1;
+            size_t low = 0, high = 0;
+            for (size_t g = 1; g < fire - 2; g++) low += a[g] < full / 4;
+            for (size_t g = fire + 2; g < a.size() / 2; g++) high += a[g] > full * 9 / 10;
+            EXPECT_EQ(low, fire - 3);
+            EXPECT_EQ(high, a.size() / 2 - fire - 2);
+        } else {
+            // Every second flip (426 a second) starts a fast decay at full
+            // volume: about 7 fresh starts in two frames.
+            int32_t starts = 0;
+            for (size_t g = 1; g < a.size(); g++) starts += a[g] - a[g - 1] > full / 8;
+            EXPECT_GE(starts, 6);
+            EXPECT_LE(starts, 8);
+        }
+        sound_system_stop();
+    }
 }
 
 }  // namespace
