@@ -279,7 +279,8 @@ void CTC_trigger_w(int32_t chip, int32_t channel, int32_t, int32_t data) {
     if (!active) return;
     if ((c.mode & CTC_MODE_WAIT_TRIGGER) && !(c.mode & 0x40)) ctc_start_timer(chip, ch);
     c.mode &= ~CTC_MODE_WAIT_TRIGGER;
-    if (c.mode & 0x40) {
+    // A channel in software reset counts nothing until its next time constant.
+    if ((c.mode & 0x42) == 0x40) {
         c.down_counter--;
         if (c.down_counter == 0) ctc_zero_count(chip, ch);
     }

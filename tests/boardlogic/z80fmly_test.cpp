@@ -69,6 +69,25 @@ TEST(Ctc, CountsFallingEdgesAndPulsesTheZeroCountOutput) {
     EXPECT_EQ(zero_pulses.size(), 4u);
 }
 
+TEST(Ctc, SoftwareResetStopsTheCounterUntilATimeConstant) {
+    CtcConfig config = ctc_config();
+    CTC_configure(&config);
+    ctc_counter(0, 2);
+    ctc_pulse(0);
+    CTC_write(0, 0, 0xC7);  // counter, interrupt, reset, constant follows
+    ctc_pulse(0);
+    ctc_pulse(0);
+    EXPECT_TRUE(zero_pulses.empty());
+    EXPECT_EQ(ctc_reports.back(), 0);
+    CTC_write(0, 0, 0x43);  // reset without a constant: stays stopped
+    ctc_pulse(0);
+    EXPECT_TRUE(zero_pulses.empty());
+    ctc_counter(0, 2);  // a new constant starts it again
+    ctc_pulse(0);
+    ctc_pulse(0);
+    EXPECT_EQ(zero_pulses, (std::vector<int32_t>{1, 0}));
+}
+
 TEST(Ctc, VectorsPeriodsAndTimeConstantZero) {
     CtcConfig config = ctc_config();
     CTC_configure(&config);
