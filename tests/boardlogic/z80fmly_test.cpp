@@ -194,6 +194,37 @@ TEST(Pio, BitModeAndOutputMode) {
     EXPECT_EQ(PIO_data_r(0, 1), 0x3C);
 }
 
+TEST(Pio, BitModeInterruptLogic) {
+    // Port A: high nibble inputs. Mask bits set to 1 exclude a line; the
+    // condition is that any (OR) or all (AND) monitored lines are at the
+    // active level.
+    struct Case {
+        int control;  // interrupt control word, mask follows
+        int mask;
+        int input;
+        int request;
+    } cases[] = {
+        {0xB7, 0x3F, 0x00, 0}, {0xB7, 0x3F, 0x40, 1}, {0xB7, 0x3F, 0x20, 0},  // OR, high
+        {0xF7, 0x3F, 0x40, 0}, {0xF7, 0x3F, 0xC0, 1},                         // AND, high
+        {0x97, 0x3F, 0xC0, 0}, {0x97, 0x3F, 0x80, 1},                         // OR, low
+        {0xD7, 0x3F, 0x80, 0}, {0xD7, 0x3F, 0x30, 1},                         // AND, low
+        {0xB7, 0xFF, 0xF0, 0}, {0x97, 0xFF, 0x00, 0},                         // nothing monitored
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control * 0x10000 + c.mask * 0x100 + c.input);
+        PioConfig config{};
+        config.count = 1;
+        config.interrupt_callback[0] = pio_report;
+        PIO_configure(&config);
+        PIO_control_w(0, 0, 0xCF);  // bit mode
+        PIO_control_w(0, 0, 0xF0);  // high nibble inputs
+        PIO_control_w(0, 0, c.control);
+        PIO_control_w(0, 0, c.mask);
+        PIO_port_in_w(0, 0, c.input);
+        EXPECT_EQ(pio_reports.back(), c.request);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // A daisy chain of a PIO (device 0) and a CTC (device 1) on a Z80.
 //
