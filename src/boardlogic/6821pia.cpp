@@ -25,8 +25,12 @@ const Pia6821Interface& intf_of(const Pia6821State& p) { return p.intf ? *p.intf
 
 bool c2_strobe_mode(uint8_t ctl) { return (ctl & (C2_OUTPUT | C2_BIT4)) == C2_OUTPUT; }
 
+// The C2 flag raises IRQ only while C2 is an input (bit 3 is then its
+// enable); while C2 is an output the flag counts as 0, as its read shows.
+bool c2_irq_enabled(uint8_t ctl) { return (ctl & (C2_OUTPUT | C2_BIT3)) == C2_BIT3; }
+
 void update_a(Pia6821State& p) {
-    const uint8_t state = ((p.irq_a1 && (p.ctl_a & C1_IRQ_ENABLE)) || (p.irq_a2 && (p.ctl_a & C2_BIT3))) ? 1 : 0;
+    const uint8_t state = ((p.irq_a1 && (p.ctl_a & C1_IRQ_ENABLE)) || (p.irq_a2 && c2_irq_enabled(p.ctl_a))) ? 1 : 0;
     if (state != p.irq_a_state) {
         p.irq_a_state = state;
         if (intf_of(p).irq_a) PIA6821_update_shared_irq(intf_of(p).irq_a);
@@ -34,7 +38,7 @@ void update_a(Pia6821State& p) {
 }
 
 void update_b(Pia6821State& p) {
-    const uint8_t state = ((p.irq_b1 && (p.ctl_b & C1_IRQ_ENABLE)) || (p.irq_b2 && (p.ctl_b & C2_BIT3))) ? 1 : 0;
+    const uint8_t state = ((p.irq_b1 && (p.ctl_b & C1_IRQ_ENABLE)) || (p.irq_b2 && c2_irq_enabled(p.ctl_b))) ? 1 : 0;
     if (state != p.irq_b_state) {
         p.irq_b_state = state;
         if (intf_of(p).irq_b) PIA6821_update_shared_irq(intf_of(p).irq_b);

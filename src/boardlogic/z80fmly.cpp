@@ -154,10 +154,12 @@ void pio_port_condition(int32_t chip, int p) {
     bool request = false;
     if (port.interrupt_control & 0x80) {
         if (port.mode == 3) {
-            int32_t value = port.input & port.direction & ~port.mask;
-            if (!(port.interrupt_control & 0x20)) value ^= port.mask;
-            if (port.interrupt_control & 0x40) request = (value == port.mask);
-            else request = (value == 0);
+            // Monitored: input lines whose mask bit is 0. OR logic requests
+            // when any of them is at the active level, AND logic when all are.
+            const int32_t monitored = port.direction & ~port.mask & 0xFF;
+            const int32_t level = (port.interrupt_control & 0x20) ? port.input : ~port.input;
+            const int32_t active = level & monitored;
+            if (monitored) request = (port.interrupt_control & 0x40) ? active == monitored : active != 0;
             if (p == 1 && pio.port[0].mode == 2 && port.ready == 0) request = true;
         } else {
             request = port.ready == 0;
@@ -279,7 +281,8 @@ void CTC_trigger_w(int32_t chip, int32_t channel, int32_t, int32_t data) {
     if (!active) return;
     if ((c.mode & CTC_MODE_WAIT_TRIGGER) && !(c.mode & 0x40)) ctc_start_timer(chip, ch);
     c.mode &= ~CTC_MODE_WAIT_TRIGGER;
-    if (c.mode & 0x40) {
+    // A channel in software reset counts nothing until its next time constant.
+    if ((c.mode & 0x42) == 0x40) {
         c.down_counter--;
         if (c.down_counter == 0) ctc_zero_count(chip, ch);
     }

@@ -132,14 +132,37 @@ TEST_F(Pia, Ca1EdgesAndTheWiredOrIrq) {
     EXPECT_EQ(calls, (std::vector<std::string>{"irq=1", "irq=1", "irq=1", "irq=0"}));
 }
 
-TEST_F(Pia, C2InputFlagShownOnlyAsInput) {
-    configure(0, 0);
-    PIA6821_write(0, 1, 0x18);  // CA2 input, rising, IRQ enabled
-    PIA6821_set_input_ca2(0, 1);
-    EXPECT_EQ(irq_level, 1);
-    EXPECT_EQ(PIA6821_read(0, 1), 0x58);
-    PIA6821_write(0, 1, 0x38);  // now an output: flag hidden, line still held
-    EXPECT_EQ(PIA6821_read(0, 1), 0x38);
+TEST_F(Pia, C2FlagCountsOnlyWhileC2IsAnInput) {
+    // While C2 is an output its flag neither shows nor drives IRQ, even with
+    // bit 3 (then the output level) set.
+    struct Case {
+        bool port_b;
+        int input_ctl;   // C2 input, rising edge, with or without its IRQ enable
+        int output_ctl;  // then C2 made an output with bit 3 set
+        int irq_while_input;
+    } cases[] = {
+        {false, 0x1C, 0x3C, 1},
+        {false, 0x14, 0x2C, 0},
+        {true, 0x1C, 0x3C, 1},
+        {true, 0x14, 0x2C, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input_ctl + (c.port_b ? 0x100 : 0));
+        configure(0, 0);
+        irq_level = 0;
+        const int ctl = c.port_b ? 3 : 1;
+        PIA6821_write(0, ctl, c.input_ctl);
+        if (c.port_b) {
+            PIA6821_set_input_cb2(0, 1);
+        } else {
+            PIA6821_set_input_ca2(0, 1);
+        }
+        EXPECT_EQ(irq_level, c.irq_while_input);
+        EXPECT_EQ(PIA6821_read(0, ctl), 0x40 | c.input_ctl);
+        PIA6821_write(0, ctl, c.output_ctl);
+        EXPECT_EQ(PIA6821_read(0, ctl), c.output_ctl);
+        EXPECT_EQ(irq_level, 0);
+    }
 }
 
 TEST_F(Pia, C2Strobes) {

@@ -69,6 +69,25 @@ TEST(Ctc, CountsFallingEdgesAndPulsesTheZeroCountOutput) {
     EXPECT_EQ(zero_pulses.size(), 4u);
 }
 
+TEST(Ctc, SoftwareResetStopsTheCounterUntilATimeConstant) {
+    CtcConfig config = ctc_config();
+    CTC_configure(&config);
+    ctc_counter(0, 2);
+    ctc_pulse(0);
+    CTC_write(0, 0, 0xC7);  // counter, interrupt, reset, constant follows
+    ctc_pulse(0);
+    ctc_pulse(0);
+    EXPECT_TRUE(zero_pulses.empty());
+    EXPECT_EQ(ctc_reports.back(), 0);
+    CTC_write(0, 0, 0x43);  // reset without a constant: stays stopped
+    ctc_pulse(0);
+    EXPECT_TRUE(zero_pulses.empty());
+    ctc_counter(0, 2);  // a new constant starts it again
+    ctc_pulse(0);
+    ctc_pulse(0);
+    EXPECT_EQ(zero_pulses, (std::vector<int32_t>{1, 0}));
+}
+
 TEST(Ctc, VectorsPeriodsAndTimeConstantZero) {
     CtcConfig config = ctc_config();
     CTC_configure(&config);
@@ -173,6 +192,37 @@ TEST(Pio, BitModeAndOutputMode) {
     PIO_data_w(0, 1, 0x3C);
     EXPECT_EQ(PIO_port_out_r(0, 1), 0x3C);
     EXPECT_EQ(PIO_data_r(0, 1), 0x3C);
+}
+
+TEST(Pio, BitModeInterruptLogic) {
+    // Port A: high nibble inputs. Mask bits set to 1 exclude a line; the
+    // condition is that any (OR) or all (AND) monitored lines are at the
+    // active level.
+    struct Case {
+        int control;  // interrupt control word, mask follows
+        int mask;
+        int input;
+        int request;
+    } cases[] = {
+        {0xB7, 0x3F, 0x00, 0}, {0xB7, 0x3F, 0x40, 1}, {0xB7, 0x3F, 0x20, 0},  // OR, high
+        {0xF7, 0x3F, 0x40, 0}, {0xF7, 0x3F, 0xC0, 1},                         // AND, high
+        {0x97, 0x3F, 0xC0, 0}, {0x97, 0x3F, 0x80, 1},                         // OR, low
+        {0xD7, 0x3F, 0x80, 0}, {0xD7, 0x3F, 0x30, 1},                         // AND, low
+        {0xB7, 0xFF, 0xF0, 0}, {0x97, 0xFF, 0x00, 0},                         // nothing monitored
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control * 0x10000 + c.mask * 0x100 + c.input);
+        PioConfig config{};
+        config.count = 1;
+        config.interrupt_callback[0] = pio_report;
+        PIO_configure(&config);
+        PIO_control_w(0, 0, 0xCF);  // bit mode
+        PIO_control_w(0, 0, 0xF0);  // high nibble inputs
+        PIO_control_w(0, 0, c.control);
+        PIO_control_w(0, 0, c.mask);
+        PIO_port_in_w(0, 0, c.input);
+        EXPECT_EQ(pio_reports.back(), c.request);
+    }
 }
 
 // ---------------------------------------------------------------------------
