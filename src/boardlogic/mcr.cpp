@@ -158,8 +158,15 @@ void release_counter_timer(McrPtmCounter& c, int i) {
 
 double counter_period(int i) {
     const McrPtmCounter& c = mcr_ptm.counter[i];
-    return (c.control & 2) ? mcr_ptm.internal_period : c.external_period;
+    const double period = (c.control & 2) ? mcr_ptm.internal_period : c.external_period;
+    // Counter 2's control bit 0 puts the divide-by-8 prescaler in front of
+    // its clock, whichever source that is.
+    return (i == 2 && (c.control & 1)) ? period * 8.0 : period;
 }
+
+// Counter 0's control bit 0 is the chip's internal reset: while it is set
+// every counter is held at its latch.
+bool reset_held() { return (mcr_ptm.counter[0].control & 1) != 0; }
 
 void status_refresh() {
     mcr_ptm.status &= 0x7F;
@@ -192,7 +199,7 @@ void consume_clocks(int i, int32_t n) {
             msb--;
             if (msb < 0) {
                 raise_flag(i);
-                msb = (c.latch >> 8) + 1;
+                msb += (c.latch >> 8) + 1;
             }
         }
         c.count = static_cast<uint16_t>(msb * 256 + lsb);
@@ -203,6 +210,7 @@ void reload(int i) {
     McrPtmCounter& c = mcr_ptm.counter[i];
     c.count = c.latch;
     release_counter_timer(c, i);
+    if (reset_held()) return;
     if (i == 0 && !(c.control & 2)) return;  // counted by the frame routine
     const int32_t clocks =
         (c.control & 4) ? ((c.count >> 8) + 1) * ((c.count & 0xFF) + 1) : static_cast<int32_t>(c.count) + 1;
@@ -388,7 +396,7 @@ void mcr68_pia_machine_start() {
 }
 
 int32_t mcr68_vblank_interrupt() {
-    if (!mcr_ptm.counter[0].timer) consume_clocks(0, 1);
+    if (!mcr_ptm.counter[0].timer && !reset_held()) consume_clocks(0, 1);
     logerror("--- VBLANK ---\n");
     if (mcr_ptm.frame_signal_handler)
         timer_arm_once(1.0 / 30.0 - mcr_config.frame_signal_lead, 0, mcr_ptm.frame_signal_handler);

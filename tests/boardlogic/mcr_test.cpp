@@ -137,6 +137,45 @@ TEST_F(Ptm, EdgeCases) {
              mcr68_vblank_interrupt();
              EXPECT_EQ(counter(0).count, 0xFFFF);
          }},
+        {"a dual 8-bit time-out reloads the MSB from the latch, so every period is (M + 1) x (L + 1) clocks",
+         [] {
+             mcr68_ptm_write(1, 0x01);
+             mcr68_ptm_write(0, 0x04);  // counter 0: external clock (the frames), dual 8-bit
+             latch(0, 0x0001);
+             for (int period = 0; period < 2; period++) {
+                 SCOPED_TRACE(period);
+                 mcr68_vblank_interrupt();
+                 EXPECT_EQ(mcr_ptm.status & 1, 0);
+                 mcr68_vblank_interrupt();
+                 EXPECT_EQ(mcr_ptm.status & 1, 1);
+                 EXPECT_EQ(counter(0).count, 0x0001);
+                 mcr_ptm.status = 0;
+             }
+         }},
+        {"while the internal reset is held no counter runs or counts, even after a latch write",
+         [] {
+             mcr68_ptm_write(1, 0x01);
+             mcr68_ptm_write(0, 0x01);  // reset held, counter 0 on the frames
+             mcr68_ptm_write(1, 0x03);  // counter 1 to the internal clock
+             latch(1, 0x0010);
+             EXPECT_EQ(counter(1).timer, nullptr);
+             EXPECT_EQ(counter(1).count, 0x0010);
+             latch(0, 0x0000);
+             mcr68_vblank_interrupt();
+             EXPECT_EQ(mcr_ptm.status, 0x00);
+             EXPECT_EQ(counter(0).count, 0x0000);
+             mcr68_ptm_write(0, 0x00);  // released: counter 1 starts from its latch
+             ASSERT_NE(counter(1).timer, nullptr);
+             EXPECT_NEAR(armed_for(1), 0x11 * 1e-6, 1e-12);
+         }},
+        {"counter 2's prescaler divides its clock by 8",
+         [] {
+             mcr68_ptm_write(0, 0x03);  // counter 2: internal clock, prescaled
+             latch(2, 0x0009);
+             EXPECT_NEAR(armed_for(2), 10 * 8e-6, 1e-12);
+             mcr68_ptm_write(0, 0x01);  // external clock (the line rate), still prescaled
+             EXPECT_NEAR(armed_for(2), 10 * 8.0 / 15360.0, 1e-12);
+         }},
         {"each lane takes only its own byte",
          [] {
              mcr68_ptm_upper_w(2, 0xFF000042);  // a lower-byte write to the upper lane
