@@ -31,6 +31,14 @@ uint16_t display_word(uint32_t offset) {
     return w;
 }
 
+// Clears timer flags and works out bit 7 again: the composite interrupt bit
+// is set only while some timer's flag is set with its interrupt enabled.
+void clear_flags(Cchasm6840& m, uint8_t flags) {
+    m.status = static_cast<uint8_t>(m.status & ~flags & 0x7F);
+    for (int i = 0; i < 3; i++)
+        if ((m.status & (1 << i)) && (m.control[i] & 0x40)) m.status |= 0x80;
+}
+
 }  // namespace
 
 uint32_t cchasm_6840_r(uint32_t offset) {
@@ -80,15 +88,15 @@ void cchasm_6840_w(uint32_t offset, uint32_t data) {
             logerror(" Write %02x to control register 2\n", byte);
             break;
         case 4:
-            m.msb[0] = byte, m.status &= ~1;
+            m.msb[0] = byte, clear_flags(m, 1);
             logerror(" Write %02x to MSB of Timer 1\n", byte);
             break;
         case 6:
-            m.lsb[0] = byte, m.status &= ~1;
+            m.lsb[0] = byte, clear_flags(m, 1);
             logerror(" Write %02x to LSB of Timer 1\n", byte);
             break;
         case 8:
-            m.status &= ~2;
+            clear_flags(m, 2);
             drive_irq_line(0, 4, LINE_CLEAR);
             m.msb[1] = byte;
             if ((m.control[1] & 0x38) == 0) {
@@ -99,12 +107,12 @@ void cchasm_6840_w(uint32_t offset, uint32_t data) {
             }
             break;
         case 10:
-            m.status &= ~2;
+            clear_flags(m, 2);
             drive_irq_line(0, 4, LINE_CLEAR);
             m.lsb[1] = byte;
             break;
-        case 12: m.msb[2] = byte, m.status &= ~4; break;
-        case 14: m.lsb[2] = byte, m.status &= ~4; break;
+        case 12: m.msb[2] = byte, clear_flags(m, 4); break;
+        case 14: m.lsb[2] = byte, clear_flags(m, 4); break;
         default: break;
     }
 }

@@ -200,10 +200,9 @@ TEST_F(Cchasm, Mc6840TimerTwo) {
         SceneRun r = run(s, 3);
         ASSERT_EQ(r.r.result, 0) << r.r.output;
         EXPECT_EQ(r.r.word(0, vt::m68k_level_count(s, 4)), c.interrupts) << int(c.cr2) << " " << c.msb_writes;
-        // The acknowledging LSB write clears bit 1; bit 7 stays.
-        if (c.interrupts) {
-            EXPECT_EQ(cchasm_6840.status & 0x80, 0x80);
-        }
+        // The expiry set bits 1 and 7; the acknowledging LSB write clears
+        // bit 1, and with no flag left the composite bit 7 goes too.
+        EXPECT_EQ(cchasm_6840.status & 0x82, 0x00);
     }
 }
 
