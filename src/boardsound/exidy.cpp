@@ -232,6 +232,7 @@ void exidy_riot_w(uint32_t offset, uint32_t data) {
         static constexpr int32_t dividers[4] = {1, 8, 64, 1024};
         exidy_sound.riot_irq_enable = (reg & 8) ? 1 : 0;
         exidy_sound.riot_divider = dividers[reg & 3];
+        exidy_sound.riot_irq_flag &= 0x7F;  // writing the timer clears its flag
         if (riot_timer) timer_release(riot_timer);
         riot_timer = timer_arm_once((data & 0xFF) * exidy_sound.riot_divider / SOUND_CPU_CLOCK, 0, riot_timer_fired);
         exidy_sound.riot_state = 1;
@@ -248,7 +249,9 @@ uint32_t exidy_riot_r(uint32_t offset) {
         case 6: {
             exidy_sound.riot_irq_flag = 0;
             if (!riot_timer) return 0;
-            const double tick = exidy_sound.riot_divider / SOUND_CPU_CLOCK;
+            // After the time-out the timer counts down once per clock,
+            // whatever divider it was started with.
+            const double tick = (exidy_sound.riot_state == 1 ? exidy_sound.riot_divider : 1) / SOUND_CPU_CLOCK;
             const double t =
                 exidy_sound.riot_state == 1 ? timer_time_since_start(riot_timer) : timer_time_to_expiry(riot_timer);
             return static_cast<uint32_t>(t / tick) & 0xFF;
@@ -275,6 +278,7 @@ void exidy_8253_w(uint32_t offset, uint32_t data) {
     if (k == 3) {
         const int counter = static_cast<int>((data >> 6) & 3);
         if (counter == 3) return;
+        exidy_sound.toggle8253[counter] = 0;  // a control word restarts the count's byte order
         tone_frequency(counter, frequency_of(CLOCK_8253, exidy_sound.count8253[counter]));
         tone_volume(counter, (data & 0x0E) ? 60 : 0);
         return;

@@ -67,6 +67,29 @@ TEST(ExidySoundBoard, RiotTimerFlagAndTheZ80HeldInResetByPortABit4) {
     }
 }
 
+// After a time-out (divider 1024) the timer counts down once per clock from
+// 0xFF, so a read at the start of the interrupt routine is close to 0xFF;
+// writing the timer clears its flag.
+TEST(ExidySoundBoard, RiotTimerAfterTheTimeOutAndAWriteClearingTheFlag) {
+    const struct {
+        const char* what;
+        std::vector<M6809Step> irq_steps;
+        uint8_t low, high;
+    } cases[] = {
+        {"timer read just after the time-out", {step_copy(0x0804, 0x0210), step_write(0x081F, 4)}, 0xE0, 0xFF},
+        {"flag read after a timer write", {step_write(0x081F, 4), step_copy(0x0805, 0x0210)}, 0x00, 0x00},
+    };
+    for (const auto& c : cases) {
+        ExidyScene s;
+        s.sound.steps = {step_write(0x081F, 4)};
+        s.sound.irq_steps = c.irq_steps;
+        RunResult r = run_scene(s, "venture", 3);
+        EXPECT_GE(r.cpu_mem(1, m6502_irq_count(s.sound)), 1) << c.what;
+        EXPECT_GE(r.cpu_mem(1, 0x0210), c.low) << c.what;
+        EXPECT_LE(r.cpu_mem(1, 0x0210), c.high) << c.what;
+    }
+}
+
 TEST(ExidySoundBoard, TonesAtThePeriodsTheirCountsGive) {
     const struct {
         const char* what;
@@ -118,6 +141,15 @@ TEST(ExidySoundBoard, CountsAndMutingRules) {
     EXPECT_EQ(exidy_sound.tone[1].frequency, static_cast<int32_t>(3579546.0 / 0x1000));
     EXPECT_EQ(exidy_sound.tone[3].volume, 0);
     EXPECT_EQ(exidy_sound.tone[3].frequency, 894886 / 0x200);
+
+    // A control word between the bytes starts the count over at its low byte.
+    ExidyScene u;
+    u.sound.steps = {step_write(0x1802, 0x99), step_write(0x1803, 0xB6), step_write(0x1802, 0x00),
+                     step_write(0x1802, 0x08)};
+    run_scene(u, "venture", 2);
+    EXPECT_EQ(exidy_sound.count8253[2], 0x0800);
+    EXPECT_EQ(exidy_sound.toggle8253[2], 0);
+    EXPECT_EQ(exidy_sound.tone[2].frequency, static_cast<int32_t>(3579546.0 / 0x800));
 }
 
 std::vector<std::pair<int32_t, int32_t>>* started = nullptr;
