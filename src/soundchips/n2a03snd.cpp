@@ -47,11 +47,17 @@ constexpr int32_t NOISE_TABLE_SIZE = 16384;
 constexpr uint32_t NOISE_POWER_ON = 17;
 constexpr uint32_t REGISTERS = 0x18;
 
-constexpr uint8_t length_frames[32] = {5,  127, 10, 1,  19, 2,  40, 3,  80, 4,  30, 5,  7,  6,  13, 7,
+// The chip's length counter table counts half frames; these are whole frames.
+constexpr uint8_t length_frames[32] = {5,  127, 10, 1,  20, 2,  40, 3,  80, 4,  30, 5,  7,  6,  13, 7,
                                        6,  8,   12, 9,  24, 10, 48, 11, 96, 12, 36, 13, 8,  14, 16, 15};
+// The highest timer period (the 11-bit field) whose sweep target
+// t + (t >> shift) stays within 0x7FF, for each shift.
 constexpr int32_t sweep_limit[8] = {1023, 1365, 1638, 1820, 1927, 1985, 2016, 2032};
-constexpr int32_t noise_period[16] = {4, 8, 16, 32, 64, 96, 128, 160, 202, 254, 380, 508, 762, 1016, 2034, 2046};
-constexpr int32_t dmc_period[16] = {428, 380, 340, 320, 286, 254, 226, 214, 190, 160, 142, 128, 106, 85, 72, 54};
+// Below this timer period the sweep unit mutes a square.
+constexpr int32_t SQUARE_MIN_TIMER = 8;
+// Periods in CPU cycles (NTSC).
+constexpr int32_t noise_period[16] = {4, 8, 16, 32, 64, 96, 128, 160, 202, 254, 380, 508, 762, 1016, 2034, 4068};
+constexpr int32_t dmc_period[16] = {428, 380, 340, 320, 286, 254, 226, 214, 190, 160, 142, 128, 106, 84, 72, 54};
 constexpr uint8_t duty_steps[4] = {2, 4, 8, 12};
 
 struct N2A03SoundChip {
@@ -174,16 +180,24 @@ int8_t N2A03_sound_square_sample(N2A03Square& ch) {
     envelope_tick(r0, ch.envelope_phase, ch.envelope);
     if (ch.length > 0 && !(r0 & 0x20)) ch.length--;
     if (ch.length == 0) return 0;
+    // Muted: a timer period below 8, or (sweeping up) a sweep target past
+    // 0x7FF. The upper half of the period is the timer period plus 1.
+    const auto muted = [r1](uint32_t period) {
+        const int32_t timer = int32_t(period >> 16) - 1;
+        return timer < SQUARE_MIN_TIMER || (!(r1 & 8) && timer > sweep_limit[r1 & 7]);
+    };
     if ((r1 & 0x80) && (r1 & 7)) {
         ch.sweep_phase -= 2;
         while (ch.sweep_phase < 0) {
             ch.sweep_phase += float(envelope_delay[(r1 >> 4) & 7]);
+            // The sweep leaves the period of a muted channel alone.
+            if (muted(ch.period)) continue;
             const uint32_t delta = ch.period >> (r1 & 7);
             ch.period = (r1 & 8) ? ch.period - delta : ch.period + delta;
         }
     }
+    if (muted(ch.period)) return 0;
     const int32_t upper = int32_t(ch.period >> 16);
-    if ((!(r1 & 8) && upper > sweep_limit[r1 & 7]) || upper < 4) return 0;
     ch.phase -= cycles_per_sample;
     while (ch.phase < 0) {
         ch.phase += float(upper);

@@ -83,22 +83,24 @@ TEST_F(Apu, SquareDutyAndPeriodFollowThePhase) {
     EXPECT_EQ(std::count(out.begin(), out.begin() + 32, -15), 16);
 }
 
+// The chip mutes a square whose timer period is below 8, or whose sweep
+// target t + (t >> shift) passes 0x7FF (whether the sweep runs or not).
 TEST_F(Apu, SquareSilenceBounds) {
     start_chips();
     struct Case {
         uint8_t reg1;
-        uint32_t timer;
+        uint32_t timer;  // the 11-bit timer period
         bool heard;
     };
     const Case cases[] = {
-        {0x00, 3, false},   {0x00, 4, true},   {0x00, 1023, true}, {0x00, 1024, false},
+        {0x00, 7, false},   {0x00, 8, true},     {0x00, 1023, true}, {0x00, 1024, false},
         {0x01, 1365, true}, {0x01, 1366, false}, {0x07, 2032, true}, {0x07, 2033, false},
         // Sweeping down: only the lower bound.
-        {0x08, 2048, true}, {0x08, 3, false},
+        {0x08, 2047, true}, {0x08, 7, false},    {0x08, 8, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "reg1 " << int(c.reg1) << " timer " << c.timer);
-        N2A03Square s = square(0x9F, c.reg1, c.timer);
+        N2A03Square s = square(0x9F, c.reg1, c.timer + 1);
         auto out = render(s, 8, N2A03_sound_square_sample);
         EXPECT_EQ(std::count(out.begin(), out.end(), 0), c.heard ? 0 : 8);
     }
@@ -130,6 +132,46 @@ TEST_F(Apu, SquareLengthAndSweep) {
     N2A03Square down = square(0x9F, 0x8A, 100);
     render(down, 1, N2A03_sound_square_sample);
     EXPECT_EQ(down.period >> 16, 75u);
+
+    // A sweep up stops changing the period once the target passes 0x7FF, so
+    // the square stays muted for as long as the sweep runs (the period does
+    // not grow until it wraps and sounds again).
+    N2A03Square past = square(0x9F, 0x81, 1000);
+    auto out_past = render(past, 183 * 60, N2A03_sound_square_sample);
+    EXPECT_EQ(past.period >> 16, 1500u) << "one step up, then muted";
+    EXPECT_EQ(std::count(out_past.begin() + 1, out_past.end(), 0), 183 * 60 - 1);
+    // Sweeping down stops at the lower bound likewise.
+    N2A03Square low = square(0x9F, 0x89, 12);
+    render(low, 183 * 4, N2A03_sound_square_sample);
+    EXPECT_EQ(low.period >> 16, 6u);
+}
+
+// The length index of a reg 3 write (bits 3-7) loads the chip's length
+// counter, which counts half frames: index i lasts half_frames[i] / 2 frames
+// of 183 samples (the last of them already silent).
+TEST_F(Apu, LengthIndexesLastTheChipsHalfFrames) {
+    start_chips();
+    const int half_frames[32] = {10, 254, 20, 2,  40, 4,  80, 6,  160, 8,  60, 10, 14, 12, 26, 14,
+                                 12, 16,  24, 18, 48, 20, 96, 22, 192, 24, 72, 26, 16, 28, 32, 30};
+    N2A03_sound_registers_0_w(0x11, 0x40);
+    N2A03_sound_registers_0_w(0x00, 0x9F);
+    N2A03_sound_registers_0_w(0x01, 0x00);
+    N2A03_sound_registers_0_w(0x02, 0xA2);  // timer period 162
+    N2A03_sound_registers_0_w(0x15, 0x01);
+    int f = 0;
+    for (int i = 0; i < 32; i++) {
+        SCOPED_TRACE(i);
+        frame(f++);
+        N2A03_sound_registers_0_w(0x03, uint32_t(i << 3));
+        const int frames = half_frames[i] / 2;
+        size_t heard = 0;
+        for (int k = 0; k < frames + 2; k++) {
+            auto out = frame(f++);
+            heard += size_t(std::count_if(out.begin(), out.end(), [](int16_t v) { return v != 0; }));
+        }
+        // The device hears the chip's 10980 samples a second at 11025.
+        EXPECT_NEAR(double(heard), (183 * frames - 1) * 11025.0 / 10980.0, 2.0);
+    }
 }
 
 TEST_F(Apu, TriangleWaveAndLinearCounter) {
@@ -208,6 +250,33 @@ TEST_F(Apu, NoiseTableAndPositions) {
     n.reg[2] = 0x80;
     N2A03_sound_noise_sample(n);
     EXPECT_LT(n.position, 93u);
+}
+
+// The noise and DMC periods in CPU cycles (NTSC): the steps taken in 400
+// samples of about 163 cycles each (one more on the first sample, whose
+// phase starts at 0).
+TEST_F(Apu, NoiseAndDmcPeriodsAreTheChipsTables) {
+    start_chips();
+    const int noise_cycles[16] = {4, 8, 16, 32, 64, 96, 128, 160, 202, 254, 380, 508, 762, 1016, 2034, 4068};
+    const int dmc_cycles[16] = {428, 380, 340, 320, 286, 254, 226, 214, 190, 160, 142, 128, 106, 84, 72, 54};
+    const double cycles = 400 * 1789772.727 / 10980;
+    for (int i = 0; i < 16; i++) {
+        SCOPED_TRACE(i);
+        N2A03Noise n{};
+        n.enabled = true;
+        n.reg[0] = 0x3F;
+        n.reg[2] = uint8_t(i);
+        n.length = 1000;
+        for (int k = 0; k < 400; k++) N2A03_sound_noise_sample(n);
+        EXPECT_EQ(n.position, uint32_t(cycles / noise_cycles[i]) + 1);
+        N2A03Dmc d{};
+        d.enabled = true;
+        d.reg[0] = uint8_t(i);
+        d.remaining = 4081;
+        d.bits_left = 4081 * 8;
+        for (int k = 0; k < 400; k++) N2A03_sound_dmc_sample(d);
+        EXPECT_EQ(4081 * 8 - d.bits_left, int32_t(cycles / dmc_cycles[i]) + 1);
+    }
 }
 
 // Every register setting keeps each channel in its range: squares and noise
