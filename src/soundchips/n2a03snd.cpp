@@ -272,7 +272,13 @@ int8_t N2A03_sound_dmc_sample(N2A03Dmc& ch) {
                 ch.current = dmc_read(ch);
                 ch.remaining--;
             }
-            ch.level = int8_t(ch.level + (((ch.current >> bit) & 1) ? 1 : -1));
+            // The 7-bit output counter moves by 2, and not at all where
+            // that would take it out of 0-127 (level -64..63).
+            if ((ch.current >> bit) & 1) {
+                if (ch.level <= 61) ch.level = int8_t(ch.level + 2);
+            } else if (ch.level >= -62) {
+                ch.level = int8_t(ch.level - 2);
+            }
         }
     }
     ch.level = int8_t(std::clamp<int32_t>(ch.level, -64, 63));
@@ -350,7 +356,8 @@ void N2A03_sound_apply_write(int32_t chip, uint32_t offset, uint8_t data) {
         c.noise.enabled = data & 8;
         if (!c.noise.enabled) c.noise.length = 0;
         if (data & 0x10) {
-            if (!c.dmc.enabled) {
+            // A sample starts again unless one is still playing.
+            if (!c.dmc.enabled || c.dmc.bits_left <= 0) {
                 c.dmc.enabled = true;
                 dmc_restart(c.dmc);
             }

@@ -326,9 +326,9 @@ TEST_F(Apu, ChannelOutputsStayInTheirRanges) {
     EXPECT_EQ(hi[3], 31);
 }
 
-// A DMC sample of reg 3 = 0 is one byte: 8 steps of the level. Byte 0xFF
-// raises the level from 0 to 8 (output 4) and then it stays; looping it
-// goes on up to the limit 63 (output 31).
+// A DMC sample of reg 3 = 0 is one byte: 8 steps of 2 on the level. Byte
+// 0xFF raises the level from 0 to 16 (output 8) and then it stays; looping
+// it goes on up to 62 (output 31).
 TEST_F(Apu, DmcPlaysItsBytesAndHoldsItsLevel) {
     start_chips();
     memory_region_base(0)[0xC040] = 0xFF;
@@ -339,8 +339,8 @@ TEST_F(Apu, DmcPlaysItsBytesAndHoldsItsLevel) {
     N2A03_sound_registers_0_w(0x10, 0x0F);
     N2A03_sound_registers_0_w(0x15, 0x10);
     auto f0 = frame(0);
-    EXPECT_EQ(f0.back(), 4 * 256);
-    EXPECT_EQ(*std::max_element(f0.begin(), f0.end()), 4 * 256);
+    EXPECT_EQ(f0.back(), 8 * 256);
+    EXPECT_EQ(*std::max_element(f0.begin(), f0.end()), 8 * 256);
     N2A03_sound_registers_0_w(0x15, 0x00);
     N2A03_sound_registers_0_w(0x10, 0x4F);
     N2A03_sound_registers_0_w(0x15, 0x10);
@@ -355,8 +355,49 @@ TEST_F(Apu, DmcPlaysItsBytesAndHoldsItsLevel) {
     N2A03_sound_registers_0_w(0x15, 0x10);
     auto f2 = frame(2);
     // (Output 0 of a frame is the last sample the previous frame made.)
-    EXPECT_EQ(*std::max_element(f2.begin() + 1, f2.end()), 2 * 256);
+    EXPECT_EQ(*std::max_element(f2.begin() + 1, f2.end()), 4 * 256);
     EXPECT_EQ(f2.back(), 0);
+
+    // Once a sample has ended, setting bit 4 of 0x4015 again plays it again
+    // (the chip restarts a sample whose bytes are used up).
+    std::memset(memory_region_base(0) + 0xC040, 0xFF, 2);
+    N2A03_sound_registers_0_w(0x10, 0x0F);
+    N2A03_sound_registers_0_w(0x11, 0x40);
+    N2A03_sound_registers_0_w(0x15, 0x10);
+    frame(3);
+    N2A03_sound_registers_0_w(0x11, 0x40);
+    N2A03_sound_registers_0_w(0x15, 0x10);
+    EXPECT_EQ(frame(4).back(), 8 * 256) << "played again from level 0";
+}
+
+// The 7-bit output counter moves by 2 a bit and stays put where a step would
+// leave 0-127 (level -64..63).
+TEST_F(Apu, DmcStepsByTwoWithinTheCounterRange) {
+    start_chips();
+    struct Case {
+        int8_t level;
+        uint8_t byte;
+        int8_t after;
+    };
+    const Case cases[] = {{0, 0xFF, 16}, {0, 0x00, -16}, {0, 0x0F, 0},     {61, 0xFF, 63},
+                          {62, 0xFF, 62}, {-63, 0x00, -63}, {-62, 0x00, -64}, {-60, 0x00, -64}};
+    uint8_t byte = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.level) << " byte " << int(c.byte));
+        byte = c.byte;
+        N2A03Dmc d{};
+        d.memory = &byte;
+        d.memory_size = 1;
+        d.enabled = true;
+        d.reg[0] = 0x00;  // 428 cycles a bit: at most one bit a sample
+        d.address = 0;
+        d.remaining = 1;
+        d.bits_left = 8;
+        d.level = c.level;
+        for (int i = 0; i < 30; i++) N2A03_sound_dmc_sample(d);
+        EXPECT_EQ(d.bits_left, 0);
+        EXPECT_EQ(d.level, c.after);
+    }
 }
 
 TEST_F(Apu, DmcLevelIsHeardWithTheDmcOff) {
@@ -397,7 +438,7 @@ TEST_F(Apu, DmcAddressesWrapToTheUpperHalfOfMemory) {
     for (int i = 0; i < 1500; i++) N2A03_sound_dmc_sample(d);
     EXPECT_EQ(d.remaining, 0u);
     EXPECT_EQ(d.address, 0x8001u);
-    EXPECT_EQ(d.level, -64 + 8) << "64 zero bytes drive it to -64, the byte at 0x8000 raises it by 8";
+    EXPECT_EQ(d.level, -64 + 16) << "64 zero bytes drive it to -64, the byte at 0x8000 raises it by 16";
     // A region of 0x100 bytes: everything above reads 0.
     N2A03Dmc small{};
     small.memory = mem;
@@ -410,7 +451,7 @@ TEST_F(Apu, DmcAddressesWrapToTheUpperHalfOfMemory) {
     small.level = 0;
     mem[0xC000] = 0xFF;
     for (int i = 0; i < 10; i++) N2A03_sound_dmc_sample(small);
-    EXPECT_EQ(small.level, -8);
+    EXPECT_EQ(small.level, -16);
 }
 
 TEST_F(Apu, RegisterCopyAndWritesToDisabledChannels) {
