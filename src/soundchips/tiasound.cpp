@@ -2,18 +2,16 @@
 //
 // Hardware: two channels, each a divide-by-N counter (N = AUDF + 1, or three
 // times that for the distortions 12-15) clocking a waveform chosen by AUDC:
-// a square wave, the 4-bit or the 5-bit polynomial, or those gated by the
-// 5-bit polynomial or by a divide-by-31 pattern; AUDC 0 holds the volume as a
-// constant level.
+// a square wave, the 4-bit, 5-bit or 9-bit polynomial, or those gated by the
+// 5-bit polynomial or by a divide-by-31 pattern; AUDC 0 holds the volume as
+// a constant level (AUDC 11, the 5-bit polynomial gating itself, turns high on
+// its first clock and stays there).
 //
 // Emulation: one TIA clock tick per pass; an 8.8 fixed-point sample counter
 // picks out the ticks that become output samples. The frame is rendered at
 // the frame update into a buffer of 8,192 samples (never more), fed to one
 // mixer channel. There is one generator: a machine may name the TIA once.
-//
-// Left out: the 9-bit polynomial distortion, which a 4-bit control value
-// never selects (the 511 random bits it would play are still drawn at init,
-// so the random sequence stays as it was).
+// The 9-bit polynomial (AUDC 8) plays 511 random bits drawn at init.
 #include "soundchips/tiasound.h"
 
 #include <memory>
@@ -64,6 +62,9 @@ inline void tick() {
             if (clocked) {
                 if (control & 0x04) {
                     output[ch] = output[ch] ? 0 : AUDV[ch];
+                } else if (control == 0x08) {
+                    poly9_pos[ch] = static_cast<uint16_t>((poly9_pos[ch] + 1) % 511);
+                    output[ch] = random_bits[poly9_pos[ch]] ? AUDV[ch] : 0;
                 } else if (control & 0x08) {
                     output[ch] = poly5[poly5_pos[ch]] ? AUDV[ch] : 0;
                 } else {

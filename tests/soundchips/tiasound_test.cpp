@@ -1,5 +1,6 @@
 // TIA sound: the generator's tick and sample timing and its distortions,
 // and the sound type on a test machine (no game names the TIA).
+#include <algorithm>
 #include <vector>
 
 #include "core/sound/sound_rig.h"
@@ -17,8 +18,13 @@ std::vector<int16_t> render_ticks(std::initializer_list<std::pair<uint16_t, uint
 }
 
 TEST(Tia, ConstantLevelAndDividers) {
-    // AUDC 0: the volume as a constant, 15 x 4 x 256.
-    EXPECT_EQ(render_ticks({{0x15, 0}, {0x19, 15}}, 50), std::vector<int16_t>(50, 15360));
+    // AUDC 0 and 11: the volume as a constant, 15 x 4 x 256, whatever AUDF
+    // (11 gates the 5-bit polynomial with itself: once high it stays high).
+    for (uint8_t audc : {uint8_t(0), uint8_t(11)}) {
+        SCOPED_TRACE(int(audc));
+        EXPECT_EQ(render_ticks({{0x15, audc}, {0x19, 15}}, 50), std::vector<int16_t>(50, 15360));
+        EXPECT_EQ(render_ticks({{0x17, 3}, {0x19, 15}, {0x15, audc}}, 600), std::vector<int16_t>(600, 15360));
+    }
     EXPECT_EQ(render_ticks({{0x16, 0}, {0x1A, 15}, {0x15, 0}, {0x19, 15}}, 4), std::vector<int16_t>(4, 30720));
 
     // AUDC 12 with AUDF 31: the square, starting from the constant level
@@ -59,15 +65,28 @@ TEST(Tia, SampleStepAndIgnoredAddresses) {
     EXPECT_NE(s[20], s[21]) << "then the new divider";
 }
 
-TEST(Tia, FivebitDistortionsPlayThePolynomial) {
-    // AUDC 8: the 5-bit polynomial, one step per tick; 31 steps repeat.
-    const std::vector<int16_t> s = render_ticks({{0x17, 0}, {0x19, 15}, {0x15, 8}}, 93);
+TEST(Tia, PolynomialDistortionsPlayTheirSequences) {
+    // AUDC 9: the 5-bit polynomial, one step per tick; 31 steps repeat.
+    const std::vector<int16_t> s = render_ticks({{0x17, 0}, {0x19, 15}, {0x15, 9}}, 93);
     int32_t high = 0;
     for (int32_t i = 0; i < 31; i++) {
         EXPECT_EQ(s[static_cast<size_t>(i)], s[static_cast<size_t>(i + 31)]);
         high += s[static_cast<size_t>(i)] != 0;
     }
     EXPECT_EQ(high, 16) << "the 5-bit sequence has 16 ones in 31";
+
+    // AUDC 8: the 9-bit polynomial, whose 511 steps repeat, not the 31 of
+    // the 5-bit one.
+    const std::vector<int16_t> n = render_ticks({{0x17, 0}, {0x19, 15}, {0x15, 8}}, 1100);
+    bool repeats_at_31 = true;
+    for (size_t i = 0; i + 511 < n.size(); i++) {
+        ASSERT_EQ(n[i], n[i + 511]) << i;
+        if (i + 31 < 511 && n[i] != n[i + 31]) repeats_at_31 = false;
+    }
+    EXPECT_FALSE(repeats_at_31);
+    const auto ones = std::count(n.begin(), n.begin() + 511, int16_t(15360));
+    EXPECT_GT(ones, 150);
+    EXPECT_LT(ones, 361);
 }
 
 class TiaMachine : public SoundRig {
