@@ -108,6 +108,44 @@ TEST_F(OplEngine, EnvelopeEdges) {
     EXPECT_GT(peak, 6000);  // released from full level, not from the attack's low one
 }
 
+// EG-TYP 1: once the decay reaches the sustain level the level holds until
+// key-off, whatever the game writes to the slot's rate or level registers.
+TEST_F(OplEngine, SustainHoldsThroughRateAndLevelWrites) {
+    struct Case {
+        const char* what;
+        int32_t reg, data;
+    };
+    const Case cases[] = {
+        {"the same AR/DR again", 0x63, 0xF8},
+        {"a faster decay", 0x63, 0xFF},
+        {"the same SL/RR again", 0x83, 0x40},
+        {"a louder sustain level", 0x83, 0x10},
+        {"a softer sustain level", 0x83, 0x80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make();
+        carrier_note(0xF8, 0x40);  // attack 15, decay 8, SL 4 (12 dB), hold
+        render(2000);
+        const OplSlotView held = opl_slot_view(chip, 0, 1);
+        ASSERT_EQ(held.eg_phase, 1);
+        ASSERT_EQ(held.evc, 0x12000000u);
+        ASSERT_EQ(held.step, 0u);
+        w(c.reg, c.data);
+        // Sample by sample: a decay that resumed would fall to silence and
+        // wrap back to the sustain level.
+        int32_t moved_at = -1;
+        for (int32_t i = 0; i < 20000 && moved_at < 0; i++) {
+            render(1);
+            const OplSlotView v = opl_slot_view(chip, 0, 1);
+            if (v.eg_phase != 1 || v.evc != held.evc || v.step != 0) moved_at = i;
+        }
+        EXPECT_EQ(moved_at, -1);
+        opl_destroy(chip);
+        chip = nullptr;
+    }
+}
+
 TEST_F(OplEngine, WaveformsAndConnection) {
     make();
     carrier_note(0xF0);
