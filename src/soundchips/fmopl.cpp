@@ -241,6 +241,14 @@ void calc_fcslot(OplChannel& ch, OplSlot& s) {
         s.attack_step = s.attack_row[ksr];
         s.decay_step = s.decay_row[ksr];
         s.release_step = s.release_row[ksr];
+        // The phase in progress (a key-on written with the new block
+        // included) runs at the new rate from here on.
+        if (s.eg_phase == ENV_ATTACK)
+            s.evs = s.attack_step;
+        else if (decaying(s))
+            s.evs = s.decay_step;
+        else if (s.eg_phase == ENV_RELEASE && s.evc < EVC_OFF)
+            s.evs = s.release_step;
     }
     s.tll = s.tl + (ch.ksl_base >> s.ksl_shift);
 }
