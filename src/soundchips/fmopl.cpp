@@ -221,6 +221,10 @@ void slot_key_on(OplSlot& s) {
     s.evs = s.attack_step;
 }
 
+// Decaying towards the sustain level; a held sustain (EG type set) ends its
+// decay with the end point moved to the off value.
+inline bool decaying(const OplSlot& s) { return s.eg_phase == ENV_DECAY && s.eve != EVC_OFF; }
+
 void slot_key_off(OplSlot& s) {
     if (s.eg_phase == ENV_RELEASE) return;
     if (s.evc < EVC_DECAY_START) s.evc = EVC_DECAY_START;
@@ -237,6 +241,14 @@ void calc_fcslot(OplChannel& ch, OplSlot& s) {
         s.attack_step = s.attack_row[ksr];
         s.decay_step = s.decay_row[ksr];
         s.release_step = s.release_row[ksr];
+        // The phase in progress (a key-on written with the new block
+        // included) runs at the new rate from here on.
+        if (s.eg_phase == ENV_ATTACK)
+            s.evs = s.attack_step;
+        else if (decaying(s))
+            s.evs = s.decay_step;
+        else if (s.eg_phase == ENV_RELEASE && s.evc < EVC_OFF)
+            s.evs = s.release_step;
     }
     s.tll = s.tl + (ch.ksl_base >> s.ksl_shift);
 }
@@ -270,7 +282,7 @@ void set_ar_dr(OplChip& c, int32_t slot, int32_t v) {
     if (s.eg_phase == ENV_ATTACK) s.evs = s.attack_step;
     s.decay_row = dr ? &c.dr_table[dr << 2] : zero_row;
     s.decay_step = s.decay_row[s.ksr];
-    if (s.eg_phase == ENV_DECAY) s.evs = s.decay_step;
+    if (decaying(s)) s.evs = s.decay_step;
 }
 
 void set_sl_rr(OplChip& c, int32_t slot, int32_t v) {
@@ -278,7 +290,7 @@ void set_sl_rr(OplChip& c, int32_t slot, int32_t v) {
     const int32_t sl = v >> 4;
     const int32_t rr = v & 15;
     s.sl = sl_table(sl);
-    if (s.eg_phase == ENV_DECAY) s.eve = s.sl;
+    if (decaying(s)) s.eve = s.sl;
     s.release_row = rr ? &c.dr_table[rr << 2] : zero_row;
     s.release_step = s.release_row[s.ksr];
     if (s.eg_phase == ENV_RELEASE) s.evs = s.release_step;

@@ -108,6 +108,93 @@ TEST_F(OplEngine, EnvelopeEdges) {
     EXPECT_GT(peak, 6000);  // released from full level, not from the attack's low one
 }
 
+// EG-TYP 1: once the decay reaches the sustain level the level holds until
+// key-off, whatever the game writes to the slot's rate or level registers.
+TEST_F(OplEngine, SustainHoldsThroughRateAndLevelWrites) {
+    struct Case {
+        const char* what;
+        int32_t reg, data;
+    };
+    const Case cases[] = {
+        {"the same AR/DR again", 0x63, 0xF8},
+        {"a faster decay", 0x63, 0xFF},
+        {"the same SL/RR again", 0x83, 0x40},
+        {"a louder sustain level", 0x83, 0x10},
+        {"a softer sustain level", 0x83, 0x80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make();
+        carrier_note(0xF8, 0x40);  // attack 15, decay 8, SL 4 (12 dB), hold
+        render(2000);
+        const OplSlotView held = opl_slot_view(chip, 0, 1);
+        ASSERT_EQ(held.eg_phase, 1);
+        ASSERT_EQ(held.evc, 0x12000000u);
+        ASSERT_EQ(held.step, 0u);
+        w(c.reg, c.data);
+        // Sample by sample: a decay that resumed would fall to silence and
+        // wrap back to the sustain level.
+        int32_t moved_at = -1;
+        for (int32_t i = 0; i < 20000 && moved_at < 0; i++) {
+            render(1);
+            const OplSlotView v = opl_slot_view(chip, 0, 1);
+            if (v.eg_phase != 1 || v.evc != held.evc || v.step != 0) moved_at = i;
+        }
+        EXPECT_EQ(moved_at, -1);
+        opl_destroy(chip);
+        chip = nullptr;
+    }
+}
+
+// KSR set: the rates follow the key code (block and F-number bit 9), and a
+// phase in progress runs at the new rate as soon as the block changes; a
+// key-on written together with a new block starts at the new block's rate.
+TEST_F(OplEngine, KeyScaledRateFollowsTheBlock) {
+    struct Case {
+        const char* what;
+        int32_t eg_phase;
+        int32_t ar_dr, sl_rr;
+        bool key_off;      // change the block after key-off (in the release)
+        bool with_key_on;  // change the block in the key-on write itself
+    };
+    const Case cases[] = {
+        {"attack", 2, 0x40, 0x00, false, false},
+        {"decay", 1, 0xF4, 0xF0, false, false},
+        {"release", 0, 0xF0, 0x04, true, false},
+        {"key-on with the block", 2, 0x40, 0x00, false, true},
+    };
+    constexpr int32_t fnum_hi = 519 >> 8;
+    // The step after the note, keyed on (and off) at block `first` or with the
+    // key-on write, is moved to block 7.
+    auto step_after = [&](const Case& c, int32_t first) {
+        make();
+        carrier_note(c.ar_dr, c.sl_rr, false);
+        w(0x23, 0x31);  // MUL 1, KSR, sustain hold
+        if (c.with_key_on) {
+            w(0xB0, 0x20 | (7 << 2) | fnum_hi);
+        } else {
+            w(0xB0, (first << 2) | fnum_hi);
+            w(0xB0, 0x20 | (first << 2) | fnum_hi);
+        }
+        render(5);
+        if (c.key_off) w(0xB0, (first << 2) | fnum_hi);
+        render(5);
+        w(0xB0, (c.key_off ? 0 : 0x20) | (7 << 2) | fnum_hi);
+        const OplSlotView v = opl_slot_view(chip, 0, 1);
+        EXPECT_EQ(v.eg_phase, c.eg_phase);
+        opl_destroy(chip);
+        chip = nullptr;
+        return v.step;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Case from_7 = c;
+        from_7.with_key_on = false;
+        const uint32_t at_7 = step_after(from_7, 7);
+        EXPECT_EQ(step_after(c, 0), at_7);
+    }
+}
+
 TEST_F(OplEngine, WaveformsAndConnection) {
     make();
     carrier_note(0xF0);
