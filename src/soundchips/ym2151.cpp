@@ -437,6 +437,9 @@ void opm_reset_chip(int32_t n) {
         op = OpmOperator{};
         op.counter = COUNTER_SILENT;
         op.state = EG_OFF;
+        // Key code 0 is C# of octave 0; a later write of 0 is no change, so
+        // the operator must already carry that note's index.
+        op.kc_index = static_cast<uint32_t>(kc_index_table[0]);
     }
     c.lfo_phase = c.lfo_increment = c.lfo_wave = 0;
     c.pm_depth = depth_table[0] + 512;

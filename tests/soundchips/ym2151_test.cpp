@@ -116,6 +116,30 @@ TEST_F(Ym2151, LoneOperatorPlaysTheAmplitudeTableAtItsPhase) {
     EXPECT_LT(opm_operator_view(0, C2).detune_increment, 0);
 }
 
+// Each octave doubles the pitch, from a freshly reset chip as well (its key
+// code is 0 without a write that changes it); a missing note code plays the
+// note above it.
+TEST_F(Ym2151, KeyCodeOctavesDoubleAndMissingNotesPlayTheNextOne) {
+    start_chip(kNtsc);
+    auto increment_after_reset = [&](int32_t kc) {
+        opm_reset_chip(0);
+        w(0x28, kc);
+        w(0x40 + C2, 1);
+        return opm_operator_view(0, C2).phase_increment;
+    };
+    const int32_t pairs[][2] = {
+        {0x00, 0x10}, {0x0E, 0x1E}, {0x3A, 0x4A}, {0x6D, 0x7D},  // an octave apart
+        {0x03, 0x04}, {0x27, 0x28}, {0x5B, 0x5C}, {0x2F, 0x30},  // missing codes 3, 7, 11, 15
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(::testing::Message() << "KC " << p[0] << " and " << p[1]);
+        const uint32_t low = increment_after_reset(p[0]);
+        const uint32_t high = increment_after_reset(p[1]);
+        EXPECT_EQ((p[1] - p[0]) == 0x10 ? 2 * low : low, high);
+    }
+    EXPECT_EQ(increment_after_reset(0x4A), 669504u);
+}
+
 TEST_F(Ym2151, EachAlgorithmSendsItsCarriersToTheOutput) {
     start_chip(kNtsc);
     // Operators heard when keyed alone at full level, per algorithm.
