@@ -458,6 +458,25 @@ TEST_F(Opn, LfoModulatesOnlyWithDepth) {
     EXPECT_EQ(peak(pm, 0, pm.size()), peak(plain, 0, plain.size()));
 }
 
+// The LFO divides the chip's internal clock: the stated rates hold at 8 MHz
+// (55,555 Hz inside) and scale with the clock, in proportion.
+TEST_F(Opn, LfoRateFollowsTheClock) {
+    struct Case {
+        int32_t clock, rate, reg22;
+        double hz;
+    };
+    const Case cases[] = {{8000000, 44100, 0x08, 3.98},          {8000000, 44100, 0x0F, 72.2},
+                          {8000000, 22050, 0x0D, 9.63},          {4000000, 44100, 0x0F, 36.1},
+                          {7670454, 44100, 0x08, 3.98 * 0.958807}, {16000000, 44100, 0x0E, 96.2}};
+    for (const Case& c : cases) {
+        make(OPN_KIND_YM2612, c.clock, c.rate, 144);
+        w(0x22, c.reg22);
+        // The 32-bit counter wraps once per LFO cycle.
+        const double hz = chip.lfo_step * static_cast<double>(c.rate) / 4294967296.0;
+        EXPECT_NEAR(hz, c.hz, c.hz * 0.001) << "clock " << c.clock << " rate " << c.rate << " 0x22 = " << c.reg22;
+    }
+}
+
 // At a low sample rate a high multiple's phase step times the PM value leaves
 // 32 bits; the product is taken in 64 (the sanitizer build checks it).
 TEST_F(Opn, PhaseModulationOfLargeStepsStaysDefined) {
