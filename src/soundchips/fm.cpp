@@ -612,9 +612,14 @@ void OPN_write_mode(OpnChip& chip, int32_t reg, int32_t value) {
     case 0x26:
         st.timer_b_value = static_cast<uint8_t>(v);
         break;
-    case 0x27:
+    case 0x27: {
+        // Bits 6-7 choose where channel 3's operators take their frequencies
+        // from; a change takes effect at once.
+        const bool ch3_mode_changed = ((st.mode ^ static_cast<uint32_t>(v)) & 0xC0) != 0;
         OPN_set_timer_mode(st, st.chip, v);
+        if (ch3_mode_changed && chip.channel_count > 2) mark(chip_channel(chip, 2));
         break;
+    }
     case 0x28:
         OPN_key(chip, v);
         break;

@@ -521,4 +521,44 @@ TEST_F(Opn, ThreeSlotModeGivesChannel3ItsOwnFrequencies) {
     EXPECT_EQ(ch[2].slot[OPN_OP4].phase_step, ref[3]);
 }
 
+// The mode bits of 0x27 choose where channel 3's operators take their
+// frequencies from at once, both ways, without a new F-number write.
+TEST_F(Opn, ModeSwitchMovesChannel3AtOnce) {
+    const int32_t fnums[4] = {100, 300, 500, 700};
+    struct Case {
+        uint8_t kind;
+        int32_t mode;
+    };
+    for (const Case c : {Case{OPN_KIND_YM2203, 0x40}, Case{OPN_KIND_YM2203, 0x80}, Case{OPN_KIND_YM2612, 0x40},
+                         Case{OPN_KIND_YM2612, 0xC0}}) {
+        make(c.kind);
+        uint32_t ref[4];
+        for (int32_t i = 0; i < 4; i++) {
+            voice(0, 7, 0, fnums[i], 4);
+            render(1);
+            ref[i] = ch[0].slot[OPN_OP4].phase_step;
+        }
+        voice(2, 7, 0, fnums[3], 4);
+        for (int32_t e = 0; e < 3; e++) {
+            w(0xAC + e, (4 << 3) | (fnums[e] >> 8));
+            w(0xA8 + e, fnums[e] & 0xFF);
+        }
+        render(1);
+        w(0x27, c.mode);
+        render(1);
+        EXPECT_EQ(ch[2].slot[OPN_OP1].phase_step, ref[1]) << "mode " << c.mode;
+        EXPECT_EQ(ch[2].slot[OPN_OP2].phase_step, ref[2]) << "mode " << c.mode;
+        EXPECT_EQ(ch[2].slot[OPN_OP3].phase_step, ref[0]) << "mode " << c.mode;
+        EXPECT_EQ(ch[2].slot[OPN_OP4].phase_step, ref[3]) << "mode " << c.mode;
+        // Rewriting the same mode (as the timer controls do) changes nothing;
+        // the normal mode puts every operator back on the channel's frequency.
+        w(0x27, c.mode | 0x30);
+        render(1);
+        EXPECT_EQ(ch[2].slot[OPN_OP1].phase_step, ref[1]) << "mode " << c.mode;
+        w(0x27, 0x00);
+        render(1);
+        for (const OpnSlot& s : ch[2].slot) EXPECT_EQ(s.phase_step, ref[3]) << "mode " << c.mode;
+    }
+}
+
 }  // namespace
