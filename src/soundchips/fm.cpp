@@ -525,11 +525,13 @@ void OPN_set_prescaler(OpnChip& chip, int32_t prescaler, int32_t timer_prescaler
 
     for (int32_t i = 0; i < 2048; i++) chip.freq_table[i] = trunc_limited_u(i * fb * 512.0);
     for (int32_t j = 0; j < 512; j++) chip.lfo_wave[j] = j < 256 ? j * 256 : (512 - j) * 256;
+    // The LFO rates hold at an internal rate of 8 MHz / 144; the LFO divides
+    // the internal clock, so a slower clock gives a slower LFO.
     for (int32_t k = 0; k < 8; k++) {
         if (st.sample_rate) {
             const double rate = st.sample_rate;
             chip.lfo_step_table[k] =
-                trunc_limited_u(4294967296.0 / ((rate / LFO_RATES[k]) * (fb * rate / (8000000.0 / 144.0))));
+                trunc_limited_u(4294967296.0 / ((rate / LFO_RATES[k]) / (fb * rate / (8000000.0 / 144.0))));
         } else {
             chip.lfo_step_table[k] = 0;
         }
@@ -610,9 +612,14 @@ void OPN_write_mode(OpnChip& chip, int32_t reg, int32_t value) {
     case 0x26:
         st.timer_b_value = static_cast<uint8_t>(v);
         break;
-    case 0x27:
+    case 0x27: {
+        // Bits 6-7 choose where channel 3's operators take their frequencies
+        // from; a change takes effect at once.
+        const bool ch3_mode_changed = ((st.mode ^ static_cast<uint32_t>(v)) & 0xC0) != 0;
         OPN_set_timer_mode(st, st.chip, v);
+        if (ch3_mode_changed && chip.channel_count > 2) mark(chip_channel(chip, 2));
         break;
+    }
     case 0x28:
         OPN_key(chip, v);
         break;

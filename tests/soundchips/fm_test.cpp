@@ -458,6 +458,25 @@ TEST_F(Opn, LfoModulatesOnlyWithDepth) {
     EXPECT_EQ(peak(pm, 0, pm.size()), peak(plain, 0, plain.size()));
 }
 
+// The LFO divides the chip's internal clock: the stated rates hold at 8 MHz
+// (55,555 Hz inside) and scale with the clock, in proportion.
+TEST_F(Opn, LfoRateFollowsTheClock) {
+    struct Case {
+        int32_t clock, rate, reg22;
+        double hz;
+    };
+    const Case cases[] = {{8000000, 44100, 0x08, 3.98},          {8000000, 44100, 0x0F, 72.2},
+                          {8000000, 22050, 0x0D, 9.63},          {4000000, 44100, 0x0F, 36.1},
+                          {7670454, 44100, 0x08, 3.98 * 0.958807}, {16000000, 44100, 0x0E, 96.2}};
+    for (const Case& c : cases) {
+        make(OPN_KIND_YM2612, c.clock, c.rate, 144);
+        w(0x22, c.reg22);
+        // The 32-bit counter wraps once per LFO cycle.
+        const double hz = chip.lfo_step * static_cast<double>(c.rate) / 4294967296.0;
+        EXPECT_NEAR(hz, c.hz, c.hz * 0.001) << "clock " << c.clock << " rate " << c.rate << " 0x22 = " << c.reg22;
+    }
+}
+
 // At a low sample rate a high multiple's phase step times the PM value leaves
 // 32 bits; the product is taken in 64 (the sanitizer build checks it).
 TEST_F(Opn, PhaseModulationOfLargeStepsStaysDefined) {
@@ -500,6 +519,46 @@ TEST_F(Opn, ThreeSlotModeGivesChannel3ItsOwnFrequencies) {
     EXPECT_EQ(ch[2].slot[OPN_OP2].phase_step, ref[2]);
     EXPECT_EQ(ch[2].slot[OPN_OP3].phase_step, ref[0]);
     EXPECT_EQ(ch[2].slot[OPN_OP4].phase_step, ref[3]);
+}
+
+// The mode bits of 0x27 choose where channel 3's operators take their
+// frequencies from at once, both ways, without a new F-number write.
+TEST_F(Opn, ModeSwitchMovesChannel3AtOnce) {
+    const int32_t fnums[4] = {100, 300, 500, 700};
+    struct Case {
+        uint8_t kind;
+        int32_t mode;
+    };
+    for (const Case c : {Case{OPN_KIND_YM2203, 0x40}, Case{OPN_KIND_YM2203, 0x80}, Case{OPN_KIND_YM2612, 0x40},
+                         Case{OPN_KIND_YM2612, 0xC0}}) {
+        make(c.kind);
+        uint32_t ref[4];
+        for (int32_t i = 0; i < 4; i++) {
+            voice(0, 7, 0, fnums[i], 4);
+            render(1);
+            ref[i] = ch[0].slot[OPN_OP4].phase_step;
+        }
+        voice(2, 7, 0, fnums[3], 4);
+        for (int32_t e = 0; e < 3; e++) {
+            w(0xAC + e, (4 << 3) | (fnums[e] >> 8));
+            w(0xA8 + e, fnums[e] & 0xFF);
+        }
+        render(1);
+        w(0x27, c.mode);
+        render(1);
+        EXPECT_EQ(ch[2].slot[OPN_OP1].phase_step, ref[1]) << "mode " << c.mode;
+        EXPECT_EQ(ch[2].slot[OPN_OP2].phase_step, ref[2]) << "mode " << c.mode;
+        EXPECT_EQ(ch[2].slot[OPN_OP3].phase_step, ref[0]) << "mode " << c.mode;
+        EXPECT_EQ(ch[2].slot[OPN_OP4].phase_step, ref[3]) << "mode " << c.mode;
+        // Rewriting the same mode (as the timer controls do) changes nothing;
+        // the normal mode puts every operator back on the channel's frequency.
+        w(0x27, c.mode | 0x30);
+        render(1);
+        EXPECT_EQ(ch[2].slot[OPN_OP1].phase_step, ref[1]) << "mode " << c.mode;
+        w(0x27, 0x00);
+        render(1);
+        for (const OpnSlot& s : ch[2].slot) EXPECT_EQ(s.phase_step, ref[3]) << "mode " << c.mode;
+    }
 }
 
 }  // namespace
