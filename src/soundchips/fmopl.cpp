@@ -225,6 +225,17 @@ void slot_key_on(OplSlot& s) {
 // decay with the end point moved to the off value.
 inline bool decaying(const OplSlot& s) { return s.eg_phase == ENV_DECAY && s.eve != EVC_OFF; }
 
+// The phase in progress takes its current step: after a rate write or a key
+// code change. A held sustain and a finished release stay where they are.
+void retime_phase(OplSlot& s) {
+    if (s.eg_phase == ENV_ATTACK)
+        s.evs = s.attack_step;
+    else if (decaying(s))
+        s.evs = s.decay_step;
+    else if (s.eg_phase == ENV_RELEASE && s.evc < EVC_OFF)
+        s.evs = s.release_step;
+}
+
 void slot_key_off(OplSlot& s) {
     if (s.eg_phase == ENV_RELEASE) return;
     if (s.evc < EVC_DECAY_START) s.evc = EVC_DECAY_START;
@@ -243,12 +254,7 @@ void calc_fcslot(OplChannel& ch, OplSlot& s) {
         s.release_step = s.release_row[ksr];
         // The phase in progress (a key-on written with the new block
         // included) runs at the new rate from here on.
-        if (s.eg_phase == ENV_ATTACK)
-            s.evs = s.attack_step;
-        else if (decaying(s))
-            s.evs = s.decay_step;
-        else if (s.eg_phase == ENV_RELEASE && s.evc < EVC_OFF)
-            s.evs = s.release_step;
+        retime_phase(s);
     }
     s.tll = s.tl + (ch.ksl_base >> s.ksl_shift);
 }
@@ -279,10 +285,9 @@ void set_ar_dr(OplChip& c, int32_t slot, int32_t v) {
     const int32_t dr = v & 15;
     s.attack_row = ar ? &c.ar_table[ar << 2] : zero_row;
     s.attack_step = s.attack_row[s.ksr];
-    if (s.eg_phase == ENV_ATTACK) s.evs = s.attack_step;
     s.decay_row = dr ? &c.dr_table[dr << 2] : zero_row;
     s.decay_step = s.decay_row[s.ksr];
-    if (decaying(s)) s.evs = s.decay_step;
+    retime_phase(s);
 }
 
 void set_sl_rr(OplChip& c, int32_t slot, int32_t v) {
@@ -293,7 +298,7 @@ void set_sl_rr(OplChip& c, int32_t slot, int32_t v) {
     if (decaying(s)) s.eve = s.sl;
     s.release_row = rr ? &c.dr_table[rr << 2] : zero_row;
     s.release_step = s.release_row[s.ksr];
-    if (s.eg_phase == ENV_RELEASE) s.evs = s.release_step;
+    retime_phase(s);
 }
 
 void block_fnum_changed(OplChip& c, OplChannel& ch) {
