@@ -162,6 +162,10 @@ void zaxxon_palette_from_prom(uint8_t* palette, uint16_t* colortable, const uint
 }
 
 int32_t zaxxon_video_start() {
+    // The machine start that sets the variant comes after this: the variant
+    // still holds the game before's (Congo Bongo's would leave Zaxxon without
+    // its second background). Start as a fresh program does, with both.
+    zaxxon_variant = ZaxxonVariant::Zaxxon;
     if (generic_vh_start() != 0) return 1;
     const bool swap = swapped();
     const int w = swap ? 2335 : 256, h = swap ? 512 : 4608;

@@ -177,6 +177,8 @@ TEST_F(Zaxxon, BackgroundWindowScrollsSkewedAndPlain) {
     const Case cases[] = {
         {"zaxxon", 0x40, 0x00, 0, 0}, {"zaxxon", 0x37, 0x03, 0, 0}, {"zaxxon", 0x37, 0x0B, 1, 16},
         {"t_zaxp", 0x00, 0x07, 0, 0}, {"t_zaxp", 0x90, 0x05, 1, 16}, {"congo", 0x20, 0x01, 1, 0},
+        // Zaxxon again after Congo Bongo: its second background is there.
+        {"zaxxon", 0x37, 0x0B, 1, 16},
     };
     for (const Case& c : cases) {
         Frame f;
