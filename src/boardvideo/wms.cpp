@@ -63,7 +63,12 @@ int32_t start(uint32_t cmos_size, uint32_t palette_size) {
 
 }  // namespace
 
-int32_t wms_video_start() { return start(0x8000, 0x4000); }
+int32_t wms_video_start() {
+    // The size still holds the game before's: the Mortal Kombat boards' machine
+    // start, which comes after this, sets 1 MB. This board has 512 KB.
+    wms_videoram_size = 0x80000;
+    return start(0x8000, 0x4000);
+}
 int32_t wms_video_start2() {
     wms_videoram_size = 0x100000;
     return start(0x10000, 0x20000);

@@ -681,6 +681,40 @@ TEST(SmashTV, SecondControlZeroInstallsNothing) {
     EXPECT_EQ(generations.back() - generations[first], 2u);
 }
 
+// Shift-register transfers reach as far as the board's video RAM: 512 KB
+// (rows 0-511) on Smash T.V., 1 MB on Mortal Kombat. Smash T.V. started after
+// Mortal Kombat, whose machine start sets the larger size, keeps its own.
+TEST(SmashTV, ShiftRegisterReachesTheBoardsVideoRam) {
+    wms_reset_board_state();
+    struct Case {
+        const char* game;
+        const GameEntry* entry;
+        uint32_t row;
+        uint16_t read_back;  // 0: the transfer was refused
+    };
+    const Case cases[] = {
+        {"smashtv", &driver_smashtv, 511, 0x1234}, {"smashtv", &driver_smashtv, 600, 0},
+        {"mk", &driver_mk, 600, 0x1234},           {"smashtv", &driver_smashtv, 600, 0},
+    };
+    for (const Case& c : cases) {
+        vt::Tms34010Emitter e(vt::WMS_CODE);
+        finish(e);
+        uint16_t back = 0xFFFF;
+        vt::RunOptions ro;
+        ro.frames = 2;
+        ro.on_frame = vt::at_frames({{1, [&] {
+                                         std::vector<uint16_t> out(1024, 0x1234), in(1024, 0);
+                                         wms_from_shiftreg(c.row * 512 * 8, out.data());
+                                         wms_to_shiftreg(c.row * 512 * 8, in.data());
+                                         back = in[0];
+                                     }}});
+        const vt::RunResult run =
+            vt::run_game(c.game, vt::wms_images(c.entry, {&e}, {{TMS34010_VECTOR_RESET, vt::WMS_CODE}}), ro);
+        ASSERT_EQ(run.result, 0) << c.game << run.output;
+        EXPECT_EQ(back, c.read_back) << c.game << " row " << c.row;
+    }
+}
+
 // A machine reset keeps the image memory as the program left it: the
 // image is not unpacked again. The program reads an image word into scratch
 // RAM, then overwrites it; after the reset it reads the overwritten word.
