@@ -48,7 +48,6 @@ using namespace m6800tab;
 namespace {
 M6800Context M6800;
 uint32_t m6800_ea = 0;           // effective address of the current instruction
-uint8_t counter_latch = 0;       // the byte last written to register 0x09
 uint32_t next_timer_event = 0xFFFF;  // the smaller of compare_pos and overflow_pos
 }  // namespace
 
@@ -550,10 +549,10 @@ void m6803_on_chip_registers_w(uint32_t offset, uint32_t data) {
         update_next_timer_event();
         return;
     case 0x09:
-        counter_latch = uint8_t(data);
+        M6800.counter_latch = uint8_t(data);
         set_counter_low(0xFFF8);
         return;
-    case 0x0A: set_counter_low((uint32_t(counter_latch) << 8) | data); return;
+    case 0x0A: set_counter_low((uint32_t(M6800.counter_latch) << 8) | data); return;
     case 0x0B: write_compare_byte(8, data); return;
     case 0x0C: write_compare_byte(0, data); return;
     case 0x0D:

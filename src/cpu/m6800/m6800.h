@@ -45,6 +45,7 @@ struct M6800Context {
     uint32_t counter;           // low half the free-running counter, high half its wraps
     uint32_t compare_pos;       // low half the output compare register
     uint16_t capture;           // input capture register
+    uint8_t counter_latch;      // the byte last written to register 0x09, for the 0x0A write
     uint32_t overflow_pos;      // H * 65536 + 0xFFFF
 };
 

@@ -173,6 +173,22 @@ TEST(M6803Timer, CounterAndCompareWrites) {
     EXPECT_EQ(r(0x0C), 0x00u);
 }
 
+// Two CPUs of the family on the one core: the high byte a CPU latched
+// before a swap is the one its own low-byte write takes after it.
+TEST(M6803Timer, CounterHighByteLatchStaysWithItsCpu) {
+    M6800Machine m(CPU_M6803);
+    const M6800Context second = m.context();
+    w(0x09, 0x12);
+    const M6800Context first = m.context();
+    m.set_context(second);
+    w(0x09, 0x34);
+    w(0x0A, 0x56);
+    EXPECT_EQ(m.context().counter & 0xFFFF, 0x3456u);
+    m.set_context(first);
+    w(0x0A, 0x78);
+    EXPECT_EQ(m.context().counter & 0xFFFF, 0x1278u) << "the first CPU's high byte, not the second's";
+}
+
 int32_t ack_line = -1;
 int32_t record_ack(int32_t line) {
     ack_line = line;
