@@ -66,7 +66,6 @@ constexpr int32_t INTERRUPT_CYCLES = 7;
 namespace {
 
 M65CE02Context M;
-const M65CE02Config* map_config = nullptr;
 
 // The shared handlers name the 6502's counter and tables.
 #define m6502_cycles_left m65ce02_cycles_left
@@ -448,7 +447,7 @@ __attribute__((noinline, cold)) void log_no_map() {
 }
 OP(0x5C) {
     CHARGE(0x5C);
-    if (map_config && map_config->map) map_config->map(M.a, M.x, M.y, M.z);
+    if (M.map_config && M.map_config->map) M.map_config->map(M.a, M.x, M.y, M.z);
     else log_no_map();
 }
 
@@ -551,7 +550,7 @@ int32_t m65ce02_cpu_execute(int32_t cycles) {
 }
 
 void m65ce02_cpu_reset(const void* param) {
-    map_config = static_cast<const M65CE02Config*>(param);
+    M.map_config = static_cast<const M65CE02Config*>(param);
     M.op_table = m65ce02_op_table.data();
     M.sp.d = 0x01FF;
     M.zp.d = 0;

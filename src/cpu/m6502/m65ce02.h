@@ -9,6 +9,11 @@
 #include "core/cpuintrf.h"
 #include "cpu/m6502/m6502.h"
 
+// The reset parameter: MAP (0x5C) calls `map` with A, X, Y and Z.
+struct M65CE02Config {
+    void (*map)(uint8_t a, uint8_t x, uint8_t y, uint8_t z);
+};
+
 struct M65CE02Context {
     const M6502Handler* op_table;  // always m65ce02_op_table
     M6502Word prev_pc;             // PC of the opcode being executed
@@ -21,6 +26,7 @@ struct M65CE02Context {
     uint8_t after_cli;             // always 0: CLI, PLP and RTI let an IRQ in at once on this chip
     uint8_t nmi_state, irq_state;
     IrqCallback irq_callback;
+    const M65CE02Config* map_config;  // the reset parameter (may be null)
 };
 
 // Register numbers of get/set register and of the register texts.
@@ -31,11 +37,6 @@ enum : int32_t {
 
 // Bit 5 of P: E, the byte-stack mode.
 constexpr uint8_t M65CE02_E = 0x20;
-
-// The reset parameter: MAP (0x5C) calls `map` with A, X, Y and Z.
-struct M65CE02Config {
-    void (*map)(uint8_t a, uint8_t x, uint8_t y, uint8_t z);
-};
 
 extern int32_t m65ce02_cycles_left;
 extern const std::array<M6502Handler, 256> m65ce02_op_table;

@@ -313,6 +313,32 @@ TEST(M65CE02, MapCallsTheBoardsFunction) {
     }
 }
 
+int map_owner = -1;
+void map_of_first(uint8_t, uint8_t, uint8_t, uint8_t) { map_owner = 0; }
+void map_of_second(uint8_t, uint8_t, uint8_t, uint8_t) { map_owner = 1; }
+
+// Two CPUs on the one core, each reset with a function of its own: MAP
+// calls the running CPU's, whichever was reset last.
+TEST(M65CE02, MapCallsTheRunningCpusFunction) {
+    const M65CE02Config configs[2] = {{map_of_first}, {map_of_second}};
+    CeMachine m;
+    m.poke(0x0400, {0x5C, 0xEA});
+    std::vector<uint8_t> contexts[2];
+    for (int c = 0; c < 2; c++) {
+        m.cpu->reset(&configs[c]);
+        contexts[c].resize(m.cpu->get_context(nullptr));
+        m.cpu->get_context(contexts[c].data());
+    }
+    for (int c : {0, 1}) {
+        SCOPED_TRACE(c);
+        m.cpu->set_context(contexts[c].data());
+        map_owner = -1;
+        m.step();
+        EXPECT_EQ(map_owner, c);
+        m.cpu->get_context(contexts[c].data());
+    }
+}
+
 TEST(M65CE02, StackRegisters) {
     CeMachine m;
     m.set(S, 0x0110);
