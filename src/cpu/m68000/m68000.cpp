@@ -591,6 +591,7 @@ uint32_t m68000_core_get_context(void* context) {
         c.model = S.model;
         c.sr = get_sr();
         c.pc = S.pc;
+        c.prev_pc = S.prev_pc;
         for (int i = 0; i < 8; i++) {
             c.d[i] = REG_D[i];
             c.a[i] = REG_A[i];
@@ -640,6 +641,7 @@ void m68000_core_set_context(const void* context) {
     m68000_core_set_model(c.model);
     m68000_core_load_sr(c.sr);
     S.pc = c.pc;
+    S.prev_pc = c.prev_pc;
     change_pc();
     for (int i = 0; i < 8; i++) {
         REG_D[i] = c.d[i];

@@ -58,6 +58,7 @@ struct M68000Context {
     uint32_t loop_pc;
     M68000AckCallback ack_callback;
     M68000Hook hook_2, hook_3, hook_4, hook_5, hook_6;
+    uint32_t prev_pc;        // register -1: the address of the instruction last run
     // The fetch window the CPU last ran with (m68000.cpp), kept here while
     // another 68000 uses the core; used again only for the read table and the
     // memory-map generation it was found at.

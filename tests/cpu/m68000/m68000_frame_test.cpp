@@ -261,6 +261,21 @@ TEST_F(Frame, ContextsCarryTheWholePcAndRestoreAPendingLevelSeven) {
     EXPECT_EQ(m68000_state.pending_level, 2u);
 }
 
+// Two CPUs on the one core: after the swap each reads back the address of
+// its own last instruction as register -1, not the other's.
+TEST_F(Frame, PreviousPcTravelsWithTheContext) {
+    M68000Context first{}, second{};
+    m->step();
+    m->cpu->get_context(&first);
+    m->cpu->set_pc(0x1800);
+    m->step();
+    m->cpu->get_context(&second);
+    m->cpu->set_context(&first);
+    EXPECT_EQ(m->reg(REG_PREVIOUSPC), 0x1002u);
+    m->cpu->set_context(&second);
+    EXPECT_EQ(m->reg(REG_PREVIOUSPC), 0x1802u);
+}
+
 TEST_F(Frame, PcAboveTwentyFourBitsStaysWholeOnlyOnModelEight) {
     m->set(M68K_PC, 0x01001000);
     EXPECT_EQ(pc(), 0x1000u);
