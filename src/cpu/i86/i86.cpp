@@ -57,10 +57,11 @@ const char* i86_cpu_info(const void* context, int32_t query) {
     case I86_REG_NMI_STATE: std::snprintf(out, 64, "NMI:%X", unsigned(uint8_t(c.nmi_state))); return out;
     case I86_REG_IRQ_STATE: std::snprintf(out, 64, "IRQ:%X", unsigned(c.irq_state)); return out;
     case CORE_TEXT_FLAGS: {
-        // The live flags; the packed word is kept in the live record only.
+        // The flags of the record asked about; the packed word is kept in
+        // the live record only.
         static const char letters[] = "????ODITSZ?A?PNC";
-        uint16_t f = uint16_t(nec_compose_flags() & 0x0FD5);
-        nec_state.flags = f;
+        uint16_t f = uint16_t(nec_compose_flags(c) & 0x0FD5);
+        if (&c == &nec_state) nec_state.flags = f;
         for (int bit = 0; bit < 16; bit++) out[bit] = (f & (0x8000 >> bit)) ? letters[bit] : '.';
         out[16] = 0;
         return out;

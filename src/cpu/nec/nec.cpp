@@ -185,6 +185,7 @@ static uint16_t compose(const NecContext& c) {
                     ((c.over_val != 0) << 11) | (c.MF << 15));
 }
 uint16_t nec_compose_flags() { return compose(S); }
+uint16_t nec_compose_flags(const NecContext& c) { return compose(c); }
 
 // IF set: an IRQ line still asserted becomes pending.
 static ALWAYS_INLINE void set_if(uint32_t v) {
