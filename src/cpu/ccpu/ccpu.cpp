@@ -575,7 +575,13 @@ int32_t ccpu_cpu_execute(int32_t cycles) {
 
 uint32_t ccpu_cpu_get_context(void* buffer) {
     if (buffer) {
-        const CcpuContext c = context_out();
+        CcpuContext c = context_out();
+        c.start_x = R.start_x;
+        c.start_y = R.start_y;
+        c.beam = R.beam;
+        c.shift = R.shift;
+        c.stored = 1;
+        std::memcpy(c.ram, ccpu_ram, sizeof c.ram);
         std::memcpy(buffer, &c, sizeof c);
     }
     return sizeof(CcpuContext);
@@ -586,6 +592,13 @@ void ccpu_cpu_set_context(const void* buffer) {
     CcpuContext c;
     std::memcpy(&c, buffer, sizeof c);
     context_in(c);
+    R.start_x = c.start_x;
+    R.start_y = c.start_y;
+    if (c.stored) {
+        R.beam = c.beam;
+        R.shift = c.shift;
+    }
+    std::memcpy(ccpu_ram, c.ram, sizeof c.ram);
 }
 
 uint32_t ccpu_cpu_get_pc() { return R.pc; }
