@@ -401,6 +401,15 @@ TEST(Ccpu, DescribeTexts) {
     EXPECT_STREQ(a, "A:ABC");
     EXPECT_STREQ(pc, "PC:0123");
     EXPECT_STREQ(c->describe(nullptr, CCPU_P), "P:0");
+    // A saved record (another CPU of the core) shows its own registers.
+    CcpuContext saved{};
+    ccpu_cpu_get_context(&saved);
+    m.set(CCPU_A, 0x111);
+    m.set(CCPU_S, 3);
+    ccpu_set_vector_state({0, 0, 0, 0, false, 0});
+    EXPECT_STREQ(c->describe(&saved, CCPU_A), "A:ABC");
+    EXPECT_STREQ(c->describe(&saved, CORE_TEXT_FLAGS), "C-AA  ");
+    EXPECT_STREQ(c->describe(nullptr, CCPU_A), "A:111");
     EXPECT_STREQ(c->describe(nullptr, CORE_TEXT_NAME), "CCPU");
     EXPECT_STREQ(c->describe(nullptr, CORE_TEXT_FAMILY), "Cinematronics CPU");
     EXPECT_STREQ(c->describe(nullptr, 99), "");
