@@ -967,21 +967,21 @@ const char* adsp2100_cpu_info(const void* context, int32_t query) {
                                         "AF:  %04X", "MX0: %04X", "MX1: %04X", "MY0: %04X", "MY1: %04X",
                                         "MR0: %04X", "MR1: %04X"};
     const Adsp2100Context& c = context ? *static_cast<const Adsp2100Context*>(context) : C;
-    const uint16_t* a = A;
+    const uint16_t* a = context ? c.bank[c.mstat & 1].r : A;
     which = (which + 1) % 16;
     char* b = buffers[which];
     b[0] = 0;
     if (query >= ADSP2100_AX0 && query <= ADSP2100_MR1) {
         std::snprintf(b, 48, names[query - ADSP2100_AX0], unsigned(a[query - ADSP2100_AX0]));
     } else if (query >= ADSP2100_I0 && query < ADSP2100_I0 + 8) {
-        std::snprintf(b, 48, "I%d:  %04X", int(query - ADSP2100_I0), unsigned(C.i[query - ADSP2100_I0]));
+        std::snprintf(b, 48, "I%d:  %04X", int(query - ADSP2100_I0), unsigned(c.i[query - ADSP2100_I0]));
     } else if (query >= ADSP2100_L0 && query < ADSP2100_L0 + 8) {
-        std::snprintf(b, 48, "L%d:  %04X", int(query - ADSP2100_L0), unsigned(C.l[query - ADSP2100_L0]));
+        std::snprintf(b, 48, "L%d:  %04X", int(query - ADSP2100_L0), unsigned(c.l[query - ADSP2100_L0]));
     } else if (query >= ADSP2100_M0 && query < ADSP2100_M0 + 8) {
-        std::snprintf(b, 48, "M%d:  %04X", int(query - ADSP2100_M0), unsigned(int32_t(C.m[query - ADSP2100_M0])));
+        std::snprintf(b, 48, "M%d:  %04X", int(query - ADSP2100_M0), unsigned(int32_t(c.m[query - ADSP2100_M0])));
     } else if (query >= ADSP2100_IRQSTATE0 && query < ADSP2100_IRQSTATE0 + 4) {
         std::snprintf(b, 48, "IRQ%d:%X   ", int(query - ADSP2100_IRQSTATE0),
-                      unsigned(C.irq_state[query - ADSP2100_IRQSTATE0]));
+                      unsigned(c.irq_state[query - ADSP2100_IRQSTATE0]));
     } else {
         switch (query) {
             case ADSP2100_PC: std::snprintf(b, 48, "PC:  %04X", unsigned(c.pc)); break;
@@ -992,19 +992,19 @@ const char* adsp2100_cpu_info(const void* context, int32_t query) {
             case ADSP2100_SB: std::snprintf(b, 48, "SB:  %02X  ", unsigned(a[ADSP_SB] & 0x1F)); break;
             case ADSP2100_SR0: std::snprintf(b, 48, "SR0: %04X", unsigned(a[ADSP_SR0])); break;
             case ADSP2100_SR1: std::snprintf(b, 48, "SR1: %04X", unsigned(a[ADSP_SR1])); break;
-            case ADSP2100_PX: std::snprintf(b, 48, "PX:  %02X  ", unsigned(C.px)); break;
-            case ADSP2100_CNTR: std::snprintf(b, 48, "CNTR:%04X", unsigned(C.cntr)); break;
-            case ADSP2100_ASTAT: std::snprintf(b, 48, "ASTA:%02X  ", unsigned(C.astat)); break;
-            case ADSP2100_SSTAT: std::snprintf(b, 48, "SSTA:%02X  ", unsigned(C.sstat)); break;
-            case ADSP2100_MSTAT: std::snprintf(b, 48, "MSTA:%02X  ", unsigned(C.mstat)); break;
-            case ADSP2100_PCSP: std::snprintf(b, 48, "PCSP:%02X  ", unsigned(int32_t(C.pc_sp))); break;
-            case ADSP2100_CNTRSP: std::snprintf(b, 48, "CTSP:%01X   ", unsigned(int32_t(C.cntr_sp))); break;
-            case ADSP2100_STATSP: std::snprintf(b, 48, "STSP:%01X   ", unsigned(int32_t(C.status_sp))); break;
-            case ADSP2100_LOOPSP: std::snprintf(b, 48, "LPSP:%01X   ", unsigned(int32_t(C.loop_sp))); break;
-            case ADSP2100_IMASK: std::snprintf(b, 48, "IMSK:%02X  ", unsigned(C.imask)); break;
-            case ADSP2100_ICNTL: std::snprintf(b, 48, "ICTL:%02X  ", unsigned(C.icntl)); break;
-            case ADSP2100_FLAGIN: std::snprintf(b, 48, "FI:  %X   ", unsigned(C.flag_in)); break;
-            case ADSP2100_FLAGOUT: std::snprintf(b, 48, "FO:  %X   ", unsigned(C.flag_out)); break;
+            case ADSP2100_PX: std::snprintf(b, 48, "PX:  %02X  ", unsigned(c.px)); break;
+            case ADSP2100_CNTR: std::snprintf(b, 48, "CNTR:%04X", unsigned(c.cntr)); break;
+            case ADSP2100_ASTAT: std::snprintf(b, 48, "ASTA:%02X  ", unsigned(c.astat)); break;
+            case ADSP2100_SSTAT: std::snprintf(b, 48, "SSTA:%02X  ", unsigned(c.sstat)); break;
+            case ADSP2100_MSTAT: std::snprintf(b, 48, "MSTA:%02X  ", unsigned(c.mstat)); break;
+            case ADSP2100_PCSP: std::snprintf(b, 48, "PCSP:%02X  ", unsigned(int32_t(c.pc_sp))); break;
+            case ADSP2100_CNTRSP: std::snprintf(b, 48, "CTSP:%01X   ", unsigned(int32_t(c.cntr_sp))); break;
+            case ADSP2100_STATSP: std::snprintf(b, 48, "STSP:%01X   ", unsigned(int32_t(c.status_sp))); break;
+            case ADSP2100_LOOPSP: std::snprintf(b, 48, "LPSP:%01X   ", unsigned(int32_t(c.loop_sp))); break;
+            case ADSP2100_IMASK: std::snprintf(b, 48, "IMSK:%02X  ", unsigned(c.imask)); break;
+            case ADSP2100_ICNTL: std::snprintf(b, 48, "ICTL:%02X  ", unsigned(c.icntl)); break;
+            case ADSP2100_FLAGIN: std::snprintf(b, 48, "FI:  %X   ", unsigned(c.flag_in)); break;
+            case ADSP2100_FLAGOUT: std::snprintf(b, 48, "FO:  %X   ", unsigned(c.flag_out)); break;
             case CORE_TEXT_FLAGS: {
                 static const char letters[] = "XMQSCVNZ";
                 for (int k = 0; k < 8; k++) b[k] = (c.astat & (0x80 >> k)) ? letters[k] : '.';

@@ -575,7 +575,13 @@ int32_t ccpu_cpu_execute(int32_t cycles) {
 
 uint32_t ccpu_cpu_get_context(void* buffer) {
     if (buffer) {
-        const CcpuContext c = context_out();
+        CcpuContext c = context_out();
+        c.start_x = R.start_x;
+        c.start_y = R.start_y;
+        c.beam = R.beam;
+        c.shift = R.shift;
+        c.stored = 1;
+        std::memcpy(c.ram, ccpu_ram, sizeof c.ram);
         std::memcpy(buffer, &c, sizeof c);
     }
     return sizeof(CcpuContext);
@@ -586,6 +592,13 @@ void ccpu_cpu_set_context(const void* buffer) {
     CcpuContext c;
     std::memcpy(&c, buffer, sizeof c);
     context_in(c);
+    R.start_x = c.start_x;
+    R.start_y = c.start_y;
+    if (c.stored) {
+        R.beam = c.beam;
+        R.shift = c.shift;
+    }
+    std::memcpy(ccpu_ram, c.ram, sizeof c.ram);
 }
 
 uint32_t ccpu_cpu_get_pc() { return R.pc; }
@@ -660,29 +673,32 @@ void ccpu_set_vector_state(const CcpuVectorState& v) {
 // ---------------------------------------------------------------------------
 // Describe texts and the disassembler.
 
-const char* ccpu_cpu_info(const void*, int32_t query) {
+const char* ccpu_cpu_info(const void* context, int32_t query) {
     static char buffers[16][48];
     static int which = 0;
     static const uint8_t reg_layout[] = {1, 5, 11, 6, 7, 8, 255, 10, 9, 2, 3, 4, 0};
     static const uint8_t win_layout[] = {25, 0, 55, 2, 0, 0, 24, 22, 25, 3, 55, 9, 25, 13, 55, 9, 0, 23, 80, 1};
+    CcpuContext c;
+    if (context) std::memcpy(&c, context, sizeof c);
+    else c = context_out();
     which = (which + 1) % 16;
     char* b = buffers[which];
     b[0] = 0;
     switch (query) {
-        case CCPU_PC: std::snprintf(b, 48, "PC:%04X", unsigned(R.pc)); break;
-        case CCPU_ACC: std::snprintf(b, 48, "ACC:%03X", unsigned(R.acc)); break;
-        case CCPU_CMP: std::snprintf(b, 48, "CMP:%03X", unsigned(R.cmp)); break;
-        case CCPU_PA0: std::snprintf(b, 48, "PA0:%02X", unsigned(R.pa0)); break;
-        case CCPU_C: std::snprintf(b, 48, "C:%02X", unsigned(R.sum >> 8)); break;
-        case CCPU_A: std::snprintf(b, 48, "A:%03X", unsigned(R.a)); break;
-        case CCPU_B: std::snprintf(b, 48, "B:%03X", unsigned(R.b)); break;
-        case CCPU_I: std::snprintf(b, 48, "I:%03X", unsigned(R.i)); break;
-        case CCPU_J: std::snprintf(b, 48, "J:%03X", unsigned(R.j)); break;
-        case CCPU_P: std::snprintf(b, 48, "P:%X", unsigned(R.p)); break;
-        case CCPU_S: std::snprintf(b, 48, "S:%X", unsigned(R.s)); break;
+        case CCPU_PC: std::snprintf(b, 48, "PC:%04X", unsigned(c.pc)); break;
+        case CCPU_ACC: std::snprintf(b, 48, "ACC:%03X", unsigned(c.acc)); break;
+        case CCPU_CMP: std::snprintf(b, 48, "CMP:%03X", unsigned(c.cmp)); break;
+        case CCPU_PA0: std::snprintf(b, 48, "PA0:%02X", unsigned(c.pa0)); break;
+        case CCPU_C: std::snprintf(b, 48, "C:%02X", unsigned(c.c)); break;
+        case CCPU_A: std::snprintf(b, 48, "A:%03X", unsigned(c.a)); break;
+        case CCPU_B: std::snprintf(b, 48, "B:%03X", unsigned(c.b)); break;
+        case CCPU_I: std::snprintf(b, 48, "I:%03X", unsigned(c.i)); break;
+        case CCPU_J: std::snprintf(b, 48, "J:%03X", unsigned(c.j)); break;
+        case CCPU_P: std::snprintf(b, 48, "P:%X", unsigned(c.p)); break;
+        case CCPU_S: std::snprintf(b, 48, "S:%X", unsigned(c.s)); break;
         case CORE_TEXT_FLAGS: {
             static const char* const states[4] = {"AA  ", "A   ", "  BB", "  B "};
-            std::snprintf(b, 48, "%c-%s", (R.sum & 0xFF00) ? 'C' : 'c', states[R.s & 3]);
+            std::snprintf(b, 48, "%c-%s", c.c ? 'C' : 'c', states[c.s & 3]);
             break;
         }
         case CORE_TEXT_NAME: return "CCPU";

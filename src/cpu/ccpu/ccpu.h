@@ -25,6 +25,16 @@ struct CcpuContext {
     uint16_t j;
     uint8_t p;
     uint8_t s;
+    // Per CPU beyond the registers: the vector generator's latches and the
+    // data memory.
+    uint16_t start_x;
+    uint16_t start_y;
+    uint16_t beam;
+    uint8_t shift;
+    // 1 once the record has been stored into. Reset leaves the beam and the
+    // count as they were, so a fresh record (all zero) leaves them too.
+    uint8_t stored;
+    uint16_t ram[256];
 };
 
 // Register numbers of get/set register and of the register texts.
@@ -66,7 +76,9 @@ void ccpu_set_board_options(int32_t jump_variant, int32_t memory_size, int32_t m
 // The vector drawer; null draws nothing.
 void ccpu_set_vector_drawer(CcpuVectorDrawer drawer);
 
-// The state outside the context record, for tests and the debugger.
+// The vector generator's state, for tests and the debugger. The context
+// record carries all of it but `waiting`, which every slice starts clear,
+// and the low byte of the sum register, which no instruction reads.
 struct CcpuVectorState {
     uint16_t start_x, start_y;
     uint8_t shift;

@@ -57,10 +57,11 @@ const char* i86_cpu_info(const void* context, int32_t query) {
     case I86_REG_NMI_STATE: std::snprintf(out, 64, "NMI:%X", unsigned(uint8_t(c.nmi_state))); return out;
     case I86_REG_IRQ_STATE: std::snprintf(out, 64, "IRQ:%X", unsigned(c.irq_state)); return out;
     case CORE_TEXT_FLAGS: {
-        // The live flags; the packed word is kept in the live record only.
+        // The flags of the record asked about; the packed word is kept in
+        // the live record only.
         static const char letters[] = "????ODITSZ?A?PNC";
-        uint16_t f = uint16_t(nec_compose_flags() & 0x0FD5);
-        nec_state.flags = f;
+        uint16_t f = uint16_t(nec_compose_flags(c) & 0x0FD5);
+        if (&c == &nec_state) nec_state.flags = f;
         for (int bit = 0; bit < 16; bit++) out[bit] = (f & (0x8000 >> bit)) ? letters[bit] : '.';
         out[16] = 0;
         return out;
@@ -76,7 +77,8 @@ const char* i86_cpu_info(const void* context, int32_t query) {
     }
 }
 
-// The cycle counter is the shared core's.
+// The cycle counter and the register record are the shared core's: an 8086
+// beside a V-series CPU swaps registers with it.
 const CpuCoreOps i86_core_ops = {
     CPU_I86, i86_cpu_reset, nec_cpu_exit, nec_cpu_execute, nullptr, nec_cpu_get_context, nec_cpu_set_context,
     nec_cpu_get_pc, nec_cpu_set_pc, nec_cpu_get_sp, nec_cpu_set_sp, nec_cpu_get_reg, nec_cpu_set_reg,
@@ -84,4 +86,5 @@ const CpuCoreOps i86_core_ops = {
     i86_cpu_info, nec_cpu_dasm, 1, 0, &nec_icount, 1.0, 0, -1000, 2, mem_read_byte_a20, mem_write_byte_a20,
     opcode_base_update_a20, 0, 20, 0, 1, 5, 12, 8, 0,
     run_slice_in_steps<nec_cpu_set_context, nec_cpu_get_pc, opcode_base_update_a20, nec_cpu_execute,
-                       nec_cpu_get_context>};
+                       nec_cpu_get_context>,
+    nullptr, nullptr, &nec_state};

@@ -185,6 +185,7 @@ static uint16_t compose(const NecContext& c) {
                     ((c.over_val != 0) << 11) | (c.MF << 15));
 }
 uint16_t nec_compose_flags() { return compose(S); }
+uint16_t nec_compose_flags(const NecContext& c) { return compose(c); }
 
 // IF set: an IRQ line still asserted becomes pending.
 static ALWAYS_INLINE void set_if(uint32_t v) {
@@ -617,7 +618,8 @@ const char* v30_cpu_info(const void* context, int32_t query) { return nec_info(1
 const char* v33_cpu_info(const void* context, int32_t query) { return nec_info(2, "V33", context, query); }
 
 // ---------------------------------------------------------------------------
-// The table rows.
+// The table rows. They and the 8086 row (cpu/i86) name the one record they
+// share, so that any two CPUs on them swap registers.
 
 #define NEC_ROW(TYPE, INFO, SCALE)                                                                                \
     {TYPE, nec_cpu_reset, nec_cpu_exit, nec_cpu_execute, nullptr, nec_cpu_get_context, nec_cpu_set_context,     \
@@ -626,7 +628,8 @@ const char* v33_cpu_info(const void* context, int32_t query) { return nec_info(2
      nec_cpu_dasm, 1, 0, &nec_icount, SCALE, 0, -1000, 2, mem_read_byte_a20, mem_write_byte_a20,               \
      opcode_base_update_a20, 0, 20, 0, 1, 5, 12, 8, 0,                                                       \
      run_slice_in_steps<nec_cpu_set_context, nec_cpu_get_pc, opcode_base_update_a20, nec_cpu_execute,          \
-                        nec_cpu_get_context>}
+                        nec_cpu_get_context>,                                                                  \
+     nullptr, nullptr, &nec_state}
 
 const CpuCoreOps v20_core_ops = NEC_ROW(CPU_V20, v20_cpu_info, 1.0);
 const CpuCoreOps v30_core_ops = NEC_ROW(CPU_V30, v30_cpu_info, 1.0);

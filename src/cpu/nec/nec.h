@@ -43,8 +43,10 @@ enum : int32_t {
 extern NecContext nec_state;
 extern int32_t nec_icount;
 
-// The flags word of the live CPU, bit 1 set, composed from the flag values.
+// The flags word of the live CPU (or of a record), bit 1 set, composed from
+// the flag values.
 uint16_t nec_compose_flags();
+uint16_t nec_compose_flags(const NecContext& c);
 
 void nec_cpu_reset(const void* param);
 void nec_cpu_exit();

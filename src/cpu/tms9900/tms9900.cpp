@@ -191,12 +191,25 @@ void Core<B>::trap() {
 // TMS9995 decrementer.
 
 template <int B>
-void Core<B>::decrementer_fire(int32_t) {
+void Core<B>::decrementer_expired() {
     if constexpr (B == B9995) {
         c.request_latch |= 8;
         c.flag_register |= 8;
         eval_interrupt();
     }
+}
+
+// The timer fires between slices, when the core may hold another CPU's
+// registers: the request goes to the CPU that armed it.
+template <int B>
+void Core<B>::decrementer_fire(int32_t cpu) {
+    if (!cpu_needs_context_swap(cpu)) {
+        decrementer_expired();
+        return;
+    }
+    const int32_t previous = switch_to_cpu(cpu);
+    decrementer_expired();
+    switch_back_from_cpu(cpu, previous);
 }
 
 template <int B>
@@ -212,7 +225,7 @@ void Core<B>::decrementer_reload() {
             c.dec_count = c.dec_reload;
         } else {
             double period = double(c.dec_reload) * 16.0 * cpu_seconds_per_cycle[active_cpu_num() & 7];
-            c.dec_timer = timer_arm_repeating(period, 0, decrementer_fire);
+            c.dec_timer = timer_arm_repeating(period, active_cpu_num() & 7, decrementer_fire);
         }
     }
 }
@@ -224,7 +237,7 @@ void Core<B>::decrementer_clock() {
         if (!c.dec_running) return;
         c.dec_count = uint16_t(c.dec_count - 1);
         if (c.dec_count == 0) {
-            decrementer_fire(0);
+            decrementer_expired();
             c.dec_count = c.dec_reload;
         }
     }
@@ -325,6 +338,9 @@ struct Ops {
     static void set_context(const void* buffer) {
         if (!buffer) return;
         std::memcpy(&K::c, buffer, sizeof(K::c));
+        // The hold-off after BLWP, XOP or a trap lasts one instruction of
+        // the CPU that ran it; an idle CPU swapped in next must not see it.
+        K::inhibit_interrupt = 0;
         K::ws_follow();
         if constexpr (B == B9995) {
             if (K::c.pending_level == 0) K::c.pending_level = 16;

@@ -436,7 +436,8 @@ struct Core {
     static void external_instruction(uint32_t code);
     static void trap();
     static void decrementer_reload();
-    static void decrementer_fire(int32_t);
+    static void decrementer_expired();
+    static void decrementer_fire(int32_t cpu);
     static void decrementer_clock();
     static void dispatch(uint16_t opcode);
 };

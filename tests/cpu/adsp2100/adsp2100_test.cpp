@@ -129,6 +129,27 @@ TEST(Adsp2100Registers, MstatSwitchesTheBankAtOnce) {
     EXPECT_EQ(m.reg(ADSP2100_AX0), 0x2222u);
 }
 
+// The texts of a saved record (another CPU of the core) are that record's,
+// not those of the CPU the core holds now.
+TEST(Adsp2100Registers, DescribeOfASavedRecordShowsThatRecord) {
+    AdspMachine m;
+    m.set(ADSP2100_MSTAT, 1);
+    m.set(ADSP2100_AX0, 0x2222);
+    m.set(ADSP2100_I0 + 2, 0x0123);
+    m.set(ADSP2100_CNTR, 0x0045);
+    Adsp2100Context saved{};
+    m.cpu->get_context(&saved);
+    m.set(ADSP2100_MSTAT, 0);
+    m.set(ADSP2100_AX0, 0x1111);
+    m.set(ADSP2100_I0 + 2, 0);
+    m.set(ADSP2100_CNTR, 0);
+    EXPECT_STREQ(m.cpu->describe(&saved, ADSP2100_AX0), "AX0: 2222");
+    EXPECT_STREQ(m.cpu->describe(&saved, ADSP2100_I0 + 2), "I2:  0123");
+    EXPECT_STREQ(m.cpu->describe(&saved, ADSP2100_CNTR), "CNTR:0045");
+    EXPECT_STREQ(m.cpu->describe(&saved, ADSP2100_MSTAT), "MSTA:01  ");
+    EXPECT_STREQ(m.cpu->describe(nullptr, ADSP2100_AX0), "AX0: 1111");
+}
+
 // ---------------------------------------------------------------------------
 // Address generators and memory transfers.
 

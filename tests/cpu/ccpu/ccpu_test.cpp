@@ -323,6 +323,47 @@ TEST(Ccpu, ContextKeepsTheCarryOfTheSumRegister) {
     EXPECT_EQ(m.reg(CCPU_S), 2u);
 }
 
+// Two CPUs on the one core, swapped through their records: each keeps its
+// own data memory and vector latches.
+TEST(Ccpu, TwoCpusOnTheCoreKeepTheirDataMemoryAndVectorLatches) {
+    CcpuMachine m;
+    m.poke(0x100, {VLD, 0xD5});     // start point from A, B; A to RAM 0x25
+    m.poke(0x200, {LDJI, VDR});     // J from RAM at I; draw from the start point
+    // Both reset as the run loop resets them, each record stored.
+    CcpuContext first{}, second{};
+    for (CcpuContext* c : {&first, &second}) {
+        ccpu_cpu_set_context(c);
+        m.cpu->reset(nullptr);
+        ccpu_cpu_get_context(c);
+    }
+    ccpu_cpu_set_context(&first);
+    ccpu_set_vector_state({0, 0, 3, 15, false, 0});
+    m.cpu->set_pc(0x100);
+    m.set(CCPU_A, 0x321);
+    m.set(CCPU_B, 0x456);
+    m.set(CCPU_P, 2);
+    m.step(), m.step();
+    ccpu_cpu_get_context(&first);
+
+    ccpu_cpu_set_context(&second);
+    m.cpu->set_pc(0x200);
+    m.set(CCPU_I, 0x25);
+    m.set(CCPU_A, 0x010);
+    m.step(), m.step();
+    EXPECT_EQ(m.reg(CCPU_J), 0u) << "a data memory of its own";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], (Line{0, 0, 0x10, 0, 0})) << "the first CPU's start point, count or beam";
+    ccpu_cpu_get_context(&second);
+
+    ccpu_cpu_set_context(&first);
+    EXPECT_EQ(ccpu_ram[0x25], 0x321);
+    const CcpuVectorState v = CcpuMachine::vs();
+    EXPECT_EQ(v.start_x, 0x321);
+    EXPECT_EQ(v.start_y, 0x456);
+    EXPECT_EQ(v.shift, 3);
+    EXPECT_EQ(v.beam, 15);
+}
+
 TEST(Ccpu, RegisterAccessGoesThroughTheContextRecord) {
     CcpuMachine m;
     m.set(CCPU_A, 0x123);
@@ -360,6 +401,15 @@ TEST(Ccpu, DescribeTexts) {
     EXPECT_STREQ(a, "A:ABC");
     EXPECT_STREQ(pc, "PC:0123");
     EXPECT_STREQ(c->describe(nullptr, CCPU_P), "P:0");
+    // A saved record (another CPU of the core) shows its own registers.
+    CcpuContext saved{};
+    ccpu_cpu_get_context(&saved);
+    m.set(CCPU_A, 0x111);
+    m.set(CCPU_S, 3);
+    ccpu_set_vector_state({0, 0, 0, 0, false, 0});
+    EXPECT_STREQ(c->describe(&saved, CCPU_A), "A:ABC");
+    EXPECT_STREQ(c->describe(&saved, CORE_TEXT_FLAGS), "C-AA  ");
+    EXPECT_STREQ(c->describe(nullptr, CCPU_A), "A:111");
     EXPECT_STREQ(c->describe(nullptr, CORE_TEXT_NAME), "CCPU");
     EXPECT_STREQ(c->describe(nullptr, CORE_TEXT_FAMILY), "Cinematronics CPU");
     EXPECT_STREQ(c->describe(nullptr, 99), "");

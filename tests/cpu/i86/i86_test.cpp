@@ -202,11 +202,14 @@ TEST(I86Info, TextsAndFlagsWord) {
     EXPECT_STREQ(i86_cpu_info(nullptr, I86_REG_AX), "AX:BEEF");
     m.set(I86_REG_FLAGS, 0x0ED5);
     EXPECT_STREQ(i86_cpu_info(nullptr, CORE_TEXT_FLAGS), "....ODI.SZ.A.P.C");
-    // A saved record is not written to.
+    // A saved record is not written to, and shows its own flags, not those
+    // of the CPU the core holds now.
     NecContext saved = m.context();
     saved.flags = 0x1234;
-    i86_cpu_info(&saved, CORE_TEXT_FLAGS);
+    m.set(I86_REG_FLAGS, 0x0002);
+    EXPECT_STREQ(i86_cpu_info(&saved, CORE_TEXT_FLAGS), "....ODI.SZ.A.P.C");
     EXPECT_EQ(saved.flags, 0x1234);
+    EXPECT_STREQ(i86_cpu_info(nullptr, CORE_TEXT_FLAGS), "................");
 }
 
 // Cycles of single instructions (the 8088's published timings; EA is the

@@ -1,7 +1,7 @@
-// Two V30s of one machine under the real run loop: they share the core's one
-// live register record, which the CPU interface swaps between slices, and
-// each takes its own vblank IRQs through a held line that the acknowledge
-// clears.
+// Two CPUs of the core (two V30s, or an 8086 and a V30) in one machine under
+// the real run loop: they share the core's one live register record, which
+// the CPU interface swaps between slices, and each takes its own vblank IRQs
+// through a held line that the acknowledge clears.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,7 +21,11 @@ namespace {
 const ReadRange read_map[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 const WriteRange write_map[] = {{0x00000, 0xFFFFF, MAP_RAM}, {}};
 
-void quit(int32_t) { quit_requested = 1; }
+bool swapping[2]{};
+void look_and_quit(int32_t) {
+    for (int c = 0; c < 2; c++) swapping[c] = cpu_needs_context_swap(c) != 0;
+    quit_requested = 1;
+}
 
 // Reset jumps to 0000:0400. The main loop counts in the word at 0x10 with
 // the CPU's own BW; the IRQ routine (vector 0xFF, the latched default)
@@ -30,6 +34,7 @@ void build_program(uint8_t* ram, uint16_t bw, uint16_t sp) {
     std::memset(ram, 0, 0x100000);
     const uint8_t reset[] = {0xEA, 0x00, 0x04, 0x00, 0x00};  // JMP FAR 0000:0400
     std::memcpy(ram + 0xFFFF0, reset, sizeof(reset));
+    std::memcpy(ram + 0xFFF0, reset, sizeof(reset));  // the 8086 row's 16-bit default mask
     const uint8_t main[] = {
         0xBC, uint8_t(sp), uint8_t(sp >> 8),  // MOV SP, sp
         0xBB, uint8_t(bw), uint8_t(bw >> 8),  // MOV BW, bw
@@ -48,13 +53,13 @@ void build_program(uint8_t* ram, uint16_t bw, uint16_t sp) {
     ram[0xFF * 4] = 0x00, ram[0xFF * 4 + 1] = 0x05;  // vector 0xFF: 0000:0500
 }
 
-TEST(NecScheduler, TwoV30sKeepTheirRegistersApartAcrossSlices) {
+void run_pair_and_check(const uint32_t (&types)[2]) {
     vt::LoopMachine loop("v30pair");
     MachineDescription& desc = loop.desc;
     desc.cpu_slices_per_frame = 10;
     const int32_t clocks[2] = {8000000, 7159090};
     for (int c = 0; c < 2; c++) {
-        desc.cpu[c].cpu_type = CPU_V30;
+        desc.cpu[c].cpu_type = types[c];
         desc.cpu[c].clock = clocks[c];
         desc.cpu[c].read_map = read_map;
         desc.cpu[c].write_map = write_map;
@@ -73,11 +78,12 @@ TEST(NecScheduler, TwoV30sKeepTheirRegistersApartAcrossSlices) {
     ASSERT_NE(memory_system_init(), 0);
 
     cpu_interface_init();
-    timer_arm_once(10.5 / 60, 0, quit);
+    timer_arm_once(10.5 / 60, 0, look_and_quit);
     run_cpu_loop();
 
     for (int c = 0; c < 2; c++) {
         SCOPED_TRACE(c);
+        EXPECT_TRUE(swapping[c]);
         EXPECT_EQ(ram[c][0x20], 10) << "one IRQ a frame";
         EXPECT_EQ(ram[c][0x30] | (ram[c][0x31] << 8), sp[c] - 6) << "on the CPU's own stack";
         EXPECT_EQ(ram[c][0x40] | (ram[c][0x41] << 8), bw[c]) << "with the CPU's own BW";
@@ -85,5 +91,11 @@ TEST(NecScheduler, TwoV30sKeepTheirRegistersApartAcrossSlices) {
         EXPECT_NEAR(cpu_run_state[c].total_cycles, clocks[c] * 10.5 / 60, clocks[c] / 60.0) << "its own clock";
     }
 }
+
+TEST(NecScheduler, TwoV30sKeepTheirRegistersApartAcrossSlices) { run_pair_and_check({CPU_V30, CPU_V30}); }
+
+// The 8086 row runs on the V-series record too: rows of two source files,
+// one record.
+TEST(NecScheduler, An8086AndAV30KeepTheirRegistersApartAcrossSlices) { run_pair_and_check({CPU_I86, CPU_V30}); }
 
 }  // namespace

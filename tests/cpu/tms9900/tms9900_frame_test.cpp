@@ -92,6 +92,31 @@ TEST(Tms9900Frame, InstructionAfterBlwpOrXopRunsBeforeAnInterruptButNotBeforeLoa
     }
 }
 
+// Two CPUs on the one core: the hold-off after a BLWP belongs to the CPU
+// that ran it, not to an idle CPU swapped in next.
+TEST(Tms9900Frame, IdleCpuSwappedInAfterAnotherCpusBlwpTakesItsInterrupt) {
+    T99Machine m;
+    m.poke16(0x0004, 0x8500), m.poke16(0x0006, 0x0500);  // level 1
+    m.poke16(0x0300, 0x8400), m.poke16(0x0302, 0x0200);  // BLWP vector: back to the BLWP
+    auto e = m.at(0x0100);
+    e.limi(2), e.idle();
+    m.at(0x0200).blwp(SYM(0x0300));
+    m.at(0x0500).word(JMP_NEXT);
+    m.step(), m.step();
+    Tms9900Context idle_cpu{}, other{};
+    m.cpu->get_context(&idle_cpu);
+    m.cpu->reset(nullptr);
+    m.set(TMS9900_PC, 0x0200);
+    m.step();
+    m.cpu->get_context(&other);
+    m.cpu->set_context(&idle_cpu);
+    ack_value = 1;
+    m.cpu->set_irq_line(0, 1);
+    m.step();
+    EXPECT_EQ(m.pc(), 0x0500);
+    EXPECT_EQ(m.wp(), 0x8500);
+}
+
 TEST(Tms9900Frame, MaskLoweredBehindTheCoresBackLogsAndDropsTheRequest) {
     T99Machine m;
     auto e = m.at(0x0100);
