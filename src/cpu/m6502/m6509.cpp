@@ -166,7 +166,7 @@ namespace {
 
 void interrupt_entry(uint16_t vector, bool irq) {
     M.ea.d = vector;
-    m6509_cycles_left -= m6502tab::INTERRUPT_CYCLES;
+    if (irq) m6509_cycles_left -= m6502tab::INTERRUPT_CYCLES;
     push(M.pc.b.h);
     push(M.pc.b.l);
     push(uint8_t((M.p & ~M6502_B) | M6502_R));
@@ -184,10 +184,15 @@ void irq_entry() {
 
 }  // namespace
 
+// An NMI mostly comes between slices, when the counter holds no slice: its
+// 7 cycles wait in `interrupt_cycles` for the next slice (or the end of the
+// running one).
 void m6509_cpu_set_nmi_line(int32_t state) {
     if (uint8_t(state) == M.nmi_state) return;
     M.nmi_state = uint8_t(state);
-    if (M.nmi_state && active_read_table) interrupt_entry(0xFFFA, false);
+    if (!M.nmi_state || !active_read_table) return;
+    M.interrupt_cycles += m6502tab::INTERRUPT_CYCLES;
+    interrupt_entry(0xFFFA, false);
 }
 
 void m6509_cpu_set_irq_line(int32_t line, int32_t state) {
@@ -247,8 +252,12 @@ int32_t m6509_cpu_execute(int32_t cycles) {
         m6509_cycles_left = 0;
         return cycles;
     }
+    m6509_cycles_left -= M.interrupt_cycles;
+    M.interrupt_cycles = 0;
     change_pc();
     run_slice();
+    m6509_cycles_left -= M.interrupt_cycles;
+    M.interrupt_cycles = 0;
     return cycles - m6509_cycles_left;
 }
 
@@ -261,6 +270,7 @@ void m6509_cpu_reset(const void*) {
     M.pending_irq = 0;
     M.after_cli = 0;
     M.irq_callback = nullptr;
+    M.interrupt_cycles = 0;  // an NMI taken before the reset costs nothing after it
     if (active_read_table) {
         M.pc.b.l = uint8_t(RM(0xFFFC));
         M.pc.b.h = uint8_t(RM(0xFFFD));

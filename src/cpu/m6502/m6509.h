@@ -25,6 +25,7 @@ struct M6509Context {
     uint8_t after_cli;             // 1: the last instruction cleared I with the IRQ line asserted
     uint8_t nmi_state, irq_state, so_state;
     IrqCallback irq_callback;
+    int32_t interrupt_cycles;      // cycles of NMI entries not yet charged to a slice
 };
 
 // Register numbers beyond the 6502's (1-11 as M6502_PC .. M6502_SO_STATE).

@@ -475,7 +475,7 @@ namespace {
 
 void interrupt_entry(uint16_t vector, bool irq) {
     M.ea.d = vector;
-    m65ce02_cycles_left -= ce02tab::INTERRUPT_CYCLES;
+    if (irq) m65ce02_cycles_left -= ce02tab::INTERRUPT_CYCLES;
     push(M.pc.b.h);
     push(M.pc.b.l);
     push(uint8_t(M.p & ~M6502_B));
@@ -493,10 +493,15 @@ void irq_entry() {
 
 }  // namespace
 
+// An NMI mostly comes between slices, when the counter holds no slice: its
+// 7 cycles wait in `interrupt_cycles` for the next slice (or the end of the
+// running one).
 void m65ce02_cpu_set_nmi_line(int32_t state) {
     if (uint8_t(state) == M.nmi_state) return;
     M.nmi_state = uint8_t(state);
-    if (M.nmi_state && active_read_table) interrupt_entry(0xFFFA, false);
+    if (!M.nmi_state || !active_read_table) return;
+    M.interrupt_cycles += ce02tab::INTERRUPT_CYCLES;
+    interrupt_entry(0xFFFA, false);
 }
 
 void m65ce02_cpu_set_irq_line(int32_t, int32_t state) {
@@ -544,8 +549,12 @@ int32_t m65ce02_cpu_execute(int32_t cycles) {
         m65ce02_cycles_left = 0;
         return cycles;
     }
+    m65ce02_cycles_left -= M.interrupt_cycles;
+    M.interrupt_cycles = 0;
     change_pc();
     run_slice();
+    m65ce02_cycles_left -= M.interrupt_cycles;
+    M.interrupt_cycles = 0;
     return cycles - m65ce02_cycles_left;
 }
 
@@ -559,6 +568,7 @@ void m65ce02_cpu_reset(const void* param) {
     M.pending_irq = 0;
     M.after_cli = 0;
     M.irq_callback = nullptr;
+    M.interrupt_cycles = 0;  // an NMI taken before the reset costs nothing after it
     M.pc.d = 0;
     if (active_read_table) {
         M.pc.b.l = uint8_t(RM(0xFFFC));

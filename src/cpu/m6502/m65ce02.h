@@ -27,6 +27,7 @@ struct M65CE02Context {
     uint8_t nmi_state, irq_state;
     IrqCallback irq_callback;
     const M65CE02Config* map_config;  // the reset parameter (may be null)
+    int32_t interrupt_cycles;         // cycles of NMI entries not yet charged to a slice
 };
 
 // Register numbers of get/set register and of the register texts.

@@ -210,6 +210,26 @@ TEST(M6509, InterruptsInTheProgramBank) {
     EXPECT_EQ(m.reg(M6502_P), 0x40u);
 }
 
+// An NMI entry made between slices costs its 7 cycles in the next slice;
+// they travel with the context, and a reset drops them.
+TEST(M6509, NmiEntryBetweenSlicesIsChargedToTheNextSlice) {
+    M6509Machine m(1);
+    m.poke16(0x1FFFA, 0x7000);
+    m.poke(0x17000, {0xEA, 0xEA, 0xEA});
+    m.poke(0xF0400, {0xEA});  // where a reset starts
+    m.cpu->set_nmi_line(1);
+    EXPECT_EQ(m.step(), 7 + 2);
+    EXPECT_EQ(m.step(), 2);
+    m.cpu->set_nmi_line(0);
+    m.cpu->set_nmi_line(1);
+    const M6509Context saved = m.context();
+    m.cpu->reset(nullptr);
+    EXPECT_EQ(m.step(), 2) << "dropped by the reset";
+    m.cpu->set_context(&saved);
+    EXPECT_EQ(m.step(), 7 + 2);
+    EXPECT_EQ(m.cpu->get_pc(), 0x17001u);
+}
+
 TEST(M6509, IrqWithISetIsDroppedAndCliDelaysIt) {
     M6509Machine m(1);
     m.poke(0x10400, {0xEA, 0x58, 0xEA, 0xEA});  // NOP; CLI; NOP; NOP

@@ -285,6 +285,27 @@ TEST(M65CE02, BrkAndNmi) {
     EXPECT_EQ(m.cpu->get_pc(), 0xF100u);
 }
 
+// An NMI entry made between slices costs its 7 cycles in the next slice;
+// they travel with the context, and a reset drops them.
+TEST(M65CE02, NmiEntryBetweenSlicesIsChargedToTheNextSlice) {
+    CeMachine m;
+    m.poke(0xF100, {0xEA, 0xEA, 0xEA});  // NOP: one cycle on this chip
+    m.cpu->set_pc(0x1000);
+    m.cpu->set_nmi_line(1);
+    EXPECT_EQ(m.step(), 7 + 1);
+    EXPECT_EQ(m.step(), 1);
+    m.cpu->set_nmi_line(0);
+    m.cpu->set_nmi_line(1);
+    M65CE02Context saved;
+    m.cpu->get_context(&saved);
+    m.cpu->reset(nullptr);
+    m.load(0x1000, {0xEA});
+    EXPECT_EQ(m.step(), 1) << "dropped by the reset";
+    m.cpu->set_context(&saved);
+    EXPECT_EQ(m.step(), 7 + 1);
+    EXPECT_EQ(m.cpu->get_pc(), 0xF101u);
+}
+
 TEST(M65CE02, JumpToItselfEndsTheSlice) {
     CeMachine m;
     m.poke(0x0400, {0x4C, 0x00, 0x04});
