@@ -524,6 +524,12 @@ CcpuContext context_out() {
     c.j = R.j;
     c.p = R.p;
     c.s = uint8_t(R.s);
+    c.start_x = R.start_x;
+    c.start_y = R.start_y;
+    c.beam = R.beam;
+    c.shift = R.shift;
+    c.stored = 1;
+    std::memcpy(c.ram, ccpu_ram, sizeof c.ram);
     return c;
 }
 
@@ -540,6 +546,12 @@ void context_in(const CcpuContext& c) {
     R.p = c.p;
     // Only four states exist; a larger value would index past the table.
     R.s = c.s & 3;
+    if (!c.stored) return;
+    R.start_x = c.start_x;
+    R.start_y = c.start_y;
+    R.beam = c.beam;
+    R.shift = c.shift;
+    std::memcpy(ccpu_ram, c.ram, sizeof c.ram);
 }
 
 }  // namespace
@@ -575,13 +587,7 @@ int32_t ccpu_cpu_execute(int32_t cycles) {
 
 uint32_t ccpu_cpu_get_context(void* buffer) {
     if (buffer) {
-        CcpuContext c = context_out();
-        c.start_x = R.start_x;
-        c.start_y = R.start_y;
-        c.beam = R.beam;
-        c.shift = R.shift;
-        c.stored = 1;
-        std::memcpy(c.ram, ccpu_ram, sizeof c.ram);
+        const CcpuContext c = context_out();
         std::memcpy(buffer, &c, sizeof c);
     }
     return sizeof(CcpuContext);
@@ -592,13 +598,6 @@ void ccpu_cpu_set_context(const void* buffer) {
     CcpuContext c;
     std::memcpy(&c, buffer, sizeof c);
     context_in(c);
-    R.start_x = c.start_x;
-    R.start_y = c.start_y;
-    if (c.stored) {
-        R.beam = c.beam;
-        R.shift = c.shift;
-    }
-    std::memcpy(ccpu_ram, c.ram, sizeof c.ram);
 }
 
 uint32_t ccpu_cpu_get_pc() { return R.pc; }

@@ -31,8 +31,9 @@ struct CcpuContext {
     uint16_t start_y;
     uint16_t beam;
     uint8_t shift;
-    // 1 once the record has been stored into. Reset leaves the beam and the
-    // count as they were, so a fresh record (all zero) leaves them too.
+    // 1 once the record has been stored into. A reset leaves the latches and
+    // the data memory as they were, so loading a fresh record (all zero, as
+    // the run loop loads before the first reset) leaves them too.
     uint8_t stored;
     uint16_t ram[256];
 };

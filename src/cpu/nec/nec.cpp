@@ -184,7 +184,6 @@ static uint16_t compose(const NecContext& c) {
                     ((c.zero_val == 0) << 6) | ((c.sign_val < 0) << 7) | (c.TF << 8) | (c.IF << 9) | (c.DF << 10) |
                     ((c.over_val != 0) << 11) | (c.MF << 15));
 }
-uint16_t nec_compose_flags() { return compose(S); }
 uint16_t nec_compose_flags(const NecContext& c) { return compose(c); }
 
 // IF set: an IRQ line still asserted becomes pending.

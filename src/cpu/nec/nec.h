@@ -45,8 +45,7 @@ extern int32_t nec_icount;
 
 // The flags word of the live CPU (or of a record), bit 1 set, composed from
 // the flag values.
-uint16_t nec_compose_flags();
-uint16_t nec_compose_flags(const NecContext& c);
+uint16_t nec_compose_flags(const NecContext& c = nec_state);
 
 void nec_cpu_reset(const void* param);
 void nec_cpu_exit();
