@@ -4,7 +4,10 @@
 // answers through port 0x0C. The program ROM beyond its first megabyte is
 // seen through a 1 MB window at 0x200000; the Z80 sees its 256 KB region
 // through four windows. Backup RAM can be write-protected; a memory card of
-// 2,048 bytes sits in the low bytes of the words at 0x800000.
+// 2,048 bytes sits in the low bytes of the words at 0x800000. From every
+// reset the 68000 sees the system ROM's vector table at 0x000000-0x00007F
+// until the program selects the cartridge's (0x3A0012; 0x3A0002 brings the
+// system ROM's back), so it starts from the system ROM's vectors.
 //
 // Every 68000 region holds host-order 16-bit words: the word at an even
 // address A is the host word at byte offset A.
@@ -54,6 +57,11 @@ namespace {
 constexpr int MAIN_CPU = 0, SOUND_CPU = 1;
 constexpr uint32_t PROGRAM_SLICE = 0x100000;
 static_assert(PROGRAM_SLICE <= FF_PAGE_BYTES, "the 0xFF page covers the widest window");
+
+// The first 0x80 bytes of the 68000's space (its vector table): the system
+// ROM's from every reset until the program selects the cartridge's.
+constexpr uint32_t VECTOR_TABLE_BYTES = 0x80;
+constexpr int VECTOR_BANK = 9;
 
 // Board variables: set once when the program starts, kept from game to game.
 int32_t alternate_bios = 0;
@@ -197,6 +205,16 @@ void neogeo_sound_command_w(uint32_t, uint32_t data) {
 
 void neogeo_controller_select_w(uint32_t, uint32_t data) { controller_select = data & 1; }
 
+namespace {
+void show_vector_table(bool system_rom) {
+    set_memory_bank(VECTOR_BANK, system_rom ? region_window(MEMREGION_USER1, 0, VECTOR_TABLE_BYTES, "system rom")
+                                            : region_window(MEMREGION_CPU1, 0, VECTOR_TABLE_BYTES, "program"));
+}
+}  // namespace
+
+void neogeo_board_vectors_w(uint32_t, uint32_t) { show_vector_table(true); }
+void neogeo_game_vectors_w(uint32_t, uint32_t) { show_vector_table(false); }
+
 // ---------------------------------------------------------------------------
 // Z80 ports.
 
@@ -298,6 +316,7 @@ void neogeo_driver_init() {
     logerror("using memory region %d for Delta T samples\n", has_deltat ? 147 : 146);
 
     set_memory_bank(1, neogeo_work_ram);
+    show_vector_table(true);
     set_memory_bank(3, region_window(MEMREGION_USER1, 0, 0x20000, "system rom"));
     const int64_t program = memory_region_size(MEMREGION_CPU1);
     set_memory_bank(4, region_window(MEMREGION_CPU1, program > int64_t(PROGRAM_SLICE) ? PROGRAM_SLICE : 0,
@@ -352,6 +371,8 @@ void neogeo_init_shuffled_sprites() {
 
 void neogeo_machine_init() {
     std::memset(neogeo_work_ram, 0, sizeof neogeo_work_ram);
+    // The 68000 starts from the system ROM's vectors.
+    show_vector_table(true);
     uint8_t* bios = memory_region_base(MEMREGION_USER1);
     if (bios && memory_region_size(MEMREGION_USER1) >= 0x11B1C) {
         const uint32_t port5 = read_input_port(5);

@@ -35,6 +35,10 @@ void neogeo_irq2_position_w(uint32_t offset, uint32_t data);
 void neogeo_program_bank_w(uint32_t offset, uint32_t data);
 void neogeo_sound_command_w(uint32_t offset, uint32_t data);
 void neogeo_controller_select_w(uint32_t offset, uint32_t data);
+// 0x3A0002 shows the system ROM's vector table at 0x000000-0x00007F, 0x3A0012
+// the cartridge's (every reset shows the system ROM's).
+void neogeo_board_vectors_w(uint32_t offset, uint32_t data);
+void neogeo_game_vectors_w(uint32_t offset, uint32_t data);
 void neogeo_sram_lock_w(uint32_t offset, uint32_t data);
 void neogeo_sram_unlock_w(uint32_t offset, uint32_t data);
 uint32_t neogeo_sram_r(uint32_t offset);

@@ -21,6 +21,7 @@
 namespace {
 
 const ReadRange readmem[] = {
+    {0x000000, 0x00007F, MAP_BANK9},  // the vector table: the system ROM's or the cartridge's
     {0x000000, 0x0FFFFF, MAP_ROM},
     {0x100000, 0x10FFFF, MAP_BANK1},
     {0x200000, 0x2FFFFF, MAP_BANK4},
@@ -56,8 +57,8 @@ const WriteRange writemem[] = {
     {0x3800E0, 0x3800E3, MAP_NOP},
     {0x3A0000, 0x3A0001, MAP_NOP},
     {0x3A0010, 0x3A0011, MAP_NOP},
-    {0x3A0002, 0x3A0003, MAP_NOP},
-    {0x3A0012, 0x3A0013, MAP_NOP},
+    {0x3A0002, 0x3A0003, neogeo_board_vectors_w},
+    {0x3A0012, 0x3A0013, neogeo_game_vectors_w},
     {0x3A000A, 0x3A000B, neogeo_board_fix_w},
     {0x3A001A, 0x3A001B, neogeo_game_fix_w},
     {0x3A000C, 0x3A000D, neogeo_sram_lock_w},

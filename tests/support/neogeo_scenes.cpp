@@ -1,5 +1,7 @@
 #include "neogeo_scenes.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -94,6 +96,25 @@ std::vector<uint8_t> sound_program(const SoundScene& s) {
     return image;
 }
 
+// The stand-in system ROM (the CPU's view): from its own vectors it selects
+// the cartridge's vectors and fix ROM, then takes the cartridge's stack
+// pointer and reset PC as a reset would.
+std::vector<uint8_t> stand_in_bios(size_t size) {
+    using E = M68kEmitter;
+    E e(0);
+    e.long_word(0x10F300);
+    e.long_word(BIOS_ENTRY);
+    e.org(BIOS_ENTRY & 0xFFFF);
+    e.move(E::B, E::imm(0), E::absl(0x3A0013));
+    e.move(E::B, E::imm(0), E::absl(0x3A001B));
+    e.movea(E::L, E::absw(0), 7);
+    e.movea(E::L, E::absw(4), 0);
+    e.jmp(E::ind(0));
+    std::vector<uint8_t> image = e.image();
+    image.resize(size, 0);
+    return image;
+}
+
 bool word_loaded(const GameEntry* game) {
     for (const RomModule* r = game->rom; r && (r->name || r->length || r->crc || r->offset); r++) {
         if (!r->name && r->crc == MEMREGION_CPU1) {
@@ -105,6 +126,27 @@ bool word_loaded(const GameEntry* game) {
 }
 
 }  // namespace
+
+void force_crc32(std::vector<uint8_t>& bytes, uint32_t crc) {
+    if (bytes.size() < 4) return;
+    constexpr uint32_t POLY = 0xEDB88320;
+    const size_t n = bytes.size() - 4;
+    // The register after the rest, and the one that must follow the last
+    // four bytes; the shift register's 32 steps are run backwards.
+    const uint32_t before = ~uint32_t(crc32(0, bytes.data(), uInt(n)));
+    uint32_t r = ~crc;
+    for (int i = 0; i < 32; i++) r = (r & 0x80000000u) ? ((r ^ POLY) << 1) | 1 : r << 1;
+    const uint32_t last = r ^ before;
+    for (int i = 0; i < 4; i++) bytes[n + size_t(i)] = uint8_t(last >> (8 * i));
+}
+
+uint32_t listed_crc(const GameEntry* game, uint32_t region) {
+    for (const RomModule* r = game->rom; r && (r->name || r->length || r->crc || r->offset); r++) {
+        if (!r->name && r->length == 0 && (r->crc & MEMREGION_CODE_MASK) == region)
+            return r[1].name ? r[1].crc : 0;
+    }
+    return 0;
+}
 
 std::vector<uint8_t> sprite_tile_bytes(const std::function<uint8_t(int x, int y)>& pen) {
     std::vector<uint8_t> t(128, 0);
@@ -143,10 +185,14 @@ RegionImages regions(const GameEntry* game, const Scene& s) {
     if (word_loaded(game)) m68k_to_host_words(program);
 
     std::vector<uint8_t>& bios = r[MEMREGION_USER1];
+    bios = stand_in_bios(bios.size());
+    if (s.bios_program) s.bios_program(bios);
     if (s.standard_bios && bios.size() >= 0x11B02) {
-        bios[0x11B00] = 0xBA;  // host word 0x4EBA
-        bios[0x11B01] = 0x4E;
+        bios[0x11B00] = 0x4E;
+        bios[0x11B01] = 0xBA;
     }
+    m68k_to_host_words(bios);  // loaded as words without the swap
+    if (s.listed_bios) force_crc32(bios, listed_crc(game, MEMREGION_USER1));
     r[MEMREGION_CPU2] = sound_program(s.sound);
     if (r.count(MEMREGION_SOUND1)) {
         // A loud ADPCM-A burst in the first 256 bytes.

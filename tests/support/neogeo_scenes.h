@@ -2,7 +2,9 @@
 // game's program (in the load form its ROM list takes), a system ROM that
 // the board takes for the standard one, a Z80 sound program that answers
 // commands and counts the YM2610's timer interrupts, and sprite and fix tiles
-// given by their pens.
+// given by their pens. The stand-in system ROM boots from its own vectors as
+// the real one does, selects the cartridge's vectors and fix ROM and starts
+// the cartridge from its vectors, as a reset would.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -39,6 +41,12 @@ struct Scene {
     M68kBoardScene main;
     SoundScene sound;
     bool standard_bios = true;  // the word the board looks for at 0x11B00
+    // The system ROM's CRC is made the one the ROM list gives; otherwise it
+    // is some other system ROM.
+    bool listed_bios = true;
+    // The system ROM as the CPU sees it (big-endian words, 128 KB), filled
+    // with the stand-in; a change replaces what it needs.
+    std::function<void(std::vector<uint8_t>&)> bios_program;
     SpritePens sprite;          // null: every tile pen 0
     uint32_t sprite_tiles = 0;  // tiles given by `sprite` (from tile 0)
     FixPens fix;                // game fix ROM (set 0)
@@ -55,6 +63,9 @@ inline Scene scene() {
     return s;
 }
 
+// The stand-in system ROM's reset entry (its vector table's PC).
+constexpr uint32_t BIOS_ENTRY = 0xC00402;
+
 // A busy frame for the benchmarks: 24 strips of 14 tiles across the screen,
 // eight rows of fix text, an FM tone; on the raster machine also an IRQ2 every
 // 16 lines from line 32.
@@ -62,6 +73,12 @@ Scene busy_scene(bool raster);
 
 // The regions of `game` for the scene.
 RegionImages regions(const GameEntry* game, const Scene& s);
+
+// Makes the CRC-32 of `bytes` equal `crc` by choosing its last four bytes.
+void force_crc32(std::vector<uint8_t>& bytes, uint32_t crc);
+
+// The CRC the game's ROM list gives the first file of a region (0 when none).
+uint32_t listed_crc(const GameEntry* game, uint32_t region);
 
 // A sprite tile's 128 bytes as the board's ROMs hold them.
 std::vector<uint8_t> sprite_tile_bytes(const std::function<uint8_t(int x, int y)>& pen);

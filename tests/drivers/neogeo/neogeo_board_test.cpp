@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "boardlogic/neogeo.h"
 #include "boardlogic/pd4990a.h"
 #include "core/driver.h"
+#include "core/cpuexec.h"
 #include "core/errorlog.h"
 #include "core/inptport.h"
 #include "core/memory.h"
@@ -26,6 +28,7 @@ namespace {
 
 using vt::m68k_write_w;
 namespace ng = vt::neogeo;
+using E = vt::M68kEmitter;
 
 class NeogeoBoard : public ::testing::Test {
 protected:
@@ -193,6 +196,94 @@ TEST_F(NeogeoBoard, SystemRomKinds) {
             EXPECT_EQ(select1 >> 8, 0x08u);  // port 7 when selected
         }
     }
+}
+
+// A system ROM program (the CPU's view, 128 KB): its vector table (stack,
+// reset entry at ng::BIOS_ENTRY, `level1` as the level-1 autovector when not
+// 0) and the code `body` emits from the entry on.
+std::vector<uint8_t> system_rom_program(const std::function<void(E&)>& body, uint32_t level1 = 0) {
+    E e(0);
+    e.long_word(0x10F300);
+    e.long_word(ng::BIOS_ENTRY);
+    if (level1) {
+        e.org(4 * 25);
+        e.long_word(level1);
+    }
+    e.org(ng::BIOS_ENTRY & 0xFFFF);
+    body(e);
+    std::vector<uint8_t> image = e.image();
+    image.resize(0x20000, 0);
+    return image;
+}
+
+// A system ROM that boots from its own vectors with every cartridge file
+// zeroed: it reads the vector table's PC before and after selecting the
+// cartridge's table and after selecting its own again, and leaves the
+// cartridge's selected. The reset at frame 2 shows its own table again: the
+// work RAM it clears is written anew.
+TEST_F(NeogeoBoard, SystemRomBootsFromItsOwnVectors) {
+    constexpr uint32_t MARK = 0x10F000, OWN = 0x10F002, CART = 0x10F006, OWN_AGAIN = 0x10F00A;
+    ng::Scene s = ng::scene();
+    s.patch_program = [](std::vector<uint8_t>& p) { std::fill(p.begin(), p.end(), 0); };
+    s.bios_program = [](std::vector<uint8_t>& bios) {
+        bios = system_rom_program([](E& e) {
+            e.move(E::W, E::imm(0x1234), E::absl(MARK));
+            e.move(E::L, E::absl(4), E::absl(OWN));
+            e.move(E::B, E::imm(0), E::absl(0x3A0013));
+            e.move(E::L, E::absl(4), E::absl(CART));
+            e.move(E::B, E::imm(0), E::absl(0x3A0003));
+            e.move(E::L, E::absl(4), E::absl(OWN_AGAIN));
+            e.move(E::B, E::imm(0), E::absl(0x3A0013));
+            e.label("idle");
+            e.stop(0x2700);
+            e.bra("idle");
+        });
+    };
+    vt::RunOptions ro;
+    ro.sound = false;
+    ro.on_frame = vt::at_frames({{2, [] { request_machine_reset(); }}});
+    const vt::RunResult r = run(&driver_nam1975, s, 4, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    auto long_at = [](uint32_t a) { return uint32_t(ng::work_ram_word(a)) << 16 | ng::work_ram_word(a + 2); };
+    EXPECT_EQ(ng::work_ram_word(MARK), 0x1234);
+    EXPECT_EQ(long_at(OWN), ng::BIOS_ENTRY);
+    EXPECT_EQ(long_at(CART), 0u);
+    EXPECT_EQ(long_at(OWN_AGAIN), ng::BIOS_ENTRY);
+}
+
+// A game boots as before: its cartridge's reset vector enters the system
+// ROM (as every cartridge's does), whose code selects the cartridge's
+// vectors and fix ROM and jumps to the game; the game's interrupts then come
+// through the cartridge's table, never the system ROM's.
+TEST_F(NeogeoBoard, GamesBootThroughTheSystemRomAsBefore) {
+    constexpr uint32_t MARK = 0x10FF00, WRONG = 0x10FF02;
+    ng::Scene s = ng::scene();
+    s.patch_program = [](std::vector<uint8_t>& p) {
+        put_cpu_word(p, 4, uint16_t(ng::BIOS_ENTRY >> 16));
+        put_cpu_word(p, 6, uint16_t(ng::BIOS_ENTRY));
+    };
+    s.bios_program = [&](std::vector<uint8_t>& bios) {
+        bios = system_rom_program(
+            [&](E& e) {
+                e.move(E::W, E::imm(0x1234), E::absl(MARK));
+                e.move(E::B, E::imm(0), E::absl(0x3A0013));
+                e.move(E::B, E::imm(0), E::absl(0x3A001B));
+                e.movea(E::L, E::absw(0), 7);
+                e.jmp(E::absl(s.main.origin));
+                e.org(0x800);
+                e.move(E::W, E::imm(0xDEAD), E::absl(WRONG));
+                e.rte();
+            },
+            0xC00800);
+    };
+    vt::RunOptions ro;
+    ro.sound = false;
+    const vt::RunResult r = run(&driver_nam1975, s, 4, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(ng::work_ram_word(MARK), 0x1234);
+    EXPECT_EQ(ng::work_ram_word(WRONG), 0);
+    EXPECT_GE(ng::work_ram_word(vt::m68k_level_count(s.main, 1)), 3);
+    EXPECT_EQ(ng::work_ram_word(vt::m68k_exception_count(s.main)), 0);
 }
 
 // ssideki3 takes the IRQ2 position from the write of its high half, one
