@@ -371,8 +371,10 @@ void neogeo_init_shuffled_sprites() {
 
 void neogeo_machine_init() {
     std::memset(neogeo_work_ram, 0, sizeof neogeo_work_ram);
-    // The 68000 starts from the system ROM's vectors.
+    // The 68000 starts from the system ROM's vectors, the fix layer on the
+    // system fix ROM.
     show_vector_table(true);
+    neogeo_board_fix_w(0, 0);
     uint8_t* bios = memory_region_base(MEMREGION_USER1);
     if (bios && memory_region_size(MEMREGION_USER1) >= 0x11B1C) {
         const uint32_t port5 = read_input_port(5);

@@ -41,7 +41,7 @@ int32_t palette_dirty = 0;
 bool colours_changed = true;  // a colour changed since the board last applied the palette
 std::unique_ptr<uint16_t[]> vram;
 uint32_t vram_address = 0, vram_modulo = 1;
-int32_t fix_bank = 0;
+int32_t fix_bank = 1;  // the system fix ROM until the program selects the game's
 bool more_than[3] = {false, false, false};  // over 0x10000, 0x20000, 0x40000 tiles
 
 uint8_t column_table[16];
@@ -503,7 +503,7 @@ int32_t neogeo_video_start() {
     colours_changed = true;
     vram_address = 0;
     vram_modulo = 1;
-    fix_bank = 0;
+    fix_bank = 1;
 
     neogeo_services.memory_card_load = neogeo_memory_card_load;
     neogeo_services.memory_card_save = neogeo_memory_card_save;

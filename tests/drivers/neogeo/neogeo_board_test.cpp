@@ -216,11 +216,22 @@ std::vector<uint8_t> system_rom_program(const std::function<void(E&)>& body, uin
     return image;
 }
 
+// Fix tile 0x41 in pen 7 on the system fix ROM, in pen 3 on the game's; the
+// map puts it at column 3, row 5 in palette 2 (pen 7 white, pen 3 blue).
+void fix_tiles(ng::Scene& s) {
+    s.board_fix = [](int tile, int, int) { return uint8_t(tile == 0x41 ? 7 : 0); };
+    s.fix = [](int tile, int, int) { return uint8_t(tile == 0x41 ? 3 : 0); };
+}
+constexpr uint32_t FIX_MAP_WORD = 0x7000 + 5 + 32 * 3, FIX_PALETTE = 0x400000 + 2 * 32;
+constexpr uint16_t WHITE = 0x7FFF, BLUE = 0x000F;
+constexpr int FIX_X = 24, FIX_Y = 40;
+
 // A system ROM that boots from its own vectors with every cartridge file
 // zeroed: it reads the vector table's PC before and after selecting the
-// cartridge's table and after selecting its own again, and leaves the
-// cartridge's selected. The reset at frame 2 shows its own table again: the
-// work RAM it clears is written anew.
+// cartridge's table and after selecting its own again, leaves the
+// cartridge's selected and puts a fix tile on the screen without selecting
+// a fix ROM. The reset at frame 2 shows its own table again: the work RAM it
+// clears is written anew.
 TEST_F(NeogeoBoard, SystemRomBootsFromItsOwnVectors) {
     constexpr uint32_t MARK = 0x10F000, OWN = 0x10F002, CART = 0x10F006, OWN_AGAIN = 0x10F00A;
     ng::Scene s = ng::scene();
@@ -234,11 +245,16 @@ TEST_F(NeogeoBoard, SystemRomBootsFromItsOwnVectors) {
             e.move(E::B, E::imm(0), E::absl(0x3A0003));
             e.move(E::L, E::absl(4), E::absl(OWN_AGAIN));
             e.move(E::B, E::imm(0), E::absl(0x3A0013));
+            e.move(E::W, E::imm(WHITE), E::absl(FIX_PALETTE + 2 * 7));
+            e.move(E::W, E::imm(BLUE), E::absl(FIX_PALETTE + 2 * 3));
+            e.move(E::W, E::imm(FIX_MAP_WORD), E::absl(0x3C0000));
+            e.move(E::W, E::imm(0x2041), E::absl(0x3C0002));
             e.label("idle");
             e.stop(0x2700);
             e.bra("idle");
         });
     };
+    fix_tiles(s);
     vt::RunOptions ro;
     ro.sound = false;
     ro.on_frame = vt::at_frames({{2, [] { request_machine_reset(); }}});
@@ -249,15 +265,20 @@ TEST_F(NeogeoBoard, SystemRomBootsFromItsOwnVectors) {
     EXPECT_EQ(long_at(OWN), ng::BIOS_ENTRY);
     EXPECT_EQ(long_at(CART), 0u);
     EXPECT_EQ(long_at(OWN_AGAIN), ng::BIOS_ENTRY);
+    EXPECT_EQ(r.rgb(FIX_X, FIX_Y), ng::palette_rgb(WHITE));  // the system fix ROM's tile
 }
 
 // A game boots as before: its cartridge's reset vector enters the system
 // ROM (as every cartridge's does), whose code selects the cartridge's
 // vectors and fix ROM and jumps to the game; the game's interrupts then come
-// through the cartridge's table, never the system ROM's.
+// through the cartridge's table, never the system ROM's, and its fix tiles
+// from its own fix ROM.
 TEST_F(NeogeoBoard, GamesBootThroughTheSystemRomAsBefore) {
     constexpr uint32_t MARK = 0x10FF00, WRONG = 0x10FF02;
     ng::Scene s = ng::scene();
+    fix_tiles(s);
+    s.main.steps = {m68k_write_w(FIX_PALETTE + 2 * 7, WHITE), m68k_write_w(FIX_PALETTE + 2 * 3, BLUE),
+                    m68k_write_w(0x600000 + 2 * FIX_MAP_WORD, 0x2041)};
     s.patch_program = [](std::vector<uint8_t>& p) {
         put_cpu_word(p, 4, uint16_t(ng::BIOS_ENTRY >> 16));
         put_cpu_word(p, 6, uint16_t(ng::BIOS_ENTRY));
@@ -284,6 +305,7 @@ TEST_F(NeogeoBoard, GamesBootThroughTheSystemRomAsBefore) {
     EXPECT_EQ(ng::work_ram_word(WRONG), 0);
     EXPECT_GE(ng::work_ram_word(vt::m68k_level_count(s.main, 1)), 3);
     EXPECT_EQ(ng::work_ram_word(vt::m68k_exception_count(s.main)), 0);
+    EXPECT_EQ(r.rgb(FIX_X, FIX_Y), ng::palette_rgb(BLUE));  // the game's fix tile
 }
 
 // ssideki3 takes the IRQ2 position from the write of its high half, one
