@@ -13,6 +13,8 @@
 // address A is the host word at byte offset A.
 #include "boardlogic/neogeo.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -63,6 +65,10 @@ static_assert(PROGRAM_SLICE <= FF_PAGE_BYTES, "the 0xFF page covers the widest w
 constexpr uint32_t VECTOR_TABLE_BYTES = 0x80;
 constexpr int VECTOR_BANK = 9;
 
+// The game's system ROM is the one its ROM list names: the patches and the
+// machine init's words apply to that one alone (set by the driver init).
+bool patched_bios = false;
+
 // Board variables: set once when the program starts, kept from game to game.
 int32_t alternate_bios = 0;
 int32_t controller_select = 0;
@@ -93,6 +99,26 @@ uint8_t* region_window(uint32_t region, uint32_t offset, uint32_t size, const ch
     if (base && int64_t(offset) + size <= length) return base + offset;
     logerror("%s: offset %06x is past its region, reads 0xFF\n", what, offset);
     return memory_ff_page(size);
+}
+
+// Whether the system ROM region holds the file the game's ROM list gives it,
+// loaded whole and as it is, with the list's CRC.
+bool listed_system_rom() {
+    const RomModule* entry = Machine->gamedrv ? Machine->gamedrv->rom : nullptr;
+    for (; entry && (entry->name || entry->offset || entry->length || entry->crc); entry++) {
+        if (entry->name || (entry->crc & MEMREGION_CODE_MASK) != MEMREGION_USER1) continue;
+        const RomModule& file = entry[1];
+        if (!file.name) return false;
+        const uint32_t flags = file.length & LOADFLAG_MASK;
+        const uint32_t length = file.length & ROM_LENGTH_MASK;
+        const bool continued = !entry[2].name && entry[2].length != 0;
+        const bool plain = (flags == 0 || flags == (LOADFLAG_WORD | LOADFLAG_NO_SWAP)) && !continued;
+        const uint8_t* bios = memory_region_base(MEMREGION_USER1);
+        if (!plain || file.crc == 0 || !bios || int64_t(file.offset) + length > memory_region_size(MEMREGION_USER1))
+            return false;
+        return crc32(0, bios + file.offset, uInt(length)) == file.crc;
+    }
+    return false;
 }
 
 void auto_animation_step(uint32_t& steps) {
@@ -331,11 +357,16 @@ void neogeo_driver_init() {
     neogeo_memory_card_current = 0;
 
     // The system ROM's patches: its own memory-card code gives way to a jump
-    // that the machine init points at the start or at the card manager.
+    // that the machine init points at the start or at the card manager. Any
+    // other system ROM is left as it was loaded.
     uint8_t* bios = memory_region_base(MEMREGION_USER1);
+    patched_bios = false;
     if (bios && memory_region_size(MEMREGION_USER1) >= 0x11C66) {
-        if (host_word(bios, 0x11B00) == 0x4EBA) {
-            alternate_bios = 0;
+        alternate_bios = host_word(bios, 0x11B00) != 0x4EBA;
+        patched_bios = listed_system_rom();
+    }
+    if (patched_bios) {
+        if (!alternate_bios) {
             for (uint32_t a : {0x11B00u, 0x11B02u}) put_host_word(bios, a, 0x4E71);
             put_host_word(bios, 0x11B16, 0x4EF9);
             put_host_word(bios, 0x11B18, 0x00C1);
@@ -343,7 +374,6 @@ void neogeo_driver_init() {
             for (uint32_t a : {0x11C14u, 0x11C16u, 0x11C1Cu, 0x11C1Eu, 0x11C62u, 0x11C64u})
                 put_host_word(bios, a, 0x4E71);
         } else {
-            alternate_bios = 1;
             for (uint32_t a : {0x10C2Au, 0x10C2Cu}) put_host_word(bios, a, 0x4E71);
             put_host_word(bios, 0x10C40, 0x4EF9);
             put_host_word(bios, 0x10C42, 0x00C1);
@@ -375,16 +405,14 @@ void neogeo_machine_init() {
     // system fix ROM.
     show_vector_table(true);
     neogeo_board_fix_w(0, 0);
+    // The territory and mode, and where the patched jump goes.
+    const bool card_manager = neogeo_memory_card_manager == 1;
+    if (card_manager) neogeo_memory_card_manager = 0;
     uint8_t* bios = memory_region_base(MEMREGION_USER1);
-    if (bios && memory_region_size(MEMREGION_USER1) >= 0x11B1C) {
+    if (patched_bios && bios && memory_region_size(MEMREGION_USER1) >= 0x11B1C) {
         const uint32_t port5 = read_input_port(5);
         put_host_word(bios, 0x400, uint16_t((port5 & 3) | ((port5 & 4) ? 0x8000 : 0)));
-        if (neogeo_memory_card_manager == 1) {
-            neogeo_memory_card_manager = 0;
-            put_host_word(bios, 0x11B1A, 0x500A);
-        } else {
-            put_host_word(bios, 0x11B1A, 0x1B6A);
-        }
+        put_host_word(bios, 0x11B1A, card_manager ? 0x500A : 0x1B6A);
     }
     pd4990a_set_time({1, 1, 1, 1, 1, 0x00, 1});
 }
@@ -527,6 +555,7 @@ NeogeoBoardView neogeo_board_view() {
 
 void neogeo_reset_persistent_state() {
     alternate_bios = 0;
+    patched_bios = false;
     controller_select = 0;
     pending_command = 0;
     result_code = 0;

@@ -153,47 +153,71 @@ uint16_t bios_word(uint32_t at) {
     return w;
 }
 
-// The system ROM the board finds decides its patches and how the first
-// controller port reads; the machine init leaves the territory and mode.
+// The system ROM the ROM list names gets its patches (the word at 0x11B00
+// tells which) and the machine init's territory and mode; the alternate one
+// reads the first controller port without the combinations. Any other system
+// ROM, even one with the standard word, is left byte for byte as it was
+// loaded, through a reset that asks for the card manager.
 TEST_F(NeogeoBoard, SystemRomKinds) {
-    for (bool standard : {true, false}) {
-        SCOPED_TRACE(standard);
+    enum Kind { STANDARD, ALTERNATE, OTHER };
+    for (Kind kind : {STANDARD, ALTERNATE, OTHER}) {
+        SCOPED_TRACE(kind);
         neogeo_reset_persistent_state();
         ng::Scene s = ng::scene();
-        s.standard_bios = standard;
+        s.standard_bios = kind != ALTERNATE;
+        s.listed_bios = kind != OTHER;
+        const std::vector<uint8_t> loaded = ng::regions(&driver_nam1975, s).at(MEMREGION_USER1);
         std::vector<uint16_t> words;
+        std::vector<uint8_t> after_reset;
         uint32_t select0 = 0, select1 = 0;
         vt::RunOptions ro;
         ro.sound = false;
         ro.dips = {{5, 0x03, 0x01}};  // USA
-        ro.on_frame = vt::at_frames({{2, [&] {
-            words = {bios_word(0x400), bios_word(0x11B00), bios_word(0x11B16), bios_word(0x11B18),
-                     bios_word(0x11B1A), bios_word(0x10C40), bios_word(0x10C44)};
-            input_port_set_value(0, 0x5A);
-            input_port_set_value(7, 0x08);
-            neogeo_controller_select_w(0, 0);
-            select0 = neogeo_controller1_r(0);
-            neogeo_controller_select_w(0, 1);
-            select1 = neogeo_controller1_r(0);
-            neogeo_controller_select_w(0, 0);
-        }}});
-        const vt::RunResult r = run(&driver_nam1975, s, 3, ro);
+        int phase = 0;  // 1 once the reset is asked for, 2 once the ROM is taken after it
+        ro.on_frame = [&] {
+            const int frame = current_frame_number();
+            if (phase == 0 && frame == 2) {
+                phase = 1;
+                words = {bios_word(0x400),   bios_word(0x11B00), bios_word(0x11B16), bios_word(0x11B18),
+                         bios_word(0x11B1A), bios_word(0x10C40), bios_word(0x10C44)};
+                input_port_set_value(0, 0x5A);
+                input_port_set_value(7, 0x08);
+                neogeo_controller_select_w(0, 0);
+                select0 = neogeo_controller1_r(0);
+                neogeo_controller_select_w(0, 1);
+                select1 = neogeo_controller1_r(0);
+                neogeo_controller_select_w(0, 0);
+                neogeo_memory_card_manager = 1;
+                request_machine_reset();
+            } else if (phase == 1 && frame == 2) {
+                phase = 2;
+                const uint8_t* b = memory_region_base(MEMREGION_USER1);
+                after_reset.assign(b, b + memory_region_size(MEMREGION_USER1));
+            }
+        };
+        const vt::RunResult r = run(&driver_nam1975, s, 8, ro);
         ASSERT_EQ(r.result, 0) << r.output;
         ASSERT_EQ(words.size(), 7u);
-        EXPECT_EQ(words[0], 0x8001);  // arcade mode, USA
-        EXPECT_EQ(neogeo_board_view().alternate_bios, standard ? 0 : 1);
-        if (standard) {
+        EXPECT_EQ(neogeo_board_view().alternate_bios, kind == ALTERNATE ? 1 : 0);
+        if (kind == STANDARD) {
+            EXPECT_EQ(words[0], 0x8001);  // arcade mode, USA
             EXPECT_EQ(words[1], 0x4E71);
             EXPECT_EQ(words[2], 0x4EF9);
             EXPECT_EQ(words[3], 0x00C1);
             EXPECT_EQ(words[4], 0x1B6A);
             EXPECT_EQ(select0 >> 8, 0x0Au);  // Button 8 presses all four buttons
             EXPECT_EQ(select1 >> 8, 0x0Au);
-        } else {
+        } else if (kind == ALTERNATE) {
+            EXPECT_EQ(words[0], 0x8001);
             EXPECT_EQ(words[5], 0x4EF9);
             EXPECT_EQ(words[6], 0x0C94);
             EXPECT_EQ(select0 >> 8, 0x5Au);  // no combinations
             EXPECT_EQ(select1 >> 8, 0x08u);  // port 7 when selected
+        } else {
+            ASSERT_EQ(after_reset.size(), loaded.size());
+            const auto diff = std::mismatch(after_reset.begin(), after_reset.end(), loaded.begin());
+            EXPECT_TRUE(diff.first == after_reset.end()) << std::hex << (diff.first - after_reset.begin());
+            EXPECT_EQ(neogeo_memory_card_manager, 0);  // the request is taken all the same
         }
     }
 }
