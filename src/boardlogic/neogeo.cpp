@@ -3,7 +3,7 @@
 // by writing its high byte to the latch and raising the Z80's NMI; the Z80
 // answers through port 0x0C. The program ROM beyond its first megabyte is
 // seen through a 1 MB window at 0x200000; the Z80 sees its 256 KB region
-// through four windows. Backup RAM can be write-protected; a memory card of
+// through four windows, and its 2 KB RAM at 0xF800 lies apart from it. Backup RAM can be write-protected; a memory card of
 // 2,048 bytes sits in the low bytes of the words at 0x800000. From every
 // reset the 68000 sees the system ROM's vector table at 0x000000-0x00007F
 // until the program selects the cartridge's (0x3A0012; 0x3A0002 brings the
@@ -37,6 +37,7 @@
 #include "soundchips/ym2610.h"
 
 uint8_t neogeo_work_ram[NEOGEO_WORK_RAM_SIZE];
+uint8_t neogeo_sound_ram[0x800];
 uint8_t* neogeo_sram = nullptr;
 uint32_t neogeo_auto_animation_counter = 0;
 
@@ -64,6 +65,7 @@ static_assert(PROGRAM_SLICE <= FF_PAGE_BYTES, "the 0xFF page covers the widest w
 // ROM's from every reset until the program selects the cartridge's.
 constexpr uint32_t VECTOR_TABLE_BYTES = 0x80;
 constexpr int VECTOR_BANK = 9;
+constexpr int SOUND_RAM_BANK = 2;
 
 // The game's system ROM is the one its ROM list names: the patches and the
 // machine init's words apply to that one alone (set by the driver init).
@@ -351,6 +353,8 @@ void neogeo_driver_init() {
     set_memory_bank(6, region_window(MEMREGION_CPU2, 0xC000, 0x2000, "z80 bank"));
     set_memory_bank(7, region_window(MEMREGION_CPU2, 0xE000, 0x1000, "z80 bank"));
     set_memory_bank(8, region_window(MEMREGION_CPU2, 0xF000, 0x800, "z80 bank"));
+    std::memset(neogeo_sound_ram, 0, sizeof neogeo_sound_ram);
+    set_memory_bank(SOUND_RAM_BANK, neogeo_sound_ram);
 
     std::memset(neogeo_memory_card_image, 0, sizeof neogeo_memory_card_image);
     neogeo_memory_card_inserted = 0;
@@ -735,10 +739,7 @@ uint32_t neogeo_speedup_main_r(uint32_t) {
 
 uint32_t neogeo_speedup_sound_r(uint32_t) {
     if (!sound_row) return 0xFF;
-    const uint8_t* z80 = memory_region_base(MEMREGION_CPU2);
-    const uint32_t byte = z80 && int64_t(sound_row->address) < memory_region_size(MEMREGION_CPU2)
-                              ? z80[sound_row->address]
-                              : 0xFF;
+    const uint32_t byte = neogeo_sound_ram[(sound_row->address - NEOGEO_SOUND_RAM_START) % sizeof neogeo_sound_ram];
     if (at_idle_pc(*sound_row)) suspend_active_cpu_until_interrupt();
     return byte;
 }

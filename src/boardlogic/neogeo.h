@@ -15,6 +15,10 @@ constexpr int32_t NEOGEO_NVRAM_BYTES = 8192;
 
 // The board's 64 KB work RAM (68000 0x100000-0x10FFFF), host-order words.
 extern uint8_t neogeo_work_ram[NEOGEO_WORK_RAM_SIZE];
+// The Z80's 2 KB RAM at 0xF800-0xFFFF, apart from its ROM region: a bank
+// window over the ROM's bytes at 0xF800-0xFFFF shows ROM.
+constexpr uint32_t NEOGEO_SOUND_RAM_START = 0xF800;
+extern uint8_t neogeo_sound_ram[0x800];
 // Backup RAM behind 0xD00000-0xD0FFFF (the write row's base output).
 extern uint8_t* neogeo_sram;
 // The YM2610 set-up of both machines; the driver init picks its delta-T

@@ -80,10 +80,10 @@ const WriteRange writemem[] = {
 
 const ReadRange sound_readmem[] = {
     {0x0000, 0x7FFF, MAP_ROM},   {0x8000, 0xBFFF, MAP_BANK5}, {0xC000, 0xDFFF, MAP_BANK6},
-    {0xE000, 0xEFFF, MAP_BANK7}, {0xF000, 0xF7FF, MAP_BANK8}, {0xF800, 0xFFFF, MAP_RAM},
+    {0xE000, 0xEFFF, MAP_BANK7}, {0xF000, 0xF7FF, MAP_BANK8}, {0xF800, 0xFFFF, MAP_BANK2},  // bank 2: the RAM
     {},
 };
-const WriteRange sound_writemem[] = {{0x0000, 0xF7FF, MAP_ROM}, {0xF800, 0xFFFF, MAP_RAM}, {}};
+const WriteRange sound_writemem[] = {{0x0000, 0xF7FF, MAP_ROM}, {0xF800, 0xFFFF, MAP_BANK2}, {}};
 const PortReadRange sound_readport[] = {{0x0000, 0xFFFF, neogeo_z80_port_r}, {}};
 const PortWriteRange sound_writeport[] = {{0x0000, 0xFFFF, neogeo_z80_port_w}, {}};
 

@@ -266,6 +266,10 @@ uint16_t work_ram_word(uint32_t address) {
     return w;
 }
 
+uint8_t z80_ram_byte(uint16_t address) {
+    return address >= NEOGEO_SOUND_RAM_START ? neogeo_sound_ram[address - NEOGEO_SOUND_RAM_START] : 0;
+}
+
 uint32_t palette_rgb(uint16_t v) {
     const int r5 = ((v >> 7) & 0x1E) | ((v >> 14) & 1);
     const int g5 = ((v >> 3) & 0x1E) | ((v >> 13) & 1);

@@ -90,6 +90,10 @@ void unshuffle(std::vector<uint8_t>& bytes);
 // it until the next game's reset).
 uint16_t work_ram_word(uint32_t address);
 
+// A byte of the Z80's RAM (0xF800-0xFFFF; valid after a run, as the work
+// RAM is).
+uint8_t z80_ram_byte(uint16_t address);
+
 // The 16-bit colour of a palette word, as 0xRRGGBB.
 uint32_t palette_rgb(uint16_t word);
 

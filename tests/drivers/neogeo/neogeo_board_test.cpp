@@ -435,7 +435,7 @@ TEST_F(NeogeoBoard, SoundCommandAndReply) {
         s.main.reads = {0x320000};
         vt::RunOptions ro;
         ro.sound = sound;
-        ro.capture_memory = true;
+        ro.capture_memory = false;
         uint32_t pending_status = 0;
         ro.on_frame = vt::at_frames({{2, [&] {
             neogeo_sound_command_w(0, 0x3700);
@@ -447,17 +447,49 @@ TEST_F(NeogeoBoard, SoundCommandAndReply) {
         const uint16_t status = ng::work_ram_word(vt::m68k_copy(s.main, 0));
         EXPECT_EQ(ng::work_ram_word(ng::SCENE_RAM + 0x180) >> 8, sound ? ng::Z80_REPLY : 0x01);
         if (sound) {
-            EXPECT_EQ(r.cpu_mem(1, ng::Z80_COMMAND), 0x37);
+            EXPECT_EQ(ng::z80_ram_byte(ng::Z80_COMMAND), 0x37);
             EXPECT_EQ(status >> 8, ng::Z80_REPLY);
             EXPECT_EQ(pending_status >> 8, ng::Z80_REPLY & 0x7Fu);
-            EXPECT_GT(r.cpu_mem(1, ng::Z80_IRQS), 0);
+            EXPECT_GT(ng::z80_ram_byte(ng::Z80_IRQS), 0);
             EXPECT_TRUE(logged("using memory region 147 for Delta T samples"));
         } else {
             EXPECT_EQ(status >> 8, 0x01);
             EXPECT_EQ(pending_status >> 8, 0x01u);
-            EXPECT_EQ(r.cpu_mem(1, ng::Z80_COMMAND), 0);
+            EXPECT_EQ(ng::z80_ram_byte(ng::Z80_COMMAND), 0);
         }
     }
+}
+
+// The Z80's RAM lies apart from its ROM: after a write to 0xF800, each of
+// the four bank windows pointed at the ROM's bytes at 0xF800 shows ROM.
+TEST_F(NeogeoBoard, BankWindowsOverTheRamShowRom) {
+    constexpr uint16_t CODE = 0x1000, SEEN = 0xF810;
+    constexpr uint8_t ROM_BYTE = 0xC7, RAM_BYTE = 0x55;
+    struct Window {
+        uint8_t port, number;
+        uint16_t cpu_address;  // where the window shows region offset 0xF800
+    } windows[] = {{0x0B, 0x03, 0xB800}, {0x0A, 0x07, 0xD800}, {0x09, 0x0F, 0xE800}, {0x08, 0x1F, 0xF000}};
+    ng::Scene s = ng::scene();
+    s.sound.jump_to = CODE;
+    s.sound.patch = [&](std::vector<uint8_t>& z80) {
+        z80[0xF800] = ROM_BYTE;
+        std::vector<uint8_t> code = {0x3E, RAM_BYTE, 0x32, 0x00, 0xF8};  // LD A,n; LD (0xF800),A
+        for (size_t i = 0; i < std::size(windows); i++) {
+            const Window& w = windows[i];
+            const uint16_t seen = uint16_t(SEEN + i);
+            for (uint8_t b : {uint8_t(0x3E), w.number, uint8_t(0xDB), w.port,  // LD A,n; IN A,(port)
+                              uint8_t(0x3A), uint8_t(w.cpu_address), uint8_t(w.cpu_address >> 8),  // LD A,(nn)
+                              uint8_t(0x32), uint8_t(seen), uint8_t(seen >> 8)})                      // LD (nn),A
+                code.push_back(b);
+        }
+        code.push_back(0x18), code.push_back(0xFE);  // JR $
+        std::copy(code.begin(), code.end(), z80.begin() + CODE);
+    };
+    const vt::RunResult r = run(&driver_nam1975, s, 2);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(ng::z80_ram_byte(0xF800), RAM_BYTE);
+    for (size_t i = 0; i < std::size(windows); i++)
+        EXPECT_EQ(ng::z80_ram_byte(uint16_t(SEEN + i)), ROM_BYTE) << "port " << int(windows[i].port);
 }
 
 TEST_F(NeogeoBoard, FmToneAndAdpcmAInThePcm) {

@@ -161,10 +161,10 @@ TEST(NeogeoSpeedups, SoundCpuRow) {
         };
         vt::RunOptions ro;
         ro.frames = 3;
-        ro.capture_memory = true;
+        ro.capture_memory = false;
         const vt::RunResult r = vt::run_game(game, ng::regions(&entry, s), ro);
         ASSERT_EQ(r.result, 0) << r.output;
-        const int count = r.cpu_mem(1, Z80_COUNT) | r.cpu_mem(1, Z80_COUNT + 1) << 8;
+        const int count = ng::z80_ram_byte(Z80_COUNT) | ng::z80_ram_byte(Z80_COUNT + 1) << 8;
         if (std::string(game) == "puzzledp")
             EXPECT_EQ(count, 0);
         else
