@@ -1,7 +1,8 @@
 // Neo-Geo board: the 68000 (12 MHz) runs the game and the system ROM, the Z80
 // (6 MHz) the sound program with one YM2610. The 68000 sends a sound command
-// by writing its high byte to the latch and raising the Z80's NMI; the Z80
-// answers through port 0x0C. The program ROM beyond its first megabyte is
+// by writing its high byte to the latch and raising the Z80's NMI (which the
+// Z80 enables and disables through ports 0x08 and 0x18); the Z80 answers
+// through port 0x0C and clears the latch with a write to port 0x00. The program ROM beyond its first megabyte is
 // seen through a 1 MB window at 0x200000; the Z80 sees its 256 KB region
 // through four windows, and its 2 KB RAM at 0xF800 lies apart from it. Backup RAM can be write-protected; a memory card of
 // 2,048 bytes sits in the low bytes of the words at 0x800000. From every
@@ -76,6 +77,9 @@ int32_t alternate_bios = 0;
 int32_t controller_select = 0;
 int32_t pending_command = 0;
 int32_t result_code = 0;
+// The Z80's NMI on a sound command: enabled by a write to port 0x08 and by
+// every reset, disabled by a write to port 0x18.
+int32_t sound_nmi_enable = 1;
 int32_t irq2_enable = 0, irq2_threshold = 16;
 uint32_t irq2_position = 0;
 int32_t irq2_line = 0, irq2_offset = 1000, irq2_start = 1000;
@@ -224,10 +228,14 @@ void neogeo_program_bank_w(uint32_t, uint32_t data) {
     set_memory_bank(4, region_window(MEMREGION_CPU1, target, PROGRAM_SLICE, "program bank"));
 }
 
+namespace {
+void raise_sound_nmi() { raise_cpu_interrupt(SOUND_CPU, z80_core_ops.nmi_int_code); }
+}  // namespace
+
 void neogeo_sound_command_w(uint32_t, uint32_t data) {
     write_sound_latch1_w(0, (data >> 8) & 0xFF);
     pending_command = 1;
-    raise_cpu_interrupt(SOUND_CPU, z80_core_ops.nmi_int_code);
+    if (sound_nmi_enable) raise_sound_nmi();
     suspend_active_cpu_for_time(TIME_IN_USEC(50));
 }
 
@@ -273,8 +281,14 @@ void neogeo_z80_port_w(uint32_t port, uint32_t data) {
         case 0x05: YM2610_data_A_0_w(0, data); break;
         case 0x06: YM2610_address_B_0_w(0, data); break;
         case 0x07: YM2610_data_B_0_w(0, data); break;
+        case 0x00: clear_sound_latch1_w(0, 0); break;
         case 0x08:
-        case 0x18: break;
+            // The NMI line follows a command still pending: enabling it then
+            // interrupts the Z80 at once.
+            if (!sound_nmi_enable && pending_command) raise_sound_nmi();
+            sound_nmi_enable = 1;
+            break;
+        case 0x18: sound_nmi_enable = 0; break;
         case 0x0C: result_code = int32_t(data); break;
         default:
             logerror("CPU #1 PC %04x: write %02x to unmapped port %02x\n", unsigned(active_cpu_pc()), unsigned(data),
@@ -406,9 +420,10 @@ void neogeo_init_shuffled_sprites() {
 void neogeo_machine_init() {
     std::memset(neogeo_work_ram, 0, sizeof neogeo_work_ram);
     // The 68000 starts from the system ROM's vectors, the fix layer on the
-    // system fix ROM.
+    // system fix ROM, the sound command's NMI enabled.
     show_vector_table(true);
     neogeo_board_fix_w(0, 0);
+    sound_nmi_enable = 1;
     // The territory and mode, and where the patched jump goes.
     const bool card_manager = neogeo_memory_card_manager == 1;
     if (card_manager) neogeo_memory_card_manager = 0;
@@ -552,9 +567,9 @@ void neogeo_nvram_handler(HostFile* file, int32_t read_or_write) {
 // Test views.
 
 NeogeoBoardView neogeo_board_view() {
-    return {alternate_bios, controller_select, pending_command, result_code, irq2_enable, irq2_threshold,
-            irq2_line,      irq2_offset,       irq2_start,      irq2_high_word, irq2_position, animation_speed,
-            raster_enable,  sram_locked};
+    return {alternate_bios, controller_select, pending_command, result_code,    sound_nmi_enable,
+            irq2_enable,    irq2_threshold,    irq2_line,       irq2_offset,    irq2_start,
+            irq2_high_word, irq2_position,     animation_speed, raster_enable,  sram_locked};
 }
 
 void neogeo_reset_persistent_state() {
@@ -563,6 +578,7 @@ void neogeo_reset_persistent_state() {
     controller_select = 0;
     pending_command = 0;
     result_code = 0;
+    sound_nmi_enable = 1;
     irq2_enable = 0;
     irq2_threshold = 16;
     irq2_position = 0;

@@ -83,6 +83,7 @@ struct NeogeoBoardView {
     int32_t controller_select;
     int32_t pending_command;
     int32_t result_code;
+    int32_t sound_nmi_enable;
     int32_t irq2_enable, irq2_threshold, irq2_line, irq2_offset, irq2_start, irq2_high_word;
     uint32_t irq2_position;
     uint32_t animation_speed;

@@ -492,6 +492,41 @@ TEST_F(NeogeoBoard, BankWindowsOverTheRamShowRom) {
         EXPECT_EQ(ng::z80_ram_byte(uint16_t(SEEN + i)), ROM_BYTE) << "port " << int(windows[i].port);
 }
 
+// The Z80's side of the link: with its NMI disabled (port 0x18) a command
+// waits in the latch and interrupts the Z80 once the NMI is enabled again
+// (port 0x08); a write to port 0x00 clears the latch; every reset enables the
+// NMI.
+TEST_F(NeogeoBoard, SoundNmiEnableAndLatchClear) {
+    int nmis_disabled = -1, nmis_enabled = -1;
+    uint32_t latch = 0, cleared = 0xFF;
+    vt::RunOptions ro;
+    ro.on_frame = vt::at_frames({{2, [] {
+                                      neogeo_z80_port_w(0x18, 0);
+                                      neogeo_sound_command_w(0, 0x3700);
+                                  }},
+                                 {3, [&] {
+                                      nmis_disabled = ng::z80_ram_byte(ng::Z80_NMIS);
+                                      neogeo_z80_port_w(0x08, 0);
+                                  }},
+                                 {4, [&] {
+                                      nmis_enabled = ng::z80_ram_byte(ng::Z80_NMIS);
+                                      latch = neogeo_z80_port_r(0x00);
+                                      neogeo_z80_port_w(0x00, 0);
+                                      cleared = neogeo_z80_port_r(0x00);
+                                      neogeo_z80_port_w(0x18, 0);
+                                      request_machine_reset();
+                                  }}});
+    const vt::RunResult r = run(&driver_nam1975, ng::scene(), 6, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(nmis_disabled, 0);
+    EXPECT_EQ(nmis_enabled, 1);
+    EXPECT_EQ(ng::z80_ram_byte(ng::Z80_COMMAND), 0x37);
+    EXPECT_EQ(latch, 0x37u);
+    EXPECT_EQ(cleared, 0u);
+    EXPECT_FALSE(logged("unmapped port"));
+    EXPECT_EQ(neogeo_board_view().sound_nmi_enable, 1);
+}
+
 TEST_F(NeogeoBoard, FmToneAndAdpcmAInThePcm) {
     ng::Scene s = ng::scene();
     s.sound.fm_tone = true;
