@@ -1,5 +1,5 @@
 // Neo-Geo board: the 68000 (12 MHz) runs the game and the system ROM, the Z80
-// (6 MHz) the sound program with one YM2610. The 68000 sends a sound command
+// (4 MHz) the sound program with one YM2610. The 68000 sends a sound command
 // by writing its high byte to the latch and raising the Z80's NMI (which the
 // Z80 enables and disables through ports 0x08 and 0x18); the Z80 answers
 // through port 0x0C and clears the latch with a write to port 0x00. The program ROM beyond its first megabyte is

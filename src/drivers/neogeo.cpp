@@ -145,7 +145,7 @@ MachineDescription make_neogeo(bool raster) {
                        0,
                        nullptr};
     m.cpu[1] = CpuSlot{CPU_Z80 | CPU_AUDIO_FLAG | CPU_16BIT_PORTS_FLAG,
-                       6000000,
+                       4000000,
                        sound_readmem,
                        sound_writemem,
                        sound_readport,

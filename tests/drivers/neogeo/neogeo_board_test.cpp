@@ -527,6 +527,30 @@ TEST_F(NeogeoBoard, SoundNmiEnableAndLatchClear) {
     EXPECT_EQ(neogeo_board_view().sound_nmi_enable, 1);
 }
 
+// The Z80 runs at 4 MHz: a loop of 48 cycles makes 4,000,000 / 60 / 48
+// passes a frame.
+TEST_F(NeogeoBoard, SoundCpuClock) {
+    constexpr uint16_t LOOP = 0x1000, COUNT = 0xF810;
+    ng::Scene s = ng::scene();
+    s.sound.jump_to = LOOP;
+    s.sound.patch = [](std::vector<uint8_t>& z80) {
+        const uint8_t code[] = {
+            0x2A, 0x10, 0xF8,  // LD HL,(COUNT)   16
+            0x23,              // INC HL           6
+            0x22, 0x10, 0xF8,  // LD (COUNT),HL   16
+            0xC3, 0x00, 0x10,  // JP LOOP         10
+        };
+        std::copy(std::begin(code), std::end(code), z80.begin() + LOOP);
+    };
+    auto count = [] { return ng::z80_ram_byte(COUNT) | ng::z80_ram_byte(COUNT + 1) << 8; };
+    int at3 = 0, at5 = 0;
+    vt::RunOptions ro;
+    ro.on_frame = vt::at_frames({{3, [&] { at3 = count(); }}, {5, [&] { at5 = count(); }}});
+    const vt::RunResult r = run(&driver_nam1975, s, 6, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_NEAR((at5 - at3) / 2.0, 4000000.0 / 60 / 48, 2.0);
+}
+
 TEST_F(NeogeoBoard, FmToneAndAdpcmAInThePcm) {
     ng::Scene s = ng::scene();
     s.sound.fm_tone = true;
