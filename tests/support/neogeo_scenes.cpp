@@ -101,18 +101,13 @@ std::vector<uint8_t> sound_program(const SoundScene& s) {
 // pointer and reset PC as a reset would.
 std::vector<uint8_t> stand_in_bios(size_t size) {
     using E = M68kEmitter;
-    E e(0);
-    e.long_word(0x10F300);
-    e.long_word(BIOS_ENTRY);
-    e.org(BIOS_ENTRY & 0xFFFF);
-    e.move(E::B, E::imm(0), E::absl(0x3A0013));
-    e.move(E::B, E::imm(0), E::absl(0x3A001B));
-    e.movea(E::L, E::absw(0), 7);
-    e.movea(E::L, E::absw(4), 0);
-    e.jmp(E::ind(0));
-    std::vector<uint8_t> image = e.image();
-    image.resize(size, 0);
-    return image;
+    return bios_program(size, [](E& e) {
+        e.move(E::B, E::imm(0), E::absl(0x3A0013));
+        e.move(E::B, E::imm(0), E::absl(0x3A001B));
+        e.movea(E::L, E::absw(0), 7);
+        e.movea(E::L, E::absw(4), 0);
+        e.jmp(E::ind(0));
+    });
 }
 
 bool word_loaded(const GameEntry* game) {
@@ -126,6 +121,21 @@ bool word_loaded(const GameEntry* game) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> bios_program(size_t size, const std::function<void(M68kEmitter&)>& body, uint32_t level1) {
+    M68kEmitter e(0);
+    e.long_word(0x10F300);
+    e.long_word(BIOS_ENTRY);
+    if (level1) {
+        e.org(4 * 25);
+        e.long_word(level1);
+    }
+    e.org(BIOS_ENTRY & 0xFFFF);
+    body(e);
+    std::vector<uint8_t> image = e.image();
+    image.resize(size, 0);
+    return image;
+}
 
 void force_crc32(std::vector<uint8_t>& bytes, uint32_t crc) {
     if (bytes.size() < 4) return;

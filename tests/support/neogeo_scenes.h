@@ -12,6 +12,7 @@
 
 #include "board_harness.h"
 #include "m68000_board_scene.h"
+#include "m68000_emitter.h"
 
 struct GameEntry;
 
@@ -65,6 +66,12 @@ inline Scene scene() {
 
 // The stand-in system ROM's reset entry (its vector table's PC).
 constexpr uint32_t BIOS_ENTRY = 0xC00402;
+
+// A system ROM program as the CPU sees it (big-endian words, `size` bytes):
+// its vector table (a stack in work RAM, the reset entry at BIOS_ENTRY,
+// `level1` as the level-1 autovector when not 0) and the code `body` emits
+// from the entry on.
+std::vector<uint8_t> bios_program(size_t size, const std::function<void(M68kEmitter&)>& body, uint32_t level1 = 0);
 
 // A busy frame for the benchmarks: 24 strips of 14 tiles across the screen,
 // eight rows of fix text, an FM tone; on the raster machine also an IRQ2 every

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,24 +221,6 @@ TEST_F(NeogeoBoard, SystemRomKinds) {
     }
 }
 
-// A system ROM program (the CPU's view, 128 KB): its vector table (stack,
-// reset entry at ng::BIOS_ENTRY, `level1` as the level-1 autovector when not
-// 0) and the code `body` emits from the entry on.
-std::vector<uint8_t> system_rom_program(const std::function<void(E&)>& body, uint32_t level1 = 0) {
-    E e(0);
-    e.long_word(0x10F300);
-    e.long_word(ng::BIOS_ENTRY);
-    if (level1) {
-        e.org(4 * 25);
-        e.long_word(level1);
-    }
-    e.org(ng::BIOS_ENTRY & 0xFFFF);
-    body(e);
-    std::vector<uint8_t> image = e.image();
-    image.resize(0x20000, 0);
-    return image;
-}
-
 // Fix tile 0x41 in pen 7 on the system fix ROM, in pen 3 on the game's; the
 // map puts it at column 3, row 5 in palette 2 (pen 7 white, pen 3 blue).
 void fix_tiles(ng::Scene& s) {
@@ -261,7 +242,7 @@ TEST_F(NeogeoBoard, SystemRomBootsFromItsOwnVectors) {
     ng::Scene s = ng::scene();
     s.patch_program = [](std::vector<uint8_t>& p) { std::fill(p.begin(), p.end(), 0); };
     s.bios_program = [](std::vector<uint8_t>& bios) {
-        bios = system_rom_program([](E& e) {
+        bios = ng::bios_program(bios.size(), [](E& e) {
             e.move(E::W, E::imm(0x1234), E::absl(MARK));
             e.move(E::L, E::absl(4), E::absl(OWN));
             e.move(E::B, E::imm(0), E::absl(0x3A0013));
@@ -308,7 +289,8 @@ TEST_F(NeogeoBoard, GamesBootThroughTheSystemRomAsBefore) {
         put_cpu_word(p, 6, uint16_t(ng::BIOS_ENTRY));
     };
     s.bios_program = [&](std::vector<uint8_t>& bios) {
-        bios = system_rom_program(
+        bios = ng::bios_program(
+            bios.size(),
             [&](E& e) {
                 e.move(E::W, E::imm(0x1234), E::absl(MARK));
                 e.move(E::B, E::imm(0), E::absl(0x3A0013));
