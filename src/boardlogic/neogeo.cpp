@@ -2,13 +2,15 @@
 // (4 MHz) the sound program with one YM2610. The 68000 sends a sound command
 // by writing its high byte to the latch and raising the Z80's NMI (which the
 // Z80 enables and disables through ports 0x08 and 0x18); the Z80 answers
-// through port 0x0C and clears the latch with a write to port 0x00. The program ROM beyond its first megabyte is
-// seen through a 1 MB window at 0x200000; the Z80 sees its 256 KB region
-// through four windows, and its 2 KB RAM at 0xF800 lies apart from it. Backup RAM can be write-protected; a memory card of
-// 2,048 bytes sits in the low bytes of the words at 0x800000. From every
-// reset the 68000 sees the system ROM's vector table at 0x000000-0x00007F
-// until the program selects the cartridge's (0x3A0012; 0x3A0002 brings the
-// system ROM's back), so it starts from the system ROM's vectors.
+// through port 0x0C and clears the latch with a write to port 0x00. The
+// program ROM beyond its first megabyte is seen through a 1 MB window at
+// 0x200000; the Z80 sees its 256 KB region through four windows, and its
+// 2 KB RAM at 0xF800 lies apart from that region. Backup RAM can be
+// write-protected; a memory card of 2,048 bytes sits in the low bytes of the
+// words at 0x800000. From every reset the 68000 sees the system ROM's vector
+// table at 0x000000-0x00007F until the program selects the cartridge's
+// (0x3A0012; 0x3A0002 brings the system ROM's back), so it starts from the
+// system ROM's vectors.
 //
 // Every 68000 region holds host-order 16-bit words: the word at an even
 // address A is the host word at byte offset A.
