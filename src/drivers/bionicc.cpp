@@ -11,6 +11,7 @@
 #include "core/cpuintrf.h"
 #include "core/errorlog.h"
 #include "core/inptport_templates.h"
+#include "core/busmirror.h"
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
@@ -66,8 +67,14 @@ void bionicc_reset_persistent_state() {
 
 namespace {
 
+// The board decodes 20 address lines above its ROM: its RAM, video and I/O at
+// FE0000-FFFFFF answer at 0E0000-0FFFFF as well.
+uint32_t high_mirror_r(uint32_t offset) { return mirror_read_word_a24be(0xFE0000 + offset); }
+void high_mirror_w(uint32_t offset, uint32_t data) { mirror_write_word_a24be(0xFE0000 + offset, data); }
+
 const ReadRange readmem[] = {
     {0x000000, 0x03FFFF, MAP_ROM},
+    {0x0E0000, 0x0FFFFF, high_mirror_r},
     {0xFE0000, 0xFE07FF, MAP_BANK1},
     {0xFE0800, 0xFE0CFF, MAP_BANK2},
     {0xFE0D00, 0xFE3FFF, MAP_BANK3},
@@ -83,6 +90,7 @@ const ReadRange readmem[] = {
 };
 const WriteRange writemem[] = {
     {0x000000, 0x03FFFF, MAP_ROM},
+    {0x0E0000, 0x0FFFFF, high_mirror_w},
     {0xFE0000, 0xFE07FF, MAP_BANK1},
     {0xFE0800, 0xFE0CFF, MAP_BANK2, &spriteram, &spriteram_size},
     {0xFE0D00, 0xFE3FFF, MAP_BANK3},
