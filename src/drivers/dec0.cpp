@@ -13,10 +13,10 @@
 #include "boardlogic/dec0.h"
 #include "boardsound/decosnd.h"
 #include "boardvideo/dec0.h"
+#include "core/busmirror.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/inptport_templates.h"
-#include "core/busmirror.h"
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
@@ -33,8 +33,8 @@ namespace {
 // The playfields' scroll RAM (0x242000-0x2427FF, 0x248000-0x2487FF with its
 // mirror to 0x249FFF, 0x24C800-0x24CFFF) reads back whole, as the board's
 // does; the video takes its scroll tables from the same bytes.
-uint32_t pf2_scroll_mirror_r(uint32_t offset) { return mirror_read_word_a24be(0x248000 + (offset & 0x7FF)); }
-void pf2_scroll_mirror_w(uint32_t offset, uint32_t data) { mirror_write_word_a24be(0x248000 + (offset & 0x7FF), data); }
+constexpr auto pf2_scroll_mirror_r = mirror_word_r_a24be<0x248000, 0x7FF>;
+constexpr auto pf2_scroll_mirror_w = mirror_word_w_a24be<0x248000, 0x7FF>;
 
 const ReadRange dec0_readmem[] = {
     {0x000000, 0x05FFFF, MAP_ROM},

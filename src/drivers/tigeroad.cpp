@@ -5,10 +5,10 @@
 #include "drivers/tigeroad.h"
 
 #include "boardvideo/tigeroad.h"
+#include "core/busmirror.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/inptport_templates.h"
-#include "core/busmirror.h"
 #include "core/memory.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
@@ -44,8 +44,8 @@ namespace {
 
 // The board decodes 20 address lines above its ROM: its RAM, video and I/O at
 // FE0000-FFFFFF answer at 0E0000-0FFFFF as well.
-uint32_t high_mirror_r(uint32_t offset) { return mirror_read_word_a24be(0xFE0000 + offset); }
-void high_mirror_w(uint32_t offset, uint32_t data) { mirror_write_word_a24be(0xFE0000 + offset, data); }
+constexpr auto high_mirror_r = mirror_word_r_a24be<0xFE0000>;
+constexpr auto high_mirror_w = mirror_word_w_a24be<0xFE0000>;
 
 // Sprite RAM starts at FE0000 and palette RAM covers FF8000-FF87FF; the video
 // draws from FE0800 and takes its 576 colours from FF8200-FF867F.
