@@ -12,6 +12,8 @@
 #include "core/errorlog.h"
 #include "core/host.h"
 #include "core/machine.h"
+#include "core/memory.h"
+#include "core/romload.h"
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
@@ -25,6 +27,8 @@ int32_t commando_bgvideoram_size = 0;
 uint8_t commando_flipscreen = 0;
 
 namespace {
+
+constexpr int32_t PROGRAM_ROM_BYTES = 0xC000;  // 0000-BFFF
 
 Bitmap* background = nullptr;
 uint8_t* bg_dirty = nullptr;
@@ -44,6 +48,21 @@ int word(const uint8_t* p) { return p[0] | p[1] << 8; }
 }  // namespace
 
 void commando_reset_state() { commando_flipscreen = 0; }
+
+// The original boards decode opcode fetches from the program ROM: bits 1-3
+// and 5-7 of an opcode byte trade places (the swap undoes itself); operands
+// and data read as they are. The decoded copy fills the region's second half.
+void commando_init() {
+    uint8_t* rom = memory_region_base(MEMREGION_CPU1);
+    const int32_t size = memory_region_size(MEMREGION_CPU1);
+    if (!rom || size < 2 * PROGRAM_ROM_BYTES) return;
+    uint8_t* opcodes = rom + size / 2;
+    for (int32_t a = 0; a < PROGRAM_ROM_BYTES; a++) {
+        const uint8_t b = rom[a];
+        opcodes[a] = static_cast<uint8_t>((b & 0x11) | (b & 0xE0) >> 4 | (b & 0x0E) << 4);
+    }
+    set_cpu_opcode_rom(0, opcodes);
+}
 
 void commando_palette_from_prom(uint8_t* palette, uint16_t*, const uint8_t* color_prom) {
     prom_rgb4_colours(palette, color_prom, 256);

@@ -24,5 +24,9 @@ void commando_spriteram_w(uint32_t offset, uint32_t data);
 // C804: flipped while bit 7 is clear.
 void commando_flipscreen_w(uint32_t offset, uint32_t data);
 
+// Game init of commando, commandu and commandj: opcodes come from a decoded
+// copy of the program ROM, data from the ROM as it is.
+void commando_init();
+
 // Clears the flip, kept across games (for tests).
 void commando_reset_state();

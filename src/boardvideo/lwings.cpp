@@ -46,6 +46,7 @@ uint8_t* dirty_attrs = nullptr;
 Bitmap* background = nullptr;  // Legendary Wings: 512 x 512; Trojan: the 288 x 288 far background
 bool avengers = false;
 bool test_key_down = false;
+bool vblank_nmi_enabled = false;  // F80E bit 3 since machine start (Legendary Wings)
 // The far background's offset (F805 x 32) and column (F804 >> 4) of the
 // last redraw; 0xFFFF: none yet.
 uint32_t far_offset = 0xFFFF;
@@ -191,6 +192,16 @@ void trojan_draw_sprites(Bitmap* bitmap) {
 
 int32_t lwings_interrupt() { return 0xD7; }  // RST 10h
 
+// The Legendary Wings board also pulses the NMI at vblank while bit 3 of
+// F80E is set (clear from machine start); the RST 10h comes every frame as
+// before.
+int32_t lwings_vblank_interrupt() {
+    if (vblank_nmi_enabled) drive_nmi_line(0, LINE_PULSE);
+    return lwings_interrupt();
+}
+
+void lwings_machine_init() { vblank_nmi_enabled = false; }
+
 int32_t avengers_interrupt() {
     // The sample test: each press of the key steps the sample and plays it
     // once, when the key is released. Nothing waits: the key is looked at
@@ -209,6 +220,7 @@ int32_t avengers_interrupt() {
 
 void lwings_bankswitch_w(uint32_t, uint32_t data) {
     lwings_bank_value = static_cast<uint8_t>(data);
+    vblank_nmi_enabled = (data & 0x08) != 0;
     uint8_t* rom = memory_region_base(MEMREGION_CPU1);
     const int64_t at = 0x10000 + ((data >> 1) & 3) * 0x4000;
     if (rom && at + 0x4000 <= memory_region_size(MEMREGION_CPU1)) set_memory_bank(1, rom + at);
@@ -321,6 +333,7 @@ void lwings_reset_state() {
     avengers_test_sample = 0;
     avengers_toggle = 0;
     test_key_down = false;
+    vblank_nmi_enabled = false;
     trojan_far_redraws = 0;
     far_offset = far_column = 0xFFFF;
 }

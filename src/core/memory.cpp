@@ -22,6 +22,7 @@
 // element 0, whose addresses lie inside the region, or to a bank; there the
 // region's tail guard covers the longest instruction past the region end.
 #include "core/memory.h"
+#include "core/busmirror.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -1153,6 +1154,15 @@ void mem_write_byte_a24be(uint32_t address, uint32_t data) { Bus24be::write_byte
 void mem_write_word_a24be(uint32_t address, uint32_t data) { Bus24be::write_word(address, data); }
 void mem_write_long_a24be(uint32_t address, uint32_t data) { Bus24be::write_long(address, data, true); }
 void opcode_base_update_a24be(uint32_t pc) { opcode_base_update<9, 1, 255, 0xFFFFFF>(pc); }
+uint32_t mirror_read_word_a24be(uint32_t address) { return Bus24be::read_word_plain(address & ~1u); }
+void mirror_write_word_a24be(uint32_t address, uint32_t data) {
+    address &= ~1u;
+    const uint32_t keep = data >> 16, value = data & 0xFFFF;
+    if (keep == 0) Bus24be::write_word_plain(address, value);
+    else if (keep == 0x00FF) Bus24be::write_byte(address, value >> 8);
+    else if (keep == 0xFF00) Bus24be::write_byte(address + 1, value & 0xFF);
+    else Bus24be::write_word_plain(address, (Bus24be::read_word_plain(address) & keep) | value);
+}
 
 uint32_t mem_read_byte_a29le(uint32_t address) { return Bus29le::read_byte(address); }
 uint32_t mem_read_word_a29le(uint32_t address) { return Bus29le::read_word(address); }

@@ -6,6 +6,7 @@
 #include "drivers/bionicc.h"
 
 #include "boardvideo/bionicc.h"
+#include "core/busmirror.h"
 #include "core/cpuexec.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
@@ -66,8 +67,14 @@ void bionicc_reset_persistent_state() {
 
 namespace {
 
+// The board decodes 20 address lines above its ROM: its RAM, video and I/O at
+// FE0000-FFFFFF answer at 0E0000-0FFFFF as well.
+constexpr auto high_mirror_r = mirror_word_r_a24be<0xFE0000>;
+constexpr auto high_mirror_w = mirror_word_w_a24be<0xFE0000>;
+
 const ReadRange readmem[] = {
     {0x000000, 0x03FFFF, MAP_ROM},
+    {0x0E0000, 0x0FFFFF, high_mirror_r},
     {0xFE0000, 0xFE07FF, MAP_BANK1},
     {0xFE0800, 0xFE0CFF, MAP_BANK2},
     {0xFE0D00, 0xFE3FFF, MAP_BANK3},
@@ -83,6 +90,7 @@ const ReadRange readmem[] = {
 };
 const WriteRange writemem[] = {
     {0x000000, 0x03FFFF, MAP_ROM},
+    {0x0E0000, 0x0FFFFF, high_mirror_w},
     {0xFE0000, 0xFE07FF, MAP_BANK1},
     {0xFE0800, 0xFE0CFF, MAP_BANK2, &spriteram, &spriteram_size},
     {0xFE0D00, 0xFE3FFF, MAP_BANK3},

@@ -198,11 +198,12 @@ const RomModule rom_spaceinv[] = {COMMANDO_SET("spaceinv")};
 }  // namespace
 
 extern const GameEntry driver_commando = {"commando", &driver_root, "commando", "Commando (World)", "1985", "Capcom",
-                                          &machine_commando, input_ports_commando, nullptr, rom_commando, 5};
+                                          &machine_commando, input_ports_commando, commando_init, rom_commando, 5};
 extern const GameEntry driver_commandu = {"commando", &driver_commando, "commandu", "Commando (US)", "1985",
                                           "Capcom (Data East USA license)", &machine_commando, input_ports_commandu,
-                                          nullptr, rom_commandu, 5};
+                                          commando_init, rom_commandu, 5};
 extern const GameEntry driver_commandj = {"commando", &driver_commando, "commandj", "Senjo no Ookami", "1985",
-                                          "Capcom", &machine_commando, input_ports_commando, nullptr, rom_commandj, 5};
+                                          "Capcom", &machine_commando, input_ports_commando, commando_init,
+                                          rom_commandj, 5};
 extern const GameEntry driver_spaceinv = {"commando", &driver_commando, "spaceinv", "Space Invasion", "1985",
                                           "bootleg", &machine_commando, input_ports_commando, nullptr, rom_spaceinv, 5};

@@ -13,6 +13,7 @@
 #include "boardlogic/dec0.h"
 #include "boardsound/decosnd.h"
 #include "boardvideo/dec0.h"
+#include "core/busmirror.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/inptport_templates.h"
@@ -29,12 +30,21 @@
 
 namespace {
 
+// The playfields' scroll RAM (0x242000-0x2427FF, 0x248000-0x2487FF with its
+// mirror to 0x249FFF, 0x24C800-0x24CFFF) reads back whole, as the board's
+// does; the video takes its scroll tables from the same bytes.
+constexpr auto pf2_scroll_mirror_r = mirror_word_r_a24be<0x248000, 0x7FF>;
+constexpr auto pf2_scroll_mirror_w = mirror_word_w_a24be<0x248000, 0x7FF>;
+
 const ReadRange dec0_readmem[] = {
     {0x000000, 0x05FFFF, MAP_ROM},
-    {0x242800, 0x243FFF, MAP_BANK3},
+    {0x242000, 0x243FFF, MAP_BANK3},
     {0x244000, 0x245FFF, dec0_pf1_data_r},
+    {0x248000, 0x2487FF, MAP_BANK4},
+    {0x248800, 0x249FFF, pf2_scroll_mirror_r},
     {0x24A000, 0x24A7FF, dec0_pf2_data_r},
     {0x24C800, 0x24C87F, dec0_pf3_colscroll_r},
+    {0x24C800, 0x24CFFF, MAP_BANK5},
     {0x24D000, 0x24D7FF, dec0_pf3_data_r},
     {0x300000, 0x30001F, dec0_rotary_r},
     {0x30C000, 0x30C00B, dec0_controls_r},
@@ -51,17 +61,20 @@ const WriteRange dec0_writemem[] = {
     {0x240010, 0x240017, dec0_pf1_control_1_w},
     {0x242000, 0x24207F, dec0_pf1_colscroll_w, &dec0_pf1_colscroll},
     {0x242400, 0x2427FF, dec0_pf1_rowscroll_w, &dec0_pf1_rowscroll},
-    {0x242800, 0x243FFF, MAP_BANK3},
+    {0x242000, 0x243FFF, MAP_BANK3},
     {0x244000, 0x245FFF, dec0_pf1_data_w, &dec0_pf1_data},
     {0x246000, 0x246007, dec0_pf2_control_0_w},
     {0x246010, 0x246017, dec0_pf2_control_1_w},
     {0x248000, 0x24807F, dec0_pf2_colscroll_w, &dec0_pf2_colscroll},
     {0x248400, 0x2487FF, dec0_pf2_rowscroll_w, &dec0_pf2_rowscroll},
+    {0x248000, 0x2487FF, MAP_BANK4},
+    {0x248800, 0x249FFF, pf2_scroll_mirror_w},
     {0x24A000, 0x24A7FF, dec0_pf2_data_w, &dec0_pf2_data},
     {0x24C000, 0x24C007, dec0_pf3_control_0_w},
     {0x24C010, 0x24C017, dec0_pf3_control_1_w},
     {0x24C800, 0x24C87F, dec0_pf3_colscroll_w, &dec0_pf3_colscroll},
     {0x24CC00, 0x24CFFF, dec0_pf3_rowscroll_w, &dec0_pf3_rowscroll},
+    {0x24C800, 0x24CFFF, MAP_BANK5},
     {0x24D000, 0x24D7FF, dec0_pf3_data_w, &dec0_pf3_data},
     {0x30C010, 0x30C01F, dec0_control_w},
     {0x310000, 0x3107FF, dec0_palette_rg_w, &palette_ram},

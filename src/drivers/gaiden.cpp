@@ -33,7 +33,7 @@ const ReadRange gaiden_readmem[] = {
     {0x074000, 0x075FFF, gaiden_back_ram_r},
     {0x076000, 0x077FFF, gaiden_sprite_ram_r},
     {0x078000, 0x0787FF, read_palette_ram_word_r},
-    {0x078800, 0x079FFF, nop_r},
+    {0x078800, 0x079FFF, MAP_BANK2},  // the rest of the palette RAM: kept, no pens
     {0x07A000, 0x07A005, gaiden_inputs_r},
     {},
 };
@@ -45,7 +45,7 @@ const WriteRange gaiden_writemem[] = {
     {0x074000, 0x075FFF, gaiden_back_ram_w, &gaiden_back_ram},
     {0x076000, 0x077FFF, gaiden_sprite_ram_w, &spriteram},
     {0x078000, 0x0787FF, palette_ram_xbgr_word_w, &palette_ram},
-    {0x078800, 0x079FFF, nop_w},
+    {0x078800, 0x079FFF, MAP_BANK2},
     {0x07A104, 0x07A105, gaiden_text_yscroll_w},
     {0x07A10C, 0x07A10D, gaiden_text_xscroll_w},
     {0x07A204, 0x07A205, gaiden_fore_yscroll_w},

@@ -22,10 +22,9 @@
 
 namespace {
 
-void nop_w(uint32_t, uint32_t) {}
-
 const ReadRange lastduel_readmem[] = {
     {0x000000, 0x05FFFF, MAP_ROM},
+    {0xFC0000, 0xFC07FF, MAP_BANK3},  // the sprite RAM's first half: kept, not drawn
     {0xFC0800, 0xFC0FFF, MAP_BANK2},
     {0xFC4000, 0xFC4007, lastduel_inputs_r},
     {0xFCC000, 0xFCDFFF, lastduel_txvideoram_r},
@@ -37,7 +36,7 @@ const ReadRange lastduel_readmem[] = {
 };
 const WriteRange lastduel_writemem[] = {
     {0x000000, 0x05FFFF, MAP_ROM},
-    {0xFC0000, 0xFC0003, nop_w},
+    {0xFC0000, 0xFC07FF, MAP_BANK3},
     {0xFC0800, 0xFC0FFF, MAP_BANK2, &spriteram, &spriteram_size},
     {0xFC4000, 0xFC4001, lastduel_flip_w},
     {0xFC4002, 0xFC4003, lastduel_soundcmd_w},

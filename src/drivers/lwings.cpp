@@ -158,10 +158,11 @@ const ADPCMConfig avengers_adpcm = {1, 4000, static_cast<int32_t>(MEMREGION_CPU3
 
 constexpr MachineDescription make_lwings() {
     MachineDescription m;
-    m.cpu[0] = CpuSlot{CPU_Z80, 4000000, lwings_readmem, lwings_writemem, nullptr, nullptr, lwings_interrupt, 1,
-                       nullptr, 0, nullptr};
+    m.cpu[0] = CpuSlot{CPU_Z80, 4000000, lwings_readmem, lwings_writemem, nullptr, nullptr, lwings_vblank_interrupt,
+                       1, nullptr, 0, nullptr};
     m.cpu[1] = CpuSlot{CPU_Z80 | CPU_AUDIO_FLAG, 3000000, sound_readmem, sound_writemem, nullptr, nullptr,
                        interrupt_gen_irq, 4, nullptr, 0, nullptr};
+    m.init_machine = lwings_machine_init;
     m.frames_per_second = 60.0f;
     m.vblank_duration = 0;
     m.cpu_slices_per_frame = 1;
@@ -182,6 +183,8 @@ constexpr MachineDescription make_lwings() {
 constexpr MachineDescription make_trojan(bool avengers) {
     MachineDescription m = make_lwings();
     m.cpu[0].write_map = trojan_writemem;
+    m.cpu[0].vblank_interrupt = lwings_interrupt;
+    m.init_machine = nullptr;
     if (avengers) {
         m.cpu[0].vblank_interrupt = avengers_interrupt;
         m.cpu[0].vblank_interrupts_per_frame = 2;

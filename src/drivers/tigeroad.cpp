@@ -5,6 +5,7 @@
 #include "drivers/tigeroad.h"
 
 #include "boardvideo/tigeroad.h"
+#include "core/busmirror.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/inptport_templates.h"
@@ -41,8 +42,17 @@ void tigeroad_reset_persistent_state() { tigeroad_video_reset_persistent_state()
 
 namespace {
 
+// The board decodes 20 address lines above its ROM: its RAM, video and I/O at
+// FE0000-FFFFFF answer at 0E0000-0FFFFF as well.
+constexpr auto high_mirror_r = mirror_word_r_a24be<0xFE0000>;
+constexpr auto high_mirror_w = mirror_word_w_a24be<0xFE0000>;
+
+// Sprite RAM starts at FE0000 and palette RAM covers FF8000-FF87FF; the video
+// draws from FE0800 and takes its 576 colours from FF8200-FF867F.
 const ReadRange readmem[] = {
     {0x000000, 0x03FFFF, MAP_ROM},
+    {0x0E0000, 0x0FFFFF, high_mirror_r},
+    {0xFE0000, 0xFE07FF, MAP_BANK5},
     {0xFE0800, 0xFE0CFF, MAP_BANK1},
     {0xFE0D00, 0xFE1807, MAP_BANK2},
     {0xFE4000, 0xFE4001, read_input_port_0_r},
@@ -50,11 +60,14 @@ const ReadRange readmem[] = {
     {0xFE4004, 0xFE4005, read_input_port_2_r},
     {0xFEC000, 0xFEC7FF, MAP_BANK3},
     {0xFF8200, 0xFF867F, read_palette_ram_word_r},
+    {0xFF8000, 0xFF87FF, MAP_BANK6},
     {0xFFC000, 0xFFFFFF, MAP_BANK4},
     {},
 };
 const WriteRange writemem[] = {
     {0x000000, 0x03FFFF, MAP_ROM},
+    {0x0E0000, 0x0FFFFF, high_mirror_w},
+    {0xFE0000, 0xFE07FF, MAP_BANK5},
     {0xFE0800, 0xFE0CFF, MAP_BANK1, &spriteram, &spriteram_size},
     {0xFE0D00, 0xFE1807, MAP_BANK2},
     {0xFE4000, 0xFE4001, tigeroad_videoctrl_w},
@@ -62,6 +75,7 @@ const WriteRange writemem[] = {
     {0xFE8000, 0xFE8003, tigeroad_scroll_w},
     {0xFE800E, 0xFE800F, MAP_NOP},
     {0xFF8200, 0xFF867F, palette_ram_xrgb_word_w, &palette_ram},
+    {0xFF8000, 0xFF87FF, MAP_BANK6},
     {0xFFC000, 0xFFFFFF, MAP_BANK4},
     {},
 };

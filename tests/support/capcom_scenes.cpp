@@ -1,6 +1,7 @@
 #include "capcom_scenes.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -312,9 +313,51 @@ RegionImages higemaru_images(const GameEntry* game, const Z80BoardScene& scene) 
 
 namespace vt {
 
+namespace {
+
+// Bytes after the opcode of the unprefixed Z80 instructions.
+int z80_operand_bytes(uint8_t op) {
+    switch (op) {
+    case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x36: case 0x3E:
+    case 0x10: case 0x18: case 0x20: case 0x28: case 0x30: case 0x38:
+    case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xFE:
+    case 0xD3: case 0xDB:
+        return 1;
+    case 0x01: case 0x11: case 0x21: case 0x31: case 0x22: case 0x2A: case 0x32: case 0x3A:
+    case 0xC2: case 0xC3: case 0xC4: case 0xCA: case 0xCC: case 0xCD: case 0xD2: case 0xD4:
+    case 0xDA: case 0xDC: case 0xE2: case 0xE4: case 0xEA: case 0xEC: case 0xF2: case 0xF4:
+    case 0xFA: case 0xFC:
+        return 2;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void commando_encode_opcodes(std::vector<uint8_t>& rom, size_t end) {
+    end = std::min(end, rom.size());
+    size_t pc = 0;
+    while (pc < end) {
+        const uint8_t op = rom[pc];
+        if (op == 0xDD || op == 0xFD) throw std::logic_error("commando_encode_opcodes: no index prefixes");
+        rom[pc] = commando_opcode_byte(op);
+        if (op == 0xCB || op == 0xED) {
+            // The prefix and the opcode after it are both opcode fetches.
+            if (pc + 1 >= end) break;
+            const uint8_t op2 = rom[pc + 1];
+            rom[pc + 1] = commando_opcode_byte(op2);
+            const bool word = op == 0xED && (op2 & 0xC7) == 0x43;  // LD (nn),rr / LD rr,(nn)
+            pc += word ? 4 : 2;
+        } else {
+            pc += 1 + size_t(z80_operand_bytes(op));
+        }
+    }
+}
+
 RegionImages commando_images(const GameEntry* game, const Z80BoardScene& scene, int sound_chip) {
     RegionImages images = blank_regions(game);
     build_rst_scene_program(scene, images[MEMREGION_CPU1]);
+    if (std::string(game->name) != "spaceinv") commando_encode_opcodes(images[MEMREGION_CPU1], scene.table_base);
     images[MEMREGION_CPU1].resize(0x20000, 0);
     SoundProgram sound;
     sound.ram = 0x4000;

@@ -119,8 +119,20 @@ namespace vt {
 // Commando: the scene program (CPU1 0x20000), the sound program setting SSG
 // tone A of YM2203 `sound_chip` from the command, every graphics set
 // (characters see-through at pen 3) and the red, green and blue PROMs; the
-// colour table is the core's own (entry i is colour i).
+// colour table is the core's own (entry i is colour i). For the original
+// sets (all but the bootleg spaceinv) the program's opcode bytes are stored
+// as those boards need them (commando_opcode_byte); operands and the scene's
+// tables stay plain.
 RegionImages commando_images(const GameEntry* game, const Z80BoardScene& scene, int sound_chip = 0);
+// An opcode byte as the original Commando boards store it: bits 1-3 and 5-7
+// trade places (the swap undoes itself).
+inline uint8_t commando_opcode_byte(uint8_t b) {
+    return static_cast<uint8_t>((b & 0x11) | (b & 0xE0) >> 4 | (b & 0x0E) << 4);
+}
+// Stores every opcode byte (prefixes included) of the Z80 code in
+// rom[0, end) through commando_opcode_byte, walking it instruction by
+// instruction (runs of 0x00 are NOPs, which the swap keeps).
+void commando_encode_opcodes(std::vector<uint8_t>& rom, size_t end);
 
 }  // namespace vt
 

@@ -195,7 +195,7 @@ uint16_t emit_op(KonamiEmitter& e, Op op) {
     case Op::EXG_AB: e.immediate8(0x3E, 0x01); break;
     case Op::TFR_BA: e.immediate8(0x3F, 0x01); break;
     case Op::TFR_XY: e.immediate8(0x3F, 0x32); break;
-    case Op::TFR_INVALID: e.immediate8(0x3F, 0x86); break;
+    case Op::TFR_INVALID: e.immediate8(0x3F, 0x87); break;  // source code 7
     case Op::EXG_XU: e.immediate8(0x3E, 0x25); break;
     case Op::PSHS_PULS: e.pshs(0x06); e.puls(0x10); break;
     case Op::BLKMOV:

@@ -452,15 +452,18 @@ static void op_orcc() {
     check_irq_lines();
 }
 
-// Register codes of EXG and TFR: 0 A, 1 B, 2 X, 3 Y, 4 S, 5 U. Any other
-// code reads as 0xFF and takes nothing.
+// Register codes of EXG and TFR: 0 A, 1 B, 2 X, 3 Y, 4 S, 5 U, and 6 S as
+// well (the chip's own code for S: programs park U there with operand 0xE5
+// and take it back with 0xD6). Code 7 and above read as 0xFF and take
+// nothing.
 static uint32_t transfer_read(uint32_t code) {
     switch (code) {
     case 0: return A;
     case 1: return B;
     case 2: return KONAMI.x;
     case 3: return KONAMI.y;
-    case 4: return KONAMI.s;
+    case 4:
+    case 6: return KONAMI.s;
     case 5: return KONAMI.u;
     default:
         logerror("Unknown TFR/EXG idx at PC:%04x\n", unsigned(PC));
@@ -473,7 +476,8 @@ static void transfer_write(uint32_t code, uint32_t v) {
     case 1: B = uint8_t(v); break;
     case 2: KONAMI.x = v & 0xFFFF; break;
     case 3: KONAMI.y = v & 0xFFFF; break;
-    case 4: KONAMI.s = v & 0xFFFF; break;
+    case 4:
+    case 6: KONAMI.s = v & 0xFFFF; break;
     case 5: KONAMI.u = v & 0xFFFF; break;
     default: logerror("Unknown TFR/EXG idx at PC:%04x\n", unsigned(PC)); break;
     }

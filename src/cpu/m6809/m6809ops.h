@@ -209,23 +209,28 @@ static bool transfer_write(uint32_t code, uint32_t v) {
     return false;
 }
 
+// A value moved between sizes, as the chip moves it: an 8-bit register takes
+// the low byte of a 16-bit one, and a 16-bit register takes an 8-bit one in
+// its low byte with 0xFF above it.
+static uint32_t transfer_value(uint32_t from, uint32_t to) {
+    const uint32_t v = transfer_read(from);
+    if (!((from ^ to) & 8)) return v;
+    return (to & 8) ? (v & 0xFF) : (0xFF00 | (v & 0xFF));
+}
+
 // TFR and EXG into CC take an IRQ or FIRQ that the new CC unmasks, as the
 // chip does at the end of the instruction.
 static void m6809_tfr() {
     uint32_t post = ARG();
     uint32_t src = post >> 4, dst = post & 15;
-    uint32_t v = ((src ^ dst) & 8) ? 0xFF : transfer_read(src);
-    if (transfer_write(dst, v)) m6809_take_pending_interrupt();
+    if (transfer_write(dst, transfer_value(src, dst))) m6809_take_pending_interrupt();
 }
 
 static void m6809_exg() {
     uint32_t post = ARG();
     uint32_t r1 = post >> 4, r2 = post & 15;
-    uint32_t v1 = 0xFF, v2 = 0xFF;
-    if (!((r1 ^ r2) & 8)) {
-        v1 = transfer_read(r1);
-        v2 = transfer_read(r2);
-    }
+    uint32_t v1 = transfer_value(r1, r2);
+    uint32_t v2 = transfer_value(r2, r1);
     bool cc_written = transfer_write(r1, v2);
     cc_written |= transfer_write(r2, v1);
     if (cc_written) m6809_take_pending_interrupt();

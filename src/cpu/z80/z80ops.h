@@ -268,7 +268,7 @@ static void dec_speedup(uint16_t& rr, uint8_t ld_hi, uint8_t or_lo, uint8_t ld_l
     if (!in_window(p) || !in_window(uint16_t(p + 1))) return;
     uint8_t b0 = cpu_opcode_base[p], b1 = cpu_opcode_base[p + 1];
     if (!((b0 == ld_hi && b1 == or_lo) || (b0 == ld_lo && b1 == or_hi))) return;
-    if (cpu_opcode_base[p + 2] == 0x20 && cpu_opcode_base[p + 3] == 0xFB) {
+    if (cpu_opcode_base[p + 2] == 0x20 && cpu_operand_base[p + 3] == 0xFB) {
         while (Z80.cycles_left >= 27) {
             Z80.r = uint8_t(Z80.r + 4);
             Z80.cycles_left -= 26;

@@ -158,7 +158,9 @@ TEST(KonamiTransfer, RegisterCodes) {
     run_cases({
         {"TFR X low byte into A", {0x3F, 0x02}, {{rX, 0x1234}}, {}, {{rA, 0x34}, {rX, 0x1234}}, {}, 6},
         {"TFR A into X zero-extended", {0x3F, 0x20}, {{rA, 0x80}, {rX, 0x1234}}, {}, {{rX, 0x0080}}, {}, 6},
-        {"TFR 0x86: bit 7 ignored, invalid source", {0x3F, 0x86}, {{rA, 0x12}}, {}, {{rA, 0xFF}}, {}, 6},
+        {"TFR 0x86: bit 7 ignored, source code 6 is S", {0x3F, 0x86}, {{rA, 0x12}, {rS, 0x4321}}, {},
+         {{rA, 0x21}}, {}, 6},
+        {"TFR 0x87: invalid source", {0x3F, 0x87}, {{rA, 0x12}}, {}, {{rA, 0xFF}}, {}, 6},
         {"TFR U low byte into B", {0x3F, 0x15}, {{rU, 0xABCD}}, {}, {{rB, 0xCD}}, {}, 6},
         {"TFR X into S", {0x3F, 0x42}, {{rX, 0x2345}}, {}, {{rS, 0x2345}}, {}, 6},
         {"TFR into an invalid code changes nothing", {0x3F, 0x70}, {{rA, 0x12}, {rX, 0x1111}, {rY, 0x2222}, {rCC, 0x05}}, {},
@@ -168,6 +170,50 @@ TEST(KonamiTransfer, RegisterCodes) {
         {"EXG X and Y", {0x3E, 0x23}, {{rX, 0x1111}, {rY, 0x2222}}, {}, {{rX, 0x2222}, {rY, 0x1111}}, {}, 7},
         {"EXG A and B", {0x3E, 0x01}, {{rA, 0x12}, {rB, 0x34}}, {}, {{rA, 0x34}, {rB, 0x12}}, {}, 7},
         {"EXG B and U", {0x3E, 0x15}, {{rB, 0x34}, {rU, 0xABCD}}, {}, {{rB, 0xCD}, {rU, 0x0034}}, {}, 7},
+    });
+}
+
+// Every pair of codes 0-7, as the chip moves them: 0 A, 1 B, 2 X, 3 Y, 4 S,
+// 5 U, 6 S again; code 7 reads as 0xFF and takes nothing. A byte register
+// takes the low byte, a word register a byte zero-extended.
+TEST(KonamiTransfer, EveryRegisterPair) {
+    struct Code {
+        int32_t reg;  // -1: none
+        uint32_t value;
+        bool wide;
+    };
+    const Code codes[8] = {{rA, 0x12, false},   {rB, 0x34, false},   {rX, 0x5678, true}, {rY, 0x9ABC, true},
+                           {rS, 0xDEF0, true},  {rU, 0x2468, true},  {rS, 0xDEF0, true}, {-1, 0xFF, true}};
+    const Regs start = {{rA, 0x12}, {rB, 0x34}, {rX, 0x5678}, {rY, 0x9ABC}, {rS, 0xDEF0}, {rU, 0x2468}};
+    const auto put = [](Regs& out, const Code& to, uint32_t v) {
+        if (to.reg < 0) return;
+        v = to.wide ? v & 0xFFFF : v & 0xFF;
+        for (auto& [r, value] : out)
+            if (r == to.reg) value = v;
+    };
+    std::vector<OpCase> cases;
+    std::vector<std::string> names;
+    names.reserve(128);
+    for (int first = 0; first < 8; first++) {
+        for (int second = 0; second < 8; second++) {
+            // TFR: the source in the low nibble, the destination in the high.
+            Regs tfr = start;
+            put(tfr, codes[first], codes[second].value);
+            names.push_back("TFR " + std::to_string(second) + " to " + std::to_string(first));
+            cases.push_back({names.back().c_str(), {0x3F, uint8_t(first << 4 | second)}, start, {}, tfr, {}, 6});
+            Regs exg = start;
+            put(exg, codes[first], codes[second].value);
+            put(exg, codes[second], codes[first].value);
+            names.push_back("EXG " + std::to_string(first) + " and " + std::to_string(second));
+            cases.push_back({names.back().c_str(), {0x3E, uint8_t(first << 4 | second)}, start, {}, exg, {}, 7});
+        }
+    }
+    run_cases(cases);
+    // What the diagnostic does: U parked in S (bit 7 of the operand ignored),
+    // S cleared, then U taken back from S.
+    run_cases({
+        {"TFR U,S with 0xE5", {0x3F, 0xE5}, {{rU, 0x1234}, {rS, 0x8000}}, {}, {{rS, 0x1234}, {rU, 0x1234}}, {}, 6},
+        {"TFR S,U with 0xD6", {0x3F, 0xD6}, {{rU, 0x00FF}, {rS, 0x1234}}, {}, {{rS, 0x1234}, {rU, 0x1234}}, {}, 6},
     });
 }
 

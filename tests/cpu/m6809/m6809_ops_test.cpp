@@ -2,6 +2,11 @@
 // the indexed postbytes, the prefixed pages, transfers and pulls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "core/errorlog.h"
 #include "m6809_cases.h"
 
@@ -266,8 +271,8 @@ TEST(M6809Prefixed, LdsArmsTheNmiInEveryMode) {
 
 TEST(M6809Transfers, TfrAndExg) {
     run_cases({
-        {"TFR X,A mixed sizes", {0x1F, 0x18}, {{rX, 0x1234}, {rA, 0x00}}, {}, {{rA, 0xFF}, {rX, 0x1234}}, {}, 6},
-        {"TFR A,X mixed sizes", {0x1F, 0x81}, {{rA, 0x12}, {rX, 0x1234}}, {}, {{rX, 0x00FF}}, {}, 6},
+        {"TFR X,A takes the low byte", {0x1F, 0x18}, {{rX, 0x1234}, {rA, 0x00}}, {}, {{rA, 0x34}, {rX, 0x1234}}, {}, 6},
+        {"TFR A,X puts 0xFF above the byte", {0x1F, 0x81}, {{rA, 0x12}, {rX, 0x1234}}, {}, {{rX, 0xFF12}}, {}, 6},
         {"TFR A,B", {0x1F, 0x89}, {{rA, 0x12}, {rB, 0x00}}, {}, {{rB, 0x12}}, {}, 6},
         {"TFR D,PC", {0x1F, 0x05}, {{rA, 0x23}, {rB, 0x45}}, {}, {{rPC, 0x2345}}, {}, 6},
         {"TFR PC,X", {0x1F, 0x51}, {}, {}, {{rX, 0x1002}}, {}, 6},
@@ -277,7 +282,9 @@ TEST(M6809Transfers, TfrAndExg) {
         {"TFR X,S does not arm the NMI", {0x1F, 0x14}, {{rX, 0x4000}}, {}, {{rS, 0x4000}}, {}, 6},
         {"EXG D,X", {0x1E, 0x01}, {{rA, 0x12}, {rB, 0x34}, {rX, 0x5678}}, {}, {{rA, 0x56}, {rB, 0x78}, {rX, 0x1234}}, {}, 8},
         {"EXG X,D", {0x1E, 0x10}, {{rA, 0x12}, {rB, 0x34}, {rX, 0x5678}}, {}, {{rA, 0x56}, {rB, 0x78}, {rX, 0x1234}}, {}, 8},
-        {"EXG A,X mixed sizes", {0x1E, 0x81}, {{rA, 0x12}, {rX, 0x5678}}, {}, {{rA, 0xFF}, {rX, 0x00FF}}, {}, 8},
+        {"EXG A,X mixed sizes", {0x1E, 0x81}, {{rA, 0x12}, {rX, 0x5678}}, {}, {{rA, 0x78}, {rX, 0xFF12}}, {}, 8},
+        {"EXG B,Y: the counter in Y's low byte", {0x1E, 0x92}, {{rB, 0x05}, {rY, 0x1234}}, {},
+         {{rB, 0x34}, {rY, 0xFF05}}, {}, 8},
         {"EXG D,6", {0x1E, 0x06}, {{rA, 0x12}, {rB, 0x34}}, {}, {{rA, 0x00}, {rB, 0xFF}}, {}, 8},
         {"EXG A,CC", {0x1E, 0x8A}, {{rA, 0x05}, {rCC, 0x50}}, {}, {{rA, 0x50}, {rCC, 0x05}}, {}, 8},
     });
@@ -285,6 +292,60 @@ TEST(M6809Transfers, TfrAndExg) {
     m.load(0x1000, {0x1F, 0x14});
     m.step();
     EXPECT_EQ(m.context().wait_state & M6809_NMI_ARMED, 0);
+}
+
+// Every pair of register codes (the defined ones and one undefined code of
+// each size), on both rows, as the chip moves them: within a size the value
+// as it is; 16 to 8 bits the low byte; 8 to 16 bits 0xFF above the byte.
+// Undefined codes read as 0xFF and take nothing. D is A:B.
+TEST(M6809Transfers, EveryRegisterPair) {
+    struct Regs6809 {
+        uint32_t v[16];  // by code; D is kept in A and B
+        uint32_t get(int code) const {
+            if (code == 0) return v[8] << 8 | v[9];
+            return v[code];
+        }
+        void set(int code, uint32_t value) {
+            if (code == 6 || code == 7 || code >= 12) return;
+            if (code == 0) v[8] = (value >> 8) & 0xFF, v[9] = value & 0xFF;
+            else v[code] = (code & 8) ? value & 0xFF : value & 0xFFFF;
+        }
+    };
+    Regs6809 start{};
+    const uint32_t values[16] = {0, 0x5678, 0x9ABC, 0xDEF0, 0x2468, 0x1002, 0xFF, 0xFF,
+                                 0x12, 0x34, 0x50, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF};
+    std::copy(std::begin(values), std::end(values), start.v);
+    const auto moved = [](uint32_t v, int from, int to) {
+        if (!((from ^ to) & 8)) return v;
+        return (to & 8) ? v & 0xFF : 0xFF00 | (v & 0xFF);
+    };
+    // PC is not set: the code is at 0x1000, so PC reads 0x1002 after the postbyte.
+    const auto regs_of = [](const Regs6809& r, bool with_pc) {
+        Regs out = {{rA, r.v[8]}, {rB, r.v[9]}, {rX, r.v[1]}, {rY, r.v[2]}, {rU, r.v[3]},
+                    {rS, r.v[4]}, {rCC, r.v[10]}, {rDP, r.v[11]}};
+        if (with_pc) out.push_back({rPC, r.v[5]});
+        return out;
+    };
+    const int codes[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+    std::vector<OpCase> cases;
+    std::vector<std::string> names;
+    names.reserve(2 * std::size(codes) * std::size(codes));
+    for (int first : codes) {
+        for (int second : codes) {
+            const uint8_t post = uint8_t(first << 4 | second);
+            Regs6809 tfr = start;
+            tfr.set(second, moved(start.get(first), first, second));
+            names.push_back("TFR " + std::to_string(first) + "," + std::to_string(second));
+            cases.push_back({names.back().c_str(), {0x1F, post}, regs_of(start, false), {}, regs_of(tfr, true), {}, 6});
+            Regs6809 exg = start;
+            exg.set(first, moved(start.get(second), second, first));
+            exg.set(second, moved(start.get(first), first, second));
+            names.push_back("EXG " + std::to_string(first) + "," + std::to_string(second));
+            cases.push_back({names.back().c_str(), {0x1E, post}, regs_of(start, false), {}, regs_of(exg, true), {}, 8});
+        }
+    }
+    run_cases(cases);
+    run_cases(cases, CPU_HD6309);
 }
 
 TEST(M6809Transfers, PullsAndReturnFromInterrupt) {
@@ -314,7 +375,7 @@ TEST(M6809Rows, Hd6309RunsTheSameInstructions) {
         {"DAA 0x9A", {0x19}, {{rA, 0x9A}, {rCC, 0x00}}, {}, {{rA, 0x00}, {rCC, 0x05}}, {}, 2},
         {"STX immediate", {0x8F, 0x00, 0x00}, {{rX, 0x1234}}, {}, {{rPC, 0x1003}}, {{0x1001, 0x12}, {0x1002, 0x34}}, 2},
         {"[n16]", {0x33, 0x9F, 0x30, 0x00}, {}, {{0x3000, 0xAB}, {0x3001, 0xCD}}, {{rU, 0xABCD}}, {}, 9},
-        {"TFR A,X", {0x1F, 0x81}, {{rA, 0x12}}, {}, {{rX, 0x00FF}}, {}, 6},
+        {"TFR A,X", {0x1F, 0x81}, {{rA, 0x12}}, {}, {{rX, 0xFF12}}, {}, 6},
     }, CPU_HD6309);
 }
 

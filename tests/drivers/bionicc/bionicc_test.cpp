@@ -18,6 +18,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
+#include "support/m68000_ram_check.h"
 #include "support/probes.h"
 #include "support/z80_board_scene.h"
 #include "video/bitmap.h"
@@ -168,6 +169,19 @@ TEST(BioniccVideo, SkippedCodeIsUnmarkedAndHighYWraps) {
     EXPECT_FALSE(marked_colour5);
     EXPECT_EQ(top_pen, sprite_pen);
     EXPECT_NE(row4_pen, sprite_pen);
+}
+
+// The board answers at 0E0000-0FFFFF as at FE0000-FFFFFF: RAM, sprite RAM,
+// text RAM and work RAM written on one side read back on the other (every
+// word, both bytes).
+TEST(BioniccRam, HighAddressesAnswerAtTheirMirror) {
+    EXPECT_EQ(vt::m68k_ram_check_problem("bionicc", RAM,
+                                         {{0xFE0000, 0x0E0000, 0x4000},
+                                          {0x0E0000, 0xFE0000, 0x1000},
+                                          {0x0EC000, 0xFEC000, 0x1000},
+                                          {0xFFD000, 0x0FD000, 0x1000}},
+                                         60),
+              "");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The Commando board end to end on synthetic programs: the background bitmap
 // scrolled both ways, sprite banks (the fourth never drawn) and the 256-pixel
 // step of attribute bit 0, characters, the whole picture turned by C804 bit 7
-// clear, the interrupts, inputs, both YM2203s' SSG tones, the golden picture
-// and the four sets.
+// clear, the interrupts, inputs, both YM2203s' SSG tones, the golden picture,
+// the original sets' opcode decoding and the four sets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +98,30 @@ TEST_F(Commando, GoldenPicture) {
     RunResult r = run(scene(false, 16, 8), 3, ro);
     ASSERT_FALSE(r.png.empty()) << r.output;
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/commando_golden.png"), "");
+}
+
+// The original sets fetch opcodes through the board's bit swap while data
+// reads (the blocks LDIR copies from ROM, immediate operands) stay plain; the
+// bootleg runs its program as it is. A swapped byte: LD A,n (0x3E) is stored
+// as 0xF2 (bits 1-3 and 5-7 trade places), so a board that ran the stored
+// bytes would not get here.
+TEST_F(Commando, OriginalSetsDecodeOpcodesAndReadDataPlain) {
+    EXPECT_EQ(commando_opcode_byte(0x3E), 0xF2);
+    EXPECT_EQ(commando_opcode_byte(0xF2), 0x3E);
+    EXPECT_EQ(commando_opcode_byte(0xC3), 0x2D);
+    for (const char* name : {"commando", "commandu", "commandj", "spaceinv"}) {
+        SCOPED_TRACE(name);
+        Z80BoardScene s;
+        s.ram = 0xE000;
+        s.blocks = {{0xE100, {0x3E, 0xC3, 0x12, 0xED}}};
+        s.pokes = {{0xE104, 0x3A}, {0xE105, 0xCD}};
+        RunOptions ro;
+        ro.sound = false;
+        RunResult r = run(s, 4, ro, 0, name);
+        const uint8_t want[6] = {0x3E, 0xC3, 0x12, 0xED, 0x3A, 0xCD};
+        for (int i = 0; i < 6; i++) EXPECT_EQ(r.cpu_mem(0, 0xE100u + uint32_t(i)), want[i]) << i;
+        EXPECT_NEAR(cpu_word(r, 0, rst10_count(s)), r.frames_run, 1) << "the interrupt routine runs";
+    }
 }
 
 TEST_F(Commando, SetsStartWithoutChecksumsAndAMissingFileIsReported) {

@@ -290,6 +290,47 @@ TEST_F(Lwings, TrojanCommandsPlayAdpcmSamples) {
     }
 }
 
+// Legendary Wings: the RST 10h every frame, and the NMI at vblank only while
+// F80E bit 3 is set: none with it clear, one a frame with it set, none more
+// once a later write clears it. The Trojan machine takes no NMI from it.
+TEST_F(Lwings, VblankNmiFollowsBankBit3) {
+    struct Case {
+        const GameEntry* game;
+        uint8_t bank;
+        bool cleared_later;
+    };
+    for (const Case& c : {Case{&driver_lwings, 0x04, false}, Case{&driver_lwings, 0x0C, false},
+                          Case{&driver_lwings, 0x0C, true}, Case{&driver_trojan, 0x0C, false}}) {
+        SCOPED_TRACE(std::string(c.game->name) + " bank " + std::to_string(c.bank) +
+                     (c.cleared_later ? " cleared" : ""));
+        lwings_reset_state();
+        Scene s = c.game == &driver_lwings ? lwings_setup() : trojan_setup(c.game, 0);
+        for (auto& [address, value] : s.scene.pokes)
+            if (address == 0xF80E) value = c.bank;
+        if (c.cleared_later) {
+            // The copies routine runs at every NMI and IRQ: the 6th call is in the third frame.
+            s.scene.late_pokes = {{0xF80E, 0x04}};
+            s.scene.late_frame = 6;
+        }
+        vt::RunOptions ro;
+        ro.frames = 20;
+        ro.sound = false;
+        vt::RunResult r = vt::run_game(c.game->name, regions(s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        const int irqs = vt::cpu_word(r, 0, vt::scene_irq_count(s.scene));
+        const int nmis = vt::cpu_word(r, 0, vt::scene_nmi_count(s.scene));
+        EXPECT_NEAR(irqs, r.frames_run, 1);
+        if (c.game != &driver_lwings || c.bank == 0x04) {
+            EXPECT_EQ(nmis, 0);
+        } else if (c.cleared_later) {
+            EXPECT_GE(nmis, 2);
+            EXPECT_LE(nmis, 4);
+        } else {
+            EXPECT_NEAR(nmis, r.frames_run, 1);
+        }
+    }
+}
+
 // Avengers: no main interrupt while bank bit 3 is clear, one IRQ and one
 // NMI a frame when it is set.
 TEST_F(Lwings, AvengersInterruptsFollowBankBit3) {

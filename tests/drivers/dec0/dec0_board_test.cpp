@@ -16,6 +16,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m6502_emitter.h"
+#include "support/m68000_ram_check.h"
 #include "support/m68000_emitter.h"
 
 namespace {
@@ -327,6 +328,21 @@ TEST(Dec0Inputs, ListsAreSound) {
                                        input_ports_hippodrm, input_ports_slyspy, input_ports_midres,
                                        input_ports_bouldash})
         EXPECT_EQ(vt::input_list_problem(l, 1), "");
+}
+
+// The playfield scroll RAM reads back whole through the 68000's map, as the
+// board's diagnostic checks it (every word, both bytes); the 2 KB at
+// 0x248000 answers again at 0x248800, 0x249000 and 0x249800 both ways.
+TEST(Dec0Ram, ScrollRamReadsBackAndMirrors) {
+    EXPECT_EQ(vt::m68k_ram_check_problem("baddudes", 0xFF8000,
+                                         {{0x242000, 0x242000, 0x800},
+                                          {0x248000, 0x248000, 0x800},
+                                          {0x24C800, 0x24C800, 0x800},
+                                          {0x248000, 0x248800, 0x800},
+                                          {0x248000, 0x249000, 0x800},
+                                          {0x248000, 0x249800, 0x800},
+                                          {0x249800, 0x248000, 0x800}}),
+              "");
 }
 
 }  // namespace

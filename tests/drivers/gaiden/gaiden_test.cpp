@@ -15,6 +15,7 @@
 #include "support/gaiden_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/m68000_ram_check.h"
 #include "support/probes.h"
 #include "support/z80_board_scene.h"
 #include "video/sprite.h"
@@ -227,6 +228,12 @@ TEST_F(Gaiden, GoldenPicture) {
     RunResult r = run(showcase(), 4, ro);
     ASSERT_FALSE(r.png.empty()) << r.output;
     EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/gaiden_golden.png"), "");
+}
+
+// The whole palette RAM, 0x078000-0x079FFF, reads back through the 68000's
+// map (every word, both bytes); the pens come from its first 2 KB.
+TEST(GaidenRam, PaletteRamReadsBackOverTheWholeRange) {
+    EXPECT_EQ(m68k_ram_check_problem("gaiden", 0x060000, {{0x078000, 0x078000, 0x2000}}), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/lastduel_scenes.h"
+#include "support/m68000_ram_check.h"
 #include "support/probes.h"
 #include "support/z80_board_scene.h"
 #include "video/palette.h"
@@ -306,6 +307,12 @@ TEST_F(Lastduel, GoldenPictures) {
         ASSERT_FALSE(r.png.empty()) << r.output;
         EXPECT_EQ(compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/" + game + "_golden.png"), "");
     }
+}
+
+// The sprite RAM is 4 KB, 0xFC0000-0xFC0FFF: every word reads back through
+// the 68000's map (both bytes); the sprites are drawn from its second half.
+TEST(LastduelRam, SpriteRamReadsBackOverFourKilobytes) {
+    EXPECT_EQ(m68k_ram_check_problem("lastduel", 0xFE0000, {{0xFC0000, 0xFC0000, 0x1000}}), "");
 }
 
 }  // namespace

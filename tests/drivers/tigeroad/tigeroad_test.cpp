@@ -18,6 +18,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
+#include "support/m68000_ram_check.h"
 #include "support/probes.h"
 #include "support/tigeroad_scenes.h"
 #include "support/z80_board_scene.h"
@@ -168,6 +169,19 @@ TEST(TigeroadSound, YmChipsAndSampleCpu) {
         if (samples) EXPECT_GT(level, 100.0);
         else EXPECT_LT(level, 1.0);
     }
+}
+
+// F-1 Dream's board: sprite RAM from FE0000 and palette RAM FF8000-FF87FF
+// read back through the 68000's map (every word, both bytes), and the board
+// answers at 0E0000-0FFFFF as at FE0000-FFFFFF, both ways.
+TEST(TigeroadRam, F1DreamSpriteAndPaletteRamAndTheMirror) {
+    EXPECT_EQ(vt::m68k_ram_check_problem("f1dream", RAM,
+                                         {{0xFE0000, 0xFE0000, 0x1000},
+                                          {0xFF8000, 0xFF8000, 0x800},
+                                          {0xFE0000, 0x0E0000, 0x1000},
+                                          {0x0F8000, 0xFF8000, 0x800},
+                                          {0xFFD000, 0x0FD000, 0x1000}}),
+              "");
 }
 
 }  // namespace
