@@ -415,7 +415,8 @@ int32_t neogeo_memory_card_load(int32_t number) {
     if (size != NEOGEO_MEMORY_CARD_SIZE) {
         // Neither loaded nor written over: the user is told why the card is missing.
         char text[96];
-        std::snprintf(text, sizeof text, "%s: %d bytes, %d expected; not used", name, int(size), NEOGEO_MEMORY_CARD_SIZE);
+        std::snprintf(text, sizeof text, "%s: %d bytes, %d expected; not used", name, int(size),
+                      NEOGEO_MEMORY_CARD_SIZE);
         logerror("%s\n", text);
         host_warning(text);
         host_file_close(f);

@@ -3,12 +3,13 @@
 // Every file read here comes from outside: a file is parsed whole into
 // staging storage and applied only once it has been read to the point where
 // its input section ends, so a short or foreign file never leaves the game
-// with half of another layout. A record whose sequence does not fit the 16
-// places, or whose type or mask differs from the game's own entry, is
-// skipped on its own with a line in the error log. The one exception is an
-// analog pair's type bits the user sets on the analog controls page (the
-// reverse flag of the first entry, the sensitivity and key step of the
-// second): they are taken from the file with the entry.
+// with half of another layout; a file not used at all is kept as
+// "<name>.bad" by the save at the end, which tells the user why. A record
+// whose sequence does not fit the 16 places, or whose type or mask differs
+// from the game's own entry, is skipped on its own with a line in the error
+// log. The one exception is an analog pair's type bits the user sets on the
+// analog controls page (the reverse flag of the first entry, the sensitivity
+// and key step of the second): they are taken from the file with the entry.
 #include "core/settings.h"
 
 #include <cstring>
