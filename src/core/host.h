@@ -114,7 +114,7 @@ void host_file_ignored_for_size(HostFile* file, int64_t expected);
 // file made for another input layout, say): the message gives `reason` in
 // place of the lengths.
 void host_file_ignored(HostFile* file, const char* reason);
-// Tells the user something about their files once, as a warning.
+// Shows the user one warning message (a stored file not used, say).
 void host_warning(const char* text);
 uint32_t host_file_crc(HostFile* file);
 int32_t host_rom_progress(const char* name, int32_t current, int32_t total);
