@@ -21,6 +21,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/mixer.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/timer.h"
 #include "core/ui_services.h"
@@ -465,10 +466,7 @@ void atari_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, atari_eeprom, atari_eeprom_size);
         return;
     }
-    if (file && host_file_size(file) == atari_eeprom_size &&
-        host_file_read(file, atari_eeprom, atari_eeprom_size) == atari_eeprom_size)
-        return;
-    if (file) logerror("atari: the EEPROM file is not %d bytes long; using the default\n", atari_eeprom_size);
+    if (nvram_read_exact(file, atari_eeprom, atari_eeprom_size)) return;
     atari_eeprom_unpack(atari_eeprom, atari_eeprom_size, atari_eeprom_default);
 }
 

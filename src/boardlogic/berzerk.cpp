@@ -8,6 +8,7 @@
 #include "core/cpuint.h"
 #include "core/errorlog.h"
 #include "core/host.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "video/generic.h"
 
@@ -123,14 +124,5 @@ void berzerk_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, berzerk_nvram, BERZERK_NVRAM_BYTES);
         return;
     }
-    if (!file) return;
-    // One byte more than the RAM holds, so that a longer file is told apart.
-    static uint8_t buffer[BERZERK_NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != BERZERK_NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", BERZERK_NVRAM_BYTES);
-        host_file_ignored_for_size(file, BERZERK_NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(berzerk_nvram, buffer, BERZERK_NVRAM_BYTES);
+    nvram_read_exact(file, berzerk_nvram, BERZERK_NVRAM_BYTES);
 }

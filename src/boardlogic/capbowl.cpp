@@ -11,6 +11,7 @@
 #include "core/errorlog.h"
 #include "core/host.h"
 #include "core/inptport.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 
@@ -103,14 +104,7 @@ void capbowl_nvram_io(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(capbowl_nvram, 0x01, NVRAM_BYTES);
-    if (!file) return;
-    static uint8_t buffer[NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(capbowl_nvram, buffer, NVRAM_BYTES);
+    nvram_read_exact(file, capbowl_nvram, NVRAM_BYTES);
 }
 
 void capbowl_reset_state() {

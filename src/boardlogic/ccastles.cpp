@@ -6,6 +6,7 @@
 #include "core/errorlog.h"
 #include "core/host.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 
 uint8_t* ccastles_nv_ram = nullptr;
@@ -30,11 +31,6 @@ void ccastles_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, ccastles_nv_ram, CCASTLES_NV_SIZE);
         return;
     }
-    if (file) {
-        if (host_file_size(file) == CCASTLES_NV_SIZE &&
-            host_file_read(file, ccastles_nv_ram, CCASTLES_NV_SIZE) == CCASTLES_NV_SIZE)
-            return;
-        logerror("ccastles: the non-volatile RAM file is not %d bytes long; ignored\n", CCASTLES_NV_SIZE);
-    }
+    if (nvram_read_exact(file, ccastles_nv_ram, CCASTLES_NV_SIZE)) return;
     std::memset(ccastles_nv_ram, 0, CCASTLES_NV_SIZE);
 }

@@ -5,6 +5,7 @@
 
 #include "core/errorlog.h"
 #include "core/host.h"
+#include "core/nvram.h"
 
 uint8_t* cloak_common_ram = nullptr;
 uint8_t* cloak_nvram = nullptr;
@@ -27,10 +28,6 @@ void cloak_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, cloak_nvram, CLOAK_NV_SIZE);
         return;
     }
-    if (file) {
-        if (host_file_size(file) == CLOAK_NV_SIZE && host_file_read(file, cloak_nvram, CLOAK_NV_SIZE) == CLOAK_NV_SIZE)
-            return;
-        logerror("cloak: the non-volatile RAM file is not %d bytes long; ignored\n", CLOAK_NV_SIZE);
-    }
+    if (nvram_read_exact(file, cloak_nvram, CLOAK_NV_SIZE)) return;
     std::memset(cloak_nvram, 0, CLOAK_NV_SIZE);
 }

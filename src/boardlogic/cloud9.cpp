@@ -5,6 +5,7 @@
 
 #include "core/errorlog.h"
 #include "core/host.h"
+#include "core/nvram.h"
 
 uint8_t* cloud9_nv_ram = nullptr;
 
@@ -18,11 +19,6 @@ void cloud9_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, cloud9_nv_ram, CLOUD9_NV_SIZE);
         return;
     }
-    if (file) {
-        if (host_file_size(file) == CLOUD9_NV_SIZE &&
-            host_file_read(file, cloud9_nv_ram, CLOUD9_NV_SIZE) == CLOUD9_NV_SIZE)
-            return;
-        logerror("cloud9: the non-volatile RAM file is not %d bytes long; ignored\n", CLOUD9_NV_SIZE);
-    }
+    if (nvram_read_exact(file, cloud9_nv_ram, CLOUD9_NV_SIZE)) return;
     std::memset(cloud9_nv_ram, 0, CLOUD9_NV_SIZE);
 }

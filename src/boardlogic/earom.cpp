@@ -14,6 +14,7 @@
 
 #include "core/errorlog.h"
 #include "core/host.h"
+#include "core/nvram.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ void earom_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, earom, EAROM_SIZE);
         return;
     }
-    if (file) {
-        if (host_file_size(file) == EAROM_SIZE && host_file_read(file, earom, EAROM_SIZE) == EAROM_SIZE) return;
-        logerror("earom: the non-volatile RAM file is not %d bytes long; ignored\n", EAROM_SIZE);
-    }
+    if (nvram_read_exact(file, earom, EAROM_SIZE)) return;
     std::memset(earom, 0, sizeof earom);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/errorlog.h"
 #include "core/host.h"
+#include "core/nvram.h"
 
 namespace {
 
@@ -171,9 +172,8 @@ int32_t EEPROM_image_size() { return chip.intf ? image_size(chip.intf) : 0; }
 uint8_t* EEPROM_memory() { return chip.memory; }
 
 int32_t EEPROM_fill_from_file(HostFile* file) {
-    int32_t size = EEPROM_image_size();
-    if (!file || size <= 0) return 0;
-    return host_file_read(file, chip.memory, size);
+    const int32_t size = EEPROM_image_size();
+    return size > 0 && nvram_read_exact(file, chip.memory, size) ? size : 0;
 }
 
 int32_t EEPROM_store_to_file(HostFile* file) {

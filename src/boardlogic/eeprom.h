@@ -31,7 +31,8 @@ void EEPROM_drive_reset_line(int32_t level);   // 0 clear, non-zero asserted
 void EEPROM_drive_clock_line(int32_t level);   // 0 clear, 1 asserted, 3 pulse
 int32_t EEPROM_output_bit();
 // The memory image: 2^address_bits x data_bits / 8 bytes, no header. Return
-// the byte counts read or written.
+// the byte counts read or written. A file is taken only whole: one of another
+// length leaves the cells as they are and is kept as "<name>.bad" at the save.
 int32_t EEPROM_fill_from_file(HostFile* file);
 int32_t EEPROM_store_to_file(HostFile* file);
 

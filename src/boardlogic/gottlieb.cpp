@@ -13,6 +13,7 @@
 #include "core/errorlog.h"
 #include "core/host.h"
 #include "core/inptport.h"
+#include "core/nvram.h"
 #include "core/random.h"
 
 namespace gottlieb {
@@ -142,14 +143,5 @@ void gottlieb_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(gottlieb_nvram, 0xFF, GOTTLIEB_NVRAM_BYTES);
-    if (!file) return;
-    // One byte more than the RAM holds, so that a longer file is told apart.
-    static uint8_t buffer[GOTTLIEB_NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != GOTTLIEB_NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", GOTTLIEB_NVRAM_BYTES);
-        host_file_ignored_for_size(file, GOTTLIEB_NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(gottlieb_nvram, buffer, GOTTLIEB_NVRAM_BYTES);
+    nvram_read_exact(file, gottlieb_nvram, GOTTLIEB_NVRAM_BYTES);
 }

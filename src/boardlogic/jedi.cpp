@@ -8,6 +8,7 @@
 #include "core/host.h"
 #include "core/inptport.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "soundchips/tms5220.h"
 
@@ -85,11 +86,7 @@ void jedi_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, jedi_nvram, JEDI_NV_SIZE);
         return;
     }
-    if (file) {
-        if (host_file_size(file) == JEDI_NV_SIZE && host_file_read(file, jedi_nvram, JEDI_NV_SIZE) == JEDI_NV_SIZE)
-            return;
-        logerror("jedi: the non-volatile RAM file is not %d bytes long; ignored\n", JEDI_NV_SIZE);
-    }
+    if (nvram_read_exact(file, jedi_nvram, JEDI_NV_SIZE)) return;
     std::memset(jedi_nvram, 0, JEDI_NV_SIZE);
 }
 

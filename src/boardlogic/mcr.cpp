@@ -14,6 +14,7 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/timer.h"
 #include "cpu/z80/z80.h"
@@ -102,16 +103,7 @@ void mcr_board_nvram_io(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, base, static_cast<int32_t>(size));
         return;
     }
-    if (file) {
-        // One byte more than the window, so that a longer file is told apart.
-        static uint8_t buffer[0x10001];
-        const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(size + 1));
-        if (got == static_cast<int32_t>(size)) {
-            std::memcpy(base, buffer, size);
-            return;
-        }
-        logerror("nvram: file ignored, it is not %u bytes long\n", size);
-    }
+    if (nvram_read_exact(file, base, static_cast<int32_t>(size))) return;
     if (mcr_config.nvram_defaults && mcr_config.nvram_defaults_length) {
         const uint32_t n = mcr_config.nvram_defaults_length < size ? mcr_config.nvram_defaults_length : size;
         std::memcpy(base, mcr_config.nvram_defaults, n);

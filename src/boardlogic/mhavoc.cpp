@@ -14,6 +14,7 @@
 #include "core/host.h"
 #include "core/inptport.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/timer.h"
 
@@ -153,10 +154,7 @@ void mhavoc_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, mhavoc_nvram, size);
         return;
     }
-    if (file) {
-        if (host_file_size(file) == size && host_file_read(file, mhavoc_nvram, size) == size) return;
-        logerror("mhavoc: the non-volatile RAM file is not %d bytes long; ignored\n", size);
-    }
+    if (nvram_read_exact(file, mhavoc_nvram, size)) return;
     std::memset(mhavoc_nvram, 0xFF, static_cast<size_t>(size));
 }
 

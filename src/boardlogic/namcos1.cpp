@@ -21,6 +21,7 @@
 #include "core/host.h"
 #include "core/inptport.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/timer.h"
 #include "soundchips/namco.h"
@@ -397,14 +398,5 @@ void namcos1_nvram_io(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, namcos1_nvram, namcos1_nvram_size);
         return;
     }
-    if (!file) return;
-    // Read one byte more than the RAM holds so a longer file is told apart.
-    std::vector<uint8_t> buffer(static_cast<size_t>(namcos1_nvram_size) + 1);
-    const int32_t got = host_file_read(file, buffer.data(), static_cast<int32_t>(buffer.size()));
-    if (got != namcos1_nvram_size) {
-        logerror("nvram: file of %d bytes ignored (expected %d)\n", got, namcos1_nvram_size);
-        host_file_ignored_for_size(file, namcos1_nvram_size);
-        return;
-    }
-    std::memcpy(namcos1_nvram, buffer.data(), static_cast<size_t>(namcos1_nvram_size));
+    nvram_read_exact(file, namcos1_nvram, namcos1_nvram_size);
 }

@@ -34,6 +34,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/neogeo_services.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "core/timer.h"
@@ -484,8 +485,12 @@ int32_t neogeo_memory_card_load(int32_t number) {
     if (!f) return 0;
     const int32_t size = host_file_size(f);
     if (size != NEOGEO_MEMORY_CARD_SIZE) {
-        logerror("%s: a memory card holds %d bytes, this file %d; not loaded\n", name, NEOGEO_MEMORY_CARD_SIZE,
-                 int(size));
+        // Neither loaded nor written over: the user is told why the card is missing.
+        char text[96];
+        std::snprintf(text, sizeof text, "%s: %d bytes, %d expected; not used", name, int(size),
+                      NEOGEO_MEMORY_CARD_SIZE);
+        logerror("%s\n", text);
+        host_warning(text);
         host_file_close(f);
         return 0;
     }
@@ -542,12 +547,10 @@ void neogeo_nvram_handler(HostFile* file, int32_t read_or_write) {
     if (neogeo_sram) {
         bool loaded = false;
         if (file) {
-            if (host_file_size(file) == NEOGEO_NVRAM_BYTES &&
-                host_file_read_swapped(file, neogeo_sram, NEOGEO_NVRAM_BYTES) == NEOGEO_NVRAM_BYTES) {
+            if (nvram_read_exact(file, neogeo_sram, NEOGEO_NVRAM_BYTES)) {
+                // The file holds the 68000's byte order.
+                for (int32_t i = 0; i + 1 < NEOGEO_NVRAM_BYTES; i += 2) std::swap(neogeo_sram[i], neogeo_sram[i + 1]);
                 loaded = true;
-            } else {
-                logerror("nvram: file ignored, it is not %d bytes long\n", int(NEOGEO_NVRAM_BYTES));
-                host_file_ignored_for_size(file, NEOGEO_NVRAM_BYTES);
             }
         }
         if (!loaded) std::memset(neogeo_sram, 0, NEOGEO_SRAM_SIZE);

@@ -6,6 +6,7 @@
 
 #include "core/errorlog.h"
 #include "core/host.h"
+#include "core/nvram.h"
 
 namespace {
 
@@ -35,16 +36,7 @@ void nibble_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(store, 0xFF, sizeof store);
-    if (!file) return;
-    // One byte more than the store, so that a longer file is told apart.
-    uint8_t buffer[NIBBLE_NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != NIBBLE_NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", NIBBLE_NVRAM_BYTES);
-        host_file_ignored_for_size(file, NIBBLE_NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(store, buffer, sizeof store);
+    nvram_read_exact(file, store, NIBBLE_NVRAM_BYTES);
 }
 
 const uint8_t* nibble_nvram_store() { return store; }

@@ -10,6 +10,7 @@
 #include "core/errorlog.h"
 #include "core/host.h"
 #include "core/inptport.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 
@@ -60,14 +61,5 @@ void omegrace_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(omegrace_nvram, 0, NVRAM_BYTES);
-    if (!file) return;
-    // One byte more than the RAM holds, so that a longer file is told apart.
-    static uint8_t buffer[NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", NVRAM_BYTES);
-        host_file_ignored_for_size(file, NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(omegrace_nvram, buffer, NVRAM_BYTES);
+    nvram_read_exact(file, omegrace_nvram, NVRAM_BYTES);
 }

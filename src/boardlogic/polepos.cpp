@@ -11,6 +11,7 @@
 #include "core/errorlog.h"
 #include "core/host.h"
 #include "core/inptport.h"
+#include "core/nvram.h"
 #include "core/samples.h"
 #include "core/timer.h"
 
@@ -236,16 +237,7 @@ void polepos_nvram_io(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, polepos_nvram, int32_t(POLEPOS_NVRAM_BYTES));
         return;
     }
-    if (!file) return;
-    // One byte more than the RAM holds, so that a longer file is told apart.
-    static uint8_t buffer[POLEPOS_NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, int32_t(sizeof buffer));
-    if (got != int32_t(POLEPOS_NVRAM_BYTES)) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", int(POLEPOS_NVRAM_BYTES));
-        host_file_ignored_for_size(file, int64_t(POLEPOS_NVRAM_BYTES));
-        return;
-    }
-    std::memcpy(polepos_nvram, buffer, POLEPOS_NVRAM_BYTES);
+    nvram_read_exact(file, polepos_nvram, POLEPOS_NVRAM_BYTES);
 }
 
 PoleposIoView polepos_io_view() {

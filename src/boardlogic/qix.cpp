@@ -13,6 +13,7 @@
 #include "core/host.h"
 #include "core/inptport.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/timer.h"
 
@@ -147,14 +148,7 @@ void qix_nvram_io(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(qix_nvram, 0, NVRAM_BYTES);
-    if (!file) return;
-    static uint8_t buffer[NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(qix_nvram, buffer, NVRAM_BYTES);
+    nvram_read_exact(file, qix_nvram, NVRAM_BYTES);
 }
 
 void qix_machine_init() { init(false); }

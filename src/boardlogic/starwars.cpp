@@ -13,6 +13,7 @@
 #include "core/host.h"
 #include "core/inptport.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 
 uint8_t* starwars_nvram = nullptr;
@@ -177,10 +178,7 @@ void starwars_nvram_handler(HostFile* file, int32_t read_or_write) {
         if (file) host_file_write(file, starwars_nvram, size);
         return;
     }
-    if (file) {
-        if (host_file_size(file) == size && host_file_read(file, starwars_nvram, size) == size) return;
-        logerror("starwars: the non-volatile RAM file is not %d bytes long; ignored\n", size);
-    }
+    if (nvram_read_exact(file, starwars_nvram, size)) return;
     std::memset(starwars_nvram, 0, static_cast<size_t>(size));
 }
 

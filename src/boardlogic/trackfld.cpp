@@ -8,6 +8,7 @@
 #include "core/host.h"
 #include "core/inptport.h"
 #include "core/machine.h"
+#include "core/nvram.h"
 
 uint8_t* trackfld_nvram = nullptr;
 int32_t trackfld_nvram_size = 0;
@@ -52,17 +53,9 @@ void konami_records_nvram(HostFile* file, int32_t read_or_write, uint8_t* ram, i
         flipped = 0;
         return;
     }
-    if (file) {
-        // One byte more than the RAM holds, so that a longer file is told apart.
-        std::vector<uint8_t> buffer(static_cast<size_t>(expected) + 1);
-        const int32_t got = host_file_read(file, buffer.data(), expected + 1);
-        if (got == expected) {
-            std::memcpy(ram, buffer.data(), static_cast<size_t>(expected));
-            flipped = 0;
-            return;
-        }
-        logerror("nvram: file ignored, it is not %d bytes long\n", expected);
-        host_file_ignored_for_size(file, expected);
+    if (nvram_read_exact(file, ram, expected)) {
+        flipped = 0;
+        return;
     }
     InputPortEntry* sw = records_switch();
     if (sw && sw->default_value == sw->mask) {

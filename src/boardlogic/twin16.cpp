@@ -10,6 +10,7 @@
 #include "core/errorlog.h"
 #include "core/host.h"
 #include "core/inptport.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "soundchips/k007232.h"
@@ -148,10 +149,7 @@ void twin16_nvram_handler(HostFile* file, int32_t write) {
         if (file) host_file_write(file, twin16_battery_ram, RAM_BYTES);
         return;
     }
-    if (file && host_file_size(file) == static_cast<int32_t>(RAM_BYTES) &&
-        host_file_read(file, twin16_battery_ram, RAM_BYTES) == static_cast<int32_t>(RAM_BYTES))
-        return;
-    if (file) logerror("twin16: the battery RAM file is not %u bytes long; starting cleared\n", RAM_BYTES);
+    if (nvram_read_exact(file, twin16_battery_ram, static_cast<int32_t>(RAM_BYTES))) return;
     std::memset(twin16_battery_ram, 0, RAM_BYTES);
 }
 

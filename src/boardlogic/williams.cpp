@@ -19,6 +19,7 @@
 #include "core/host.h"
 #include "core/inptport.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/timer.h"
 #include "cpu/m6809/m6809.h"
@@ -347,7 +348,7 @@ void williams_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(cmos, 0, static_cast<size_t>(cmos_size));
-    if (file) host_file_read(file, cmos, cmos_size);
+    nvram_read_exact(file, cmos, cmos_size);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "cpu/tms34010/tms34010.h"
@@ -129,14 +130,7 @@ void wms_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(wms_cmos, 0, CMOS_FILE_BYTES);
-    if (!file) return;
-    static uint8_t buffer[CMOS_FILE_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != static_cast<int32_t>(CMOS_FILE_BYTES)) {
-        logerror("nvram: CMOS file ignored, it is not %u bytes long\n", CMOS_FILE_BYTES);
-        return;
-    }
-    std::memcpy(wms_cmos, buffer, CMOS_FILE_BYTES);
+    nvram_read_exact(file, wms_cmos, CMOS_FILE_BYTES);
 }
 
 // ---------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/timer.h"
 #include "video/bitmap.h"
@@ -272,14 +273,7 @@ void exidy440_nvram_io(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(nvram, 0, NVRAM_BYTES);
-    if (!file) return;
-    static uint8_t buffer[NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != static_cast<int32_t>(NVRAM_BYTES)) {
-        logerror("exidy440: battery RAM file ignored, it is not %u bytes long\n", NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(nvram, buffer, NVRAM_BYTES);
+    nvram_read_exact(file, nvram, NVRAM_BYTES);
 }
 
 void init_crossbow() { init_game(0x00, 0x00, 0x00, 0, 0, 0x00, 0); }

@@ -15,6 +15,7 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/timer.h"
 #include "video/bitmap.h"
@@ -102,15 +103,7 @@ void irobot_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(irobot_nvram, 0, NVRAM_BYTES);
-    if (!file) return;
-    static uint8_t data[NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, data, static_cast<int32_t>(sizeof data));
-    if (got != NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", NVRAM_BYTES);
-        host_file_ignored_for_size(file, NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(irobot_nvram, data, NVRAM_BYTES);
+    nvram_read_exact(file, irobot_nvram, NVRAM_BYTES);
 }
 
 uint32_t irobot_sharedmem_r(uint32_t offset) {

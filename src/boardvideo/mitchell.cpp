@@ -15,6 +15,7 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "soundchips/adpcm.h"
 #include "video/drawgfx.h"
@@ -177,8 +178,8 @@ void mitchell_eeprom_data_w(uint32_t, uint32_t data) {
     if (eeprom_ready) EEPROM_latch_data_bit(static_cast<int32_t>(data));
 }
 
-// The file: the EEPROM image, then the RAM block on the games that have one
-// (taken back only when the file holds all of it).
+// The file: the EEPROM image, then the RAM block on the games that have one,
+// taken back only together; without them the game sets its EEPROM up anew.
 void mitchell_nvram_handler(HostFile* file, int32_t read_or_write) {
     if (read_or_write) {
         if (!eeprom_ready || !file) return;
@@ -187,18 +188,16 @@ void mitchell_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     eeprom_ready = EEPROM_setup(&eeprom_interface);
-    if (!file) {
-        eeprom_init_count = 1000;
-        return;
-    }
-    eeprom_init_count = 0;
-    EEPROM_fill_from_file(file);
-    if (nvram_size > 0 && nvram) {
-        uint8_t block[NVRAM_BLOCK];
-        if (host_file_read(file, block, nvram_size) == nvram_size)
-            std::memcpy(nvram, block, static_cast<size_t>(nvram_size));
-        else
-            logerror("nvram: the RAM block is missing or short; it is left as it is\n");
+    const int32_t image = eeprom_ready ? EEPROM_image_size() : 0;
+    const int32_t block = nvram_size > 0 && nvram ? nvram_size : 0;
+    uint8_t whole[EEPROM_MEMORY_SIZE + NVRAM_BLOCK];
+    if (image + block > 0 && image <= EEPROM_MEMORY_SIZE && block <= NVRAM_BLOCK &&
+        nvram_read_exact(file, whole, image + block)) {
+        std::memcpy(EEPROM_memory(), whole, static_cast<size_t>(image));
+        if (block) std::memcpy(nvram, whole + image, static_cast<size_t>(block));
+        eeprom_init_count = 0;
+    } else {
+        eeprom_init_count = 1000;  // as without a file
     }
 }
 

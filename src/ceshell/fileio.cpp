@@ -148,8 +148,7 @@ bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
 // save over one keeps it as "<name>.bad" (see host_file_ignored_for_size).
 struct IgnoredFile {
     std::string path;
-    int64_t length;
-    int64_t expected;
+    std::string reason;  // why the reader ignored it, for the message
 };
 std::vector<IgnoredFile> ignored_files;
 
@@ -191,9 +190,8 @@ void keep_ignored_file(const std::string& host_path) {
         logerror("%s: could not keep it as %s.bad: %s\n", name.c_str(), name.c_str(), ec.message().c_str());
         return;
     }
-    const std::string text = name + ": " + std::to_string(ignored.length) + " bytes, " +
-                             std::to_string(ignored.expected) + " expected; kept as " + name + ".bad, defaults used";
-    device_message_box(text.c_str(), "WARNING", DEVICE_MB_OK);
+    const std::string text = name + ": " + ignored.reason + "; kept as " + name + ".bad, defaults used";
+    host_warning(text.c_str());
 }
 
 // ROM images and samples: each search folder in turn, the game's archive
@@ -581,13 +579,21 @@ int32_t host_file_size(HostFile* h) {
     return static_cast<int32_t>(std::min<int64_t>(h->whole_length, INT32_MAX));
 }
 
-void host_file_ignored_for_size(HostFile* h, int64_t expected) {
+void host_file_ignored(HostFile* h, const char* reason) {
     // Only a plain file of its own can be kept aside: an archive entry is
     // never written over.
     if (!valid(h) || h->read_path.empty()) return;
     forget_ignored(h->read_path);
-    ignored_files.push_back({h->read_path, h->whole_length, expected});
+    ignored_files.push_back({h->read_path, reason ? reason : "not readable"});
 }
+
+void host_file_ignored_for_size(HostFile* h, int64_t expected) {
+    if (!valid(h)) return;
+    const std::string reason = std::to_string(h->whole_length) + " bytes, " + std::to_string(expected) + " expected";
+    host_file_ignored(h, reason.c_str());
+}
+
+void host_warning(const char* text) { device_message_box(text ? text : "", "WARNING", DEVICE_MB_OK); }
 
 uint32_t host_file_crc(HostFile* h) { return valid(h) ? h->crc : 0; }
 

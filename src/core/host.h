@@ -107,8 +107,15 @@ int32_t host_file_size(HostFile* file);
 // A reader that ignores a stored file for its length (non-volatile RAM,
 // EEPROM images, high scores, settings) says so before closing it, with the
 // length it expects: the first save over that file keeps the user's file as
-// "<name>.bad" and says so once.
+// "<name>.bad" and says so once ("<name>: N bytes, M expected; kept as
+// <name>.bad, defaults used").
 void host_file_ignored_for_size(HostFile* file, int64_t expected);
+// The same for a stored file ignored whole for another reason (a settings
+// file made for another input layout, say): the message gives `reason` in
+// place of the lengths.
+void host_file_ignored(HostFile* file, const char* reason);
+// Shows the user one warning message (a stored file not used, say).
+void host_warning(const char* text);
 uint32_t host_file_crc(HostFile* file);
 int32_t host_rom_progress(const char* name, int32_t current, int32_t total);
 // Opens a file by its full device path (\Folder\file), for reading or

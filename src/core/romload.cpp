@@ -150,6 +150,8 @@ struct LoadState {
     int32_t total = 0;
     bool warning = false;
     bool error = false;
+    int32_t sought = 0;  // ROM files looked for
+    int32_t found = 0;   // and found
     std::string report;
 };
 
@@ -330,8 +332,10 @@ int32_t readroms() {
                 f = open_in_chain(crc_name);
             }
             host_file_load_limit(0);
+            st.sought++;
 
             if (f) {
+                st.found++;
                 int64_t expected = 0;
                 for (const RomModule* c = load; c != chunk_end; c++) {
                     uint32_t offset = c->offset;
@@ -421,6 +425,9 @@ int32_t readroms() {
     }
 
     host_rom_progress(nullptr, st.done, st.total);
+    // Not one file of the list: whatever their dumps, there is no game to run
+    // (random bytes in every region would only look like one that starts).
+    if (st.sought > 0 && st.found == 0) st.error = true;
     if (st.warning || st.error) {
         if (st.error) {
             st.report += "ERROR: required files are missing, the game cannot be run.\n";

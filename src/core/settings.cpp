@@ -3,15 +3,17 @@
 // Every file read here comes from outside: a file is parsed whole into
 // staging storage and applied only once it has been read to the point where
 // its input section ends, so a short or foreign file never leaves the game
-// with half of another layout. A record whose sequence does not fit the 16
-// places, or whose type or mask differs from the game's own entry, is
-// skipped on its own with a line in the error log. The one exception is an
-// analog pair's type bits the user sets on the analog controls page (the
-// reverse flag of the first entry, the sensitivity and key step of the
-// second): they are taken from the file with the entry.
+// with half of another layout; a file not used at all is kept as
+// "<name>.bad" by the save at the end, which tells the user why. A record
+// whose sequence does not fit the 16 places, or whose type or mask differs
+// from the game's own entry, is skipped on its own with a line in the error
+// log. The one exception is an analog pair's type bits the user sets on the
+// analog controls page (the reverse flag of the first entry, the sensitivity
+// and key step of the second): they are taken from the file with the entry.
 #include "core/settings.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/errorlog.h"
@@ -30,6 +32,8 @@ constexpr char GAME_MAGIC[] = "VORNCFG";
 constexpr uint8_t DEFAULTS_VERSION = 7;  // written; read 4-7 (sequence forms 5-8)
 constexpr uint8_t GAME_VERSION = 8;      // written; read 5-8 (sequence forms 5-8)
 constexpr const char* DEFAULTS_NAME = "default";
+constexpr const char* NOT_SETTINGS = "not a settings file of a known version";
+constexpr const char* OTHER_LAYOUT = "made for another input layout";
 
 constexpr int TABLE_ROWS = INPUT_TYPE_DEFAULT_ROWS + 1;
 // The longest default-settings file any version writes: the magic, then per
@@ -234,20 +238,28 @@ int32_t list_length(const InputPortEntry* list) {
     return n;
 }
 
+// A stored settings file that is not used at all: the save at the end keeps
+// it as "<name>.bad" and tells the user why, rather than writing over it.
+void ignore_whole(HostFile* file, const char* what, const char* reason) {
+    logerror("%s: %s, ignored\n", what, reason);
+    host_file_ignored(file, reason);
+}
+
 // The game's file, opened for reading: applies it when it fits the game.
 void load_game_file(HostFile* file, const char* game) {
     InputPortEntry* defaults = Machine->input_ports_default;
     InputPortEntry* current = Machine->input_ports;
+    const std::string what = std::string("settings of ") + game;
     Reader r{file};
     int form = read_magic(r, GAME_MAGIC, 5, 0);
     if (form == 0) {
-        logerror("settings of %s: not a settings file of a known version, ignored\n", game);
+        ignore_whole(file, what.c_str(), NOT_SETTINGS);
         return;
     }
     int32_t n = list_length(defaults);
     uint32_t count;
     if (!r.u32(count) || count != static_cast<uint32_t>(n)) {
-        logerror("settings of %s: made for another input layout, ignored\n", game);
+        ignore_whole(file, what.c_str(), OTHER_LAYOUT);
         return;
     }
 
@@ -255,13 +267,13 @@ void load_game_file(HostFile* file, const char* game) {
     for (int32_t i = 0; i < n; ++i) {
         Read res = read_entry(r, form, rec);
         if (res == Read::fail) {
-            logerror("settings of %s: file ends early, ignored\n", game);
+            ignore_whole(file, what.c_str(), "file ends early");
             return;
         }
         const InputPortEntry& d = defaults[i];
         if (res == Read::bad || rec.type != d.type || rec.mask != d.mask || rec.default_value != d.default_value ||
             input_seq_compare(&rec.seq, &d.seq) != 0) {
-            logerror("settings of %s: made for another input layout, ignored\n", game);
+            ignore_whole(file, what.c_str(), OTHER_LAYOUT);
             return;
         }
     }
@@ -324,7 +336,7 @@ void input_defaults_load() {
     Reader r{file};
     int form = read_magic(r, DEFAULTS_MAGIC, 4, 1);
     if (form == 0) {
-        logerror("default settings: not a settings file of a known version, ignored\n");
+        ignore_whole(file, "default settings", NOT_SETTINGS);
         host_file_close(file);
         return;
     }

@@ -22,6 +22,7 @@
 #include "core/inptport_templates.h"
 #include "core/machine.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "soundchips/pokey.h"
@@ -62,10 +63,7 @@ void atetris_nvram_io(HostFile* file, int32_t write) {
         if (file) host_file_write(file, atetris_nvram, atetris_nvram_size);
         return;
     }
-    if (file && host_file_size(file) == atetris_nvram_size &&
-        host_file_read(file, atetris_nvram, atetris_nvram_size) == atetris_nvram_size)
-        return;
-    if (file) logerror("atetris: the battery RAM file is not %d bytes long; starting from 0xFF\n", atetris_nvram_size);
+    if (nvram_read_exact(file, atetris_nvram, atetris_nvram_size)) return;
     std::memset(atetris_nvram, 0xFF, static_cast<size_t>(atetris_nvram_size));
 }
 

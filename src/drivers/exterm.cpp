@@ -21,6 +21,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/mixer.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "cpu/m6502/m6502.h"
@@ -356,14 +357,7 @@ void nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(nvram, 0, NVRAM_BYTES);
-    if (!file) return;
-    static uint8_t buffer[NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != static_cast<int32_t>(NVRAM_BYTES)) {
-        logerror("nvram: file ignored, it is not %u bytes long\n", NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(nvram, buffer, NVRAM_BYTES);
+    nvram_read_exact(file, nvram, NVRAM_BYTES);
 }
 
 const DACConfig dac_interface = {2, {50, 50, 0, 0}};

@@ -17,6 +17,7 @@
 #include "core/errorlog.h"
 #include "core/inptport_templates.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "soundchips/msm5205.h"
@@ -411,15 +412,7 @@ void gladiatr_nvram_io(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(nvram, 0, static_cast<size_t>(nvram_size));
-    if (!file) return;
-    // One byte more than the RAM holds, so a longer file is told apart.
-    std::vector<uint8_t> buffer(static_cast<size_t>(nvram_size) + 1);
-    const int32_t got = host_file_read(file, buffer.data(), static_cast<int32_t>(buffer.size()));
-    if (got != nvram_size) {
-        logerror("gladiatr: nvram file of %d bytes ignored (expected %d)\n", got, nvram_size);
-        return;
-    }
-    std::memcpy(nvram, buffer.data(), static_cast<size_t>(nvram_size));
+    nvram_read_exact(file, nvram, nvram_size);
 }
 
 uint32_t gladiatr_8741_0_r(uint32_t) { return reverse_bits(static_cast<uint8_t>(read_input_port(0))); }

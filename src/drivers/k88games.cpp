@@ -24,6 +24,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/mixer.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "core/ui_services.h"
@@ -353,14 +354,7 @@ void k88games_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(k88games_nvram, 0, NVRAM_BYTES);
-    if (!file) return;
-    static uint8_t buffer[NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != NVRAM_BYTES) {
-        logerror("88games nvram: file ignored, it is not %d bytes long\n", NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(k88games_nvram, buffer, NVRAM_BYTES);
+    nvram_read_exact(file, k88games_nvram, NVRAM_BYTES);
 }
 
 void k88games_game_init() {

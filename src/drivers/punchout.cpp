@@ -13,6 +13,7 @@
 #include "core/host.h"
 #include "core/inptport_templates.h"
 #include "core/memory.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "soundchips/n2a03snd.h"
@@ -46,15 +47,7 @@ void punchout_nvram_handler(HostFile* file, int32_t read_or_write) {
         return;
     }
     std::memset(punchout_nvram, 0, PUNCHOUT_NVRAM_BYTES);
-    if (!file) return;
-    // One byte more than the RAM holds, so that a longer file is told apart.
-    static uint8_t buffer[PUNCHOUT_NVRAM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, static_cast<int32_t>(sizeof buffer));
-    if (got != PUNCHOUT_NVRAM_BYTES) {
-        logerror("nvram: file ignored, it is not %d bytes long\n", PUNCHOUT_NVRAM_BYTES);
-        return;
-    }
-    std::memcpy(punchout_nvram, buffer, PUNCHOUT_NVRAM_BYTES);
+    nvram_read_exact(file, punchout_nvram, PUNCHOUT_NVRAM_BYTES);
 }
 
 namespace {

@@ -27,6 +27,7 @@
 #include "core/machine.h"
 #include "core/memory.h"
 #include "core/mixer.h"
+#include "core/nvram.h"
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "soundchips/ym2151.h"
@@ -206,15 +207,7 @@ void xmen_nvram_handler(HostFile* file, int32_t read_or_write) {
     }
     EEPROM_setup(&xmen_eeprom_interface);
     xmen_init_eeprom_count = 10;
-    if (!file) return;
-    uint8_t buffer[EEPROM_BYTES + 1];
-    const int32_t got = host_file_read(file, buffer, EEPROM_BYTES + 1);
-    if (got != EEPROM_BYTES) {
-        logerror("xmen: EEPROM file of %d bytes ignored, %d expected\n", got, EEPROM_BYTES);
-        return;
-    }
-    std::memcpy(EEPROM_memory(), buffer, EEPROM_BYTES);
-    xmen_init_eeprom_count = 0;
+    if (nvram_read_exact(file, EEPROM_memory(), EEPROM_BYTES)) xmen_init_eeprom_count = 0;
 }
 
 void xmen_game_init() {

@@ -165,6 +165,36 @@ bool gzip_member(const std::string& text, std::vector<uint8_t>* out) {
     return true;
 }
 
+// True when `bytes` are gzip members one after another up to the last byte:
+// the readers stop at anything else, so a member appended after it would
+// never be read.
+bool gzip_whole(const std::vector<uint8_t>& bytes) {
+    std::vector<uint8_t> out(16384);
+    size_t at = 0;
+    while (at < bytes.size()) {
+        z_stream z{};
+        if (inflateInit2(&z, 15 + 16) != Z_OK) return false;
+        size_t fed = at;
+        int r = Z_OK;
+        while (r == Z_OK) {
+            if (z.avail_in == 0 && fed < bytes.size()) {
+                const size_t chunk = std::min<size_t>(bytes.size() - fed, size_t{1} << 30);
+                z.next_in = const_cast<Bytef*>(bytes.data() + fed);
+                z.avail_in = static_cast<uInt>(chunk);
+                fed += chunk;
+            }
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            r = inflate(&z, Z_NO_FLUSH);
+        }
+        const size_t end = fed - z.avail_in;
+        inflateEnd(&z);
+        if (r != Z_STREAM_END || end <= at) return false;
+        at = end;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -348,15 +378,25 @@ int32_t cheat_file_save(int32_t index) {
 
     const std::string device = cheat_device_path(cheat_current_file);
     if (device.empty()) return 0;
-    // The old bytes, then the new lines: plain text for a plain file, a new
+    // The old bytes, then the new lines: plain text for a plain file (its
+    // last line ended first, or the first new line would join it), a new
     // gzip member for a compressed one or a new file.
     std::vector<uint8_t> bytes;
     const bool exists = read_device_file(device, &bytes);
     const bool plain = exists && !(bytes.size() >= 2 && bytes[0] == 0x1F && bytes[1] == 0x8B);
     if (plain) {
+        if (!bytes.empty() && bytes.back() != '\n') bytes.push_back('\n');
         bytes.insert(bytes.end(), text.begin(), text.end());
-    } else if (!gzip_member(text, &bytes)) {
-        return 0;
+    } else {
+        if (exists && !gzip_whole(bytes)) {
+            const std::string message = std::string(cheat_current_file) +
+                                        ": the compressed file does not read to its end; not saved, the file is left "
+                                        "as it is";
+            logerror("cheat: %s\n", message.c_str());
+            host_warning(message.c_str());
+            return 0;
+        }
+        if (!gzip_member(text, &bytes)) return 0;
     }
     HostFile* f = host_file_open_path(device.c_str(), 1);
     if (!f) return 0;

@@ -140,17 +140,18 @@ TEST_F(EepromNvram, CellWrittenInOneRunIsReadInTheNext) {
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(cell_seen, 0xC0DEu);
 
-    // A short file fills what it has; the rest keeps 0xFF. A longer file
-    // (a board's own data after the image) is read for the image only.
+    // Only a whole image is taken: a short file and a longer one both leave
+    // every cell blank, and the save keeps the user's file as
+    // "eeptest.nv.bad" rather than writing over it.
     const auto file = root / "Program Files" / "VornCE3" / "nvram" / "eeptest.nv";
-    std::filesystem::resize_file(file, 7);
-    vt::RunResult third = run();
-    ASSERT_EQ(third.result, 0) << third.output;
-    EXPECT_EQ(cell_seen, 0xC0FFu);
-    std::filesystem::resize_file(file, 200);
-    vt::RunResult fourth = run();
-    ASSERT_EQ(fourth.result, 0) << fourth.output;
-    EXPECT_EQ(cell_seen, 0xC0DEu);
+    for (const uintmax_t length : {7u, 200u}) {
+        std::filesystem::resize_file(file, length);
+        vt::RunResult r = run();
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(cell_seen, 0xFFFFu) << length;
+        EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad"), length);
+        EXPECT_EQ(std::filesystem::file_size(file), 128u);
+    }
 }
 
 }  // namespace

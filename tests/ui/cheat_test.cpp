@@ -220,6 +220,70 @@ TEST_F(CheatEngine, SavedLinesReadBackPlainStaysPlainAndGzipStaysGzip) {
     EXPECT_STREQ(cheat_list[2].more, "Pick");
 }
 
+// A plain file whose last line has no newline gets one before the saved
+// lines, so no cheat is joined to another.
+TEST_F(CheatEngine, SavingToAPlainFileEndsItsLastLineFirst) {
+    write_file("CHEAT.DAT", "cmt:0:8000:01:000:First");
+    cheat_database_load(0);
+    ASSERT_EQ(cheat_list_count, 1);
+    CheatEntry& added = cheat_list[cheat_list_count++];
+    cheat_entry_copy(&added, nullptr);
+    added.address = 0x8001;
+    EXPECT_EQ(cheat_file_save(1), 1);
+    EXPECT_EQ(read_file("CHEAT.DAT"), "cmt:0:8000:01:000:First\ncmt:0:8001:00:000:---- New Cheat ----\n");
+    cheat_database_load(0);
+    ASSERT_EQ(cheat_list_count, 2);
+    EXPECT_STREQ(cheat_list[0].name, "First");
+    EXPECT_EQ(cheat_list[1].address, 0x8001u);
+}
+
+// A compressed file that does not decode to its last byte (bytes after its
+// member, a member cut short) would hide a member appended to it: the save
+// is refused with a message and the file left alone. Two whole members take
+// a third.
+TEST_F(CheatEngine, SavingToACompressedFileNeedsItWholeToItsEnd) {
+    const auto member = [&](const char* text) {
+        gzFile gz = gzopen((folder_ + "/ONE.DAT").c_str(), "w");
+        gzputs(gz, text);
+        gzclose(gz);
+        return read_file("ONE.DAT");
+    };
+    const std::string first = member("cmt:0:8000:01:000:Packed\n");
+    const std::string second = member("cmt:0:8001:02:000:Second\n");
+    const struct {
+        const char* what;
+        std::string bytes;
+        int32_t saved;
+    } cases[] = {
+        {"bytes after the member", first + "junk", 0},
+        {"a zero byte after the member", first + std::string(1, '\0'), 0},
+        {"a cut member", first.substr(0, first.size() - 3), 0},
+        {"a cut second member", first + second.substr(0, 12), 0},
+        {"two whole members", first + second, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file("PACKED.DAT", c.bytes);
+        std::snprintf(cheat_current_file, sizeof cheat_current_file, "PACKED.DAT");
+        cheat_list_count = 0;
+        CheatEntry& e = cheat_list[cheat_list_count++];
+        cheat_entry_copy(&e, nullptr);
+        e.address = 0x8002;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(cheat_file_save(-1), c.saved);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const bool told = err.find("PACKED.DAT: the compressed file does not read to its end; not saved, the file is "
+                                   "left as it is") != std::string::npos;
+        EXPECT_EQ(told, c.saved == 0) << err;
+        if (c.saved == 0) {
+            EXPECT_EQ(read_file("PACKED.DAT"), c.bytes);
+        } else {
+            EXPECT_EQ(read_text("PACKED.DAT"),
+                      "cmt:0:8000:01:000:Packed\ncmt:0:8001:02:000:Second\ncmt:0:8002:00:000:---- New Cheat ----\n");
+        }
+    }
+}
+
 TEST_F(CheatEngine, AFailedSaveKeepsTheOldFileAndIsListed) {
     write_file("CHEAT.DAT", "cmt:0:8000:01:000:First\n");
     cheat_database_load(0);

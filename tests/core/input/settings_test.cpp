@@ -262,7 +262,8 @@ TEST_F(Settings, OlderVersionsAreReadAndSavedAsCurrent) {
 
 // Files that must not be applied: the game starts with its template
 // defaults and zero meters, the load still counts the file as found, a line
-// goes to the error log, and the file itself is left as it was.
+// goes to the error log, and the file itself is left as it was; the save at
+// the end keeps it as "settest.cfg.bad" and says why.
 TEST_F(Settings, BadGameFilesStartWithDefaults) {
     Bytes good = good_game_file();
     const size_t lists_end = good.b.size() - 20;
@@ -282,15 +283,18 @@ TEST_F(Settings, BadGameFilesStartWithDefaults) {
     struct Case {
         const char* what;
         std::string bytes;
+        const char* reason;
     };
+    const char* foreign = "not a settings file of a known version";
+    const char* other_layout = "made for another input layout";
     const Case cases[] = {
-        {"empty", ""},
-        {"short magic", "VORN"},
-        {"wrong magic", "VORNCFX" + good.b.substr(7)},
-        {"unknown version", good.b.substr(0, 7) + '\x09' + good.b.substr(8)},
-        {"other entry count", good.b.substr(0, 8) + std::string("\0\0\0\x07", 4) + good.b.substr(12)},
-        {"other template", other_dip.b},
-        {"ends in the default list", good.b.substr(0, current_start - 3)},
+        {"empty", "", foreign},
+        {"short magic", "VORN", foreign},
+        {"wrong magic", "VORNCFX" + good.b.substr(7), foreign},
+        {"unknown version", good.b.substr(0, 7) + '\x09' + good.b.substr(8), foreign},
+        {"other entry count", good.b.substr(0, 8) + std::string("\0\0\0\x07", 4) + good.b.substr(12), other_layout},
+        {"other template", other_dip.b, other_layout},
+        {"ends in the default list", good.b.substr(0, current_start - 3), "file ends early"},
     };
     for (const Case& c : cases) {
         restart();
@@ -303,6 +307,16 @@ TEST_F(Settings, BadGameFilesStartWithDefaults) {
         EXPECT_FALSE(errorlog_captured().empty()) << c.what;
         EXPECT_EQ(read_file("settest"), c.bytes) << c.what;
         EXPECT_EQ(read_input_port(0), 0x03u) << c.what;
+
+        testing::internal::CaptureStderr();
+        input_settings_save();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("settest.cfg: " + std::string(c.reason) + "; kept as settest.cfg.bad, defaults used"),
+                  std::string::npos)
+            << c.what << ": " << err;
+        std::ifstream kept(host_path("settest") + ".bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes) << c.what;
+        EXPECT_EQ(read_file("settest").substr(0, 8), std::string("VORNCFG\x08", 8)) << c.what;
     }
 }
 
@@ -468,17 +482,31 @@ TEST_F(Settings, BadDefaultsFilesAreIgnored) {
     Bytes long_record;
     long_record.text("VORNDEF").u8(7).u32(IPT_BUTTON5).seq(b5).u16(17);
     for (int k = 0; k < 17; ++k) long_record.u32(0x10000000u | KEYCODE_M);
-    const std::string cases[] = {
-        "VORNDEF" + std::string(1, '\x08') + good.b.substr(8),
-        "VORNDEX" + good.b.substr(7),
-        long_record.b,
+    // A file that is not read at all is kept as "default.cfg.bad" by the
+    // next save, which says so; one whose only record is skipped is not.
+    const struct {
+        std::string bytes;
+        bool kept;
+    } cases[] = {
+        {"VORNDEF" + std::string(1, '\x08') + good.b.substr(8), true},
+        {"VORNDEX" + good.b.substr(7), true},
+        {long_record.b, false},
     };
-    for (const std::string& bytes : cases) {
-        write_file("default", bytes);
+    for (const auto& c : cases) {
+        write_file("default", c.bytes);
+        std::filesystem::remove(host_path("default") + ".bad");
         errorlog_clear_captured();
         input_defaults_load();
         EXPECT_EQ(input_seq_compare(&row_of(IPT_BUTTON5)->seq, &b5), 0);
         EXPECT_FALSE(errorlog_captured().empty());
+        testing::internal::CaptureStderr();
+        input_defaults_save();
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string message =
+            "default.cfg: not a settings file of a known version; kept as default.cfg.bad, defaults used";
+        EXPECT_EQ(err.find(message) != std::string::npos, c.kept) << err;
+        std::ifstream kept(host_path("default") + ".bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.kept ? c.bytes : "");
     }
 }
 

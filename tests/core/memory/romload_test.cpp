@@ -284,6 +284,37 @@ TEST_F(RomLoad, WarningsOnlyLetTheGameRun) {
     EXPECT_EQ(error_reported, 0);
 }
 
+// Not one file of the list found: the game is refused as for a missing file
+// with a known CRC, even though no file of it has a known dump. One file
+// found among the missing ones keeps the others a warning.
+TEST_F(RomLoad, AListWithNoneOfItsFilesFoundIsRefused) {
+    const RomModule list[] = {
+        ROM_REGION(0x100, MEMREGION_CPU1), ROM_LOAD("a.bin", 0, 0x10, 0), ROM_LOAD("b.bin", 0x10, 0x10, 0),
+        ROM_REGION(0x100, MEMREGION_GFX1), ROM_LOAD("c.bin", 0, 0x10, 0), ROM_LIST_END(),
+    };
+    const struct {
+        bool one_present;
+        int32_t result;
+        const char* verdict;
+    } cases[] = {
+        {false, 1, "ERROR: required files are missing, the game cannot be run.\n"},
+        {true, 0, "WARNING: the game might not run correctly.\n"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.one_present) write_zip(roms + "/clone.zip", {{"c.bin", pattern(0x10, 1)}});
+        std::string printed;
+        EXPECT_EQ(load(list, &printed), c.result) << printed;
+        EXPECT_NE(printed.find("a.bin        NOT FOUND (NO GOOD DUMP KNOWN)\n"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("b.bin        NOT FOUND (NO GOOD DUMP KNOWN)\n"), std::string::npos) << printed;
+        EXPECT_TRUE(printed.size() >= std::strlen(c.verdict) &&
+                    printed.compare(printed.size() - std::strlen(c.verdict), std::string::npos, c.verdict) == 0)
+            << printed;
+        EXPECT_EQ(error_reported, c.result);
+        TearDown();
+    }
+}
+
 TEST_F(RomLoad, BadListsAreRefusedAndFreeEverything) {
     const uint32_t cx = crc_of(pattern(0x10, 1));
     struct Case {

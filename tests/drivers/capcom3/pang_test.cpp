@@ -157,7 +157,8 @@ TEST_F(Pang, Port5FollowsTheEeprom) {
 
 // Without a file Super Pang's first 1,000 reads of port 0 show start 1
 // held; its file keeps the EEPROM image and the RAM block at E000 for the
-// next start, which then reads the start bit as it is.
+// next start, which then reads the start bit as it is. Only a whole file is
+// taken.
 TEST_F(Pang, SuperPangStartHeldAndItsFile) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("pang_nvram_" + std::to_string(::getpid()));
@@ -199,7 +200,9 @@ TEST_F(Pang, SuperPangStartHeldAndItsFile) {
     EXPECT_EQ(r.cpu_mem(0, PANG_RAM + 5), 0xA5);
     EXPECT_EQ(r.cpu_mem(0, PANG_RAM + 6), 0x00) << "past the block";
 
-    // A file holding only the EEPROM image leaves the RAM block alone.
+    // A file of another length (the EEPROM image and part of the block) is
+    // not taken at all: the game starts as without a file, and the user's
+    // file is kept as "spang.nv.bad".
     const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "spang.nv";
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 256u);
@@ -207,7 +210,9 @@ TEST_F(Pang, SuperPangStartHeldAndItsFile) {
     done = false;
     RunResult third = run("spang", reader, 6, ro);
     EXPECT_EQ(third.cpu_mem(0, PANG_RAM + 4), 0x00);
-    EXPECT_EQ(after, 0x1234) << "the EEPROM image is still taken";
+    EXPECT_EQ(held, 0) << "start 1 held, as without a file";
+    EXPECT_EQ(after, 0xFFFF) << "a blank EEPROM";
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad"), 228u);
     std::filesystem::remove_all(root);
 }
 

@@ -117,7 +117,7 @@ TEST(Xmen, EepromIsKeptInTheGamesFileAndOnlyAWholeImageComesBack) {
     EXPECT_EQ(third.word(0, XMEN_RAM + 0x1F0), 0xBFFF);
     int told = 0;
     for (const std::string& line : errorlog_captured())
-        told += line.find("EEPROM file of 127 bytes ignored") != std::string::npos;
+        told += line.find("nvram: file ignored, it is not 128 bytes long") != std::string::npos;
     EXPECT_EQ(told, 1);
     std::filesystem::remove_all(root);
 }

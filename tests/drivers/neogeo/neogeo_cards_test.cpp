@@ -184,15 +184,23 @@ TEST_F(NeogeoCards, CardOperations) {
     EXPECT_FALSE(fs::exists(card_path(7)));
 }
 
-// A card file of the wrong length is neither loaded nor written over.
+// A card file of the wrong length is neither loaded nor written over, and
+// the user is told so once.
 TEST_F(NeogeoCards, ShortCardFileSurvivesTheGame) {
     const std::vector<uint8_t> short_card(2047, 0x42);
     write_file(card_path(0), short_card);
     int32_t current = 0;
-    ASSERT_EQ(run(ng::scene(), [&] { current = neogeo_memory_card_current; }).result, 0);
+    testing::internal::CaptureStderr();
+    const int32_t result = run(ng::scene(), [&] { current = neogeo_memory_card_current; }).result;
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(result, 0);
     EXPECT_EQ(current, -1);
     EXPECT_EQ(read_file(card_path(0)), short_card);
     EXPECT_EQ(logged("MEMCARD.000"), 1u);
+    const std::string message = "MEMCARD.000: 2047 bytes, 2048 expected; not used";
+    const size_t first = err.find(message);
+    EXPECT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find(message, first + 1), std::string::npos) << err;
 }
 
 // The page's manager item: the reset after it points the system ROM's

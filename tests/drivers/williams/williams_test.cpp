@@ -574,7 +574,7 @@ TEST(WilliamsEntries, EveryEntryRuns) {
 }
 
 // CMOS: zero without a file; a second run reads what the first stored; a
-// short file fills its own length.
+// short file is not taken.
 TEST(WilliamsCmos, SecondRunReadsTheFirst) {
     const std::string root = std::filesystem::temp_directory_path() / ("vorn_williams_" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
@@ -592,15 +592,17 @@ TEST(WilliamsCmos, SecondRunReadsTheFirst) {
     ro.settings_saved = true;
     RunResult b = run("robotron", second, 4, ro);
     EXPECT_EQ(b.cpu_mem(0, WMS_COPIES), 0xA5);
-    // A shorter file fills only its own length.
+    // A shorter file is not taken at all: the CMOS starts at zero and the
+    // user's file is kept as "robotron.nv.bad".
     const std::filesystem::path file = std::filesystem::path(root) / "Program Files" / "VornCE3" / "nvram" / "robotron.nv";
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 1024u);
     std::filesystem::resize_file(file, 16);
     second.reads = {0xCC05, 0xCC20};
     RunResult c = run("robotron", second, 4, ro);
-    EXPECT_EQ(c.cpu_mem(0, WMS_COPIES), 0x3C);
+    EXPECT_EQ(c.cpu_mem(0, WMS_COPIES), 0x00);
     EXPECT_EQ(c.cpu_mem(0, WMS_COPIES + 1), 0x00);
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad"), 16u);
     std::filesystem::remove_all(root);
 }
 
