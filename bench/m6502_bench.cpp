@@ -28,8 +28,8 @@ struct Run {
 };
 
 Run runs[] = {
-    {"m6502", CPU_M6502, 18926803},
-    {"m65c02", CPU_M65C02, 18926803},
+    {"m6502", CPU_M6502, 18654912},
+    {"m65c02", CPU_M65C02, 18654912},
 };
 
 const m6502bench::Workload workload = m6502bench::build_workload();

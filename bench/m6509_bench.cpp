@@ -20,7 +20,7 @@ namespace {
 constexpr uint32_t PROGRAM_BANK = 3, DATA_BANK = 5;
 // Instructions from START up to and including the first pass through the
 // final jump (the M6502 bench's count: the same program).
-constexpr uint64_t INSTRUCTIONS = 18926803;
+constexpr uint64_t INSTRUCTIONS = 18654912;
 
 const m6502bench::Workload workload = m6502bench::build_workload();
 const uint16_t expected_crc = m6502bench::expected_crc();
