@@ -10,7 +10,9 @@
 //     bench_m6502_bench --benchmark_filter=m6502/0
 // (for the 65C02 run: '--toggle-collect=*m65c02_cpu_execute*' and m65c02/0)
 // then divide the instructions counted by the run's instruction count below
-// (`--calibrate` counts them again by single-stepping).
+// (`--calibrate` counts them again by single-stepping). A Release build
+// measured 46.6 host instructions an instruction on the M6502 row and 47.5 on
+// the M65C02 row.
 #include "bench_cpu.h"
 #include "cpu/m6502/m6502.h"
 #include "m6502_workload.h"

@@ -11,7 +11,9 @@
 //   valgrind --tool=callgrind '--toggle-collect=m65ce02_cpu_execute*'
 //     bench_m65ce02_bench --benchmark_filter=m65ce02/0
 // then divide the instructions counted by the run's instruction count below
-// (`--calibrate` counts them again by single-stepping).
+// (`--calibrate` counts them again by single-stepping). A Release build
+// measured 48.0 host instructions an instruction in the long slices and 60.3
+// in the 10-cycle ones.
 #include "bench_cpu.h"
 #include "cpu/m6502/m65ce02.h"
 #include "m6502_workload.h"
