@@ -118,9 +118,7 @@ const std::vector<SkipGroup> nmos_on_m65ce02 = {
 };
 const std::vector<SkipGroup> wdc_on_m65ce02 = {
     {"02 22 42 62 82 C2 E2 44 54 D4 F4 DC FC", When::Always, "the 65CE02's own instructions, no-ops on the 65C02"},
-    {"03 13 23 33 43 53 63 73 83 93 A3 B3 C3 D3 E3 F3", When::Always,
-     "the 65CE02's own instructions, one-byte no-ops on the 65C02"},
-    {"0B 1B 2B 3B 4B 5B 6B 7B 8B 9B AB BB EB FB", When::Always,
+    {"03 13 23 33 43 53 63 73 83 93 A3 B3 C3 D3 E3 F3 0B 1B 2B 3B 4B 5B 6B 7B 8B 9B AB BB EB FB", When::Always,
      "the 65CE02's own instructions, one-byte no-ops on the 65C02"},
     {"89", When::Always, "BIT #imm: the 65CE02 sets N and V from the operand, the 65C02 only Z"},
 };
