@@ -50,6 +50,11 @@ public:
     void dex() { byte(0xCA); }
     void dey() { byte(0x88); }
     void txs() { byte(0x9A); }
+    void tsx() { byte(0xBA); }
+    void tax() { byte(0xAA); }
+    void tay() { byte(0xA8); }
+    void txa() { byte(0x8A); }
+    void tya() { byte(0x98); }
     void pha() { byte(0x48); }
     void pla() { byte(0x68); }
     void php() { byte(0x08); }

@@ -25,9 +25,6 @@ public:
     void tza() { byte(0x6B); }
     void tys() { byte(0x2B); }
     void tsy() { byte(0x0B); }
-    void tsx() { byte(0xBA); }
-    void txa() { byte(0x8A); }
-    void tya() { byte(0x98); }
     void inz() { byte(0x1B); }
     void dez() { byte(0x3B); }
     void ldz_imm(uint8_t v) { op8(0xA3, v); }

@@ -224,6 +224,23 @@ bool read_case(const json& t, Layout layout, uint32_t flags_mask, Case& c, std::
             c.ports.push_back(pa);
         }
     }
+    if (auto it = t.find("cycles"); it != t.end()) {
+        if (!it->is_array()) {
+            why = "cycles is not a list";
+            return false;
+        }
+        for (size_t i = 0; i < it->size(); i++) {
+            const json& e = (*it)[i];
+            uint32_t a;
+            uint8_t v;
+            if (!e.is_array() || e.size() != 3 || !to_u32(e[0], &a) || !to_byte(e[1], &v) || !e[2].is_string() ||
+                (e[2] != "read" && e[2] != "write")) {
+                why = "cycle " + std::to_string(i) + " is not [address, value, \"read\"|\"write\"]";
+                return false;
+            }
+        }
+        c.length = int64_t(it->size());
+    }
     if (auto it = t.find("bytes"); it != t.end()) {
         if (!it->is_array()) {
             why = "bytes is not a list";
@@ -249,6 +266,18 @@ bool read_case(const json& t, Layout layout, uint32_t flags_mask, Case& c, std::
         if (!find_reg(c.initial.regs, "pc", nullptr) || !find_reg(c.initial.regs, "sr", nullptr) ||
             c.initial.prefetch.size() != 2 || c.final.prefetch.size() != 2) {
             why = "pc, sr or the two prefetch words missing";
+            return false;
+        }
+        break;
+    case Layout::M6502:
+        for (const char* r : {"pc", "s", "a", "x", "y", "p"}) {
+            if (!find_reg(c.initial.regs, r, nullptr) || !find_reg(c.final.regs, r, nullptr)) {
+                why = std::string("register ") + r + " missing";
+                return false;
+            }
+        }
+        if (c.length < 0) {
+            why = "cycles missing";
             return false;
         }
         break;

@@ -2,7 +2,7 @@
 // test data folder (gzip-compressed JSON, one array of tests per file), read
 // and run one instruction per test on a CPU of the CPU-type table.
 //
-// Three layouts are read:
+// Four layouts are read:
 //   Layout::Z80     z80/sst/*.json.gz      registers by name in `initial` and
 //                   `final`, `ram` pairs, `ports` ([address, value, "r"|"w"]),
 //                   `length` in T-states.
@@ -13,6 +13,10 @@
 //                   completes it from `initial`). metadata.json's flags-mask
 //                   per opcode and per reg field becomes the case's mask of
 //                   the "flags" register.
+//   Layout::M6502   m6502/sst/*.json.gz   pc, s, a, x, y, p and `ram` pairs;
+//                   `cycles` lists the bus access of every cycle
+//                   ([address, value, "read"|"write"]): its length is the
+//                   case's `length`.
 //
 // Using it for a CPU (see tests/cpu/z80/z80_sst_test.cpp):
 //   1. Write an Adapter: the slot's type word, and three functions that put
@@ -75,7 +79,7 @@ struct Case {
     RegList masks;                  // bits compared per register (absent: all bits)
 };
 
-enum class Layout { Z80, M68000, I8086 };
+enum class Layout { Z80, M68000, I8086, M6502 };
 
 // metadata.json of the 8086 set: the flags-mask of every opcode, and of every
 // reg field of the group opcodes (0xFFFF where nothing is masked).

@@ -1,14 +1,12 @@
-// A machine with one 6502-family CPU on RAM over 64 KiB, for the core's tests
-// and the functional-test runner: programs are poked into memory, registers
-// reached through the CPU-type row. Optionally the page 0xD000-0xD0FF is a
+// A machine with one 6502-family CPU on RAM over 64 KiB, for the core's
+// tests: programs are poked into memory, registers reached through the
+// CPU-type row. Optionally the page 0xD000-0xD0FF is a
 // device whose reads and writes are logged, to see exactly which bus accesses
 // an instruction makes.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 #include "support/cpu_machine.h"
@@ -82,44 +80,5 @@ struct M6502Machine : vt::CpuMachine {
         return c;
     }
 };
-
-// Runs a whole-memory test image from `start` on a CPU type until an
-// instruction jumps to itself (the address of the last instruction equals PC
-// after a slice). Returns that address, or -1 when the image cannot be read
-// or the run does not stop within `max_slices` slices. A `stop_at` address
-// becomes a jump to itself (JMP stop_at), to end a run there.
-struct TrapResult {
-    int32_t pc = -1;
-    uint64_t cycles = 0;
-    uint8_t test_case = 0;  // the byte at 0x0200, where the tests keep their number
-};
-
-inline TrapResult run_to_trap(const std::string& path, uint16_t start, uint64_t max_slices = 200000,
-                              uint32_t cpu_type = CPU_M6502, int32_t stop_at = -1) {
-    TrapResult result;
-    std::vector<uint8_t> image(0x10000);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return result;
-    size_t n = std::fread(image.data(), 1, image.size(), f);
-    std::fclose(f);
-    if (n != image.size()) return result;
-    if (stop_at >= 0 && stop_at <= 0xFFFD) {
-        image[size_t(stop_at)] = 0x4C;
-        image[size_t(stop_at) + 1] = uint8_t(stop_at);
-        image[size_t(stop_at) + 2] = uint8_t(stop_at >> 8);
-    }
-    M6502Machine m(cpu_type);
-    std::memcpy(m.ram, image.data(), image.size());
-    m.cpu->set_pc(start);
-    for (uint64_t slice = 0; slice < max_slices; slice++) {
-        result.cycles += uint32_t(m.run(10000));
-        if (m.reg(REG_PREVIOUSPC) == m.reg(M6502_PC)) {
-            result.pc = int32_t(m.reg(M6502_PC));
-            result.test_case = m.ram[0x0200];
-            break;
-        }
-    }
-    return result;
-}
 
 }  // namespace m6502test

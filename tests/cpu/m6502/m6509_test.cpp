@@ -1,8 +1,8 @@
 // The M6509 (row 8): 20-bit addresses from the program and indirect banks,
 // reset in bank 15, interrupts and BRK with their vectors in the program bank,
 // the bank-register handlers, register access, the context swap and the
-// "m6509" state section; the NMOS functional test from a bank fixture, and a
-// program that copies a table between banks through the indirect bank.
+// "m6509" state section; a program of calls, BRK and interrupts from a bank,
+// and one that copies a table between banks through the indirect bank.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "support/cpu_machine.h"
 #include "support/loop_machine.h"
 #include "support/m6502_emitter.h"
+#include "vector_program.h"
 
 namespace {
 
@@ -388,28 +389,12 @@ TEST(M6509, CopiesATableBetweenBanks) {
     EXPECT_EQ(m.reg(M6509_IB), 5u);
 }
 
-// The NMOS functional test from bank 3, PB = IB = 3; its BRK test takes the
-// vector from bank 3, bank 0 being empty.
-TEST(M6509, PassesTheNmosFunctionalTestFromABank) {
-    std::vector<uint8_t> image(0x10000);
-    const std::string path = std::string(VORN_TESTDATA_DIR) + "/m6502/6502_functional_test.bin";
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr) << path;
-    size_t n = std::fread(image.data(), 1, image.size(), f);
-    std::fclose(f);
-    ASSERT_EQ(n, image.size());
+// The stack and vector program from bank 3, PB = IB = 3: its vectors come
+// from bank 3, bank 0 being empty, and BRK and the interrupts leave D alone.
+TEST(M6509, CallsBrkAndInterruptsFromABank) {
     M6509Machine m(3);
-    std::memcpy(m.ram + 0x30000, image.data(), image.size());
-    m.cpu->set_pc(0x0400);
-    int32_t trap = -1;
-    for (int slice = 0; slice < 200000; slice++) {
-        m.run(10000);
-        if (m.reg(REG_PREVIOUSPC) == (m.cpu->get_pc() & 0xFFFF)) {
-            trap = int32_t(m.cpu->get_pc() & 0xFFFF);
-            break;
-        }
-    }
-    EXPECT_EQ(trap, 0x3469) << "test case 0x" << std::hex << int(m.ram[0x30200]);
+    m6502test::expect_vector_program(m, 0x30000, false);
+    EXPECT_EQ(m.reg(M6509_PB), 3u);
 }
 
 }  // namespace

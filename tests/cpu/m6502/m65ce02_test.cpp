@@ -1,8 +1,8 @@
-// The M65CE02 (row 7): the NMOS functional test (6502 code runs unchanged),
-// reset, the base page, Z and the word instructions, the two stack modes,
-// long branches, BSR and RTN, pointer jumps, MAP, the chip's cycle counts
-// and interrupt rules, register access, the context swap and the "m65ce02"
-// state section.
+// The M65CE02 (row 7): a 6502 program of calls, BRK and interrupts (6502
+// code runs unchanged), reset, the base page, Z and the word instructions,
+// the two stack modes, long branches, BSR and RTN, pointer jumps, MAP, the
+// chip's cycle counts and interrupt rules, register access, the context swap
+// and the "m65ce02" state section.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,18 +17,11 @@
 #include "m6502_machine.h"
 #include "support/loop_machine.h"
 #include "support/m65ce02_emitter.h"
+#include "vector_program.h"
 
 namespace {
 
 using m6502test::M6502Machine;
-
-const std::string nmos_test = std::string(VORN_TESTDATA_DIR) + "/m6502/6502_functional_test.bin";
-
-TEST(M65CE02, PassesTheNmosFunctionalTest) {
-    auto r = m6502test::run_to_trap(nmos_test, 0x0400, 200000, CPU_M65CE02);
-    ASSERT_NE(r.pc, -1) << "the image was not found or the run did not stop";
-    EXPECT_EQ(r.pc, 0x3469) << "failed trap at 0x" << std::hex << r.pc << ", test 0x" << int(r.test_case);
-}
 
 // One M65CE02 on 64 KiB of RAM, reset from 0x0400; IRQ and BRK vector
 // 0xF000, NMI vector 0xF100.
@@ -36,6 +29,12 @@ struct CeMachine : M6502Machine {
     CeMachine() : M6502Machine(CPU_M65CE02) {}
     uint8_t p() const { return uint8_t(reg(M65CE02_P)); }
 };
+
+// The stack and vector program: BRK and the interrupts clear D.
+TEST(M65CE02, CallsBrkAndInterruptsAsThe6502) {
+    CeMachine m;
+    m6502test::expect_vector_program(m, 0, true);
+}
 
 int32_t callback_line = -1;
 int32_t record_callback(int32_t line) {

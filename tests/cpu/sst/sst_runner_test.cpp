@@ -1,6 +1,6 @@
-// The single-step runner: every staged 68000 and 8086 file read with its
-// count and masks, bad files refused with a message, the fixture's buses, and
-// the comparison and report on a stub CPU.
+// The single-step runner: every staged 68000, 8086 and 6502 file read with
+// its count and masks, bad files refused with a message, the fixture's buses,
+// and the comparison and report on a stub CPU.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/cpuintrf.h"
 #include "core/driver.h"
@@ -49,6 +50,21 @@ TEST(SstStagedFiles, Every68000FileReadsWithItsCount) {
     std::vector<std::string> errors;
     EXPECT_EQ(read_suite({"m68000/v1", sst::Layout::M68000, 124, 400}, nullptr, &errors), 49600u);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST(SstStagedFiles, Both6502FilesReadWithTheirCountsAndCycles) {
+    for (auto [name, count] : {std::pair{"nmos6502", 3775u}, std::pair{"wdc65c02", 5925u}}) {
+        std::vector<sst::Case> cases;
+        std::string error;
+        ASSERT_TRUE(sst::read_file(data_dir + "/m6502/sst/" + name + ".json.gz", sst::Layout::M6502, nullptr, cases,
+                                   error))
+            << error;
+        EXPECT_EQ(cases.size(), count);
+        // BRK: two reads, three pushes, the two vector bytes.
+        EXPECT_EQ(cases[0].name.substr(0, 2), "00");
+        EXPECT_EQ(cases[0].length, 7);
+        EXPECT_EQ(cases[0].final.regs.size(), 6u);
+    }
 }
 
 TEST(SstStagedFiles, Every8086FileReadsWithItsCountAndFlagMasks) {
@@ -187,6 +203,15 @@ TEST_F(SstBadFiles, MalformedTestsAreRefusedNamingFileAndTest) {
     EXPECT_NE(read_error(p, sst::Layout::M68000).find("prefetch"), std::string::npos);
     p = write_gz("i.json.gz", R"([{"name":"i","initial":{"regs":{"cs":0,"ip":0,"flags":0}},"final":{"regs":{}}}])");
     EXPECT_NE(read_error(p, sst::Layout::I8086).find("bytes missing"), std::string::npos);
+    // A 6502 test: every register, and each bus cycle as [address, value, "read"|"write"].
+    const char* regs6502 = R"("pc":1,"s":2,"a":3,"x":4,"y":5,"p":36)";
+    p = write_gz("n.json.gz", std::string(R"([{"name":"n","initial":{)") + regs6502 + R"(},"final":{"pc":1}}])");
+    EXPECT_NE(read_error(p, sst::Layout::M6502).find("cycles missing"), std::string::npos);
+    p = write_gz("o.json.gz", std::string(R"([{"name":"o","initial":{)") + regs6502 + R"(},"final":{},)" +
+                                  R"("cycles":[[1,2,"fetch"]]}])");
+    EXPECT_NE(read_error(p, sst::Layout::M6502).find("cycle 0 is not"), std::string::npos);
+    p = write_gz("q.json.gz", R"([{"name":"q","initial":{"pc":1,"a":3},"final":{},"cycles":[]}])");
+    EXPECT_NE(read_error(p, sst::Layout::M6502).find("register s missing"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
