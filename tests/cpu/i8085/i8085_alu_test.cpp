@@ -187,6 +187,10 @@ std::string hex(const char* name, unsigned v) {
 // these instructions reads them).
 uint8_t flags_in(unsigned a, unsigned s, unsigned cy) { return uint8_t(((a ^ (s >> 1)) & (S | Z | AC | P)) | ONE | cy); }
 
+// F going in for the instructions that keep flags: every flag but CY clear or
+// set, CY either way.
+const uint8_t kept_flags_in[] = {ONE, ONE | CY, S | Z | AC | P | ONE, S | Z | AC | P | ONE | CY};
+
 TEST_P(I8085Alu, ArithmeticAndLogicOverEveryOperandPairAndCarry) {
     for (int op = ADD; op <= CMP; op++) {
         const uint8_t reg_op = uint8_t(0x80 | op << 3), imm_op = uint8_t(0xC6 | op << 3);
@@ -219,14 +223,12 @@ TEST_P(I8085Alu, ArithmeticAndLogicOverEveryOperandPairAndCarry) {
 }
 
 TEST_P(I8085Alu, IncrementAndDecrementEveryValueOnEveryRegister) {
-    // F going in: every other flag clear or set, CY either way.
-    const uint8_t flags[] = {ONE, ONE | CY, S | Z | AC | P | ONE, S | Z | AC | P | ONE | CY};
     for (int dcr = 0; dcr < 2; dcr++) {
         bool ok = true;
         for (int reg = RB; reg <= RA && ok; reg++) {
             const uint8_t op = uint8_t((dcr ? 0x05 : 0x04) | reg << 3);
             for (unsigned v = 0; v < 256 && ok; v++) {
-                for (uint8_t f : flags) {
+                for (uint8_t f : kept_flags_in) {
                     auto what = [&] { return std::string(dcr ? "DCR " : "INR ") + reg_names[reg] + hex("v", v) + hex("F", f); };
                     // Any register but A: A holds NOT v and must keep it.
                     const uint8_t a = reg == RA ? uint8_t(v) : uint8_t(~v);
@@ -261,11 +263,10 @@ TEST_P(I8085Alu, DecimalAdjustEveryValueWithEveryCarryAndAuxiliaryCarry) {
 
 TEST_P(I8085Alu, RotatesEveryValueThroughAndPastTheCarry) {
     const char* const names[] = {"RLC", "RRC", "RAL", "RAR"};
-    const uint8_t flags[] = {ONE, ONE | CY, S | Z | AC | P | ONE, S | Z | AC | P | ONE | CY};
     for (int which = 0; which < 4; which++) {
         bool ok = true;
         for (unsigned a = 0; a < 256 && ok; a++) {
-            for (uint8_t f : flags) {
+            for (uint8_t f : kept_flags_in) {
                 ok = ok && same(run({uint8_t(0x07 | which << 3)}, uint8_t(a), f, RB, 0, 0),
                                 model_rotate(which, uint8_t(a), f),
                                 [&] { return names[which] + hex("A", a) + hex("F", f); });
