@@ -58,7 +58,9 @@ public:
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     uint16_t at(const std::string& name) const { return labels_.at(name); }
 
-    void op(std::initializer_list<uint8_t> b) { bytes_.insert(bytes_.end(), b); }
+    void op(std::initializer_list<uint8_t> b) {
+        for (uint8_t x : b) bytes_.push_back(x);
+    }
     void op16(uint8_t opcode, uint16_t v) { op({opcode, uint8_t(v), uint8_t(v >> 8)}); }
     // An opcode and a 16-bit address, or an 8-bit displacement from the
     // end of the instruction.
@@ -78,9 +80,9 @@ private:
         bool relative;
     };
     void branch(uint8_t opcode, const std::string& target, bool relative) {
-        op({opcode});
+        bytes_.push_back(opcode);
         Use use{bytes_.size(), target, relative};
-        op(relative ? std::initializer_list<uint8_t>{0} : std::initializer_list<uint8_t>{0, 0});
+        bytes_.resize(bytes_.size() + (relative ? 1 : 2));
         auto it = labels_.find(target);
         if (it != labels_.end()) patch(use, it->second);
         else uses_.push_back(use);
