@@ -5,8 +5,8 @@
 // sharing one core (z80, m6809), and each on a copy of the core of its own,
 // as a machine runs its first three CPUs of the core (z80copies,
 // m6809copies: no registers copied).
-//   Z80:  the first 20,000,000 instructions of zexdoc on each CPU (its
-//         system-call trap ignored), 40,000,000 in all;
+//   Z80:  the workload of bench_workload.h on each CPU (PASSES passes,
+//         Z80_INSTRUCTIONS / 2 instructions and Z80_TSTATES T-states each);
 //   6809: the checksum program of the core's tests on each CPU (250 passes,
 //         21,776,757 instructions and 81,947,527 cycles each).
 // Reported as emulated instructions per second (of both CPUs together).
@@ -17,8 +17,8 @@
 //     bench_cpuswap_bench --benchmark_filter=z80/0
 // and divide by the instructions above (both CPUs); compare with the core's
 // long-slice figure (bench_z80_bench, bench_m6809_bench).
-#include "bench_cpm.h"
 #include "bench_swap.h"
+#include "bench_workload.h"
 
 #include "cpu/m6809/m6809.h"
 #include "cpu/z80/z80.h"
@@ -28,34 +28,34 @@
 
 namespace {
 
-// T-states of the first 20,000,000 zexdoc instructions (as in z80_bench).
-constexpr int64_t Z80_TSTATES = 161759732;
-constexpr uint64_t Z80_INSTRUCTIONS = 2 * 20000000ull;
+constexpr int Z80_PASSES = 100;
+// Instructions (both CPUs) and T-states (each) of the Z80 workload up to its
+// closing jump to itself (as in z80_bench).
+constexpr uint64_t Z80_INSTRUCTIONS = 2 * 17713193ull;
+constexpr int64_t Z80_TSTATES = 137628817;
 constexpr int CHECKSUM_PASSES = 250;
 constexpr uint64_t M6809_INSTRUCTIONS = 2 * 21776757ull;
 // Cycles of the whole checksum run up to its closing branch to itself.
 constexpr int64_t M6809_CYCLES = 81947527;
 
-std::vector<uint8_t> zexdoc;
+benchwork::Workload z80_program;
 vt::ChecksumProgram checksum;
 double best_seconds[4] = {1e30, 1e30, 1e30, 1e30};
 
 void run_z80s(benchmark::State& state, bool share_core, double& best) {
-    if (!benchcpu::load_testdata("z80/zexdoc.com", zexdoc, 0xE000)) {
-        state.SkipWithError("zexdoc.com not found");
-        return;
-    }
     for (auto _ : state) {
         state.PauseTiming();
+        if (z80_program.image.empty()) z80_program = benchwork::z80_workload(Z80_PASSES);
         bool ok = benchswap::setup(
-            CPU_Z80, [](uint8_t* ram) { z80cpm::build_image(ram, zexdoc.data(), zexdoc.size()); },
-            int32_t(z80cpm::PROGRAM_ADDRESS), share_core);
+            CPU_Z80, [](uint8_t* ram) { benchwork::load(z80_program, ram); }, int32_t(benchwork::ORIGIN), share_core);
         state.ResumeTiming();
         if (!ok) {
             state.SkipWithError("no memory");
             return;
         }
         benchcpu::keep_best(best, benchcpu::timed([] { run_side_by_side(Z80_TSTATES); }));
+        for (int n = 0; n < 2; n++)
+            if (!benchwork::workload_ok(memory_region_base(n), Z80_PASSES)) state.SkipWithError("wrong CRCs");
         benchswap::finish_run();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(Z80_INSTRUCTIONS));

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs the whole test suite:
-# the optimised build with every test in its own process (the long CPU
-# exercisers included), the real program driven in a window under Xvfb,
-# and the clang sanitizer build of the unit tests, each test program run
+# the optimised build with every test in its own process (the long ones
+# included), the real program driven in a window under Xvfb, and the
+# clang sanitizer build of the unit tests, each test program run
 # whole in one process in shuffled order, which also builds every reader's
 # fuzz target for a short run.
 # Everything runs on a virtual X display, so that the tests that need a window

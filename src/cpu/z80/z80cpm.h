@@ -1,7 +1,7 @@
-// Running CP/M programs on the Z80 core, shared by the CP/M runner tool, the
-// core's tests and its benchmark (the program itself never includes this): a
-// machine with one Z80 whose memory is RAM over 64 KiB, the memory image a
-// CP/M program expects, and the operating-system call that prints.
+// Running CP/M programs on the Z80 core, for the CP/M runner tool (the
+// program itself never includes this): a machine with one Z80 whose memory is
+// RAM over 64 KiB (the core's tests use it too), the memory image a CP/M
+// program expects, and the operating-system call that prints.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -432,7 +432,11 @@ static ALWAYS_INLINE void repeat_io_flags(uint8_t t) {
 }
 
 // A repeating block instruction: repeat the step while the counter allows,
-// 21 cycles and 2 R counts per repetition, 16 for the last step.
+// 21 cycles and 2 R counts per repetition, 16 for the last step. A
+// repetition once charged always runs; when the slice is used up between two
+// repetitions PC stays on the instruction, and the next slice's fetch of it
+// charges the next repetition, so a block costs the same however the slices
+// cut it.
 template <typename Step, typename Done, typename Repeat>
 static ALWAYS_INLINE void block_repeat(Step step, Done done, Repeat repeat) {
     zPC = uint16_t(zPC - 2);
@@ -450,7 +454,6 @@ static ALWAYS_INLINE void block_repeat(Step step, Done done, Repeat repeat) {
         if (Z80.cycles_left < 1) return;
         Z80.r = uint8_t(Z80.r + 2);
         Z80.cycles_left -= 21;
-        if (Z80.cycles_left <= 0) return;
     }
 }
 

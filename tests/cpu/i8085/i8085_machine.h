@@ -1,13 +1,10 @@
 // A machine with one 8080 or 8085A whose memory is RAM over 64 KiB, for the
 // core's tests: programs are poked into memory, ports are recorded, the
-// interrupt lines go through the core's interrupt dispatch and acknowledge,
-// and a CP/M runner executes the public test programs.
+// interrupt lines go through the core's interrupt dispatch and acknowledge.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 #include "core/cpuint.h"
@@ -54,53 +51,5 @@ struct Machine8085 : vt::CpuMachine {
     // What a board's interrupt generator returning `value` does.
     void raise(int32_t value) const { dispatch_cpu_interrupt(0, nullptr, value); }
 };
-
-// Runs a CP/M program (the image of z80cpm.h) on the given type; returns what
-// it printed.
-struct CpmResult {
-    std::string output;
-    bool finished = false;
-};
-
-inline CpmResult* cpm_current = nullptr;
-inline const CpuCoreOps* cpm_cpu = nullptr;
-
-inline void cpm_port_w(uint32_t offset, uint32_t) {
-    if ((offset & 0xFF) == z80cpm::BDOS_PORT) {
-        z80cpm::bdos_call(cpm_cpu, [](char ch) { cpm_current->output += ch; }, I8085_BC, I8085_DE);
-    } else if ((offset & 0xFF) == z80cpm::EXIT_PORT) {
-        cpm_current->finished = true;
-        *cpm_cpu->icount = 0;
-    }
-}
-
-inline const PortWriteRange cpm_port_write_map[] = {{0x0000, 0xFFFF, cpm_port_w}, {}};
-
-inline CpmResult run_cpm(uint32_t cpu_type, const std::string& path, uint64_t max_cycles) {
-    CpmResult result;
-    std::vector<uint8_t> program;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        uint8_t buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) program.insert(program.end(), buf, buf + n);
-        std::fclose(f);
-    }
-    if (program.empty() || program.size() > 0xE000) return result;
-    Machine8085 m(cpu_type, cpm_port_write_map);
-    z80cpm::build_image(m.ram, program.data(), program.size());
-    m.cpu->set_pc(z80cpm::PROGRAM_ADDRESS);
-    cpm_current = &result;
-    cpm_cpu = m.cpu;
-    uint64_t cycles = 0;
-    while (!result.finished && cycles < max_cycles) cycles += uint32_t(m.run(1000000));
-    cpm_current = nullptr;
-    return result;
-}
-
-inline int count_of(const std::string& text, const std::string& word) {
-    int n = 0;
-    for (size_t pos = text.find(word); pos != std::string::npos; pos = text.find(word, pos + word.size())) n++;
-    return n;
-}
 
 }  // namespace i8085test

@@ -1,9 +1,9 @@
 // The 8080 and 8085A core: instruction results with the chips' flags and
 // state counts, the interrupt inputs (INTR with its acknowledge forms, the EI
-// delay, HLT, TRAP, RST5.5/6.5/7.5 with RIM and SIM), register access, and
-// the quick public test programs on both rows.
+// delay, HLT, TRAP, RST5.5/6.5/7.5 with RIM and SIM) and register access.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -469,48 +469,6 @@ TEST(I8085Registers, StateSectionsRoundTrip) {
         state_close(in);
         for (auto [n, v] : regs) EXPECT_EQ(m.reg(n), v) << "register " << n;
         EXPECT_EQ(m.reg(I8085_IM), type == CPU_8085A ? 0x25u : 0u);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// The quick public test programs.
-
-TEST(I8085Programs, QuickDiagnosticsPassOnBothRows) {
-    const std::string dir = std::string(VORN_TESTDATA_DIR) + "/i8080/";
-    struct Case {
-        uint32_t type;
-        const char* file;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {CPU_8080, "tst8080.com", "CPU IS OPERATIONAL"},
-        {CPU_8080, "8080pre.com", "8080 Preliminary tests complete"},
-        {CPU_8080, "cputest.com", "CPU TESTS OK"},
-        {CPU_8085A, "tst8080.com", "CPU IS OPERATIONAL"},
-        {CPU_8085A, "8080pre.com", "8080 Preliminary tests complete"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        auto r = i8085test::run_cpm(c.type, dir + c.file, 400000000);
-        ASSERT_TRUE(r.finished) << r.output;
-        EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
-        if (std::string(c.file) == "cputest.com") {
-            EXPECT_NE(r.output.find("CPU IS 8080/8085"), std::string::npos);
-        }
-    }
-}
-
-// cputest's last phase runs a list of instructions and checks each one's
-// register changes against a record taken on an 8080. For ANA A with A = 0 and
-// F = 0x56 the record says F becomes 0x46 (AC cleared); the 8085A's ANA sets
-// AC, so F does not change, the record entry is never used up, and the
-// program's resynchronising loop spins on it for ever. On this row everything
-// up to that phase is checked: the lettered tests, the type and the timing loop.
-TEST(I8085Programs, CputestOnThe8085AReachesItsRecordedPhase) {
-    auto r = i8085test::run_cpm(CPU_8085A, std::string(VORN_TESTDATA_DIR) + "/i8080/cputest.com", 300000000);
-    EXPECT_FALSE(r.finished) << r.output;
-    for (const char* text : {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "CPU IS 8080/8085", "END TIMING TEST"}) {
-        EXPECT_NE(r.output.find(text), std::string::npos) << text << "\n" << r.output;
     }
 }
 

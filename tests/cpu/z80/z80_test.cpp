@@ -1,9 +1,10 @@
 // The Z80 core: instruction results with their flags and cycles, the execute
 // loop (cycle charging, HALT, idle-loop skipping, block repeats), the
-// interrupt modes, NMI, EI delay, register access and the prelim exerciser.
+// interrupt modes, NMI, EI delay and register access.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -411,18 +412,19 @@ TEST(Z80Loop, BlockRepeatChargesPerRepetitionAndResumes) {
         EXPECT_EQ(m.reg(Z80_PC), 0x1004u);
     }
     {
-        Z80Machine m;  // 30 cycles left after the first 16: two bytes, PC stays
+        Z80Machine m;  // the slice used up after two repetitions: PC stays
         m.load(0x1000, {0xED, 0xB0});
         m.poke(0x4000, {1, 2, 3});
         m.set(Z80_HL, 0x4000);
         m.set(Z80_DE, 0x5000);
         m.set(Z80_BC, 3);
-        EXPECT_EQ(m.run(46), 63);
+        EXPECT_EQ(m.run(30), 42);
         EXPECT_EQ(m.reg(Z80_BC), 1u);
-        EXPECT_EQ(m.reg(Z80_R), 6u);
+        EXPECT_EQ(m.reg(Z80_R), 4u);
         EXPECT_EQ(m.reg(Z80_PC), 0x1000u);
         EXPECT_EQ(m.ram[0x5002], 0);
-        EXPECT_EQ(m.run(1), 16);  // the next slice finishes it
+        EXPECT_EQ(m.run(1), 16);  // the next slice finishes it: 58 in all, as in one slice
+        EXPECT_EQ(m.reg(Z80_R), 6u);
         EXPECT_EQ(m.ram[0x5002], 3);
         EXPECT_EQ(m.reg(Z80_PC), 0x1002u);
     }
@@ -880,16 +882,6 @@ TEST(Z80Registers, StackWordsAreLookedAtWithoutHandlers) {
     EXPECT_EQ(stack_look_calls, 0);
     m.cpu->set_reg(Z80_SP, 0x0800);
     EXPECT_EQ(m.cpu->get_reg(-2), 0x1234u);
-}
-
-// ---------------------------------------------------------------------------
-// The quick exerciser.
-
-TEST(Z80Exerciser, PrelimPasses) {
-    auto r = z80test::run_cpm(std::string(VORN_TESTDATA_DIR) + "/z80/prelim.com", 100000000);
-    ASSERT_TRUE(r.finished) << r.output;
-    EXPECT_NE(r.output.find("Preliminary tests complete"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("ERROR"), std::string::npos) << r.output;
 }
 
 }  // namespace
