@@ -51,21 +51,6 @@ inline bool start_machine(MachineDescription& machine, const CpuMachine& m) {
     return memory_system_init();
 }
 
-// Reads a file of the public test data whole into `out` (once); false when it
-// is missing, empty or not smaller than `limit` bytes.
-inline bool load_testdata(const char* name, std::vector<uint8_t>& out, size_t limit) {
-    if (!out.empty()) return true;
-    std::string path = std::string(VORN_TESTDATA_DIR) + "/" + name;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) out.insert(out.end(), buf, buf + n);
-    std::fclose(f);
-    if (out.size() >= limit) out.clear();
-    return !out.empty();
-}
-
 // Seconds taken by `body`.
 template <class Body>
 double timed(Body&& body) {
