@@ -18,6 +18,7 @@
 #include "support/board_harness.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
+#include "support/temp_root.h"
 #include "support/z80_emitter.h"
 #include "video/vector.h"
 
@@ -174,10 +175,7 @@ TEST_F(Aztarac, SoundLinkAndTimedInterrupt) {
 // The 4 KB window repeats the 512 bytes of cells of the shared 4-bit store;
 // reads give the cell alone, and the store survives a run.
 TEST_F(Aztarac, NvramWindowAndFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("aztarac_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions o;
     o.root = root.string();
     o.frames = 3;
@@ -195,7 +193,6 @@ TEST_F(Aztarac, NvramWindowAndFile) {
     vt::RunResult second = vt::run_game("aztarac", images(reader), o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, RAM + 0x100), 0x0009);
-    std::filesystem::remove_all(root);
 }
 
 TEST(AztaracEntry, InputListAndMissingFile) {

@@ -21,6 +21,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/pang_scenes.h"
+#include "support/temp_root.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -159,10 +160,7 @@ TEST_F(Pang, Port5FollowsTheEeprom) {
 // held; its file keeps the EEPROM image and the RAM block at E000 for the
 // next start, which then reads the start bit as it is.
 TEST_F(Pang, SuperPangStartHeldAndItsFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("pang_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     int held = -1, after = -1;
     bool done = false;
     RunOptions ro;
@@ -200,7 +198,7 @@ TEST_F(Pang, SuperPangStartHeldAndItsFile) {
     EXPECT_EQ(r.cpu_mem(0, PANG_RAM + 6), 0x00) << "past the block";
 
     // A file holding only the EEPROM image leaves the RAM block alone.
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "spang.nv";
+    const std::filesystem::path file = root.nvram_file("spang");
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 256u);
     std::filesystem::resize_file(file, 128 + 100);
@@ -208,7 +206,6 @@ TEST_F(Pang, SuperPangStartHeldAndItsFile) {
     RunResult third = run("spang", reader, 6, ro);
     EXPECT_EQ(third.cpu_mem(0, PANG_RAM + 4), 0x00);
     EXPECT_EQ(after, 0x1234) << "the EEPROM image is still taken";
-    std::filesystem::remove_all(root);
 }
 
 // The bootlegs fetch opcodes from the region's second half: their data

@@ -21,6 +21,7 @@
 #include "support/exterm_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -256,10 +257,7 @@ TEST(Exterm, SoundCpusReachTheDacsAndTheYm2151) {
 // the first wrote before its own write; a file of another length is ignored.
 TEST(Exterm, NvramSurvivesASecondRun) {
     exterm_reset_board_state();
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("exterm_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::Tms34010Emitter e = program_start();
     e.w(0x05A1).l(0x500FFEu << 3);  // MOVE @last word,A1
     e.w(0x0581).l(0x190100u << 3);
@@ -283,13 +281,12 @@ TEST(Exterm, NvramSurvivesASecondRun) {
     const vt::RunResult second = vt::run_game("exterm", images, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, 0x190100), 0x1234);
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "exterm.nv";
+    const std::filesystem::path file = root.nvram_file("exterm");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 0xFFF);
     const vt::RunResult third = vt::run_game("exterm", images, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, 0x190100), 0x0000);
-    std::filesystem::remove_all(root);
 }
 
 // The benchmark's frame loop: the master wakes from its idle read at each

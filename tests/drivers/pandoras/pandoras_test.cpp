@@ -14,6 +14,7 @@
 #include "core/errorlog.h"
 #include "core/driver.h"
 #include "drivers/pandoras.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -162,7 +163,7 @@ TEST(PandorasFamily, TheSetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
     RunOptions ro;
     ro.omit_files = {"pand_7e.snd"};
     RunResult missing = run_pandoras(PandorasScene{}, 2, ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "pand_7e.snd"), "");
 }
 
 }  // namespace

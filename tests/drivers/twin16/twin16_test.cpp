@@ -25,6 +25,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "support/twin16_scenes.h"
 #include "support/z80_board_scene.h"
 #include "video/generic.h"
@@ -368,9 +369,7 @@ TEST_F(Twin16, SoundChipsReachThePcm) {
 // Cuebrick's battery RAM: the first run finds 0 and stores 0xCAFE, the
 // second finds it; a file one byte short is ignored.
 TEST_F(Twin16, CuebrickBatteryRamSurvivesARun) {
-    const auto root = std::filesystem::temp_directory_path() / ("twin16_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::Twin16Scene sc;
     sc.game = "cuebrick";
     sc.steps = {vt::m68k_copy_w(0x0B0000, RAM + 0x200), m68k_write_w(0x0B0000, 0xCAFE)};
@@ -380,7 +379,7 @@ TEST_F(Twin16, CuebrickBatteryRamSurvivesARun) {
     vt::RunResult first = run(sc, 2, ro);
     ASSERT_EQ(first.result, 0) << first.output;
     EXPECT_EQ(first.word(2, RAM + 0x200), 0);
-    const auto nv = root / "Program Files" / "VornCE3" / "nvram" / "cuebrick.nv";
+    const auto nv = root.nvram_file("cuebrick");
     ASSERT_TRUE(std::filesystem::exists(nv));
     EXPECT_EQ(std::filesystem::file_size(nv), 16384u);
     ro.settings_saved = true;
@@ -391,7 +390,6 @@ TEST_F(Twin16, CuebrickBatteryRamSurvivesARun) {
     vt::RunResult third = run(sc, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(2, RAM + 0x200), 0);
-    std::filesystem::remove_all(root);
 }
 
 // Every entry's parent chain ends at the root entry or at an entry already
