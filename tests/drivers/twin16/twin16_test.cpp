@@ -23,6 +23,7 @@
 #include "soundchips/k007232.h"
 #include "soundchips/upd7759.h"
 #include "support/board_harness.h"
+#include "support/dip_order.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/temp_root.h"
@@ -417,11 +418,23 @@ TEST_F(Twin16, ParentChainsEndAndMissingFilesAreReported) {
     EXPECT_NE(r.output.find("WARNING"), std::string::npos) << r.output;
 }
 
+// Every template's coinage (port 4) lists Coin A's free play first, Coin B
+// has none.
 TEST(Twin16Lists, InputListsPass) {
+    const std::vector<std::string> paid = {
+        "4 Coins/1 Credit",  "3 Coins/1 Credit", "2 Coins/1 Credit", "3 Coins/2 Credits", "4 Coins/3 Credits",
+        "1 Coin/1 Credit",   "3 Coins/4 Credits", "2 Coins/3 Credits", "1 Coin/2 Credits", "2 Coins/5 Credits",
+        "1 Coin/3 Credits",  "1 Coin/4 Credits", "1 Coin/5 Credits",  "1 Coin/6 Credits",  "1 Coin/7 Credits"};
+    std::vector<std::string> coin_a = {"freeplay"};
+    coin_a.insert(coin_a.end(), paid.begin(), paid.end());
     for (const InputPortTemplate* list : {input_ports_devilw, input_ports_darkadv, input_ports_vulcan,
                                           input_ports_gradius2, input_ports_cuebrick, input_ports_fround,
-                                          input_ports_miaj})
+                                          input_ports_miaj}) {
         EXPECT_EQ(vt::input_list_problem(list, 1), "");
+        EXPECT_EQ(vt::dip_switch_names(list, 4), (std::vector<std::string>{"Coin A", "Coin B"}));
+        EXPECT_EQ(vt::dip_setting_names(list, 4, "Coin A"), coin_a);
+        EXPECT_EQ(vt::dip_setting_names(list, 4, "Coin B"), paid);
+    }
 }
 
 }  // namespace
