@@ -226,10 +226,10 @@ TEST_F(PaletteTest, TheFirstRecalculationReportsColoursMovedOffTheirSetUpPens) {
     }
 }
 
-// A colour that moves to another pen is reported whether or not it is
-// marked cached: here colour 2, marked visible only, is drawn transparent
-// for a frame and then not, in each mode that keeps marks. In the colour
-// cube a change of its RGB moves it too.
+// A colour in use last frame that moves to another pen is reported whether
+// or not it is marked cached: here colour 2, marked visible only, is drawn
+// transparent for a frame and then not, in each mode that keeps marks. In
+// the colour cube a change of its RGB moves it too.
 TEST_F(PaletteTest, AColourMovedToAnotherPenIsReportedWithoutTheCachedMark) {
     for (int mode : {PALETTE_MODE_PENS8, PALETTE_MODE_DIRECT, PALETTE_MODE_PALETTIZED}) {
         SCOPED_TRACE(mode);
@@ -255,6 +255,9 @@ TEST_F(PaletteTest, AColourMovedToAnotherPenIsReportedWithoutTheCachedMark) {
         only_colour_2(frame({{0, 3}, {2, COLOR_USE_VISIBLE}}));
         EXPECT_NE(Machine->pens[2], transparent_platform_pen);
         EXPECT_EQ(frame({{0, 3}, {2, COLOR_USE_VISIBLE}}), nullptr);
+        // A colour not in use last frame holds no pixels: its move is not reported.
+        EXPECT_EQ(frame({{0, 3}, {2, COLOR_USE_VISIBLE}, {3, COLOR_USE_VISIBLE | COLOR_USE_TRANSPARENT}}), nullptr);
+        EXPECT_EQ(Machine->pens[3], transparent_platform_pen);
         if (mode == PALETTE_MODE_DIRECT) {
             palette_change_color(2, 0, 255, 0);
             only_colour_2(frame({{0, 3}, {2, COLOR_USE_VISIBLE}}));
