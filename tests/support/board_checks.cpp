@@ -40,9 +40,13 @@ std::string entries_start_problem(std::initializer_list<const GameEntry*> games,
         ro.capture_memory = false;
         const RunResult r = run_game(g->name, blank_regions(g), ro);
         if (r.result != 0) return std::string(g->name) + ": did not start (" + std::to_string(r.result) + "): " + r.output;
-        if (r.frames_run != frames)
+        // A board drawing at the end of the vertical blank completes the
+        // frame whose update ends the run: one more.
+        const bool at_end = g->drv && (g->drv->video_attributes & VIDEO_DRAW_AT_VBLANK_END);
+        const int want = frames + (at_end ? 1 : 0);
+        if (r.frames_run != want)
             return std::string(g->name) + ": ran " + std::to_string(r.frames_run) + " frames, not " +
-                   std::to_string(frames);
+                   std::to_string(want);
     }
     return "";
 }

@@ -23,7 +23,8 @@ std::string undumped_file_problem(const char* short_name, const RegionImages& re
 std::string undumped_file_problem(const RunResult& run, const std::string& omitted);
 
 // "" when each entry starts on zero-filled images of its ROM list and runs
-// exactly `frames` frames; otherwise the first failing entry's problem.
+// exactly `frames` frames (one more for a board drawing at the end of the
+// vertical blank); otherwise the first failing entry's problem.
 std::string entries_start_problem(std::initializer_list<const GameEntry*> games, int frames = 2);
 
 }  // namespace vt
