@@ -66,9 +66,9 @@ void pandoras_machine_init() {
     pandoras_irq_enable_a = pandoras_irq_enable_b = 0;
 }
 
-// Level 25 at gain step 1, centred.
+// Level 25, centred.
 const AY8910Config pandoras_ay8910_interface = {
-    1, 4000000, {0x419}, {nullptr}, {pandoras_ay_port_b_r}, {nullptr}, {pandoras_ay_port_b_w}};
+    1, 4000000, {25}, {nullptr}, {pandoras_ay_port_b_r}, {nullptr}, {pandoras_ay_port_b_w}};
 
 void pandoras_i8039_irq_w(uint32_t, uint32_t) {
     if (pandoras_i8039_irq_enable) raise_cpu_interrupt(3, 1);

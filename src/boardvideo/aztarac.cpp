@@ -54,7 +54,8 @@ uint32_t aztarac_joystick_r(uint32_t) {
 void aztarac_sound_w(uint32_t, uint32_t data) {
     aztarac_sound_latch = static_cast<uint8_t>(data);
     aztarac_sound_status ^= 0x21;
-    if (aztarac_sound_status & 0x20) raise_cpu_interrupt(1, 0xFF);
+    // The sound CPU takes the vector latched for it (0xFF unless changed).
+    if (aztarac_sound_status & 0x20) raise_cpu_interrupt(1, interrupt_vector[1]);
 }
 
 uint32_t aztarac_sound_r(uint32_t) { return Machine->sample_rate ? (aztarac_sound_status & 1) : 1; }

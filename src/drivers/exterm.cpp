@@ -296,6 +296,9 @@ void palette_init(uint8_t* palette, uint16_t*, const uint8_t*) {
 int32_t video_start() {
     std::memset(background, 0, sizeof background);
     std::memset(foreground, 0, sizeof foreground);
+    // Colour 0 is drawn as the transparent pen: the foreground's see-through
+    // pixels and the backdrop of a disabled display.
+    if (colors_in_use) colors_in_use[0] = COLOR_USE_VISIBLE | COLOR_USE_CACHED | COLOR_USE_TRANSPARENT;
     return 0;
 }
 void video_stop() {}
@@ -308,7 +311,7 @@ void draw(Bitmap* bitmap, const ClipRect& area, const uint16_t* pens) {
     const uint32_t o = Machine->orientation;
     const int32_t bottom = std::min(area.max_y, game_height(o, bitmap) - 1);
     const int32_t width = std::min({area.max_x, 255, game_width(o, bitmap) - 1});
-    const uint16_t transparent = pens[0];
+    const uint16_t transparent = transparent_platform_pen;
     Pixel aside[256];
     auto row_at = [&](int32_t y) { return o ? aside : reinterpret_cast<Pixel*>(bitmap->line[y]); };
     auto finish_row = [&](int32_t y) {

@@ -166,8 +166,8 @@ const InputPortTemplate input_ports_psychic5[] = {
     PORT_START,
     label(0x01, 0x01, "Invulnerability", IPF_CHEAT_ONLY), choice(0x01, "Off"), choice(0x00, "On"),
     label(0x02, 0x02, "Unknown"), choice(0x02, "Off"), choice(0x00, "On"),
-    PSYCHIC5_COINS("Coin B", 0x1C, 2, 0x1C),
     PSYCHIC5_COINS("Coin A", 0xE0, 5, 0xE0),
+    PSYCHIC5_COINS("Coin B", 0x1C, 2, 0x1C),
     LIST_END,
 };
 

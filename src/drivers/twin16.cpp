@@ -209,8 +209,8 @@ constexpr uint32_t NONE = IPF_IGNORED;
 #define TW_OFF_ON(m, def, name) label(m, def, name), choice(m, "Off"), choice(0x00, "On")
 #define TW_UNKNOWN(m) TW_OFF_ON(m, m, "Unknown")
 #define TW_COINAGE                                                                                             \
-    PORT_START, label(0x0F, 0x0F, "Coin A"), KONAMI_COINS(0, "freeplay"), label(0xF0, 0xF0, "Coin B"),         \
-        KONAMI_COIN_LIST(4)
+    PORT_START, label(0x0F, 0x0F, "Coin A"), choice(0x00, "freeplay"), KONAMI_COIN_LIST(0),                   \
+        label(0xF0, 0xF0, "Coin B"), KONAMI_COIN_LIST(4)
 #define TW_PORT6_HEAD                                                                                          \
     PORT_START, label(0x01, 0x01, "Flip Screen"), choice(0x01, "Off"), choice(0x00, "On"),                     \
         label(0x04, 0x04, "Service Mode", IPF_TOGGLE_ON_PRESS), keys(KEYCODE_F2), choice(0x04, "Off"),          \

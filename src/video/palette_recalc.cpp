@@ -25,6 +25,18 @@ inline void flag(int color) {
 
 inline bool cached_both(uint8_t prev, uint8_t now) { return (prev & COLOR_USE_CACHED) && (now & COLOR_USE_CACHED); }
 
+// Whether a colour's previous marks say it was in use: drawn (visible) or
+// held in a cache. Such a colour's pixels may still show its old pen.
+inline bool held(uint8_t prev) { return (prev & (COLOR_USE_VISIBLE | COLOR_USE_CACHED)) != 0; }
+
+// A colour in use last frame that moves to another pen is reported, cached
+// mark or not: a board may keep pixels drawn with the old pen without having
+// marked the colour cached. The first recalculation after the set-up
+// reports by its own rule instead (flag_moved_off_setup_pens).
+inline void flag_moved(int color, uint8_t prev) {
+    if (!palette_setup_pens_live && held(prev)) flag(color);
+}
+
 // The first recalculation after the set-up: boards may already have drawn
 // with the set-up pens, whatever their marks said (the previous marks are
 // still empty). A colour moved off its set-up pen is reported when that pen
@@ -202,6 +214,7 @@ const uint8_t* palette_recalc_pens8() {
         const uint8_t now = colors_in_use[m];
         if (!(now & COLOR_USE_VISIBLE) || now == colors_in_use_previous[m]) continue;
         uint8_t& prev = colors_in_use_previous[m];
+        const uint8_t was = prev;
         if (prev & COLOR_USE_VISIBLE) {
             uint16_t& cnt = pen_usage_count[color_pen_map[m]];
             if (cnt > 0) cnt--;
@@ -209,7 +222,7 @@ const uint8_t* palette_recalc_pens8() {
         }
         if (now & COLOR_USE_TRANSPARENT) {
             if (color_pen_map[m] != 1) {
-                if (cached_both(prev, now)) flag(m);
+                flag_moved(m, was);
                 color_pen_map[m] = 1;
                 pens_moved = true;
             }
@@ -225,7 +238,7 @@ const uint8_t* palette_recalc_pens8() {
                 const uint8_t q = palette_rgb_lookup[rgb6_index(rgb)];
                 if (q != RGB_LOOKUP_NONE) {
                     if (color_pen_map[m] != q) {
-                        if (cached_both(prev, now)) flag(m);
+                        flag_moved(m, was);
                         pens_moved = true;
                     }
                     map_color(m, q);
@@ -244,7 +257,7 @@ const uint8_t* palette_recalc_pens8() {
             }
             while (search < DYNAMIC_PENS && pen_usage_count[search] != 0) search++;
             if (search < DYNAMIC_PENS) {
-                if (cached_both(prev, now)) flag(m);
+                flag_moved(m, was);
                 map_color(m, search);
                 pen_usage_count[search] = 1;
                 pens_moved = true;
@@ -314,7 +327,7 @@ const uint8_t* palette_recalc_direct() {
         const uint16_t pen =
             (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[palette_cube_index(c[0], c[1], c[2])];
         const bool moved = Machine->pens[i] != pen;
-        if (cached_both(prev, now) || (moved && palette_setup_pens_live)) flag(i);
+        if (cached_both(prev, now) || (moved && (held(prev) || palette_setup_pens_live))) flag(i);
         if (moved) {
             Machine->pens[i] = pen;
             pens_moved = true;
@@ -325,7 +338,8 @@ const uint8_t* palette_recalc_direct() {
 const uint8_t* palette_recalc_palettized() {
     return recalc_each_color([](int i, uint8_t now, uint8_t prev) {
         if (!((now ^ prev) & COLOR_USE_TRANSPARENT)) return;
-        if (cached_both(prev, now) || palette_setup_pens_live) flag(i);
+        // Its pen moves to or from the transparent pen.
+        if (held(prev) || palette_setup_pens_live) flag(i);
         Machine->pens[i] = (now & COLOR_USE_TRANSPARENT) ? transparent_platform_pen : pen_table[i + 2];
         pens_moved = true;
     });

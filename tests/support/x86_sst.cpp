@@ -68,12 +68,46 @@ Decoded decode(const sst::Case& c) {
     while (i < c.bytes.size()) {
         uint8_t b = c.bytes[i];
         if (b == 0xF2 || b == 0xF3) d.rep = true;
-        else if (b != 0x26 && b != 0x2E && b != 0x36 && b != 0x3E && b != 0xF0) break;
+        else if (b == 0x26 || b == 0x2E || b == 0x36 || b == 0x3E) d.segment = (b >> 3) & 3;
+        else if (b != 0xF0) break;
         i++;
     }
     if (i < c.bytes.size()) d.op = c.bytes[i];
     if (i + 1 < c.bytes.size()) d.modrm = c.bytes[i + 1];
+    d.modrm_at = i + 1;
     return d;
+}
+
+uint32_t rm_operand(const sst::Case& c, bool word) {
+    const Decoded d = decode(c);
+    if (d.modrm < 0) return 0;
+    const int mod = d.modrm >> 6, rm = d.modrm & 7;
+    const sst::State& in = c.initial;
+    if (mod == 3) {
+        if (word) return in.reg(WORD_NAMES[rm]) & 0xFFFF;
+        return (in.reg(WORD_NAMES[rm & 3]) >> (rm & 4 ? 8 : 0)) & 0xFF;
+    }
+    auto byte_at = [&c](size_t i) -> uint32_t { return i < c.bytes.size() ? c.bytes[i] : 0; };
+    const size_t at = d.modrm_at + 1;
+    uint32_t offset = 0;
+    if (mod == 1) offset = uint32_t(int32_t(int8_t(byte_at(at))));
+    else if (mod == 2 || (mod == 0 && rm == 6)) offset = byte_at(at) | byte_at(at + 1) << 8;
+    static const char* const BASES[8][2] = {{"bx", "si"}, {"bx", "di"}, {"bp", "si"}, {"bp", "di"},
+                                            {"si", nullptr}, {"di", nullptr}, {"bp", nullptr}, {"bx", nullptr}};
+    if (!(mod == 0 && rm == 6))
+        for (const char* r : BASES[rm])
+            if (r) offset += in.reg(r);
+    const bool bp_based = rm == 2 || rm == 3 || (rm == 6 && mod != 0);
+    const int segment = d.segment >= 0 ? d.segment : bp_based ? 2 : 3;
+    const uint32_t base = in.reg(SEG_NAMES[segment]) * 16;
+    auto ram = [&in](uint32_t address) -> uint32_t {
+        for (const auto& [a, v] : in.ram)
+            if (a == (address & 0xFFFFF)) return v;
+        return 0;
+    };
+    uint32_t value = ram(base + (offset & 0xFFFF));
+    if (word) value |= ram(base + ((offset + 1) & 0xFFFF)) << 8;
+    return value;
 }
 
 std::vector<std::string> run_files(const std::string& dir, std::span<const SkippedFile> skipped) {

@@ -16,8 +16,14 @@ struct Decoded {
     int op = -1;
     int modrm = -1;
     bool rep = false;
+    int segment = -1;     // a segment override prefix's register (0 ES, 1 CS, 2 SS, 3 DS), else -1
+    size_t modrm_at = 0;  // the ModRM byte's index in the instruction
 };
 Decoded decode(const sst::Case& c);
+// The instruction's ModRM operand (a byte, or a word with `word`) as the
+// test's initial state holds it: a register, or memory at the effective
+// address through its segment.
+uint32_t rm_operand(const sst::Case& c, bool word);
 
 bool load(sst::Fixture& fx, const sst::Case& c, std::string& error);
 int64_t step(sst::Fixture& fx, const sst::Case& c);

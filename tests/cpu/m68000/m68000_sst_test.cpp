@@ -129,13 +129,15 @@ const sst::Adapter adapter = {"68000", CPU_M68000, load, step, read, nullptr, nu
 
 // The 68010 stacks a format word under every exception frame and RTE reads
 // one: the tests ending in an exception other than the address error (TRAP,
-// a CHK or TRAPV that traps) and the RTE tests expect the 68000's frames.
+// a CHK or TRAPV that traps, a division by zero) and the RTE tests expect
+// the 68000's frames.
 const char* skip_010(const sst::Case& c) {
     if (const char* why = skip(c)) return why;
     size_t open = c.name.find('[');
     std::string op = open == std::string::npos ? "" : c.name.substr(open + 1, c.name.find_first_of(" ]", open) - open - 1);
     uint32_t pc = c.final.reg("pc");
-    if (op == "TRAP" || (op == "CHK" && pc == initial_long(c, 6 * 4)) || (op == "TRAPV" && pc == initial_long(c, 7 * 4)))
+    if (op == "TRAP" || (op == "CHK" && pc == initial_long(c, 6 * 4)) || (op == "TRAPV" && pc == initial_long(c, 7 * 4)) ||
+        ((op == "DIVU" || op == "DIVS") && pc == initial_long(c, 5 * 4)))
         return "exception frame: the 68010 stacks a format word";
     if (op == "RTE") return "RTE: the 68010 pops a format word";
     return nullptr;
@@ -201,6 +203,33 @@ TEST(M68010Sst, EveryTestOutsideTheSkipClassesPasses) {
     EXPECT_EQ(run, 39854);
     EXPECT_EQ(skipped, 8719 + 841 + 186);
     std::printf("68010: run %d, skipped %d\n", run, skipped);
+}
+
+// The skip classes of the 68010's row on cases made to fit them: a division
+// by zero traps to the long at vector 5 (0x14), a division that does not
+// ends elsewhere; an address error is skipped on both rows.
+TEST(M68010Sst, SkipClassesOfExceptionFrames) {
+    auto make = [](const char* name, uint32_t vector_address, uint32_t vector, uint32_t final_pc) {
+        sst::Case c;
+        c.name = name;
+        for (int i = 0; i < 4; i++) c.initial.ram.push_back({vector_address + i, uint8_t(vector >> (24 - 8 * i))});
+        c.final.regs.push_back({"pc", final_pc});
+        return c;
+    };
+    const struct {
+        sst::Case c;
+        bool skipped_000, skipped_010;
+    } cases[] = {
+        {make("80fc [DIVU D0, D0] 1", 0x14, 0x1234, 0x1234), false, true},
+        {make("81fc [DIVS D0, D0] 2", 0x14, 0x1234, 0x1234), false, true},
+        {make("80fc [DIVU D0, D0] 3", 0x14, 0x1234, 0xC02), false, false},
+        {make("4e40 [TRAP #0] 4", 0x80, 0x2000, 0x2000), false, true},
+        {make("3010 [MOVE.w (A0), D0] 5", 0x0C, 0x3000, 0x3000), true, true},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(skip(k.c) != nullptr, k.skipped_000) << k.c.name;
+        EXPECT_EQ(skip_010(k.c) != nullptr, k.skipped_010) << k.c.name;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "soundchips/ym2610.h"
 #include "drivers/aerofgt.h"
 #include "support/aerofgt_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -78,11 +79,7 @@ TEST(AerofgtBoard, EveryEntryStartsAndRunsItsProgram) {
 TEST(AerofgtBoard, MissingFileWithoutAGoodDumpIsReported) {
     vt::RunOptions ro;
     ro.frames = 1;
-    ro.capture_memory = false;
-    ro.omit_files = {"turbofrc.92.0"};
-    const vt::RunResult r = vt::run_game("turbofrc", vt::blank_regions(&driver_turbofrc), ro);
-    EXPECT_NE(r.output.find("turbofrc.92.0"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("turbofrc", vt::blank_regions(&driver_turbofrc), "turbofrc.92.0", ro), "");
 }
 
 TEST(AerofgtVideo, AeroFightersPicture) {

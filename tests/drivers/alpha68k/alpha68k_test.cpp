@@ -16,6 +16,7 @@
 #include "drivers/alpha68k.h"
 #include "core/stub_game.h"
 #include "support/alpha68k_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -331,24 +332,9 @@ TEST_F(Alpha68k, InputListsEntriesAndMissingFiles) {
         EXPECT_EQ(input_list_problem(lists[i], i == 1 ? 0 : 1), "") << i;
         EXPECT_EQ(input_list_ports(lists[i]), ports[i]) << i;
     }
-    for (const GameEntry* g : {&driver_kyros, &driver_sstingry, &driver_paddlema, &driver_timesold, &driver_timesol1,
-                               &driver_btlfield, &driver_skysoldr, &driver_goldmedl, &driver_goldmedb,
-                               &driver_skyadvnt, &driver_gangwars, &driver_gangwarb, &driver_sbasebal}) {
-        SCOPED_TRACE(g->name);
-        RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const RunResult r = run_game(g->name, blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
-    }
+    EXPECT_EQ(vt::entries_start_problem({&driver_kyros, &driver_sstingry, &driver_paddlema, &driver_timesold, &driver_timesol1, &driver_btlfield, &driver_skysoldr, &driver_goldmedl, &driver_goldmedb, &driver_skyadvnt, &driver_gangwars, &driver_gangwarb, &driver_sbasebal}), "");
     EXPECT_EQ(missing_file_problem("timesold", blank_regions(&driver_timesold), "bf.7"), "");
-    RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"gangwars.8a.39"};
-    const RunResult r = run_game("gangwars", blank_regions(&driver_gangwars), ro);
-    EXPECT_NE(r.output.find("gangwars.8a.39 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("gangwars", blank_regions(&driver_gangwars), "gangwars.8a.39"), "");
 }
 
 // The update attached to no machine, on a test entry of the Sky Adventure

@@ -13,6 +13,7 @@
 #include "boardvideo/arcadecl.h"
 #include "drivers/arcadecl.h"
 #include "support/arcadecl_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -40,16 +41,7 @@ TEST(ArcadeclBoard, EntriesStartAndAMissingFileIsReported) {
         EXPECT_EQ(r.word(0, vt::m68k_exception_count(s)), 0);
         EXPECT_NEAR(r.word(0, vt::m68k_level_count(s, 4)), 4 * r.frames_run, 4) << "lines 0, 64, 128, 192";
     }
-    vt::RunOptions o;
-    o.frames = 2;
-    o.capture_memory = false;
-    o.omit_files = {"arcadecl.92.0"};
-    const vt::RunResult m = vt::run_game("arcadecl", default_regions("arcadecl"), o);
-    const size_t line = m.output.find("arcadecl.92.0 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("arcadecl", default_regions("arcadecl"), "arcadecl.92.0"), "");
 }
 
 TEST(ArcadeclBoard, BitmapObjectsAndColourCounts) {

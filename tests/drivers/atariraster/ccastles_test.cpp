@@ -17,6 +17,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "video/bitmap.h"
 #include "video/generic.h"
 
@@ -156,9 +157,7 @@ TEST_F(CcastlesBoard, FlippingRepaintsTheBitmapMirrored) {
 }
 
 TEST_F(CcastlesBoard, BatteryRamKeepsWhatARunWroteAndIgnoresAnotherLength) {
-    const auto root = std::filesystem::temp_directory_path() / ("ccastles_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     const vt::M6502BoardScene s = port_scene({vt::step_copy(0x90FE, 0x0230), vt::step_write(0x90FE, 0x5A)});
     RunOptions o;
     o.frames = 2;
@@ -174,11 +173,10 @@ TEST_F(CcastlesBoard, BatteryRamKeepsWhatARunWroteAndIgnoresAnotherLength) {
     const RunResult second = vt::run_game("ccastles", images, o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.mem(0x0230), 0x5A);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "ccastles.nv", 255);
+    std::filesystem::resize_file(root.nvram_file("ccastles"), 255);
     const RunResult third = vt::run_game("ccastles", images, o);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.mem(0x0230), 0x00) << "a 255-byte file is ignored";
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(CcastlesBoard, GoldenPicture) {

@@ -21,6 +21,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "video/generic.h"
 #include "video/palette.h"
 
@@ -180,9 +181,7 @@ TEST_F(CentipedBoard, FlippingRepaintsThePlayfieldMirroredInPlace) {
 }
 
 TEST_F(CentipedBoard, EaromKeepsWhatARunWrote) {
-    const auto root = std::filesystem::temp_directory_path() / ("centiped_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::M6502BoardScene s = vt::atari_raster_scene("centiped");
     const uint16_t seen = 0x0230;
     // Read cell 9, keep it, then write 0xA5 there.
@@ -202,7 +201,6 @@ TEST_F(CentipedBoard, EaromKeepsWhatARunWrote) {
     RunResult second = vt::run_game("centiped", images, o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.ram(0, seen), 0xA5);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(CentipedBoard, BootlegsReadTheirAyAndARandomPortThatRepeats) {

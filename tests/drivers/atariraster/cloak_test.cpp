@@ -16,6 +16,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -101,9 +102,7 @@ TEST_F(CloakBoard, BitmapOverCharactersWithColourZeroTransparentAndSharedRam) {
 }
 
 TEST_F(CloakBoard, BatteryRamKeepsWhatARunWroteAndIgnoresAnotherLength) {
-    const auto root = std::filesystem::temp_directory_path() / ("cloak_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::M6502BoardScene main = vt::atari_raster_scene("cloak");
     main.steps = {step_copy(0x29FF, 0x0230), step_write(0x29FF, 0xA5)};
     RunOptions o;
@@ -120,11 +119,10 @@ TEST_F(CloakBoard, BatteryRamKeepsWhatARunWroteAndIgnoresAnotherLength) {
     const RunResult second = vt::run_game("cloak", images, o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.mem(0x0230), 0xA5);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "cloak.nv", 511);
+    std::filesystem::resize_file(root.nvram_file("cloak"), 511);
     const RunResult third = vt::run_game("cloak", images, o);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.mem(0x0230), 0x00) << "a 511-byte file is ignored";
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(CloakBoard, GoldenPictureInputListAndEntry) {

@@ -15,6 +15,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "video/bitmap.h"
 #include "video/generic.h"
 
@@ -102,9 +103,7 @@ TEST(Cloud9Board, ColourBankMovesObjectsAtOnceAndTheBitmapWherePainted) {
 }
 
 TEST(Cloud9Board, BatteryRamKeepsWhatARunWrote) {
-    const auto root = std::filesystem::temp_directory_path() / ("cloud9_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     const vt::M6502BoardScene s = colours_then({step_copy(0x5C80, 0x0230), step_write(0x5C80, 0x3C)});
     RunOptions o;
     o.frames = 2;
@@ -120,7 +119,6 @@ TEST(Cloud9Board, BatteryRamKeepsWhatARunWrote) {
     const RunResult second = vt::run_game("cloud9", images, o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.mem(0x0230), 0x3C);
-    std::filesystem::remove_all(root);
 }
 
 TEST(Cloud9Board, GoldenPictureInputListAndEntry) {

@@ -23,6 +23,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "video/palette.h"
 
 namespace {
@@ -180,9 +181,7 @@ TEST_F(JediBoard, LayersMixedAtBothDepthsAndRotated) {
 }
 
 TEST_F(JediBoard, BatteryRamKeepsWhatARunWrote) {
-    const auto root = std::filesystem::temp_directory_path() / ("jedi_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::M6502BoardScene s = vt::atari_raster_scene("jedi");
     s.steps = {step_copy(0x0810, 0x0230), step_write(0x0810, 0x77)};
     RunOptions o;
@@ -199,7 +198,6 @@ TEST_F(JediBoard, BatteryRamKeepsWhatARunWrote) {
     const RunResult second = vt::run_game("jedi", images, o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.mem(0x0230), 0x77);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(JediBoard, GoldenPictureInputListAndMachineRecord) {

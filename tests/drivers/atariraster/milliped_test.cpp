@@ -20,6 +20,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "video/generic.h"
 #include "video/palette.h"
 
@@ -172,9 +173,7 @@ TEST_F(MillipedBoard, QwakDrawsBothCharacterSets) {
 }
 
 TEST_F(MillipedBoard, EaromKeepsWhatARunWrote) {
-    const auto root = std::filesystem::temp_directory_path() / ("milliped_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::M6502BoardScene s = vt::atari_raster_scene("milliped");
     const uint16_t seen = 0x0230;
     s.steps = {vt::step_write(0x2789, 0), vt::step_write(0x2700, 0x01), vt::step_copy(0x2030, seen),
@@ -193,7 +192,6 @@ TEST_F(MillipedBoard, EaromKeepsWhatARunWrote) {
     RunResult second = vt::run_game("milliped", images, o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.ram(0, seen), 0xA5);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(MillipedBoard, GoldenPicture) {

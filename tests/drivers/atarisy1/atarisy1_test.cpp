@@ -22,11 +22,13 @@
 #include "core/romload.h"
 #include "drivers/atarisy1.h"
 #include "support/atarisy1_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -59,17 +61,7 @@ TEST(Atarisy1Board, EntriesStartAndTheInputListsAreSound) {
         EXPECT_GE(r.frames_run, 2);
         EXPECT_EQ(r.word(0, vt::m68k_exception_count(layout())), 0);
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"peterpak.8a.8"};
-    const vt::RunResult m = vt::run_game("peterpak", regions("peterpak"), ro);
-    const size_t line = m.output.find("peterpak.8a.8 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("peterpak", regions("peterpak"), "peterpak.8a.8"), "");
 }
 
 // Indiana Jones reads a digital joystick: right held converts to 0xF0. The
@@ -287,9 +279,7 @@ TEST(Atarisy1Board, EachSoundChipReachesThePcm) {
 }
 
 TEST(Atarisy1Board, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("atarisy1_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     ro.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\marble.nv";
@@ -301,11 +291,10 @@ TEST(Atarisy1Board, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run("marble", {}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "marble.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("marble"), 100);
     const vt::RunResult third = run("marble", {}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFFFF);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

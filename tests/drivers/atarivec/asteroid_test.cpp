@@ -15,9 +15,11 @@
 #include "core/romload.h"
 #include "drivers/asteroid.h"
 #include "support/atari_vector_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "vector_fixture.h"
 
 namespace {
@@ -131,9 +133,7 @@ TEST_F(AsteroidBoard, PageSwapAndZeroPageMirror) {
 }
 
 TEST_F(AsteroidBoard, DeluxeEaromKeepsWhatARunWroteAndIgnoresAFileOfAnotherLength) {
-    const auto root = std::filesystem::temp_directory_path() / ("astdelux_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::M6502BoardScene s = vt::atari_vector_scene("astdelux");
     const uint16_t seen = static_cast<uint16_t>(s.ram + 0x30);
     // Read cell 5, keep it, then write 0x5A there.
@@ -153,11 +153,10 @@ TEST_F(AsteroidBoard, DeluxeEaromKeepsWhatARunWroteAndIgnoresAFileOfAnotherLengt
     RunResult second = vt::run_game("astdelux", images, o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.ram(0, seen), 0x5A);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "astdelux.nv", 63);
+    std::filesystem::resize_file(root.nvram_file("astdelux"), 63);
     RunResult third = vt::run_game("astdelux", images, o);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.ram(0, seen), 0x00) << "a 63-byte file is ignored";
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(AsteroidBoard, LanderPanelFromTwoPicturesElseTheWholeHeight) {
@@ -301,11 +300,7 @@ TEST_F(AsteroidBoard, InputListsEntriesAndAMissingFile) {
     // A file without a known checksum is reported by name when missing.
     RunOptions o;
     o.frames = 1;
-    o.capture_memory = false;
-    o.omit_files = {"asteroid.81.2"};
-    const RunResult r = vt::run_game("asteroid", vt::atari_vector_default_images("asteroid"), o);
-    EXPECT_NE(r.output.find("asteroid.81.2"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("asteroid", vt::atari_vector_default_images("asteroid"), "asteroid.81.2", o), "");
 }
 
 }  // namespace

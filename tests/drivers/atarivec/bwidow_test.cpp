@@ -17,6 +17,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "vector_fixture.h"
 
 namespace {
@@ -114,10 +115,7 @@ TEST_F(BwidowBoard, GravitarKeepsItsEaromAndBlackWidowNever) {
     for (const char* game : {"gravitar", "bwidow"}) {
         SCOPED_TRACE(game);
         vec::reset_board_state();
-        const auto root = std::filesystem::temp_directory_path() /
-                          (std::string(game) + "_nv_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
+        const vt::TempRoot root;
         vt::M6502BoardScene s = vt::atari_vector_scene(game);
         s.steps = {vt::step_write(0x8940 + 9, 0xC3), vt::step_write(0x8900, 0x0C)};
         RunOptions o;
@@ -133,7 +131,6 @@ TEST_F(BwidowBoard, GravitarKeepsItsEaromAndBlackWidowNever) {
         } else {
             EXPECT_TRUE(r.fetched.empty());
         }
-        std::filesystem::remove_all(root);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "vector_fixture.h"
 
 namespace {
@@ -94,9 +95,7 @@ TEST_F(BzoneBoard, RedBaronStickAxisFollowsLatchBitZero) {
 }
 
 TEST_F(BzoneBoard, RedBaronKeepsItsEarom) {
-    const auto root = std::filesystem::temp_directory_path() / ("redbaron_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::M6502BoardScene s = vt::atari_vector_scene("redbaron");
     s.steps = {vt::step_write(0x1820 + 9, 0xC3), vt::step_write(0x180C, 0x0C)};
     RunOptions o;
@@ -108,7 +107,6 @@ TEST_F(BzoneBoard, RedBaronKeepsItsEarom) {
     ASSERT_EQ(r.result, 0) << r.output;
     ASSERT_EQ(r.fetched.size(), 64u);
     EXPECT_EQ(r.fetched[9], 0xC3);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(BzoneBoard, SoundEnableBitSwitchesTheWholeOutputWhileTheStateRuns) {

@@ -17,6 +17,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "vector_fixture.h"
 
 namespace {
@@ -133,7 +134,6 @@ TEST_F(MhavocBoard, ListStartingWithAfe2IsNotDrawn) {
 }
 
 TEST_F(MhavocBoard, NonVolatileRamIsFfWithoutAFileAndRoundTrips) {
-    const auto root = std::filesystem::temp_directory_path() / ("mhavoc_nv_" + std::to_string(::getpid()));
     const std::string device = "\\Program Files\\VornCE3\\nvram\\mhavoc.nv";
     struct Case {
         int file_length;  // -1: no file
@@ -141,10 +141,9 @@ TEST_F(MhavocBoard, NonVolatileRamIsFfWithoutAFileAndRoundTrips) {
     };
     for (const Case c : {Case{-1, 0xFF}, Case{512, 0x42}, Case{511, 0xFF}}) {
         SCOPED_TRACE(c.file_length);
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
+        const vt::TempRoot root;
         if (c.file_length >= 0) {
-            const auto host = root / "Program Files" / "VornCE3" / "nvram";
+            const auto host = root.nvram_folder();
             std::filesystem::create_directories(host);
             std::ofstream(host / "mhavoc.nv", std::ios::binary) << std::string(size_t(c.file_length), '\x42');
         }
@@ -161,7 +160,6 @@ TEST_F(MhavocBoard, NonVolatileRamIsFfWithoutAFileAndRoundTrips) {
         EXPECT_EQ(r.fetched[0x100], 0x99);
         EXPECT_EQ(r.fetched[0x1FF], c.want_first);
     }
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(MhavocBoard, PointListFromVectorRomPageOneIsGolden) {

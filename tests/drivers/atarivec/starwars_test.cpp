@@ -19,6 +19,7 @@
 #include "support/input_lists.h"
 #include "support/m6809_emitter.h"
 #include "support/starwars_scenes.h"
+#include "support/temp_root.h"
 #include "vector_fixture.h"
 
 namespace {
@@ -185,12 +186,11 @@ TEST_F(StarwarsBoard, In1BitSevenAtItsProgramCountersAndTheStickChannels) {
 }
 
 TEST_F(StarwarsBoard, NonVolatileRamRoundTripsAndAShortFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("starwars_nv_" + std::to_string(::getpid()));
     for (const int length : {256, 255}) {
         SCOPED_TRACE(length);
         vec::reset_board_state();
-        std::filesystem::remove_all(root);
-        const auto host = root / "Program Files" / "VornCE3" / "nvram";
+        const vt::TempRoot root;
+        const auto host = root.nvram_folder();
         std::filesystem::create_directories(host);
         std::ofstream(host / "starwars.nv", std::ios::binary) << std::string(size_t(length), '\x5C');
         vt::M6809BoardScene s = vt::starwars_main_scene();
@@ -207,7 +207,6 @@ TEST_F(StarwarsBoard, NonVolatileRamRoundTripsAndAShortFileIsIgnored) {
         EXPECT_EQ(r.fetched[0x10], 0x99);
         EXPECT_EQ(r.fetched[0xFF], want);
     }
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(StarwarsBoard, SoundBoardPortAStrobeFlagsAndMailboxes) {

@@ -15,6 +15,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/atetris_scenes.h"
+#include "support/temp_root.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
 #include "video/generic.h"
@@ -111,9 +112,7 @@ TEST(Tetris, SecondBankAndAChangedByteRedrawsItsCellOnce) {
 }
 
 TEST(Tetris, BatteryRamStartsAtFFAndKeepsWhatARunStored) {
-    const auto root = std::filesystem::temp_directory_path() / ("atetris_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o = with_memory(3);
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\atetris.nv";
@@ -127,11 +126,10 @@ TEST(Tetris, BatteryRamStartsAtFFAndKeepsWhatARunStored) {
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.ram(0, NVRAM_SEEN), 0x5A);
     // A file of another length is ignored: the RAM starts from 0xFF.
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "atetris.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("atetris"), 100);
     RunResult third = vt::run_game("atetris", tetris_regions("atetris"), o);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.ram(0, NVRAM_SEEN), 0xFF);
-    std::filesystem::remove_all(root);
 }
 
 TEST(Tetris, GoldenPicture) {

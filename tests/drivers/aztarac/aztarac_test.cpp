@@ -8,16 +8,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boardvideo/aztarac.h"
+#include "core/cpuexec.h"
+#include "core/cpuint.h"
 #include "core/romload.h"
 #include "drivers/aztarac.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
+#include "support/temp_root.h"
 #include "support/z80_emitter.h"
 #include "video/vector.h"
 
@@ -43,20 +48,24 @@ vt::M68kBoardScene scene() {
 }
 
 // IRQs counted at 0x8000 (16 bits); with `ack` the handler clears status
-// bit 4 (0x9000).
+// bit 4 (0x9000). In interrupt mode 0 the byte on the bus is run: the
+// default 0xFF is RST 38h, 0xD7 is RST 10h, whose IRQs count at 0x8002.
 std::vector<uint8_t> z80_program(bool ack) {
     vt::Z80Emitter z(0);
     z.di();
     z.ld_sp_nn(0x87F0);
-    z.im(1);
+    z.im(0);
     z.jp("start");
-    z.org(0x38);
-    z.push_af(), z.push_hl();
-    z.ld_hl_mem(0x8000), z.inc_hl(), z.ld_mem_hl(0x8000);
-    if (ack) z.ld_mem_a(0x9000);
-    z.pop_hl(), z.pop_af();
-    z.ei();
-    z.reti();
+    for (uint16_t at : {0x10, 0x38}) {
+        const uint16_t count = at == 0x38 ? 0x8000 : 0x8002;
+        z.org(at);
+        z.push_af(), z.push_hl();
+        z.ld_hl_mem(count), z.inc_hl(), z.ld_mem_hl(count);
+        if (ack) z.ld_mem_a(0x9000);
+        z.pop_hl(), z.pop_af();
+        z.ei();
+        z.reti();
+    }
     z.org(0x100);
     z.label("start");
     z.ei();
@@ -90,13 +99,17 @@ struct SceneRun {
     std::string points;
     int size = -1;
 };
-SceneRun run(const vt::M68kBoardScene& s, int frames, bool ack = false, bool sound = true) {
+SceneRun run(const vt::M68kBoardScene& s, int frames, bool ack = false, bool sound = true,
+             std::function<void()> at_frame_2 = nullptr) {
     SceneRun out;
     vt::RunOptions ro;
     ro.frames = frames;
     ro.sound = sound;
     ro.capture_ranges = {{0, RAM, RAM + 0x1FF}};
-    ro.on_frame = [&] { out.points = point_list_text(&out.size); };
+    ro.on_frame = [&] {
+        out.points = point_list_text(&out.size);
+        if (at_frame_2 && current_frame_number() == 2) std::exchange(at_frame_2, nullptr)();
+    };
     out.r = vt::run_game("aztarac", images(s, ack), ro);
     return out;
 }
@@ -171,13 +184,27 @@ TEST_F(Aztarac, SoundLinkAndTimedInterrupt) {
     EXPECT_NEAR(irqs(acked), 20 * 2.5, 3);
 }
 
+// A command interrupts the sound CPU with the vector latched for it, as the
+// timed interrupt does: with 0xD7 latched both go to RST 10h.
+TEST_F(Aztarac, CommandInterruptTakesTheLatchedVector) {
+    auto count = [](const SceneRun& r, uint32_t at) { return r.r.cpu_mem(1, at) | r.r.cpu_mem(1, at + 1) << 8; };
+    auto latch_d7 = [] { interrupt_vector[1] = 0xD7; };
+    SceneRun quiet = run(scene(), 8, false, true, latch_d7);
+    SceneRun command = run(scene(), 8, false, true, [] {
+        interrupt_vector[1] = 0xD7;
+        aztarac_sound_w(0, 0x12);
+    });
+    ASSERT_EQ(quiet.r.result, 0) << quiet.r.output;
+    ASSERT_EQ(command.r.result, 0) << command.r.output;
+    EXPECT_GT(count(quiet, 0x8002), 0);
+    EXPECT_EQ(count(command, 0x8002), count(quiet, 0x8002) + 1);
+    EXPECT_EQ(count(command, 0x8000), count(quiet, 0x8000));
+}
+
 // The 4 KB window repeats the 512 bytes of cells of the shared 4-bit store;
 // reads give the cell alone, and the store survives a run.
 TEST_F(Aztarac, NvramWindowAndFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("aztarac_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions o;
     o.root = root.string();
     o.frames = 3;
@@ -195,7 +222,6 @@ TEST_F(Aztarac, NvramWindowAndFile) {
     vt::RunResult second = vt::run_game("aztarac", images(reader), o);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, RAM + 0x100), 0x0009);
-    std::filesystem::remove_all(root);
 }
 
 TEST(AztaracEntry, InputListAndMissingFile) {

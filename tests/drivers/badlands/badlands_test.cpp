@@ -17,11 +17,13 @@
 #include "core/romload.h"
 #include "drivers/badlands.h"
 #include "support/badlands_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -51,17 +53,7 @@ TEST(BadlandsBoard, EntryStartsAndTheInputListIsSound) {
     const vt::RunResult r = run({}, 2);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_GE(r.frames_run, 2);
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"badlands.8a.1"};
-    const vt::RunResult m = vt::run_game("badlands", regions(), ro);
-    const size_t line = m.output.find("badlands.8a.1 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("badlands", regions(), "badlands.8a.1"), "");
 }
 
 // The 6502's IRQ is raised at 0, 64, 128 and 192 while the vblank input
@@ -224,9 +216,7 @@ TEST(BadlandsBoard, Ym2151ReachesThePcm) {
 }
 
 TEST(BadlandsBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("badlands_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run({}, 2, ro);
@@ -236,11 +226,10 @@ TEST(BadlandsBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run({}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "badlands.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("badlands"), 100);
     const vt::RunResult third = run({}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFFFF);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

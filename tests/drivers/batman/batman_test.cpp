@@ -12,6 +12,7 @@
 #include "core/romload.h"
 #include "drivers/batman.h"
 #include "support/batman_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -29,16 +30,7 @@ protected:
 TEST_F(BatmanBoard, EntryStartsAndAMissingFileIsReported) {
     // Start and button 1 share bit 9 of the first port.
     EXPECT_EQ(vt::input_list_problem(batman_input_list, {{0, 0x0200}}), "");
-    vt::RunOptions o;
-    o.frames = 2;
-    o.capture_memory = false;
-    o.omit_files = {"batman.92.3"};
-    const vt::RunResult m = vt::run_game("batman", regions(), o);
-    const size_t line = m.output.find("batman.92.3 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("batman", regions(), "batman.92.3"), "");
 }
 
 // A priority-3 tile covers a priority-0 object with pens 1-15, a priority-1

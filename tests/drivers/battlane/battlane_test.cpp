@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/battlane.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -167,7 +168,7 @@ TEST_F(Battlane, EntriesStartAMissingCloneFileIsReportedAndTheInputListIsSound) 
     EXPECT_GT(run("battlan3", cpu0_scene(), 2, ro).frames_run, 0);
     ro.omit_files = {"battlan2.8a.1"};
     RunResult m = run("battlan2", cpu0_scene(), 2, ro);
-    EXPECT_NE(m.output.find("battlan2.8a.1 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "battlan2.8a.1"), "");
     EXPECT_GT(m.frames_run, 0);
     EXPECT_EQ(input_list_problem(input_ports_battlane, 2), "");
     EXPECT_EQ(input_list_ports(input_ports_battlane), 4);

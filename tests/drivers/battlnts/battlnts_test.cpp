@@ -14,6 +14,7 @@
 #include "core/romload.h"
 #include "drivers/battlnts.h"
 #include "support/battlnts_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -183,11 +184,7 @@ TEST(BattlntsFamily, EverySetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
     }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"765-e05.13e"};
-    RunResult missing = run_game("thehustl", battlnts_images(BattlntsScene{}, "thehustl"), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("thehustl", battlnts_images(BattlntsScene{}, "thehustl"), "765-e05.13e"), "");
     EXPECT_EQ(input_list_problem(input_ports_battlnts), "");
     EXPECT_EQ(input_list_problem(input_ports_thehustl), "");
 }

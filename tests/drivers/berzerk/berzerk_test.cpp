@@ -24,9 +24,11 @@
 #include "core/samples.h"
 #include "drivers/berzerk.h"
 #include "support/berzerk_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "video/generic.h"
 
 namespace {
@@ -267,10 +269,7 @@ TEST_F(Berzerk, WithoutSamplesNothingPlays) {
 // The 512 bytes at 0x0800 are kept in "nvram\berzerk.nv"; a file of another
 // length is ignored with a log line.
 TEST_F(Berzerk, BatteryRamSurvivesASecondRunAndAShortFileIsIgnored) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("berzerk_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\berzerk.nv";
@@ -288,7 +287,7 @@ TEST_F(Berzerk, BatteryRamSurvivesASecondRunAndAShortFileIsIgnored) {
     EXPECT_EQ(second.mem(berzerk_copy(reader, 0)), 0x5A);
     EXPECT_EQ(second.mem(berzerk_copy(reader, 1)), 0xA5);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "berzerk.nv";
+    const std::filesystem::path file = root.nvram_file("berzerk");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 511);
     errorlog_capture(true);
@@ -307,7 +306,6 @@ TEST_F(Berzerk, BatteryRamSurvivesASecondRunAndAShortFileIsIgnored) {
     BerzerkScene f;
     f.frenzy = true;
     EXPECT_TRUE(run(f, 2, o).fetched.empty());
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(Berzerk, InputsReachThePortsAndTheListsHold) {
@@ -330,9 +328,7 @@ TEST_F(Berzerk, RomListsCheckNamesLengthsAndChecksums) {
     EXPECT_EQ(missing_file_problem("frenzy", images, "6d-4"), "");
     RunOptions ro;
     ro.frames = 1;
-    ro.omit_files = {"berzerk1.81.3"};
-    RunResult clone = run_game("berzerk1", images, ro);
-    EXPECT_NE(clone.output.find("berzerk1.81.3 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << clone.output;
+    EXPECT_EQ(vt::undumped_file_problem("berzerk1", images, "berzerk1.81.3", ro), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/memory.h"
 #include "drivers/bionicc.h"
 #include "support/bionicc_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -44,22 +45,8 @@ vt::RunResult run(const vt::RegionImages& regions, int frames, std::vector<vt::D
 
 TEST(BioniccBoard, EntriesStartFromSchemeNamedSetsAndTheInputListIsSound) {
     EXPECT_EQ(vt::input_list_problem(input_ports_bionicc), "");
-    for (const GameEntry* g : {&driver_bionicc, &driver_bionicc2, &driver_topsecrt}) {
-        SCOPED_TRACE(g->name);
-        vt::RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const vt::RunResult r = vt::run_game(g->name, vt::blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_EQ(r.frames_run, 2);
-    }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"bionicc2.8c.3"};
-    const vt::RunResult m = vt::run_game("bionicc2", vt::blank_regions(&driver_bionicc2), ro);
-    EXPECT_NE(m.output.find("bionicc2.8c.3 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::entries_start_problem({&driver_bionicc, &driver_bionicc2, &driver_topsecrt}), "");
+    EXPECT_EQ(vt::undumped_file_problem("bionicc2", vt::blank_regions(&driver_bionicc2), "bionicc2.8c.3"), "");
 }
 
 // The 16-bit word at a CPU address, read from host memory during a run.

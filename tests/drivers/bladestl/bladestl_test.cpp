@@ -17,6 +17,7 @@
 #include "core/romload.h"
 #include "drivers/bladestl.h"
 #include "support/bladestl_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -176,11 +177,7 @@ TEST(BladestlFamily, BothSetsStartWithNoGoodDumpKnownAndAMissingFileIsNamed) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
     }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"797a04"};
-    RunResult missing = run_game("bladestl", bladestl_images(BladestlScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("bladestl", bladestl_images(BladestlScene{}), "797a04"), "");
     EXPECT_EQ(input_list_problem(input_ports_bladestl), "");
     EXPECT_EQ(input_list_problem(input_ports_bladstle), "");
 }

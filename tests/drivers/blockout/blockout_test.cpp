@@ -12,6 +12,7 @@
 #include "core/errorlog.h"
 #include "drivers/blockout.h"
 #include "support/blockout_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -127,12 +128,7 @@ TEST(Blockout, InputListEntriesAndBoot) {
         EXPECT_EQ(r.word(0, m68k_exception_count(s)), 0);
     }
     EXPECT_EQ(missing_file_problem("blockout", blank_regions(&driver_blockout), "bo29e2-0.bin"), "");
-    RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"blckout2.82.0"};
-    const RunResult r = run_game("blckout2", blank_regions(&driver_blckout2), ro);
-    EXPECT_NE(r.output.find("blckout2.82.0 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("blckout2", blank_regions(&driver_blckout2), "blckout2.82.0"), "");
 }
 
 TEST(Blockout, GoldenPicture) {

@@ -13,6 +13,7 @@
 #include "core/cpuexec.h"
 #include "core/romload.h"
 #include "drivers/bloodbro.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/single68k_scenes.h"
 #include "support/golden.h"
@@ -149,12 +150,7 @@ TEST(BloodbroEntries, InputListsAndMissingFiles) {
     EXPECT_EQ(vt::input_list_problem(input_ports_bloodbro), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_weststry), "");
     EXPECT_EQ(vt::missing_file_problem("bloodbro", vt::seibu68k_images("bloodbro", scene(), {}), "bb_07.bin"), "");
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"weststry.8b.3"};
-    vt::RunResult r = vt::run_game("weststry", vt::seibu68k_images("weststry", scene(), {}), ro);
-    EXPECT_NE(r.output.find("weststry.8b.3"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("weststry", vt::seibu68k_images("weststry", scene(), {}), "weststry.8b.3"), "");
 }
 
 }  // namespace

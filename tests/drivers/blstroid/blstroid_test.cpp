@@ -16,11 +16,13 @@
 #include "core/memory.h"
 #include "drivers/blstroid.h"
 #include "support/blstroid_scenes.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -47,17 +49,7 @@ TEST(BlstroidBoard, EntriesStartAndTheInputListIsSound) {
         ASSERT_EQ(r.result, 0) << name << r.output;
         EXPECT_GE(r.frames_run, 2) << name;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"blstroid.8a.7"};
-    const vt::RunResult m = vt::run_game("blstroid", regions(), ro);
-    const size_t line = m.output.find("blstroid.8a.7 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("blstroid", regions(), "blstroid.8a.7"), "");
 }
 
 // Rows 3 and 10 ask for a scanline interrupt (lines 24 and 80), once a frame
@@ -213,9 +205,7 @@ TEST(BlstroidBoard, Ym2151ReachesThePcm) {
 }
 
 TEST(BlstroidBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("blstroid_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run({}, 2, ro);
@@ -225,11 +215,10 @@ TEST(BlstroidBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run({}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "blstroid.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("blstroid"), 100);
     const vt::RunResult third = run({}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFFFF);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

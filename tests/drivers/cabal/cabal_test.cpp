@@ -10,6 +10,7 @@
 #include "boardvideo/cabal.h"
 #include "core/romload.h"
 #include "drivers/cabal.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/single68k_scenes.h"
 #include "support/golden.h"
@@ -139,12 +140,7 @@ TEST_F(Cabal, LatchesSampleTableAndSound) {
 TEST(CabalEntries, InputListAndMissingFiles) {
     EXPECT_EQ(vt::input_list_problem(input_ports_cabal), "");
     EXPECT_EQ(vt::missing_file_problem("cabal", vt::cabal_images("cabal", {}, {}), "cabal_14.bin"), "");
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"cabal2.81.1"};
-    vt::RunResult r = vt::run_game("cabal2", vt::cabal_images("cabal2", {}, {}), ro);
-    EXPECT_NE(r.output.find("cabal2.81.1"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("cabal2", vt::cabal_images("cabal2", {}, {}), "cabal2.81.1"), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "boardvideo/1942.h"
 #include "core/driver.h"
 #include "drivers/1942.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
 #include "support/golden.h"
@@ -171,7 +172,7 @@ TEST_F(C1942, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"1942.8b.2"};
     RunResult r = run(scene(), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "1942.8b.2"), "");
     EXPECT_GT(r.frames_run, 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "boardvideo/commando.h"
 #include "core/driver.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
 #include "support/golden.h"
@@ -136,7 +137,7 @@ TEST_F(Commando, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"commando.8a.3"};
     RunResult r = run(scene(false), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "commando.8a.3"), "");
     EXPECT_GT(r.frames_run, 0);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/driver.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
 #include "support/golden.h"
@@ -141,7 +142,7 @@ TEST(Exedexes, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"exedexes.8d.1"};
     RunResult r = run(scene(0, 0, 0), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "exedexes.8d.1"), "");
     EXPECT_GT(r.frames_run, 0);
 }
 

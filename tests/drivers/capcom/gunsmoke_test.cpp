@@ -10,6 +10,7 @@
 
 #include "boardvideo/gunsmoke.h"
 #include "core/driver.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
 #include "support/golden.h"
@@ -164,7 +165,7 @@ TEST_F(Gunsmoke, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"gunsmoke.8b.7"};
     RunResult r = run(scene(0, 0), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "gunsmoke.8b.7"), "");
     EXPECT_GT(r.frames_run, 0);
 }
 

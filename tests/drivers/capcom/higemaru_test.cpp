@@ -9,6 +9,7 @@
 
 #include "boardvideo/higemaru.h"
 #include "core/driver.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
 #include "support/golden.h"
@@ -103,7 +104,7 @@ TEST_F(Higemaru, StartsWithoutChecksumsAndAMissingFileIsReported) {
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos);
     ro.omit_files = {"higemaru.91.0"};
     RunResult m = run(scene(false), 2, ro);
-    EXPECT_NE(m.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "higemaru.91.0"), "");
     EXPECT_GT(m.frames_run, 0);
 }
 

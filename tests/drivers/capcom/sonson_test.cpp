@@ -9,6 +9,7 @@
 
 #include "core/driver.h"
 #include "drivers/sonson.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
 #include "support/golden.h"
@@ -117,7 +118,7 @@ TEST_F(Sonson, StartsWithoutChecksumsAndAMissingFileIsReported) {
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos);
     ro.omit_files = {"sonson.89.1"};
     RunResult m = run(scene(), 2, ro);
-    EXPECT_NE(m.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "sonson.89.1"), "");
     EXPECT_GT(m.frames_run, 0);
 }
 

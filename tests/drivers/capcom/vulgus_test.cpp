@@ -9,6 +9,7 @@
 
 #include "boardvideo/vulgus.h"
 #include "core/driver.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
 #include "support/golden.h"
@@ -146,7 +147,7 @@ TEST_F(Vulgus, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"vulgus.82.0"};
     RunResult r = run(scene(), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "vulgus.82.0"), "");
     EXPECT_GT(r.frames_run, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "core/cpuexec.h"
 #include "core/driver.h"
 #include "drivers/1943.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/c1943_scenes.h"
 #include "support/golden.h"
@@ -180,7 +181,7 @@ TEST_F(C1943, EntriesStartAndCheckTheirFiles) {
     RunOptions ro;
     ro.omit_files = {"1943.8d.1"};
     RunResult r = run(C1943Scene{}, 3, ro);
-    EXPECT_NE(r.output.find("1943.8d.1    NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "1943.8d.1"), "");
 }
 
 TEST_F(C1943, GoldenPicture) {

@@ -22,6 +22,7 @@
 #include "support/capbowl_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -198,10 +199,7 @@ TEST_F(Capbowl, TicketDispenserOnTheYmPorts) {
 // The 2 KB at 0x5000 written in one run are back in the next; a 2,047-byte
 // file is ignored (the 0x01 fill).
 TEST_F(Capbowl, NvramFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("capbowl_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions ro;
     ro.root = root.string();
     CapbowlScene writer;
@@ -214,13 +212,12 @@ TEST_F(Capbowl, NvramFile) {
     RunResult second = run("capbowl", reader, 4, ro);
     EXPECT_EQ(second.cpu_mem(0, CAPBOWL_COPIES), 0x5A);
     EXPECT_EQ(second.cpu_mem(0, CAPBOWL_COPIES + 1), 0xA5);
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "capbowl.nv";
+    const std::filesystem::path file = root.nvram_file("capbowl");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 2047);
     RunResult third = run("capbowl", reader, 4, ro);
     EXPECT_EQ(third.cpu_mem(0, CAPBOWL_COPIES), 0x01);
     EXPECT_EQ(third.cpu_mem(0, CAPBOWL_COPIES + 1), 0x01);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(Capbowl, EntriesStartAndGoldenPictures) {

@@ -18,6 +18,7 @@
 #include "support/cbasebal_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -104,10 +105,7 @@ TEST_F(Cbasebal, SpritesLayersAndTheBackgroundFill) {
 }
 
 TEST_F(Cbasebal, EepromCellsAreKeptInTheFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("cbasebal_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions ro;
     ro.root = root.string();
     bool done = false;
@@ -125,7 +123,6 @@ TEST_F(Cbasebal, EepromCellsAreKeptInTheFile) {
     ro.settings_saved = true;
     run(CbasebalScene{}, 4, ro);
     EXPECT_EQ(seen, 0xBEEF);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(Cbasebal, BankInputsInterruptsAndSound) {

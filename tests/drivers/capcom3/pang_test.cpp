@@ -21,6 +21,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/pang_scenes.h"
+#include "support/temp_root.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -160,10 +161,7 @@ TEST_F(Pang, Port5FollowsTheEeprom) {
 // next start, which then reads the start bit as it is. Only a whole file is
 // taken.
 TEST_F(Pang, SuperPangStartHeldAndItsFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("pang_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     int held = -1, after = -1;
     bool done = false;
     RunOptions ro;
@@ -203,7 +201,7 @@ TEST_F(Pang, SuperPangStartHeldAndItsFile) {
     // A file of another length (the EEPROM image and part of the block) is
     // not taken at all: the game starts as without a file, and the user's
     // file is kept as "spang.nv.bad".
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "spang.nv";
+    const std::filesystem::path file = root.nvram_file("spang");
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 256u);
     std::filesystem::resize_file(file, 128 + 100);
@@ -213,7 +211,6 @@ TEST_F(Pang, SuperPangStartHeldAndItsFile) {
     EXPECT_EQ(held, 0) << "start 1 held, as without a file";
     EXPECT_EQ(after, 0xFFFF) << "a blank EEPROM";
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad"), 228u);
-    std::filesystem::remove_all(root);
 }
 
 // The bootlegs fetch opcodes from the region's second half: their data

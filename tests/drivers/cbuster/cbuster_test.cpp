@@ -11,6 +11,7 @@
 #include "boardvideo/cbuster.h"
 #include "core/errorlog.h"
 #include "drivers/cbuster.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/deco68k_scenes.h"
 #include "support/deco_scenes.h"
@@ -184,11 +185,7 @@ TEST_F(Cbuster, EntriesRunAndReportMissingFiles) {
         EXPECT_EQ(r.result, 0) << game << ": " << r.output;
         EXPECT_NE(r.output.find(std::string(game) + ".8c.5"), std::string::npos) << game;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"twocrude.8c.3"};
-    vt::RunResult r = vt::run_game("twocrude", vt::cbuster_images(CbusterScene{}), ro);
-    EXPECT_NE(r.output.find("twocrude.8c.3 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("twocrude", vt::cbuster_images(CbusterScene{}), "twocrude.8c.3"), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_cbuster), "");
 }
 

@@ -16,6 +16,7 @@
 #include "core/errorlog.h"
 #include "core/romload.h"
 #include "drivers/cchasm.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
@@ -257,8 +258,7 @@ TEST(CchasmEntries, InputListAndMissingFiles) {
     const int index = vt::find_game("cchasm1");
     vt::RegionImages im = vt::blank_regions(index >= 0 ? game_list[index] : nullptr);
     vt::RunResult r = vt::run_game("cchasm1", im, ro);
-    EXPECT_NE(r.output.find("cchasm1.81.3"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem(r, "cchasm1.81.3"), "");
 }
 
 }  // namespace

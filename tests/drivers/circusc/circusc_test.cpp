@@ -10,6 +10,7 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "drivers/circusc.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/circusc_scenes.h"
 #include "support/golden.h"
@@ -174,8 +175,7 @@ TEST(CircuscFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
     RunOptions ro;
     ro.omit_files = {"e16_j11.bin"};
     RunResult missing = run_circusc(blank(), 2, ro, "circuscc");
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("e16_j11.bin"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "e16_j11.bin"), "");
 }
 
 }  // namespace

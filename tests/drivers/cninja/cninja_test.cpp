@@ -12,6 +12,7 @@
 
 #include "boardvideo/cninja.h"
 #include "drivers/cninja.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/deco68k_scenes.h"
 #include "support/deco_scenes.h"
@@ -202,11 +203,7 @@ TEST_F(Cninja, EntriesRunAndReportMissingFiles) {
         vt::RunResult r = vt::run_game(game, vt::cninja_images(sc), ro);
         EXPECT_EQ(r.result, 0) << game << ": " << r.output;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"joemac.8d.3"};
-    vt::RunResult r = vt::run_game("joemac", vt::cninja_images(CninjaScene{}), ro);
-    EXPECT_NE(r.output.find("joemac.8d.3  NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("joemac", vt::cninja_images(CninjaScene{}), "joemac.8d.3"), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_cninja), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_cninjau), "");
 }

@@ -17,6 +17,7 @@
 #include "core/romload.h"
 #include "drivers/combatsc.h"
 #include "soundchips/upd7759.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/combatsc_scenes.h"
 #include "support/golden.h"
@@ -307,11 +308,7 @@ TEST(CombatscFamily, EverySetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
     }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"611g04.rom"};
-    RunResult missing = run_game("combasc", combatsc_images(CombatscScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("combasc", combatsc_images(CombatscScene{}), "611g04.rom"), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/romload.h"
 #include "device/device_headless.h"
 #include "drivers/contra.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/contra_scenes.h"
 #include "support/golden.h"
@@ -315,11 +316,7 @@ TEST(ContraFamily, EverySetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
     }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"633f11.20g"};
-    RunResult missing = run_game("contra", contra_images(ContraScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("contra", contra_images(ContraScene{}), "633f11.20g"), "");
     EXPECT_EQ(input_list_problem(input_ports_contra), "");
 }
 

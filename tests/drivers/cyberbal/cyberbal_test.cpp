@@ -18,12 +18,14 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "drivers/cyberbal.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/cyberbal_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 #include "video/palette.h"
 
 namespace {
@@ -60,16 +62,7 @@ TEST(CyberbalBoard, EntriesStartAndTheInputListsAreSound) {
         ASSERT_EQ(r.result, 0) << game << r.output;
         EXPECT_GE(r.frames_run, 2) << game;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"cyberbal.89.2"};
-    const vt::RunResult m = vt::run_game("cyberbal", regions("cyberbal"), ro);
-    const size_t line = m.output.find("cyberbal.89.2 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("cyberbal", regions("cyberbal"), "cyberbal.89.2"), "");
 }
 
 TEST(CyberbalBoard, CpuTwoRunsOnlyAfterTheReleaseAndSharesTheUpperRam) {
@@ -218,9 +211,7 @@ TEST(CyberbalBoard, EachSoundSourceReachesThePcm) {
 }
 
 TEST(CyberbalBoard, EepromDefaultsSurviveARun) {
-    const auto root = std::filesystem::temp_directory_path() / ("cyberbal_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run("cyberbal", {}, 2, ro);
@@ -230,7 +221,6 @@ TEST(CyberbalBoard, EepromDefaultsSurviveARun) {
     const vt::RunResult second = run("cyberbal", {}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(2, RAM0 + EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/driver.h"
 #include "core/memory.h"
 #include "drivers/darkseal.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/deco68k_scenes.h"
 #include "support/deco_scenes.h"
@@ -183,11 +184,7 @@ TEST_F(Darkseal, EntriesRunAndReportMissingFiles) {
         vt::RunResult r = vt::run_game(game, vt::darkseal_images(DarksealScene{}), ro);
         EXPECT_EQ(r.result, 0) << game << ": " << r.output;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"gatedoom.8c.0"};
-    vt::RunResult r = vt::run_game("gatedoom", vt::darkseal_images(DarksealScene{}), ro);
-    EXPECT_NE(r.output.find("gatedoom.8c.0 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("gatedoom", vt::darkseal_images(DarksealScene{}), "gatedoom.8c.0"), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_darkseal), "");
 }
 

@@ -15,6 +15,7 @@
 #include "core/romload.h"
 #include "drivers/ddragon.h"
 #include "soundchips/adpcm.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/ddragon_scenes.h"
 #include "support/golden.h"
@@ -292,9 +293,7 @@ TEST(Ddragon, RomLists) {
     EXPECT_EQ(vt::missing_file_problem("ddragon2", regions(two), "26j7-0.bin"), "");
     vt::RunOptions ro;
     ro.frames = 1;
-    ro.omit_files = {"ddragonb.92.1"};
-    vt::RunResult missing = vt::run_game("ddragonb", regions(Scene{}), ro);
-    EXPECT_NE(missing.output.find("ddragonb.92.1 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(vt::undumped_file_problem("ddragonb", regions(Scene{}), "ddragonb.92.1", ro), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/errorlog.h"
 #include "drivers/ddragon3.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/ddragon3_scenes.h"
 #include "support/golden.h"
@@ -211,12 +212,7 @@ TEST_F(Ddragon3, InputListsEntriesAndBoot) {
         EXPECT_EQ(r.word(0, m68k_exception_count(s)), 0);
     }
     EXPECT_EQ(missing_file_problem("ddragon3", blank_regions(&driver_ddragon3), "dd3.j7"), "");
-    RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"ctribeb.92.0"};
-    const RunResult r = run_game("ctribeb", blank_regions(&driver_ctribeb), ro);
-    EXPECT_NE(r.output.find("ctribeb.92.0 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("ctribeb", blank_regions(&driver_ctribeb), "ctribeb.92.0"), "");
 }
 
 TEST_F(Ddragon3, GoldenPicture) {

@@ -12,6 +12,7 @@
 #include "core/romload.h"
 #include "dec0_test_support.h"
 #include "drivers/dec0.h"
+#include "support/board_checks.h"
 #include "support/deco_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -319,7 +320,7 @@ TEST_F(Dec0Board, MissingFileIsReported) {
     ro.omit_files = {"slyspy.8a.0"};
     ro.sound = false;
     vt::RunResult r = run("slyspy", vt::Dec0Scene{}, 2, ro);
-    EXPECT_NE(r.output.find("slyspy.8a.0  NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem(r, "slyspy.8a.0"), "");
     EXPECT_NE(r.output.find("WARNING"), std::string::npos) << r.output;
 }
 

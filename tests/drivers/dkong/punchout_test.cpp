@@ -26,6 +26,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -186,10 +187,7 @@ TEST(PunchoutBoard, SpeechBusyBitAndTheSoundCpuReset) {
 // the next start; a file of another length is ignored with a log line and
 // the RAM starts as zeros.
 TEST(PunchoutBoard, BatteryRamSurvivesInItsFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("punchout_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\punchout.nv";
@@ -209,7 +207,7 @@ TEST(PunchoutBoard, BatteryRamSurvivesInItsFile) {
     EXPECT_EQ(second.mem(board_scene_copy(s, 0)), 0x5A);
     EXPECT_EQ(second.mem(board_scene_copy(s, 1)), 0xA5);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "punchout.nv";
+    const std::filesystem::path file = root.nvram_file("punchout");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 1025);
     errorlog_capture(true);
@@ -221,7 +219,6 @@ TEST(PunchoutBoard, BatteryRamSurvivesInItsFile) {
     bool told = false;
     for (const std::string& line : errorlog_captured()) told = told || line.find("nvram: file ignored") != std::string::npos;
     EXPECT_TRUE(told);
-    std::filesystem::remove_all(root);
 }
 
 TEST(PunchoutBoard, FrameInterruptUnderPort8AndTheEntries) {

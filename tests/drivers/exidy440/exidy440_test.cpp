@@ -18,6 +18,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ TEST(Exidy440Board, BankWindowWritesReachOnlyBank15sUpperHalf) {
 }
 
 TEST(Exidy440Board, BatteryRamRoundTripsAndAFileOfAnotherLengthIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("exidy440_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     Exidy440Scene s;
     s.main.steps = {step_copy(0x7FFF, 0x3010), step_write(0x2B03, 0xF0), step_copy(0x7FFF, 0x3011),
                     step_write(0x7FFF, 0xA5), step_write(0x6000, 0x3C), step_write(0x2B03, 0x00)};
@@ -81,10 +80,9 @@ TEST(Exidy440Board, BatteryRamRoundTripsAndAFileOfAnotherLengthIsIgnored) {
     ro.settings_saved = true;
     RunResult second = run_scene(s, 2, ro);
     EXPECT_EQ(second.mem(0x3011), 0xA5) << "read back";
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "crossbow.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("crossbow"), 100);
     RunResult third = run_scene(s, 2, ro);
     EXPECT_EQ(third.mem(0x3011), 0x00) << "a short file is ignored";
-    std::filesystem::remove_all(root);
 }
 
 TEST(Exidy440Board, TheLastOfTwoCommandsAndTheAckUntilTheSoundCpuReads) {

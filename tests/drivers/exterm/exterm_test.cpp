@@ -21,6 +21,7 @@
 #include "support/exterm_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -139,18 +140,29 @@ TEST(Exterm, SlaveDisplayStartPicksTheBuffer) {
     EXPECT_EQ(r.rgb(50, 100), rgb(0x03E0));
 }
 
-// A disabled master display shows only the backdrop pen.
-TEST(Exterm, DisabledDisplayShowsTheBackdrop) {
-    exterm_reset_board_state();
-    vt::Tms34010Emitter e = program_start(false);
-    vt::exterm_store(e, 0x300000, 0x001F);  // colour 0 (the backdrop) blue
-    vt::exterm_store(e, bg(10, 50), 0x8001);
-    vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0505});
-    vt::exterm_start_slave(e);
-    const vt::RunResult r = run(e);
-    ASSERT_EQ(r.result, 0) << r.output;
-    EXPECT_EQ(r.rgb(10, 50), rgb(0x001F));
-    EXPECT_EQ(r.rgb(40, 100), rgb(0x001F));
+// Colour 0 is drawn as the transparent pen (black here), whatever the game
+// programs into it: a disabled master display shows nothing else, and on an
+// enabled one a background pixel of colour 0 is black while the
+// foreground's pixels of colour 0 let the background through.
+TEST(Exterm, ColourZeroIsTheTransparentPen) {
+    for (bool display_on : {false, true}) {
+        SCOPED_TRACE(display_on ? "display on" : "display off");
+        exterm_reset_board_state();
+        vt::Tms34010Emitter e = program_start(display_on);
+        vt::exterm_store(e, 0x300000, 0x001F);    // colour 0 programmed blue
+        vt::exterm_store(e, bg(10, 50), 0x8001);  // colour 1
+        vt::exterm_store(e, bg(11, 50), 0x8000);  // colour 0
+        vt::exterm_store(e, bg(40, 100), 0x8001);
+        vt::exterm_store(e, bg(41, 100), 0x8001);
+        vt::exterm_host_words(e, fg_bits(0, 40, 100), {0x0500});  // colour 0, then colour 5
+        vt::exterm_start_slave(e);
+        const vt::RunResult r = run(e);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.rgb(10, 50), display_on ? rgb(0x7C00) : 0u);
+        EXPECT_EQ(r.rgb(11, 50), 0u);
+        EXPECT_EQ(r.rgb(40, 100), display_on ? rgb(0x7C00) : 0u);
+        EXPECT_EQ(r.rgb(41, 100), display_on ? rgb(0x001F) : 0u);
+    }
 }
 
 // The aim counters count on each read of their port while a key is held:
@@ -256,10 +268,7 @@ TEST(Exterm, SoundCpusReachTheDacsAndTheYm2151) {
 // the first wrote before its own write; a file of another length is ignored.
 TEST(Exterm, NvramSurvivesASecondRun) {
     exterm_reset_board_state();
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("exterm_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::Tms34010Emitter e = program_start();
     e.w(0x05A1).l(0x500FFEu << 3);  // MOVE @last word,A1
     e.w(0x0581).l(0x190100u << 3);
@@ -283,13 +292,12 @@ TEST(Exterm, NvramSurvivesASecondRun) {
     const vt::RunResult second = vt::run_game("exterm", images, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, 0x190100), 0x1234);
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "exterm.nv";
+    const std::filesystem::path file = root.nvram_file("exterm");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 0xFFF);
     const vt::RunResult third = vt::run_game("exterm", images, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, 0x190100), 0x0000);
-    std::filesystem::remove_all(root);
 }
 
 // The benchmark's frame loop: the master wakes from its idle read at each

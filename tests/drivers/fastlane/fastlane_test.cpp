@@ -10,6 +10,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/fastlane.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/fastlane_scenes.h"
 #include "support/golden.h"
@@ -189,11 +190,7 @@ TEST(FastlaneFamily, StartsWithNoGoodDumpKnownAndAMissingPromIsNamed) {
     EXPECT_EQ(r.result, 0) << r.output;
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << r.output;
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"prom3"};
-    RunResult missing = run_game("fastlane", fastlane_images(FastlaneScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("fastlane", fastlane_images(FastlaneScene{}), "prom3"), "");
     EXPECT_EQ(input_list_problem(input_ports_fastlane), "");
 }
 

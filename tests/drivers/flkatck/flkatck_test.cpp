@@ -15,6 +15,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/flkatck.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/flkatck_scenes.h"
 #include "support/golden.h"
@@ -279,11 +280,7 @@ TEST(FlkatckFamily, BothSetsStartWithNoGoodDumpKnownAndAMissingFileIsNamed) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
     }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"mask2m.bin"};
-    RunResult missing = run_game("mx5000", flkatck_images(FlkatckScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("mx5000", flkatck_images(FlkatckScene{}), "mask2m.bin"), "");
     EXPECT_EQ(input_list_problem(input_ports_flkatck), "");
 }
 

@@ -12,6 +12,7 @@
 #include "boardlogic/nibble_nvram.h"
 #include "boardvideo/foodf.h"
 #include "drivers/foodf.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/foodf_scenes.h"
 #include "support/golden.h"
@@ -38,16 +39,7 @@ vt::RunResult run(const vt::M68kBoardScene& s, int frames, vt::RunOptions o = {}
 
 TEST_F(FoodfBoard, EntryStartsAndAMissingFileIsReported) {
     EXPECT_EQ(vt::input_list_problem(foodf_input_list), "");
-    vt::RunOptions o;
-    o.frames = 2;
-    o.capture_memory = false;
-    o.omit_files = {"foodf.8a.0"};
-    const vt::RunResult m = vt::run_game("foodf", default_regions(), o);
-    const size_t line = m.output.find("foodf.8a.0 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("foodf", default_regions(), "foodf.8a.0"), "");
 }
 
 // Four level-1 interrupts a frame, one level-2 after the last of them; a

@@ -11,6 +11,7 @@
 #include "boardvideo/gaiden.h"
 #include "core/driver.h"
 #include "drivers/gaiden.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/gaiden_scenes.h"
 #include "support/golden.h"
@@ -205,21 +206,8 @@ TEST_F(Gaiden, InputListsEntriesAndMissingFiles) {
     EXPECT_EQ(input_list_problem(input_ports_tknight, 1), "");
     EXPECT_EQ(input_list_ports(input_ports_gaiden), 5);
     EXPECT_EQ(input_list_ports(input_ports_tknight), 5);
-    for (const GameEntry* g : {&driver_gaiden, &driver_shadoww, &driver_tknight, &driver_wildfang}) {
-        SCOPED_TRACE(g->name);
-        RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const RunResult r = run_game(g->name, blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
-    }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"wildfang.8c.5"};
-    const RunResult r = run_game("wildfang", blank_regions(&driver_wildfang), ro);
-    EXPECT_NE(r.output.find("wildfang.8c.5 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::entries_start_problem({&driver_gaiden, &driver_shadoww, &driver_tknight, &driver_wildfang}), "");
+    EXPECT_EQ(vt::undumped_file_problem("wildfang", blank_regions(&driver_wildfang), "wildfang.8c.5"), "");
 }
 
 TEST_F(Gaiden, GoldenPicture) {

@@ -14,6 +14,7 @@
 #include "core/errorlog.h"
 #include "core/romload.h"
 #include "drivers/gameplan.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -181,7 +182,7 @@ TEST_F(Gameplan, EntriesStartAMissingFileIsReportedAndTheInputListsAreSound) {
     EXPECT_GT(run("challeng", M6502BoardScene{}, 2, ro).frames_run, 0);
     ro.omit_files = {"megatack.81.3"};
     RunResult m = run("megatack", M6502BoardScene{}, 2, ro);
-    EXPECT_NE(m.output.find("megatack.81.3 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "megatack.81.3"), "");
     EXPECT_GT(m.frames_run, 0);
     for (const InputPortTemplate* list : {input_ports_kaos, input_ports_killcom, input_ports_megatack, input_ports_challeng}) {
         EXPECT_EQ(input_list_problem(list, 2), "");

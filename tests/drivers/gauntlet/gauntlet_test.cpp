@@ -21,12 +21,14 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "drivers/gauntlet.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/gauntlet_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -62,17 +64,7 @@ TEST(GauntletBoard, EntriesStartAndTheInputListsAreSound) {
         EXPECT_GE(r.frames_run, 2);
         EXPECT_EQ(r.word(0, vt::m68k_exception_count(layout())), 0);
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"gaunt2.8a.9"};
-    const vt::RunResult m = vt::run_game("gaunt2", regions("gaunt2"), ro);
-    const size_t line = m.output.find("gaunt2.8a.9 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("gaunt2", regions("gaunt2"), "gaunt2.8a.9"), "");
 }
 
 // "Player 1 Plays" 2: the first controller and the third exchange places.
@@ -286,9 +278,7 @@ TEST(GauntletBoard, EachSoundChipReachesThePcm) {
 }
 
 TEST(GauntletBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("gauntlet_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run("gauntlet", {}, 2, ro);
@@ -298,11 +288,10 @@ TEST(GauntletBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run("gauntlet", {}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "gauntlet.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("gauntlet"), 100);
     const vt::RunResult third = run("gauntlet", {}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFFFF);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

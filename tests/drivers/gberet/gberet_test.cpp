@@ -11,6 +11,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/gberet.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -181,12 +182,7 @@ TEST(GberetFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << ": " << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << ": " << r.output;
     }
-    RunOptions ro;
-    ro.omit_files = {"621d02.12c"};
-    ro.frames = 2;
-    RunResult missing = run_game("mrgoemon", gberet_images("mrgoemon", GberetScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("621d02.12c"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("mrgoemon", gberet_images("mrgoemon", GberetScene{}), "621d02.12c"), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/romload.h"
 #include "support/board_harness.h"
 #include "support/gottlieb_scenes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -105,10 +106,7 @@ TEST(GottliebMachine, StoogesReadsTheSelectedStick) {
 // RAM starts filled with 0xFF, and the save at the end keeps the user's file
 // as "qbert.nv.bad" and says so.
 TEST(GottliebMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("gottlieb_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\qbert.nv";
@@ -127,7 +125,7 @@ TEST(GottliebMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
     EXPECT_EQ(copy(second, 0), 0x5A);
     EXPECT_EQ(copy(second, 1), 0xA5);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "qbert.nv";
+    const std::filesystem::path file = root.nvram_file("qbert");
     ASSERT_TRUE(std::filesystem::exists(file));
     const std::filesystem::path bad = file.string() + ".bad";
     std::ofstream(bad) << "an older one";
@@ -153,7 +151,6 @@ TEST(GottliebMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\reactor.nv";
     RunResult reactor = run("reactor", writer, 3, o);
     EXPECT_TRUE(reactor.fetched.empty());
-    std::filesystem::remove_all(root);
 }
 
 // The main CPU's command write reaches the sound board's CPUs: board 1 reads

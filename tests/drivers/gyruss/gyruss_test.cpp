@@ -11,6 +11,7 @@
 #include "boardvideo/gyruss.h"
 #include "core/driver.h"
 #include "drivers/gyruss.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/gyruss_scenes.h"
@@ -188,7 +189,7 @@ TEST(GyrussFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
     RunOptions ro;
     ro.omit_files = {"gyrussk.9"};
     RunResult missing = run_gyruss(GyrussScene{}, 2, ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "gyrussk.9"), "");
 }
 
 }  // namespace

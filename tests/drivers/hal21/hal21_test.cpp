@@ -11,6 +11,7 @@
 #include "boardvideo/hal21.h"
 #include "core/driver.h"
 #include "drivers/hal21.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/hal21_scenes.h"
@@ -201,8 +202,7 @@ TEST_F(Hal21, EverySetStartsWithItsInputs) {
     RunOptions ro = quiet();
     ro.omit_files = {"hal21-10.bin"};
     RunResult missing = run("hal21j", hal21_a_scene("hal21"), hal21_b_scene("hal21"), 2, ro);
-    EXPECT_NE(missing.output.find("hal21-10.bin"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "hal21-10.bin"), "");
 }
 
 TEST(Hal21Inputs, EveryTemplateIsSound) {

@@ -17,6 +17,7 @@
 #include "core/romload.h"
 #include "drivers/hcastle.h"
 #include "soundchips/k051649.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/hcastle_scenes.h"
@@ -261,11 +262,7 @@ TEST(HcastleFamily, EverySetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
     }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"768b12.d20"};
-    RunResult missing = run_game("hcastle", hcastle_images(HcastleScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("hcastle", hcastle_images(HcastleScene{}), "768b12.d20"), "");
     EXPECT_EQ(input_list_problem(input_ports_hcastle), "");
 }
 

@@ -17,12 +17,14 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "drivers/hydra.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/hydra_scenes.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 #include "video/gfxdecode.h"
 
 namespace {
@@ -60,16 +62,7 @@ TEST(HydraBoard, EntriesStartAndTheInputListsAreSound) {
         EXPECT_EQ(r.word(0, vt::m68k_level_count(s, 2)), 1) << game;
         EXPECT_EQ(r.word(0, ANSWER) >> 8, 0x42) << game;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"hydra.8b.1"};
-    const vt::RunResult m = vt::run_game("hydra", regions("hydra"), ro);
-    const size_t line = m.output.find("hydra.8b.1 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("hydra", regions("hydra"), "hydra.8b.1"), "");
 }
 
 // Turned with Rotate Screen Right, the objects stay where the game put them.
@@ -178,9 +171,7 @@ TEST(HydraBoard, TheOkiReachesThePcmAndTheEepromSurvivesARun) {
     ASSERT_EQ(loud.result, 0) << loud.output;
     EXPECT_GT(vt::rms(vt::ac_part(loud.pcm, loud.pcm.size() / 4)), 50.0);
 
-    const auto root = std::filesystem::temp_directory_path() / ("hydra_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run("hydra", {}, 2, ro);
@@ -190,7 +181,6 @@ TEST(HydraBoard, TheOkiReachesThePcmAndTheEepromSurvivesARun) {
     const vt::RunResult second = run("hydra", {}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

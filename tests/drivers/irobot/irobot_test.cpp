@@ -20,6 +20,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/irobot_scenes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -211,9 +212,7 @@ TEST_F(Irobot, MathboxDoneTimerAndOneFirq) {
 
 // The nibbles survive a second run; a file of 255 bytes is ignored.
 TEST_F(Irobot, NvramSurvivesASecondRunAndAShortFileIsIgnored) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("irobot_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions o;
     o.root = root.string();
     o.frames = 4;
@@ -231,7 +230,7 @@ TEST_F(Irobot, NvramSurvivesASecondRunAndAShortFileIsIgnored) {
     vt::RunResult second = vt::run_game("irobot", vt::irobot_images(reader), o);
     EXPECT_EQ(second.cpu_mem(0, vt::m6809_copy(reader, 0)), 0x0A);
     EXPECT_EQ(second.cpu_mem(0, vt::m6809_copy(reader, 1)), 0x0C);
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "irobot.nv";
+    const std::filesystem::path file = root.nvram_file("irobot");
     std::filesystem::resize_file(file, 255);
     errorlog_capture(true);
     errorlog_clear_captured();
@@ -241,7 +240,6 @@ TEST_F(Irobot, NvramSurvivesASecondRunAndAShortFileIsIgnored) {
     bool told = false;
     for (const std::string& line : errorlog_captured()) told = told || line.find("nvram: file ignored") != std::string::npos;
     EXPECT_TRUE(told);
-    std::filesystem::remove_all(root);
 }
 
 TEST(IrobotEntry, InputListAndMissingFile) {

@@ -15,6 +15,7 @@
 #include "core/romload.h"
 #include "device/device_headless.h"
 #include "drivers/jackal.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -266,11 +267,7 @@ TEST(JackalFamily, EverySetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
     }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"631r09.bpr"};
-    RunResult missing = run_game("jackal", jackal_images(JackalScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("jackal", jackal_images(JackalScene{}), "631r09.bpr"), "");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/romload.h"
 #include "drivers/jailbrek.h"
 #include "soundchips/vlm5030.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -159,12 +160,7 @@ TEST(JailbrekFamily, TheSetWithoutChecksumsStartsWithNoGoodDumpKnown) {
     RunResult r = run(JailbrekScene{}, 2);
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << r.output;
-    RunOptions ro;
-    ro.omit_files = {"jailb8c.bin"};
-    ro.frames = 2;
-    RunResult missing = run_game("jailbrek", jailbrek_images(JailbrekScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("jailb8c.bin"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("jailbrek", jailbrek_images(JailbrekScene{}), "jailb8c.bin"), "");
 }
 
 }  // namespace

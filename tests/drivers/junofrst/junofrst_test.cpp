@@ -16,6 +16,7 @@
 #include "core/errorlog.h"
 #include "core/sndintrf.h"
 #include "drivers/junofrst.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -185,7 +186,7 @@ TEST(JunofrstFamily, TheSetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
     RunOptions ro;
     ro.omit_files = {"jfs5_e7.bin"};
     RunResult missing = run_juno(s, 2, ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "jfs5_e7.bin"), "");
 }
 
 }  // namespace

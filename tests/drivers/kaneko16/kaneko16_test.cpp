@@ -14,6 +14,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/kaneko16.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -46,16 +47,7 @@ vt::RunResult run(const char* name, const vt::RegionImages& regions, uint32_t ra
 }
 
 TEST(Kaneko16Board, EveryEntryStartsAndInputListsAreSound) {
-    for (const GameEntry* g : {&driver_berlwall, &driver_berlwalt, &driver_shogwarr, &driver_gtmr, &driver_gtmre,
-                               &driver_gtmr2}) {
-        SCOPED_TRACE(g->name);
-        vt::RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const vt::RunResult r = vt::run_game(g->name, vt::blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
-    }
+    EXPECT_EQ(vt::entries_start_problem({&driver_berlwall, &driver_berlwalt, &driver_shogwarr, &driver_gtmr, &driver_gtmre, &driver_gtmr2}), "");
     for (const InputPortTemplate* list : {input_ports_berlwall, input_ports_berlwalt, input_ports_shogwarr,
                                           input_ports_gtmr})
         EXPECT_EQ(vt::input_list_problem(list, 2), "");
@@ -69,8 +61,7 @@ TEST(Kaneko16Board, MissingFileWithoutAGoodDumpIsReported) {
     ro.omit_files = {"mcu_code"};
     const vt::RunResult run = vt::run_game("berlwall", r, ro);
     EXPECT_EQ(run.result, 0) << run.output;
-    EXPECT_NE(run.output.find("mcu_code"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << run.output;
+    EXPECT_EQ(vt::undumped_file_problem(run, "mcu_code"), "");
 }
 
 // Levels by loop index 2, 1, 0: Berlin Wall and 1000 Miles Rally 3, 4, 5;

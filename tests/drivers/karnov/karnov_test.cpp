@@ -12,6 +12,7 @@
 #include "boardvideo/karnov.h"
 #include "core/driver.h"
 #include "drivers/karnov.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -222,21 +223,8 @@ TEST_F(Karnov, InputListsEntriesAndMissingFiles) {
     EXPECT_EQ(input_list_ports(input_ports_karnov), 6);
     EXPECT_EQ(input_list_ports(input_ports_chelnov), 6);
     EXPECT_EQ(find_game("wndrplnt"), -1);
-    for (const GameEntry* g : {&driver_karnov, &driver_karnovj, &driver_chelnov, &driver_chelnovj}) {
-        SCOPED_TRACE(g->name);
-        RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const RunResult r = run_game(g->name, blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
-    }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"chelnov.8b.3"};
-    const RunResult r = run_game("chelnov", blank_regions(&driver_chelnov), ro);
-    EXPECT_NE(r.output.find("chelnov.8b.3 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::entries_start_problem({&driver_karnov, &driver_karnovj, &driver_chelnov, &driver_chelnovj}), "");
+    EXPECT_EQ(vt::undumped_file_problem("chelnov", blank_regions(&driver_chelnov), "chelnov.8b.3"), "");
 }
 
 TEST_F(Karnov, GoldenPicture) {

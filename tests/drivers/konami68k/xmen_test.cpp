@@ -16,6 +16,7 @@
 #include "drivers/xmen.h"
 #include "support/golden.h"
 #include "support/konami68k_scenes.h"
+#include "support/temp_root.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -77,10 +78,7 @@ TEST(Xmen, WithoutAFileTenReadsShowTheServiceInputPressed) {
 // Run 1 writes the EEPROM (address 3 through unlock, address 4 while locked);
 // run 2 reads address 3 back from the file; a 127-byte file is ignored.
 TEST(Xmen, EepromIsKeptInTheGamesFileAndOnlyAWholeImageComesBack) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("xmen_eeprom_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\xmen.nv";
@@ -106,7 +104,7 @@ TEST(Xmen, EepromIsKeptInTheGamesFileAndOnlyAWholeImageComesBack) {
     EXPECT_EQ(value(second), 0x5A);
     EXPECT_EQ(second.word(0, XMEN_RAM + 0x1F0), 0xFFFF);  // no start-up count after a file
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "xmen.nv";
+    const std::filesystem::path file = root.nvram_file("xmen");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 127);
     errorlog_capture(true);
@@ -119,7 +117,6 @@ TEST(Xmen, EepromIsKeptInTheGamesFileAndOnlyAWholeImageComesBack) {
     for (const std::string& line : errorlog_captured())
         told += line.find("nvram: file ignored, it is not 128 bytes long") != std::string::npos;
     EXPECT_EQ(told, 1);
-    std::filesystem::remove_all(root);
 }
 
 // A word write reaches only the EEPROM lines; the high byte alone sets the

@@ -15,6 +15,7 @@
 #include "konamicpu_test_util.h"
 #include "soundchips/upd7759.h"
 #include "support/golden.h"
+#include "support/temp_root.h"
 #include "ui/ui.h"
 
 namespace {
@@ -70,10 +71,7 @@ TEST(K88Games, Latch5F84ShowsItsValueOnlyWithHighBits) {
 }
 
 TEST(K88Games, NonVolatileRamComesBackAtTheNextStartAndAShortFileIsIgnored) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("k88games_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     KonamiCpuScene s;
     s.steps = {konami_copy(0x3005, R + 0x20), konami_copy(0x37FF, R + 0x21), konami_write(0x3005, 0xA5),
                konami_write(0x37FF, 0x5A)};
@@ -90,11 +88,10 @@ TEST(K88Games, NonVolatileRamComesBackAtTheNextStartAndAShortFileIsIgnored) {
     const RunResult second = run_88games(s, 2, ro);
     EXPECT_EQ(second.cpu_mem(0, R + 0x20), 0xA5);
     EXPECT_EQ(second.cpu_mem(0, R + 0x21), 0x5A);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "88games.nv", 0x7FF);
+    std::filesystem::resize_file(root.nvram_file("88games"), 0x7FF);
     const RunResult third = run_88games(s, 2, ro);
     EXPECT_EQ(third.cpu_mem(0, R + 0x20), 0x00);
     EXPECT_EQ(third.cpu_mem(0, R + 0x21), 0x00);
-    std::filesystem::remove_all(root);
 }
 
 TEST(K88Games, SpeechNumberPastAChipsListBlocksStartsUntilAnotherNumber) {

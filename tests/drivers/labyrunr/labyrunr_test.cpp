@@ -12,6 +12,7 @@
 #include "core/errorlog.h"
 #include "core/romload.h"
 #include "drivers/labyrunr.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -181,11 +182,7 @@ TEST(LabyrunrFamily, StartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
     EXPECT_EQ(r.result, 0) << r.output;
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << r.output;
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"771d02.08d"};
-    RunResult missing = run_game("labyrunr", labyrunr_images(LabyrunrScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("labyrunr", labyrunr_images(LabyrunrScene{}), "771d02.08d"), "");
     EXPECT_EQ(input_list_problem(input_ports_labyrunr), "");
 }
 

@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/lasso.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -155,8 +156,7 @@ TEST_F(Lasso, StartsWithoutChecksumsAndNamesAMissingFile) {
     ro.sound = false;
     ro.omit_files = {"wm2"};
     RunResult r = run(scene_a(), scene_b(), 2, ro);
-    EXPECT_NE(r.output.find("wm2"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "wm2"), "");
 }
 
 TEST(LassoInputs, TheListIsSound) {

@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/errorlog.h"
 #include "drivers/lastduel.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -273,16 +274,7 @@ TEST_F(Lastduel, InputListsEntriesAndMissingFiles) {
     EXPECT_EQ(input_list_problem(input_ports_madgear, 1), "");
     EXPECT_EQ(input_list_ports(input_ports_lastduel), 6);
     EXPECT_EQ(input_list_ports(input_ports_madgear), 6);
-    for (const GameEntry* g : {&driver_lastduel, &driver_lstduela, &driver_lstduelb, &driver_madgear, &driver_madgearj,
-                               &driver_ledstorm}) {
-        SCOPED_TRACE(g->name);
-        RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const RunResult r = run_game(g->name, blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
-    }
+    EXPECT_EQ(vt::entries_start_problem({&driver_lastduel, &driver_lstduela, &driver_lstduelb, &driver_madgear, &driver_madgearj, &driver_ledstorm}), "");
     // A missing file of no known dump is reported and warned about; the game
     // still starts.
     for (const char* file : {"lastduel.8c.7", "ledstorm.82.0"}) {

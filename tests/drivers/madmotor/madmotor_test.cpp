@@ -12,6 +12,7 @@
 #include "core/errorlog.h"
 #include "core/romload.h"
 #include "drivers/madmotor.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/deco_scenes.h"
 #include "support/golden.h"
@@ -182,7 +183,7 @@ TEST_F(Madmotor, EntryFilesAndInputList) {
     ro.omit_files = {"madmotor.93.0"};
     ro.sound = false;
     vt::RunResult r = run(vt::madmotor_images(vt::MadmotorScene{}), 2, ro);
-    EXPECT_NE(r.output.find("madmotor.93.0 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem(r, "madmotor.93.0"), "");
     EXPECT_NE(r.output.find("madmotor.81.1 NO GOOD DUMP KNOWN"), std::string::npos) << r.output;
     EXPECT_EQ(vt::input_list_problem(input_ports_madmotor, 1), "");
 }

@@ -14,6 +14,7 @@
 #include "core/errorlog.h"
 #include "core/romload.h"
 #include "soundchips/namco.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/marvins_scenes.h"
@@ -292,8 +293,7 @@ TEST_F(Marvins, EverySetStartsAndReportsMissingFiles) {
     RunOptions ro = quiet();
     ro.omit_files = {"f2"};
     RunResult missing = run("marvins", marvins_a_scene(), marvins_b_scene(), 2, {}, ro);
-    EXPECT_NE(missing.output.find("f2"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "f2"), "");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/mcr_scenes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -178,10 +179,7 @@ TEST_F(Dotron, Trigger2AndTheSpeechCommand) {
 
 // The window 0xE000-0xE7FF is kept in "dotron.nv" and back at the next start.
 TEST_F(Dotron, WindowIsKeptInItsNvramFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("dotron_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\dotron.nv";
@@ -197,7 +195,6 @@ TEST_F(Dotron, WindowIsKeptInItsNvramFile) {
     RunResult second = run(reader, 3, o);
     EXPECT_EQ(second.mem(mcr_copy(LAYOUT, 0)), 0x5A);
     EXPECT_EQ(second.mem(mcr_copy(LAYOUT, 1)), 0xA5);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(Dotron, GoldenPictureWithItsBackdrop) {

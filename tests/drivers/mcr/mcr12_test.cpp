@@ -9,6 +9,7 @@
 #include "core/driver.h"
 #include "core/inptport.h"
 #include "drivers/mcr.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -52,7 +53,7 @@ TEST(Mcr12, EverySetStartsAndTheCtcIsTheOnlyInterruptSource) {
     RunOptions o;
     o.omit_files = {"scpu_pgc.bin"};
     RunResult missing = run("tron", McrScene{}, 3, o);
-    EXPECT_NE(missing.output.find("scpu_pgc.bin NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "scpu_pgc.bin"), "");
 }
 
 TEST(Mcr12, InputListsAreSound) {

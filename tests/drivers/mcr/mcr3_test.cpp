@@ -17,10 +17,12 @@
 #include "core/inptport.h"
 #include "core/romload.h"
 #include "drivers/mcr.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/mcr_scenes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ TEST(Mcr3, EverySetStarts) {
     RunOptions o;
     o.omit_files = {"pro.1"};
     RunResult missing = run("maxrpm", McrScene{}, 3, o);
-    EXPECT_NE(missing.output.find("pro.1        NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(vt::undumped_file_problem(missing, "pro.1"), "");
 }
 
 // "pro.1" is one file: 0x6000 bytes at 0x8000, the rest at 0x10000.
@@ -189,10 +191,7 @@ TEST(Mcr3, TimberSoundCpuKeepsAByteAt0x3000) {
 // Tapper's window 0xE000-0xE7FF is kept in "nvram\tapper.nv" and back at the
 // next start; a file of 2,047 bytes is ignored with a log line.
 TEST(Mcr3, TapperWindowIsKeptInItsNvramFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("mcr_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\tapper.nv";
@@ -211,7 +210,7 @@ TEST(Mcr3, TapperWindowIsKeptInItsNvramFile) {
     EXPECT_EQ(second.mem(mcr_copy(l, 0)), 0x5A);
     EXPECT_EQ(second.mem(mcr_copy(l, 1)), 0xA5);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "tapper.nv";
+    const std::filesystem::path file = root.nvram_file("tapper");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 2047);
     errorlog_capture(true);
@@ -223,7 +222,6 @@ TEST(Mcr3, TapperWindowIsKeptInItsNvramFile) {
     bool told = false;
     for (const std::string& line : errorlog_captured()) told = told || line.find("nvram: file ignored") != std::string::npos;
     EXPECT_TRUE(told);
-    std::filesystem::remove_all(root);
 }
 
 TEST(Mcr3, GoldenPictures) {

@@ -19,6 +19,7 @@
 #include "core/romload.h"
 #include "core/timer.h"
 #include "drivers/mcr68.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -70,7 +71,7 @@ TEST_F(Mcr68Games, EverySetStartsAndItsListPasses) {
     RunOptions o;
     o.omit_files = {"xeno_fg.9j"};
     RunResult missing = run("xenophob", Scene{}, 2, o);
-    EXPECT_NE(missing.output.find("xeno_fg.9j   NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "xeno_fg.9j"), "");
 }
 
 // X byte 250 is x 500 - 512 = -12; Arch Rivals clips 16 pixels in from each

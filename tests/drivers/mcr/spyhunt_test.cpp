@@ -19,6 +19,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/mcr_scenes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -223,10 +224,7 @@ TEST_F(SpyHunt, CraterSpritesTakeColourMask3) {
 
 // The window 0xF000-0xF7FF is kept in "spyhunt.nv" and back at the next start.
 TEST_F(SpyHunt, WindowIsKeptInItsNvramFile) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("spyhunt_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\spyhunt.nv";
@@ -243,7 +241,6 @@ TEST_F(SpyHunt, WindowIsKeptInItsNvramFile) {
     RunResult second = run("spyhunt", reader, 3, o);
     EXPECT_EQ(second.mem(mcr_copy(LAYOUT, 0)), 0x5A);
     EXPECT_EQ(second.mem(mcr_copy(LAYOUT, 1)), 0xA5);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(SpyHunt, GoldenPicture) {

@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/mcr68.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -45,7 +46,7 @@ TEST(Zwackery, StartsAndItsListPasses) {
     RunOptions o;
     o.omit_files = {"spr7j.bin"};
     RunResult r = run(Scene{}, 3, o);
-    EXPECT_NE(r.output.find("spr7j.bin    NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "spr7j.bin"), "");
     EXPECT_EQ(r.rgb(100, 100), colour(256 + 4));
     EXPECT_EQ(input_list_problem(game_list[find_game("zwackery")]->input_ports), "");
 }

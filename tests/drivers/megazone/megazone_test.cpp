@@ -9,6 +9,7 @@
 #include "boardsound/megazone.h"
 #include "core/driver.h"
 #include "drivers/megazone.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -136,7 +137,7 @@ TEST(MegazoneFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
     RunOptions ro;
     ro.omit_files = {"319b15.e8"};
     RunResult missing = run_megazone(MegazoneScene{}, 2, ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "319b15.e8"), "");
 }
 
 }  // namespace

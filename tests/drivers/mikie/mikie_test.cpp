@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "drivers/mikie.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -173,8 +174,7 @@ TEST(MikieFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
     RunOptions ro;
     ro.omit_files = {"h03_i07.bin"};
     RunResult missing = run_mikie(blank(), 2, ro, "mikiehs");
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("h03_i07.bin"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "h03_i07.bin"), "");
 }
 
 }  // namespace

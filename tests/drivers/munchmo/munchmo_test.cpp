@@ -14,6 +14,7 @@
 #include "core/machine.h"
 #include "core/romload.h"
 #include "drivers/munchmo.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -280,8 +281,7 @@ TEST_F(Munchmo, BothSetsStartAndAMissingFileIsNamed) {
     RunOptions ro = quiet();
     ro.omit_files = {"b1.2c"};
     RunResult r = run(main_scene(), 2, ro);
-    EXPECT_NE(r.output.find("b1.2c"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "b1.2c"), "");
 }
 
 TEST(MunchmoInputs, TheListIsSound) {

@@ -10,6 +10,7 @@
 #include "boardvideo/bogeyman.h"
 #include "core/driver.h"
 #include "drivers/bogeyman.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -122,7 +123,7 @@ TEST_F(Bogeyman, AMissingFileIsReportedAndTheInputListIsSound) {
     ro.sound = false;
     ro.omit_files = {"j40.c7"};
     RunResult m = run(scene(), 2, ro);
-    EXPECT_NE(m.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "j40.c7"), "");
     EXPECT_GT(m.frames_run, 0);
     EXPECT_EQ(input_list_problem(input_ports_bogeyman, 2), "");
     EXPECT_EQ(input_list_ports(input_ports_bogeyman), 4);

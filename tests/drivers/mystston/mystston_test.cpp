@@ -10,6 +10,7 @@
 #include "boardvideo/mystston.h"
 #include "core/driver.h"
 #include "drivers/mystston.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -149,7 +150,7 @@ TEST_F(Mystston, AMissingFileIsReportedAndTheInputListIsSound) {
     ro.sound = false;
     ro.omit_files = {"ms13"};
     RunResult m = run(scene(0x01), 2, ro);
-    EXPECT_NE(m.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "ms13"), "");
     EXPECT_GT(m.frames_run, 0);
     EXPECT_EQ(input_list_problem(input_ports_mystston, 2), "");
     EXPECT_EQ(input_list_ports(input_ports_mystston), 4);

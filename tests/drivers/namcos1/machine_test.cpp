@@ -20,6 +20,7 @@
 #include "drivers/namcos1.h"
 #include "support/board_harness.h"
 #include "support/namcos1_scenes.h"
+#include "support/temp_root.h"
 
 extern const GameEntry driver_shadowld;
 
@@ -263,9 +264,7 @@ TEST_F(Namcos1Machine, BerabohmPressureCounterClimbsWhileHeldAndIsReadOnTheHit) 
 }
 
 TEST_F(Namcos1Machine, McuRamIsKeptInTheNvramFileAndOnlyAWholeFileIsTakenBack) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("namcos1_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.frames = 5;
     o.root = root.string();
@@ -283,13 +282,12 @@ TEST_F(Namcos1Machine, McuRamIsKeptInTheNvramFileAndOnlyAWholeFileIsTakenBack) {
     EXPECT_EQ(shared(second, S1_NV_SEEN), 0x5A);
 
     // A file one byte short is ignored: the RAM starts empty.
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "shadowld.nv";
+    const std::filesystem::path file = root.nvram_file("shadowld");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 2047);
     RunResult third = run("shadowld", Namcos1Scene{}, o);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(shared(third, S1_NV_SEEN), 0x00);
-    std::filesystem::remove_all(root);
 }
 
 double mean_abs(const std::vector<int16_t>& v, size_t first) {

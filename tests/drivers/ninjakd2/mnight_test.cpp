@@ -10,6 +10,7 @@
 #include "boardvideo/mnight.h"
 #include "core/romload.h"
 #include "drivers/mnight.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
 #include "support/ninjakd2_scenes.h"
@@ -96,9 +97,7 @@ TEST(Mnight, InputListsAndRomLists) {
     k.game = "arkarea";
     vt::RunOptions ro;
     ro.frames = 1;
-    ro.omit_files = {"arkarea.8b.0"};
-    vt::RunResult missing = vt::run_game("arkarea", regions(k), ro);
-    EXPECT_NE(missing.output.find("arkarea.8b.0 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(vt::undumped_file_problem("arkarea", regions(k), "arkarea.8b.0", ro), "");
 }
 
 }  // namespace

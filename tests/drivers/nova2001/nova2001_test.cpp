@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "drivers/nova2001.h"
 #include "drivers/pkunwar.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -171,7 +172,7 @@ TEST_F(Nova2001, EntriesStartAndAMissingCloneFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"nov2001u.91.0"};
     RunResult m = run("nov2001u", nova_scene(1), 2, ro);
-    EXPECT_NE(m.output.find("nov2001u.91.0 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "nov2001u.91.0"), "");
     EXPECT_GT(m.frames_run, 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "boardvideo/pkunwar.h"
 #include "core/driver.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/nova2001_scenes.h"
@@ -126,7 +127,7 @@ TEST_F(Pkunwar, EntriesStartAndAMissingCloneFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"pkunwarj.89.2"};
     RunResult m = run("pkunwarj", pk_scene(0), 2, ro);
-    EXPECT_NE(m.output.find("pkunwarj.89.2 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "pkunwarj.89.2"), "");
     EXPECT_GT(m.frames_run, 0);
 }
 

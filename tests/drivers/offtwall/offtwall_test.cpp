@@ -10,6 +10,7 @@
 #include <string>
 
 #include "drivers/offtwall.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -43,16 +44,7 @@ TEST_F(OfftwallBoard, EntriesStartAndAMissingFileIsReported) {
         EXPECT_EQ(r.result, 0) << r.output;
         EXPECT_GE(r.frames_run, 2);
     }
-    vt::RunOptions o;
-    o.frames = 2;
-    o.capture_memory = false;
-    o.omit_files = {"offtwall.89.5"};
-    const vt::RunResult m = vt::run_game("offtwall", regions("offtwall"), o);
-    const size_t line = m.output.find("offtwall.89.5 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("offtwall", regions("offtwall"), "offtwall.89.5"), "");
 }
 
 // Reading 037EC6 rotates the window by 0x4000: offset 0 shows 0x3C000 and

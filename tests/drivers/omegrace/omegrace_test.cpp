@@ -20,6 +20,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/omegrace_scenes.h"
+#include "support/temp_root.h"
 #include "video/vector.h"
 
 namespace {
@@ -112,10 +113,7 @@ TEST(OmegraceLamps, LampZeroLightsOnlyWithDataBitTwoClear) {
 }
 
 TEST(OmegraceNvram, ZerosWithoutAFileFoundOnASecondRunAndAShortFileIgnored) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("omegrace_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\omegrace.nv";
@@ -132,11 +130,10 @@ TEST(OmegraceNvram, ZerosWithoutAFileFoundOnASecondRunAndAShortFileIgnored) {
     EXPECT_EQ(second.mem(0x5C00), 0x5A);
     EXPECT_EQ(second.mem(0x5CFF), 0xA5);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "omegrace.nv";
+    const std::filesystem::path file = root.nvram_file("omegrace");
     std::filesystem::resize_file(file, 255);
     RunResult third = run_scene(OmegraceScene{}, 3, o);
     EXPECT_EQ(third.mem(0x5C00), 0x00) << "a 255-byte file is ignored";
-    std::filesystem::remove_all(root);
 }
 
 TEST(OmegraceFamily, GoldenPicture) {

@@ -11,9 +11,13 @@
 
 #include "boardlogic/pandoras.h"
 #include "core/cpuexec.h"
-#include "core/errorlog.h"
+#include "core/dac.h"
 #include "core/driver.h"
+#include "core/errorlog.h"
+#include "core/sndintrf.h"
 #include "drivers/pandoras.h"
+#include "soundchips/ay8910.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -138,6 +142,15 @@ TEST(PandorasSound, AyPortBCountsIn1024CycleSteps) {
     for (int k = 0; k < 20; k++) EXPECT_EQ(r.cpu_mem(2, 0x2000 + k), (first + k) & 15) << k;
 }
 
+// The board's mix: the AY at level 25 and the DAC at 50, both centred and
+// without gain.
+TEST(PandorasSound, MixingLevels) {
+    EXPECT_EQ(pandoras_ay8910_interface.level[0], 25);
+    const SoundSlot& dac = machine_pandoras.sound[1];
+    ASSERT_EQ(dac.sound_type, SOUND_DAC);
+    EXPECT_EQ(static_cast<const DACConfig*>(dac.sound_interface)->level_word[0], 50);
+}
+
 TEST(PandorasScreen, GoldenPicture) {
     PandorasScene s;
     s.scroll = 20;
@@ -162,7 +175,7 @@ TEST(PandorasFamily, TheSetStartsWithNoGoodDumpKnownAndAMissingFileIsNamed) {
     RunOptions ro;
     ro.omit_files = {"pand_7e.snd"};
     RunResult missing = run_pandoras(PandorasScene{}, 2, ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "pand_7e.snd"), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/machine.h"
 #include "core/romload.h"
 #include "drivers/pingpong.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -118,12 +119,7 @@ TEST(PingpongFamily, TheSetWithoutChecksumsStartsWithNoGoodDumpKnown) {
     RunResult r = run(PingpongScene{}, 2);
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << r.output;
-    RunOptions ro;
-    ro.omit_files = {"pingpong.5h"};
-    ro.frames = 2;
-    RunResult missing = run_game("pingpong", pingpong_images(PingpongScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("pingpong.5h"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("pingpong", pingpong_images(PingpongScene{}), "pingpong.5h"), "");
 }
 
 }  // namespace

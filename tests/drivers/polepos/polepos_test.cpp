@@ -28,6 +28,7 @@
 #include "support/input_lists.h"
 #include "support/polepos_scenes.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -303,10 +304,7 @@ TEST(PoleposBoard, RepeatedMachineInitsKeepOneScanlineChain) {
 // Non-volatile RAM: 0x3000-0x37FF in "nvram\polepos.nv"; the program counts
 // its boots there. A file of another length is ignored with a log line.
 TEST(PoleposMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("polepos_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\polepos.nv";
@@ -319,7 +317,7 @@ TEST(PoleposMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
     RunResult second = run_scene(sc, 3, o);
     EXPECT_EQ(second.cpu_mem(0, Z80_BOOTS), 2);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "polepos.nv";
+    const std::filesystem::path file = root.nvram_file("polepos");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 2047);
     errorlog_capture(true);
@@ -332,7 +330,6 @@ TEST(PoleposMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
     bool told = false;
     for (const std::string& line : errorlog_captured()) told = told || line.find("nvram: file ignored") != std::string::npos;
     EXPECT_TRUE(told);
-    std::filesystem::remove_all(root);
 }
 
 // Pole Position II's input list on polepos's board, through a test-only

@@ -15,6 +15,7 @@
 #include "core/machine.h"
 #include "core/romload.h"
 #include "drivers/pooyan.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -188,8 +189,7 @@ TEST(PooyanFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
     RunOptions ro;
     ro.omit_files = {"pooyan.pr3"};
     RunResult missing = run_pooyan(blank(), 2, ro, "pooyan");
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("pooyan.pr3"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "pooyan.pr3"), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "boardvideo/prehisle.h"
 #include "core/driver.h"
 #include "drivers/prehisle.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -238,12 +239,7 @@ TEST_F(Prehisle, InputListEntriesAndBoot) {
         EXPECT_EQ(r.word(0, m68k_copy(s, 1)), 0x00FF);
     }
     EXPECT_EQ(missing_file_problem("prehisle", blank_regions(&driver_prehisle), "gt.11"), "");
-    RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"gensitou.81.1"};
-    const RunResult r = run_game("gensitou", blank_regions(&driver_gensitou), ro);
-    EXPECT_NE(r.output.find("gensitou.81.1 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("gensitou", blank_regions(&driver_gensitou), "gensitou.81.1"), "");
 }
 
 TEST_F(Prehisle, GoldenPicture) {

@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "drivers/psychic5.h"
 #include "support/board_harness.h"
+#include "support/dip_order.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/psychic5_scenes.h"
@@ -150,6 +151,14 @@ TEST_F(Psychic5, TitleScreenClipWindow) {
 TEST_F(Psychic5, InputListAndEntry) {
     EXPECT_EQ(input_list_problem(input_ports_psychic5, 1), "");
     EXPECT_EQ(input_list_ports(input_ports_psychic5), 5);
+    // The second switch bank as the menu lists it: Coin A before Coin B.
+    EXPECT_EQ(dip_switch_names(input_ports_psychic5, 4),
+              (std::vector<std::string>{"Invulnerability", "Unknown", "Coin A", "Coin B"}));
+    const std::vector<std::string> coins = {"5 Coins/1 Credit", "4 Coins/1 Credit", "3 Coins/1 Credit",
+                                            "2 Coins/1 Credit", "1 Coin/1 Credit",  "1 Coin/2 Credits",
+                                            "1 Coin/3 Credits", "1 Coin/4 Credits"};
+    EXPECT_EQ(dip_setting_names(input_ports_psychic5, 4, "Coin A"), coins);
+    EXPECT_EQ(dip_setting_names(input_ports_psychic5, 4, "Coin B"), coins);
     EXPECT_EQ(missing_file_problem("psychic5", psychic5_images(Psychic5Scene{}), "p5f"), "");
 }
 

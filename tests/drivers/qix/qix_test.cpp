@@ -19,6 +19,7 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/qix_scenes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -187,10 +188,9 @@ TEST(Qix, ZookeepBank) {
 
 // The 1 KB at video-CPU 0x8400 written in one run is back in the next.
 TEST(Qix, NvramSurvivesASecondRun) {
-    const std::string root = std::filesystem::temp_directory_path() / ("vorn_qix_" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
+    const vt::TempRoot root;
     RunOptions ro;
-    ro.root = root;
+    ro.root = root.string();
     QixScene first;
     first.video_pokes = {{0x8410, 0x77}};
     run("qix", first, 4, ro);
@@ -199,11 +199,10 @@ TEST(Qix, NvramSurvivesASecondRun) {
     ro.settings_saved = true;
     EXPECT_EQ(run("qix", second, 4, ro).cpu_mem(1, QIX_VIDEO_COPIES), 0x77);
     // Any length but 1,024 bytes is ignored: the RAM stays zero.
-    const std::filesystem::path file = std::filesystem::path(root) / "Program Files" / "VornCE3" / "nvram" / "qix.nv";
+    const std::filesystem::path file = root.nvram_file("qix");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 1023);
     EXPECT_EQ(run("qix", second, 4, ro).cpu_mem(1, QIX_VIDEO_COPIES), 0x00);
-    std::filesystem::remove_all(root);
 }
 
 TEST(Qix, GoldenPicture) {

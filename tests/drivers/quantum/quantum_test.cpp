@@ -15,10 +15,12 @@
 #include "boardvideo/avgdvg.h"
 #include "core/errorlog.h"
 #include "drivers/quantum.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/quantum_scenes.h"
+#include "support/temp_root.h"
 #include "video/vector.h"
 
 namespace {
@@ -51,16 +53,7 @@ TEST_F(QuantumBoard, EntriesStartAndAMissingFileIsReported) {
         EXPECT_EQ(r.result, 0) << r.output;
         EXPECT_GE(r.frames_run, 2);
     }
-    vt::RunOptions o;
-    o.frames = 2;
-    o.capture_memory = false;
-    o.omit_files = {"quantum.81.1"};
-    const vt::RunResult m = vt::run_game("quantum", default_regions("quantum"), o);
-    const size_t line = m.output.find("quantum.81.1 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("quantum", default_regions("quantum"), "quantum.81.1"), "");
 }
 
 // Every interrupt reads the port before its go (the generator idle again:
@@ -115,10 +108,7 @@ TEST_F(QuantumBoard, SecondPokeyToneAtItsPeriod) {
 // Cells written by one run are back in the next (file byte k XOR 3 holds the
 // words at 4k and 4k + 2); a file one byte short is ignored.
 TEST_F(QuantumBoard, NvramKeptBetweenRunsAndAShortFileIgnored) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("quantum_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\quantum.nv";
@@ -145,7 +135,7 @@ TEST_F(QuantumBoard, NvramKeptBetweenRunsAndAShortFileIgnored) {
     EXPECT_EQ(second.word(0, vt::m68k_copy(reader, 1)), 10);
     EXPECT_EQ(second.word(0, vt::m68k_copy(reader, 2)), 3);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "quantum.nv";
+    const std::filesystem::path file = root.nvram_file("quantum");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 127);
     errorlog_capture(true);
@@ -157,7 +147,6 @@ TEST_F(QuantumBoard, NvramKeptBetweenRunsAndAShortFileIgnored) {
     bool told = false;
     for (const std::string& line : errorlog_captured()) told = told || line.find("nvram: file ignored") != std::string::npos;
     EXPECT_TRUE(told);
-    std::filesystem::remove_all(root);
 }
 
 std::string point_list_text() {

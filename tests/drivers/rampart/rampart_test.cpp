@@ -16,12 +16,14 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "drivers/rampart.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
 #include "support/rampart_scenes.h"
+#include "support/temp_root.h"
 #include "video/palette.h"
 
 namespace {
@@ -54,17 +56,7 @@ TEST(RampartBoard, EntriesStartAndTheInputListsAreSound) {
         ASSERT_EQ(r.result, 0) << game << r.output;
         EXPECT_GE(r.frames_run, 2) << game;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"rampart.92.0"};
-    const vt::RunResult m = vt::run_game("rampart", regions(), ro);
-    const size_t line = m.output.find("rampart.92.0 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("rampart", regions(), "rampart.92.0"), "");
 }
 
 TEST(RampartBoard, ScanlineInterruptFourTimesAFrameAndTheWindow) {
@@ -223,9 +215,7 @@ TEST(RampartBoard, ArcadeClassicsPatchesTheFirstMatchAtEachWord) {
 }
 
 TEST(RampartBoard, EepromDefaultsSurviveARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("rampart_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run({}, 2, ro);
@@ -235,11 +225,10 @@ TEST(RampartBoard, EepromDefaultsSurviveARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run({}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "rampart.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("rampart"), 100);
     const vt::RunResult third = run({}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFF50);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "core/romload.h"
 #include "drivers/relief.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -31,16 +32,7 @@ TEST(ReliefBoard, EntriesStartAndAMissingFileIsReported) {
         EXPECT_EQ(r.result, 0) << r.output;
         EXPECT_GE(r.frames_run, 2);
     }
-    vt::RunOptions o;
-    o.frames = 2;
-    o.capture_memory = false;
-    o.omit_files = {"relief.92.1"};
-    const vt::RunResult m = vt::run_game("relief", regions(), o);
-    const size_t line = m.output.find("relief.92.1 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("relief", regions(), "relief.92.1"), "");
 }
 
 // Second-playfield pens cover an object inside its rectangle; with word 2

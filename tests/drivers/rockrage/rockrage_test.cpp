@@ -15,6 +15,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/rockrage.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -278,11 +279,7 @@ TEST(RockrageFamily, BothSetsStartWithNoGoodDumpKnownAndAMissingFileIsNamed) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << r.output;
     }
-    RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"620k04.6e"};
-    RunResult missing = run_game("rockrage", rockrage_images(RockrageScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("rockrage", rockrage_images(RockrageScene{}), "620k04.6e"), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/machine.h"
 #include "core/romload.h"
 #include "drivers/rocnrope.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -191,8 +192,7 @@ TEST(RocnropeFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
     RunOptions ro;
     ro.omit_files = {"rnr_h11.vid"};
     RunResult missing = run_rocnrope(blank(), 2, ro, "rocnropk");
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("rnr_h11.vid"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "rnr_h11.vid"), "");
 }
 
 }  // namespace

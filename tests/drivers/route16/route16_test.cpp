@@ -14,6 +14,7 @@
 #include "core/romload.h"
 #include "drivers/route16.h"
 #include "soundchips/sn76477.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -199,7 +200,7 @@ TEST_F(Route16, EntriesStartAMissingCloneFileIsReportedAndTheInputListsAreSound)
     for (const char* game : {"route16b", "stratvxb"}) EXPECT_GT(run(game, images(game, 0x04, 0x01), 2, ro).frames_run, 0);
     ro.omit_files = {"speakres.91.1"};
     RunResult m = run("speakres", images("speakres", 0x04, 0x01), 2, ro);
-    EXPECT_NE(m.output.find("speakres.91.1 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "speakres.91.1"), "");
     EXPECT_GT(m.frames_run, 0);
     EXPECT_EQ(input_list_problem(input_ports_route16, 2), "");
     EXPECT_EQ(input_list_problem(input_ports_stratvox, 2), "");

@@ -14,6 +14,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "drivers/raiden.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -286,12 +287,7 @@ TEST(RaidenEntries, InputListAndMissingFile) {
     const V30Program none;
     EXPECT_EQ(vt::missing_file_problem("raiden", vt::seibu_images("raiden", none, none, {}), "rai7.bin"), "");
     // A file without a known checksum: reported and warned of, the game starts.
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"raidena.83.0"};
-    vt::RunResult r = vt::run_game("raidena", vt::seibu_images("raidena", none, none, {}), ro);
-    EXPECT_NE(r.output.find("raidena.83.0"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("raidena", vt::seibu_images("raidena", none, none, {}), "raidena.83.0"), "");
 }
 
 }  // namespace

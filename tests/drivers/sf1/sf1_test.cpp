@@ -17,6 +17,7 @@
 #include "core/errorlog.h"
 #include "cpu/z80/z80.h"
 #include "drivers/sf1.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -61,15 +62,7 @@ uint32_t sample_cpu_register(int reg) {
 TEST(Sf1Board, EntriesStartFromSchemeNamedSetsAndTheInputListsAreSound) {
     for (const InputPortTemplate* list : {input_ports_sf1, input_ports_sf1us, input_ports_sf1jp})
         EXPECT_EQ(vt::input_list_problem(list), "");
-    for (const GameEntry* g : {&driver_sf1, &driver_sf1us, &driver_sf1jp}) {
-        SCOPED_TRACE(g->name);
-        vt::RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const vt::RunResult r = vt::run_game(g->name, vt::blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_EQ(r.frames_run, 2);
-    }
+    EXPECT_EQ(vt::entries_start_problem({&driver_sf1, &driver_sf1us, &driver_sf1jp}), "");
     vt::RunOptions ro;
     ro.frames = 2;
     ro.capture_memory = false;

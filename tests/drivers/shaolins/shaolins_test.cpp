@@ -11,6 +11,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/shaolins.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -145,12 +146,7 @@ TEST(KickerFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
         EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos) << game << ": " << r.output;
         EXPECT_EQ(r.output.find("WRONG"), std::string::npos) << game << ": " << r.output;
     }
-    RunOptions ro;
-    ro.omit_files = {"shaolins.7"};
-    ro.frames = 2;
-    RunResult missing = run_game("shaolins", kicker_images("shaolins", KickerScene{}), ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("shaolins.7"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem("shaolins", kicker_images("shaolins", KickerScene{}), "shaolins.7"), "");
 }
 
 }  // namespace

@@ -17,12 +17,14 @@
 #include "core/inptport.h"
 #include "core/machine.h"
 #include "drivers/shuuz.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
 #include "support/shuuz_scenes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -56,16 +58,7 @@ TEST(ShuuzBoard, EntriesStartAndTheInputListsAreSound) {
         EXPECT_EQ(r.word(0, vt::m68k_exception_count(s)), 0) << game;
         EXPECT_NEAR(r.word(0, vt::m68k_level_count(s, 4)), r.frames_run, 1) << game;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"shuuz.8a.0"};
-    const vt::RunResult m = vt::run_game("shuuz", regions(), ro);
-    const size_t line = m.output.find("shuuz.8a.0 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("shuuz", regions(), "shuuz.8a.0"), "");
 }
 
 TEST(ShuuzBoard, TrackballSumAndDifferenceAndTheHblankBit) {
@@ -163,9 +156,7 @@ TEST(ShuuzBoard, TheOkiReachesThePcmAndTheEepromSurvivesARun) {
     ASSERT_EQ(loud.result, 0) << loud.output;
     EXPECT_GT(vt::rms(vt::ac_part(loud.pcm, loud.pcm.size() / 4)), 50.0);
 
-    const auto root = std::filesystem::temp_directory_path() / ("shuuz_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run({}, 2, ro);
@@ -175,7 +166,6 @@ TEST(ShuuzBoard, TheOkiReachesThePcmAndTheEepromSurvivesARun) {
     const vt::RunResult second = run({}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

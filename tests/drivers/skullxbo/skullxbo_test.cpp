@@ -16,12 +16,14 @@
 #include "boardvideo/skullxbo.h"
 #include "core/memory.h"
 #include "drivers/skullxbo.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
 #include "support/skullxbo_scenes.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -58,17 +60,7 @@ TEST(SkullxboBoard, EntriesStartAndTheInputListIsSound) {
         ASSERT_EQ(r.result, 0) << name << r.output;
         EXPECT_GE(r.frames_run, 2) << name;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"skullxbo.8a.3"};
-    const vt::RunResult m = vt::run_game("skullxbo", regions(), ro);
-    const size_t line = m.output.find("skullxbo.8a.3 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("skullxbo", regions(), "skullxbo.8a.3"), "");
 }
 
 // Alpha row 12's command raises the scanline interrupt once a frame, not at
@@ -177,9 +169,7 @@ TEST(SkullxboBoard, OkiReachesThePcm) {
 }
 
 TEST(SkullxboBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("skullxbo_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run({}, 2, ro);
@@ -189,11 +179,10 @@ TEST(SkullxboBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run({}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "skullxbo.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("skullxbo"), 100);
     const vt::RunResult third = run({}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFFFF);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/inptport.h"
 #include "drivers/snk68.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -251,23 +252,9 @@ TEST_F(Snk68, InputListsEntriesAndMissingFiles) {
         EXPECT_EQ(input_list_problem(lists[i], 1), "") << i;
         EXPECT_EQ(input_list_ports(lists[i]), ports[i]) << i;
     }
-    for (const GameEntry* g : {&driver_pow, &driver_powj, &driver_searchar, &driver_sercharu, &driver_streetsm,
-                               &driver_streets1, &driver_streetsj, &driver_ikari3}) {
-        SCOPED_TRACE(g->name);
-        RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const RunResult r = run_game(g->name, blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
-    }
+    EXPECT_EQ(vt::entries_start_problem({&driver_pow, &driver_powj, &driver_searchar, &driver_sercharu, &driver_streetsm, &driver_streets1, &driver_streetsj, &driver_ikari3}), "");
     EXPECT_EQ(missing_file_problem("pow", blank_regions(&driver_pow), "dg7"), "");
-    RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"streets1.8a.3"};
-    const RunResult r = run_game("streets1", blank_regions(&driver_streets1), ro);
-    EXPECT_NE(r.output.find("streets1.8a.3 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("streets1", blank_regions(&driver_streets1), "streets1.8a.3"), "");
 }
 
 TEST_F(Snk68, GoldenPicture) {

@@ -8,6 +8,7 @@
 
 #include "core/driver.h"
 #include "drivers/snowbros.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -34,15 +35,7 @@ vt::RunResult run(const vt::M68kBoardScene& main, int frames, bool sound = true,
 }
 
 TEST(SnowbrosBoard, EveryEntryStartsFromSchemeNamedSets) {
-    for (const GameEntry* g : {&driver_snowbros, &driver_snowbroa, &driver_snowbrob, &driver_snowbroj}) {
-        SCOPED_TRACE(g->name);
-        vt::RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const vt::RunResult r = vt::run_game(g->name, vt::blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_EQ(r.frames_run, 2);
-    }
+    EXPECT_EQ(vt::entries_start_problem({&driver_snowbros, &driver_snowbroa, &driver_snowbrob, &driver_snowbroj}), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_snowbros, 2), "");
 }
 

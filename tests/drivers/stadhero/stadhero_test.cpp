@@ -8,6 +8,7 @@
 #include "boardvideo/stadhero.h"
 #include "core/errorlog.h"
 #include "drivers/stadhero.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/deco_scenes.h"
 #include "support/golden.h"
@@ -135,7 +136,7 @@ TEST_F(Stadhero, EntryFilesAndInputList) {
     ro.omit_files = {"stadhero.8b.0"};
     ro.sound = false;
     vt::RunResult r = run(vt::StadheroScene{}, 2, ro);
-    EXPECT_NE(r.output.find("stadhero.8b.0 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem(r, "stadhero.8b.0"), "");
     EXPECT_NE(r.output.find("stadhero.81.1 NO GOOD DUMP KNOWN"), std::string::npos) << r.output;
     EXPECT_EQ(vt::input_list_problem(input_ports_stadhero, 1), "");
 }

@@ -12,6 +12,7 @@
 
 #include "boardvideo/supbtime.h"
 #include "drivers/supbtime.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/deco68k_scenes.h"
 #include "support/golden.h"
@@ -135,11 +136,7 @@ TEST_F(Supbtime, SoundBoardPlaysItsSampleWithTheYm2151Timer) {
 }
 
 TEST_F(Supbtime, EntryRunsAndReportsMissingFiles) {
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"supbtime.8a.1"};
-    vt::RunResult r = vt::run_game("supbtime", vt::supbtime_images(SupbtimeScene{}), ro);
-    EXPECT_NE(r.output.find("supbtime.8a.1 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("supbtime", vt::supbtime_images(SupbtimeScene{}), "supbtime.8a.1"), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_supbtime), "");
 }
 

@@ -10,6 +10,7 @@
 
 #include "boardvideo/supbtime.h"
 #include "drivers/supbtime.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/deco68k_scenes.h"
 #include "support/golden.h"
@@ -129,11 +130,7 @@ TEST_F(Tumblep, EntriesRunAndReportMissingFiles) {
         vt::RunResult r = vt::run_game(game, vt::tumblep_images(sc), ro);
         EXPECT_EQ(r.result, 0) << game << ": " << r.output;
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"tumblepj.8a.2"};
-    vt::RunResult r = vt::run_game("tumblepj", vt::tumblep_images(TumblepScene{}), ro);
-    EXPECT_NE(r.output.find("tumblepj.8a.2 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("tumblepj", vt::tumblep_images(TumblepScene{}), "tumblepj.8a.2"), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_tumblep), "");
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/driver.h"
 #include "drivers/ssozumo.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -119,7 +120,7 @@ TEST_F(Ssozumo, AMissingFileIsReportedAndTheInputListIsSound) {
     ro.sound = false;
     ro.omit_files = {"ssozumo.8b.7"};
     RunResult m = run(main_scene(), 2, ro);
-    EXPECT_NE(m.output.find("ssozumo.8b.7 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "ssozumo.8b.7"), "");
     EXPECT_GT(m.frames_run, 0);
     EXPECT_EQ(input_list_problem(input_ports_ssozumo, 2), "");
     EXPECT_EQ(input_list_ports(input_ports_ssozumo), 4);

@@ -10,6 +10,7 @@
 #include "boardvideo/tagteam.h"
 #include "core/driver.h"
 #include "drivers/tagteam.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -123,7 +124,7 @@ TEST_F(TagTeam, EntriesStartAMissingCloneFileIsReportedAndTheInputListIsSound) {
     EXPECT_GT(run("tagteam", main_scene(0), 2, ro).frames_run, 0);
     ro.omit_files = {"tagteam.89.4"};
     RunResult m = run("tagteam", main_scene(0), 2, ro);
-    EXPECT_NE(m.output.find("tagteam.89.4 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "tagteam.89.4"), "");
     EXPECT_GT(m.frames_run, 0);
     EXPECT_EQ(input_list_problem(input_ports_bigprowr, 2), "");
     EXPECT_EQ(input_list_ports(input_ports_bigprowr), 4);

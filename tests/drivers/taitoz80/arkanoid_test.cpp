@@ -12,6 +12,7 @@
 #include "boardvideo/arkanoid.h"
 #include "core/driver.h"
 #include "drivers/arkanoid.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -144,7 +145,7 @@ TEST_F(Arkanoid, EverySetStartsAndTheUnlistedOnesRunFromATestList) {
     }
     ro.omit_files = {"arkanoid.82.0"};
     RunResult m = run("arkanoid", ArkanoidMain{picture(0), false, {}}, 2, ro);
-    EXPECT_NE(m.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "arkanoid.82.0"), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "boardlogic/bublbobl.h"
 #include "core/driver.h"
 #include "drivers/bublbobl.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -175,7 +176,7 @@ TEST_F(Bublbobl, EverySetStartsAndAMissingFileIsReported) {
     }
     ro.omit_files = {"bublbobl.84.0"};
     RunResult r = run("bublbobl", mcu_main(objects()), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "bublbobl.84.0"), "");
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include "boardvideo/gladiatr.h"
 #include "core/driver.h"
 #include "drivers/gladiatr.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
 #include "support/taito_z80_scenes.h"
+#include "support/temp_root.h"
 #include "ui/ui.h"
 #include "video/palette.h"
 
@@ -214,10 +216,7 @@ TEST_F(Gladiatr, SsgTone) {
 }
 
 TEST_F(Gladiatr, NvramSurvivesASecondRunAndAShortFileIsIgnored) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("gladiatr_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions ro;
     ro.sound = false;
     ro.root = root.string();
@@ -233,12 +232,11 @@ TEST_F(Gladiatr, NvramSurvivesASecondRunAndAShortFileIsIgnored) {
     RunResult second = run(m, GladiatrSub{}, 3, ro);
     EXPECT_EQ(second.cpu_mem(0, 0xF415), 0x5A);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "gladiatr.nv";
+    const std::filesystem::path file = root.nvram_file("gladiatr");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 1023);
     RunResult third = run(m, GladiatrSub{}, 3, ro);
     EXPECT_EQ(third.cpu_mem(0, 0xF415), 0x00);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(Gladiatr, GoldenPicture) {
@@ -259,7 +257,7 @@ TEST_F(Gladiatr, BothSetsStartAndAMissingFileIsReported) {
     EXPECT_NE(clone.output.find("ogonsiro.8b.0"), std::string::npos) << clone.output;
     ro.omit_files = {"gladiatr.81.1"};
     RunResult r = run(m, GladiatrSub{}, 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem(r, "gladiatr.81.1"), "");
 }
 
 }  // namespace

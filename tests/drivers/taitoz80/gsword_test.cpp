@@ -11,6 +11,7 @@
 #include "boardvideo/gsword.h"
 #include "core/driver.h"
 #include "drivers/gsword.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -184,7 +185,7 @@ TEST_F(Gsword, StartsWithoutChecksumsAndAMissingFileIsReported) {
     EXPECT_NE(r.output.find("NO GOOD DUMP KNOWN"), std::string::npos);
     ro.omit_files = {"gsword.91.4"};
     RunResult m = run(scene(0), GswordSub{}, 2, ro);
-    EXPECT_NE(m.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "gsword.91.4"), "");
     EXPECT_GT(m.frames_run, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "boardlogic/mexico86.h"
 #include "core/driver.h"
 #include "drivers/mexico86.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -147,7 +148,7 @@ TEST_F(Mexico86, EverySetStartsAndAMissingFileIsReported) {
     EXPECT_GT(m.frames_run, 0);
     ro.omit_files = {"kicknrun.83.0"};
     RunResult r = run("kicknrun", scene(), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "kicknrun.83.0"), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/driver.h"
 #include "drivers/minivadr.h"
 #include "drivers/superqix.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -175,7 +176,7 @@ TEST_F(Superqix, BothSetsStartAndAMissingFileIsReported) {
     EXPECT_GT(r.frames_run, 0) << r.output;
     ro.omit_files = {"superqix.95.0"};
     RunResult m = run_game("superqix", superqix_images(game_list[find_game("superqix")], scene(0x08)), ro);
-    EXPECT_NE(m.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "superqix.95.0"), "");
 }
 
 // Minivader: bytes 0x81 at row 100 (visible) and row 5 (outside the visible

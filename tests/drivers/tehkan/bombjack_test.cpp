@@ -10,6 +10,7 @@
 #include "boardvideo/bombjack.h"
 #include "core/driver.h"
 #include "drivers/bombjack.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -175,7 +176,7 @@ TEST_F(BombJack, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"bombjack.81.4"};
     RunResult r = run(scene(0x13), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "bombjack.81.4"), "");
 }
 
 }  // namespace

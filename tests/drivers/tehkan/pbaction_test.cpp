@@ -10,6 +10,7 @@
 #include "boardvideo/pbaction.h"
 #include "core/driver.h"
 #include "drivers/pbaction.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -158,7 +159,7 @@ TEST_F(PinballAction, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"pbaction.8a.3"};
     RunResult r = run(scene(3), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "pbaction.8a.3"), "");
 }
 
 }  // namespace

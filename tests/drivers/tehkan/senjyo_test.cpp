@@ -12,6 +12,7 @@
 #include "boardvideo/senjyo.h"
 #include "core/driver.h"
 #include "drivers/senjyo.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -277,7 +278,7 @@ TEST_F(Senjyo, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"senjyo.8b.1"};
     RunResult r = run(senjyo_scene(), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "senjyo.8b.1"), "");
 }
 
 }  // namespace

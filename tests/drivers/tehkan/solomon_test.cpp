@@ -10,6 +10,7 @@
 #include "boardvideo/solomon.h"
 #include "core/driver.h"
 #include "drivers/solomon.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -153,7 +154,7 @@ TEST_F(Solomon, SetStartsWithoutChecksumsAndAMissingFileIsReported) {
     EXPECT_GT(r.frames_run, 0);
     ro.omit_files = {"solomon.81.1"};
     r = run(scene(), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "solomon.81.1"), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "boardvideo/tecmo.h"
 #include "core/driver.h"
 #include "drivers/tecmo.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -248,7 +249,7 @@ TEST_F(Tecmo, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"gemini.81.1"};
     RunResult r = run("gemini", tecmo_scene("gemini"), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "gemini.81.1"), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/inptport.h"
 #include "core/romload.h"
 #include "drivers/tehkanwc.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -242,7 +243,7 @@ TEST_F(TehkanWorldCup, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"tehkanwc.8b.0"};
     RunResult r = run(tehkanwc_scene(), 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "tehkanwc.8b.0"), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "drivers/wc90.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -212,7 +213,7 @@ TEST_F(Wc90, StartsWithoutChecksumsAndAMissingFileIsReported) {
     ro.on_frame = nullptr;
     ro.omit_files = {"wc90.83.0"};
     RunResult missing = run(wc90_scene(), wc90_sub_scene("wc90"), 2, ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "wc90.83.0"), "");
 }
 
 }  // namespace

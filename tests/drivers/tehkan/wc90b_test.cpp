@@ -9,6 +9,7 @@
 
 #include "core/driver.h"
 #include "drivers/wc90b.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -169,7 +170,7 @@ TEST_F(Wc90b, StartsWithoutChecksumsAndAMissingFileIsReported) {
     EXPECT_GT(r.frames_run, 0);
     ro.omit_files = {"wc90b.89.2"};
     RunResult missing = run(scene(), wc90_sub_scene("wc90b"), 2, ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "wc90b.89.2"), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "boardvideo/thunderj.h"
 #include "drivers/thunderj.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -35,16 +36,7 @@ vt::RunResult run(const Scene& sc, int frames, vt::RunOptions o = {}) {
 TEST_F(ThunderjBoard, EntryStartsAndAMissingFileIsReported) {
     // Each start shares its bit with the player's button 1.
     EXPECT_EQ(vt::input_list_problem(thunderj_input_list, {{1, 0x0100}, {2, 0x0100}}), "");
-    vt::RunOptions o;
-    o.frames = 2;
-    o.capture_memory = false;
-    o.omit_files = {"thunderj.8b.0"};
-    const vt::RunResult m = vt::run_game("thunderj", regions(), o);
-    const size_t line = m.output.find("thunderj.8b.0 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
+    EXPECT_EQ(vt::undumped_file_problem("thunderj", regions(), "thunderj.8b.0"), "");
 }
 
 // A priority-2 tile covers priority-0 and -1 objects with pens 8-15 only and

@@ -14,6 +14,7 @@
 #include "core/machine.h"
 #include "cpu/z80/z80.h"
 #include "drivers/tigeroad.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -50,26 +51,8 @@ uint32_t cpu_register(int cpu, int reg) {
 TEST(TigeroadBoard, EntriesStartFromSchemeNamedSetsAndTheInputListsAreSound) {
     for (const InputPortTemplate* list : {input_ports_tigeroad, input_ports_toramich, input_ports_f1dream})
         EXPECT_EQ(vt::input_list_problem(list), "");
-    for (const GameEntry* g : {&driver_tigeroad, &driver_toramich, &driver_f1dream, &driver_f1dreamb}) {
-        SCOPED_TRACE(g->name);
-        vt::RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const vt::RunResult r = vt::run_game(g->name, vt::blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_GE(r.frames_run, 2);
-    }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"f1dream.8a.5"};
-    const vt::RunResult m = vt::run_game("f1dream", vt::blank_regions(&driver_f1dream), ro);
-    const size_t line = m.output.find("f1dream.8a.5 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::entries_start_problem({&driver_tigeroad, &driver_toramich, &driver_f1dream, &driver_f1dreamb}), "");
+    EXPECT_EQ(vt::undumped_file_problem("f1dream", vt::blank_regions(&driver_f1dream), "f1dream.8a.5"), "");
 }
 
 // The upper byte written at FE4002 reaches latch 1 where the game init

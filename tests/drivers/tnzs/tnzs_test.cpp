@@ -14,6 +14,7 @@
 #include "core/machine.h"
 #include "core/samples.h"
 #include "core/romload.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/probes.h"
@@ -330,7 +331,7 @@ TEST_F(Tnzs, EverySetStartsAndAMissingFileIsReported) {
     ro.sound = false;
     ro.omit_files = {"tnzs.89.0"};
     RunResult r = run("tnzs", s, 2, ro);
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(undumped_file_problem(r, "tnzs.89.0"), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/romload.h"
 #include "core/timer.h"
 #include "drivers/toki.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/single68k_scenes.h"
 #include "support/golden.h"
@@ -244,12 +245,7 @@ TEST_F(Toki, BootlegGraphicsInit) {
 TEST(TokiEntries, InputListAndMissingFiles) {
     EXPECT_EQ(vt::input_list_problem(input_ports_toki), "");
     EXPECT_EQ(vt::missing_file_problem("toki", vt::toki_images("toki", {}, {}), "toki.bk2"), "");
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"tokiu.81.2"};
-    vt::RunResult r = vt::run_game("tokiu", vt::toki_images("tokiu", {}, {}), ro);
-    EXPECT_NE(r.output.find("tokiu.81.2"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("tokiu", vt::toki_images("tokiu", {}, {}), "tokiu.81.2"), "");
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "drivers/toobin.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 #include "support/toobin_scenes.h"
 #include "video/palette.h"
 
@@ -49,17 +51,7 @@ TEST(ToobinBoard, EntriesStartAndTheInputListIsSound) {
         EXPECT_GE(r.frames_run, 2);
         EXPECT_EQ(r.word(0, vt::m68k_exception_count(layout())), 0);
     }
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"toobin2.8a.5"};
-    const vt::RunResult m = vt::run_game("toobin2", regions("toobin2"), ro);
-    const size_t line = m.output.find("toobin2.8a.5 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("toobin2", regions("toobin2"), "toobin2.8a.5"), "");
 }
 
 // The line written to FF8340 raises level 1 once a frame; the JSA answers
@@ -207,9 +199,7 @@ TEST(ToobinBoard, EachSoundChipReachesThePcm) {
 }
 
 TEST(ToobinBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("toobin_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run("toobin", {}, 2, ro);
@@ -219,11 +209,10 @@ TEST(ToobinBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run("toobin", {}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "toobin.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("toobin"), 100);
     const vt::RunResult third = run("toobin", {}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFFFF);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

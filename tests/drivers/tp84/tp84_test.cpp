@@ -15,6 +15,7 @@
 #include "core/machine.h"
 #include "core/romload.h"
 #include "drivers/tp84.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -215,8 +216,7 @@ TEST(Tp84Family, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
     RunOptions ro;
     ro.omit_files = {"tp84_16c.bin"};
     RunResult missing = run_tp84(Tp84Scene{}, 2, ro, "tp84a");
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
-    EXPECT_NE(missing.output.find("tp84_16c.bin"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "tp84_16c.bin"), "");
 }
 
 }  // namespace

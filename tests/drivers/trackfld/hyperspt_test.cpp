@@ -17,6 +17,7 @@
 #include "support/golden.h"
 #include "support/hyperspt_scenes.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -119,10 +120,7 @@ TEST(HypersptScreen, SpritesWrapAtTheLeftEdge) {
 }
 
 TEST(HypersptBoard, RecordsRamRoundTrips2048Bytes) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("hyperspt_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\hyperspt.nv";
@@ -145,7 +143,6 @@ TEST(HypersptBoard, RecordsRamRoundTrips2048Bytes) {
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\roadf.nv";
     RunResult roadf = run("roadf", writer, 3, o);
     EXPECT_TRUE(roadf.fetched.empty());
-    std::filesystem::remove_all(root);
 }
 
 TEST(HypersptSound, LatchPairTonesAndTheTimerOfTheThirdMap) {

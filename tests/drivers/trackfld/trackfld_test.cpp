@@ -23,6 +23,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "support/trackfld_scenes.h"
 
 namespace {
@@ -150,10 +151,7 @@ TEST(TrackfldBoard, IrqsCountFramesUnder1087AndInputsReachRam) {
 // saved; the RAM is kept whole, taken back by the next run, and a file of
 // another length is ignored.
 TEST(TrackfldBoard, RecordsRamAndTheWorldRecordsSwitch) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("trackfld_nvram_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     RunOptions o;
     o.root = root.string();
     o.fetch_device_path = "\\Program Files\\VornCE3\\nvram\\trackfld.nv";
@@ -174,7 +172,7 @@ TEST(TrackfldBoard, RecordsRamAndTheWorldRecordsSwitch) {
     EXPECT_EQ(second.mem(copy_at(reader, 1)), 0x5A);
     EXPECT_EQ(second.mem(copy_at(reader, 2)), 0xA5);
 
-    const std::filesystem::path file = root / "Program Files" / "VornCE3" / "nvram" / "trackfld.nv";
+    const std::filesystem::path file = root.nvram_file("trackfld");
     ASSERT_TRUE(std::filesystem::exists(file));
     std::filesystem::resize_file(file, 1023);
     errorlog_capture(true);
@@ -187,7 +185,6 @@ TEST(TrackfldBoard, RecordsRamAndTheWorldRecordsSwitch) {
     for (const std::string& line : errorlog_captured()) told = told || line.find("nvram: file ignored") != std::string::npos;
     EXPECT_TRUE(told);
     EXPECT_EQ(std::filesystem::file_size(file), 1024u);
-    std::filesystem::remove_all(root);
 }
 
 TEST(TrackfldScreen, GoldenPicture) {

@@ -12,6 +12,7 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "drivers/tutankhm.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -152,7 +153,7 @@ TEST(TutankhmFamily, SetsWithoutChecksumsStartWithNoGoodDumpKnown) {
     RunOptions ro;
     ro.omit_files = {"j9.bin"};
     RunResult missing = run_tutankhm(s, 2, ro);
-    EXPECT_NE(missing.output.find("NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << missing.output;
+    EXPECT_EQ(undumped_file_problem(missing, "j9.bin"), "");
 }
 
 }  // namespace

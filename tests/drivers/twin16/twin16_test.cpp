@@ -23,8 +23,10 @@
 #include "soundchips/k007232.h"
 #include "soundchips/upd7759.h"
 #include "support/board_harness.h"
+#include "support/dip_order.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "support/twin16_scenes.h"
 #include "support/z80_board_scene.h"
 #include "video/generic.h"
@@ -368,9 +370,7 @@ TEST_F(Twin16, SoundChipsReachThePcm) {
 // Cuebrick's battery RAM: the first run finds 0 and stores 0xCAFE, the
 // second finds it; a file one byte short is ignored.
 TEST_F(Twin16, CuebrickBatteryRamSurvivesARun) {
-    const auto root = std::filesystem::temp_directory_path() / ("twin16_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::Twin16Scene sc;
     sc.game = "cuebrick";
     sc.steps = {vt::m68k_copy_w(0x0B0000, RAM + 0x200), m68k_write_w(0x0B0000, 0xCAFE)};
@@ -380,7 +380,7 @@ TEST_F(Twin16, CuebrickBatteryRamSurvivesARun) {
     vt::RunResult first = run(sc, 2, ro);
     ASSERT_EQ(first.result, 0) << first.output;
     EXPECT_EQ(first.word(2, RAM + 0x200), 0);
-    const auto nv = root / "Program Files" / "VornCE3" / "nvram" / "cuebrick.nv";
+    const auto nv = root.nvram_file("cuebrick");
     ASSERT_TRUE(std::filesystem::exists(nv));
     EXPECT_EQ(std::filesystem::file_size(nv), 16384u);
     ro.settings_saved = true;
@@ -391,7 +391,6 @@ TEST_F(Twin16, CuebrickBatteryRamSurvivesARun) {
     vt::RunResult third = run(sc, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(2, RAM + 0x200), 0);
-    std::filesystem::remove_all(root);
 }
 
 // Every entry's parent chain ends at the root entry or at an entry already
@@ -419,11 +418,23 @@ TEST_F(Twin16, ParentChainsEndAndMissingFilesAreReported) {
     EXPECT_NE(r.output.find("WARNING"), std::string::npos) << r.output;
 }
 
+// Every template's coinage (port 4) lists Coin A's free play first, Coin B
+// has none.
 TEST(Twin16Lists, InputListsPass) {
+    const std::vector<std::string> paid = {
+        "4 Coins/1 Credit",  "3 Coins/1 Credit", "2 Coins/1 Credit", "3 Coins/2 Credits", "4 Coins/3 Credits",
+        "1 Coin/1 Credit",   "3 Coins/4 Credits", "2 Coins/3 Credits", "1 Coin/2 Credits", "2 Coins/5 Credits",
+        "1 Coin/3 Credits",  "1 Coin/4 Credits", "1 Coin/5 Credits",  "1 Coin/6 Credits",  "1 Coin/7 Credits"};
+    std::vector<std::string> coin_a = {"freeplay"};
+    coin_a.insert(coin_a.end(), paid.begin(), paid.end());
     for (const InputPortTemplate* list : {input_ports_devilw, input_ports_darkadv, input_ports_vulcan,
                                           input_ports_gradius2, input_ports_cuebrick, input_ports_fround,
-                                          input_ports_miaj})
+                                          input_ports_miaj}) {
         EXPECT_EQ(vt::input_list_problem(list, 1), "");
+        EXPECT_EQ(vt::dip_switch_names(list, 4), (std::vector<std::string>{"Coin A", "Coin B"}));
+        EXPECT_EQ(vt::dip_setting_names(list, 4, "Coin A"), coin_a);
+        EXPECT_EQ(vt::dip_setting_names(list, 4, "Coin B"), paid);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/driver.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/m68000_emitter.h"
 #include "support/tms32010_emitter.h"
@@ -20,18 +21,10 @@ extern const GameEntry driver_twincobr, driver_twincobu, driver_ktiger, driver_f
 namespace {
 
 TEST(TwincobrBoard, EveryEntryStartsFromSchemeNamedSets) {
-    const GameEntry* games[] = {&driver_twincobr, &driver_twincobu, &driver_ktiger,  &driver_fshark,
-                                &driver_skyshark, &driver_hishouza, &driver_fsharkbt, &driver_wardner,
-                                &driver_pyros,    &driver_wardnerj};
-    for (const GameEntry* g : games) {
-        SCOPED_TRACE(g->name);
-        vt::RunOptions ro;
-        ro.frames = 2;
-        ro.capture_memory = false;
-        const vt::RunResult r = vt::run_game(g->name, vt::blank_regions(g), ro);
-        EXPECT_EQ(r.result, 0) << r.output;
-        EXPECT_EQ(r.frames_run, 2);
-    }
+    EXPECT_EQ(vt::entries_start_problem({&driver_twincobr, &driver_twincobu, &driver_ktiger, &driver_fshark,
+                                         &driver_skyshark, &driver_hishouza, &driver_fsharkbt, &driver_wardner,
+                                         &driver_pyros, &driver_wardnerj}),
+              "");
 }
 
 using E = vt::M68kEmitter;

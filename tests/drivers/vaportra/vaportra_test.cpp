@@ -13,6 +13,7 @@
 #include "boardvideo/vaportra.h"
 #include "core/machine.h"
 #include "drivers/vaportra.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/deco68k_scenes.h"
 #include "support/deco_scenes.h"
@@ -155,11 +156,7 @@ TEST_F(Vaportra, EntriesRunAndReportMissingFiles) {
     }
     // A missing file of a set without known dumps is reported, and the
     // game starts after the warning.
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.omit_files = {"kuhga.8b.0"};
-    vt::RunResult r = vt::run_game("kuhga", vt::vaportra_images(VaportraScene{}), ro);
-    EXPECT_NE(r.output.find("kuhga.8b.0   NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << r.output;
+    EXPECT_EQ(vt::undumped_file_problem("kuhga", vt::vaportra_images(VaportraScene{}), "kuhga.8b.0"), "");
     EXPECT_EQ(vt::input_list_problem(input_ports_vaportra), "");
 }
 

@@ -16,11 +16,13 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "drivers/vindictr.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 #include "support/vindictr_scenes.h"
 
 namespace {
@@ -45,17 +47,7 @@ TEST(VindictrBoard, EntryStartsAndTheInputListIsSound) {
     const vt::RunResult r = run({}, 2);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_GE(r.frames_run, 2);
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"vindictr.89.3"};
-    const vt::RunResult m = vt::run_game("vindictr", regions(), ro);
-    const size_t line = m.output.find("vindictr.89.3 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("vindictr", regions(), "vindictr.89.3"), "");
 }
 
 TEST(VindictrBoard, InterruptsAndTheLink) {
@@ -191,9 +183,7 @@ TEST(VindictrBoard, EachSoundChipReachesThePcm) {
 }
 
 TEST(VindictrBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("vindictr_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run({}, 2, ro);
@@ -203,11 +193,10 @@ TEST(VindictrBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run({}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "vindictr.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("vindictr"), 100);
     const vt::RunResult third = run({}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFFFF);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/temp_root.h"
 #include "support/williams_boards_scenes.h"
 
 namespace {
@@ -576,14 +577,13 @@ TEST(WilliamsEntries, EveryEntryRuns) {
 // CMOS: zero without a file; a second run reads what the first stored; a
 // short file is not taken.
 TEST(WilliamsCmos, SecondRunReadsTheFirst) {
-    const std::string root = std::filesystem::temp_directory_path() / ("vorn_williams_" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
+    const vt::TempRoot root;
     WilliamsScene first;
     first.irqs = false;
     first.reads = {0xCC10};
     first.pokes = {{0xCC20, 0xA5}, {0xCC05, 0x3C}};
     RunOptions ro;
-    ro.root = root;
+    ro.root = root.string();
     RunResult a = run("robotron", first, 4, ro);
     EXPECT_EQ(a.cpu_mem(0, WMS_COPIES), 0x00);
     WilliamsScene second;
@@ -594,7 +594,7 @@ TEST(WilliamsCmos, SecondRunReadsTheFirst) {
     EXPECT_EQ(b.cpu_mem(0, WMS_COPIES), 0xA5);
     // A shorter file is not taken at all: the CMOS starts at zero and the
     // user's file is kept as "robotron.nv.bad".
-    const std::filesystem::path file = std::filesystem::path(root) / "Program Files" / "VornCE3" / "nvram" / "robotron.nv";
+    const std::filesystem::path file = root.nvram_file("robotron");
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 1024u);
     std::filesystem::resize_file(file, 16);
@@ -603,7 +603,6 @@ TEST(WilliamsCmos, SecondRunReadsTheFirst) {
     EXPECT_EQ(c.cpu_mem(0, WMS_COPIES), 0x00);
     EXPECT_EQ(c.cpu_mem(0, WMS_COPIES + 1), 0x00);
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad"), 16u);
-    std::filesystem::remove_all(root);
 }
 
 // Every machine on regions of seeded random bytes runs and ends: banks,

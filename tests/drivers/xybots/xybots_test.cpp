@@ -13,11 +13,13 @@
 #include "boardlogic/atari_support.h"
 #include "boardvideo/xybots.h"
 #include "drivers/xybots.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/m68000_board_scene.h"
 #include "support/probes.h"
+#include "support/temp_root.h"
 #include "support/xybots_scenes.h"
 
 namespace {
@@ -41,17 +43,7 @@ TEST(XybotsBoard, EntryStartsAndTheInputListIsSound) {
     const vt::RunResult r = run({}, 2);
     ASSERT_EQ(r.result, 0) << r.output;
     EXPECT_GE(r.frames_run, 2);
-    vt::RunOptions ro;
-    ro.frames = 2;
-    ro.capture_memory = false;
-    ro.omit_files = {"xybots.89.0"};
-    const vt::RunResult m = vt::run_game("xybots", regions(), ro);
-    const size_t line = m.output.find("xybots.89.0 ");
-    ASSERT_NE(line, std::string::npos) << m.output;
-    EXPECT_NE(m.output.substr(line, m.output.find('\n', line) - line).find("NOT FOUND (NO GOOD DUMP KNOWN)"),
-              std::string::npos)
-        << m.output;
-    EXPECT_GT(m.frames_run, 0);
+    EXPECT_EQ(vt::undumped_file_problem("xybots", regions(), "xybots.89.0"), "");
 }
 
 TEST(XybotsBoard, InterruptsTheLinkAndTheWindow) {
@@ -177,9 +169,7 @@ TEST(XybotsBoard, Ym2151ReachesThePcm) {
 }
 
 TEST(XybotsBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
-    const auto root = std::filesystem::temp_directory_path() / ("xybots_nv_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    const vt::TempRoot root;
     vt::RunOptions ro;
     ro.root = root.string();
     const vt::RunResult first = run({}, 2, ro);
@@ -189,11 +179,10 @@ TEST(XybotsBoard, EepromSurvivesARunAndAWrongSizedFileIsIgnored) {
     const vt::RunResult second = run({}, 2, ro);
     ASSERT_EQ(second.result, 0) << second.output;
     EXPECT_EQ(second.word(0, EEPROM_SEEN), 0xFF00 | EEPROM_VALUE);
-    std::filesystem::resize_file(root / "Program Files" / "VornCE3" / "nvram" / "xybots.nv", 100);
+    std::filesystem::resize_file(root.nvram_file("xybots"), 100);
     const vt::RunResult third = run({}, 2, ro);
     ASSERT_EQ(third.result, 0) << third.output;
     EXPECT_EQ(third.word(0, EEPROM_SEEN), 0xFFFF);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

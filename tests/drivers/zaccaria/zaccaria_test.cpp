@@ -13,6 +13,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "drivers/zaccaria.h"
+#include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
@@ -172,7 +173,7 @@ TEST_F(Zaccaria, EntriesStartAMissingCloneFileIsReportedAndTheInputListsAreSound
     for (const char* game : {"jackrabt", "jackrabs"}) EXPECT_GT(run(game, images(game, 0xC0), 2, ro).frames_run, 0);
     ro.omit_files = {"jackrab2.89.1"};
     RunResult m = run("jackrab2", images("jackrab2", 0xC0), 2, ro);
-    EXPECT_NE(m.output.find("jackrab2.89.1 NOT FOUND (NO GOOD DUMP KNOWN)"), std::string::npos) << m.output;
+    EXPECT_EQ(undumped_file_problem(m, "jackrab2.89.1"), "");
     EXPECT_GT(m.frames_run, 0);
     EXPECT_EQ(input_list_problem(input_ports_monymony, 2), "");
     EXPECT_EQ(input_list_problem(input_ports_jackrabt, 2), "");

@@ -226,6 +226,49 @@ TEST_F(PaletteTest, TheFirstRecalculationReportsColoursMovedOffTheirSetUpPens) {
     }
 }
 
+// A colour in use last frame that moves to another pen is reported whether
+// or not it is marked cached: here colour 2, marked visible only, is drawn
+// transparent for a frame and then not, in each mode that keeps marks. In
+// the colour cube a change of its RGB moves it too.
+TEST_F(PaletteTest, AColourMovedToAnotherPenIsReportedWithoutTheCachedMark) {
+    for (int mode : {PALETTE_MODE_PENS8, PALETTE_MODE_DIRECT, PALETTE_MODE_PALETTIZED}) {
+        SCOPED_TRACE(mode);
+        palette_free_tables();
+        game.flags = mode == PALETTE_MODE_DIRECT ? GAME_PREFERS_16BIT : 0;
+        if (mode == PALETTE_MODE_PALETTIZED) {
+            PortOptions opts;
+            opts.depth = 16;
+            display_start(&opts);
+            ASSERT_NE(host_display_create(16, 16, 16, 0x8), nullptr);
+            Machine->color_depth = 16;
+        }
+        init_colors = {{10, 20, 30}, {40, 50, 60}, {200, 100, 50}, {70, 80, 90}};
+        open(4, 0, VIDEO_MODIFIES_PALETTE);
+        ASSERT_EQ(palette_mode, mode);
+        frame({{0, 3}, {2, COLOR_USE_VISIBLE}});
+        auto only_colour_2 = [](const uint8_t* changed) {
+            ASSERT_NE(changed, nullptr);
+            for (int i = 0; i < 4; i++) EXPECT_EQ(changed[i], i == 2 ? 1 : 0) << "colour " << i;
+        };
+        only_colour_2(frame({{0, 3}, {2, COLOR_USE_VISIBLE | COLOR_USE_TRANSPARENT}}));
+        EXPECT_EQ(Machine->pens[2], transparent_platform_pen);
+        only_colour_2(frame({{0, 3}, {2, COLOR_USE_VISIBLE}}));
+        EXPECT_NE(Machine->pens[2], transparent_platform_pen);
+        EXPECT_EQ(frame({{0, 3}, {2, COLOR_USE_VISIBLE}}), nullptr);
+        // A colour not in use last frame holds no pixels: its move is not reported.
+        EXPECT_EQ(frame({{0, 3}, {2, COLOR_USE_VISIBLE}, {3, COLOR_USE_VISIBLE | COLOR_USE_TRANSPARENT}}), nullptr);
+        EXPECT_EQ(Machine->pens[3], transparent_platform_pen);
+        if (mode == PALETTE_MODE_DIRECT) {
+            palette_change_color(2, 0, 255, 0);
+            only_colour_2(frame({{0, 3}, {2, COLOR_USE_VISIBLE}}));
+            EXPECT_EQ(shown(Machine->pens[2]), (std::array<uint8_t, 3>{0, 255, 0}));
+        }
+        host_display_close();
+        display_start(nullptr);
+        Machine->color_depth = 8;
+    }
+}
+
 TEST_F(PaletteTest, ShortOfPensColoursShareByRgbAndTheRestWait) {
     // 251 colours on screen leave one free pen (pens 2-253 are dynamic).
     const int N = 300;
