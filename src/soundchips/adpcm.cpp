@@ -31,7 +31,9 @@
 
 const int32_t oki_adpcm_index_shift[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 
-int32_t oki_adpcm_step(int32_t n) { return static_cast<int32_t>(std::floor(16.0 * std::pow(1.1, static_cast<double>(n)))); }
+int32_t oki_adpcm_step(int32_t n) {
+    return static_cast<int32_t>(std::floor(16.0 * std::pow(1.1, static_cast<double>(n))));
+}
 
 void oki_adpcm_build_table(int32_t diff[OKI_ADPCM_STEPS * 16]) {
     for (int32_t n = 0; n < OKI_ADPCM_STEPS; n++) {

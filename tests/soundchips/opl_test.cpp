@@ -215,7 +215,9 @@ TEST_F(OplEngine, KeyScaleLevelAttenuatesByTheDataSheetsOctaveRate) {
         chip = nullptr;
         return std::sqrt(sum / static_cast<double>(s.size()));
     };
-    auto attenuation_db = [&](int32_t ksl, int32_t block) { return 20.0 * std::log10(rms(0, block) / rms(ksl, block)); };
+    auto attenuation_db = [&](int32_t ksl, int32_t block) {
+        return 20.0 * std::log10(rms(0, block) / rms(ksl, block));
+    };
     struct Case {
         int32_t ksl;
         double db_per_octave;
