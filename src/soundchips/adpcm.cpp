@@ -31,9 +31,13 @@
 
 const int32_t oki_adpcm_index_shift[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 
+int32_t oki_adpcm_step(int32_t n) {
+    return static_cast<int32_t>(std::floor(16.0 * std::pow(1.1, static_cast<double>(n))));
+}
+
 void oki_adpcm_build_table(int32_t diff[OKI_ADPCM_STEPS * 16]) {
     for (int32_t n = 0; n < OKI_ADPCM_STEPS; n++) {
-        const int32_t step = static_cast<int32_t>(std::floor(16.0 * std::pow(1.1, static_cast<double>(n))));
+        const int32_t step = oki_adpcm_step(n);
         for (int32_t v = 0; v < 16; v++) diff[n * 16 + v] = adpcm_code_change(step, v);
     }
 }
@@ -71,12 +75,17 @@ struct OkiChip {
 };
 OkiChip oki[MAX_OKIM6295];
 
-// Volume multipliers of the OKIM6295's 16 attenuation codes.
+// Volume multipliers of the OKIM6295's 16 attenuation codes: codes 0-8 at
+// the chip's 0, -3.2, -6.0, -9.2, -12.0, -14.5, -18.0, -20.5 and -24.0 dB;
+// the undocumented codes 9-15 go on in 2 dB steps from -18 dB.
+constexpr double oki_attenuation_db[9] = {0.0, -3.2, -6.0, -9.2, -12.0, -14.5, -18.0, -20.5, -24.0};
 int32_t oki_volume[16];
 
 void build_tables() {
     oki_adpcm_build_table(diff_table);
-    for (int32_t j = 0; j < 16; j++) oki_volume[j] = static_cast<int32_t>(256.0 / std::pow(1.258925412, j));
+    for (int32_t j = 0; j < 16; j++)
+        oki_volume[j] = j < 9 ? static_cast<int32_t>(std::lround(256.0 * std::pow(10.0, oki_attenuation_db[j] / 20.0)))
+                              : static_cast<int32_t>(256.0 / std::pow(1.258925412, j));
 }
 
 void catch_up(Voice& v) { stream_catch_up(v.channel, 0); }

@@ -22,6 +22,8 @@ inline int32_t adpcm_code_change(int32_t step, int32_t code) {
         ((code >> 2) & 1) * step + ((code >> 1) & 1) * (step / 2) + (code & 1) * (step / 4) + step / 8;
     return (code & 8) ? -magnitude : magnitude;
 }
+// Step size n (0..48): 16, 17, 19, 21 ... 1411, 1552.
+int32_t oki_adpcm_step(int32_t n);
 void oki_adpcm_build_table(int32_t diff[OKI_ADPCM_STEPS * 16]);
 // Step-index change by (code AND 7).
 extern const int32_t oki_adpcm_index_shift[8];

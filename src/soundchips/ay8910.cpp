@@ -1,10 +1,10 @@
 // AY-3-8910 programmable sound generator.
 //
 // Hardware: three tone generators (12-bit half-period counters clocked at
-// clock / 8), a noise generator (5-bit period, 17-bit LFSR), an envelope
-// generator (16-bit period, 32 levels, hold / alternate / attack / continue
-// shape bits), a 16-register file behind an address latch, and two 8-bit I/O
-// ports whose direction is set by the enable register.
+// clock / 8), a noise generator (5-bit period counted at clock / 16, 17-bit
+// LFSR), an envelope generator (16-bit period, 32 levels, hold / alternate /
+// attack / continue shape bits), a 16-register file behind an address latch,
+// and two 8-bit I/O ports whose direction is set by the enable register.
 //
 // Emulation: event-stepped rather than clock-stepped. One output sample is
 // 0x8000 sub-steps; within a sample the generator runs once per noise-counter
@@ -169,10 +169,10 @@ void AY8910_store_register(int32_t chip, int32_t reg, int32_t data) {
         set_tone_period(psg, 2);
         break;
     case AY_NOISEPER: {
+        // The shift register steps every 16 x period clocks (clock / (16 x NP),
+        // as the tone's frequency), twice the tone counters' unit; 0 acts as 1.
         r[AY_NOISEPER] &= 0x1F;
-        int32_t p = scaled_period(r[AY_NOISEPER], psg.update_step);
-        if (p == 0) p = static_cast<int32_t>(psg.update_step);
-        set_period(psg.period_n, psg.count_n, p);
+        set_period(psg.period_n, psg.count_n, scaled_period(r[AY_NOISEPER] ? r[AY_NOISEPER] : 1, 2 * psg.update_step));
         break;
     }
     case AY_ENABLE:

@@ -36,6 +36,8 @@ constexpr uint32_t mul_table[16] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 20, 2
 
 constexpr uint32_t sl_table(int32_t sl) { return sl == 15 ? 0x1F800000u : 0x10000000u + sl * 0x800000u; }
 
+// Key-scale level by block and F-number bits 6-9, in 0.125 dB (the top
+// entry is 42 dB: 6 dB an octave over seven octaves).
 constexpr uint16_t ksl_table[8][16] = {
     {0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 18, 24, 30, 36, 42, 48},
@@ -46,6 +48,21 @@ constexpr uint16_t ksl_table[8][16] = {
     {0, 96, 144, 174, 192, 210, 222, 234, 240, 252, 258, 264, 270, 276, 282, 288},
     {0, 144, 192, 222, 240, 258, 270, 282, 288, 300, 306, 312, 318, 324, 330, 336},
 };
+
+// Attenuation units (0.0234375 dB) of a key-scale-level entry: 0.125 dB is
+// 16/3 units, and every entry is a multiple of 6, so the result is exact.
+constexpr int32_t ksl_units(int32_t eighth_db) { return eighth_db * 16 / 3; }
+constexpr bool ksl_entries_convert_exactly() {
+    for (const auto& row : ksl_table)
+        for (uint16_t v : row)
+            if (v % 6) return false;
+    return true;
+}
+static_assert(ksl_entries_convert_exactly());
+
+// Shift of the key-scale level for KSL 0-3: none, 3.0, 1.5 and 6.0 dB an
+// octave.
+constexpr int32_t ksl_shift_of[4] = {31, 1, 2, 0};
 
 // Shared tables, built when the first chip is created.
 int32_t level_table[2 * 8192];
@@ -273,8 +290,7 @@ void set_mul(OplChip& c, int32_t slot, int32_t v) {
 void set_ksl_tl(OplChip& c, int32_t slot, int32_t v) {
     OplChannel& ch = c.ch[slot / 2];
     OplSlot& s = ch.slot[slot & 1];
-    const int32_t ksl = v >> 6;
-    s.ksl_shift = ksl ? 3 - ksl : 31;
+    s.ksl_shift = ksl_shift_of[(v >> 6) & 3];
     s.tl = (v & 0x3F) * 32;
     s.tll = s.tl + (ch.ksl_base >> s.ksl_shift);
 }
@@ -302,7 +318,7 @@ void set_sl_rr(OplChip& c, int32_t slot, int32_t v) {
 }
 
 void block_fnum_changed(OplChip& c, OplChannel& ch) {
-    ch.ksl_base = ksl_table[(ch.block_fnum >> 10) & 7][(ch.block_fnum >> 6) & 15];
+    ch.ksl_base = ksl_units(ksl_table[(ch.block_fnum >> 10) & 7][(ch.block_fnum >> 6) & 15]);
     ch.fc = c.fn_table[ch.block_fnum & 1023] >> (7 - ((ch.block_fnum >> 10) & 7));
     ch.kcode = static_cast<int32_t>(ch.block_fnum >> 9);
     calc_fcslot(ch, ch.slot[0]);

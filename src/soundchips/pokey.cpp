@@ -13,9 +13,10 @@
 // transition or the next output sample) and keeps a running sum of the
 // channels that are high; the polynomial positions advance lazily by the
 // clocks elapsed. The stream carries half the sum: 0 for a silent chip,
-// 22,320 for four channels at full volume. A channel that cannot be heard as
-// a waveform (volume only, volume 0, or a pure tone faster than the sample
-// rate) adds half its volume as a constant.
+// 22,320 for four channels at full volume. A volume-only channel adds its
+// whole volume as a constant (the level of a tone's high half); a channel
+// that cannot be heard as a waveform (volume 0, or a pure tone faster than
+// the sample rate) adds half its volume, the wave's average.
 //
 // Left out: the serial port moves no data (SEROUT only raises its events);
 // the two-tone mode of SKCTL.
@@ -190,10 +191,15 @@ void recompute(int32_t chip, int32_t ch) {
     if (ch == 2 && (p.AUDCTL & CH1_FILTER)) audible = true;
     if (ch == 3 && (p.AUDCTL & CH2_FILTER)) audible = true;
     p.audible[ch] = audible ? 1 : 0;
+    // Volume only forces the output to the volume level, the level of a
+    // tone's high half; a filter channel keeps its divider running for the
+    // filter even so.
+    if (audc & VOLUME_ONLY) p.output[ch] = 1;
     if (!audible) {
         p.output[ch] = 1;
         p.counter[ch] = NEVER;
-        p.volume[ch] >>= 1;
+        // A waveform that cannot be heard is its average: half the volume.
+        if (!(audc & VOLUME_ONLY)) p.volume[ch] >>= 1;
     }
 }
 
@@ -223,7 +229,8 @@ void stream_update(POKEYState& p, int16_t* buffer, int32_t length) {
 
             const uint8_t audc = p.AUDC[ch];
             const uint8_t old = p.output[ch];
-            if ((audc & NOTPOLY5) || poly5[p.poly5_pos]) {
+            // A volume-only output stays at the volume level.
+            if (!(audc & VOLUME_ONLY) && ((audc & NOTPOLY5) || poly5[p.poly5_pos])) {
                 if (audc & PURE)
                     p.output[ch] ^= 1;
                 else if (audc & POLY4)
@@ -240,7 +247,7 @@ void stream_update(POKEYState& p, int16_t* buffer, int32_t length) {
             // The filters: channel 3 resets channel 1, channel 4 channel 2.
             if ((ch == 2 && (p.AUDCTL & CH1_FILTER)) || (ch == 3 && (p.AUDCTL & CH2_FILTER))) {
                 const int32_t low = ch - 2;
-                if (p.output[low]) {
+                if (p.output[low] && !(p.AUDC[low] & VOLUME_ONLY)) {
                     p.output[low] = 0;
                     if (p.audible[ch]) sum -= p.volume[low];
                 }

@@ -1,10 +1,17 @@
 // SN76496 programmable sound generator.
 //
-// Hardware: three tone channels (10-bit half-period counters at clock / 16),
-// a noise channel (white or periodic, fixed rates or following tone channel
-// 2) driven by a shift register, and 4-bit attenuation in 2 dB steps. The CPU
-// writes latch bytes (register number and low 4 bits) and data bytes (the
-// high 6 bits of the last latched tone period).
+// Hardware: three tone channels (10-bit half-period counters at clock / 16;
+// a period of 0 counts 1,024), a noise channel (white or periodic, fixed
+// rates or following tone channel 2) driven by a 15-bit shift register, and
+// 4-bit attenuation in 2 dB steps. The CPU writes latch bytes (register
+// number and low 4 bits) and data bytes (the high 6 bits of the last latched
+// tone period).
+//
+// Noise: the register shifts right and its bit 0 is the output. White noise
+// feeds bits 0 XOR 1 back into bit 14 (a sequence of 32,767 shifts);
+// periodic noise feeds bit 0 back, so the single bit set at a restart
+// rotates through the register: one pulse in 15 shifts. Every noise-control
+// write restarts the register.
 //
 // Emulation: one output sample is 65536 step units; each square wave is
 // integrated over the sample (the time it is high is what is summed), so
@@ -23,9 +30,8 @@ namespace {
 
 constexpr int32_t STEP = 0x10000;          // step units per output sample
 constexpr int32_t MAX_OUTPUT = 0x7FFF;
-constexpr uint32_t FB_WNOISE = 0x12000;    // white-noise feedback
-constexpr uint32_t FB_PNOISE = 0x08000;    // periodic-noise feedback
-constexpr uint32_t NOISE_START = 0x0F35;   // shift register after start and each noise write
+constexpr uint32_t NOISE_START = 0x4000;   // shift register after start and each noise write: bit 14
+constexpr int32_t ZERO_PERIOD = 1024;      // a tone period of 0 counts the whole 10-bit range
 
 struct SN76496State {
     int32_t channel = -1;
@@ -36,7 +42,7 @@ struct SN76496State {
     int32_t last_register = 0;
     int32_t volume[4] = {};
     uint32_t rng = 0;
-    uint32_t noise_fb = FB_PNOISE;
+    bool white = false;  // white noise (noise control bit 2), else periodic
     // 64-bit: a silent channel's counter may gain a whole call's worth of
     // step units (16384 samples x 65536) on top of its current value.
     int64_t period[4] = {};
@@ -65,9 +71,21 @@ void set_noise_period(SN76496State& r) {
 
 void set_tone_period(SN76496State& r, int32_t reg) {
     const int32_t c = reg / 2;
-    r.period[c] = static_cast<int64_t>(r.update_step) * r.registers[reg];
-    if (r.period[c] == 0) r.period[c] = r.update_step;
+    r.period[c] = static_cast<int64_t>(r.update_step) * (r.registers[reg] ? r.registers[reg] : ZERO_PERIOD);
     if (reg == 4 && (r.registers[6] & 3) == 3) r.period[3] = 2 * r.period[2];
+}
+
+// Restarts the noise register; the output is its bit 0.
+void restart_noise(SN76496State& r) {
+    r.rng = NOISE_START;
+    r.output[3] = static_cast<int32_t>(r.rng & 1);
+}
+
+// One shift of the noise register; returns the new output bit.
+inline int32_t shift_noise(SN76496State& r) {
+    const uint32_t feedback = r.white ? (r.rng ^ (r.rng >> 1)) & 1 : r.rng & 1;
+    r.rng = (r.rng >> 1) | (feedback << 14);
+    return static_cast<int32_t>(r.rng & 1);
 }
 
 }  // namespace
@@ -88,11 +106,10 @@ void SN76496_write(int32_t chip, int32_t data) {
             set_tone_period(r, n);
             break;
         case 6:
-            r.noise_fb = (r.registers[6] & 4) ? FB_WNOISE : FB_PNOISE;
+            r.white = (r.registers[6] & 4) != 0;
             set_noise_period(r);
             // Every noise-control write restarts the shift register.
-            r.rng = NOISE_START;
-            r.output[3] = 1;
+            restart_noise(r);
             break;
         default:  // 1, 3, 5, 7: attenuation
             r.volume[n / 2] = r.vol_table[data & 0x0F];
@@ -143,9 +160,7 @@ void SN76496_render(int32_t chip, int16_t* buffer, int32_t length) {
             if (r.output[3]) high[3] += r.count[3];
             r.count[3] -= next;
             if (r.count[3] <= 0) {
-                if (r.rng & 1) r.rng ^= r.noise_fb;
-                r.rng >>= 1;
-                r.output[3] = static_cast<int32_t>(r.rng & 1);
+                r.output[3] = shift_noise(r);
                 r.count[3] += r.period[3];
                 if (r.output[3]) high[3] += r.period[3];
             }
@@ -190,12 +205,15 @@ int32_t SN76496_init_chip(int32_t chip, int32_t clock, int32_t volume, int32_t s
         r.registers[i] = 0;
         r.registers[i + 1] = 0x0F;
     }
+    // Periods from the cleared registers (tone period 0 counts 1,024); every
+    // counter starts one unit from its first step.
     for (int32_t i = 0; i < 4; i++) {
         r.output[i] = 0;
-        r.period[i] = r.count[i] = r.update_step;
+        r.count[i] = r.update_step;
     }
-    r.rng = NOISE_START;
-    r.output[3] = 1;
+    for (int32_t reg = 0; reg < 6; reg += 2) set_tone_period(r, reg);
+    set_noise_period(r);
+    restart_noise(r);
     return 0;
 }
 

@@ -10,8 +10,8 @@
 // Emulation: the FM channels and the delta-T unit render into two streams per
 // chip (left, right) at the machine's sample rate; the SSG part is AY-3-8910
 // chip n with its own streams. The rhythm voices take their key-on, dump and
-// level registers on the ADPCM-A logic but have no sample data: a keyed
-// voice stops at its first code, silent.
+// level registers on the ADPCM-A logic but have no sample data: a key-on
+// starts nothing, so they stay silent.
 //
 // Left out: the drum samples; the delta-T unit's memory (none is attached);
 // the SSG-type envelopes of the FM operators.
@@ -145,7 +145,9 @@ int32_t YM2608_write(int32_t n, int32_t a, int32_t data) {
             AY8910_write(n, 1, v);
         } else if (reg < 0x20) {
             catch_up(n);
-            ADPCMA_write(*c, reg - 0x10, v);
+            // The drum samples are left out: a key-on starts no rhythm voice,
+            // so it stays silent and flags nothing.
+            if (reg != 0x10 || (v & 0x80)) ADPCMA_write(*c, reg - 0x10, v);
         } else if (reg == 0x29) {
             if (v & 0x80)
                 opn.kind |= OPN_KIND_6CH;

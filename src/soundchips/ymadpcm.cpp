@@ -15,9 +15,8 @@
 // (registers 0x06-0x08 and 0x0C-0x0F are stored only).
 #include "soundchips/ymadpcm.h"
 
-#include <cmath>
-
 #include "core/errorlog.h"
+#include "soundchips/adpcm.h"
 
 namespace {
 
@@ -67,12 +66,14 @@ void adpcma_key_on(OpnAdpcmChip& chip, AdpcmAChannel& ch) {
 const int32_t ADPCMA_index_adjust[16] = {-16, -16, -16, -16, 32, 80, 112, 144,
                                          -16, -16, -16, -16, 32, 80, 112, 144};
 
+// The ADPCM-A decoder is the OKI one (steps 16, 17, 19 ... 1552, a change of
+// (2 x (code AND 7) + 1) x step / 8) on a range three times as wide.
 void ADPCMA_build_step_table() {
     if (difference_built) return;
     for (int32_t s = 0; s < ADPCMA_STEPS; s++) {
-        const int32_t base = static_cast<int32_t>(16.0 * std::pow(1.1, s) * 3.0);
+        const int32_t step = oki_adpcm_step(s);
         for (int32_t k = 0; k < 16; k++) {
-            const int32_t d = (base * ((k & 7) * 2 + 1)) / 8;
+            const int32_t d = 3 * ((((k & 7) * 2 + 1) * step) / 8);
             difference[s * 16 + k] = (k & 8) ? -d : d;
         }
     }
@@ -138,13 +139,14 @@ void ADPCMA_step(OpnAdpcmChip& chip) {
         if (sum >= 0x10000) {
             ch.sub_step = sum & 0xFFFF;
             const uint32_t n = sum >> 16;
-            if (static_cast<uint64_t>(ch.end) * 2 < static_cast<uint64_t>(ch.nibble_address) + n) {
-                ch.playing = 0;
-                chip.adpcma_end_flags |= ch.end_mask;
-                continue;
-            }
             bool ended = false;
             for (uint32_t k = 0; k < n; k++) {
+                // Both codes of the end address's byte play; the next one ends
+                // the sample.
+                if (ch.nibble_address >> 1 > ch.end) {
+                    ended = true;
+                    break;
+                }
                 int32_t code;
                 if (ch.nibble_address & 1) {
                     code = ch.current_byte & 0x0F;
@@ -281,7 +283,8 @@ void DELTAT_decode(DeltaTUnit& u) {
         const uint32_t n = sum >> 16;
         int32_t previous = u.next_leveling;
         for (uint32_t k = 0; k < n; k++) {
-            if (static_cast<uint64_t>(u.end) * 2 < u.nibble_address) {
+            // Both codes of the end address's byte play, on every pass.
+            if (u.nibble_address >> 1 > u.end) {
                 if (u.port_state & 0x10) {
                     u.nibble_address = u.start * 2;
                     u.decoder = 0;

@@ -3,6 +3,7 @@
 // the ADPCM type's sample list, reads kept inside the sample region, and the
 // refused configurations.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -208,19 +209,26 @@ protected:
     }
 };
 
-TEST_F(Oki, VolumeCodesScaleTheLevel) {
+// The play command's volume codes 0-8 attenuate by the chip's data sheet:
+// 0, -3.2, -6.0, -9.2, -12.0, -14.5, -18.0, -20.5 and -24.0 dB, measured on a
+// phrase that rises to full scale and holds there. Code 0 gives 2047 x 16.
+TEST_F(Oki, VolumeCodesAttenuateByTheDataSheet) {
     start_chips(1);
-    struct Case {
-        int32_t volume_code;
-        int16_t peak;
-    };
-    for (const Case c : {Case{0, 32752}, Case{1, (2047 * 203) >> 4}, Case{15, (2047 * 8) >> 4}}) {
-        SCOPED_TRACE(c.volume_code);
-        play(0, 1, 0x10 | c.volume_code);
+    const double attenuation_db[9] = {0.0, -3.2, -6.0, -9.2, -12.0, -14.5, -18.0, -20.5, -24.0};
+    auto peak = [&](int32_t code) {
+        play(0, 1, 0x10 | code);
         const std::vector<int16_t> out = render(0, 200);
         // Output 0 is the level held from before the start.
-        EXPECT_EQ(*std::max_element(out.begin() + 1, out.end()), c.peak);
+        return *std::max_element(out.begin() + 1, out.end());
+    };
+    const int16_t full = peak(0);
+    EXPECT_EQ(full, 32752);
+    for (int32_t code = 1; code < 9; code++) {
+        SCOPED_TRACE(code);
+        EXPECT_NEAR(20.0 * std::log10(static_cast<double>(peak(code)) / full), attenuation_db[code], 0.1);
     }
+    // Codes above 8 stay where they were: 15 is 8/256 of full scale.
+    EXPECT_EQ(peak(15), (2047 * 8) >> 4);
 }
 
 TEST_F(Oki, CommandPortEdgeCases) {

@@ -99,9 +99,9 @@ TEST_F(Ay, ToneAndNoiseOffHoldsTheFixedLevel) {
 }
 
 TEST_F(Ay, NoiseFollowsTheShiftRegister) {
-    start_chips(1, kClockOneSample);
+    start_chips(1, kClockHalfSample);
     reg(7, 0x37);  // tones off, noise on channel A only
-    reg(6, 1);     // one noise step per sample
+    reg(6, 1);     // one noise step per sample (16 clocks)
     reg(8, 15);
     reg(9, 15);
     // The output starts high and flips whenever bits 0 and 1 of the 17-bit
@@ -113,6 +113,34 @@ TEST_F(Ay, NoiseFollowsTheShiftRegister) {
     EXPECT_EQ(out[0], expected);
     // Channel B has noise off and its tone off: held high at its level.
     EXPECT_EQ(out[1], std::vector<int16_t>(expected.size(), 32767));
+}
+
+// The noise steps at clock / (16 x NP), the tone's form: at 16 clocks a
+// sample, every run of the noise output between two flips lasts a whole
+// number of NP-sample steps, and the shortest (one step, common in the
+// sequence) lasts exactly NP samples.
+TEST_F(Ay, NoiseStepsEvery16TimesThePeriodClocks) {
+    const int32_t periods[] = {1, 8, 31};
+    start_chips(3, kClockHalfSample);
+    for (int32_t chip = 0; chip < 3; chip++) {
+        const int32_t np = periods[chip];
+        SCOPED_TRACE(np);
+        reg(7, 0x37, chip);  // tones off, noise on channel A only
+        reg(8, 15, chip);
+        reg(6, np, chip);
+        const std::vector<int16_t> out = render(200 * np + 400, chip)[0];
+        for (int16_t v : out) ASSERT_TRUE(v == 0 || v == 32767) << "a step ends inside a sample: " << v;
+        std::vector<int32_t> runs;
+        size_t from = 0;
+        for (size_t i = 1; i < out.size(); i++) {
+            if (out[i] == out[i - 1]) continue;
+            if (from) runs.push_back(static_cast<int32_t>(i - from));
+            from = i;
+        }
+        ASSERT_GT(runs.size(), 40u);
+        for (int32_t n : runs) EXPECT_EQ(n % np, 0) << n;
+        EXPECT_EQ(*std::min_element(runs.begin(), runs.end()), np);
+    }
 }
 
 // Envelope shapes, one envelope step per sample, heard on channel A at full

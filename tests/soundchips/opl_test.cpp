@@ -3,6 +3,7 @@
 // interrupt on the scheduler; the plain path's FM hook writes; the refused
 // configurations.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -192,6 +193,40 @@ TEST_F(OplEngine, KeyScaledRateFollowsTheBlock) {
         from_7.with_key_on = false;
         const uint32_t at_7 = step_after(from_7, 7);
         EXPECT_EQ(step_after(c, 0), at_7);
+    }
+}
+
+// Key-scale level as the chip's data sheet gives it: KSL 1 attenuates 3.0 dB
+// an octave, KSL 2 1.5 dB and KSL 3 6.0 dB; at 6 dB an octave, F-numbers
+// 576-639 of block 7 lie 37.5 dB down. Measured on the output: the carrier's
+// RMS level against the same note without key scaling.
+TEST_F(OplEngine, KeyScaleLevelAttenuatesByTheDataSheetsOctaveRate) {
+    constexpr int32_t fnum = 580;
+    auto rms = [&](int32_t ksl, int32_t block) {
+        make();
+        carrier_note(0xF0);
+        w(0x43, ksl << 6);  // TL 0
+        w(0xA0, fnum & 0xFF);
+        w(0xB0, 0x20 | (block << 2) | (fnum >> 8));
+        double sum = 0;
+        const std::vector<int16_t> s = render(8820);
+        for (int16_t v : s) sum += static_cast<double>(v) * v;
+        opl_destroy(chip);
+        chip = nullptr;
+        return std::sqrt(sum / static_cast<double>(s.size()));
+    };
+    auto attenuation_db = [&](int32_t ksl, int32_t block) {
+        return 20.0 * std::log10(rms(0, block) / rms(ksl, block));
+    };
+    struct Case {
+        int32_t ksl;
+        double db_per_octave;
+    };
+    for (const Case c : {Case{1, 3.0}, Case{2, 1.5}, Case{3, 6.0}}) {
+        SCOPED_TRACE(c.ksl);
+        const double block6 = attenuation_db(c.ksl, 6), block7 = attenuation_db(c.ksl, 7);
+        EXPECT_NEAR(block7, 37.5 * c.db_per_octave / 6.0, 0.1);
+        EXPECT_NEAR(block7 - block6, c.db_per_octave, 0.1);
     }
 }
 

@@ -109,22 +109,24 @@ TEST_F(Pokey, PureToneFlipsEvery2268ChipClocks) {
 TEST_F(Pokey, FourChannelsAtFullVolumeReachHalfTheSum) {
     start_chips(1);
     for (int32_t ch = 0; ch < 4; ch++) w(2 * ch + 1, 0x1F);  // volume only, 15
-    EXPECT_EQ(render(4), std::vector<int16_t>(4, 11160)) << "volume-only channels add half their volume";
+    EXPECT_EQ(render(4), std::vector<int16_t>(4, 22320)) << "volume-only channels add their whole volume";
     for (int32_t ch = 0; ch < 4; ch++) w(2 * ch, 0x50);
     for (int32_t ch = 0; ch < 4; ch++) w(2 * ch + 1, 0xAF);  // pure tones, all in step
     const std::vector<int16_t> s = render(2000);
     EXPECT_EQ(*std::max_element(s.begin(), s.end()), 22320);
 }
 
-TEST_F(Pokey, InaudibleChannelsAddHalfTheirVolume) {
+// Volume only holds the channel at its volume; a waveform that cannot be
+// heard adds its average, half the volume.
+TEST_F(Pokey, ChannelsWithoutAWaveformAddAConstantLevel) {
     struct Case {
         const char* name;
         int32_t audctl, audf1, audc1;
         int16_t level;
     };
     const Case cases[] = {
-        {"volume only", 0x00, 0x50, 0x1F, 2790},
-        {"volume only, not gated by the 5-bit polynomial", 0x00, 0x50, 0xBF, 2790},
+        {"volume only", 0x00, 0x50, 0x1F, 5580},
+        {"volume only, not gated by the 5-bit polynomial", 0x00, 0x50, 0xBF, 5580},
         {"volume 0", 0x00, 0x50, 0xA0, 0},
         {"pure tone faster than the samples", 0x40, 0x00, 0xAF, 2790},
     };
@@ -162,7 +164,33 @@ TEST_F(Pokey, VolumeOnlyLevelHoldsPastTwoToThe31Clocks) {
         ASSERT_EQ(POKEY_state(0)->output[0], 1);
     }
     w(0x03, 0x00);  // channel 2 silent: only the volume-only level is left
-    EXPECT_EQ(render(100), std::vector<int16_t>(100, 2790));
+    EXPECT_EQ(render(100), std::vector<int16_t>(100, 5580));
+}
+
+// The data sheet's volume only forces the output to the volume level: the
+// level a tone's high half has at the same volume. Neither the high-pass
+// filter resets it nor, on a filter channel, its own divider moves it.
+TEST_F(Pokey, VolumeOnlyLevelIsATonesHighLevel) {
+    start_chips(1);
+    w(0x00, 0x50);
+    for (int32_t volume : {1, 7, 15}) {
+        SCOPED_TRACE(volume);
+        w(0x01, 0xA0 | volume);  // pure tone
+        const std::vector<int16_t> tone = render(2000);
+        const int16_t high = *std::max_element(tone.begin(), tone.end());
+        ASSERT_GT(high, 0);
+        w(0x01, 0x10 | volume);  // volume only
+        EXPECT_EQ(render(200), std::vector<int16_t>(200, high));
+    }
+    // Channel 3 runs the filter of channel 1 (volume 0), then is itself
+    // volume only while filtering channel 1.
+    w(0x08, 0x04);
+    w(0x04, 0x10);
+    w(0x05, 0xA0);
+    EXPECT_EQ(render(500), std::vector<int16_t>(500, 5580)) << "channel 1 volume only, filtered";
+    w(0x01, 0x00);
+    w(0x05, 0x1F);
+    EXPECT_EQ(render(500), std::vector<int16_t>(500, 5580)) << "channel 3 volume only, filtering";
 }
 
 TEST_F(Pokey, JoinedChannelsAndTheUnchangedWriteRule) {

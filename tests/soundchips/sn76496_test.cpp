@@ -1,6 +1,7 @@
 // SN76496: tone, attenuation and noise samples rendered straight into a
 // buffer, the latch/data byte protocol, configuration checks, and one chip in
 // a machine's sound slot heard through the mixer.
+#include <algorithm>
 #include <vector>
 
 #include "core/mixer.h"
@@ -56,8 +57,8 @@ TEST_F(Sn, ToneAveragesTheSquareWaveOverEachSample) {
     const std::vector<Case> cases = {
         // Channel 0, half period 2 samples.
         {kClockOneSample, {0x82, 0x90}, {0, kFull, kFull, 0, 0, kFull, kFull, 0}},
-        // Channel 1, period 0 behaves as period 1.
-        {kClockOneSample, {0xA0, 0xB0}, {0, kFull, 0, kFull, 0, kFull}},
+        // Channel 1, period 1.
+        {kClockOneSample, {0xA1, 0xB0}, {0, kFull, 0, kFull, 0, kFull}},
         // Channel 2, half period 1.5 samples: partly high samples.
         {kClockHalfSample, {0xC3, 0xD0}, {5461, kFull, 0, 5461, kFull, 0}},
         // A data byte sets bits 4-9: 0x10 = 16 samples.
@@ -96,26 +97,72 @@ TEST_F(Sn, AttenuationAndGainFollowTheVolumeTable) {
     }
 }
 
-TEST_F(Sn, NoiseFollowsTheShiftRegister) {
-    // Noise at twice channel 2's period (one step per sample), channel 2's
-    // own volume 0, so only the noise is heard.
-    const std::vector<int16_t> white = {
-        5461, 5461,  5461, 5461, 10922, 5461, 0,    5461, 10922, 10922, 10922, 5461, 5461, 5461, 5461, 10922,
-        10922, 5461, 0,    5461, 5461,  5461, 10922, 5461, 5461, 5461, 5461,  10922, 5461, 5461, 10922, 10922,
-        5461, 0,     5461, 5461, 0,     0,    5461, 10922, 5461, 0,   0,     0,     5461, 10922, 10922, 5461};
-    const std::vector<int16_t> periodic = {
-        5461, 5461, 5461, 5461, 10922, 5461, 0,    5461, 10922, 10922, 10922, 5461, 0,    0,    5461, 5461,
-        5461, 5461, 5461, 10922, 5461, 0,    5461, 10922, 10922, 10922, 5461, 0,    0,    5461, 5461, 5461,
-        5461, 5461, 10922, 5461, 0,    5461, 10922, 10922, 10922, 5461, 0,    0,    5461, 5461, 5461, 5461};
-    start_chips(2, kClockHalfSample);
-    write(0, {0xC0, 0xE7, 0xF0});  // white noise
-    write(1, {0xC0, 0xE3, 0xF0});  // periodic noise
-    EXPECT_EQ(render(48, 0), white);
-    EXPECT_EQ(render(48, 1), periodic);
+// The discrete chip's noise: a 15-bit register that shifts right with its
+// bit 0 as the output, restarted with bit 14 set by every noise-control
+// write. White noise feeds bits 0 XOR 1 back (a sequence of 32,767 shifts),
+// periodic noise bit 0 (the one set bit rotates: one pulse in 15 shifts).
+TEST_F(Sn, NoiseIsAFifteenBitRegister) {
+    // 512 clocks a shift (noise rate 0): one shift per output sample, the
+    // first 1/32 of a sample in.
+    start_chips(2, 512 * 11025);
+    auto bits = [&](int32_t chip, int32_t n) {
+        std::vector<int32_t> b;
+        for (int16_t v : render(n, chip)) b.push_back(v > kFull / 2 ? 1 : 0);
+        return b;
+    };
+    // The output after each shift of a register written here.
+    auto reference = [](bool white, int32_t n) {
+        uint32_t r = 0x4000;
+        std::vector<int32_t> b;
+        for (int32_t i = 0; i < n; i++) {
+            const uint32_t feedback = white ? (r ^ (r >> 1)) & 1 : r & 1;
+            r = (r >> 1) | (feedback << 14);
+            b.push_back(static_cast<int32_t>(r & 1));
+        }
+        return b;
+    };
+    constexpr int32_t kWhitePeriod = 32767;
+    write(0, {0xE4, 0xF0});  // white noise, attenuation 0
+    write(1, {0xE0, 0xF0});  // periodic noise
+    const std::vector<int32_t> white = bits(0, 2 * kWhitePeriod + 100);
+    EXPECT_EQ(white, reference(true, 2 * kWhitePeriod + 100));
+    for (size_t i = 0; i + kWhitePeriod < white.size(); i++) ASSERT_EQ(white[i], white[i + kWhitePeriod]) << i;
+    // 16,384 ones in 32,767 shifts: no shorter period divides 32,767 (an odd
+    // number of repeats cannot make a power of two).
+    EXPECT_EQ(std::count(white.begin(), white.begin() + kWhitePeriod, 1), 16384);
 
-    // Writing the same noise control again restarts the shift register.
-    SN76496_write(0, 0xE7);
-    EXPECT_EQ(render(20, 0), std::vector<int16_t>(white.begin(), white.begin() + 20));
+    const std::vector<int32_t> periodic = bits(1, 150);
+    EXPECT_EQ(periodic, reference(false, 150));
+    for (size_t i = 0; i + 15 <= periodic.size(); i++)
+        ASSERT_EQ(std::count(periodic.begin() + i, periodic.begin() + i + 15, 1), 1) << i;
+
+    // Writing the same noise control again restarts the register.
+    SN76496_write(0, 0xE4);
+    EXPECT_EQ(bits(0, 100), reference(true, 100));
+}
+
+// A tone period of 0 counts the whole 10-bit range and one more: 1,024.
+TEST_F(Sn, TonePeriodZeroIs1024) {
+    struct Case {
+        int32_t latch, data, half_period;
+    };
+    const Case cases[] = {{0x80, 0x00, 1024}, {0x8F, 0x3F, 1023}, {0x81, 0x00, 1}};
+    start_chips(3, kClockOneSample);
+    for (int32_t chip = 0; chip < 3; chip++) {
+        const Case& c = cases[chip];
+        SCOPED_TRACE(c.half_period);
+        write(chip, {c.latch, c.data, 0x90});
+        const std::vector<int16_t> s = render(4 * 1024 + 10, chip);
+        std::vector<int32_t> runs;
+        size_t from = 0;
+        for (size_t i = 1; i < s.size(); i++) {
+            if (s[i] == s[i - 1]) continue;
+            if (from) runs.push_back(static_cast<int32_t>(i - from));
+            from = i;
+        }
+        ASSERT_GE(runs.size(), 3u);
+        for (int32_t n : runs) EXPECT_EQ(n, c.half_period);
+    }
 }
 
 TEST_F(Sn, NoiseModeThreeFollowsChannelTwoAtOnce) {

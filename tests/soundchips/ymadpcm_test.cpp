@@ -3,6 +3,9 @@
 // while playing, and sample addresses that lie past the ROM.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "soundchips/fm.h"
@@ -80,7 +83,7 @@ TEST_F(OpnAdpcm, AdpcmAKeyOnStepAndDecoding) {
     // One code a sample from here.
     chip.adpcma[0].step = 0x10000;
     chip.adpcma[0].sub_step = 0;
-    const int32_t decoded[4] = {90, 301, 334, 304};
+    const int32_t decoded[4] = {90, 297, 330, 300};
     const int32_t index[4] = {144, 288, 272, 256};
     for (int32_t k = 0; k < 4; k++) {
         SCOPED_TRACE(k);
@@ -88,6 +91,81 @@ TEST_F(OpnAdpcm, AdpcmAKeyOnStepAndDecoding) {
         EXPECT_EQ(ch.decoder, decoded[k]);
         EXPECT_EQ(ch.step_index, index[k]);
     }
+}
+
+// The documented ADPCM-A decoder, written here: the OKI step sizes, a change
+// of (2 x (code AND 7) + 1) x step / 8, the index moving by -1, -1, -1, -1,
+// 2, 5, 7, 9. The unit decodes the same on three times the range.
+struct DocumentedAdpcmA {
+    static constexpr int32_t steps[49] = {16,  17,  19,  21,  23,  25,  28,  31,  34,  37,  41,   45,   50,
+                                          55,  60,  66,  73,  80,  88,  97,  107, 118, 130, 143,  157,  173,
+                                          190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494,  544,  598,
+                                          658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552};
+    static constexpr int32_t jump[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
+    int32_t signal = 0, index = 0;
+    int32_t decode(int32_t code) {
+        const int32_t d = ((2 * (code & 7) + 1) * steps[index]) / 8;
+        signal += (code & 8) ? -d : d;
+        index = std::clamp(index + jump[code & 7], 0, 48);
+        return signal;
+    }
+    // The code that brings the signal nearest to `target`.
+    int32_t encode(int32_t target) const {
+        int32_t best = 0, best_error = 1 << 30;
+        for (int32_t code = 0; code < 16; code++) {
+            DocumentedAdpcmA trial = *this;
+            const int32_t error = std::abs(trial.decode(code) - target);
+            if (error < best_error) best = code, best_error = error;
+        }
+        return best;
+    }
+};
+
+// A sine encoded with the documented decoder plays back as that decoder
+// hears it; a 256-byte sample plays 512 codes on either unit, and a looping
+// delta-T sample 512 codes a pass.
+TEST_F(OpnAdpcm, DecodersFollowTheDocumentedTableAndPlayTheWholeStopBlock) {
+    std::vector<uint8_t> bytes(0x100);
+    DocumentedAdpcmA encoder;
+    for (int32_t i = 0; i < 512; i++) {
+        const int32_t code = encoder.encode(static_cast<int32_t>(1500.0 * std::sin(i * 2.0 * M_PI / 37.0)));
+        encoder.decode(code);
+        bytes[i / 2] = static_cast<uint8_t>((i & 1) ? (bytes[i / 2] | code) : (code << 4));
+    }
+    set_rom(bytes);
+    range_a(0, 0, 0);
+    ADPCMA_write(chip, 0x01, 0x3F);
+    ADPCMA_write(chip, 0x08, 0xDF);  // centre, full level: volume 32767
+    ADPCMA_write(chip, 0x00, 0x01);
+    chip.adpcma[0].step = 0x10000;  // one code a sample
+    chip.adpcma[0].sub_step = 0;
+    DocumentedAdpcmA reference;
+    int32_t codes = 0;
+    for (; chip.adpcma[0].playing && codes < 1000; codes++) {
+        const int32_t out = sample_a();
+        if (!chip.adpcma[0].playing) break;
+        ASSERT_EQ(out, 3 * reference.decode((bytes[codes / 2] >> ((codes & 1) ? 0 : 4)) & 15) * 32767)
+            << "code " << codes;
+    }
+    EXPECT_EQ(codes, 512);
+    EXPECT_EQ(chip.adpcma_end_flags, 0x01);
+
+    // Delta-T over the same 256 bytes, once and repeating.
+    start_deltat(0, 0, 0x80);
+    codes = 0;
+    while (chip.deltat.playing && codes < 1000) {
+        sample_dt();
+        if (chip.deltat.playing) codes++;
+    }
+    EXPECT_EQ(codes, 512);
+    start_deltat(0, 0, 0x90);
+    std::vector<int32_t> restarts;  // samples that decoded the first code
+    for (int32_t i = 0; i < 2000; i++) {
+        sample_dt();
+        if (chip.deltat.nibble_address == 1) restarts.push_back(i);
+    }
+    ASSERT_EQ(restarts.size(), 4u);
+    for (size_t k = 1; k < restarts.size(); k++) EXPECT_EQ(restarts[k] - restarts[k - 1], 512);
 }
 
 TEST_F(OpnAdpcm, AdpcmALevels) {
@@ -149,8 +227,8 @@ TEST_F(OpnAdpcm, NothingIsReadPastTheRom) {
     chip.deltat.start = 0x200;
     samples = 0;
     while (chip.deltat.playing && samples < 1000) sample_dt(), samples++;
-    // The last nibble of the end byte is not played.
-    EXPECT_EQ(samples, 0x100 * 2);
+    // The whole unit plays, then the repeat ends it.
+    EXPECT_EQ(samples, 0x100 * 2 + 1);
     EXPECT_EQ(chip.deltat.end_flag, 0x80);
     EXPECT_EQ(chip.deltat.output_level, 0);
     // A start beyond the memory does not play; an end beyond it is clipped.
@@ -179,7 +257,7 @@ TEST_F(OpnAdpcm, DeltaTDecodingRepeatAndEnd) {
     // Without repeat: the end flag once, the output at 0 at once.
     int32_t n = 3;
     while (u.playing && n < 1000) sample_dt(), n++;
-    EXPECT_EQ(n, 512);  // the end byte's low nibble is not played
+    EXPECT_EQ(n, 513);  // 512 codes, then the sample that ends
     EXPECT_EQ(u.end_flag, 0x80);
     EXPECT_EQ(sample_dt(), 0);
     // With repeat it never ends.
