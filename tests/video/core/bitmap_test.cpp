@@ -142,9 +142,8 @@ TEST_F(BitmapTest, PlotRowMatchesPlottingEachPixel) {
         for (uint32_t o = 0; o < 8; o++) {
             SCOPED_TRACE(testing::Message() << "depth " << depth << " orientation " << o);
             set_orientation(o, depth);
-            const bool swap = o & ORIENTATION_SWAP_XY;
-            BitmapPtr row = make_bitmap(swap ? H : W, swap ? W : H, depth);
-            BitmapPtr each = make_bitmap(swap ? H : W, swap ? W : H, depth);
+            BitmapPtr row = make_bitmap(W, H, depth);
+            BitmapPtr each = make_bitmap(W, H, depth);
             for (int y = 0; y < H; y++)
                 for (int x = 0; x < W; x++) {
                     pixel_plot_current(row.get(), x, y, 0x11);
