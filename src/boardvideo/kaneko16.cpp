@@ -117,9 +117,16 @@ void mark_sprite_colours() {
     const ClipRect& v = Machine->drv->visible_area;
     const int first = Machine->drv->gfxdecodeinfo[1].color_codes_start;
     const int gran = g->color_granularity, total = Machine->drv->total_colors;
+    // Sprites on screen mostly share a few colour codes: each code's pens
+    // are marked once.
+    uint64_t codes = 0;
     for (const ResolvedSprite& sp : resolved) {
         if (sp.x < v.min_x - 15 || sp.x > v.max_x || sp.y < v.min_y - 15 || sp.y > v.max_y) continue;
-        const int base = first + gran * (sp.attr & 0x3F);
+        codes |= uint64_t{1} << (sp.attr & 0x3F);
+    }
+    for (int c = 0; c < 64; c++) {
+        if (!(codes >> c & 1)) continue;
+        const int base = first + gran * c;
         for (int p = 1; p < gran; p++)
             if (base + p < total) colors_in_use[base + p] = COLOR_USE_VISIBLE | COLOR_USE_CACHED;
     }

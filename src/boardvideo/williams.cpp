@@ -20,6 +20,7 @@
 #include "core/memory.h"
 #include "core/romload.h"
 #include "video/bitmap.h"
+#include "video/pixel_row.h"
 #include "video/drawgfx.h"
 #include "video/palette.h"
 #include "video/paletteram.h"
@@ -375,12 +376,16 @@ bool band_of(int32_t s, Band& b) {
 
 void draw_line(Bitmap* bitmap, const Band& b, int line, const uint16_t* pens, int zero_pen, bool skip_zero) {
     const uint8_t* src = vram + line;
+    uint32_t row[2 * 0x98];
+    int n = 0;
+    const uint32_t zero = skip_zero ? PEN_SKIP : static_cast<uint32_t>(zero_pen);
     for (int c = b.col0; c < b.col0 + b.cols && c < 0x98; c++) {
         const uint8_t v = src[c * 256];
         const int hi = v >> 4, lo = v & 15;
-        if (!(skip_zero && hi == 0)) pixel_plot_current(bitmap, 2 * c, line, hi ? pens[hi] : zero_pen);
-        if (!(skip_zero && lo == 0)) pixel_plot_current(bitmap, 2 * c + 1, line, lo ? pens[lo] : zero_pen);
+        row[n++] = hi ? pens[hi] : zero;
+        row[n++] = lo ? pens[lo] : zero;
     }
+    pixel_plot_row(bitmap, 2 * b.col0, line, row, n);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Bitmaps: orientation conversion, per-pixel access, rectangle fill and the
 // bitmap copy with its row movers.
 #include "video/bitmap.h"
+#include "video/pixel_row.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -109,6 +110,39 @@ void pixel_access_select() {
     } else {
         pixel_read_current = pixel_read8_table[o];
         pixel_plot_current = dirty ? pixel_plot8_dirty_table[o] : pixel_plot8_table[o];
+    }
+}
+
+void pixel_plot_row(Bitmap* bitmap, int x, int y, const uint32_t* pens, int n) {
+    if (n <= 0) return;
+    // The plain (not dirty-marking) plotters know their orientation and
+    // depth; any other plotter is called for each pixel.
+    int o = -1, depth = 8;
+    for (int k = 0; k < 8 && o < 0; k++) {
+        if (pixel_plot_current == pixel_plot8_table[k]) o = k;
+        if (pixel_plot_current == pixel_plot16_table[k]) o = k, depth = 16;
+    }
+    if (o < 0 || n == 1) {
+        for (int i = 0; i < n; i++)
+            if (pens[i] != PEN_SKIP) pixel_plot_current(bitmap, x + i, y, pens[i]);
+        return;
+    }
+    const uint32_t orientation = static_cast<uint32_t>(o);
+    int x0 = x, y0 = y, x1 = x + 1, y1 = y;
+    orient_point(orientation, bitmap->width, bitmap->height, x0, y0);
+    orient_point(orientation, bitmap->width, bitmap->height, x1, y1);
+    const int bytes = depth / 8;
+    // One step along the game row moves by one stored pixel or one stored row.
+    const std::ptrdiff_t step = (y1 - y0) * (bitmap->height > 1 ? bitmap->line[1] - bitmap->line[0] : 0) +
+                                (x1 - x0) * bytes;
+    uint8_t* first = bitmap->line[y0] + static_cast<std::ptrdiff_t>(x0) * bytes;
+    for (int i = 0; i < n; i++) {
+        if (pens[i] == PEN_SKIP) continue;
+        uint8_t* at = first + i * step;
+        if (depth == 8)
+            *at = static_cast<uint8_t>(pens[i]);
+        else
+            *reinterpret_cast<uint16_t*>(at) = static_cast<uint16_t>(pens[i]);
     }
 }
 

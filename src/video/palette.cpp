@@ -31,14 +31,15 @@ uint8_t* palette_rgb_pending = nullptr;
 uint8_t* color_dirty = nullptr;
 int32_t* color_usage_visible = nullptr;
 int32_t* color_usage_cached = nullptr;
+uint8_t* color_usage_marks = nullptr;
 uint8_t* palette_rgb_lookup = nullptr;
 int transparent_color_index = -1;
 uint16_t transparent_platform_pen = 0;
 bool palette_setup_pens_live = false;
 
 namespace {
-uint8_t* dynamic_block7 = nullptr;  // colors_in_use .. color_dirty
-uint8_t* dynamic_block8 = nullptr;  // the two usage counters
+uint8_t* dynamic_bytes = nullptr;  // colors_in_use .. color_dirty, color_usage_marks
+uint8_t* dynamic_counters = nullptr;  // the two usage counters
 int pen_count = 0;
 
 void* alloc_zeroed(size_t bytes) { return std::calloc(bytes ? bytes : 1, 1); }
@@ -73,8 +74,8 @@ void palette_free_tables() {
     std::free(color_pen_map);
     std::free(pen_usage_count);
     std::free(pen_remap_a);  // one block holding both remap tables
-    std::free(dynamic_block7);
-    std::free(dynamic_block8);
+    std::free(dynamic_bytes);
+    std::free(dynamic_counters);
     std::free(palette_rgb_lookup);
     std::free(Machine->pens);
     if (Machine->game_colortable != Machine->remapped_colortable) std::free(Machine->remapped_colortable);
@@ -82,9 +83,10 @@ void palette_free_tables() {
     palette_rgb = pen_rgb = nullptr;
     pen_table = color_pen_map = pen_usage_count = pen_remap_a = pen_remap_b = nullptr;
     pen_remap_entries = 0;
-    dynamic_block7 = dynamic_block8 = nullptr;
+    dynamic_bytes = dynamic_counters = nullptr;
     colors_in_use = colors_in_use_previous = palette_changed = palette_rgb_pending = color_dirty = nullptr;
     color_usage_visible = color_usage_cached = nullptr;
+    color_usage_marks = nullptr;
     palette_setup_pens_live = false;
     palette_rgb_lookup = nullptr;
     Machine->pens = nullptr;
@@ -125,22 +127,23 @@ int32_t palette_alloc_tables() {
     ok = ok && pen_table && pen_rgb && Machine->pens && pen_usage_count;
 
     if (dynamic) {
-        dynamic_block7 = static_cast<uint8_t*>(alloc_zeroed(7u * n));
-        dynamic_block8 = static_cast<uint8_t*>(alloc_zeroed(8u * n));
-        if (!dynamic_block7 || !dynamic_block8) {
+        dynamic_bytes = static_cast<uint8_t*>(alloc_zeroed(8u * n));
+        dynamic_counters = static_cast<uint8_t*>(alloc_zeroed(8u * n));
+        if (!dynamic_bytes || !dynamic_counters) {
             palette_free_tables();
             return 1;
         }
-        colors_in_use = dynamic_block7;
-        colors_in_use_previous = dynamic_block7 + n;
-        palette_changed = dynamic_block7 + 2 * n;
-        palette_rgb_pending = dynamic_block7 + 3 * n;
-        color_dirty = dynamic_block7 + 6 * n;
+        colors_in_use = dynamic_bytes;
+        colors_in_use_previous = dynamic_bytes + n;
+        palette_changed = dynamic_bytes + 2 * n;
+        palette_rgb_pending = dynamic_bytes + 3 * n;
+        color_dirty = dynamic_bytes + 6 * n;
+        color_usage_marks = dynamic_bytes + 7 * n;
         std::memset(colors_in_use, COLOR_USE_VISIBLE | COLOR_USE_CACHED, n);
         // The counters are the two halves of the second block; calloc'd
         // memory holds no object yet, so it may be used as int32_t.
-        color_usage_visible = reinterpret_cast<int32_t*>(dynamic_block8);
-        color_usage_cached = reinterpret_cast<int32_t*>(dynamic_block8) + n;
+        color_usage_visible = reinterpret_cast<int32_t*>(dynamic_counters);
+        color_usage_cached = reinterpret_cast<int32_t*>(dynamic_counters) + n;
     }
 
     pen_remap_entries = depth == 16 ? 65536 : 256;

@@ -12,3 +12,7 @@ void palette_rebuild_colortable();
 // Set when the pens are set up for a dynamic palette, cleared by the first
 // recalculation: until then the set-up pens are what boards draw with.
 extern bool palette_setup_pens_live;
+// Each colour's marks from the tile caches' counters (COLOR_USE_VISIBLE
+// while its visible counter is not 0, COLOR_USE_CACHED while its cached
+// one is not), kept as the counters change: the per-frame reset copies it.
+extern uint8_t* color_usage_marks;

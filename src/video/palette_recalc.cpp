@@ -15,12 +15,54 @@ namespace {
 
 bool any_flagged = false;  // a colour was flagged in palette_changed this call
 bool pens_moved = false;   // a colour's pen changed: rebuild the pen colour table
+bool changed_unclear = false;  // palette_changed may hold a flag since it was last cleared
 
 inline uint32_t rgb6_index(const uint8_t* c) { return ((c[0] >> 2) << 12) | ((c[1] >> 2) << 6) | (c[2] >> 2); }
 
 inline void flag(int color) {
     palette_changed[color] = 1;
     any_flagged = true;
+    changed_unclear = true;
+}
+
+// Whether any of the n bytes from p on is not 0 (looked at a word at a time).
+bool any_set(const uint8_t* p, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w) return true;
+    }
+    for (; i < n; i++)
+        if (p[i]) return true;
+    return false;
+}
+
+// Starts a recalculation: no colour flagged yet.
+void start_recalc(int n) {
+    if (changed_unclear) std::memset(palette_changed, 0, n);
+    changed_unclear = false;
+    any_flagged = false;
+    pens_moved = false;
+}
+
+// Calls fn(i), in order, for each colour whose marks differ from the
+// previous frame's. Most colours keep theirs from frame to frame, so runs of
+// eight alike are passed over a word at a time. fn may change colour i's
+// previous marks, none after it.
+template <typename Fn>
+void for_each_remarked(int n, Fn fn) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t now, prev;
+        std::memcpy(&now, colors_in_use + i, 8);
+        std::memcpy(&prev, colors_in_use_previous + i, 8);
+        if (now == prev) continue;
+        for (int k = i; k < i + 8; k++)
+            if (colors_in_use[k] != colors_in_use_previous[k]) fn(k);
+    }
+    for (; i < n; i++)
+        if (colors_in_use[i] != colors_in_use_previous[i]) fn(i);
 }
 
 inline bool cached_both(uint8_t prev, uint8_t now) { return (prev & COLOR_USE_CACHED) && (now & COLOR_USE_CACHED); }
@@ -88,9 +130,7 @@ void map_color(int color, int q) {
 
 // Step 1: the colour changes recorded since the last recalculation.
 void apply_pending(int n) {
-    bool any = false;
-    for (int l = 0; l < n && !any; l++) any = color_dirty[l] != 0;
-    if (!any) return;
+    if (!any_set(color_dirty, n)) return;
     // Colours by pen, so that the users of one pen are found without a scan
     // of the whole palette for every change.
     std::vector<int> start(257, 0), order(n);
@@ -186,17 +226,16 @@ int palette_compact_pens() {
 const uint8_t* palette_recalc_pens8() {
     const int n = palette_total_colors();
     int left_out = 0;
-    std::memset(palette_changed, 0, n);
-    any_flagged = false;
-    pens_moved = false;
+    start_recalc(n);
     std::vector<uint16_t> setup_map;
     if (palette_setup_pens_live) setup_map.assign(color_pen_map, color_pen_map + n);
 
     apply_pending(n);
 
     int needed = 0;
-    for (int i = 0; i < n; i++)
-        if ((colors_in_use[i] & COLOR_USE_VISIBLE) && colors_in_use[i] != colors_in_use_previous[i]) needed++;
+    for_each_remarked(n, [&](int i) {
+        if (colors_in_use[i] & COLOR_USE_VISIBLE) needed++;
+    });
     bool sharing = false;
     if (needed > 0) {
         int free_pens = 0;
@@ -210,9 +249,9 @@ const uint8_t* palette_recalc_pens8() {
 
     int search = 2;
     bool compacted = false;
-    for (int m = 0; needed > 0 && m < n; m++) {
+    if (needed > 0) for_each_remarked(n, [&](int m) {
         const uint8_t now = colors_in_use[m];
-        if (!(now & COLOR_USE_VISIBLE) || now == colors_in_use_previous[m]) continue;
+        if (!(now & COLOR_USE_VISIBLE)) return;
         uint8_t& prev = colors_in_use_previous[m];
         const uint8_t was = prev;
         if (prev & COLOR_USE_VISIBLE) {
@@ -229,7 +268,7 @@ const uint8_t* palette_recalc_pens8() {
             pen_usage_count[1]++;
             Machine->pens[m] = pen_table[1];
             prev = now;
-            continue;
+            return;
         }
         const uint8_t* rgb = palette_rgb + 3 * m;
         int pen = -1;
@@ -274,24 +313,24 @@ const uint8_t* palette_recalc_pens8() {
         }
         if (pen == -1) {
             left_out++;  // keeps its old pen; tried again next frame
-            continue;
+            return;
         }
         if (pen >= 0) {
             pen_set_rgb(pen, rgb);
             prev = now;
         }
-    }
+    });
     if (left_out > 0)
         logerror("Error: no way to shrink the palette to 256 colors, left out %d colors.\n", left_out);
 
-    for (int i = 0; i < n; i++) {
-        if (colors_in_use[i] & COLOR_USE_VISIBLE) continue;
+    for_each_remarked(n, [](int i) {
+        if (colors_in_use[i] & COLOR_USE_VISIBLE) return;
         if (colors_in_use_previous[i] & COLOR_USE_VISIBLE) {
             uint16_t& cnt = pen_usage_count[color_pen_map[i]];
             if (cnt > 0) cnt--;
         }
         colors_in_use_previous[i] = colors_in_use[i];
-    }
+    });
     if (palette_setup_pens_live) flag_moved_off_setup_pens(setup_map);
     if (pens_moved) palette_rebuild_colortable();
     palette_setup_pens_live = false;
@@ -300,19 +339,18 @@ const uint8_t* palette_recalc_pens8() {
 
 namespace {
 
-// One pass over every colour for the pen modes that need no pen allocation:
-// `update(i, now, prev)` gives colour i its pen when its use changed.
+// The pass of the pen modes that need no pen allocation: `update(i, now,
+// prev)` gives colour i its pen when its use changed (colours whose marks
+// stay as they were keep their pens).
 template <typename Update>
 const uint8_t* recalc_each_color(Update update) {
     const int n = palette_total_colors();
-    std::memset(palette_changed, 0, n);
-    any_flagged = false;
-    pens_moved = false;
-    for (int i = 0; i < n; i++) {
+    start_recalc(n);
+    for_each_remarked(n, [&](int i) {
         const uint8_t now = colors_in_use[i], prev = colors_in_use_previous[i];
         update(i, now, prev);
         colors_in_use_previous[i] = now;
-    }
+    });
     if (pens_moved) palette_rebuild_colortable();
     palette_setup_pens_live = false;
     return any_flagged ? palette_changed : nullptr;
@@ -347,12 +385,7 @@ const uint8_t* palette_recalc_palettized() {
 
 void palette_reset_used_colors() {
     if (!palette_is_dynamic()) return;
-    const int n = palette_total_colors();
-    std::memset(colors_in_use, 0, n);
-    for (int i = 0; i < n; i++) {
-        if (color_usage_visible[i]) colors_in_use[i] |= COLOR_USE_VISIBLE;
-        if (color_usage_cached[i]) colors_in_use[i] |= COLOR_USE_CACHED;
-    }
+    std::memcpy(colors_in_use, color_usage_marks, palette_total_colors());
 }
 
 const uint8_t* palette_apply_changes() {
@@ -379,6 +412,8 @@ void usage_add(int color_base, int p, int which, int delta) {
     if (c >= n) return;
     if (which & 1) color_usage_visible[c] += delta;
     if (which & 2) color_usage_cached[c] += delta;
+    color_usage_marks[c] = static_cast<uint8_t>((color_usage_visible[c] ? COLOR_USE_VISIBLE : 0) |
+                                                (color_usage_cached[c] ? COLOR_USE_CACHED : 0));
 }
 
 void usage_pixels(int color_base, int count, const uint8_t* pixels, int which, int delta) {

@@ -51,6 +51,17 @@ int32_t through_pen() {
     return Machine->pens[transparent_color_index];
 }
 
+// One row of a block: the source pixels from `line[first]` on, stepping by
+// `step`, put at d[x1] .. d[x2 - 1] through `put(d[x], pen)` unless they are
+// the transparent pen.
+template <typename P, typename Put>
+inline void draw_row(const uint8_t* line, int first, int step, int pen_skip, P* d, int x1, int x2, Put put) {
+    for (int x = x1, i = first; x < x2; x++, i += step) {
+        const int p = line[i];
+        if (p != pen_skip) put(d[x], x, p);
+    }
+}
+
 // Draws a rectangle of w x h source pixels whose top-left lands at screen
 // (sx, sy) (origin already subtracted); src is its first source pixel. The
 // sprite's own mask, if any, is addressed in whole-sprite coordinates.
@@ -66,30 +77,31 @@ void draw_block(const SpriteEntry& s, const uint8_t* src, int line_offset, int s
     const bool through = !draw.write_to_mask && !mask && (s.flags & SPRITE_TRANSPARENCY_THROUGH);
     const int32_t tpen = through ? through_pen() : -1;
     if (through && tpen < 0) return;
-    if (!draw.write_to_mask && !mask && !through && !s.pal_data) return;
+    if (!draw.write_to_mask && !s.pal_data) return;  // nothing would be drawn
+    const uint16_t* pal = s.pal_data;
+    // The source pixel of x1 in each row, and the way along the row.
+    const int first = fx ? w - 1 - (x1 - sx) : x1 - sx, step = fx ? -1 : 1;
     for (int y = y1; y < y2; y++) {
         const int row = fy ? h - 1 - (y - sy) : y - sy;
         const uint8_t* line = src + static_cast<std::ptrdiff_t>(row) * line_offset;
         if (draw.write_to_mask) {
             uint8_t* d = draw.mask_dest + static_cast<std::ptrdiff_t>(y) * draw.mask_line;
-            for (int x = x1; x < x2; x++) {
-                const int p = line[fx ? w - 1 - (x - sx) : x - sx];
-                if (p != pen_skip) d[x] = 255;
-            }
+            draw_row(line, first, step, pen_skip, d, x1, x2, [](uint8_t& o, int, int) { o = 255; });
             continue;
         }
         P* d = reinterpret_cast<P*>(draw.dest->line[y]);
-        const uint8_t* m = mask ? mask + static_cast<std::ptrdiff_t>(y - s.y) * s.total_width - s.x : nullptr;
-        for (int x = x1; x < x2; x++) {
-            const int p = line[fx ? w - 1 - (x - sx) : x - sx];
-            if (p == pen_skip) continue;
-            if (m) {
-                if (m[x] == 0 && s.pal_data) d[x] = static_cast<P>(s.pal_data[p]);
-            } else if (through) {
-                if (d[x] == static_cast<P>(tpen) && s.pal_data) d[x] = static_cast<P>(s.pal_data[p]);
-            } else {
-                d[x] = static_cast<P>(s.pal_data[p]);
-            }
+        if (mask) {
+            const uint8_t* m = mask + static_cast<std::ptrdiff_t>(y - s.y) * s.total_width - s.x;
+            draw_row(line, first, step, pen_skip, d, x1, x2, [m, pal](P& o, int x, int p) {
+                if (m[x] == 0) o = static_cast<P>(pal[p]);
+            });
+        } else if (through) {
+            const P t = static_cast<P>(tpen);
+            draw_row(line, first, step, pen_skip, d, x1, x2, [t, pal](P& o, int, int p) {
+                if (o == t) o = static_cast<P>(pal[p]);
+            });
+        } else {
+            draw_row(line, first, step, pen_skip, d, x1, x2, [pal](P& o, int, int p) { o = static_cast<P>(pal[p]); });
         }
     }
 }

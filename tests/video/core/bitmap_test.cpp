@@ -1,5 +1,6 @@
 // Bitmap layout, fill and copy.
 #include "ceshell/platform.h"
+#include "video/pixel_row.h"
 #include "video_fixture.h"
 
 namespace {
@@ -129,6 +130,46 @@ TEST_F(BitmapTest, FlipOrientationMovesAnEqualSizedCopyButDoesNotMirrorIt) {
     for (int x = 0; x < 4; x++) bitmap_line8(src.get(), 0)[x] = static_cast<uint8_t>(x + 1);
     bitmap_blit(dst.get(), src.get(), 0, 0, 0, 0, nullptr, TRANSPARENCY_OPAQUE, 0);
     for (int x = 0; x < 4; x++) EXPECT_EQ(bitmap_line8(dst.get(), 0)[x], x + 1);
+}
+
+// A row plotted at once matches the same pens plotted one by one, in every
+// orientation and depth, skipped pens included; with dirty-line plotting it
+// goes through the current plotter (the rows it touches are reported).
+TEST_F(BitmapTest, PlotRowMatchesPlottingEachPixel) {
+    const int W = 12, H = 6;
+    const uint32_t pens[7] = {0x101, PEN_SKIP, 0x203, 0x304, PEN_SKIP, 0x405, 0x506};
+    for (int depth : {8, 16})
+        for (uint32_t o = 0; o < 8; o++) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << " orientation " << o);
+            set_orientation(o, depth);
+            BitmapPtr row = make_bitmap(W, H, depth);
+            BitmapPtr each = make_bitmap(W, H, depth);
+            for (int y = 0; y < H; y++)
+                for (int x = 0; x < W; x++) {
+                    pixel_plot_current(row.get(), x, y, 0x11);
+                    pixel_plot_current(each.get(), x, y, 0x11);
+                }
+            pixel_plot_row(row.get(), 3, 4, pens, 7);
+            for (int i = 0; i < 7; i++)
+                if (pens[i] != PEN_SKIP) pixel_plot_current(each.get(), 3 + i, 4, pens[i]);
+            EXPECT_EQ(read_game(row.get(), W, H), read_game(each.get(), W, H));
+        }
+    PortOptions opts;
+    opts.dirty_line = 1;
+    display_start(&opts);
+    drv.video_attributes = VIDEO_DIRTY_LINES;
+    Machine->orientation = 0;
+    Machine->color_depth = 8;
+    Bitmap* screen = host_display_create(16, 8, 8, VIDEO_DIRTY_LINES);
+    pixel_access_select();
+    dirty_map_swap();
+    dirty_map_swap();
+    pixel_plot_row(screen, 2, 5, pens, 3);
+    EXPECT_EQ(bitmap_line8(screen, 5)[2], 0x01);
+    EXPECT_EQ(bitmap_line8(screen, 5)[4], 0x03);
+    EXPECT_EQ(dirty_map_row_dirty(5), 1);
+    EXPECT_EQ(dirty_map_row_dirty(4), 0);
+    host_display_close();
 }
 
 TEST_F(BitmapTest, PlotBothAndDirtyPixelFunctions) {
