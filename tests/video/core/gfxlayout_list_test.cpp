@@ -9,9 +9,13 @@
 // An offset given twice in the same list (a column, row or plane repeated
 // whole) is a deliberate copy: doubled pixels, bullets of one bit, planes
 // filled in later. Only different offsets that meet on one bit count.
+#include <array>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/driver.h"
 #include "core/machine.h"
