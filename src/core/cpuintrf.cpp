@@ -17,6 +17,8 @@
 CpuRunState cpu_run_state[MAX_CPU_RUN];
 int32_t cpu_count = 0;
 int32_t active_cpu = -1;
+// The scheduler takes the cycles it cuts away from a running slice off the
+// grant: what remains is what the slice may run.
 int32_t cycles_granted = 0;
 
 namespace {

@@ -1,6 +1,7 @@
 // One CPU's slice as the run loop makes it: the CPU made active, its memory
 // context switched in, its core run for the cycles granted, its cycle total
-// kept. Written in line into the scheduler's loop (and cpu_run_slice).
+// kept (the cycles it ran, less any cut away). Written in line into the
+// scheduler's loop (and cpu_run_slice).
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,11 @@ inline __attribute__((always_inline)) int32_t cpu_slice(int32_t cpu, int32_t cyc
         ran = cpu_slice_unusual(rs, cpu, cycles);
     else
         ran = run(rs.save_context ? rs.context : nullptr, cycles);
-    rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) + static_cast<uint32_t>(ran));
+    // Cycles cut away from the slice (a timer armed inside it, a trigger, a
+    // suspension) came off the grant: they never ran, and the scheduler's
+    // clock leaves them out too.
+    const int32_t booked = ran - (cycles - cycles_granted);
+    rs.total_cycles = static_cast<int32_t>(static_cast<uint32_t>(rs.total_cycles) + static_cast<uint32_t>(booked));
     active_cpu = -1;
     return ran;
 }

@@ -149,6 +149,18 @@ bool stays_in_place(const TimerEntry* t) {
     return true;
 }
 
+// Takes `n` cycles off the running slice: the clock books them as lost and
+// they come off the slice's grant, so that neither the CPU's local time nor
+// its cycle total counts cycles that never ran.
+void cut_active_slice(CpuTiming* c, int32_t n) {
+    c->lost += n;
+    cycles_granted -= n;
+    if (c->burn)
+        c->burn(n);
+    else
+        *c->icount -= n;
+}
+
 // A timer armed to expire before the running slice ends shortens the slice.
 void cut_slice(double expire, bool zero_duration) {
     if (!active_timing || !(expire < slice_end)) return;
@@ -160,13 +172,7 @@ void cut_slice(double expire, bool zero_duration) {
         cycles_left += 1;
     }
     int32_t excess = *c->icount - cycles_left;
-    if (excess >= 1) {
-        c->lost += excess;
-        if (c->burn)
-            c->burn(excess);
-        else
-            *c->icount = cycles_left;
-    }
+    if (excess >= 1) cut_active_slice(c, excess);
 }
 
 // `machine`: one of the machine's own timers, which never wait on the boards'.
@@ -497,6 +503,8 @@ void timer_cpu_suspend_reason(int32_t cpu, int32_t suspend, int32_t reasons) {
         if (left > 0) slice_end -= left * c->cycles_to_sec;
         c->lost = 0;
         c->time = slice_end;
+        // The rest of the grant is not run (the lost part already came off).
+        if (*c->icount > 0) cycles_granted -= *c->icount;
         if (c->burn)
             c->burn(*c->icount);
         else
@@ -543,14 +551,7 @@ __attribute__((noinline)) void release_waiting(int32_t trigger) {
 }  // namespace
 
 void timer_signal_trigger(int32_t trigger) {
-    if (active_timing && *active_timing->icount > 0) {
-        int32_t left = *active_timing->icount;
-        active_timing->lost += left;
-        if (active_timing->burn)
-            active_timing->burn(left);
-        else
-            *active_timing->icount = 0;
-    }
+    if (active_timing && *active_timing->icount > 0) cut_active_slice(active_timing, *active_timing->icount);
     if (last_timing && trigger_set) release_waiting(trigger);
 }
 

@@ -2,7 +2,9 @@
 // the watchdog and the frame-timing queries.
 #include "core/cpuexec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/cpuint.h"
 #include "fixture.h"
@@ -307,6 +309,39 @@ TEST_F(RunLoopTest, BeamQueriesFollowTheRefreshTimer) {
     EXPECT_NEAR(beam.until_line_200, 200 * line - 0.004, 1e-9);
     // Line 10 has passed in this frame: the time to it in the next one.
     EXPECT_NEAR(beam.until_line_10, 10 * line + 1.0 / 60 - 0.004, 1e-9);
+}
+
+// A CPU that arms zero-delay and short timers (and ends its slice with a
+// trigger) every few instructions: its cycle total, inside a slice and
+// booked after it, stays its local time times its clock.
+int hook_calls = 0;
+int64_t worst_gap = 0;
+void arm_often() {
+    hook_calls++;
+    const int64_t expected = std::llround(timer_current_time() * CLOCK);
+    worst_gap = std::max(worst_gap, std::abs(active_cpu_total_cycles() - expected));
+    if (hook_calls % 7 == 0) timer_arm_once(TIME_NOW, 0, nullptr);
+    if (hook_calls % 11 == 0) timer_arm_once(3.3e-5, 0, nullptr);
+    if (hook_calls % 29 == 0) timer_signal_trigger(1234);
+}
+
+TEST_F(RunLoopTest, CycleTotalLeavesOutTheCyclesOfCutSlices) {
+    for (bool with_burn : {false, true}) {
+        SCOPED_TRACE(with_burn ? "core with burn" : "core without burn");
+        stub_clear(stub_a);
+        row_a = stub_row(0, STUB_A_TYPE, with_burn);
+        desc.cpu[0] = {};
+        add_cpu(STUB_A_TYPE, CLOCK);
+        stub_a.hook = arm_often;
+        hook_calls = 0;
+        worst_gap = 0;
+        run_for(3.5 / 60);
+        EXPECT_GT(hook_calls, 5000);
+        EXPECT_EQ(worst_gap, 0);
+        const double ran = timer_base_time() + timer_cpu_local_time(0);
+        EXPECT_NEAR(ran, 3.5 / 60, 20.0 / CLOCK);
+        EXPECT_EQ(cpu_run_state[0].total_cycles, std::llround(ran * CLOCK));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cpuexec.h"
 #include "core/cpuintrf.h"
 #include "core/driver.h"
 #include "core/errorlog.h"
@@ -121,14 +122,6 @@ inline void run_until(double t) {
     };
     while (behind()) {
         int32_t cpu = 0, cycles = 0;
-        if (timer_schedule_cpu(&cpu, &cycles)) {
-            const CpuCoreOps* ops = cpu_run_state[cpu].ops;
-            active_cpu = cpu;
-            cycles_granted = cycles;
-            int32_t ran = ops->execute(cycles);
-            cpu_run_state[cpu].total_cycles += ran;
-            active_cpu = -1;
-            timer_update_cpu(cpu, ran);
-        }
+        if (timer_schedule_cpu(&cpu, &cycles)) timer_update_cpu(cpu, cpu_run_slice(cpu, cycles));
     }
 }

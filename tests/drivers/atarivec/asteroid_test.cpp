@@ -19,6 +19,7 @@
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/m6502_emitter.h"
 #include "support/temp_root.h"
 #include "vector_fixture.h"
 
@@ -100,6 +101,63 @@ TEST_F(AsteroidBoard, BootlegReadsItsPortsWholeAndTheSwitchesByPair) {
     EXPECT_EQ(r.ram(0, vt::m6502_copy(s, 1)), 0xFE) << "offset 0: switch bits 6-7";
     EXPECT_EQ(r.ram(0, vt::m6502_copy(s, 2)), 0xFE) << "offset 3: switch bits 0-1";
     EXPECT_EQ(r.ram(0, vt::m6502_copy(s, 3)), 0x7F) << "start 1 up: D7 clear, D0-D6 set";
+}
+
+// A diagnostic's loop: the vector generator started on every pass (a
+// one-word list, so that it is busy for a few microseconds and each start
+// arms its timer inside the CPU's slice), the 3 kHz bit sampled and its
+// changes counted. The bit is bit 8 of the CPU's cycle count: at 1.5 MHz
+// it changes every 256 cycles, 6250 / 256 times between two of the four
+// NMIs of a frame, however often the generator starts.
+TEST_F(AsteroidBoard, ThreeKilohertzBitKeepsItsRateWhileTheGeneratorRestarts) {
+    constexpr uint16_t edges = 0x10, previous = 0x12, nmis = 0x13, starts = 0x14;
+    vt::M6502Emitter e(0xF800);
+    e.label("reset");
+    e.sei();
+    e.cld();
+    e.ldx_imm(0xFF);
+    e.txs();
+    e.lda_imm(0);
+    for (uint16_t a : {edges, uint16_t(edges + 1), previous, nmis, starts, uint16_t(starts + 1), uint16_t(0x4000)})
+        e.sta_abs(a);
+    e.lda_imm(0xB0);  // halt
+    e.sta_abs(0x4001);
+    e.label("loop");
+    e.sta_abs(0x3000);  // go
+    e.sta_abs(0x3400);  // watchdog
+    e.inc_abs(starts);
+    e.bne("sample");
+    e.inc_abs(starts + 1);
+    e.label("sample");
+    e.lda_abs(0x2001);  // 3 kHz in D7
+    e.op8(0x29, 0x80);  // AND #
+    e.op16(0xCD, previous);  // CMP abs
+    e.beq("loop");
+    e.sta_abs(previous);
+    e.inc_abs(edges);
+    e.bne("loop");
+    e.inc_abs(edges + 1);
+    e.jmp("loop");
+    e.label("nmi");
+    e.inc_abs(nmis);
+    e.rti();
+    e.org(0xFFFA);
+    for (const char* v : {"nmi", "reset", "reset"}) e.word(e.address_of(v));
+
+    vt::RegionImages images = vt::blank_regions(game_list[vt::find_game("asteroid")]);
+    std::vector<uint8_t>& rom = images[0x81];
+    for (uint32_t at : {0xF800u, 0x7800u}) std::copy(e.image().begin(), e.image().end(), rom.begin() + at);
+    RunOptions o;
+    o.frames = 12;
+    o.capture_ranges = {{0, 0x10, 0x1F}};
+    const RunResult r = vt::run_game("asteroid", images, o);
+    ASSERT_EQ(r.result, 0) << r.output;
+    const int nmi_count = r.ram(0, nmis);
+    const int edge_count = r.ram(0, edges) | r.ram(0, edges + 1) << 8;
+    const int start_count = r.ram(0, starts) | r.ram(0, starts + 1) << 8;
+    ASSERT_GT(nmi_count, 20);
+    EXPECT_GT(start_count, 50 * nmi_count) << "the generator starts many times a frame";
+    EXPECT_NEAR(edge_count, nmi_count * 6250.0 / 256, 30);
 }
 
 // The handlers on a bare CPU region: the page swap and the zero-page mirror.
