@@ -163,12 +163,16 @@ void ddragon_forced_irq_w(uint32_t, uint32_t) { raise_cpu_interrupt(0, 1); }
 
 void ddragon_ym2151_irq(int32_t state) { drive_irq_line(2, ddragon_ym_irq_line, state ? LINE_ASSERT : LINE_CLEAR); }
 
+// A set bit is an idle voice, as the sound program reads it: with its bit
+// set it starts a sample at once, with it clear it weighs the new sample
+// against the playing one.
 uint32_t ddragon_adpcm_status_r(uint32_t) {
-    return static_cast<uint32_t>((ADPCM_playing(0) ? 1 : 0) | (ADPCM_playing(1) ? 2 : 0));
+    return static_cast<uint32_t>((ADPCM_playing(0) ? 0 : 1) | (ADPCM_playing(1) ? 0 : 2));
 }
 
-// Positions count 512-byte units of the channel's 64 KB; an end below the
-// start gives a negative length, which the player takes as nothing to play.
+// Registers (offset >> 1): 0 plays, 1 the end, 2 the start, 3 stops. Positions
+// count 512-byte units of the channel's 64 KB; an end below the start gives a
+// negative length, which the player takes as nothing to play.
 void ddragon_adpcm_w(uint32_t offset, uint32_t data) {
     const int channel = static_cast<int>(offset & 1);
     switch ((offset >> 1) & 3) {
@@ -178,7 +182,7 @@ void ddragon_adpcm_w(uint32_t offset, uint32_t data) {
             break;
         case 1: ddragon_adpcm_end[channel] = static_cast<int32_t>(data & 0x7F); break;
         case 2: ddragon_adpcm_start[channel] = static_cast<int32_t>(data & 0x7F); break;
-        default: break;
+        default: ADPCM_stop(channel); break;  // 0x3806/0x3807: stop the voice
     }
 }
 

@@ -96,6 +96,7 @@ RegionImages regions(const Scene& s) {
         M6809BoardScene sc;
         sc.ram = 0x0000;
         sc.reads = {0x1000};
+        sc.steps = s.sound_steps;
         const std::vector<uint8_t> ap = build_m6809_scene(sc);
         std::copy(ap.begin(), ap.end(), audio.begin() + 0x8000);
     }

@@ -28,6 +28,7 @@ struct Scene {
     std::vector<M6809Step> steps;                      // after the writes
     std::vector<M6809Step> nmi_steps;                  // at every main NMI
     std::vector<std::pair<uint16_t, uint8_t>> sound_pokes;  // the Z80 audio program's, at reset
+    std::vector<M6809Step> sound_steps;  // the HD6309 audio program's (ADPCM form), at reset
 };
 
 bool is_dd2(const char* game);

@@ -164,7 +164,7 @@ TEST(Ddragon, SpriteSizesAndFormats) {
 }
 
 // Register 0 plays the channel's range from channel x 0x10000 + start x 512;
-// the status bits follow the voices.
+// a status bit reads clear while its voice plays.
 TEST(Ddragon, AdpcmRanges) {
     std::vector<uint32_t> status;
     vt::RunOptions ro;
@@ -191,7 +191,7 @@ TEST(Ddragon, AdpcmRanges) {
     vt::RunResult r = vt::run_game("ddragonb", images, ro);
     ASSERT_EQ(r.result, 0) << r.output;
     ASSERT_EQ(status.size(), 2u);
-    EXPECT_EQ(status[0], 2u);
+    EXPECT_EQ(status[0], 1u) << "voice 1 busy, voice 0 idle";
     EXPECT_EQ(ddragon_adpcm_start[0], 9);
     EXPECT_EQ(ddragon_adpcm_end[1], 5);
     const double loud = vt::rms(vt::ac_part(r.pcm, r.pcm.size() / 4));
@@ -205,6 +205,31 @@ TEST(Ddragon, AdpcmRanges) {
     vt::RunResult quiet = vt::run_game("ddragonb", images, ro);
     EXPECT_GT(loud, 200.0);
     EXPECT_GT(loud, 10 * vt::rms(vt::ac_part(quiet.pcm, quiet.pcm.size() / 4)));
+}
+
+// The sound CPU's view of its two voices (0x1800 bit n set: voice n idle):
+// both idle before anything plays, a voice busy once its play register is
+// written, and idle again after a write to its stop register (0x3806 +
+// voice), while the other voice plays on.
+TEST(Ddragon, AdpcmVoicesReadIdleBusyAndStopped) {
+    for (const char* game : {"ddragonb", "ddragon"}) {
+        SCOPED_TRACE(game);
+        Scene s;
+        s.game = game;
+        s.sound_steps = {step_copy(0x1800, 0x0100),
+                         step_write(0x3804, 2), step_write(0x3802, 8), step_write(0x3800, 0),   // voice 0
+                         step_copy(0x1800, 0x0101),
+                         step_write(0x3805, 3), step_write(0x3803, 9), step_write(0x3801, 0),   // voice 1
+                         step_copy(0x1800, 0x0102),
+                         step_write(0x3806, 0), step_copy(0x1800, 0x0103),   // stop voice 0
+                         step_write(0x3807, 0), step_copy(0x1800, 0x0104)};  // stop voice 1
+        vt::RunResult r = run(s, 2);
+        EXPECT_EQ(r.cpu_mem(2, 0x0100) & 3, 3) << "both idle before any play";
+        EXPECT_EQ(r.cpu_mem(2, 0x0101) & 3, 2) << "voice 0 busy";
+        EXPECT_EQ(r.cpu_mem(2, 0x0102) & 3, 0) << "both busy";
+        EXPECT_EQ(r.cpu_mem(2, 0x0103) & 3, 1) << "voice 0 stopped, voice 1 busy";
+        EXPECT_EQ(r.cpu_mem(2, 0x0104) & 3, 3) << "both stopped";
+    }
 }
 
 TEST(Ddragon, Ddragon2OkiVoiceReachesThePcm) {
