@@ -21,6 +21,8 @@
 #include "support/m6502_emitter.h"
 #include "video/palette.h"
 
+namespace atari_video_support_test {
+
 namespace {
 
 struct Band {
@@ -339,3 +341,5 @@ TEST_F(AtariVideoSupport, WidePaletteActsOnlyOnUpperByteWrites) {
 }
 
 }  // namespace
+
+}  // namespace atari_video_support_test

@@ -18,6 +18,8 @@
 #include "core/stub_game.h"
 #include "support/board_harness.h"
 
+namespace eeprom_nvram_test {
+
 namespace {
 
 const EepromInterface word_interface = {6, 16, "0110", "0101", "0111", nullptr, nullptr};
@@ -155,3 +157,5 @@ TEST_F(EepromNvram, CellWrittenInOneRunIsReadInTheNext) {
 }
 
 }  // namespace
+
+}  // namespace eeprom_nvram_test

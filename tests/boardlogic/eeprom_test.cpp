@@ -8,6 +8,8 @@
 #include "boardlogic/eeprom.h"
 #include "core/errorlog.h"
 
+namespace eeprom_test {
+
 namespace {
 
 const EepromInterface word_interface = {6, 16, "0110", "0101", "0111", nullptr, nullptr};
@@ -183,3 +185,5 @@ TEST_F(Eeprom, InterfacesWhoseImageWouldNotFitAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace eeprom_test

@@ -7,6 +7,8 @@
 
 #include "boardlogic/6821pia.h"
 
+namespace pia6821_test {
+
 namespace {
 
 std::vector<std::string> calls;
@@ -284,3 +286,5 @@ TEST_F(Pia, UnconfiguredAndOutOfRangeChipsAreSafe) {
 }
 
 }  // namespace
+
+}  // namespace pia6821_test

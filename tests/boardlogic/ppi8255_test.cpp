@@ -9,6 +9,8 @@
 #include "boardlogic/8255ppi.h"
 #include "core/errorlog.h"
 
+namespace ppi8255_test {
+
 namespace {
 
 std::vector<std::string> writes;  // "<chip><port>=<value>"
@@ -98,3 +100,5 @@ TEST_F(Ppi, RangeErrorsAndOversizedConfigurations) {
 }
 
 }  // namespace
+
+}  // namespace ppi8255_test

@@ -6,6 +6,8 @@
 #include "boardlogic/tait8741.h"
 #include "core/timer.h"
 
+namespace tait8741_test {
+
 namespace {
 
 uint32_t master_ports(uint32_t port) { return 0xA0 + port; }
@@ -107,3 +109,5 @@ TEST_F(Tait8741, ConfigurationsAreChecked) {
 }
 
 }  // namespace
+
+}  // namespace tait8741_test

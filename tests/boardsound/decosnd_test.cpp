@@ -20,6 +20,8 @@
 #include "support/deco_scenes.h"
 #include "support/m6502_emitter.h"
 
+namespace decosnd_test {
+
 namespace {
 
 const ReadRange main_read[] = {{0x0000, 0x07FF, MAP_RAM}, {0x8000, 0xFFFF, MAP_ROM}, {}};
@@ -159,3 +161,5 @@ TEST(DecoH6280SoundBoard, CommandsChipsAndTimersOfTwoHuC6280s) {
 }
 
 }  // namespace
+
+}  // namespace decosnd_test

@@ -25,6 +25,8 @@
 #include "support/board_harness.h"
 #include "support/m6502_emitter.h"
 
+namespace gottlieb_board1_test {
+
 namespace {
 
 using namespace gottlieb_rig;
@@ -261,3 +263,5 @@ TEST_F(GottliebSamples, NothingPlaysWithoutASetOrForAGameThatPickedNoList) {
 }
 
 }  // namespace
+
+}  // namespace gottlieb_board1_test

@@ -22,6 +22,8 @@
 #include "support/board_harness.h"
 #include "support/m6502_emitter.h"
 
+namespace gottlieb_board2_test {
+
 namespace {
 
 using namespace gottlieb_rig;
@@ -258,3 +260,5 @@ TEST_F(GottliebBoard2Handlers, ExtermPortChoiceReachesTheYm2151) {
 }
 
 }  // namespace
+
+}  // namespace gottlieb_board2_test

@@ -16,6 +16,8 @@
 #include "video/palette.h"
 #include "video/tilemap.h"
 
+namespace k051960_test {
+
 namespace {
 
 constexpr int TILE_REGION = 1, SPRITE_REGION = 2;
@@ -223,3 +225,5 @@ TEST_F(K051960, CombinedWindowRoutesByOffsetAndRmrd) {
 }
 
 }  // namespace
+
+}  // namespace k051960_test

@@ -13,6 +13,8 @@
 #include "video/layers/layers_fixture.h"
 #include "video/tilemap.h"
 
+namespace k052109_test {
+
 namespace {
 
 constexpr int REGION = 1;
@@ -222,3 +224,5 @@ TEST_F(K052109, StartFailsForAMissingOrOddSizedRegion) {
 }
 
 }  // namespace
+
+}  // namespace k052109_test

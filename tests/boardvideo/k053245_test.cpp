@@ -13,6 +13,8 @@
 #include "video/layers/layers_fixture.h"
 #include "video/palette.h"
 
+namespace k053245_test {
+
 namespace {
 
 constexpr int REGION = 2;
@@ -175,3 +177,5 @@ TEST_F(K053245, Readback053244ReadsBytes1032AndLogsOtherReads) {
 }
 
 }  // namespace
+
+}  // namespace k053245_test

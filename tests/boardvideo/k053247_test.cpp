@@ -16,6 +16,8 @@
 #include "video/layers/layers_fixture.h"
 #include "video/palette.h"
 
+namespace k053247_test {
+
 namespace {
 
 constexpr int REGION = 2;
@@ -150,3 +152,5 @@ TEST_F(K053247, Readback053246ReadsTheOddByteFirst) {
 }
 
 }  // namespace
+
+}  // namespace k053247_test

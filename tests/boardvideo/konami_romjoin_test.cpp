@@ -12,6 +12,8 @@
 #include "core/machine.h"
 #include "core/romload.h"
 
+namespace konami_romjoin_test {
+
 namespace {
 
 constexpr int REGION = 2;
@@ -74,3 +76,5 @@ TEST_F(RomJoin, RefusesMissingAndNonPowerOfTwoRegionsLeavingThemUntouched) {
 }
 
 }  // namespace
+
+}  // namespace konami_romjoin_test

@@ -10,6 +10,8 @@
 #include "core/errorlog.h"
 #include "core/timer.h"
 
+namespace tms34061_test {
+
 namespace {
 
 uint8_t vram[256][256];
@@ -105,3 +107,5 @@ TEST_F(Tms34061, FrameTimerSetsTheStatusOnlyWhileEnabled) {
 }
 
 }  // namespace
+
+}  // namespace tms34061_test

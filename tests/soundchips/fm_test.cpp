@@ -15,6 +15,8 @@
 #include "core/sndintrf.h"
 #include "soundchips/fm.h"
 
+namespace fm_test {
+
 namespace {
 
 constexpr int32_t kClock = 3579545;
@@ -562,3 +564,5 @@ TEST_F(Opn, ModeSwitchMovesChannel3AtOnce) {
 }
 
 }  // namespace
+
+}  // namespace fm_test

@@ -10,6 +10,8 @@
 #include "soundchips/ay8910.h"
 #include "soundchips/ym2151.h"
 
+namespace ym2151_test {
+
 namespace {
 
 std::vector<int32_t> irq_calls;
@@ -427,3 +429,5 @@ TEST_F(Ym2151, BadConfigurationsAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace ym2151_test

@@ -4,6 +4,8 @@
 
 #include "fixture.h"
 
+namespace cpuint_test {
+
 namespace {
 
 constexpr int32_t CLOCK = 1 << 20;
@@ -254,3 +256,5 @@ TEST_F(InterruptTest, TimedSuspensionsCycleThroughTheirTriggers) {
 }
 
 }  // namespace
+
+}  // namespace cpuint_test

@@ -19,6 +19,8 @@
 #include "device/device_fs.h"
 #include "input_rig.h"
 
+namespace settings_test {
+
 using namespace rig;
 
 namespace {
@@ -562,3 +564,5 @@ TEST_F(Settings, DefaultsFileWithACutRecordKeepsTheRecordsBeforeIt) {
 }
 
 }  // namespace
+
+}  // namespace settings_test

@@ -8,6 +8,8 @@
 #include "core/mixer.h"
 #include "sound_rig.h"
 
+namespace sndintrf_test {
+
 namespace {
 
 TEST(SoundTable, EveryRowKeepsItsTypeAndName) {
@@ -295,3 +297,5 @@ TEST_F(SoundLatch, ClearStoresTheClearValue) {
 }
 
 }  // namespace
+
+}  // namespace sndintrf_test

@@ -11,6 +11,8 @@
 #include "i8085_machine.h"
 #include "support/op_case.h"
 
+namespace i8085_test {
+
 using i8085test::Machine8085;
 
 namespace {
@@ -473,3 +475,5 @@ TEST(I8085Registers, StateSectionsRoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace i8085_test

@@ -23,6 +23,8 @@
 #include "cpu/m6502/m65ce02.h"
 #include "support/sst_runner.h"
 
+namespace m6502_sst_test {
+
 namespace {
 
 const std::string data_dir = std::string(VORN_TESTDATA_DIR) + "/m6502/sst/";
@@ -245,3 +247,5 @@ TEST_P(M6502SingleStep, EveryTestTheRowSharesMatches) {
 INSTANTIATE_TEST_SUITE_P(Rows, M6502SingleStep, ::testing::ValuesIn(rows), row_test_name);
 
 }  // namespace
+
+}  // namespace m6502_sst_test

@@ -10,6 +10,8 @@
 #include "core/errorlog.h"
 #include "m6502_machine.h"
 
+namespace m6502_variants_test {
+
 using m6502test::M6502Machine;
 
 namespace {
@@ -345,3 +347,5 @@ TEST(M6502Variants, TablesShareTheM6502Handlers) {
 }
 
 }  // namespace
+
+}  // namespace m6502_variants_test

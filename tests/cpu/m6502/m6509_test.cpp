@@ -21,6 +21,8 @@
 #include "support/m6502_emitter.h"
 #include "vector_program.h"
 
+namespace m6509_test {
+
 namespace {
 
 // The bank registers at 0x10000 (PB) and 0x10001 (IB), in bank 1 only.
@@ -455,3 +457,5 @@ TEST(M6509, TwoCpusUnderTheRunLoopKeepTheirRegisters) {
 }
 
 }  // namespace
+
+}  // namespace m6509_test

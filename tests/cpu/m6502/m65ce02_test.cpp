@@ -19,6 +19,8 @@
 #include "support/m65ce02_emitter.h"
 #include "vector_program.h"
 
+namespace m65ce02_test {
+
 namespace {
 
 using m6502test::M6502Machine;
@@ -591,3 +593,5 @@ TEST(M65CE02, TwoCpusUnderTheRunLoopKeepTheirRegisters) {
 }
 
 }  // namespace
+
+}  // namespace m65ce02_test

@@ -10,6 +10,8 @@
 #include "m6800_machine.h"
 #include "support/m6800_emitter.h"
 
+namespace m6800_timer_test {
+
 using m6800test::M6800Machine;
 
 namespace {
@@ -331,3 +333,5 @@ TEST(M6803Timer, CompareInterruptReaimedByItsHandler) {
 }
 
 }  // namespace
+
+}  // namespace m6800_timer_test

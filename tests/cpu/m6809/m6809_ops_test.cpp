@@ -10,6 +10,8 @@
 #include "core/errorlog.h"
 #include "m6809_cases.h"
 
+namespace m6809_ops_test {
+
 using namespace m6809test;
 
 namespace {
@@ -380,3 +382,5 @@ TEST(M6809Rows, Hd6309RunsTheSameInstructions) {
 }
 
 }  // namespace
+
+}  // namespace m6809_ops_test

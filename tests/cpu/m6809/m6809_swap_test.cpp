@@ -17,6 +17,8 @@
 #include "cpu/m6809/m6809.h"
 #include "support/loop_machine.h"
 
+namespace m6809_swap_test {
+
 namespace {
 
 // A CPU type and the bytes of its INCA, INCB, NOP and JMP $8000.
@@ -121,3 +123,5 @@ TEST(M6809Swap, MapChangedWhileSwappedOutIsSeenAtTheNextInstruction) {
 }
 
 }  // namespace
+
+}  // namespace m6809_swap_test

@@ -11,6 +11,8 @@
 #include "support/cpu_machine.h"
 #include "cpu/tms34010/tms34010.h"
 
+namespace tms34010_fields_test {
+
 namespace {
 
 constexpr uint32_t RAM_BYTES = 0x1000;
@@ -111,3 +113,5 @@ TEST(Tms34010Fields, DocumentedCases) {
 }
 
 }  // namespace
+
+}  // namespace tms34010_fields_test

@@ -9,6 +9,8 @@
 #include "support/loop_machine.h"
 #include "tms34010_machine.h"
 
+namespace tms34010_io_test {
+
 using namespace tmstest;
 
 namespace {
@@ -282,3 +284,5 @@ TEST(Tms34010Io, DisplayInterruptVcountAndDisplayAddress) {
 }
 
 }  // namespace
+
+}  // namespace tms34010_io_test

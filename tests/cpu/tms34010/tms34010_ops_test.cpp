@@ -8,6 +8,8 @@
 
 #include "tms34010_machine.h"
 
+namespace tms34010_ops_test {
+
 using namespace tmstest;
 
 namespace {
@@ -339,3 +341,5 @@ TEST_F(Ops, JrucShortFFLoopsOnItself) {
 }
 
 }  // namespace
+
+}  // namespace tms34010_ops_test

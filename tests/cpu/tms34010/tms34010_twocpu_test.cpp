@@ -12,6 +12,8 @@
 #include "support/loop_machine.h"
 #include "tms34010_machine.h"
 
+namespace tms34010_twocpu_test {
+
 using namespace tmstest;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(Tms34010TwoCpus, RegisterWrittenBetweenSlicesIsThatOfTheCpuWritten) {
 }
 
 }  // namespace
+
+}  // namespace tms34010_twocpu_test

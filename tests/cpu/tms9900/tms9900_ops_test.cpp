@@ -6,6 +6,8 @@
 
 #include "tms9900_machine.h"
 
+namespace tms9900_ops_test {
+
 using namespace t99test;
 using namespace vt;
 
@@ -178,3 +180,5 @@ TEST(Tms9995Ops, StcrAtTheFlagRegisterReadsItsLowByte) {
     for (int i = 0; i < 5; i++) m.step();
     EXPECT_EQ(m.r(2), 0xA200);
 }
+
+}  // namespace tms9900_ops_test

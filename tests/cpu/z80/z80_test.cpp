@@ -14,6 +14,8 @@
 #include "support/op_case.h"
 #include "z80_machine.h"
 
+namespace z80_test {
+
 using z80test::Z80Machine;
 
 namespace {
@@ -885,3 +887,5 @@ TEST(Z80Registers, StackWordsAreLookedAtWithoutHandlers) {
 }
 
 }  // namespace
+
+}  // namespace z80_test

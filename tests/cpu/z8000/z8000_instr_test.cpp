@@ -10,6 +10,8 @@
 #include "cpu/z8000/z8000.h"
 #include "z8000_machine.h"
 
+namespace z8000_instr_test {
+
 namespace {
 
 using z8ktest::Z8000Machine;
@@ -806,3 +808,5 @@ TEST_F(Z8k, ShiftCyclesAndOverflowOnTheWay) {
 }
 
 }  // namespace
+
+}  // namespace z8000_instr_test

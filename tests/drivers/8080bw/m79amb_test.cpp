@@ -15,6 +15,8 @@
 #include "support/input_lists.h"
 #include "video/bitmap.h"
 
+namespace m79amb_test {
+
 namespace {
 
 using namespace vt;
@@ -103,3 +105,5 @@ TEST(M79amb, GoldenPictureEntryAndInputList) {
 }
 
 }  // namespace
+
+}  // namespace m79amb_test

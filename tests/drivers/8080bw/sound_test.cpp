@@ -23,6 +23,8 @@
 #include "support/bw8080_scenes.h"
 #include "support/mcs48_emitter.h"
 
+namespace sound_test {
+
 namespace {
 
 using namespace vt;
@@ -217,3 +219,5 @@ TEST(Bw8080Sound, BandidoSn76477FallsSilentWhenBothOneShotsHaveFallenAndTheDacSq
 }
 
 }  // namespace
+
+}  // namespace sound_test

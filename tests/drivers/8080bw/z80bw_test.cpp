@@ -17,6 +17,8 @@
 #include "support/input_lists.h"
 #include "support/z80_board_scene.h"
 
+namespace z80bw_test {
+
 namespace {
 
 using namespace vt;
@@ -151,3 +153,5 @@ TEST(Z80bw, EntriesAndInputLists) {
 }
 
 }  // namespace
+
+}  // namespace z80bw_test

@@ -18,6 +18,8 @@
 #include "support/m68000_emitter.h"
 #include "support/z80_emitter.h"
 
+namespace armedf_test {
+
 namespace {
 
 using E = vt::M68kEmitter;
@@ -323,3 +325,5 @@ TEST(ArmedFEntries, EntriesWithoutRomListRefuseToStart) {
 }
 
 }  // namespace
+
+}  // namespace armedf_test

@@ -24,6 +24,8 @@
 #include "video/generic.h"
 #include "video/palette.h"
 
+namespace milliped_test {
+
 namespace {
 
 using vt::RunOptions;
@@ -219,3 +221,5 @@ TEST_F(MillipedBoard, InputListsAndBothEntriesStart) {
 }
 
 }  // namespace
+
+}  // namespace milliped_test

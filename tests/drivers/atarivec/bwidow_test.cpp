@@ -20,6 +20,8 @@
 #include "support/temp_root.h"
 #include "vector_fixture.h"
 
+namespace bwidow_test {
+
 namespace {
 
 using vt::RunOptions;
@@ -175,3 +177,5 @@ TEST_F(BwidowBoard, InputListsAndEveryEntryStarts) {
 }
 
 }  // namespace
+
+}  // namespace bwidow_test

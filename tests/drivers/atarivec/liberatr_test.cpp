@@ -18,6 +18,8 @@
 #include "support/liberatr_scenes.h"
 #include "vector_fixture.h"
 
+namespace liberatr_test {
+
 namespace {
 
 using vt::RunOptions;
@@ -154,3 +156,5 @@ TEST_F(LiberatorBoard, InputListAndBothEntriesStart) {
 }
 
 }  // namespace
+
+}  // namespace liberatr_test

@@ -20,6 +20,8 @@
 #include "support/temp_root.h"
 #include "vector_fixture.h"
 
+namespace mhavoc_test {
+
 namespace {
 
 using vt::RunOptions;
@@ -200,3 +202,5 @@ TEST_F(MhavocBoard, InputListsAndEveryEntryStarts) {
 }
 
 }  // namespace
+
+}  // namespace mhavoc_test

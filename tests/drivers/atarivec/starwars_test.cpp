@@ -22,6 +22,8 @@
 #include "support/temp_root.h"
 #include "vector_fixture.h"
 
+namespace starwars_test {
+
 namespace {
 
 using vt::RunOptions;
@@ -332,3 +334,5 @@ TEST_F(StarwarsBoard, InputListsAndEveryEntryStarts) {
 }
 
 }  // namespace
+
+}  // namespace starwars_test

@@ -19,6 +19,8 @@
 #include "support/input_lists.h"
 #include "vector_fixture.h"
 
+namespace tempest_test {
+
 namespace {
 
 using vt::RunOptions;
@@ -155,3 +157,5 @@ TEST_F(TempestBoard, InputListAndEveryEntryStarts) {
 }
 
 }  // namespace
+
+}  // namespace tempest_test

@@ -17,6 +17,8 @@
 #include "support/input_lists.h"
 #include "support/probes.h"
 
+namespace family_test {
+
 namespace {
 
 using namespace vt;
@@ -295,3 +297,5 @@ TEST(BtimeInputs, ListsAreSound) {
 }
 
 }  // namespace
+
+}  // namespace family_test

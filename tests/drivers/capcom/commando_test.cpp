@@ -16,6 +16,8 @@
 #include "support/golden.h"
 #include "support/probes.h"
 
+namespace commando_test {
+
 namespace {
 
 using namespace vt;
@@ -142,3 +144,5 @@ TEST_F(Commando, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace commando_test

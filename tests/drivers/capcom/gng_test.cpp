@@ -19,6 +19,8 @@
 
 extern const GameEntry driver_gng;
 
+namespace gng_test {
+
 namespace {
 
 using vt::step_copy;
@@ -194,3 +196,5 @@ TEST_F(Gng, RewritingATileByteInvalidatesNothing) {
 }
 
 }  // namespace
+
+}  // namespace gng_test

@@ -16,6 +16,8 @@
 #include "support/golden.h"
 #include "support/probes.h"
 
+namespace gunsmoke_test {
+
 namespace {
 
 using namespace vt;
@@ -170,3 +172,5 @@ TEST_F(Gunsmoke, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace gunsmoke_test

@@ -15,6 +15,8 @@
 #include "support/golden.h"
 #include "support/probes.h"
 
+namespace higemaru_test {
+
 namespace {
 
 using namespace vt;
@@ -109,3 +111,5 @@ TEST_F(Higemaru, StartsWithoutChecksumsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace higemaru_test

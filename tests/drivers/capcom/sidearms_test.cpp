@@ -20,6 +20,8 @@
 extern const GameEntry driver_sidearms;
 extern const GameEntry driver_turtship;
 
+namespace sidearms_test {
+
 namespace {
 
 using Pokes = std::vector<std::pair<uint16_t, uint8_t>>;
@@ -264,3 +266,5 @@ TEST_F(Sidearms, TurtleShipPacksOneBitOfEachPort) {
 }
 
 }  // namespace
+
+}  // namespace sidearms_test

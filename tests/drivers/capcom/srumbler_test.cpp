@@ -17,6 +17,8 @@
 
 extern const GameEntry driver_srumbler;
 
+namespace srumbler_test {
+
 namespace {
 
 using vt::step_copy;
@@ -145,3 +147,5 @@ TEST(Srumbler, SyntheticProgramsDriveTheBoard) {
 }
 
 }  // namespace
+
+}  // namespace srumbler_test

@@ -15,6 +15,8 @@
 #include "support/golden.h"
 #include "support/probes.h"
 
+namespace vulgus_test {
+
 namespace {
 
 using namespace vt;
@@ -152,3 +154,5 @@ TEST_F(Vulgus, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace vulgus_test

@@ -13,6 +13,8 @@
 #include "support/golden.h"
 #include "support/z80_board_scene.h"
 
+namespace swimmer_test {
+
 namespace {
 
 using namespace vt;
@@ -132,3 +134,5 @@ TEST(SwimmerScreen, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace swimmer_test

@@ -13,6 +13,8 @@
 #include "dec0_test_support.h"
 #include "video/bitmap.h"
 
+namespace dec0_video_test {
+
 namespace {
 
 using dec0t::std_colour;
@@ -191,3 +193,5 @@ TEST_F(Dec0Video, RobocopAndMidresSplitSpritesOppositeWays) {
 }
 
 }  // namespace
+
+}  // namespace dec0_video_test

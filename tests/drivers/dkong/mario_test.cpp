@@ -29,6 +29,8 @@
 #include "support/z80_board_scene.h"
 #include "support/z80_emitter.h"
 
+namespace mario_test {
+
 namespace {
 
 using namespace vt;
@@ -285,3 +287,5 @@ TEST(MarioVideo, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace mario_test

@@ -22,6 +22,8 @@
 #include "support/z80_board_scene.h"
 #include "video/generic.h"
 
+namespace popeye_test {
+
 namespace {
 
 using namespace vt;
@@ -199,3 +201,5 @@ TEST(PopeyeVideo, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace popeye_test

@@ -29,6 +29,8 @@
 #include "support/temp_root.h"
 #include "support/z80_board_scene.h"
 
+namespace punchout_test {
+
 namespace {
 
 using namespace vt;
@@ -268,3 +270,5 @@ TEST(PunchoutVideo, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace punchout_test

@@ -23,6 +23,8 @@
 #include "support/mcs48_emitter.h"
 #include "support/z80_board_scene.h"
 
+namespace sound_test {
+
 namespace {
 
 using namespace vt;
@@ -272,3 +274,5 @@ TEST(Dkong3Sound, TheN2A03sStopAtZeroRestartAtBit0AndPlayTheLatchTone) {
 }
 
 }  // namespace
+
+}  // namespace sound_test

@@ -23,6 +23,8 @@
 #include "video/bitmap.h"
 #include "video/generic.h"
 
+namespace video_test {
+
 namespace {
 
 using namespace vt;
@@ -219,3 +221,5 @@ TEST(DkongVideo, GoldenPictures) {
 }
 
 }  // namespace
+
+}  // namespace video_test

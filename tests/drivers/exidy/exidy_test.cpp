@@ -17,6 +17,8 @@
 #include "support/input_lists.h"
 #include "support/probes.h"
 
+namespace exidy_test {
+
 namespace {
 
 using namespace vt;
@@ -202,3 +204,5 @@ TEST(ExidyFamily, ThirteenSetsStart) {
 }
 
 }  // namespace
+
+}  // namespace exidy_test

@@ -20,6 +20,8 @@
 #include "support/probes.h"
 #include "support/temp_root.h"
 
+namespace exidy440_test {
+
 namespace {
 
 using namespace vt;
@@ -235,3 +237,5 @@ TEST(Exidy440Family, ElevenSetsStart) {
 }
 
 }  // namespace
+
+}  // namespace exidy440_test

@@ -13,6 +13,8 @@
 #include "support/gottlieb_scenes.h"
 #include "video/generic.h"
 
+namespace video_test {
+
 namespace {
 
 using namespace vt;
@@ -262,3 +264,5 @@ TEST_F(VideoHandlers, ACharacterRamWriteOfTheSameValueLeavesTheCharacterClean) {
 }
 
 }  // namespace
+
+}  // namespace video_test

@@ -12,6 +12,8 @@
 #include "support/konami68k_scenes.h"
 #include "support/z80_board_scene.h"
 
+namespace ultraman_test {
+
 namespace {
 
 using namespace vt;
@@ -171,3 +173,5 @@ TEST(Ultraman, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace ultraman_test

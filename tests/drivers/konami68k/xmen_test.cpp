@@ -19,6 +19,8 @@
 #include "support/temp_root.h"
 #include "support/z80_board_scene.h"
 
+namespace xmen_test {
+
 namespace {
 
 using namespace vt;
@@ -235,3 +237,5 @@ TEST(Xmen, SpritesFallBetweenTheLayersByPriority) {
 }
 
 }  // namespace
+
+}  // namespace xmen_test

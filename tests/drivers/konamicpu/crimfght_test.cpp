@@ -12,6 +12,8 @@
 #include "konamicpu_test_util.h"
 #include "support/golden.h"
 
+namespace crimfght_test {
+
 namespace {
 
 using namespace vt;
@@ -159,3 +161,5 @@ TEST(CrimeFighters, Ym2151ControlBitsPickTheSampleBanksAndThePortSetsTheLevels) 
 }
 
 }  // namespace
+
+}  // namespace crimfght_test

@@ -18,6 +18,8 @@
 #include "support/temp_root.h"
 #include "ui/ui.h"
 
+namespace k88games_test {
+
 namespace {
 
 using namespace vt;
@@ -151,3 +153,5 @@ TEST(K88Games, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace k88games_test

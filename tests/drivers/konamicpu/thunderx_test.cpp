@@ -12,6 +12,8 @@
 #include "konamicpu_test_util.h"
 #include "support/golden.h"
 
+namespace thunderx_test {
+
 namespace {
 
 using namespace vt;
@@ -184,3 +186,5 @@ TEST(SuperContra, SoundLatchPicksTheSampleBanksAndThePortSplitsTheLevels) {
 }
 
 }  // namespace
+
+}  // namespace thunderx_test

@@ -24,6 +24,8 @@
 #include "support/mcr_scenes.h"
 #include "support/temp_root.h"
 
+namespace mcr3_test {
+
 namespace {
 
 using namespace vt;
@@ -237,3 +239,5 @@ TEST(Mcr3, GoldenPictures) {
 }
 
 }  // namespace
+
+}  // namespace mcr3_test

@@ -26,6 +26,8 @@
 #include "support/mcr_scenes.h"
 #include "support/williams_machine.h"
 
+namespace sound_test {
+
 namespace {
 
 using namespace vt;
@@ -378,3 +380,5 @@ TEST_F(McrSound, EveryBoardRestartsAtAMachineReset) {
 }
 
 }  // namespace
+
+}  // namespace sound_test

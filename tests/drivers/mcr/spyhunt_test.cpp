@@ -21,6 +21,8 @@
 #include "support/mcr_scenes.h"
 #include "support/temp_root.h"
 
+namespace spyhunt_test {
+
 namespace {
 
 using namespace vt;
@@ -257,3 +259,5 @@ TEST_F(SpyHunt, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace spyhunt_test

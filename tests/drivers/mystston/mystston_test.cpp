@@ -18,6 +18,8 @@
 #include "support/probes.h"
 #include "support/z80_board_scene.h"
 
+namespace mystston_test {
+
 namespace {
 
 using namespace vt;
@@ -157,3 +159,5 @@ TEST_F(Mystston, AMissingFileIsReportedAndTheInputListIsSound) {
 }
 
 }  // namespace
+
+}  // namespace mystston_test

@@ -15,6 +15,8 @@
 #include "support/namco3z80_scenes.h"
 #include "support/namco3z80_video.h"
 
+namespace galaga_video_test {
+
 namespace {
 
 using namespace vt;
@@ -184,3 +186,5 @@ TEST(GalagaSound, WavetableTone) {
 }
 
 }  // namespace
+
+}  // namespace galaga_video_test

@@ -15,6 +15,8 @@
 #include "support/namco3z80_video.h"
 #include "support/probes.h"
 
+namespace xevious_video_test {
+
 namespace {
 
 using namespace vt;
@@ -204,3 +206,5 @@ TEST(XeviousSound, WavetableTone) {
 }
 
 }  // namespace
+
+}  // namespace xevious_video_test

@@ -19,6 +19,8 @@
 #include "support/input_lists.h"
 #include "support/ninjakd2_scenes.h"
 
+namespace ninjakd2_test {
+
 namespace {
 
 using namespace vt::ninjakd2;
@@ -238,3 +240,5 @@ TEST(Ninjakd2, RomListsAndTheSilentFirstSet) {
 }
 
 }  // namespace
+
+}  // namespace ninjakd2_test

@@ -15,6 +15,8 @@
 #include "support/nova2001_scenes.h"
 #include "support/probes.h"
 
+namespace pkunwar_test {
+
 namespace {
 
 using namespace vt;
@@ -132,3 +134,5 @@ TEST_F(Pkunwar, EntriesStartAndAMissingCloneFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace pkunwar_test

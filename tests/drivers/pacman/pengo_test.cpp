@@ -9,6 +9,8 @@
 #include "support/golden.h"
 #include "support/pacman_scenes.h"
 
+namespace pengo_test {
+
 namespace {
 
 using namespace vt;
@@ -103,3 +105,5 @@ TEST(PengoSound, ToneAtTheRegisterPitch) {
 }
 
 }  // namespace
+
+}  // namespace pengo_test

@@ -20,6 +20,8 @@
 
 extern const GameEntry driver_ssi, driver_majest12;
 
+namespace ssi_test {
+
 namespace {
 
 using namespace vt::rastan;
@@ -110,3 +112,5 @@ TEST(SsiSound, LinkOnTheUpperByteAndYmInterrupt) {
 }
 
 }  // namespace
+
+}  // namespace ssi_test

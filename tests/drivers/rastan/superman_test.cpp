@@ -23,6 +23,8 @@
 
 extern const GameEntry driver_superman;
 
+namespace superman_test {
+
 namespace {
 
 using namespace vt::rastan;
@@ -188,3 +190,5 @@ TEST(SupermanSound, Ym2610ToneAtItsPeriod) {
 }
 
 }  // namespace
+
+}  // namespace superman_test

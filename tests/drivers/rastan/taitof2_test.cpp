@@ -22,6 +22,8 @@
 
 extern const GameEntry driver_liquidk, driver_liquidku, driver_mizubaku, driver_growl, driver_growlu, driver_runark;
 
+namespace taitof2_test {
+
 namespace {
 
 using namespace vt::rastan;
@@ -219,3 +221,5 @@ TEST(TaitoF2Video, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace taitof2_test

@@ -23,6 +23,8 @@
 #include "support/scramble_scenes.h"
 #include "support/s2650_emitter.h"
 
+namespace machines_test {
+
 namespace {
 
 using namespace vt;
@@ -280,3 +282,5 @@ TEST(AmidarCoinMeters, EveryWriteCounts) {
     EXPECT_EQ(counts[0], 3u);
     EXPECT_EQ(counts[1], 2u);
 }
+
+}  // namespace machines_test

@@ -29,6 +29,8 @@
 #include "support/z80_board_scene.h"
 #include "support/z80_emitter.h"
 
+namespace segar_test {
+
 namespace {
 
 using namespace vt;
@@ -534,3 +536,5 @@ TEST(SegarBoard, EveryEntryStarts) {
 }
 
 }  // namespace
+
+}  // namespace segar_test

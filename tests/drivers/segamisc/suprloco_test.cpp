@@ -22,6 +22,8 @@
 #include "support/z80_emitter.h"
 #include "video/gfxdecode.h"
 
+namespace suprloco_test {
+
 namespace {
 
 using namespace vt;
@@ -223,3 +225,5 @@ TEST(Suprloco, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace suprloco_test

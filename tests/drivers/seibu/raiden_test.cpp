@@ -21,6 +21,8 @@
 #include "support/seibu_scenes.h"
 #include "video/palette.h"
 
+namespace raiden_test {
+
 namespace {
 
 using vt::SeibuZ80Program;
@@ -291,3 +293,5 @@ TEST(RaidenEntries, InputListAndMissingFile) {
 }
 
 }  // namespace
+
+}  // namespace raiden_test

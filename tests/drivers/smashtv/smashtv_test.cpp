@@ -28,6 +28,8 @@ extern const GameEntry driver_mk;
 extern const GameEntry driver_mk2;
 #include "drivers/smashtv.h"
 
+namespace smashtv_test {
+
 namespace {
 
 using vt::ra;
@@ -840,3 +842,5 @@ TEST(SmashTV, AutoeraseSwitchConvertsThePassedLinesFirst) {
     EXPECT_LE(split, 105);
 }
 }  // namespace
+
+}  // namespace smashtv_test

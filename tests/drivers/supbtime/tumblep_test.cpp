@@ -16,6 +16,8 @@
 #include "support/golden.h"
 #include "support/input_lists.h"
 
+namespace tumblep_test {
+
 namespace {
 
 using vt::deco68k_xbgr_rgb;
@@ -143,3 +145,5 @@ TEST_F(Tumblep, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace tumblep_test

@@ -18,6 +18,8 @@
 #include "support/probes.h"
 #include "support/z80_board_scene.h"
 
+namespace tagteam_test {
+
 namespace {
 
 using namespace vt;
@@ -131,3 +133,5 @@ TEST_F(TagTeam, EntriesStartAMissingCloneFileIsReportedAndTheInputListIsSound) {
 }
 
 }  // namespace
+
+}  // namespace tagteam_test

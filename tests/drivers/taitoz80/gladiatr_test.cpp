@@ -24,6 +24,8 @@
 #include "ui/ui.h"
 #include "video/palette.h"
 
+namespace gladiatr_test {
+
 namespace {
 
 using namespace vt;
@@ -261,3 +263,5 @@ TEST_F(Gladiatr, BothSetsStartAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace gladiatr_test

@@ -18,6 +18,8 @@
 #include "support/taito_z80_scenes.h"
 #include "ui/ui.h"
 
+namespace mexico86_test {
+
 namespace {
 
 using namespace vt;
@@ -152,3 +154,5 @@ TEST_F(Mexico86, EverySetStartsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace mexico86_test

@@ -21,6 +21,8 @@
 #include "support/taito_z80_scenes.h"
 #include "ui/ui.h"
 
+namespace superqix_test {
+
 namespace {
 
 using namespace vt;
@@ -206,3 +208,5 @@ TEST(Minivadr, BytesOutsideTheVisibleAreaAreStoredNotPlotted) {
 }
 
 }  // namespace
+
+}  // namespace superqix_test

@@ -16,6 +16,8 @@
 #include "support/probes.h"
 #include "support/tehkan_scenes.h"
 
+namespace pbaction_test {
+
 namespace {
 
 using namespace vt;
@@ -163,3 +165,5 @@ TEST_F(PinballAction, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace pbaction_test

@@ -18,6 +18,8 @@
 #include "support/probes.h"
 #include "support/tehkan_scenes.h"
 
+namespace senjyo_test {
+
 namespace {
 
 using namespace vt;
@@ -282,3 +284,5 @@ TEST_F(Senjyo, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace senjyo_test

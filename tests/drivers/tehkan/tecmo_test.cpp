@@ -17,6 +17,8 @@
 #include "support/probes.h"
 #include "support/tehkan_scenes.h"
 
+namespace tecmo_test {
+
 namespace {
 
 using namespace vt;
@@ -253,3 +255,5 @@ TEST_F(Tecmo, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace tecmo_test

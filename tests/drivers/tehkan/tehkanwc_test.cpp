@@ -21,6 +21,8 @@
 #include "support/probes.h"
 #include "support/tehkan_scenes.h"
 
+namespace tehkanwc_test {
+
 namespace {
 
 using namespace vt;
@@ -247,3 +249,5 @@ TEST_F(TehkanWorldCup, SetsStartWithoutChecksumsAndAMissingFileIsReported) {
 }
 
 }  // namespace
+
+}  // namespace tehkanwc_test

@@ -19,6 +19,8 @@
 #include "support/input_lists.h"
 #include "support/temp_root.h"
 
+namespace hyperspt_test {
+
 namespace {
 
 using namespace vt;
@@ -198,3 +200,5 @@ TEST(HypersptFamily, SetsStartWithNoGoodDumpKnownAndInterruptsFollowTheEnable) {
 }
 
 }  // namespace
+
+}  // namespace hyperspt_test

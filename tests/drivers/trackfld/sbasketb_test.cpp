@@ -20,6 +20,8 @@
 #include "support/trackfld_scenes.h"
 #include "video/generic.h"
 
+namespace sbasketb_test {
+
 namespace {
 
 using namespace vt;
@@ -150,3 +152,5 @@ TEST(SbasketbScreen, GoldenPicture) {
 }
 
 }  // namespace
+
+}  // namespace sbasketb_test

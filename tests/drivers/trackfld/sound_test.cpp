@@ -20,6 +20,8 @@
 #include "support/board_harness.h"
 #include "support/trackfld_scenes.h"
 
+namespace sound_test {
+
 namespace {
 
 using namespace vt;
@@ -189,3 +191,5 @@ TEST(TrackfldSound, BootlegAdpcmTableEntries) {
 }
 
 }  // namespace
+
+}  // namespace sound_test

@@ -26,6 +26,8 @@
 #include "support/temp_root.h"
 #include "support/trackfld_scenes.h"
 
+namespace trackfld_test {
+
 namespace {
 
 using namespace vt;
@@ -219,3 +221,5 @@ TEST(TrackfldFamily, SetsStartWithNoGoodDumpKnownAndTheInputListIsSound) {
 }
 
 }  // namespace
+
+}  // namespace trackfld_test

@@ -15,6 +15,8 @@
 #include "support/input_lists.h"
 #include "support/yiear_scenes.h"
 
+namespace yiear_test {
+
 namespace {
 
 using namespace vt;
@@ -145,3 +147,5 @@ TEST(YiearFamily, SetsStartWithNoGoodDumpKnownAndInputsReachRam) {
 }
 
 }  // namespace
+
+}  // namespace yiear_test

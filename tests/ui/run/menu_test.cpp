@@ -32,6 +32,8 @@
 #include "ui_games.h"
 #include "video/palette.h"
 
+namespace menu_test {
+
 namespace {
 
 using uirun::screen_text;
@@ -852,3 +854,5 @@ TEST_F(SetupMenu, GraphicsViewerPaletteOf200ColoursRestoresMarks) {
 }
 
 }  // namespace
+
+}  // namespace menu_test

@@ -16,6 +16,8 @@
 #include "support/ui_view.h"
 #include "ui_games.h"
 
+namespace startup_test {
+
 namespace {
 
 using uirun::screen_text;
@@ -290,3 +292,5 @@ TEST_F(StartupScreens, GameInformationShowsTheMachine) {
 }
 
 }  // namespace
+
+}  // namespace startup_test

@@ -5,6 +5,8 @@
 #include "core/errorlog.h"
 #include "layers_fixture.h"
 
+namespace sprite_test {
+
 namespace {
 
 uint16_t identity_pal[256];
@@ -359,3 +361,5 @@ TEST_F(SpriteTest, DrawThroughTheTransparentColourAndShadows) {
 }
 
 }  // namespace
+
+}  // namespace sprite_test

@@ -5,6 +5,8 @@
 #include "core/errorlog.h"
 #include "layers_fixture.h"
 
+namespace tilemap_test {
+
 namespace {
 
 // The tiles every test map shows: a pen per map pixel that depends on the
@@ -444,3 +446,5 @@ TEST_F(TilemapTest, OffScreenTilesReleaseTheirColoursOnPixelInvalidation) {
 }
 
 }  // namespace
+
+}  // namespace tilemap_test

@@ -7,6 +7,8 @@
 #include "core/random.h"
 #include "layers_fixture.h"
 
+namespace vector_test {
+
 namespace {
 
 // Colours: 0 black, 1 red, 2 green, 3 yellow, 4-6 darker reds, 7 white.
@@ -244,3 +246,5 @@ TEST_F(VectorTest, OrientationMirrorsThePicture) {
 }
 
 }  // namespace
+
+}  // namespace vector_test
