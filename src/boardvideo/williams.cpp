@@ -374,12 +374,36 @@ bool band_of(int32_t s, Band& b) {
     return b.first <= b.last;
 }
 
+// Two pixels a video RAM byte along a span, pen 0 being the line's zero pen.
+template <typename Pixel>
+void store_columns(const PixelRowSpan& span, const uint8_t* column, int cols, const uint16_t* pens, int zero_pen) {
+    Pixel line_pens[16];
+    line_pens[0] = static_cast<Pixel>(zero_pen);
+    for (int k = 1; k < 16; k++) line_pens[k] = static_cast<Pixel>(pens[k]);
+    uint8_t* at = span.first;
+    const std::ptrdiff_t step = span.step;
+    for (int c = 0; c < cols; c++, at += 2 * step) {
+        const uint8_t v = column[c * 256];
+        *reinterpret_cast<Pixel*>(at) = line_pens[v >> 4];
+        *reinterpret_cast<Pixel*>(at + step) = line_pens[v & 15];
+    }
+}
+
 void draw_line(Bitmap* bitmap, const Band& b, int line, const uint16_t* pens, int zero_pen, bool skip_zero) {
     const uint8_t* src = vram + line;
+    const int cols = std::max(0, std::min(b.col0 + b.cols, 0x98) - b.col0);
+    PixelRowSpan span;
+    if (!skip_zero && cols > 0 && current_row_span(bitmap, 2 * b.col0, line, span)) {
+        if (span.depth == 16)
+            store_columns<uint16_t>(span, src + b.col0 * 256, cols, pens, zero_pen);
+        else
+            store_columns<uint8_t>(span, src + b.col0 * 256, cols, pens, zero_pen);
+        return;
+    }
     uint32_t row[2 * 0x98];
     int n = 0;
     const uint32_t zero = skip_zero ? PEN_SKIP : static_cast<uint32_t>(zero_pen);
-    for (int c = b.col0; c < b.col0 + b.cols && c < 0x98; c++) {
+    for (int c = b.col0; c < b.col0 + cols; c++) {
         const uint8_t v = src[c * 256];
         const int hi = v >> 4, lo = v & 15;
         row[n++] = hi ? pens[hi] : zero;

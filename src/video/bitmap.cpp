@@ -113,33 +113,55 @@ void pixel_access_select() {
     }
 }
 
-void pixel_plot_row(Bitmap* bitmap, int x, int y, const uint32_t* pens, int n) {
-    if (n <= 0) return;
+namespace {
+
+PixelRowSpan row_span(Bitmap* bitmap, uint32_t orientation, int depth, int x, int y) {
+    int x0 = x, y0 = y, x1 = x + 1, y1 = y;
+    orient_point(orientation, bitmap->width, bitmap->height, x0, y0);
+    orient_point(orientation, bitmap->width, bitmap->height, x1, y1);
+    PixelRowSpan s;
+    s.depth = depth;
+    const int bytes = s.depth / 8;
+    // One step along the game row moves by one stored pixel or one stored row.
+    s.step = (y1 - y0) * (bitmap->height > 1 ? bitmap->line[1] - bitmap->line[0] : 0) + (x1 - x0) * bytes;
+    s.first = bitmap->line[y0] + static_cast<std::ptrdiff_t>(x0) * bytes;
+    return s;
+}
+
+}  // namespace
+
+PixelRowSpan oriented_row_span(Bitmap* bitmap, uint32_t orientation, int x, int y) {
+    return row_span(bitmap, orientation, bitmap->depth == 16 ? 16 : 8, x, y);
+}
+
+bool current_row_span(Bitmap* bitmap, int x, int y, PixelRowSpan& span) {
     // The plain (not dirty-marking) plotters know their orientation and
     // depth; any other plotter is called for each pixel.
-    int o = -1, depth = 8;
-    for (int k = 0; k < 8 && o < 0; k++) {
-        if (pixel_plot_current == pixel_plot8_table[k]) o = k;
-        if (pixel_plot_current == pixel_plot16_table[k]) o = k, depth = 16;
+    for (uint32_t k = 0; k < 8; k++) {
+        if (pixel_plot_current == pixel_plot8_table[k]) {
+            span = row_span(bitmap, k, 8, x, y);
+            return true;
+        }
+        if (pixel_plot_current == pixel_plot16_table[k]) {
+            span = row_span(bitmap, k, 16, x, y);
+            return true;
+        }
     }
-    if (o < 0 || n == 1) {
+    return false;
+}
+
+void pixel_plot_row(Bitmap* bitmap, int x, int y, const uint32_t* pens, int n) {
+    if (n <= 0) return;
+    PixelRowSpan s;
+    if (n == 1 || !current_row_span(bitmap, x, y, s)) {
         for (int i = 0; i < n; i++)
             if (pens[i] != PEN_SKIP) pixel_plot_current(bitmap, x + i, y, pens[i]);
         return;
     }
-    const uint32_t orientation = static_cast<uint32_t>(o);
-    int x0 = x, y0 = y, x1 = x + 1, y1 = y;
-    orient_point(orientation, bitmap->width, bitmap->height, x0, y0);
-    orient_point(orientation, bitmap->width, bitmap->height, x1, y1);
-    const int bytes = depth / 8;
-    // One step along the game row moves by one stored pixel or one stored row.
-    const std::ptrdiff_t step = (y1 - y0) * (bitmap->height > 1 ? bitmap->line[1] - bitmap->line[0] : 0) +
-                                (x1 - x0) * bytes;
-    uint8_t* first = bitmap->line[y0] + static_cast<std::ptrdiff_t>(x0) * bytes;
     for (int i = 0; i < n; i++) {
         if (pens[i] == PEN_SKIP) continue;
-        uint8_t* at = first + i * step;
-        if (depth == 8)
+        uint8_t* at = s.first + i * s.step;
+        if (s.depth == 8)
             *at = static_cast<uint8_t>(pens[i]);
         else
             *reinterpret_cast<uint16_t*>(at) = static_cast<uint16_t>(pens[i]);

@@ -1,6 +1,7 @@
 // Plotting a run of pixels along a game row through the current pixel
-// access (pixel_plot_current).
+// access (pixel_plot_current), or straight into the bitmap.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "core/gfxtypes.h"
@@ -12,3 +13,40 @@ constexpr uint32_t PEN_SKIP = 0xFFFFFFFF;
 // pixel_plot_current would one by one (PEN_SKIP: not plotted), with the
 // orientation worked out once for the row.
 void pixel_plot_row(Bitmap* bitmap, int x, int y, const uint32_t* pens, int n);
+
+// Where the pixels (x, y), (x + 1, y), ... of a game row are stored: the
+// first one's address and the bytes from one to the next, for a bitmap of
+// 8 or 16 bits a pixel.
+struct PixelRowSpan {
+    uint8_t* first = nullptr;
+    std::ptrdiff_t step = 0;
+    int depth = 8;
+};
+
+// The span of game row y from x, through `orientation`. The point must be
+// inside the game's screen.
+PixelRowSpan oriented_row_span(Bitmap* bitmap, uint32_t orientation, int x, int y);
+
+// The same through the current pixel access; false (nothing set) when that
+// is not one of the plain plotters (it marks dirty areas, say), whose
+// pixels must go through pixel_plot_current.
+bool current_row_span(Bitmap* bitmap, int x, int y, PixelRowSpan& span);
+
+// Stores pen(0), pen(1), ... pen(n - 1) along a span.
+template <typename Pen>
+void pixel_row_store(const PixelRowSpan& s, int n, Pen pen) {
+    if (s.depth == 16) {
+        if (s.step == 2) {
+            uint16_t* out = reinterpret_cast<uint16_t*>(s.first);
+            for (int i = 0; i < n; i++) out[i] = static_cast<uint16_t>(pen(i));
+        } else {
+            uint8_t* at = s.first;
+            for (int i = 0; i < n; i++, at += s.step) *reinterpret_cast<uint16_t*>(at) = static_cast<uint16_t>(pen(i));
+        }
+    } else if (s.step == 1) {
+        for (int i = 0; i < n; i++) s.first[i] = static_cast<uint8_t>(pen(i));
+    } else {
+        uint8_t* at = s.first;
+        for (int i = 0; i < n; i++, at += s.step) *at = static_cast<uint8_t>(pen(i));
+    }
+}
