@@ -15,6 +15,7 @@
 // the top row read character 0.
 #include "boardvideo/turbo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -26,6 +27,7 @@
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/pixel_row.h"
 
 uint8_t* turbo_spriteram = nullptr;
 int32_t turbo_spriteram_size = 0;
@@ -56,49 +58,61 @@ void draw_list(const int (&list)[N], uint32_t* buffer, int min_x, int y) {
         if (sprites[n].first <= y && y < sprites[n].end) turbo_draw_sprite_line(n, buffer, min_x, y);
 }
 
-// One road line's road codes, with the second sprite list added where the
-// road asks for it; `pixel` is called for every column from 8 to 255. The
-// registers are copied first and the collisions gathered locally, so that
-// the callers' pixel stores do not force them to be read again.
-template <typename Pixel>
-void walk_line(int y, uint32_t* buffer, const uint8_t* road, const uint8_t* proms, Pixel pixel) {
+// Byte j of entry v is 0x10 when bit 7 - j of v is set: a road bit byte
+// spread over its eight columns.
+const struct RoadBitSpread {
+    uint64_t of[256];
+    RoadBitSpread() : of() {
+        for (int v = 0; v < 256; v++)
+            for (int j = 0; j < 8; j++)
+                if (v >> (7 - j) & 1) of[v] |= uint64_t{0x10} << (8 * j);
+    }
+} road_bit_spread;
+
+// One road line: the road code of every column from 8 to 255 in codes[],
+// the sprites of the line in buffer[] (the second list added from two
+// columns past the first road code asking for it) and the line's sprite/road
+// collisions added to the register. Returns the first column right of the
+// split, which takes the right road select's thresholds.
+int road_line(int y, uint32_t* buffer, uint8_t* codes, const uint8_t* road, const uint8_t* proms) {
     const TurboRegisters& r = turbo_regs;
     int u = (y + r.road_offset) & 0xFF;
     if (!(r.road_bank & 0x80)) u ^= 0xFF;
-    const int split = r.road_split;
     std::memset(buffer, 0, 256 * sizeof(uint32_t));
     draw_list(list1, buffer, 0, y);
-    bool switched = false;
-    const int bank = (r.road_bank << 5) & 0x7E0;
+    const uint8_t* road_bits = road + ((r.road_bank << 5) & 0x7E0) + 0x4000;
     const uint8_t* road_prom = proms + 0xB40;
     const uint8_t* collision_prom = proms + 0xB60;
-    // The four thresholds of each side.
-    int th[2][4];
+    const int right = std::max(8, 256 - r.road_split);
+    // The road PROM's index: the road bit (0x10) and four threshold bits,
+    // bit k set where x + threshold k reaches 256.
+    uint8_t index[256];
+    for (int c = 1; c < 32; c++) std::memcpy(index + 8 * c, &road_bit_spread.of[road_bits[c]], 8);
     for (int side = 0; side < 2; side++) {
         const int k = side == 0 ? r.left_select : r.right_select;
-        th[side][0] = road[u + (k & 0x0F) * 256];
-        th[side][1] = road[0x1000 + u + (k & 0x0F) * 256];
-        th[side][2] = road[0x2000 + u + (k >> 4) * 256];
-        th[side][3] = road[0x3000 + u + (k >> 4) * 256];
+        const int threshold[4] = {road[u + (k & 0x0F) * 256], road[0x1000 + u + (k & 0x0F) * 256],
+                                  road[0x2000 + u + (k >> 4) * 256], road[0x3000 + u + (k >> 4) * 256]};
+        const int from = side == 0 ? 8 : right, to = side == 0 ? right : 256;
+        for (int n = 0; n < 4; n++)
+            for (int x = std::max(from, 256 - threshold[n]); x < to; x++) index[x] |= static_cast<uint8_t>(1 << n);
     }
-    uint8_t collision = 0;
-    for (int q = 8; q < 256; q += 8) {
-        uint32_t g = road[bank + 0x4000 + q / 8];
-        for (int x = q; x < q + 8; x++, g <<= 1) {
-            const bool left = x + split < 256;
-            const int* t = th[left ? 0 : 1];
-            const int code = road_prom[((g >> 7) & 1) << 4 | (x + t[3] >= 256) << 3 | (x + t[2] >= 256) << 2 |
-                                       (x + t[1] >= 256) << 1 | (x + t[0] >= 256)];
-            const uint32_t i = buffer[x];
-            if (!switched && (code & 0x20)) {
-                switched = true;
-                draw_list(list2, buffer, x + 2, y);
-            }
-            collision |= collision_prom[((i >> 24) & 7) | ((code & 0x30) >> 1)];
-            pixel(x, q, code, i, left);
+    for (int x = 8; x < 256; x++) codes[x] = road_prom[index[x]];
+    for (int x = 8; x < 256; x++)
+        if (codes[x] & 0x20) {
+            draw_list(list2, buffer, x + 2, y);
+            break;
         }
-    }
+    // The collision PROM's entries seen on the line: sprite bits 24-26 and
+    // road code bits 4-5.
+    for (int x = 8; x < 256; x++)
+        index[x] = static_cast<uint8_t>(((buffer[x] >> 24) & 7) | ((codes[x] & 0x30) >> 1));
+    uint8_t seen[32] = {};
+    for (int x = 8; x < 256; x++) seen[index[x]] = 1;
+    uint8_t collision = 0;
+    for (int n = 0; n < 32; n++)
+        if (seen[n]) collision |= collision_prom[n];
     turbo_regs.collision |= collision;
+    return right;
 }
 
 bool regions_usable() {
@@ -124,6 +138,48 @@ struct ColourChain {
     }
 };
 
+// The colour chain with its frame-constant parts in tables. The multiplexer
+// value m picks, by its low five bits s, one bit of each of three words of
+// sprite plane byte, foreground bit, five background bits and a one: below
+// 8 a bit of the sprite byte, from 8 on a bit that does not depend on the
+// sprites.
+struct FrameColours {
+    uint16_t pens[256];             // by colour
+    uint8_t top[256];               // mux2 index bits from sprite bits 24-31
+    uint8_t high[2][8][32];         // colour bits 4-6 for s >= 8, by side and f & 7
+    uint16_t plain[2][2][16][8];    // no sprite bits: by character bank, side, f & 15, road colour
+    const uint8_t* mux2;
+
+    FrameColours(const ColourChain& chain, const int (&back_colour)[2]) : mux2(chain.mux2) {
+        for (int c = 0; c < 256; c++) pens[c] = chain.pens[(chain.pen_base + c) & 0x1FF];
+        for (int t = 0; t < 256; t++) top[t] = static_cast<uint8_t>((chain.mux1[t >> 1] & 7) | (t & 1) << 3);
+        for (int side = 0; side < 2; side++) {
+            const uint32_t a = static_cast<uint32_t>(back_colour[side]);
+            for (int f = 0; f < 8; f++) {
+                const uint32_t x1w = (a & 0x1F) << 13 | 0x40000 | (f & 1) << 12;
+                const uint32_t x2w = (a & 0x3E0) << 9 | 0x80000 | (f & 2) << 12;
+                const uint32_t x3w = (a & 0x7C00) << 5 | 0x100000 | (f & 4) << 12;
+                for (int s = 0; s < 32; s++)
+                    high[side][f][s] = static_cast<uint8_t>(s < 8 ? 0 : ((x1w >> s) & 0x10) | ((x2w >> s) & 0x20) |
+                                                                       ((x3w >> s) & 0x40));
+            }
+        }
+        for (int cb = 0; cb < 2; cb++)
+            for (int side = 0; side < 2; side++)
+                for (int f = 0; f < 16; f++)
+                    for (int rc = 0; rc < 8; rc++) plain[cb][side][f][rc] = chain(0, f, back_colour[side], rc, cb << 4);
+    }
+
+    // A pixel with sprite bits (i != 0).
+    uint16_t sprite(uint32_t i, int f, int side, int road_colour, int char_bank) const {
+        const int m = mux2[top[i >> 24] | char_bank | ((f << 2) & 0x20) | (road_colour << 6)];
+        const int s = m & 31;
+        const uint32_t v = (i >> (s & 7)) & 0x010101u;
+        const uint32_t from_sprite = ((v | v >> 7 | v >> 14) & 7) << 4;
+        return pens[m | (s < 8 ? from_sprite : high[side][f & 7][s])];
+    }
+};
+
 void render(Bitmap* bitmap) {
     if (!regions_usable() || !Machine->pens) return;
     const uint8_t* road = memory_region_base(MEMREGION_GFX2);
@@ -134,49 +190,31 @@ void render(Bitmap* bitmap) {
     const uint8_t* fg_prom = proms + 0xA00;
     const uint16_t* back = back_table.get() + 16 * (r.palette_b & 1);
     const int back_colour[2] = {back[r.back_colours & 0x0F], back[r.back_colours >> 4]};
-    // Pixels without sprite bits depend only on the side, the character
-    // bank, four foreground bits and the road colour: worked out once.
-    uint16_t plain[2][2][16][8];
-    for (int side = 0; side < 2; side++)
-        for (int cb = 0; cb < 2; cb++)
-            for (int f = 0; f < 16; f++)
-                for (int rc = 0; rc < 8; rc++) plain[side][cb][f][rc] = chain(0, f, back_colour[side], rc, cb << 4);
+    const FrameColours colours(chain, back_colour);
     const uint32_t orientation = Machine->orientation;
-    const int bw = bitmap->width, bh = bitmap->height;
-    const ptrdiff_t pitch = bitmap->height > 1 ? bitmap->line[1] - bitmap->line[0] : 0;
-    const bool wide = bitmap->depth == 16;
-    const int bytes = wide ? 2 : 1;
     uint32_t buffer[256];
+    uint8_t codes[256];
     uint16_t line[256];
     for (int y = 4; y < 220; y++) {
+        const int right = road_line(y, buffer, codes, road, proms);
         const int char_row = (y >> 3) - 1;
-        uint32_t e = 0;
-        int char_bank = 0, h = 0;
-        walk_line(y, buffer, road, proms, [&](int x, int q, int code, uint32_t i, bool left) {
-            if (x == q) {
-                const int cell = char_row * 32 + q / 8 - 1;
-                const int t = cell >= 0 && cell < videoram_size && videoram ? videoram[cell] : 0;
-                e = fg_rows[t * 8 + (y & 7)];
-                char_bank = (t >> 3) & 0x10;
-                h = t & 0xFC;
+        for (int q = 8; q < 256; q += 8) {
+            const int cell = char_row * 32 + q / 8 - 1;
+            const int t = cell >= 0 && cell < videoram_size && videoram ? videoram[cell] : 0;
+            uint32_t e = fg_rows[t * 8 + (y & 7)];
+            const int char_bank = (t >> 3) & 0x10;
+            const uint8_t* fg = fg_prom + (t & 0xFC);
+            const uint16_t(*plain)[16][8] = colours.plain[char_bank >> 4];
+            for (int x = q; x < q + 8; x++, e >>= 2) {
+                const int f = fg[e & 3];
+                const int side = x >= right;
+                const uint32_t i = buffer[x];
+                const int road_colour = codes[x] & 7;
+                line[x] = i == 0 ? plain[side][f & 15][road_colour] : colours.sprite(i, f, side, road_colour, char_bank);
             }
-            const int f = fg_prom[h | (e & 3)];
-            line[x] = i == 0 ? plain[left ? 0 : 1][char_bank >> 4][f & 15][code & 7]
-                             : chain(i, f, back_colour[left ? 0 : 1], code & 7, char_bank);
-            e >>= 2;
-        });
-        // Game pixels (8..255, y + 60) through the orientation: where the
-        // first lands and how far one step in x moves.
-        const int row = y + 60;
-        int x0 = 8, y0 = row, x1 = 9, y1 = row;
-        orient_point(orientation, bw, bh, x0, y0);
-        orient_point(orientation, bw, bh, x1, y1);
-        uint8_t* at = bitmap->line[y0] + x0 * bytes;
-        const ptrdiff_t step = (y1 - y0) * pitch + (x1 - x0) * bytes;
-        if (wide)
-            for (int x = 8; x < 256; x++, at += step) *reinterpret_cast<uint16_t*>(at) = line[x];
-        else
-            for (int x = 8; x < 256; x++, at += step) *at = static_cast<uint8_t>(line[x]);
+        }
+        // Game pixels 8..255 of row y + 60, through the orientation.
+        pixel_row_store(oriented_row_span(bitmap, orientation, 8, y + 60), 248, [&](int k) { return line[8 + k]; });
     }
 }
 
@@ -305,7 +343,8 @@ void turbo_collision_pass() {
     const uint8_t* road = memory_region_base(MEMREGION_GFX2);
     const uint8_t* proms = memory_region_base(MEMREGION_PROMS);
     uint32_t buffer[256];
-    for (int y = 4; y < 220; y++) walk_line(y, buffer, road, proms, [](int, int, int, uint32_t, bool) {});
+    uint8_t codes[256];
+    for (int y = 4; y < 220; y++) road_line(y, buffer, codes, road, proms);
 }
 
 void turbo_draw_screen(Bitmap* bitmap, int32_t) {
