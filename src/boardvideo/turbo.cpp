@@ -45,6 +45,9 @@ struct SpriteRecord {
 
 std::unique_ptr<uint32_t[]> sprite_data;  // 8 parts of 0x8000 words
 std::unique_ptr<uint16_t[]> fg_rows;      // 256 characters x 8 rows
+// The same rows through the foreground PROM: byte j is (f & 15) << 3 for
+// the row's pixel j.
+std::unique_ptr<uint64_t[]> fg_keys;
 std::unique_ptr<uint16_t[]> back_table;   // 32 entries
 SpriteRecord sprites[16];
 bool rendered = false;
@@ -138,45 +141,46 @@ struct ColourChain {
     }
 };
 
-// The colour chain with its frame-constant parts in tables. The multiplexer
-// value m picks, by its low five bits s, one bit of each of three words of
-// sprite plane byte, foreground bit, five background bits and a one: below
-// 8 a bit of the sprite byte, from 8 on a bit that does not depend on the
-// sprites.
+// The colour chain with its frame-constant parts in tables, for a pixel's
+// key: side (right of the split) << 7 | (f & 15) << 3 | road colour, the
+// only parts of f the chain uses. The multiplexer value m picks, by its low
+// five bits s, one bit of each of three words of sprite plane byte,
+// foreground bit, five background bits and a one: below 8 a bit of the
+// sprite byte, from 8 on a bit that does not depend on the sprites.
 struct FrameColours {
-    uint16_t pens[256];             // by colour
-    uint8_t top[256];               // mux2 index bits from sprite bits 24-31
-    uint8_t high[2][8][32];         // colour bits 4-6 for s >= 8, by side and f & 7
-    uint16_t plain[2][2][16][8];    // no sprite bits: by character bank, side, f & 15, road colour
+    uint16_t pens[256];        // by colour
+    uint8_t top[256];          // mux2 index bits from sprite bits 24-31
+    uint16_t mux_index[2][256];  // the other mux2 index bits, by character bank and key
+    uint8_t high[32][32];      // colour bits 4-6 for s >= 8, by key >> 3 and s
+    uint16_t plain[2][256];    // the pen without sprite bits, by character bank and key
     const uint8_t* mux2;
 
     FrameColours(const ColourChain& chain, const int (&back_colour)[2]) : mux2(chain.mux2) {
         for (int c = 0; c < 256; c++) pens[c] = chain.pens[(chain.pen_base + c) & 0x1FF];
         for (int t = 0; t < 256; t++) top[t] = static_cast<uint8_t>((chain.mux1[t >> 1] & 7) | (t & 1) << 3);
-        for (int side = 0; side < 2; side++) {
-            const uint32_t a = static_cast<uint32_t>(back_colour[side]);
-            for (int f = 0; f < 8; f++) {
-                const uint32_t x1w = (a & 0x1F) << 13 | 0x40000 | (f & 1) << 12;
-                const uint32_t x2w = (a & 0x3E0) << 9 | 0x80000 | (f & 2) << 12;
-                const uint32_t x3w = (a & 0x7C00) << 5 | 0x100000 | (f & 4) << 12;
-                for (int s = 0; s < 32; s++)
-                    high[side][f][s] = static_cast<uint8_t>(s < 8 ? 0 : ((x1w >> s) & 0x10) | ((x2w >> s) & 0x20) |
-                                                                       ((x3w >> s) & 0x40));
-            }
+        for (int h = 0; h < 32; h++) {
+            const uint32_t a = static_cast<uint32_t>(back_colour[h >> 4]), f = static_cast<uint32_t>(h & 7);
+            const uint32_t x1w = (a & 0x1F) << 13 | 0x40000 | (f & 1) << 12;
+            const uint32_t x2w = (a & 0x3E0) << 9 | 0x80000 | (f & 2) << 12;
+            const uint32_t x3w = (a & 0x7C00) << 5 | 0x100000 | (f & 4) << 12;
+            for (int s = 0; s < 32; s++)
+                high[h][s] = static_cast<uint8_t>(s < 8 ? 0 : ((x1w >> s) & 0x10) | ((x2w >> s) & 0x20) | ((x3w >> s) & 0x40));
         }
         for (int cb = 0; cb < 2; cb++)
-            for (int side = 0; side < 2; side++)
-                for (int f = 0; f < 16; f++)
-                    for (int rc = 0; rc < 8; rc++) plain[cb][side][f][rc] = chain(0, f, back_colour[side], rc, cb << 4);
+            for (int k = 0; k < 256; k++) {
+                const int f = (k >> 3) & 15, rc = k & 7;
+                mux_index[cb][k] = static_cast<uint16_t>(cb << 4 | ((f << 2) & 0x20) | rc << 6);
+                plain[cb][k] = chain(0, f, back_colour[k >> 7], rc, cb << 4);
+            }
     }
 
     // A pixel with sprite bits (i != 0).
-    uint16_t sprite(uint32_t i, int f, int side, int road_colour, int char_bank) const {
-        const int m = mux2[top[i >> 24] | char_bank | ((f << 2) & 0x20) | (road_colour << 6)];
+    uint16_t sprite(uint32_t i, int key, const uint16_t* index) const {
+        const int m = mux2[top[i >> 24] | index[key]];
         const int s = m & 31;
         const uint32_t v = (i >> (s & 7)) & 0x010101u;
         const uint32_t from_sprite = ((v | v >> 7 | v >> 14) & 7) << 4;
-        return pens[m | (s < 8 ? from_sprite : high[side][f & 7][s])];
+        return pens[m | (s < 8 ? from_sprite : high[key >> 3][s])];
     }
 };
 
@@ -187,30 +191,31 @@ void render(Bitmap* bitmap) {
     const TurboRegisters& r = turbo_regs;
     const ColourChain chain{Machine->pens, 128 * ((r.palette_b >> 1) & 3), proms + 0x200 + 0x80 * (r.palette_a & 7),
                             proms + 0x600 + 0x200 * ((r.palette_a >> 3) & 1)};
-    const uint8_t* fg_prom = proms + 0xA00;
     const uint16_t* back = back_table.get() + 16 * (r.palette_b & 1);
     const int back_colour[2] = {back[r.back_colours & 0x0F], back[r.back_colours >> 4]};
     const FrameColours colours(chain, back_colour);
     const uint32_t orientation = Machine->orientation;
     uint32_t buffer[256];
     uint8_t codes[256];
+    uint8_t key[256];
     uint16_t line[256];
     for (int y = 4; y < 220; y++) {
         const int right = road_line(y, buffer, codes, road, proms);
+        for (int x = 8; x < 256; x++) key[x] = static_cast<uint8_t>((x >= right) << 7 | (codes[x] & 7));
         const int char_row = (y >> 3) - 1;
         for (int q = 8; q < 256; q += 8) {
             const int cell = char_row * 32 + q / 8 - 1;
             const int t = cell >= 0 && cell < videoram_size && videoram ? videoram[cell] : 0;
-            uint32_t e = fg_rows[t * 8 + (y & 7)];
-            const int char_bank = (t >> 3) & 0x10;
-            const uint8_t* fg = fg_prom + (t & 0xFC);
-            const uint16_t(*plain)[16][8] = colours.plain[char_bank >> 4];
-            for (int x = q; x < q + 8; x++, e >>= 2) {
-                const int f = fg[e & 3];
-                const int side = x >= right;
+            uint64_t keys;
+            std::memcpy(&keys, key + q, 8);
+            keys |= fg_keys[t * 8 + (y & 7)];
+            std::memcpy(key + q, &keys, 8);
+            const int bank = (t >> 7) & 1;
+            const uint16_t* plain = colours.plain[bank];
+            const uint16_t* index = colours.mux_index[bank];
+            for (int x = q; x < q + 8; x++) {
                 const uint32_t i = buffer[x];
-                const int road_colour = codes[x] & 7;
-                line[x] = i == 0 ? plain[side][f & 15][road_colour] : colours.sprite(i, f, side, road_colour, char_bank);
+                line[x] = i == 0 ? plain[key[x]] : colours.sprite(i, key[x], index);
             }
         }
         // Game pixels 8..255 of row y + 60, through the orientation.
@@ -265,8 +270,9 @@ int32_t turbo_video_start() {
         return 1;
     sprite_data.reset(new (std::nothrow) uint32_t[8 * PART_WORDS]);
     fg_rows.reset(new (std::nothrow) uint16_t[256 * 8]);
+    fg_keys.reset(new (std::nothrow) uint64_t[256 * 8]);
     back_table.reset(new (std::nothrow) uint16_t[32]);
-    if (!sprite_data || !fg_rows || !back_table) {
+    if (!sprite_data || !fg_rows || !fg_keys || !back_table) {
         turbo_video_stop();
         return 1;
     }
@@ -288,6 +294,10 @@ int32_t turbo_video_start() {
             for (int j = 0; j < 8; j++)
                 word |= static_cast<uint16_t>((((p0 >> (7 - j)) & 1) | ((p1 >> (7 - j)) & 1) << 1) << (2 * j));
             fg_rows[t * 8 + row] = word;
+            uint64_t keys = 0;
+            for (int j = 0; j < 8; j++)
+                keys |= uint64_t((proms[0xA00 + ((t & 0xFC) | ((word >> (2 * j)) & 3))] & 15) << 3) << (8 * j);
+            fg_keys[t * 8 + row] = keys;
         }
     for (int i = 0; i < 32; i++) back_table[i] = static_cast<uint16_t>(proms[0xB20 + i] << 8 | proms[0xB00 + i]);
     rendered = false;
@@ -297,6 +307,7 @@ int32_t turbo_video_start() {
 void turbo_video_stop() {
     sprite_data.reset();
     fg_rows.reset();
+    fg_keys.reset();
     back_table.reset();
 }
 
