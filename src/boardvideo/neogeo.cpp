@@ -19,6 +19,7 @@
 
 #include "boardlogic/neogeo.h"
 #include "core/errorlog.h"
+#include "core/host.h"
 #include "core/machine.h"
 #include "core/neogeo_services.h"
 #include "core/romload.h"
@@ -81,13 +82,13 @@ uint32_t tile_usage(GraphicsSet* set, uint32_t code) {
     return set->pen_usage[code];
 }
 
+// `tiles`: the sprite graphics region.
 template <typename Pixel>
-void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
-               int sy, int width, int height, const ClipRect* clip, bool oriented) {
+void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, const uint8_t* tiles, uint32_t code, uint32_t color, int flipx,
+               int flipy, int sx, int sy, int width, int height, const ClipRect* clip, bool oriented) {
     if (!bitmap || !gfx || !clip || neogeo_sprite_tile_count <= 0 || sx < -15) return;
     GraphicsSet* set = const_cast<GraphicsSet*>(gfx);
     if (!set->pen_usage || set->total_elements < neogeo_sprite_tile_count) return;
-    uint8_t* tiles = memory_region_base(MEMREGION_GFX2);
     if (!tiles) return;
     code %= uint32_t(neogeo_sprite_tile_count);
     if (tile_usage(set, code) <= 1) return;
@@ -117,6 +118,16 @@ void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t c
 
     // Whole rows inside the clip: no column table and no column test.
     const bool whole_rows = !oriented && width == 16 && sx >= min_x && sx + 15 <= max_x;
+    // Otherwise the placed pixels inside the clip, from x = first_x on: the
+    // row word and shift of each one's pen.
+    int first_x = std::max(sx, min_x);
+    const int shown = std::max(0, std::min(sx + placed - 1, max_x) - first_x + 1);
+    uint8_t word_of[16], shift_of[16];
+    for (int j = 0; j < shown; j++) {
+        const int p = order[first_x - sx + j];
+        word_of[j] = uint8_t(p >> 3);
+        shift_of[j] = uint8_t(28 - 4 * (p & 7));
+    }
     for (int r = first, i = 0; r <= last; r++, i++) {
         row += step_sign * steps[std::min(i, 15)];
         if (row < 0 || row > 15) break;
@@ -140,29 +151,26 @@ void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t c
             }
             continue;
         }
-        Pixel* line = oriented ? nullptr : reinterpret_cast<Pixel*>(bitmap->line[r]);
-        for (int k = 0; k < placed; k++) {
-            const int x = sx + k;
-            if (x < min_x || x > max_x) continue;
-            const int p = order[k];
-            const uint32_t pen = (words[p >> 3] >> (28 - 4 * (p & 7))) & 0xF;
-            if (pen == 0) continue;
-            const Pixel value = Pixel(colours[pen]);
-            if (oriented)
-                pixel_plot_current(bitmap, x, r, value);
-            else
-                line[x] = value;
+        if (oriented) {
+            for (int j = 0; j < shown; j++)
+                if (const uint32_t pen = (words[word_of[j]] >> shift_of[j]) & 0xF)
+                    pixel_plot_current(bitmap, first_x + j, r, Pixel(colours[pen]));
+            continue;
         }
+        Pixel* out = reinterpret_cast<Pixel*>(bitmap->line[r]) + first_x;
+        for (int j = 0; j < shown; j++)
+            if (const uint32_t pen = (words[word_of[j]] >> shift_of[j]) & 0xF) out[j] = Pixel(colours[pen]);
     }
 }
 
-void draw_game_tile(Bitmap* bitmap, uint32_t code, uint32_t color, int flipx, int flipy, int sx, int sy, int width,
-                    int height, const ClipRect* clip) {
+void draw_game_tile(Bitmap* bitmap, const uint8_t* tiles, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
+                    int sy, int width, int height, const ClipRect* clip) {
     const bool oriented = Machine->orientation != 0;
+    GraphicsSet* set = sprite_set();
     if (bitmap->depth == 16)
-        draw_tile<uint16_t>(bitmap, sprite_set(), code, color, flipx, flipy, sx, sy, width, height, clip, oriented);
+        draw_tile<uint16_t>(bitmap, set, tiles, code, color, flipx, flipy, sx, sy, width, height, clip, oriented);
     else
-        draw_tile<uint8_t>(bitmap, sprite_set(), code, color, flipx, flipy, sx, sy, width, height, clip, oriented);
+        draw_tile<uint8_t>(bitmap, set, tiles, code, color, flipx, flipy, sx, sy, width, height, clip, oriented);
 }
 
 // The walk over the 384 strips shared by the drawing and the colour marks.
@@ -173,7 +181,15 @@ void walk_sprites(const ClipRect& clip, bool full_band, bool marking, TileFn til
     int strip_y = 0;  // where the last strip that was not chained started
     const uint16_t* v = vram.get();
     for (int n = 0; n < 384; n++) {
-        const uint16_t s2 = v[0x8000 + n], s3 = v[0x8200 + n], s4 = v[0x8400 + n];
+        const uint16_t s3 = v[0x8200 + n];
+        // A strip of no tiles draws nothing, and neither do the strips
+        // chained to it: the next strip that is not chained sets everything
+        // they would have used again.
+        if (s3 & 0x40 ? h == 0 : (s3 & 0x3F) == 0) {
+            h = 0;
+            continue;
+        }
+        const uint16_t s2 = v[0x8000 + n], s4 = v[0x8400 + n];
         if (s3 & 0x40) {
             // A chained strip stands beside the previous one, at its top.
             x += w;
@@ -219,15 +235,6 @@ void walk_sprites(const ClipRect& clip, bool full_band, bool marking, TileFn til
         else
             ay = 0;
         for (int j = 0; j < h; j++) {
-            uint32_t code = v[64 * n + 2 * j];
-            const uint16_t attr = v[64 * n + 2 * j + 1];
-            if ((attr & 0x10) && more_than[0]) code += 0x10000;
-            if ((attr & 0x20) && more_than[1]) code += 0x20000;
-            if ((attr & 0x40) && more_than[2]) code += 0x40000;
-            if (attr & 0x08)
-                code = (code & ~7u) | ((code + neogeo_auto_animation_counter) & 7);
-            else if (attr & 0x04)
-                code = (code & ~3u) | ((code + neogeo_auto_animation_counter) & 3);
             if (m == 2 || (m == 1 && zy == 255)) {
                 if (y >= 248) y -= 2 * zy + 2;
             } else if (m == 1) {
@@ -268,9 +275,39 @@ void walk_sprites(const ClipRect& clip, bool full_band, bool marking, TileFn til
                     ay += 256 * rows - 16 * (zy + 1);
                 }
             }
-            if (counted) tile(code, attr, x, y, w, th);
+            if (counted) {
+                uint32_t code = v[64 * n + 2 * j];
+                const uint16_t attr = v[64 * n + 2 * j + 1];
+                if ((attr & 0x10) && more_than[0]) code += 0x10000;
+                if ((attr & 0x20) && more_than[1]) code += 0x20000;
+                if ((attr & 0x40) && more_than[2]) code += 0x40000;
+                if (attr & 0x08)
+                    code = (code & ~7u) | ((code + neogeo_auto_animation_counter) & 7);
+                else if (attr & 0x04)
+                    code = (code & ~3u) | ((code + neogeo_auto_animation_counter) & 3);
+                tile(code, attr, x, y, w, th);
+            }
             y += th;
         }
+    }
+}
+
+// One fix character (code and colour in t) at (sx, sy), pen 0 transparent,
+// clipped to the band, as drawgfx draws it unrotated.
+template <typename Pixel>
+void draw_fix(Bitmap* bitmap, const GraphicsSet* fix, uint16_t t, int sx, int sy, const ClipRect& clip) {
+    const int ox = std::max({sx, 0, clip.min_x}), ex = std::min({sx + 7, bitmap->width - 1, clip.max_x});
+    const int oy = std::max({sy, 0, clip.min_y}), ey = std::min({sy + 7, bitmap->height - 1, clip.max_y});
+    if (ex < ox || ey < oy) return;
+    host_dirty_mark(ox, oy, ex, ey, 0);
+    const uint32_t code = uint32_t(t & 0xFFF) % uint32_t(fix->total_elements);
+    const uint32_t color = fix->total_colors > 0 ? uint32_t(t >> 12) % uint32_t(fix->total_colors) : 0;
+    const uint16_t* pal = fix->colortable + size_t(color) * size_t(fix->color_granularity);
+    const uint8_t* src = fix->gfxdata + size_t(code) * size_t(fix->char_modulo) + (oy - sy) * 8 + (ox - sx);
+    for (int y = oy; y <= ey; y++, src += 8) {
+        Pixel* out = reinterpret_cast<Pixel*>(bitmap->line[y]) + ox;
+        for (int k = 0; k <= ex - ox; k++)
+            if (const uint8_t pen = src[k]) out[k] = Pixel(pal[pen]);
     }
 }
 
@@ -376,13 +413,14 @@ void neogeo_decode_sprite_tile(uint32_t tile) {
 
 void neogeo_draw_zoomed_tile8(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx,
                               int flipy, int sx, int sy, int width, int height, const ClipRect* clip) {
-    draw_tile<uint8_t>(bitmap, gfx, code, color, flipx, flipy, sx, sy, width, height, clip, Machine->orientation != 0);
+    draw_tile<uint8_t>(bitmap, gfx, memory_region_base(MEMREGION_GFX2), code, color, flipx, flipy, sx, sy, width, height,
+                       clip, Machine->orientation != 0);
 }
 
 void neogeo_draw_zoomed_tile16(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx,
                                int flipy, int sx, int sy, int width, int height, const ClipRect* clip) {
-    draw_tile<uint16_t>(bitmap, gfx, code, color, flipx, flipy, sx, sy, width, height, clip,
-                        Machine->orientation != 0);
+    draw_tile<uint16_t>(bitmap, gfx, memory_region_base(MEMREGION_GFX2), code, color, flipx, flipy, sx, sy, width,
+                        height, clip, Machine->orientation != 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -433,19 +471,28 @@ void neogeo_render_band(Bitmap* bitmap, const ClipRect* clip) {
     }
     bitmap_paint_rect(bitmap, Machine->pens ? Machine->pens[BACKGROUND_COLOUR] : 0, &c);
 
+    const uint8_t* tiles = memory_region_base(MEMREGION_GFX2);
     walk_sprites(c, full, false, [&](uint32_t code, uint16_t attr, int x, int y, int w, int th) {
-        draw_game_tile(bitmap, code, attr >> 8, attr & 1, (attr >> 1) & 1, x, y, w, th, &c);
+        draw_game_tile(bitmap, tiles, code, attr >> 8, attr & 1, (attr >> 1) & 1, x, y, w, th, &c);
     });
 
     const GraphicsSet* fix = Machine->gfx[fix_bank ? 1 : 0];
     if (!fix || fix->total_elements <= 0) return;
+    // Unrotated, the fix characters' rows go straight into the bitmap.
+    const bool direct = Machine->orientation == 0 && fix->width == 8 && fix->height == 8 && fix->line_modulo == 8 &&
+                        fix->colortable && fix->gfxdata;
     for (int r = c.min_y / 8; r <= c.max_y / 8 && r < 32; r++) {
         if (r < 0) continue;
         for (int col = 0; col < 40; col++) {
             const uint16_t t = vram[0x7000 + r + 32 * col];
             const uint32_t usage = fix->pen_usage ? fix->pen_usage[(t & 0xFFF) % uint32_t(fix->total_elements)] : ~0u;
-            if (usage & ~1u)
+            if (!(usage & ~1u)) continue;
+            if (!direct)
                 drawgfx(bitmap, fix, t & 0xFFF, t >> 12, 0, 0, 8 * col, 8 * r, &c, TRANSPARENCY_ONE_PEN, 0);
+            else if (bitmap->depth == 16)
+                draw_fix<uint16_t>(bitmap, fix, t, 8 * col, 8 * r, c);
+            else
+                draw_fix<uint8_t>(bitmap, fix, t, 8 * col, 8 * r, c);
         }
     }
 }
