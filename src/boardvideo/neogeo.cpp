@@ -120,7 +120,7 @@ void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, const uint8_t* tiles, uin
     const bool whole_rows = !oriented && width == 16 && sx >= min_x && sx + 15 <= max_x;
     // Otherwise the placed pixels inside the clip, from x = first_x on: the
     // row word and shift of each one's pen.
-    int first_x = std::max(sx, min_x);
+    const int first_x = std::max(sx, min_x);
     const int shown = std::max(0, std::min(sx + placed - 1, max_x) - first_x + 1);
     uint8_t word_of[16], shift_of[16];
     for (int j = 0; j < shown; j++) {

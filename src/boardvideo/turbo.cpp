@@ -164,7 +164,8 @@ struct FrameColours {
             const uint32_t x2w = (a & 0x3E0) << 9 | 0x80000 | (f & 2) << 12;
             const uint32_t x3w = (a & 0x7C00) << 5 | 0x100000 | (f & 4) << 12;
             for (int s = 0; s < 32; s++)
-                high[h][s] = static_cast<uint8_t>(s < 8 ? 0 : ((x1w >> s) & 0x10) | ((x2w >> s) & 0x20) | ((x3w >> s) & 0x40));
+                high[h][s] = static_cast<uint8_t>(
+                    s < 8 ? 0 : ((x1w >> s) & 0x10) | ((x2w >> s) & 0x20) | ((x3w >> s) & 0x40));
         }
         for (int cb = 0; cb < 2; cb++)
             for (int k = 0; k < 256; k++) {

@@ -172,6 +172,36 @@ TEST_F(BitmapTest, PlotRowMatchesPlottingEachPixel) {
     host_display_close();
 }
 
+// A row stored through its span, found from the current plotter or from the
+// orientation, matches the pens plotted one by one; a dirty-line plotter has
+// no span, its pixels going through the plotter.
+TEST_F(BitmapTest, RowSpanStoresAsPlottingEachPixel) {
+    const int W = 12, H = 6;
+    const uint32_t pens[7] = {0x101, 0x102, 0x203, 0x304, 0x3FF, 0x405, 0x506};
+    for (int depth : {8, 16})
+        for (uint32_t o = 0; o < 8; o++) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << " orientation " << o);
+            set_orientation(o, depth);
+            BitmapPtr current = make_bitmap(W, H, depth);
+            BitmapPtr oriented = make_bitmap(W, H, depth);
+            BitmapPtr each = make_bitmap(W, H, depth);
+            PixelRowSpan span;
+            ASSERT_TRUE(current_row_span(current.get(), 4, 2, span));
+            EXPECT_EQ(span.depth, depth);
+            pixel_row_store(span, 7, [&](int i) { return pens[i]; });
+            pixel_row_store(oriented_row_span(oriented.get(), o, 4, 2), 7, [&](int i) { return pens[i]; });
+            for (int i = 0; i < 7; i++) pixel_plot_current(each.get(), 4 + i, 2, pens[i]);
+            EXPECT_EQ(read_game(current.get(), W, H), read_game(each.get(), W, H));
+            EXPECT_EQ(read_game(oriented.get(), W, H), read_game(each.get(), W, H));
+        }
+    drv.video_attributes = VIDEO_DIRTY_LINES;
+    set_orientation(0, 8);
+    BitmapPtr dirty = make_bitmap(W, H);
+    PixelRowSpan span;
+    EXPECT_FALSE(current_row_span(dirty.get(), 0, 0, span));
+    EXPECT_EQ(span.first, nullptr);
+}
+
 TEST_F(BitmapTest, PlotBothAndDirtyPixelFunctions) {
     PortOptions opts;
     opts.dirty_line = 1;
