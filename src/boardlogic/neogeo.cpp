@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "boardlogic/pd4990a.h"
 #include "boardvideo/neogeo.h"
@@ -333,6 +335,26 @@ int32_t neogeo_raster_interrupt() {
 // ---------------------------------------------------------------------------
 // Inits.
 
+namespace {
+
+// The interleave in place: the middle quarters swapped, then each half
+// interleaved the same way.
+void interleave_in_place(uint8_t* bytes, uint32_t length) {
+    if (length <= 2) return;
+    if (length == 6) {
+        const uint8_t b[6] = {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]};
+        const uint8_t out[6] = {b[0], b[3], b[1], b[4], b[2], b[5]};
+        std::memcpy(bytes, out, 6);
+        return;
+    }
+    const uint32_t half = length / 2, quarter = half / 2;
+    std::swap_ranges(bytes + quarter, bytes + half, bytes + half);
+    interleave_in_place(bytes, half);
+    interleave_in_place(bytes + half, half);
+}
+
+}  // namespace
+
 void neogeo_interleave_halves(uint8_t* bytes, uint32_t length) {
     // Check every step first, so that a length that cannot be split leaves
     // the whole buffer as it was.
@@ -343,16 +365,18 @@ void neogeo_interleave_halves(uint8_t* bytes, uint32_t length) {
         }
     }
     if (length <= 2) return;
-    if (length == 6) {
-        const uint8_t b[6] = {bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]};
-        const uint8_t out[6] = {b[0], b[3], b[1], b[4], b[2], b[5]};
-        std::memcpy(bytes, out, 6);
+    // With room for a copy, one pass over it; without, the swaps in place.
+    std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[length]);
+    if (!copy) {
+        interleave_in_place(bytes, length);
         return;
     }
-    const uint32_t half = length / 2, quarter = half / 2;
-    std::swap_ranges(bytes + quarter, bytes + half, bytes + half);
-    neogeo_interleave_halves(bytes, half);
-    neogeo_interleave_halves(bytes + half, half);
+    std::memcpy(copy.get(), bytes, length);
+    const uint32_t half = length / 2;
+    for (uint32_t i = 0; i < half; i++) {
+        bytes[2 * i] = copy[i];
+        bytes[2 * i + 1] = copy[half + i];
+    }
 }
 
 void neogeo_driver_init() {

@@ -90,7 +90,7 @@ void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, const uint8_t* tiles, uin
     GraphicsSet* set = const_cast<GraphicsSet*>(gfx);
     if (!set->pen_usage || set->total_elements < neogeo_sprite_tile_count) return;
     if (!tiles) return;
-    code %= uint32_t(neogeo_sprite_tile_count);
+    if (code >= uint32_t(neogeo_sprite_tile_count)) code %= uint32_t(neogeo_sprite_tile_count);
     if (tile_usage(set, code) <= 1) return;
 
     const int first = std::max(sy, clip->min_y);
@@ -99,10 +99,10 @@ void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, const uint8_t* tiles, uin
     const uint8_t* steps = height == 16 ? full_rows : row_table;
     const int step_sign = flipy ? -1 : 1;
     int row = flipy ? 15 - (first - sy) : first - sy;
-    const uint16_t* colours = gfx->colortable ? gfx->colortable + (color % uint32_t(std::max(1, gfx->total_colors))) *
-                                                                     uint32_t(gfx->color_granularity)
-                                              : nullptr;
-    if (!colours) return;
+    if (!gfx->colortable) return;
+    const uint32_t colour_count = uint32_t(std::max(1, gfx->total_colors));
+    if (color >= colour_count) color %= colour_count;
+    const uint16_t* colours = gfx->colortable + color * uint32_t(gfx->color_granularity);
     const uint8_t* tile = tiles + size_t(code) * TILE_BYTES;
 
     // Which source pixels are placed, in the order taken.
