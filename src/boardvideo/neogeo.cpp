@@ -50,6 +50,9 @@ uint8_t row_table[17];  // a strip drawing all 16 rows writes entry 16
 constexpr uint8_t full_rows[16] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 int32_t next_raster_line = 0;
 
+// n modulo count (not 0), dividing only when n is out of range.
+uint32_t wrapped(uint32_t n, uint32_t count) { return n < count ? n : n % count; }
+
 uint16_t masked(uint16_t old, uint32_t data) { return uint16_t((old & (data >> 16)) | (data & 0xFFFF)); }
 
 void convert_colour(uint16_t v, uint8_t& r, uint8_t& g, uint8_t& b) {
@@ -90,7 +93,7 @@ void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, const uint8_t* tiles, uin
     GraphicsSet* set = const_cast<GraphicsSet*>(gfx);
     if (!set->pen_usage || set->total_elements < neogeo_sprite_tile_count) return;
     if (!tiles) return;
-    if (code >= uint32_t(neogeo_sprite_tile_count)) code %= uint32_t(neogeo_sprite_tile_count);
+    code = wrapped(code, uint32_t(neogeo_sprite_tile_count));
     if (tile_usage(set, code) <= 1) return;
 
     const int first = std::max(sy, clip->min_y);
@@ -100,8 +103,7 @@ void draw_tile(Bitmap* bitmap, const GraphicsSet* gfx, const uint8_t* tiles, uin
     const int step_sign = flipy ? -1 : 1;
     int row = flipy ? 15 - (first - sy) : first - sy;
     if (!gfx->colortable) return;
-    const uint32_t colour_count = uint32_t(std::max(1, gfx->total_colors));
-    if (color >= colour_count) color %= colour_count;
+    color = wrapped(color, uint32_t(std::max(1, gfx->total_colors)));
     const uint16_t* colours = gfx->colortable + color * uint32_t(gfx->color_granularity);
     const uint8_t* tile = tiles + size_t(code) * TILE_BYTES;
 
@@ -300,14 +302,17 @@ void draw_fix(Bitmap* bitmap, const GraphicsSet* fix, uint16_t t, int sx, int sy
     const int oy = std::max({sy, 0, clip.min_y}), ey = std::min({sy + 7, bitmap->height - 1, clip.max_y});
     if (ex < ox || ey < oy) return;
     host_dirty_mark(ox, oy, ex, ey, 0);
-    const uint32_t code = uint32_t(t & 0xFFF) % uint32_t(fix->total_elements);
-    const uint32_t color = fix->total_colors > 0 ? uint32_t(t >> 12) % uint32_t(fix->total_colors) : 0;
+    const uint32_t code = wrapped(uint32_t(t & 0xFFF), uint32_t(fix->total_elements));
+    const uint32_t color = fix->total_colors > 0 ? wrapped(uint32_t(t >> 12), uint32_t(fix->total_colors)) : 0;
     const uint16_t* pal = fix->colortable + size_t(color) * size_t(fix->color_granularity);
     const uint8_t* src = fix->gfxdata + size_t(code) * size_t(fix->char_modulo) + (oy - sy) * 8 + (ox - sx);
     for (int y = oy; y <= ey; y++, src += 8) {
         Pixel* out = reinterpret_cast<Pixel*>(bitmap->line[y]) + ox;
-        for (int k = 0; k <= ex - ox; k++)
-            if (const uint8_t pen = src[k]) out[k] = Pixel(pal[pen]);
+        // Pen 0 keeps what is there: a select, not a branch a pixel.
+        for (int k = 0; k <= ex - ox; k++) {
+            const uint8_t pen = src[k];
+            out[k] = pen ? Pixel(pal[pen]) : out[k];
+        }
     }
 }
 
@@ -413,8 +418,8 @@ void neogeo_decode_sprite_tile(uint32_t tile) {
 
 void neogeo_draw_zoomed_tile8(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx,
                               int flipy, int sx, int sy, int width, int height, const ClipRect* clip) {
-    draw_tile<uint8_t>(bitmap, gfx, memory_region_base(MEMREGION_GFX2), code, color, flipx, flipy, sx, sy, width, height,
-                       clip, Machine->orientation != 0);
+    draw_tile<uint8_t>(bitmap, gfx, memory_region_base(MEMREGION_GFX2), code, color, flipx, flipy, sx, sy, width,
+                       height, clip, Machine->orientation != 0);
 }
 
 void neogeo_draw_zoomed_tile16(Bitmap* bitmap, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx,
@@ -440,7 +445,7 @@ void neogeo_mark_used_colors(const ClipRect* clip) {
     if (fix && fix->pen_usage && fix->total_elements > 0) {
         for (uint32_t i = 0; i < 1280; i++) {
             const uint16_t t = vram[0x7000 + i];
-            fix_masks[t >> 12] |= fix->pen_usage[(t & 0xFFF) % uint32_t(fix->total_elements)];
+            fix_masks[t >> 12] |= fix->pen_usage[wrapped(uint32_t(t & 0xFFF), uint32_t(fix->total_elements))];
         }
     }
     for (int q = 0; q < 16; q++)
@@ -451,7 +456,7 @@ void neogeo_mark_used_colors(const ClipRect* clip) {
     std::fill(std::begin(sprite_masks), std::end(sprite_masks), 0u);
     GraphicsSet* set = sprite_set();
     walk_sprites(*clip, is_full_band(*clip), true, [&](uint32_t code, uint16_t attr, int, int, int, int) {
-        sprite_masks[attr >> 8] |= tile_usage(set, code % uint32_t(neogeo_sprite_tile_count));
+        sprite_masks[attr >> 8] |= tile_usage(set, wrapped(code, uint32_t(neogeo_sprite_tile_count)));
     });
     const int sprite_start = Machine->drv->gfxdecodeinfo[2].color_codes_start;
     for (int q = 0; q < 256; q++)
@@ -485,7 +490,8 @@ void neogeo_render_band(Bitmap* bitmap, const ClipRect* clip) {
         if (r < 0) continue;
         for (int col = 0; col < 40; col++) {
             const uint16_t t = vram[0x7000 + r + 32 * col];
-            const uint32_t usage = fix->pen_usage ? fix->pen_usage[(t & 0xFFF) % uint32_t(fix->total_elements)] : ~0u;
+            const uint32_t usage =
+                fix->pen_usage ? fix->pen_usage[wrapped(uint32_t(t & 0xFFF), uint32_t(fix->total_elements))] : ~0u;
             if (!(usage & ~1u)) continue;
             if (!direct)
                 drawgfx(bitmap, fix, t & 0xFFF, t >> 12, 0, 0, 8 * col, 8 * r, &c, TRANSPARENCY_ONE_PEN, 0);
