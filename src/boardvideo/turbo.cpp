@@ -107,13 +107,11 @@ int road_line(int y, uint32_t* buffer, uint8_t* codes, const uint8_t* road, cons
         }
     // The collision PROM's entries seen on the line: sprite bits 24-26 and
     // road code bits 4-5.
-    for (int x = 8; x < 256; x++)
-        index[x] = static_cast<uint8_t>(((buffer[x] >> 24) & 7) | ((codes[x] & 0x30) >> 1));
-    uint8_t seen[32] = {};
-    for (int x = 8; x < 256; x++) seen[index[x]] = 1;
+    uint32_t seen = 0;
+    for (int x = 8; x < 256; x++) seen |= 1u << (((buffer[x] >> 24) & 7) | ((codes[x] & 0x30) >> 1));
     uint8_t collision = 0;
     for (int n = 0; n < 32; n++)
-        if (seen[n]) collision |= collision_prom[n];
+        if (seen >> n & 1) collision |= collision_prom[n];
     turbo_regs.collision |= collision;
     return right;
 }
