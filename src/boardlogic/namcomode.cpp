@@ -615,7 +615,19 @@ const NamcoModeChips NAMCO_MODE_GALAGA3 = {{galaga3_io1_r, galaga3_io2_r, galaga
 uint32_t namco_mode_board_read(NamcoModeReader reader, NamcoModeState& st, const uint8_t* regs,
                                uint32_t offset) {
     if (!reader || !regs) return 0;
-    NamcoModePorts p;
-    for (int n = 0; n < NAMCO_MODE_PORTS; ++n) p[n] = static_cast<uint8_t>(read_input_port(n));
+    // Programs poll the chips in tight loops: the ports are read again only
+    // when they may have changed (always, while one of them is analog).
+    static NamcoModePorts p{};
+    static uint32_t seen = 0;
+    static bool kept = false;
+    const uint32_t now = input_ports_generation();
+    if (!kept || seen != now) {
+        kept = true;
+        for (int n = 0; n < NAMCO_MODE_PORTS; ++n) {
+            p[n] = static_cast<uint8_t>(read_input_port(n));
+            if (input_port_is_analog(n)) kept = false;
+        }
+        seen = now;
+    }
     return reader(st, *reinterpret_cast<const NamcoModeRegs*>(regs), p, offset & 0x0F) & 0xFF;
 }

@@ -77,7 +77,7 @@ extern const NamcoModeChips NAMCO_MODE_GALAGA3;   // G3
 bool gaplus_io3_store(NamcoModeRegs& regs, uint32_t offset, uint32_t data);
 
 // Board glue: a chip's registers are the main CPU's bytes at the chip's
-// range (null before the map has set them); the input ports are read at
-// every access.
+// range (null before the map has set them); every access sees the input
+// ports as they are at that moment.
 uint32_t namco_mode_board_read(NamcoModeReader reader, NamcoModeState& st, const uint8_t* regs,
                                uint32_t offset);

@@ -1,10 +1,12 @@
 #include "boardvideo/gaplus.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "boardlogic/gaplus.h"
 #include "boardvideo/namco_cells.h"
 #include "boardvideo/superpac.h"
+#include "core/host.h"
 #include "core/machine.h"
 #include "video/bitmap.h"
 #include "video/drawgfx.h"
@@ -19,6 +21,39 @@ namespace {
 uint8_t* sprite2 = nullptr;
 uint8_t* sprite3 = nullptr;
 constexpr float FIELD_W = 576.0f, FIELD_H = 224.0f;
+
+// The character layer is kept between frames: video_temp_bitmap holds it over
+// pen 0's colour, chars_over_other the same cells over another value, so a
+// pixel that differs between the two is one the layer leaves transparent
+// (where a star shows). Only the cells whose RAM changed are drawn again.
+Bitmap* chars_over_other = nullptr;
+bool chars_painted = false;  // both layers painted with their backgrounds
+
+uint32_t other_background() { return Machine->pens[0] ^ 1u; }
+
+void chars_update(bool flip) {
+    const ClipRect& visible = Machine->drv->visible_area;
+    if (!chars_painted) {
+        bitmap_paint_rect(video_temp_bitmap, Machine->pens[0], &visible);
+        bitmap_paint_rect(chars_over_other, other_background(), &visible);
+        generic_mark_all_dirty();
+        chars_painted = true;
+    }
+    for (int32_t offs = videoram_size - 1; offs >= 0; offs--) {
+        if (!video_dirty_cells[offs]) continue;
+        video_dirty_cells[offs] = 0;
+        const NamcoCell c = namco_36x28_cell(offs, flip);
+        const ClipRect cell{std::max(8 * c.col, visible.min_x), std::min(8 * c.col + 7, visible.max_x),
+                            std::max(8 * c.row, visible.min_y), std::min(8 * c.row + 7, visible.max_y)};
+        if (cell.min_x > cell.max_x || cell.min_y > cell.max_y) continue;
+        const int a = colorram[offs];
+        for (Bitmap* layer : {video_temp_bitmap, chars_over_other}) {
+            bitmap_paint_rect(layer, layer == chars_over_other ? other_background() : Machine->pens[0], &cell);
+            drawgfx(layer, Machine->gfx[(a & 0x80) ? 1 : 0], videoram[offs], a & 0x3F, flip, flip, 8 * c.col,
+                    8 * c.row, &cell, TRANSPARENCY_ONE_PEN, 0);
+        }
+    }
+}
 
 void sprite_draw(Bitmap* b, int code, int colour, int fx, int fy, int x, int y) {
     const int set = code < 128 ? 2 : code < 256 ? 3 : 4;
@@ -90,7 +125,19 @@ int32_t gaplus_video_start() {
     sprite2 = gaplus_sharedram1 ? gaplus_sharedram1 + 0xF80 : nullptr;
     sprite3 = gaplus_sharedram1 ? gaplus_sharedram1 + 0x1780 : nullptr;
     gaplus_starfield_setup(Machine->pens);
-    return generic_vh_start();
+    chars_painted = false;
+    if (generic_vh_start() != 0) return 1;
+    chars_over_other =
+        host_bitmap_alloc(Machine->drv->screen_width, Machine->drv->screen_height, video_temp_bitmap->depth);
+    if (chars_over_other) return 0;
+    generic_vh_shutdown();
+    return 1;
+}
+
+void gaplus_video_stop() {
+    host_bitmap_free(chars_over_other);
+    chars_over_other = nullptr;
+    generic_vh_shutdown();
 }
 
 void gaplus_video_reset_kept_state() {
@@ -98,22 +145,22 @@ void gaplus_video_reset_kept_state() {
     std::memset(gaplus_starfield_control, 0, sizeof gaplus_starfield_control);
 }
 
-void gaplus_video_update(Bitmap* bitmap, int32_t) {
+void gaplus_video_update(Bitmap* bitmap, int32_t full_refresh) {
     const ClipRect& visible = Machine->drv->visible_area;
     const bool flip = gaplus_flip != 0;
+    if (full_refresh) generic_mark_all_dirty();
+    chars_update(flip);
+    // The screen is painted whole first, as the layers' copy does not report
+    // its rows to the dirty-line bookkeeping.
     bitmap_paint_rect(bitmap, Machine->pens[0], &visible);
+    bitmap_blit(bitmap, video_temp_bitmap, 0, 0, 0, 0, &visible, TRANSPARENCY_OPAQUE, 0);
     if (gaplus_starfield_control[0] & 1) {
         for (int i = 0; i < gaplus_star_count; i++) {
             const int x = static_cast<int>(gaplus_stars[i].x), y = static_cast<int>(gaplus_stars[i].y);
-            if (x >= 0 && x <= 287 && y >= 0 && y <= 223)
+            if (x >= 0 && x <= 287 && y >= 0 && y <= 223 &&
+                pixel_read_current(video_temp_bitmap, x, y) != pixel_read_current(chars_over_other, x, y))
                 pixel_plot_current(bitmap, x, y, static_cast<uint32_t>(gaplus_stars[i].pen));
         }
-    }
-    for (int32_t offs = videoram_size - 1; offs >= 0; offs--) {
-        const NamcoCell c = namco_36x28_cell(offs, flip);
-        const int a = colorram[offs];
-        drawgfx(bitmap, Machine->gfx[(a & 0x80) ? 1 : 0], videoram[offs], a & 0x3F, flip, flip, 8 * c.col,
-                8 * c.row, &visible, TRANSPARENCY_ONE_PEN, 0);
     }
     if (!spriteram || !sprite2 || !sprite3) return;
     for (int offs = 0; offs < 128; offs += 2) {

@@ -1,6 +1,6 @@
 // Video of the Gaplus board: a floating-point starfield twice as wide as the
-// screen, two character layers drawn every frame and sprites from three
-// graphics sets, doubled or stacked.
+// screen, two character layers (kept between frames, cells redrawn when their
+// RAM changes) and sprites from three graphics sets, doubled or stacked.
 #pragma once
 #include <cstdint>
 
@@ -29,5 +29,6 @@ void gaplus_flip_w(uint32_t data);
 void gaplus_starfield_control_w(uint32_t offset, uint32_t data);
 void gaplus_palette_init(uint8_t* palette, uint16_t* colortable, const uint8_t* prom);
 int32_t gaplus_video_start();
+void gaplus_video_stop();
 void gaplus_video_update(Bitmap* bitmap, int32_t full_refresh);
 void gaplus_video_reset_kept_state();

@@ -208,6 +208,8 @@ bool build_default_table() {
 // Port state.
 
 uint16_t port_value[MAX_INPUT_PORTS];
+// Moves on whenever a port's value or analog row may have changed.
+uint32_t port_generation = 0;
 uint16_t port_vblank[MAX_INPUT_PORTS];
 InputPortEntry* port_analog[MAX_INPUT_PORTS];
 bool analog_init[MAX_INPUT_PORTS];
@@ -444,6 +446,7 @@ void input_ports_analog_restart() {
 
 void input_ports_update() {
     profiler_section_mark(PROFILER_INPUT);
+    ++port_generation;
     for (int p = 0; p < MAX_INPUT_PORTS; ++p) {
         port_value[p] = 0;
         port_vblank[p] = 0;
@@ -570,6 +573,7 @@ void input_ports_update() {
 
 void input_ports_vblank_end() {
     profiler_section_mark(PROFILER_INPUT);
+    ++port_generation;
     for (int p = 0; p < MAX_INPUT_PORTS; ++p) {
         if (port_vblank[p]) {
             port_value[p] ^= port_vblank[p];
@@ -678,8 +682,13 @@ uint32_t read_input_port(int32_t port) {
 }
 
 void input_port_set_value(int32_t port, uint16_t value) {
+    ++port_generation;
     if (port >= 0 && port < MAX_INPUT_PORTS) port_value[port] = value;
 }
+
+uint32_t input_ports_generation() { return port_generation; }
+
+bool input_port_is_analog(int32_t port) { return port >= 0 && port < MAX_INPUT_PORTS && port_analog[port]; }
 
 void input_port_set_analog(int32_t port, int32_t value) {
     if (port < 0 || port >= MAX_INPUT_PORTS || !port_analog[port]) return;

@@ -158,6 +158,11 @@ void update_analog_port(int32_t port);
 void input_ports_analog_restart();
 
 uint32_t read_input_port(int32_t port);
+// A number that moves on whenever a port's value may have changed other than
+// by an analog port's reading: digital ports read the same while it stays.
+uint32_t input_ports_generation();
+// Whether the port has an analog control (its reading moves with the frame).
+bool input_port_is_analog(int32_t port);
 // Test hook: sets a digital port's current value, so that board handlers can
 // be driven without a running machine (the next port update replaces it).
 void input_port_set_value(int32_t port, uint16_t value);

@@ -122,7 +122,7 @@ constexpr MachineDescription make_gaplus_machine(const ReadRange* cpu0_reads) {
     m.color_table_len = 768;
     m.vh_init_palette = gaplus_palette_init;
     m.vh_start = gaplus_video_start;
-    m.vh_stop = generic_vh_shutdown;
+    m.vh_stop = gaplus_video_stop;
     m.vh_update = gaplus_video_update;
     m.sound[0] = SoundSlot{SOUND_NAMCO, &gaplus_namco_interface};
     m.sound[1] = SoundSlot{SOUND_SAMPLES, &gaplus_samples_interface};

@@ -10,7 +10,8 @@
 // by one more instruction, and so does RTI on the CMOS parts. On the NMOS
 // parts RTI's I counts at once, and an IRQ due when SEI comes is taken at
 // SEI's end with SEI's I stacked. An NMI entry made between slices is charged
-// to the next slice. A JMP to its own address ends the time slice.
+// to the next slice. A JMP to its own address ends the time slice; the
+// turns of a DEX or DEY countdown loop run in one step.
 //
 // Each variant has an opcode table of its own: the M6502's handlers with the
 // variant's in their slots (m65c02ops.h for the CMOS M65C02 and M65SC02,
@@ -23,6 +24,7 @@
 // on-chip I/O port (addresses 0 and 1 are plain memory).
 #include "cpu/m6502/m6502.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -87,9 +89,44 @@ ALWAYS_INLINE bool is_cmos() { return M.subtype == M6502_SUB_65C02 || M.subtype 
 #include "cpu/m6502/m65c02ops.h"
 #include "cpu/m6502/m6510ops.h"
 
+// A countdown "DEX; BNE back to it" (or DEY), as delay loops are written:
+// once its BNE has gone back to the decrement, the turns that fit in the
+// slice and end on a nonzero register run in one step. Nothing but the
+// register, N and Z and the cycle counter moves in them (no access, no
+// interrupt check that could find work), so the registers, flags and cycles
+// are those the instructions leave one by one, and the slice ends where it
+// would have. The three bytes lie in one block of the tables, so no fetch in
+// between could meet another opcode base. Every variant here runs the M6502's
+// DEX, DEY and BNE, at the cycle table's costs.
+ALWAYS_INLINE void countdown_after_bne() {
+    const uint32_t at = PCW;
+    if (at != ((M.prev_pc.w.l - 1u) & 0xFFFF) || (at & 15) > 13 || interrupt_work()) return;
+    const uint8_t decrement = cpu_opcode_base[at];
+    if (decrement != 0xCA && decrement != 0x88) return;
+    const int32_t turn = m6502tab::cycles[decrement] + m6502tab::BRANCH_TAKEN;
+    uint8_t& reg = decrement == 0xCA ? M.x : M.y;
+    // Each turn taken here leaves cycles to run on and a nonzero register.
+    const int32_t turns = std::min<int32_t>(reg - 1, (m6502_cycles_left - 1) / turn);
+    if (turns <= 0) return;
+    reg = uint8_t(reg - turns);
+    set_nz(reg);
+    m6502_cycles_left -= turns * turn;
+}
+
+void op_bne_countdown() {
+    op<0xD0>();
+    countdown_after_bne();
+}
+
+// The tables' BNE runs the countdowns as well.
+constexpr std::array<M6502Handler, 256> with_countdown(std::array<M6502Handler, 256> t) {
+    t[0xD0] = &op_bne_countdown;
+    return t;
+}
+
 }  // namespace
 
-const std::array<M6502Handler, 256> m6502_op_table = make_op_table(std::make_index_sequence<256>{});
+const std::array<M6502Handler, 256> m6502_op_table = with_countdown(make_op_table(std::make_index_sequence<256>{}));
 
 namespace {
 
@@ -121,10 +158,10 @@ constexpr std::array<M6502Handler, 256> m65sc02_table() {
 
 }  // namespace
 
-const std::array<M6502Handler, 256> m65c02_op_table = variant_table<CmosOwn>(CmosOwnSlots{});
-const std::array<M6502Handler, 256> m65sc02_op_table = m65sc02_table();
-const std::array<M6502Handler, 256> m6510_op_table = variant_table<M6510Own>(M6510OwnSlots{});
-const std::array<M6502Handler, 256> n2a03_op_table = variant_table<N2A03Own>(N2A03OwnSlots{});
+const std::array<M6502Handler, 256> m65c02_op_table = with_countdown(variant_table<CmosOwn>(CmosOwnSlots{}));
+const std::array<M6502Handler, 256> m65sc02_op_table = with_countdown(m65sc02_table());
+const std::array<M6502Handler, 256> m6510_op_table = with_countdown(variant_table<M6510Own>(M6510OwnSlots{}));
+const std::array<M6502Handler, 256> n2a03_op_table = with_countdown(variant_table<N2A03Own>(N2A03OwnSlots{}));
 
 namespace {
 
@@ -214,24 +251,41 @@ void m6502_cpu_set_irq_callback(IrqCallback callback) { M.irq_callback = callbac
 
 namespace {
 
-// The M6502 table's dispatch written out as a switch, so that an optimised
-// build inlines every handler into the loop; the same handlers as the table.
+// How a slice dispatches: through the context's table, or by a switch
+// written out for the M6502's or the N2A03's table, so that an optimised
+// build inlines every handler into the loop (no handler changes the table).
+enum class Dispatch { TABLE, M6502, N2A03 };
+
+template <int... O>
+constexpr bool in_slots(int n, std::integer_sequence<int, O...>) {
+    return ((n == O) || ...);
+}
+
+// Opcode N as the switch for table D runs it: the same handler as the table.
+template <Dispatch D, int N>
+ALWAYS_INLINE void run_inline() {
+    if constexpr (D == Dispatch::N2A03 && in_slots(N, N2A03OwnSlots{}))
+        n2a03<N>();
+    else
+        op<N>();
+    if constexpr (N == 0xD0) countdown_after_bne();
+}
+
 #define M6502_CASE(n) \
-    case (n): op<(n)>(); break;
+    case (n): run_inline<D, (n)>(); break;
 #define M6502_CASE4(n) M6502_CASE(n) M6502_CASE(n + 1) M6502_CASE(n + 2) M6502_CASE(n + 3)
 #define M6502_CASE16(n) M6502_CASE4(n) M6502_CASE4(n + 4) M6502_CASE4(n + 8) M6502_CASE4(n + 12)
 #define M6502_CASE64(n) M6502_CASE16(n) M6502_CASE16(n + 16) M6502_CASE16(n + 32) M6502_CASE16(n + 48)
 
-// The loop of one slice. INLINE_TABLE: the context's table is the M6502's
-// and the handlers run from the switch (no handler changes the table).
-template <bool INLINE_TABLE>
+// The loop of one slice.
+template <Dispatch D>
 __attribute__((flatten)) void run_slice() {
     do {
         M.prev_pc.d = M.pc.d;
         uint8_t opcode = cpu_opcode_base[PCW];
         PCW++;
         if (__builtin_expect(M.pending_irq, 0) && opcode == 0x78) irq_entry_at_sei();
-        if constexpr (INLINE_TABLE) {
+        if constexpr (D != Dispatch::TABLE) {
             switch (opcode) { M6502_CASE64(0) M6502_CASE64(64) M6502_CASE64(128) M6502_CASE64(192) }
         } else {
             M.op_table[opcode]();
@@ -263,13 +317,15 @@ inline __attribute__((always_inline)) int32_t execute_in_line(int32_t cycles) {
     change_pc();
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(VORN_SANITIZE)
     if (M.op_table == m6502_op_table.data())
-        run_slice<true>();
+        run_slice<Dispatch::M6502>();
+    else if (M.op_table == n2a03_op_table.data())
+        run_slice<Dispatch::N2A03>();
     else
-        run_slice<false>();
+        run_slice<Dispatch::TABLE>();
 #else
     // Unoptimised and sanitizer builds call every handler through the table,
     // which compiles much faster and behaves the same.
-    run_slice<false>();
+    run_slice<Dispatch::TABLE>();
 #endif
     m6502_cycles_left -= M.interrupt_cycles;
     M.interrupt_cycles = 0;

@@ -479,3 +479,66 @@ TEST(M6502Core, StateSectionWithBadValuesKeepsTheCoreSound) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Countdown loops.
+
+// "LDX/LDY #start; DEX/DEY; BNE back; NOP" run in slices of every length
+// from 1 to 40 cycles and a few long ones: each slice ends with the cycles,
+// registers, flags and PC that the instructions run one at a time give,
+// whether the loop runs its turns in one step or (across a block of the
+// tables) one by one.
+TEST(M6502Core, CountdownLoopsEndEachSliceAsSingleInstructionsDo) {
+    struct Case {
+        uint32_t type;
+        uint8_t load, decrement;
+        uint16_t at;
+        uint8_t start;
+    };
+    std::vector<Case> cases;
+    for (uint32_t type : {CPU_M6502, CPU_N2A03, CPU_M6510, CPU_M65C02})
+        for (auto [load_op, decrement] : {std::pair<uint8_t, uint8_t>{0xA2, 0xCA}, {0xA0, 0x88}})
+            for (uint16_t at : {0x1000, 0x100D, 0x10FE})
+                for (uint8_t start : {0, 1, 2, 7, 200}) cases.push_back({type, load_op, decrement, at, start});
+    std::vector<int32_t> budgets;
+    for (int32_t b = 1; b <= 40; b++) budgets.push_back(b);
+    for (int32_t b : {97, 500, 1283, 5000}) budgets.push_back(b);
+    for (const Case& c : cases) {
+        for (int32_t budget : budgets) {
+            SCOPED_TRACE(::testing::Message() << "type " << c.type << " op " << int(c.decrement) << " at " << c.at
+                                              << " start " << int(c.start) << " budget " << budget);
+            const uint16_t loop = uint16_t(c.at + 2);
+            const std::vector<uint8_t> program = {c.load, c.start, c.decrement, 0xD0, 0xFD, 0xEA, 0x4C,
+                                                  uint8_t(loop + 3), uint8_t((loop + 3) >> 8)};
+            struct SliceEnd {
+                int32_t ran;
+                uint32_t pc, x, y, p, prev_pc;
+            };
+            // Slices made of single instructions first (one machine at a time).
+            std::vector<SliceEnd> want;
+            {
+                M6502Machine stepped(c.type);
+                stepped.load(c.at, program);
+                auto past_loop = [&] { return stepped.reg(M6502_PC) - (loop + 3u) <= 1; };  // on the NOP or JMP
+                while (!past_loop() && want.size() < 2000) {
+                    int32_t left = budget;
+                    do left -= stepped.step();
+                    while (left > 0);
+                    want.push_back({budget - left, stepped.reg(M6502_PC), stepped.reg(M6502_X),
+                                    stepped.reg(M6502_Y), stepped.reg(M6502_P), stepped.context().prev_pc.d});
+                }
+            }
+            M6502Machine sliced(c.type);
+            sliced.load(c.at, program);
+            for (const SliceEnd& w : want) {
+                ASSERT_EQ(sliced.run(budget), w.ran);
+                ASSERT_EQ(sliced.reg(M6502_PC), w.pc);
+                ASSERT_EQ(sliced.reg(M6502_X), w.x);
+                ASSERT_EQ(sliced.reg(M6502_Y), w.y);
+                ASSERT_EQ(sliced.reg(M6502_P), w.p);
+                ASSERT_EQ(sliced.context().prev_pc.d, w.prev_pc);
+            }
+            EXPECT_LE(sliced.reg(M6502_PC) - (loop + 3u), 1u);
+        }
+    }
+}

@@ -17,11 +17,18 @@
 #include "boardlogic/superpac.h"
 #include "boardvideo/gaplus.h"
 #include "boardvideo/mappy.h"
+#include "boardvideo/namco_cells.h"
 #include "boardvideo/namco_layouts.h"
+#include "core/cpuexec.h"
 #include "core/driver.h"
+#include "core/host.h"
 #include "core/inptport.h"
+#include "core/machine.h"
 #include "core/romload.h"
 #include "core/samples.h"
+#include "video/bitmap.h"
+#include "video/drawgfx.h"
+#include "video/generic.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/m6809_emitter.h"
@@ -398,6 +405,80 @@ TEST(GaplusBoard, ThreeCpusResetAndCredits) {
     EXPECT_EQ(r.cpu_mem(0, 0x6000 + SUB_RESETS), 2);
     EXPECT_EQ(r.cpu_mem(0, SNAP + 6), 1);
     EXPECT_EQ(r.cpu_mem(0, DIGITS), 1);
+}
+
+// The character layer is kept between frames and its cells are drawn again
+// only when their RAM changes: every frame is still the one that painting the
+// background, the stars and every cell anew gives, with cells written and
+// cleared while the game runs, stars under solid cells hidden and the rest
+// showing.
+TEST(GaplusScreen, KeptCharacterLayerEqualsAFreshDrawingEveryFrame) {
+    gaplus_reset_kept_state();
+    gaplus_video_reset_kept_state();
+    Scene s;
+    s.chip1 = 0x6800;
+    s.shared2 = 0x6000;
+    s.chip1_mode = 3;
+    s.loop_reads = {0x6800};
+    s.cpu1_origin = 0xE000;
+    s.sub_cpu = true;
+    s.pokes = {{0xA000, 1}};  // stars on, standing still
+    for (int i = 0; i < 64; i++) s.pokes.push_back({static_cast<uint16_t>(0x1F81 + 2 * i), 2});  // no sprites
+    for (int i = 0; i < 300; i++) {
+        const auto offs = static_cast<uint16_t>(i * 7 % 0x400);
+        s.pokes.push_back({offs, 1});
+        s.pokes.push_back({static_cast<uint16_t>(0x400 + offs), static_cast<uint8_t>(i % 3 ? 0x02 : 0x81)});
+    }
+    int frames_compared = 0, differing = 0, stars_shown = 0, stars_hidden = 0;
+    std::vector<int> got;
+    const auto write_cell = poke_and_peek_at(10, 0, 0x0101, {1}, 0, got);
+    const auto clear_cell = poke_and_peek_at(20, 0, 0x0007, {0}, 0, got);
+    RunOptions ro;
+    ro.frames = 30;
+    ro.capture_memory = false;
+    // Each shown frame is compared first; the writes then come before the next.
+    auto compare = [&] {
+        if (current_frame_number() < 3) return;
+        const ClipRect& visible = Machine->drv->visible_area;
+        Bitmap* fresh = host_bitmap_alloc(Machine->drv->screen_width, Machine->drv->screen_height,
+                                          Machine->scrbitmap->depth);
+        ASSERT_NE(fresh, nullptr);
+        bitmap_paint_rect(fresh, Machine->pens[0], &visible);
+        for (int i = 0; i < gaplus_star_count; i++) {
+            const int x = static_cast<int>(gaplus_stars[i].x), y = static_cast<int>(gaplus_stars[i].y);
+            if (x <= 287 && y <= 223) pixel_plot_current(fresh, x, y, static_cast<uint32_t>(gaplus_stars[i].pen));
+        }
+        for (int offs = videoram_size - 1; offs >= 0; offs--) {
+            const NamcoCell c = namco_36x28_cell(offs, false);
+            const int a = colorram[offs];
+            drawgfx(fresh, Machine->gfx[(a & 0x80) ? 1 : 0], videoram[offs], a & 0x3F, 0, 0, 8 * c.col, 8 * c.row,
+                    &visible, TRANSPARENCY_ONE_PEN, 0);
+        }
+        for (int y = 0; y < 224; y++)
+            for (int x = 0; x < 288; x++)
+                differing += pixel_read_current(fresh, x, y) != pixel_read_current(Machine->scrbitmap, x, y);
+        for (int i = 0; i < gaplus_star_count; i++) {
+            const int x = static_cast<int>(gaplus_stars[i].x), y = static_cast<int>(gaplus_stars[i].y);
+            if (x > 287 || y > 223) continue;
+            if (pixel_read_current(Machine->scrbitmap, x, y) == static_cast<uint32_t>(gaplus_stars[i].pen))
+                stars_shown++;
+            else
+                stars_hidden++;
+        }
+        host_bitmap_free(fresh);
+        frames_compared++;
+    };
+    ro.on_frame = [&] {
+        compare();
+        write_cell();
+        clear_cell();
+    };
+    RunResult r = run_game("gaplus", namco6809_images("gaplus", s), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_GE(frames_compared, 25);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(stars_shown, 0);
+    EXPECT_GT(stars_hidden, 0);
 }
 
 TEST(GaplusStars, MovementWrapsAndTheTable) {
