@@ -35,6 +35,13 @@ constexpr int VK_LEFT = 37;
 constexpr int VK_RIGHT = 39;
 constexpr int VK_ESCAPE = 27;
 
+// The pen at (x, y) of the scenes' asymmetric marker tile: 3 in the top-left
+// corner, 1 along the top row, 2 down the left column, 0 elsewhere, so that
+// a flip or a turn of the tile shows.
+inline uint8_t corner_marker_pen(int x, int y) {
+    return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0);
+}
+
 // Region code -> the region's whole image. Files are cut from these images
 // at the offsets and lengths the ROM list gives.
 using RegionImages = std::map<uint32_t, std::vector<uint8_t>>;

@@ -7,18 +7,17 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
 
 }  // namespace
 
 uint8_t espial_char_pen(int code, int x, int y) {
     const int n = code & 0xFF, bank = code >> 8;
     if (n >= 1 && n <= 3) return static_cast<uint8_t>((n - 1 + bank) % 3 + 1);
-    return n == 4 ? marker(x, y) : 0;
+    return n == 4 ? corner_marker_pen(x, y) : 0;
 }
 
 uint8_t espial_sprite_pen(int code, int x, int y) {
-    if (code == 1) return marker(x, y);
+    if (code == 1) return corner_marker_pen(x, y);
     return code == 2 ? 2 : code == 3 ? 1 : 0;
 }
 

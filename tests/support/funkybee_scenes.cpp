@@ -7,17 +7,16 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
 
 }  // namespace
 
 uint8_t funkybee_char_pen(int bank, int code, int x, int y) {
     if (code >= 1 && code <= 3) return static_cast<uint8_t>(bank ? code % 3 + 1 : code);
-    return code == 4 ? marker(x, y) : 0;
+    return code == 4 ? corner_marker_pen(x, y) : 0;
 }
 
 uint8_t funkybee_sprite_pen(int code, int x, int y) {
-    if (code == 64) return y < 8 ? marker(x, y) : 0;
+    if (code == 64) return y < 8 ? corner_marker_pen(x, y) : 0;
     return code == 65 ? 2 : 0;
 }
 

@@ -10,11 +10,10 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
 
 uint8_t char_pen(int code, int x, int y) {
     switch (code) {
-        case 1: return marker(x, y);
+        case 1: return corner_marker_pen(x, y);
         case 2: return 5;
         case 4: return x < 4 ? 0 : 7;
         default: return 0;
@@ -25,7 +24,7 @@ uint8_t sprite_pen(int code, int x, int y) {
         case 1: return 2;
         case 2: return 9;
         case 3: return 4;
-        case 4: return marker(x, y);
+        case 4: return corner_marker_pen(x, y);
         default: return 0;
     }
 }

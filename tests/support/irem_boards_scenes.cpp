@@ -11,7 +11,6 @@ namespace {
 uint8_t gun3(uint32_t v) { return static_cast<uint8_t>(33 * (v & 1) + 71 * ((v >> 1) & 1) + 151 * ((v >> 2) & 1)); }
 uint8_t gun2(uint32_t v) { return static_cast<uint8_t>(71 * (v & 1) + 151 * ((v >> 1) & 1)); }
 uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r << 16 | g << 8 | b; }
-uint8_t marker(int x, int y) { return x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0; }
 
 // The two-PROM colour of 10-Yard Fight and Tropical Angel.
 uint32_t split(uint8_t lo, uint8_t hi) {
@@ -44,7 +43,7 @@ RegionImages common(const char* game, const IremScene& s, int adpcm, size_t rom_
 uint8_t irem_char_pen(int code, int x, int y) {
     const int c = code & 0xFF;
     if (c >= 1 && c <= 7) return static_cast<uint8_t>(c);
-    return c == 8 ? marker(x, y) : 0;
+    return c == 8 ? corner_marker_pen(x, y) : 0;
 }
 
 IremScene irem_board_scene() {
@@ -70,7 +69,7 @@ RegionImages yard_images(const char* game, const IremScene& s, int adpcm) {
     const GraphicsDecodeEntry* list = game_list[find_game(game)]->drv->gfxdecodeinfo;
     encode_graphics_set(images[MEMREGION_GFX1], list[0], irem_char_pen);
     encode_graphics_set(images[MEMREGION_GFX2], list[1], [](int code, int x, int y) -> uint8_t {
-        return code == 0x12 ? 1 : code == 0x52 ? 2 : code == 3 ? marker(x, y) : 0;
+        return code == 0x12 ? 1 : code == 0x52 ? 2 : code == 3 ? corner_marker_pen(x, y) : 0;
     });
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (int i = 0; i < 256; i++) prom[i] = key_lo(i % 120), prom[256 + i] = key_hi(i % 120, false);
@@ -98,7 +97,7 @@ RegionImages troangel_images(const IremScene& s, int adpcm) {
     encode_graphics_set(images[MEMREGION_GFX1], list[0], irem_char_pen);
     for (int set = 1; set <= 4; set++)
         encode_graphics_set(images[MEMREGION_GFX2], list[set], [set](int code, int x, int y) -> uint8_t {
-            return code == 1 ? (y < 16 ? 1 : 2) : code == 3 ? marker(x, y) : code == 5 ? static_cast<uint8_t>(set) : 0;
+            return code == 1 ? (y < 16 ? 1 : 2) : code == 3 ? corner_marker_pen(x, y) : code == 5 ? static_cast<uint8_t>(set) : 0;
         });
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (int i = 0; i < 256; i++) {
@@ -124,7 +123,7 @@ RegionImages travrusa_images(const IremScene& s, int adpcm) {
     const GraphicsDecodeEntry* list = game_list[find_game("travrusa")]->drv->gfxdecodeinfo;
     encode_graphics_set(images[MEMREGION_GFX1], list[0], irem_char_pen);
     encode_graphics_set(images[MEMREGION_GFX2], list[1], [](int code, int x, int y) -> uint8_t {
-        return code == 1 || code == 2 ? static_cast<uint8_t>(code) : code == 3 ? marker(x, y) : 0;
+        return code == 1 || code == 2 ? static_cast<uint8_t>(code) : code == 3 ? corner_marker_pen(x, y) : 0;
     });
     std::vector<uint8_t>& prom = images[MEMREGION_PROMS];
     for (int i = 0; i < 128; i++) prom[i] = static_cast<uint8_t>(i);

@@ -8,9 +8,8 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
 
-uint8_t char_pen(int code, int x, int y) { return code == 1 ? marker(x, y) : code == 2 ? 5 : 0; }
+uint8_t char_pen(int code, int x, int y) { return code == 1 ? corner_marker_pen(x, y) : code == 2 ? 5 : 0; }
 uint8_t sprite_pen(int code, int, int) { return code == 1 ? 2 : code == 2 ? 9 : 0; }
 
 uint8_t char_lookup(int k) { return static_cast<uint8_t>(0xA0 | ((3 * k + 1) & 15)); }

@@ -10,7 +10,6 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0; }
 
 uint8_t w4(uint32_t v) {
     return static_cast<uint8_t>(14 * (v & 1) + 31 * ((v >> 1) & 1) + 67 * ((v >> 2) & 1) + 143 * ((v >> 3) & 1));
@@ -39,17 +38,17 @@ int colours_of(const std::string& g) {
 uint8_t m62_tile_pen(int code, int x, int y) {
     const int c = code & 0xFF;
     if (c >= 1 && c <= 7) return static_cast<uint8_t>(c);
-    return c == 8 ? marker(x, y) : 0;
+    return c == 8 ? corner_marker_pen(x, y) : 0;
 }
 
 uint8_t m62_sprite_pen(int code, int x, int y) {
     if (code == 1 || code == 2) return static_cast<uint8_t>(code);
-    if (code == 3) return marker(x, y);
+    if (code == 3) return corner_marker_pen(x, y);
     if (code >= 0x104 && code <= 0x107) return static_cast<uint8_t>(code - 0x103);
     return 0;
 }
 
-uint8_t m62_text_pen(int code, int x, int y) { return code == 1 ? 1 : code == 2 ? marker(x, y) : 0; }
+uint8_t m62_text_pen(int code, int x, int y) { return code == 1 ? 1 : code == 2 ? corner_marker_pen(x, y) : 0; }
 
 uint32_t m62_colour(const char* game, int i) {
     const std::string g = game;

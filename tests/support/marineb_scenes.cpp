@@ -9,17 +9,16 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
 
 }  // namespace
 
 uint8_t marineb_char_pen(int code, int x, int y) {
     if (code >= 1 && code <= 3) return static_cast<uint8_t>(code);
-    return code == 4 ? marker(x, y) : 0;
+    return code == 4 ? corner_marker_pen(x, y) : 0;
 }
 
 uint8_t marineb_sprite_pen(int code, int x, int y) {
-    if (code == 13 || code == 8) return marker(x, y);
+    if (code == 13 || code == 8) return corner_marker_pen(x, y);
     if (code == 14) return 2;
     return code >= 4 && code <= 7 ? 1 : 0;
 }
@@ -72,7 +71,7 @@ RegionImages marineb_images(const GameEntry* game, const MarinebScene& sc) {
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
     if (list[2].layout && list[2].start != 0)
         encode_gfx_set(im, game, 2, [](int code, int x, int y) {
-            return code == 1 ? uint8_t(1) : code == 2 && x < 16 && y < 16 ? marker(x, y) : uint8_t(0);
+            return code == 1 ? uint8_t(1) : code == 2 && x < 16 && y < 16 ? corner_marker_pen(x, y) : uint8_t(0);
         });
     std::vector<uint8_t>& prom = im[MEMREGION_PROMS];
     for (size_t i = 0; i < prom.size(); i++) prom[i] = marineb_prom(static_cast<int>(i));

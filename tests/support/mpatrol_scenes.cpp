@@ -19,7 +19,6 @@ uint8_t layer_byte(int k) { return static_cast<uint8_t>(128 + k); }
 uint8_t sprite_byte(int k) { return static_cast<uint8_t>(k << 3 | 1); }
 uint8_t lookup(int c, int p) { return static_cast<uint8_t>(p == 0 ? 0 : (3 * c + p) % 31 + 1); }
 
-uint8_t marker(int x, int y) { return x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0; }
 
 }  // namespace
 
@@ -57,10 +56,10 @@ RegionImages mpatrol_images(const char* game, const IremScene& s, int adpcm) {
 
     const GraphicsDecodeEntry* list = entry->drv->gfxdecodeinfo;
     encode_graphics_set(images[MEMREGION_GFX1], list[0], [](int code, int x, int y) -> uint8_t {
-        return code >= 1 && code <= 3 ? static_cast<uint8_t>(code) : code == 4 ? marker(x, y) : 0;
+        return code >= 1 && code <= 3 ? static_cast<uint8_t>(code) : code == 4 ? corner_marker_pen(x, y) : 0;
     });
     encode_graphics_set(images[MEMREGION_GFX2], list[1], [](int code, int x, int y) -> uint8_t {
-        return code == 1 || code == 2 ? static_cast<uint8_t>(code) : code == 3 ? marker(x, y) : 0;
+        return code == 1 || code == 2 ? static_cast<uint8_t>(code) : code == 3 ? corner_marker_pen(x, y) : 0;
     });
     for (int set = 2; set < 8; set++) {
         const int layer = (set - 2) / 2, half = set % 2;

@@ -9,19 +9,18 @@ namespace vt {
 
 namespace {
 
-uint8_t marker(int x, int y) { return static_cast<uint8_t>(x == 0 && y == 0 ? 3 : y == 0 ? 1 : x == 0 ? 2 : 0); }
 
 }  // namespace
 
 uint8_t pooyan_char_pen(int code, int x, int y) {
     if (code >= 1 && code <= 3) return static_cast<uint8_t>(code);
-    if (code == 4) return marker(x, y);
+    if (code == 4) return corner_marker_pen(x, y);
     return 0;
 }
 
 uint8_t pooyan_sprite_pen(int code, int x, int y) {
     switch (code) {
-        case 1: return marker(x, y);
+        case 1: return corner_marker_pen(x, y);
         case 2: return 2;
         case 3: return 1;
         case 5: return 7;
