@@ -2,6 +2,7 @@
 #include "video/drawgfx.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -146,6 +147,56 @@ void mover_one_pen(const uint8_t* src, int w, int h, int smod, T* dst, int dmod,
     }
 }
 
+// One transparent pen into an 8-bit destination, eight pixels a step: the
+// eight pens looked up into one word, written through a byte mask of the
+// pixels that are not the transparent pen (little-endian words; elsewhere
+// the general mover).
+template <bool Back>
+void mover_one_pen8(const uint8_t* src, int w, int h, int smod, uint8_t* dst, int dmod, const uint16_t* pal,
+                    uint32_t value) {
+    if constexpr (std::endian::native != std::endian::little) {
+        mover_one_pen<uint8_t, Back>(src, w, h, smod, dst, dmod, pal, value);
+        return;
+    }
+    if (value > 0xFF) {  // no source pen can match: every pixel is drawn
+        mover_opaque<uint8_t, Back>(src, w, h, smod, dst, dmod, pal);
+        return;
+    }
+    constexpr int dir = Back ? -1 : 1;
+    constexpr uint64_t ones = 0x0101010101010101ull, lows = 0x7F7F7F7F7F7F7F7Full;
+    const uint8_t v = static_cast<uint8_t>(value);
+    const uint64_t v8 = v * ones;
+    // Pixel i + k's pen in byte k.
+    auto pen = [pal](const uint8_t* s, int i, int k) {
+        return static_cast<uint64_t>(static_cast<uint8_t>(pal[s[dir * (i + k)]])) << (8 * k);
+    };
+    for (int r = 0; r < h; r++) {
+        const uint8_t* s = src + static_cast<std::ptrdiff_t>(r) * smod;
+        uint8_t* d = dst + static_cast<std::ptrdiff_t>(r) * dmod;
+        int i = 0;
+        for (; i + 8 <= w; i += 8) {
+            // Pixel i + k's source byte in byte k.
+            uint64_t word;
+            std::memcpy(&word, Back ? s - i - 7 : s + i, 8);
+            if constexpr (Back) word = __builtin_bswap64(word);
+            const uint64_t x = word ^ v8;  // zero bytes: transparent pixels
+            if (x == 0) continue;
+            const uint64_t out = pen(s, i, 0) | pen(s, i, 1) | pen(s, i, 2) | pen(s, i, 3) | pen(s, i, 4) |
+                                 pen(s, i, 5) | pen(s, i, 6) | pen(s, i, 7);
+            // 0xFF in each byte of a drawn pixel.
+            const uint64_t mask = ((((x & lows) + lows) | x) >> 7 & ones) * 0xFF;
+            uint64_t old;
+            std::memcpy(&old, d + i, 8);
+            old ^= (old ^ out) & mask;
+            std::memcpy(d + i, &old, 8);
+        }
+        for (; i < w; i++) {
+            const uint8_t p = s[dir * i];
+            if (p != v) d[i] = static_cast<uint8_t>(pal[p]);
+        }
+    }
+}
+
 // Pen mask: groups of four source pixels read at once when aligned, each
 // byte tested against its mask bit.
 template <typename T, bool Back>
@@ -192,7 +243,7 @@ void mover_pen_mask(const uint8_t* src, int w, int h, int smod, T* dst, int dmod
 VORN_MOVER_PAIR(drawgfx8_opaque, uint8_t, ((void)value, mover_opaque<uint8_t, Back>(src, w, h, smod, dst, dmod, pal)))
 VORN_MOVER_PAIR(drawgfx16_opaque, uint16_t,
                 ((void)value, mover_opaque<uint16_t, Back>(src, w, h, smod, dst, dmod, pal)))
-VORN_MOVER_PAIR(drawgfx8_one_pen, uint8_t, (mover_one_pen<uint8_t, Back>(src, w, h, smod, dst, dmod, pal, value)))
+VORN_MOVER_PAIR(drawgfx8_one_pen, uint8_t, (mover_one_pen8<Back>(src, w, h, smod, dst, dmod, pal, value)))
 VORN_MOVER_PAIR(drawgfx16_one_pen, uint16_t,
                 (mover_one_pen<uint16_t, Back>(src, w, h, smod, dst, dmod, pal, value)))
 VORN_MOVER_PAIR(drawgfx8_through, uint8_t,
