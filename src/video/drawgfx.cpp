@@ -327,7 +327,11 @@ void core(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color, i
         d = bitmap_line8(dest, oy) + ox;
     else
         d = bitmap_line16(dest, oy) + ox;
-    const int dmod = bitmap_pitch(dest);
+    // The pitch as bitmap_pitch gives it, the division by the pixel size
+    // known here.
+    const int dmod = dest->height < 2 || dest->depth != 8 * static_cast<int>(sizeof(T))
+                         ? bitmap_pitch(dest)
+                         : static_cast<int>((dest->line[1] - dest->line[0]) / static_cast<std::ptrdiff_t>(sizeof(T)));
     const uint16_t* pal = gfx->colortable + static_cast<size_t>(color) * gfx->color_granularity;
     const int w = ex - ox + 1, h = ey - oy + 1;
     constexpr bool eight = sizeof(T) == 1;
@@ -388,9 +392,13 @@ void drawgfx(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color
         return;
     }
     if (!dest || gfx->total_elements <= 0 || transparency < 0 || transparency > TRANSPARENCY_PEN_MODES) return;
-    code %= static_cast<uint32_t>(gfx->total_elements);
+    // Reduced only when out of range, which saves a division on most calls.
+    if (code >= static_cast<uint32_t>(gfx->total_elements)) code %= static_cast<uint32_t>(gfx->total_elements);
     // A set without colour codes has only colour 0.
-    color = gfx->total_colors > 0 ? color % static_cast<uint32_t>(gfx->total_colors) : 0;
+    if (gfx->total_colors <= 0)
+        color = 0;
+    else if (color >= static_cast<uint32_t>(gfx->total_colors))
+        color %= static_cast<uint32_t>(gfx->total_colors);
 
     if (gfx->pen_usage && (transparency == TRANSPARENCY_ONE_PEN || transparency == TRANSPARENCY_PEN_MASK)) {
         const uint32_t m = transparency == TRANSPARENCY_ONE_PEN ? 1u << (transparent_value & 31) : transparent_value;
@@ -402,6 +410,13 @@ void drawgfx(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color
         if ((u & m) == 0) transparency = TRANSPARENCY_OPAQUE;
     }
 
+    if (Machine->orientation == 0) {  // nothing to orient
+        if (dest->depth == 8)
+            core<uint8_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_value);
+        else
+            core<uint16_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_value);
+        return;
+    }
     Placement p{sx, sy, flipx, flipy};
     ClipRect oc{};
     const ClipRect* c = orient_object(Machine->orientation, dest, gfx->width, gfx->height, true, p, clip, oc);
