@@ -119,18 +119,6 @@ void find_bg_collision_cells() {
     }
 }
 
-// A sprite row's pixels in screen order, plotted together at the end of the
-// row (sprite pixels only ever move right along a row).
-struct SpriteRun {
-    uint32_t pens[256];
-    int x = 0, n = 0;
-    void put(int at, uint32_t pen) {
-        if (n == 0) x = at;
-        while (x + n < at) pens[n++] = PEN_SKIP;
-        pens[n++] = pen;
-    }
-};
-
 void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
     const uint8_t* s = spriteram + 16 * k;
     const uint8_t* rom = memory_region_base(MEMREGION_GFX2);
@@ -151,32 +139,35 @@ void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
                                 : system1_background_collisionram + 32 + k;
     const int bg_x = background_scroll_x;
     const uint8_t my_order = s[1];
-    SpriteRun run;
+    const bool by_number = sprite_order_by_number;
+    // A row's pixels in screen order (sprite pixels only move right along a
+    // row), plotted together at the end of the row.
+    uint32_t run[256];
     for (int n = 0; n < bottom - top; n++) {
         source = static_cast<uint16_t>(source + stride);
         const int y = top + n + 1;
         if (y < v.min_y || y > v.max_y || y < 0 || y > 255) continue;
         const uint32_t bg_cells = bg_collision_cells[((y - background_scroll_y) >> 3) & 31];
         uint8_t* const owners = sprite_owner + y * 256;
-        // Ownership and collisions of pixel at (screen x) in pen `pen`
-        // (not 0); the pen into the run when it shows.
+        int run_x = 0, run_n = 0;
+        // Ownership and collisions of the pixel at screen x `at` in pen
+        // `pen` (not 0); the pen into the run when it shows.
         auto pixel = [&](int at, int pen) {
             if (at < min_x || at > max_x) return;
-            uint8_t& owner = owners[at];
-            if (owner == 0xFF) {
-                owner = static_cast<uint8_t>(k);
-                run.put(at, pens[pen]);
-            } else {
-                const int j = owner;
+            const int j = owners[at];
+            bool shows = true;
+            if (j != 0xFF) {
                 if (sprite_hits) sprite_hits[(j + 32 * k) & 0x3FF] = 0xFF;
-                if (sprite_order_by_number || my_order >= spriteram[16 * j + 1]) {
-                    run.put(at, pens[pen]);
-                    owner = static_cast<uint8_t>(k);
-                }
+                shows = by_number || my_order >= spriteram[16 * j + 1];
+            }
+            if (shows) {
+                owners[at] = static_cast<uint8_t>(k);
+                if (run_n == 0) run_x = at;
+                while (run_x + run_n < at) run[run_n++] = PEN_SKIP;
+                run[run_n++] = pens[pen];
             }
             if (bg_hit && ((bg_cells >> (((at - bg_x) >> 3) & 31)) & 1)) *bg_hit = 0xFF;
         };
-        run.n = 0;
         for (int p = 0; p < 256; p += 2) {
             uint32_t a;
             int first, second;
@@ -194,7 +185,7 @@ void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
             if (second == 15) break;
             if (second) pixel(x + p + 1, second);
         }
-        if (run.n) pixel_plot_row(bitmap, run.x, y, run.pens, run.n);
+        if (run_n) pixel_plot_row(bitmap, run_x, y, run, run_n);
     }
 }
 
