@@ -170,26 +170,33 @@ void mover_one_pen8(const uint8_t* src, int w, int h, int smod, uint8_t* dst, in
     auto pen = [pal](const uint8_t* s, int i, int k) {
         return static_cast<uint64_t>(static_cast<uint8_t>(pal[s[dir * (i + k)]])) << (8 * k);
     };
+    // Pixels i to i + 7 of a row.
+    auto group = [&](const uint8_t* s, uint8_t* d, int i) {
+        // Pixel i + k's source byte in byte k.
+        uint64_t word;
+        std::memcpy(&word, Back ? s - i - 7 : s + i, 8);
+        if constexpr (Back) word = __builtin_bswap64(word);
+        const uint64_t x = word ^ v8;  // zero bytes: transparent pixels
+        if (x == 0) return;
+        const uint64_t out = pen(s, i, 0) | pen(s, i, 1) | pen(s, i, 2) | pen(s, i, 3) | pen(s, i, 4) |
+                             pen(s, i, 5) | pen(s, i, 6) | pen(s, i, 7);
+        // 0xFF in each byte of a drawn pixel.
+        const uint64_t mask = ((((x & lows) + lows) | x) >> 7 & ones) * 0xFF;
+        uint64_t old;
+        std::memcpy(&old, d + i, 8);
+        old ^= (old ^ out) & mask;
+        std::memcpy(d + i, &old, 8);
+    };
+    if (w == 8) {  // rows of one group: an unclipped 8-pixel-wide element
+        for (int r = 0; r < h; r++)
+            group(src + static_cast<std::ptrdiff_t>(r) * smod, dst + static_cast<std::ptrdiff_t>(r) * dmod, 0);
+        return;
+    }
     for (int r = 0; r < h; r++) {
         const uint8_t* s = src + static_cast<std::ptrdiff_t>(r) * smod;
         uint8_t* d = dst + static_cast<std::ptrdiff_t>(r) * dmod;
         int i = 0;
-        for (; i + 8 <= w; i += 8) {
-            // Pixel i + k's source byte in byte k.
-            uint64_t word;
-            std::memcpy(&word, Back ? s - i - 7 : s + i, 8);
-            if constexpr (Back) word = __builtin_bswap64(word);
-            const uint64_t x = word ^ v8;  // zero bytes: transparent pixels
-            if (x == 0) continue;
-            const uint64_t out = pen(s, i, 0) | pen(s, i, 1) | pen(s, i, 2) | pen(s, i, 3) | pen(s, i, 4) |
-                                 pen(s, i, 5) | pen(s, i, 6) | pen(s, i, 7);
-            // 0xFF in each byte of a drawn pixel.
-            const uint64_t mask = ((((x & lows) + lows) | x) >> 7 & ones) * 0xFF;
-            uint64_t old;
-            std::memcpy(&old, d + i, 8);
-            old ^= (old ^ out) & mask;
-            std::memcpy(d + i, &old, 8);
-        }
+        for (; i + 8 <= w; i += 8) group(s, d, i);
         for (; i < w; i++) {
             const uint8_t p = s[dir * i];
             if (p != v) d[i] = static_cast<uint8_t>(pal[p]);
