@@ -310,9 +310,11 @@ const uint16_t* raw_row_for(const uint16_t* pal, int pens_needed) {
     return pal;
 }
 
+// Inlined into each caller: a call per element less on the common path.
 template <typename T>
-void core(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
-          int sy, const ClipRect* clip, int mode, uint32_t value) {
+[[gnu::always_inline]] inline void core(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color,
+                                        int flipx, int flipy, int sx, int sy, const ClipRect* clip, int mode,
+                                        uint32_t value) {
     int ox = std::max(sx, 0), oy = std::max(sy, 0);
     int ex = std::min(sx + gfx->width - 1, dest->width - 1);
     int ey = std::min(sy + gfx->height - 1, dest->height - 1);
