@@ -140,52 +140,51 @@ void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
     const int bg_x = background_scroll_x;
     const uint8_t my_order = s[1];
     const bool by_number = sprite_order_by_number;
-    // A row's pixels in screen order (sprite pixels only move right along a
-    // row), plotted together at the end of the row.
-    uint32_t run[256];
+    uint8_t row[256];  // the row's pens from its left end, up to the end mark
+    uint32_t run[256];  // what each of them plots (PEN_SKIP: nothing)
     for (int n = 0; n < bottom - top; n++) {
         source = static_cast<uint16_t>(source + stride);
         const int y = top + n + 1;
         if (y < v.min_y || y > v.max_y || y < 0 || y > 255) continue;
+        // Two pens a byte, read forwards (high nibble first) or, with bit
+        // 15 of the address set, backwards (low nibble first).
+        const bool backwards = (source & 0x8000) != 0;
+        int count = 0;
+        for (int q = 0; q < 128; q++) {
+            const uint32_t a = ((backwards ? source - q : source + q) & 0x7FFFu) | bank;
+            const uint8_t b = a < static_cast<uint32_t>(rom_size) ? rom[a] : 0xFF;
+            const int first = backwards ? b & 0x0F : b >> 4, second = backwards ? b >> 4 : b & 0x0F;
+            if (first == 15) break;
+            row[count++] = static_cast<uint8_t>(first);
+            if (second == 15) break;
+            row[count++] = static_cast<uint8_t>(second);
+        }
+        const int i0 = std::max(0, min_x - x), i1 = std::min(count, max_x - x + 1);
+        if (i1 <= i0) continue;
         const uint32_t bg_cells = bg_collision_cells[((y - background_scroll_y) >> 3) & 31];
         uint8_t* const owners = sprite_owner + y * 256;
-        int run_x = 0, run_n = 0;
-        // Ownership and collisions of the pixel at screen x `at` in pen
-        // `pen` (not 0); the pen into the run when it shows.
-        auto pixel = [&](int at, int pen) {
-            if (at < min_x || at > max_x) return;
-            const int j = owners[at];
-            bool shows = true;
-            if (j != 0xFF) {
-                if (sprite_hits) sprite_hits[(j + 32 * k) & 0x3FF] = 0xFF;
-                shows = by_number || my_order >= spriteram[16 * j + 1];
+        // Pen 0 is transparent; a drawn pixel takes ownership unless an
+        // earlier sprite keeps it, and records its collisions.
+        for (int i = i0; i < i1; i++) {
+            const int pen = row[i];
+            uint32_t out = PEN_SKIP;
+            if (pen) {
+                const int at = x + i;
+                const int j = owners[at];
+                bool shows = true;
+                if (j != 0xFF) {
+                    if (sprite_hits) sprite_hits[(j + 32 * k) & 0x3FF] = 0xFF;
+                    shows = by_number || my_order >= spriteram[16 * j + 1];
+                }
+                if (shows) {
+                    owners[at] = static_cast<uint8_t>(k);
+                    out = pens[pen];
+                }
+                if (bg_hit && ((bg_cells >> (((at - bg_x) >> 3) & 31)) & 1)) *bg_hit = 0xFF;
             }
-            if (shows) {
-                owners[at] = static_cast<uint8_t>(k);
-                if (run_n == 0) run_x = at;
-                while (run_x + run_n < at) run[run_n++] = PEN_SKIP;
-                run[run_n++] = pens[pen];
-            }
-            if (bg_hit && ((bg_cells >> (((at - bg_x) >> 3) & 31)) & 1)) *bg_hit = 0xFF;
-        };
-        for (int p = 0; p < 256; p += 2) {
-            uint32_t a;
-            int first, second;
-            if (source & 0x8000) {
-                a = ((source - p / 2) & 0x7FFFu) | bank;
-                const uint8_t b = a < static_cast<uint32_t>(rom_size) ? rom[a] : 0xFF;
-                first = b & 0x0F, second = b >> 4;
-            } else {
-                a = ((source + p / 2) & 0x7FFFu) | bank;
-                const uint8_t b = a < static_cast<uint32_t>(rom_size) ? rom[a] : 0xFF;
-                first = b >> 4, second = b & 0x0F;
-            }
-            if (first == 15) break;
-            if (first) pixel(x + p, first);
-            if (second == 15) break;
-            if (second) pixel(x + p + 1, second);
+            run[i] = out;
         }
-        if (run_n) pixel_plot_row(bitmap, run_x, y, run, run_n);
+        pixel_plot_row(bitmap, x + i0, y, run + i0, i1 - i0);
     }
 }
 
