@@ -132,7 +132,7 @@ void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
     uint16_t source = static_cast<uint16_t>(s[6] | s[7] << 8);
     const ClipRect& v = visible();
     const int min_x = std::max(v.min_x, 0), max_x = std::min(v.max_x, 255);
-    const uint16_t* pens = Machine->pens + 16 * k;
+    const uint16_t* pens = Machine->pens;
     uint8_t* const sprite_hits = system1_sprite_collisionram;
     uint8_t* const bg_hit = bg_collision_off || !system1_background_collisionram
                                 ? nullptr
@@ -163,8 +163,8 @@ void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
         if (i1 <= i0) continue;
         const uint32_t bg_cells = bg_collision_cells[((y - background_scroll_y) >> 3) & 31];
         uint8_t* const owners = sprite_owner + y * 256;
-        // Pen 0 is transparent; a drawn pixel takes ownership unless an
-        // earlier sprite keeps it, and records its collisions.
+        // Pen 0 is transparent; a drawn pixel takes ownership unless the
+        // sprite already there keeps it, and records its collisions.
         for (int i = i0; i < i1; i++) {
             const int pen = row[i];
             uint32_t out = PEN_SKIP;
@@ -178,7 +178,7 @@ void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
                 }
                 if (shows) {
                     owners[at] = static_cast<uint8_t>(k);
-                    out = pens[pen];
+                    out = pens[16 * k + pen];
                 }
                 if (bg_hit && ((bg_cells >> (((at - bg_x) >> 3) & 31)) & 1)) *bg_hit = 0xFF;
             }
