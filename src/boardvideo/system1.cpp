@@ -2,6 +2,7 @@
 // palette RAM's colour table and the Choplifter and Monster Land variants.
 #include "boardvideo/system1.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "video/gfxdecode.h"
 #include "video/generic.h"
 #include "video/palette.h"
+#include "video/pixel_row.h"
 
 uint8_t* system1_backgroundram = nullptr;
 int32_t system1_backgroundram_size = 0;
@@ -102,29 +104,19 @@ void define_palette(const uint8_t* bg, int32_t bg_size, const uint8_t* fg, int32
 }
 
 const ClipRect& visible() { return Machine->drv->visible_area; }
-bool is_visible(int x, int y) {
-    const ClipRect& v = visible();
-    return x >= v.min_x && x <= v.max_x && y >= v.min_y && y <= v.max_y;
-}
 
-void sprite_pixel(Bitmap* bitmap, int x, int y, int k, int pen) {
-    if (!is_visible(x, y) || x < 0 || x > 255 || y < 0 || y > 255) return;
-    uint8_t& owner = sprite_owner[y * 256 + x];
-    if (owner == 0xFF) {
-        owner = static_cast<uint8_t>(k);
-        pixel_plot_current(bitmap, x, y, Machine->pens[16 * k + pen]);
-    } else {
-        const int j = owner;
-        if (system1_sprite_collisionram) system1_sprite_collisionram[(j + 32 * k) & 0x3FF] = 0xFF;
-        if (sprite_order_by_number || spriteram[16 * k + 1] >= spriteram[16 * j + 1]) {
-            pixel_plot_current(bitmap, x, y, Machine->pens[16 * k + pen]);
-            owner = static_cast<uint8_t>(k);
-        }
+// The background cells that collide with sprites, a bit a column for each
+// row of cells.
+uint32_t bg_collision_cells[32];
+
+void find_bg_collision_cells() {
+    for (int row = 0; row < 32; row++) {
+        uint32_t bits = 0;
+        for (int col = 0; col < 32; col++)
+            if (cell_value(system1_backgroundram, system1_backgroundram_size, 32 * row + col) & 0x1000)
+                bits |= 1u << col;
+        bg_collision_cells[row] = bits;
     }
-    if (bg_collision_off) return;
-    const int col = ((x - background_scroll_x) >> 3) & 31, row = ((y - background_scroll_y) >> 3) & 31;
-    const uint16_t v = cell_value(system1_backgroundram, system1_backgroundram_size, 32 * row + col);
-    if ((v & 0x1000) && system1_background_collisionram) system1_background_collisionram[32 + k] = 0xFF;
 }
 
 void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
@@ -138,32 +130,68 @@ void draw_sprite(Bitmap* bitmap, int k, bool wbml) {
     const uint32_t bank = (((s[3] >> 7) | ((s[3] & 0x40) >> 5)) * 0x8000u) & static_cast<uint32_t>(rom_size - 1);
     const uint16_t stride = static_cast<uint16_t>(s[4] | s[5] << 8);
     uint16_t source = static_cast<uint16_t>(s[6] | s[7] << 8);
+    const ClipRect& v = visible();
+    const int min_x = std::max(v.min_x, 0), max_x = std::min(v.max_x, 255);
+    const uint16_t* pens = Machine->pens;
+    uint8_t* const sprite_hits = system1_sprite_collisionram;
+    uint8_t* const bg_hit = bg_collision_off || !system1_background_collisionram
+                                ? nullptr
+                                : system1_background_collisionram + 32 + k;
+    const int bg_x = background_scroll_x;
+    const uint8_t my_order = s[1];
+    const bool by_number = sprite_order_by_number;
+    uint8_t row[256];  // the row's pens from its left end, up to the end mark
+    uint32_t run[256];  // what each of them plots (PEN_SKIP: nothing)
     for (int n = 0; n < bottom - top; n++) {
         source = static_cast<uint16_t>(source + stride);
         const int y = top + n + 1;
-        for (int p = 0; p < 256; p += 2) {
-            uint32_t a;
-            int first, second;
-            if (source & 0x8000) {
-                a = ((source - p / 2) & 0x7FFFu) | bank;
-                const uint8_t b = a < static_cast<uint32_t>(rom_size) ? rom[a] : 0xFF;
-                first = b & 0x0F, second = b >> 4;
-            } else {
-                a = ((source + p / 2) & 0x7FFFu) | bank;
-                const uint8_t b = a < static_cast<uint32_t>(rom_size) ? rom[a] : 0xFF;
-                first = b >> 4, second = b & 0x0F;
-            }
+        if (y < v.min_y || y > v.max_y || y < 0 || y > 255) continue;
+        // Two pens a byte, read forwards (high nibble first) or, with bit
+        // 15 of the address set, backwards (low nibble first).
+        const bool backwards = (source & 0x8000) != 0;
+        int count = 0;
+        for (int q = 0; q < 128; q++) {
+            const uint32_t a = ((backwards ? source - q : source + q) & 0x7FFFu) | bank;
+            const uint8_t b = a < static_cast<uint32_t>(rom_size) ? rom[a] : 0xFF;
+            const int first = backwards ? b & 0x0F : b >> 4, second = backwards ? b >> 4 : b & 0x0F;
             if (first == 15) break;
-            if (first) sprite_pixel(bitmap, x + p, y, k, first);
+            row[count++] = static_cast<uint8_t>(first);
             if (second == 15) break;
-            if (second) sprite_pixel(bitmap, x + p + 1, y, k, second);
+            row[count++] = static_cast<uint8_t>(second);
         }
+        const int i0 = std::max(0, min_x - x), i1 = std::min(count, max_x - x + 1);
+        if (i1 <= i0) continue;
+        const uint32_t bg_cells = bg_collision_cells[((y - background_scroll_y) >> 3) & 31];
+        uint8_t* const owners = sprite_owner + y * 256;
+        // Pen 0 is transparent; a drawn pixel takes ownership unless the
+        // sprite already there keeps it, and records its collisions.
+        for (int i = i0; i < i1; i++) {
+            const int pen = row[i];
+            uint32_t out = PEN_SKIP;
+            if (pen) {
+                const int at = x + i;
+                const int j = owners[at];
+                bool shows = true;
+                if (j != 0xFF) {
+                    if (sprite_hits) sprite_hits[(j + 32 * k) & 0x3FF] = 0xFF;
+                    shows = by_number || my_order >= spriteram[16 * j + 1];
+                }
+                if (shows) {
+                    owners[at] = static_cast<uint8_t>(k);
+                    out = pens[16 * k + pen];
+                }
+                if (bg_hit && ((bg_cells >> (((at - bg_x) >> 3) & 31)) & 1)) *bg_hit = 0xFF;
+            }
+            run[i] = out;
+        }
+        pixel_plot_row(bitmap, x + i0, y, run + i0, i1 - i0);
     }
 }
 
 void draw_sprites(Bitmap* bitmap, bool wbml) {
     if (!spriteram || !sprite_owner) return;
     std::memset(sprite_owner, 0xFF, 256 * 256);
+    if (!bg_collision_off && system1_background_collisionram) find_bg_collision_cells();
     for (int k = 0; k < 32 && 16 * k + 16 <= spriteram_size; k++)
         if (sprite_active(spriteram + 16 * k)) draw_sprite(bitmap, k, wbml);
 }

@@ -2,6 +2,7 @@
 #include "video/drawgfx.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -146,6 +147,63 @@ void mover_one_pen(const uint8_t* src, int w, int h, int smod, T* dst, int dmod,
     }
 }
 
+// One transparent pen into an 8-bit destination, eight pixels a step: the
+// eight pens looked up into one word, written through a byte mask of the
+// pixels that are not the transparent pen (little-endian words; elsewhere
+// the general mover).
+template <bool Back>
+void mover_one_pen8(const uint8_t* src, int w, int h, int smod, uint8_t* dst, int dmod, const uint16_t* pal,
+                    uint32_t value) {
+    if constexpr (std::endian::native != std::endian::little) {
+        mover_one_pen<uint8_t, Back>(src, w, h, smod, dst, dmod, pal, value);
+        return;
+    }
+    if (value > 0xFF) {  // no source pen can match: every pixel is drawn
+        mover_opaque<uint8_t, Back>(src, w, h, smod, dst, dmod, pal);
+        return;
+    }
+    constexpr int dir = Back ? -1 : 1;
+    constexpr uint64_t ones = 0x0101010101010101ull, lows = 0x7F7F7F7F7F7F7F7Full;
+    const uint8_t v = static_cast<uint8_t>(value);
+    const uint64_t v8 = v * ones;
+    // Pixel i + k's pen in byte k.
+    auto pen = [pal](const uint8_t* s, int i, int k) {
+        return static_cast<uint64_t>(static_cast<uint8_t>(pal[s[dir * (i + k)]])) << (8 * k);
+    };
+    // Pixels i to i + 7 of a row.
+    auto group = [&](const uint8_t* s, uint8_t* d, int i) {
+        // Pixel i + k's source byte in byte k.
+        uint64_t word;
+        std::memcpy(&word, Back ? s - i - 7 : s + i, 8);
+        if constexpr (Back) word = __builtin_bswap64(word);
+        const uint64_t x = word ^ v8;  // zero bytes: transparent pixels
+        if (x == 0) return;
+        const uint64_t out = pen(s, i, 0) | pen(s, i, 1) | pen(s, i, 2) | pen(s, i, 3) | pen(s, i, 4) |
+                             pen(s, i, 5) | pen(s, i, 6) | pen(s, i, 7);
+        // 0xFF in each byte of a drawn pixel.
+        const uint64_t mask = ((((x & lows) + lows) | x) >> 7 & ones) * 0xFF;
+        uint64_t old;
+        std::memcpy(&old, d + i, 8);
+        old ^= (old ^ out) & mask;
+        std::memcpy(d + i, &old, 8);
+    };
+    if (w == 8) {  // rows of one group: an unclipped 8-pixel-wide element
+        for (int r = 0; r < h; r++)
+            group(src + static_cast<std::ptrdiff_t>(r) * smod, dst + static_cast<std::ptrdiff_t>(r) * dmod, 0);
+        return;
+    }
+    for (int r = 0; r < h; r++) {
+        const uint8_t* s = src + static_cast<std::ptrdiff_t>(r) * smod;
+        uint8_t* d = dst + static_cast<std::ptrdiff_t>(r) * dmod;
+        int i = 0;
+        for (; i + 8 <= w; i += 8) group(s, d, i);
+        for (; i < w; i++) {
+            const uint8_t p = s[dir * i];
+            if (p != v) d[i] = static_cast<uint8_t>(pal[p]);
+        }
+    }
+}
+
 // Pen mask: groups of four source pixels read at once when aligned, each
 // byte tested against its mask bit.
 template <typename T, bool Back>
@@ -192,7 +250,7 @@ void mover_pen_mask(const uint8_t* src, int w, int h, int smod, T* dst, int dmod
 VORN_MOVER_PAIR(drawgfx8_opaque, uint8_t, ((void)value, mover_opaque<uint8_t, Back>(src, w, h, smod, dst, dmod, pal)))
 VORN_MOVER_PAIR(drawgfx16_opaque, uint16_t,
                 ((void)value, mover_opaque<uint16_t, Back>(src, w, h, smod, dst, dmod, pal)))
-VORN_MOVER_PAIR(drawgfx8_one_pen, uint8_t, (mover_one_pen<uint8_t, Back>(src, w, h, smod, dst, dmod, pal, value)))
+VORN_MOVER_PAIR(drawgfx8_one_pen, uint8_t, (mover_one_pen8<Back>(src, w, h, smod, dst, dmod, pal, value)))
 VORN_MOVER_PAIR(drawgfx16_one_pen, uint16_t,
                 (mover_one_pen<uint16_t, Back>(src, w, h, smod, dst, dmod, pal, value)))
 VORN_MOVER_PAIR(drawgfx8_through, uint8_t,
@@ -252,9 +310,11 @@ const uint16_t* raw_row_for(const uint16_t* pal, int pens_needed) {
     return pal;
 }
 
+// Inlined into each caller: a call per element less on the common path.
 template <typename T>
-void core(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
-          int sy, const ClipRect* clip, int mode, uint32_t value) {
+[[gnu::always_inline]] inline void core(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color,
+                                        int flipx, int flipy, int sx, int sy, const ClipRect* clip, int mode,
+                                        uint32_t value) {
     int ox = std::max(sx, 0), oy = std::max(sy, 0);
     int ex = std::min(sx + gfx->width - 1, dest->width - 1);
     int ey = std::min(sy + gfx->height - 1, dest->height - 1);
@@ -276,7 +336,11 @@ void core(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color, i
         d = bitmap_line8(dest, oy) + ox;
     else
         d = bitmap_line16(dest, oy) + ox;
-    const int dmod = bitmap_pitch(dest);
+    // The pitch as bitmap_pitch gives it, the division by the pixel size
+    // known here.
+    const int dmod = dest->height < 2 || dest->depth != 8 * static_cast<int>(sizeof(T))
+                         ? bitmap_pitch(dest)
+                         : static_cast<int>((dest->line[1] - dest->line[0]) / static_cast<std::ptrdiff_t>(sizeof(T)));
     const uint16_t* pal = gfx->colortable + static_cast<size_t>(color) * gfx->color_granularity;
     const int w = ex - ox + 1, h = ey - oy + 1;
     constexpr bool eight = sizeof(T) == 1;
@@ -337,9 +401,13 @@ void drawgfx(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color
         return;
     }
     if (!dest || gfx->total_elements <= 0 || transparency < 0 || transparency > TRANSPARENCY_PEN_MODES) return;
-    code %= static_cast<uint32_t>(gfx->total_elements);
+    // Reduced only when out of range, which saves a division on most calls.
+    if (code >= static_cast<uint32_t>(gfx->total_elements)) code %= static_cast<uint32_t>(gfx->total_elements);
     // A set without colour codes has only colour 0.
-    color = gfx->total_colors > 0 ? color % static_cast<uint32_t>(gfx->total_colors) : 0;
+    if (gfx->total_colors <= 0)
+        color = 0;
+    else if (color >= static_cast<uint32_t>(gfx->total_colors))
+        color %= static_cast<uint32_t>(gfx->total_colors);
 
     if (gfx->pen_usage && (transparency == TRANSPARENCY_ONE_PEN || transparency == TRANSPARENCY_PEN_MASK)) {
         const uint32_t m = transparency == TRANSPARENCY_ONE_PEN ? 1u << (transparent_value & 31) : transparent_value;
@@ -351,6 +419,13 @@ void drawgfx(Bitmap* dest, const GraphicsSet* gfx, uint32_t code, uint32_t color
         if ((u & m) == 0) transparency = TRANSPARENCY_OPAQUE;
     }
 
+    if (Machine->orientation == 0) {  // nothing to orient
+        if (dest->depth == 8)
+            core<uint8_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_value);
+        else
+            core<uint16_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_value);
+        return;
+    }
     Placement p{sx, sy, flipx, flipy};
     ClipRect oc{};
     const ClipRect* c = orient_object(Machine->orientation, dest, gfx->width, gfx->height, true, p, clip, oc);
