@@ -61,8 +61,7 @@ struct DisplayState {
     // first frame after one with no palette change; any change drops it.
     std::vector<uint32_t> pen_pairs;
     bool pen_pairs_valid = false;
-    // Depth 16: the colour of every pen and its RGB565 value (one spare
-    // entry past the last pen, see copy_row16_gather).
+    // Depth 16: the colour of every pen and its RGB565 value.
     std::vector<uint8_t> raw16;
     std::vector<uint16_t> rgb565_16;
     // A pen's colour changed since the last frame shown: in dirty-line mode
@@ -149,7 +148,7 @@ void use_depth(int32_t depth) {
     display.depth = depth;
     if (depth == 16) {
         display.raw16.assign(3 * PENS16, 0);
-        display.rgb565_16.assign(PENS16 + 1, 0);
+        display.rgb565_16.assign(PENS16, 0);
         set_pen16(UI_WHITE_PEN16, 255, 255, 255);
     } else {
         display.raw16 = {};
@@ -311,16 +310,17 @@ Bitmap* host_display_create(int32_t width, int32_t height, int32_t depth, uint32
     return display.screen;
 }
 
-// One row of 8-bit pens into consecutive frame-buffer pixels, eight at a time
-// (the pointers never overlap: the table and the frame buffer are the
-// display's and the device's, the row is the bitmap's). Not vectorised: a
+// One row of pens (8- or 16-bit) into consecutive frame-buffer pixels, eight
+// at a time (the pointers never overlap: the table and the frame buffer are
+// the display's and the device's, the row is the bitmap's). Not vectorised: a
 // table look-up per pixel has no vector form here, and the compiler's
 // attempt goes through the stack.
+template <typename Pen>
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("no-tree-vectorize")))
 #endif
-static void copy_row8(uint16_t* __restrict d, const uint8_t* __restrict src, const uint16_t* __restrict table,
-                             int32_t columns) {
+static void copy_row(uint16_t* __restrict d, const Pen* __restrict src, const uint16_t* __restrict table,
+                     int32_t columns) {
     int32_t j = 0;
     for (; j + 8 <= columns; j += 8) {
         d[j] = table[src[j]];
@@ -403,57 +403,6 @@ static void copy_row8_paired(uint16_t* d, const uint8_t* src, const uint32_t* pa
     copy_row8_pairs(d, src, pairs, table, columns);
 }
 
-// One row of 16-bit pens into consecutive frame-buffer pixels, eight at a
-// time (the pointers never overlap, as for copy_row8).
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("no-tree-vectorize")))
-#endif
-static void copy_row16(uint16_t* __restrict d, const uint16_t* __restrict src, const uint16_t* __restrict table,
-                       int32_t columns, int32_t j = 0) {
-    for (; j + 8 <= columns; j += 8) {
-        d[j] = table[src[j]];
-        d[j + 1] = table[src[j + 1]];
-        d[j + 2] = table[src[j + 2]];
-        d[j + 3] = table[src[j + 3]];
-        d[j + 4] = table[src[j + 4]];
-        d[j + 5] = table[src[j + 5]];
-        d[j + 6] = table[src[j + 6]];
-        d[j + 7] = table[src[j + 7]];
-    }
-    for (; j < columns; j++) d[j] = table[src[j]];
-}
-
-#ifdef VORN_GATHER_ROWS
-// The same sixteen pixels a step where the processor gathers: each pen's
-// 32-bit load at its entry holds the entry in its low half (the table has a
-// spare entry, so the last pen's load stays inside it); the low halves are
-// packed back in order.
-__attribute__((target("avx2"))) static void copy_row16_gather(uint16_t* __restrict d, const uint16_t* __restrict src,
-                                                              const uint16_t* __restrict table, int32_t columns) {
-    const __m256i low_half = _mm256_set1_epi32(0xFFFF);
-    const int* base = reinterpret_cast<const int*>(table);
-    int32_t j = 0;
-    for (; j + 16 <= columns; j += 16) {
-        const __m256i pens = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + j));
-        const __m256i first = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(pens));
-        const __m256i second = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(pens, 1));
-        const __m256i a = _mm256_and_si256(_mm256_i32gather_epi32(base, first, 2), low_half);
-        const __m256i b = _mm256_and_si256(_mm256_i32gather_epi32(base, second, 2), low_half);
-        // The pack works within each 128-bit half: a0-3 b0-3 | a4-7 b4-7.
-        const __m256i pixels = _mm256_permute4x64_epi64(_mm256_packus_epi32(a, b), 0xD8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + j), pixels);
-    }
-    copy_row16(d, src, table, columns, j);
-}
-#endif
-
-static void copy_row16_any(uint16_t* d, const uint16_t* src, const uint16_t* table, int32_t columns) {
-#ifdef VORN_GATHER_ROWS
-    if (gather_rows) return copy_row16_gather(d, src, table, columns);
-#endif
-    copy_row16(d, src, table, columns);
-}
-
 // Copies the screen bitmap into the frame buffer: the picture starts
 // PICTURE_TOP rows down at dest_column, every pen through the RGB565 table
 // of its depth, rows stepped by the model's pitches.
@@ -485,14 +434,14 @@ static bool blit_screen() {
             if (xp == 1 && pairs)
                 copy_row8_paired(d, src, pairs, table, columns);
             else if (xp == 1)
-                copy_row8(d, src, table, columns);
+                copy_row(d, src, table, columns);
             else
                 for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
         } else if (!display.rgb565_16.empty()) {
             const uint16_t* src = reinterpret_cast<const uint16_t*>(b->line[i]) + offset;
             const uint16_t* table = display.rgb565_16.data();
             if (xp == 1)
-                copy_row16_any(d, src, table, columns);
+                copy_row(d, src, table, columns);
             else
                 for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
         }
