@@ -310,16 +310,17 @@ Bitmap* host_display_create(int32_t width, int32_t height, int32_t depth, uint32
     return display.screen;
 }
 
-// One row of 8-bit pens into consecutive frame-buffer pixels, eight at a time
-// (the pointers never overlap: the table and the frame buffer are the
-// display's and the device's, the row is the bitmap's). Not vectorised: a
+// One row of pens (8- or 16-bit) into consecutive frame-buffer pixels, eight
+// at a time (the pointers never overlap: the table and the frame buffer are
+// the display's and the device's, the row is the bitmap's). Not vectorised: a
 // table look-up per pixel has no vector form here, and the compiler's
 // attempt goes through the stack.
+template <typename Pen>
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("no-tree-vectorize")))
 #endif
-static void copy_row8(uint16_t* __restrict d, const uint8_t* __restrict src, const uint16_t* __restrict table,
-                             int32_t columns) {
+static void copy_row(uint16_t* __restrict d, const Pen* __restrict src, const uint16_t* __restrict table,
+                     int32_t columns) {
     int32_t j = 0;
     for (; j + 8 <= columns; j += 8) {
         d[j] = table[src[j]];
@@ -433,13 +434,16 @@ static bool blit_screen() {
             if (xp == 1 && pairs)
                 copy_row8_paired(d, src, pairs, table, columns);
             else if (xp == 1)
-                copy_row8(d, src, table, columns);
+                copy_row(d, src, table, columns);
             else
                 for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
         } else if (!display.rgb565_16.empty()) {
             const uint16_t* src = reinterpret_cast<const uint16_t*>(b->line[i]) + offset;
             const uint16_t* table = display.rgb565_16.data();
-            for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
+            if (xp == 1)
+                copy_row(d, src, table, columns);
+            else
+                for (int32_t j = 0; j < columns; j++, d += xp) *d = table[src[j]];
         }
     }
     if (!fixed) device_frame_buffer_end();

@@ -324,6 +324,20 @@ HostFile* install(std::unique_ptr<HostFile> h) {
     return h.release();
 }
 
+// The next `length` bytes at most of a file held in memory (an archive entry
+// or a loaded file), taken: the position moves past them. `count` is how
+// many; nullptr when none are left or the file is not held in memory.
+const uint8_t* take_held_bytes(HostFile* h, int32_t length, int32_t& count) {
+    count = 0;
+    if ((h->kind != HOST_FILE_ZIPPED && h->kind != HOST_FILE_LOADED) || !h->data) return nullptr;
+    const int32_t n = std::min(length, h->length - h->position);
+    if (n <= 0) return nullptr;
+    const uint8_t* bytes = h->data.get() + h->position;
+    h->position += n;
+    count = n;
+    return bytes;
+}
+
 void swap_pairs(uint8_t* bytes, int32_t length) {
     for (int32_t i = 0; i + 1 < length; i += 2) std::swap(bytes[i], bytes[i + 1]);
 }
@@ -469,15 +483,9 @@ int32_t host_file_read(HostFile* h, void* buffer, int32_t length) {
     if (!valid(h) || length <= 0) return 0;
     if (h->kind == HOST_FILE_PLAIN)
         return static_cast<int32_t>(std::fread(buffer, 1, static_cast<size_t>(length), h->file));
-    if (h->kind == HOST_FILE_ZIPPED || h->kind == HOST_FILE_LOADED) {
-        if (!h->data) return 0;
-        int32_t count = std::min(length, h->length - h->position);
-        if (count <= 0) return 0;
-        std::memcpy(buffer, h->data.get() + h->position, static_cast<size_t>(count));
-        h->position += count;
-        return count;
-    }
-    return 0;
+    int32_t count = 0;
+    if (const uint8_t* bytes = take_held_bytes(h, length, count)) std::memcpy(buffer, bytes, static_cast<size_t>(count));
+    return count;
 }
 
 int32_t host_file_read_swapped(HostFile* h, void* buffer, int32_t length) {
@@ -488,11 +496,20 @@ int32_t host_file_read_swapped(HostFile* h, void* buffer, int32_t length) {
 
 int32_t host_file_read_strided(HostFile* h, void* buffer, int32_t length, int32_t increment) {
     if (!valid(h) || length <= 0 || increment < 0) return 0;
+    uint8_t* out = static_cast<uint8_t*>(buffer);
+    const auto spread = [&](const uint8_t* bytes, int32_t count) {
+        for (int32_t k = 0; k < count; ++k) out[static_cast<size_t>(k) * static_cast<size_t>(increment)] = bytes[k];
+    };
+    // A file held in memory is spread straight from its bytes.
+    if (h->kind != HOST_FILE_PLAIN) {
+        int32_t count = 0;
+        if (const uint8_t* bytes = take_held_bytes(h, length, count)) spread(bytes, count);
+        return count;
+    }
     std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
     if (!bytes) return 0;
     int32_t count = host_file_read(h, bytes.get(), length);
-    uint8_t* out = static_cast<uint8_t*>(buffer);
-    for (int32_t k = 0; k < count; ++k) out[static_cast<size_t>(k) * static_cast<size_t>(increment)] = bytes[k];
+    spread(bytes.get(), count);
     return count;
 }
 

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr size_t AUDIO_RESERVE_SECONDS = 64;
+
 struct ScriptEvent {
     int64_t frame;
     DeviceEvent event;
@@ -174,6 +176,9 @@ bool h_audio_open(int rate, int channels) {
     s.audio_rate = rate;
     s.audio_channels = channels;
     s.audio_opens++;
+    // Room for about a minute of samples set aside at once: the kept samples are
+    // then not moved again and again as a run's queue grows.
+    s.audio.reserve(s.audio.size() + static_cast<size_t>(rate) * static_cast<size_t>(channels) * AUDIO_RESERVE_SECONDS);
     return true;
 }
 void h_audio_queue(const int16_t* samples, int count) {

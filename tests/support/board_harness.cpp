@@ -46,24 +46,37 @@ bool is_region(const RomModule* e) { return !e->name && e->length == 0 && !is_en
 bool is_continue(const RomModule* e) { return !e->name && e->length != 0; }
 bool is_reload(const RomModule* e) { return e->name == ROM_RELOAD_NAME; }
 
-// A file's bytes: the load entry and its continuations, cut from the region.
-std::vector<uint8_t> file_bytes(const RomModule* load, const std::vector<uint8_t>& region) {
-    std::vector<uint8_t> out;
+// Hands a file's bytes to `put(data, size)` in order, a span at a time: the
+// load entry and its continuations cut from the region. A span the file
+// takes whole is passed straight from the region; alternate-byte and nibble
+// spans, and bytes past the region's end (zeros), are built in `scratch`.
+template <class Put>
+void file_spans(const RomModule* load, const std::vector<uint8_t>& region, std::vector<uint8_t>& scratch, Put&& put) {
     for (const RomModule* c = load; c == load || is_continue(c) || is_reload(c); c++) {
         if (is_reload(c)) continue;
-        uint32_t length = c->length & ROM_LENGTH_MASK;
+        const size_t length = c->length & ROM_LENGTH_MASK, offset = c->offset;
         // Alternate-byte files (68000 program pairs) take every other byte.
         const size_t step = (c->length & LOADFLAG_ALTERNATE) && !(c->length & LOADFLAG_NIBBLE) ? 2 : 1;
         // Nibble files hold their half of each byte in their low nibble:
         // the alternate one the high half.
         const bool nibble = (c->length & LOADFLAG_NIBBLE) != 0, high = (c->length & LOADFLAG_ALTERNATE) != 0;
-        for (uint32_t i = 0; i < length; i++) {
-            size_t at = static_cast<size_t>(c->offset) + step * i;
-            const uint8_t b = at < region.size() ? region[at] : 0;
-            out.push_back(!nibble ? b : high ? uint8_t(b >> 4) : uint8_t(b & 0x0F));
+        if (step == 1 && !nibble) {
+            const size_t from = std::min(offset, region.size()), to = std::min(offset + length, region.size());
+            if (to > from) put(region.data() + from, to - from);
+            if (length > to - from) {
+                scratch.assign(length - (to - from), 0);
+                put(scratch.data(), scratch.size());
+            }
+            continue;
         }
+        scratch.resize(length);
+        for (size_t i = 0; i < length; i++) {
+            const size_t at = offset + step * i;
+            const uint8_t b = at < region.size() ? region[at] : 0;
+            scratch[i] = !nibble ? b : high ? uint8_t(b >> 4) : uint8_t(b & 0x0F);
+        }
+        put(scratch.data(), length);
     }
-    return out;
 }
 
 void put16(std::vector<uint8_t>& v, uint32_t x) {
@@ -78,6 +91,9 @@ void put32(std::vector<uint8_t>& v, uint32_t x) {
 // A zip of stored entries.
 std::vector<uint8_t> make_zip(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
     std::vector<uint8_t> zip, central;
+    size_t bytes = 22;
+    for (const auto& [name, data] : files) bytes += 76 + 2 * name.size() + data.size();
+    zip.reserve(bytes);
     for (const auto& [name, data] : files) {
         uint32_t crc = static_cast<uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
         uint32_t local_at = static_cast<uint32_t>(zip.size());
@@ -259,7 +275,12 @@ std::vector<const GameEntry*> program_list_with(std::initializer_list<const Game
 bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as_zip,
                      const std::vector<std::string>& omit) {
     if (!game || !game->rom) return false;
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    struct RomFile {
+        const char* name;
+        const RomModule* load;
+        const std::vector<uint8_t>* region;
+    };
+    std::vector<RomFile> files;
     static const std::vector<uint8_t> none;
     const std::vector<uint8_t>* region = &none;
     for (const RomModule* e = game->rom; !is_end(e); e++) {
@@ -267,16 +288,32 @@ bool write_rom_files(const GameEntry* game, const RegionImages& regions, bool as
             auto it = regions.find(e->crc & MEMREGION_CODE_MASK);
             region = it != regions.end() ? &it->second : &none;
         } else if (e->name && !is_reload(e) && std::find(omit.begin(), omit.end(), e->name) == omit.end()) {
-            files.push_back({e->name, file_bytes(e, *region)});
+            files.push_back({e->name, e, region});
         }
     }
     const std::string folder = std::string(device_program_folder()) + "roms";
     if (!device_fs_make_folder(folder)) return false;
-    if (as_zip) return write_host_file(folder + "\\" + game->name + ".zip", make_zip(files));
+    std::vector<uint8_t> scratch;
+    if (as_zip) {
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> entries;
+        for (const RomFile& f : files) {
+            std::vector<uint8_t> data;
+            file_spans(f.load, *f.region, scratch,
+                       [&](const uint8_t* p, size_t n) { data.insert(data.end(), p, p + n); });
+            entries.push_back({f.name, std::move(data)});
+        }
+        return write_host_file(folder + "\\" + game->name + ".zip", make_zip(entries));
+    }
     const std::string game_folder = folder + "\\" + game->name;
     if (!device_fs_make_folder(game_folder)) return false;
-    for (const auto& [name, data] : files)
-        if (!write_host_file(game_folder + "\\" + name, data)) return false;
+    // Each file written as it is cut, most of it straight from the image.
+    for (const RomFile& f : files) {
+        std::ofstream out(device_fs_host_path(game_folder + "\\" + f.name), std::ios::binary);
+        file_spans(f.load, *f.region, scratch, [&](const uint8_t* p, size_t n) {
+            out.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(n));
+        });
+        if (!out) return false;
+    }
     return true;
 }
 
