@@ -144,41 +144,62 @@ void redraw_cells(int pf, const uint8_t* ram, uint8_t* dirty) {
 // game's own orientation: source column band b lands at x + scroll x (mod
 // 256), each band shifted down by its column scroll; pixels of colour 0 are
 // left out.
-// Eight pixels from in to out, leaving out those equal to `empty`.
-inline void copy_band(uint8_t* out, const uint8_t* in, uint8_t empty) {
-    constexpr uint64_t LOW7 = 0x7F7F7F7F7F7F7F7Full, ONES = 0x0101010101010101ull;
-    uint64_t s, d;
-    std::memcpy(&s, in, 8);
-    std::memcpy(&d, out, 8);
-    // Bit 7 of each byte of `hole` is set where that source byte is empty.
-    const uint64_t t = s ^ (ONES * empty);
-    const uint64_t hole = ~(((t & LOW7) + LOW7) | t | LOW7);
-    const uint64_t keep = (hole >> 7) * 0xFF;
-    d = (d & keep) | (s & ~keep);
-    std::memcpy(out, &d, 8);
+// Sixteen bytes of pixels as one of the compiler's vector types.
+template <typename Pixel>
+struct PixelVector;
+template <>
+struct PixelVector<uint8_t> {
+    typedef uint8_t type __attribute__((vector_size(16)));
+};
+template <>
+struct PixelVector<uint16_t> {
+    typedef uint16_t type __attribute__((vector_size(16)));
+};
+
+// n pixels from in to out, leaving out those equal to `empty`, sixteen
+// bytes at a time.
+template <typename Pixel>
+inline void copy_run(Pixel* out, const Pixel* in, int n, Pixel empty) {
+    using Vec = typename PixelVector<Pixel>::type;
+    constexpr int LANES = static_cast<int>(16 / sizeof(Pixel));
+    Vec hole;
+    for (int k = 0; k < LANES; k++) hole[k] = empty;
+    if (n < LANES) {
+        for (int i = 0; i < n; i++)
+            if (in[i] != empty) out[i] = in[i];
+        return;
+    }
+    const auto blend = [&](int i) {
+        Vec s, d;
+        std::memcpy(&s, in + i, 16);
+        std::memcpy(&d, out + i, 16);
+        const Vec keep = reinterpret_cast<Vec>(s == hole);
+        d = (d & keep) | (s & ~keep);
+        std::memcpy(out + i, &d, 16);
+    };
+    for (int i = 0; i + LANES <= n; i += LANES) blend(i);
+    // The last pixels as one more vector that overlaps the previous one:
+    // copying a pixel a second time changes nothing.
+    if (n % LANES) blend(n - LANES);
 }
 
-inline void copy_band(uint16_t* out, const uint16_t* in, uint16_t empty) {
-    for (int i = 0; i < 8; i++)
-        if (in[i] != empty) out[i] = in[i];
-}
-
+// Each row gathers its 32 column bands (each from its own scrolled source
+// row) into one line, then copies that line rotated by the horizontal scroll.
 template <typename Pixel>
 void copy_columns(Bitmap* dest, const Bitmap* src, int scrollx, const int* cols, const ClipRect& clip, Pixel empty) {
+    const int first = std::max(clip.min_x, 0), last = std::min(clip.max_x, 0xFF);
+    Pixel line[256];
     for (int y = clip.min_y; y <= clip.max_y; y++) {
+        for (int b = 0; b < 32; b++)
+            std::memcpy(line + 8 * b, reinterpret_cast<const Pixel*>(src->line[(y - cols[b]) & 0xFF]) + 8 * b,
+                        8 * sizeof(Pixel));
         Pixel* out = reinterpret_cast<Pixel*>(dest->line[y]);
-        for (int b = 0; b < 32; b++) {
-            const Pixel* in = reinterpret_cast<const Pixel*>(src->line[(y - cols[b]) & 0xFF]) + 8 * b;
-            const int x0 = (8 * b + scrollx) & 0xFF;
-            if (x0 >= clip.min_x && x0 + 7 <= clip.max_x && x0 + 7 <= 0xFF) {
-                copy_band(out + x0, in, empty);
-                continue;
-            }
-            for (int i = 0; i < 8; i++) {
-                const Pixel p = in[i];
-                const int x = (x0 + i) & 0xFF;
-                if (p != empty && x >= clip.min_x && x <= clip.max_x) out[x] = p;
-            }
+        // Source pixel i lands at x = i + scrollx (mod 256).
+        for (int x = first; x <= last;) {
+            const int i = (x - scrollx) & 0xFF;
+            const int n = std::min(last - x + 1, 256 - i);
+            copy_run(out + x, line + i, n, empty);
+            x += n;
         }
     }
 }
