@@ -26,6 +26,7 @@
 #include "video/gfxdecode.h"
 #include "video/palette.h"
 #include "video/paletteram.h"
+#include "video/pixel_row.h"
 
 uint8_t* taitosj_characterram = nullptr;
 uint8_t* taitosj_videoram2 = nullptr;
@@ -144,45 +145,6 @@ void redraw_cells(int pf, const uint8_t* ram, uint8_t* dirty) {
 // game's own orientation: source column band b lands at x + scroll x (mod
 // 256), each band shifted down by its column scroll; pixels of colour 0 are
 // left out.
-// Sixteen bytes of pixels as one of the compiler's vector types.
-template <typename Pixel>
-struct PixelVector;
-template <>
-struct PixelVector<uint8_t> {
-    typedef uint8_t type __attribute__((vector_size(16)));
-};
-template <>
-struct PixelVector<uint16_t> {
-    typedef uint16_t type __attribute__((vector_size(16)));
-};
-
-// n pixels from in to out, leaving out those equal to `empty`, sixteen
-// bytes at a time.
-template <typename Pixel>
-inline void copy_run(Pixel* out, const Pixel* in, int n, Pixel empty) {
-    using Vec = typename PixelVector<Pixel>::type;
-    constexpr int LANES = static_cast<int>(16 / sizeof(Pixel));
-    Vec hole;
-    for (int k = 0; k < LANES; k++) hole[k] = empty;
-    if (n < LANES) {
-        for (int i = 0; i < n; i++)
-            if (in[i] != empty) out[i] = in[i];
-        return;
-    }
-    const auto blend = [&](int i) {
-        Vec s, d;
-        std::memcpy(&s, in + i, 16);
-        std::memcpy(&d, out + i, 16);
-        const Vec keep = reinterpret_cast<Vec>(s == hole);
-        d = (d & keep) | (s & ~keep);
-        std::memcpy(out + i, &d, 16);
-    };
-    for (int i = 0; i + LANES <= n; i += LANES) blend(i);
-    // The last pixels as one more vector that overlaps the previous one:
-    // copying a pixel a second time changes nothing.
-    if (n % LANES) blend(n - LANES);
-}
-
 // Each row gathers its 32 column bands (each from its own scrolled source
 // row) into one line, then copies that line rotated by the horizontal scroll.
 template <typename Pixel>
@@ -198,7 +160,7 @@ void copy_columns(Bitmap* dest, const Bitmap* src, int scrollx, const int* cols,
         for (int x = first; x <= last;) {
             const int i = (x - scrollx) & 0xFF;
             const int n = std::min(last - x + 1, 256 - i);
-            copy_run(out + x, line + i, n, empty);
+            copy_row_skipping(out + x, line + i, n, empty);
             x += n;
         }
     }
