@@ -53,3 +53,22 @@ inline void copy_row_skipping(Pixel* out, const Pixel* in, int n, Pixel skip) {
     // copying a pixel a second time changes nothing.
     if (n % LANES) blend(n - LANES);
 }
+
+// Copies the pixels of in[0..n-1] whose mask pixel is all ones (the others'
+// mask pixels are 0) to out, sixteen bytes at a time.
+template <typename Pixel>
+inline void copy_row_masked(Pixel* out, const Pixel* in, const Pixel* mask, int n) {
+    using Vec = typename PixelVector<Pixel>::type;
+    constexpr int LANES = static_cast<int>(16 / sizeof(Pixel));
+    int i = 0;
+    for (; i + LANES <= n; i += LANES) {
+        Vec s, d, m;
+        std::memcpy(&s, in + i, 16);
+        std::memcpy(&d, out + i, 16);
+        std::memcpy(&m, mask + i, 16);
+        d = (d & ~m) | (s & m);
+        std::memcpy(out + i, &d, 16);
+    }
+    for (; i < n; i++)
+        if (mask[i]) out[i] = in[i];
+}
