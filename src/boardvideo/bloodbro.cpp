@@ -1,9 +1,7 @@
 // Blood Bros. and West Story: inputs, the sound mailbox and the video.
 #include "boardvideo/bloodbro.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <new>
 
 #include "boardsound/seibu.h"
@@ -18,7 +16,7 @@
 #include "video/gfxdecode.h"
 #include "video/generic.h"
 #include "video/palette.h"
-#include "video/pixel_row.h"
+#include "video/overlay.h"
 #include "video/sprite.h"
 
 uint8_t* bloodbro_back_data = nullptr;
@@ -41,15 +39,9 @@ Bitmap* fg_bitmap = nullptr;
 uint8_t* bg_dirty = nullptr;
 uint8_t* fg_dirty = nullptr;
 
-// The text layer is kept drawn in a screen-sized bitmap, with a mask of the
-// pixels it covers (all ones) beside it; a cell is drawn again when its word
-// changes, all of them when the pens move.
-Bitmap* text_bitmap = nullptr;
-Bitmap* text_mask = nullptr;
-uint16_t text_words[1024];
-bool text_valid = false;
-// Every pen of a text colour as the mask's all-ones value.
-uint16_t text_mask_pens[16];
+// The text layer stays drawn: a cell is drawn again when its word changes,
+// all of them when the pens move.
+CellOverlay text_layer;
 
 // Colour bases of the text, background, foreground and sprite sets.
 struct Bases {
@@ -123,7 +115,7 @@ void mark_layers(const Bases& b) {
 void dirty_all() {
     if (bg_dirty) std::memset(bg_dirty, 1, 512);
     if (fg_dirty) std::memset(fg_dirty, 1, 512);
-    text_valid = false;
+    overlay_invalidate(text_layer);
 }
 
 int reg(uint32_t n) { return get_word(bloodbro_video_regs, REG_BYTES, n); }
@@ -161,61 +153,33 @@ void draw_foreground(Bitmap* bitmap) {
     bitmap_blit_scrolled(bitmap, fg_bitmap, 1, &sx, 1, &sy, &Machine->drv->visible_area, TRANSPARENCY_ONE_PEN, 15);
 }
 
-bool text_blank(const GraphicsSet* g, uint32_t code) {
-    return g->pen_usage && g->pen_usage[code] == 1u << 15;  // nothing but the transparent pen
-}
-
+// The text drawn cell by cell onto the screen.
 void draw_text_cells(Bitmap* bitmap) {
     const GraphicsSet* g = Machine->gfx[0];
     for (int n = 0; n < 1024; n++) {
         const uint16_t w = get_word(bloodbro_text_ram, TEXT_BYTES, 2u * n);
         const uint32_t code = (w & 0xFFFu) % uint32_t(g->total_elements);
-        if (text_blank(g, code)) continue;
+        if (g->pen_usage && g->pen_usage[code] == 1u << 15) continue;  // nothing but the transparent pen
         drawgfx(bitmap, g, code, w >> 12, 0, 0, 8 * (n % 32), 8 * (n / 32), &Machine->drv->visible_area,
                 TRANSPARENCY_ONE_PEN, 15);
     }
 }
 
-template <typename P>
-void copy_text(Bitmap* bitmap) {
-    for (int y = 0; y < bitmap->height; y++)
-        copy_row_masked(reinterpret_cast<P*>(bitmap->line[y]), reinterpret_cast<const P*>(text_bitmap->line[y]),
-                        reinterpret_cast<const P*>(text_mask->line[y]), bitmap->width);
-}
-
 void draw_text(Bitmap* bitmap) {
     const GraphicsSet* g = Machine->gfx[0];
     if (!g || g->total_elements <= 0) return;
-    if (!text_bitmap || !text_mask || bitmap->width != text_bitmap->width || bitmap->height != text_bitmap->height ||
-        bitmap->depth != text_bitmap->depth) {
+    if (!overlay_usable(text_layer, bitmap)) {
         draw_text_cells(bitmap);
         return;
     }
     const ClipRect& visible = Machine->drv->visible_area;
-    GraphicsSet mask_set = *g;
-    mask_set.colortable = text_mask_pens;
-    mask_set.total_colors = 1;
+    overlay_begin(text_layer);
     for (int n = 0; n < 1024; n++) {
         const uint16_t w = get_word(bloodbro_text_ram, TEXT_BYTES, 2u * n);
-        if (text_valid && w == text_words[n]) continue;
-        text_words[n] = w;
-        const int x = 8 * (n % 32), y = 8 * (n / 32);
-        const ClipRect cell = {std::max(x, visible.min_x), std::min(x + 7, visible.max_x), std::max(y, visible.min_y),
-                               std::min(y + 7, visible.max_y)};
-        if (cell.min_x <= cell.max_x && cell.min_y <= cell.max_y) bitmap_paint_rect(text_mask, 0, &cell);
-        const uint32_t code = (w & 0xFFFu) % uint32_t(g->total_elements);
-        if (text_blank(g, code)) continue;
-        drawgfx(text_bitmap, g, code, w >> 12, 0, 0, x, y, &visible, TRANSPARENCY_ONE_PEN, 15);
-        drawgfx(text_mask, &mask_set, code, 0, 0, 0, x, y, &visible, TRANSPARENCY_ONE_PEN, 15);
+        overlay_cell(text_layer, n, w, g, (w & 0xFFFu) % uint32_t(g->total_elements), w >> 12, 8 * (n % 32),
+                     8 * (n / 32), 8, 8, visible, 15);
     }
-    text_valid = true;
-    const ClipRect shown = orient_clip(Machine->orientation, bitmap->width, bitmap->height, visible);
-    host_dirty_mark(std::max(shown.min_x, 0), std::max(shown.min_y, 0), std::min(shown.max_x, bitmap->width - 1),
-                    std::min(shown.max_y, bitmap->height - 1), 0);
-    if (bitmap->depth == 16)
-        copy_text<uint16_t>(bitmap);
-    else
-        copy_text<uint8_t>(bitmap);
+    overlay_copy(text_layer, bitmap, visible);
 }
 
 uint16_t sprite_word(int entry, int n, uint32_t size) { return get_word(spriteram, size, 8u * entry + 2u * n); }
@@ -296,13 +260,8 @@ int32_t bloodbro_video_start() {
     const int depth = Machine->scrbitmap ? Machine->scrbitmap->depth : Machine->color_depth;
     bg_bitmap = host_bitmap_alloc(512, 256, depth);
     fg_bitmap = host_bitmap_alloc(512, 256, depth);
-    // The text bitmaps are a help only: without them the text is drawn cell by cell.
-    const int w = Machine->drv->screen_width, h = Machine->drv->screen_height;
-    text_bitmap = host_bitmap_alloc(w, h, depth);
-    text_mask = host_bitmap_alloc(w, h, depth);
-    for (int y = 0; text_mask && y < text_mask->height; y++)
-        std::memset(text_mask->line[y], 0, static_cast<size_t>(text_mask->width) * (text_mask->depth / 8));
-    std::fill(std::begin(text_mask_pens), std::end(text_mask_pens), uint16_t{0xFFFF});
+    // The kept text layer is a help only: without it the text is drawn cell by cell.
+    overlay_start(text_layer, 1024);
     bg_dirty = new (std::nothrow) uint8_t[512];
     fg_dirty = new (std::nothrow) uint8_t[512];
     bloodbro_sprite_list = sprite_list_new(LIST_SPRITES, SPRITE_LIST_FRONT_TO_BACK);
@@ -320,10 +279,8 @@ int32_t bloodbro_video_start() {
 void bloodbro_video_stop() {
     host_bitmap_free(bg_bitmap);
     host_bitmap_free(fg_bitmap);
-    host_bitmap_free(text_bitmap);
-    host_bitmap_free(text_mask);
-    bg_bitmap = fg_bitmap = text_bitmap = text_mask = nullptr;
-    text_valid = false;
+    overlay_stop(text_layer);
+    bg_bitmap = fg_bitmap = nullptr;
     delete[] bg_dirty;
     delete[] fg_dirty;
     bg_dirty = fg_dirty = nullptr;
