@@ -64,8 +64,8 @@ void overlay_begin(CellOverlay& o) {
     if (!o.valid && o.mask) clear(o.mask);
 }
 
-void overlay_cell(CellOverlay& o, int n, uint64_t key, const GraphicsSet* gfx, uint32_t code, uint32_t colour, int x,
-                  int y, int w, int h, const ClipRect& clip, uint32_t transparent_pen) {
+void overlay_draw_cell(CellOverlay& o, int n, uint64_t key, const GraphicsSet* gfx, uint32_t code, uint32_t colour,
+                       int x, int y, int w, int h, const ClipRect& clip, uint32_t transparent_pen) {
     if (n < 0 || static_cast<size_t>(n) >= o.drawn.size() || !gfx) return;
     if (o.valid && o.drawn[static_cast<size_t>(n)] == key) return;
     o.drawn[static_cast<size_t>(n)] = key;

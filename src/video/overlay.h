@@ -5,6 +5,7 @@
 // through the mask, which gives the pixels drawing every cell onto the
 // screen would.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,12 @@ void overlay_begin(CellOverlay& o);
 // drawn again when `key` differs from the cell's last one. The key must
 // change whenever anything drawn would; a cell keeps its place from frame to
 // frame (invalidate the overlay when places move) and overlaps no other.
-void overlay_cell(CellOverlay& o, int n, uint64_t key, const GraphicsSet* gfx, uint32_t code, uint32_t colour, int x,
-                  int y, int w, int h, const ClipRect& clip, uint32_t transparent_pen);
+void overlay_draw_cell(CellOverlay& o, int n, uint64_t key, const GraphicsSet* gfx, uint32_t code, uint32_t colour,
+                       int x, int y, int w, int h, const ClipRect& clip, uint32_t transparent_pen);
+inline void overlay_cell(CellOverlay& o, int n, uint64_t key, const GraphicsSet* gfx, uint32_t code, uint32_t colour,
+                         int x, int y, int w, int h, const ClipRect& clip, uint32_t transparent_pen) {
+    if (o.valid && n >= 0 && static_cast<std::size_t>(n) < o.drawn.size() && o.drawn[static_cast<std::size_t>(n)] == key) return;
+    overlay_draw_cell(o, n, key, gfx, code, colour, x, y, w, h, clip, transparent_pen);
+}
 // Copies the covered pixels onto the screen and ends the frame.
 void overlay_copy(CellOverlay& o, Bitmap* screen, const ClipRect& clip);
