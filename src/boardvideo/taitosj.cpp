@@ -145,23 +145,37 @@ void redraw_cells(int pf, const uint8_t* ram, uint8_t* dirty) {
 // game's own orientation: source column band b lands at x + scroll x (mod
 // 256), each band shifted down by its column scroll; pixels of colour 0 are
 // left out.
-// Each row gathers its 32 column bands (each from its own scrolled source
-// row) into one line, then copies that line rotated by the horizontal scroll.
+// Eight pixels from in to out but those equal to `empty`, as one vector.
+template <typename Pixel>
+inline void copy_band(Pixel* out, const Pixel* in, Pixel empty) {
+    typedef Pixel Band __attribute__((vector_size(8 * sizeof(Pixel))));
+    Band s, d;
+    std::memcpy(&s, in, sizeof s);
+    std::memcpy(&d, out, sizeof d);
+    const Band keep = reinterpret_cast<Band>(s == empty);
+    d = (d & keep) | (s & ~keep);
+    std::memcpy(out, &d, sizeof d);
+}
+
+// Each source column band (each from its own scrolled row) goes to its
+// place in the row, rotated by the horizontal scroll; bands cut by the clip
+// or by the wrap go pixel by pixel.
 template <typename Pixel>
 void copy_columns(Bitmap* dest, const Bitmap* src, int scrollx, const int* cols, const ClipRect& clip, Pixel empty) {
     const int first = std::max(clip.min_x, 0), last = std::min(clip.max_x, 0xFF);
-    Pixel line[256];
     for (int y = clip.min_y; y <= clip.max_y; y++) {
-        for (int b = 0; b < 32; b++)
-            std::memcpy(line + 8 * b, reinterpret_cast<const Pixel*>(src->line[(y - cols[b]) & 0xFF]) + 8 * b,
-                        8 * sizeof(Pixel));
         Pixel* out = reinterpret_cast<Pixel*>(dest->line[y]);
-        // Source pixel i lands at x = i + scrollx (mod 256).
-        for (int x = first; x <= last;) {
-            const int i = (x - scrollx) & 0xFF;
-            const int n = std::min(last - x + 1, 256 - i);
-            copy_row_skipping(out + x, line + i, n, empty);
-            x += n;
+        for (int b = 0; b < 32; b++) {
+            const Pixel* in = reinterpret_cast<const Pixel*>(src->line[(y - cols[b]) & 0xFF]) + 8 * b;
+            const int x0 = (8 * b + scrollx) & 0xFF;
+            if (x0 >= first && x0 + 7 <= last) {
+                copy_band(out + x0, in, empty);
+                continue;
+            }
+            for (int i = 0; i < 8; i++) {
+                const int x = (x0 + i) & 0xFF;
+                if (in[i] != empty && x >= first && x <= last) out[x] = in[i];
+            }
         }
     }
 }
