@@ -26,7 +26,6 @@
 #include "video/gfxdecode.h"
 #include "video/palette.h"
 #include "video/paletteram.h"
-#include "video/pixel_row.h"
 
 uint8_t* taitosj_characterram = nullptr;
 uint8_t* taitosj_videoram2 = nullptr;
