@@ -16,6 +16,7 @@
 #include "video/gfxdecode.h"
 #include "video/generic.h"
 #include "video/palette.h"
+#include "video/overlay.h"
 #include "video/sprite.h"
 
 uint8_t* bloodbro_back_data = nullptr;
@@ -37,6 +38,10 @@ Bitmap* bg_bitmap = nullptr;
 Bitmap* fg_bitmap = nullptr;
 uint8_t* bg_dirty = nullptr;
 uint8_t* fg_dirty = nullptr;
+
+// The text layer stays drawn: a cell is drawn again when its word changes,
+// all of them when the pens move.
+CellOverlay text_layer;
 
 // Colour bases of the text, background, foreground and sprite sets.
 struct Bases {
@@ -110,6 +115,7 @@ void mark_layers(const Bases& b) {
 void dirty_all() {
     if (bg_dirty) std::memset(bg_dirty, 1, 512);
     if (fg_dirty) std::memset(fg_dirty, 1, 512);
+    overlay_invalidate(text_layer);
 }
 
 int reg(uint32_t n) { return get_word(bloodbro_video_regs, REG_BYTES, n); }
@@ -147,9 +153,9 @@ void draw_foreground(Bitmap* bitmap) {
     bitmap_blit_scrolled(bitmap, fg_bitmap, 1, &sx, 1, &sy, &Machine->drv->visible_area, TRANSPARENCY_ONE_PEN, 15);
 }
 
-void draw_text(Bitmap* bitmap) {
+// The text drawn cell by cell onto the screen.
+void draw_text_cells(Bitmap* bitmap) {
     const GraphicsSet* g = Machine->gfx[0];
-    if (!g || g->total_elements <= 0) return;
     for (int n = 0; n < 1024; n++) {
         const uint16_t w = get_word(bloodbro_text_ram, TEXT_BYTES, 2u * n);
         const uint32_t code = (w & 0xFFFu) % uint32_t(g->total_elements);
@@ -157,6 +163,23 @@ void draw_text(Bitmap* bitmap) {
         drawgfx(bitmap, g, code, w >> 12, 0, 0, 8 * (n % 32), 8 * (n / 32), &Machine->drv->visible_area,
                 TRANSPARENCY_ONE_PEN, 15);
     }
+}
+
+void draw_text(Bitmap* bitmap) {
+    const GraphicsSet* g = Machine->gfx[0];
+    if (!g || g->total_elements <= 0) return;
+    if (!overlay_usable(text_layer, bitmap)) {
+        draw_text_cells(bitmap);
+        return;
+    }
+    const ClipRect& visible = Machine->drv->visible_area;
+    overlay_begin(text_layer);
+    for (int n = 0; n < 1024; n++) {
+        const uint16_t w = get_word(bloodbro_text_ram, TEXT_BYTES, 2u * n);
+        overlay_cell(text_layer, n, w, g, (w & 0xFFFu) % uint32_t(g->total_elements), w >> 12, 8 * (n % 32),
+                     8 * (n / 32), 8, 8, visible, 15);
+    }
+    overlay_copy(text_layer, bitmap, visible);
 }
 
 uint16_t sprite_word(int entry, int n, uint32_t size) { return get_word(spriteram, size, 8u * entry + 2u * n); }
@@ -237,6 +260,8 @@ int32_t bloodbro_video_start() {
     const int depth = Machine->scrbitmap ? Machine->scrbitmap->depth : Machine->color_depth;
     bg_bitmap = host_bitmap_alloc(512, 256, depth);
     fg_bitmap = host_bitmap_alloc(512, 256, depth);
+    // The kept text layer is a help only: without it the text is drawn cell by cell.
+    overlay_start(text_layer, 1024);
     bg_dirty = new (std::nothrow) uint8_t[512];
     fg_dirty = new (std::nothrow) uint8_t[512];
     bloodbro_sprite_list = sprite_list_new(LIST_SPRITES, SPRITE_LIST_FRONT_TO_BACK);
@@ -254,6 +279,7 @@ int32_t bloodbro_video_start() {
 void bloodbro_video_stop() {
     host_bitmap_free(bg_bitmap);
     host_bitmap_free(fg_bitmap);
+    overlay_stop(text_layer);
     bg_bitmap = fg_bitmap = nullptr;
     delete[] bg_dirty;
     delete[] fg_dirty;

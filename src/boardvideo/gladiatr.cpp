@@ -6,6 +6,7 @@
 #include "video/copyscroll.h"
 #include "video/drawgfx.h"
 #include "video/generic.h"
+#include "video/overlay.h"
 #include "video/palette.h"
 #include "video/paletteram.h"
 
@@ -18,6 +19,11 @@ int32_t gladiatr_sprite_bank = 2;
 namespace {
 
 int32_t background_bank = 0;  // 0 or 0x800
+
+// The text layer stays drawn: a cell is drawn again when its code changes,
+// all of them when the pens or the layer's position move.
+CellOverlay text_layer;
+int text_x0 = 0;
 
 uint8_t five_to_eight(int v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); }
 
@@ -53,6 +59,8 @@ void draw_sprites(Bitmap* bitmap, const ClipRect& clip) {
         const int y = 240 - plane1[2 * k] - (attr & 0x10);
         const bool flipx = attr & 4, flipy = attr & 8;
         const int n = (attr & 0x10) ? 4 : 2;
+        // A sprite wholly outside the clip draws nothing.
+        if (x + 8 * n <= clip.min_x || x > clip.max_x || y + 8 * n <= clip.min_y || y > clip.max_y) continue;
         for (int i = 0; i < n; i++) {
             for (int j = 0; j < n; j++) {
                 const uint32_t piece = base + PIECE_ORDER[(flipx ? n - 1 - j : j) + 4 * (flipy ? n - 1 - i : i)];
@@ -68,12 +76,23 @@ void draw_text(Bitmap* bitmap, const ClipRect& clip, int scroll) {
     const uint32_t high = (gladiatr_video_attributes & 3u) << 8;
     const bool right_half = gladiatr_register_a >= 208 && !(gladiatr_video_attributes & 8);
     const int x0 = gladiatr_register_a < 208 ? scroll : 0;
+    const bool kept = overlay_usable(text_layer, bitmap);
+    if (kept) {
+        if (x0 != text_x0) overlay_invalidate(text_layer);
+        text_x0 = x0;
+        overlay_begin(text_layer);
+    }
     for (int row = 0; row < 32; row++) {
         for (int c = 0; c < 32; c++) {
-            const uint8_t code = gladiatr_textram[row * 64 + c + (right_half ? 32 : 0)];
-            drawgfx(bitmap, Machine->gfx[0], high | code, 0, 0, 0, x0 + 8 * c, 8 * row, &clip, TRANSPARENCY_ONE_PEN, 0);
+            const uint32_t code = high | gladiatr_textram[row * 64 + c + (right_half ? 32 : 0)];
+            if (kept)
+                overlay_cell(text_layer, 32 * row + c, code, Machine->gfx[0], code, 0, x0 + 8 * c, 8 * row, 8, 8, clip,
+                             0);
+            else
+                drawgfx(bitmap, Machine->gfx[0], code, 0, 0, 0, x0 + 8 * c, 8 * row, &clip, TRANSPARENCY_ONE_PEN, 0);
         }
     }
+    if (kept) overlay_copy(text_layer, bitmap, clip);
 }
 
 // Every pen of the background's colours (cached), of the sprites' colours
@@ -103,10 +122,15 @@ void gladiatr_video_reset_state() {
 int32_t gladiatr_video_start() {
     gladiatr_sprite_bank = 2;
     background_bank = 0;
-    return generic_vh_start_sized(512, 256);
+    if (generic_vh_start_sized(512, 256) != 0) return 1;
+    overlay_start(text_layer, 1024);  // a help only: without it the text is drawn cell by cell
+    return 0;
 }
 
-void gladiatr_video_stop() { generic_vh_shutdown(); }
+void gladiatr_video_stop() {
+    overlay_stop(text_layer);
+    generic_vh_shutdown();
+}
 
 void gladiatr_spritebank_w(uint32_t, uint32_t data) { gladiatr_sprite_bank = (data & 0xFF) ? 4 : 2; }
 
@@ -150,7 +174,10 @@ void gladiatr_draw_screen(Bitmap* bitmap, int32_t) {
     if (!(gladiatr_video_attributes & 0x20)) return;
     if (!video_temp_bitmap || !video_dirty_cells || !videoram || !colorram) return;
     mark_colours();
-    if (palette_apply_changes()) generic_mark_all_dirty();
+    if (palette_apply_changes()) {
+        generic_mark_all_dirty();
+        overlay_invalidate(text_layer);
+    }
     const int32_t bank = (gladiatr_video_attributes & 0x10) ? 0x800 : 0;
     if (bank != background_bank) {
         background_bank = bank;

@@ -73,14 +73,23 @@ void mark_playfields() {
     std::fill(dirty3.begin(), dirty3.end(), 1);
 }
 
-// The pen index of a sprite element at (x, y) of the game's view, with flips.
-int sprite_pen(const GraphicsSet* gfx, uint32_t code, int fx, int fy, int x, int y) {
-    if (!gfx || gfx->total_elements <= 0) return 0;
-    if (fx) x = 15 - x;
-    if (fy) y = 15 - y;
+// The opaque pixels of a sprite element as the game sees it, with flips: bit
+// x of rows[y] is set where pixel (x, y) is not pen 0.
+using SpriteRows = uint16_t[16];
+void sprite_rows(const GraphicsSet* gfx, uint32_t code, int fx, int fy, SpriteRows& rows) {
+    std::fill(rows, rows + 16, uint16_t{0});
+    if (!gfx || gfx->total_elements <= 0) return;
     const uint8_t* d = gfx->gfxdata + static_cast<size_t>(code % static_cast<uint32_t>(gfx->total_elements)) * gfx->char_modulo;
     const bool swap = (Machine->orientation & ORIENTATION_SWAP_XY) != 0;
-    return swap ? d[x * gfx->line_modulo + y] : d[y * gfx->line_modulo + x];
+    // Element pixel (a, b) is stored at a * step_a + b * step_b.
+    const int step_x = swap ? gfx->line_modulo : 1, step_y = swap ? 1 : gfx->line_modulo;
+    for (int y = 0; y < 16; y++) {
+        const uint8_t* line = d + (fy ? 15 - y : y) * step_y;
+        unsigned bits = 0;
+        for (int x = 0; x < 16; x++)
+            if (line[(fx ? 15 - x : x) * step_x] != 0) bits |= 1u << x;
+        rows[y] = static_cast<uint16_t>(bits);
+    }
 }
 
 struct SpriteLook {
@@ -135,17 +144,36 @@ void redraw_cells(int pf, const uint8_t* ram, uint8_t* dirty) {
 // game's own orientation: source column band b lands at x + scroll x (mod
 // 256), each band shifted down by its column scroll; pixels of colour 0 are
 // left out.
+// Eight pixels from in to out but those equal to `empty`, as one vector.
+template <typename Pixel>
+inline void copy_band(Pixel* out, const Pixel* in, Pixel empty) {
+    typedef Pixel Band __attribute__((vector_size(8 * sizeof(Pixel))));
+    Band s, d;
+    std::memcpy(&s, in, sizeof s);
+    std::memcpy(&d, out, sizeof d);
+    const Band keep = reinterpret_cast<Band>(s == empty);
+    d = (d & keep) | (s & ~keep);
+    std::memcpy(out, &d, sizeof d);
+}
+
+// Each source column band (each from its own scrolled row) goes to its
+// place in the row, rotated by the horizontal scroll; bands cut by the clip
+// or by the wrap go pixel by pixel.
 template <typename Pixel>
 void copy_columns(Bitmap* dest, const Bitmap* src, int scrollx, const int* cols, const ClipRect& clip, Pixel empty) {
+    const int first = std::max(clip.min_x, 0), last = std::min(clip.max_x, 0xFF);
     for (int y = clip.min_y; y <= clip.max_y; y++) {
         Pixel* out = reinterpret_cast<Pixel*>(dest->line[y]);
         for (int b = 0; b < 32; b++) {
             const Pixel* in = reinterpret_cast<const Pixel*>(src->line[(y - cols[b]) & 0xFF]) + 8 * b;
             const int x0 = (8 * b + scrollx) & 0xFF;
+            if (x0 >= first && x0 + 7 <= last) {
+                copy_band(out + x0, in, empty);
+                continue;
+            }
             for (int i = 0; i < 8; i++) {
-                const Pixel p = in[i];
                 const int x = (x0 + i) & 0xFF;
-                if (p != empty && x >= clip.min_x && x <= clip.max_x) out[x] = p;
+                if (in[i] != empty && x >= first && x <= last) out[x] = in[i];
             }
         }
     }
@@ -193,6 +221,10 @@ uint32_t playfield_pixel(int n, int x, int y) {
     const PlayfieldView& v = views[n];
     const int px = (x - v.scrollx) & 0xFF;
     const int py = (y - v.cols[px >> 3]) & 0xFF;
+    if (Machine->orientation == 0) {
+        const Bitmap* b = playfield[n];
+        return b->depth == 16 ? reinterpret_cast<const uint16_t*>(b->line[py])[px] : b->line[py][px];
+    }
     return pixel_read_current(playfield[n], px, py);
 }
 
@@ -222,22 +254,26 @@ void set_collision(int k) {
 }
 
 void sprite_sprite_collisions() {
+    SpriteRows rows[32];
+    for (int i = 0; i < 32; i++)
+        if (areas[i].on) {
+            const SpriteLook l = sprite_look(i);
+            sprite_rows(l.gfx, l.code, l.fx, l.fy, rows[i]);
+        }
     for (int i = 0; i < 32; i++) {
         if (!areas[i].on) continue;
-        const SpriteLook li = sprite_look(i);
         const int xi = (spriteram[4 * i] - 1) & 0xFF, yi = (240 - spriteram[4 * i + 1]) & 0xFF;
         for (int j = 0; j < i; j++) {
             if (!areas[j].on) continue;
             const int xj = (spriteram[4 * j] - 1) & 0xFF, yj = (240 - spriteram[4 * j + 1]) & 0xFF;
             const int dx = static_cast<int8_t>(xi - xj), dy = static_cast<int8_t>(yi - yj);
             if (dx <= -16 || dx >= 16 || dy <= -16 || dy >= 16) continue;
-            const SpriteLook lj = sprite_look(j);
             bool hit = false;
             // Pixel (u, v) of sprite i lies on pixel (u + dx, v + dy) of sprite j.
-            for (int v = std::max(0, -dy); v < std::min(16, 16 - dy) && !hit; v++)
-                for (int u = std::max(0, -dx); u < std::min(16, 16 - dx) && !hit; u++)
-                    hit = sprite_pen(li.gfx, li.code, li.fx, li.fy, u, v) != 0 &&
-                          sprite_pen(lj.gfx, lj.code, lj.fx, lj.fy, u + dx, v + dy) != 0;
+            for (int v = std::max(0, -dy); v < std::min(16, 16 - dy) && !hit; v++) {
+                const unsigned under = rows[j][v + dy];
+                hit = (rows[i][v] & (dx >= 0 ? under >> dx : under << -dx)) != 0;
+            }
             if (hit) set_collision(i), set_collision(j);
         }
     }
@@ -245,19 +281,24 @@ void sprite_sprite_collisions() {
 
 void sprite_playfield_collisions() {
     const uint32_t empty = transparent_color_pen(0);
+    uint8_t drawn = 0;
+    for (int n = 0; n < 3; n++)
+        if (views[n].drawn) drawn |= static_cast<uint8_t>(1 << n);
+    if (!drawn) return;
     for (int k = 0; k < 32; k++) {
         if (!areas[k].on) continue;
         const SpriteArea& a = areas[k];
         const SpriteLook l = sprite_look(k);
-        const int fx = l.fx ^ flipx, fy = l.fy ^ flipy;
+        SpriteRows rows;
+        sprite_rows(l.gfx, l.code, l.fx ^ flipx, l.fy ^ flipy, rows);
         const int x0 = std::min(a.min_x + (flipx ? 2 : 0), 255), x1 = std::min(a.max_x + (flipx ? 2 : 0), 255);
         const int y0 = std::min(a.min_y + (flipy ? 2 : 0), 255), y1 = std::min(a.max_y + (flipy ? 2 : 0), 255);
         uint8_t result = 0;
-        for (int y = y0; y <= y1 && result != 7; y++)
-            for (int x = x0; x <= x1 && result != 7; x++) {
-                if (sprite_pen(l.gfx, l.code, fx, fy, x - x0, y - y0) == 0) continue;
+        for (int y = y0; y <= y1 && result != drawn; y++)
+            for (int x = x0; x <= x1 && result != drawn; x++) {
+                if (!(rows[y - y0] & (1u << (x - x0)))) continue;
                 for (int n = 0; n < 3; n++) {
-                    if (!views[n].drawn || (result & (1 << n))) continue;
+                    if (!(drawn & (1 << n)) || (result & (1 << n))) continue;
                     if (playfield_pixel(n, x, y) != empty) result |= static_cast<uint8_t>(1 << n);
                 }
             }

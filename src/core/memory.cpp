@@ -74,6 +74,11 @@ struct MemoryContext {
     std::vector<PortReadRange> port_read;
     std::vector<PortWriteRange> port_write;
     uint32_t port_mask = 0xFFFF;
+    // With 256 ports: the first row of each list that takes each port
+    // (NO_PORT_ROW: none), worked out on the first access after a change.
+    bool ports_indexed = false;
+    uint8_t port_read_row[256];
+    uint8_t port_write_row[256];
     uint32_t cpu_type = 0;
     int32_t abits1 = 12, abits2 = 4, abitsmin = 0;
     uint32_t level_shift[3] = {4, 0, 0};
@@ -482,12 +487,14 @@ Row* add_port_entry(std::vector<Row>& list, const Row& row, int32_t at_front) {
 PortReadRange* add_port_read_entry(int32_t cpu, uint32_t start, uint32_t end, port_read_handler handler,
                                    int32_t at_front) {
     if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
+    contexts[cpu].ports_indexed = false;
     return add_port_entry(contexts[cpu].port_read, PortReadRange{start, end, handler}, at_front);
 }
 
 PortWriteRange* add_port_write_entry(int32_t cpu, uint32_t start, uint32_t end, port_write_handler handler,
                                      int32_t at_front) {
     if (cpu < 0 || cpu >= MAX_CPU) return nullptr;
+    contexts[cpu].ports_indexed = false;
     return add_port_entry(contexts[cpu].port_write, PortWriteRange{start, end, handler}, at_front);
 }
 
@@ -578,6 +585,7 @@ int32_t memory_system_init() {
         }
         bool plain_z80 = (slot.cpu_type & 0xFF) == CPU_Z80 && (slot.cpu_type & 0xFFFF0000) == 0;
         ctx.port_mask = plain_z80 && !(slot.cpu_type & CPU_16BIT_PORTS_FLAG) ? 0xFF : 0xFFFF;
+        ctx.ports_indexed = false;
     }
 
     // Fixed handler slots.
@@ -777,9 +785,52 @@ uint8_t* element_opcode_bytes(uint32_t e) {
 // ---------------------------------------------------------------------------
 // Port I/O.
 
+namespace {
+
+constexpr uint8_t NO_PORT_ROW = 0xFF;
+
+// The first row of `list` (up to its end row) whose range holds the port.
+template <typename Row>
+uint8_t first_port_row(const std::vector<Row>& list, uint32_t port) {
+    for (size_t i = 0; i < list.size() && i < NO_PORT_ROW; i++) {
+        const Row& row = list[i];
+        if (row.start == MAP_END) break;
+        if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
+            static_cast<int32_t>(port) <= static_cast<int32_t>(row.end))
+            return static_cast<uint8_t>(i);
+    }
+    return NO_PORT_ROW;
+}
+
+// Whether the context's ports go through the index (built here when stale):
+// 256 ports and lists short enough for a byte to number their rows.
+bool ports_indexed(MemoryContext& ctx) {
+    if (ctx.ports_indexed) return true;
+    if (ctx.port_mask != 0xFF || ctx.port_read.size() >= NO_PORT_ROW || ctx.port_write.size() >= NO_PORT_ROW)
+        return false;
+    for (uint32_t port = 0; port < 256; port++) {
+        ctx.port_read_row[port] = first_port_row(ctx.port_read, port);
+        ctx.port_write_row[port] = first_port_row(ctx.port_write, port);
+    }
+    ctx.ports_indexed = true;
+    return true;
+}
+
+}  // namespace
+
 uint32_t io_port_read(uint32_t port) {
-    port &= contexts[active_memory_context].port_mask;
-    const auto& list = contexts[active_memory_context].port_read;
+    MemoryContext& ctx = contexts[active_memory_context];
+    port &= ctx.port_mask;
+    if (ports_indexed(ctx)) {
+        const uint8_t r = ctx.port_read_row[port];
+        if (r != NO_PORT_ROW) {
+            const PortReadRange& row = ctx.port_read[r];
+            return row.handler ? row.handler(port - row.start) : 0;
+        }
+        logerror("CPU #%d PC %04x: warning - read unmapped I/O port %02x\n", log_cpu(), log_pc(), port);
+        return 0;
+    }
+    const auto& list = ctx.port_read;
     for (const PortReadRange& row : list) {
         if (row.start == MAP_END) break;
         if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
@@ -791,8 +842,20 @@ uint32_t io_port_read(uint32_t port) {
 }
 
 void io_port_write(uint32_t port, uint32_t data) {
-    port &= contexts[active_memory_context].port_mask;
-    const auto& list = contexts[active_memory_context].port_write;
+    MemoryContext& ctx = contexts[active_memory_context];
+    port &= ctx.port_mask;
+    if (ports_indexed(ctx)) {
+        const uint8_t r = ctx.port_write_row[port];
+        if (r != NO_PORT_ROW) {
+            const PortWriteRange& row = ctx.port_write[r];
+            if (row.handler) row.handler(port - row.start, data);
+            return;
+        }
+        logerror("CPU #%d PC %04x: warning - write %02x to unmapped I/O port %02x\n", log_cpu(), log_pc(), data,
+                 port);
+        return;
+    }
+    const auto& list = ctx.port_write;
     for (const PortWriteRange& row : list) {
         if (row.start == MAP_END) break;
         if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&

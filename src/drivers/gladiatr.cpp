@@ -43,7 +43,13 @@ uint8_t reverse_bits(uint8_t v) {
     return r;
 }
 
+// The ADPCM port's bank bit as last applied (-1: none yet); the sound
+// program writes the port for every sample, mostly with the bit unchanged.
+int64_t sound_banks_extra = -1;
+
 void set_sound_banks(uint32_t extra) {
+    if (sound_banks_extra == extra) return;
+    sound_banks_extra = extra;
     uint8_t* rom = memory_region_base(MEMREGION_CPU3);
     const int32_t size = memory_region_size(MEMREGION_CPU3);
     for (int32_t b = 0; b < 3; b++) {
@@ -363,6 +369,7 @@ void gladiatr_reset_state() { bank_value = 0; }
 
 void gladiatr_machine_init() {
     tait8741_start(&gladiatr_8741_interface);
+    sound_banks_extra = -1;
     set_sound_banks(0);
 }
 

@@ -271,34 +271,15 @@ void blit8_opaque_flipx(const uint8_t* src, int w, int h, int smod, uint8_t* dst
     blit_opaque_back(src, w, h, smod, dst, dmod);
 }
 
-// Forward 8-bit one-pen mover: whole groups of four source bytes are read
-// as one word when the source is 4-aligned and skipped with one comparison
-// when all four are transparent.
+// Forward one-pen movers: rows copied sixteen bytes at a time.
 void blit8_one_pen(const uint8_t* src, int w, int h, int smod, uint8_t* dst, int dmod, uint32_t value) {
     if (value > 0xFF) {
         blit_opaque(src, w, h, smod, dst, dmod);
         return;
     }
-    const uint8_t v = static_cast<uint8_t>(value);
-    const uint32_t vvvv = v * 0x01010101u;
-    for (int r = 0; r < h; r++) {
-        const uint8_t* s = src + static_cast<std::ptrdiff_t>(r) * smod;
-        uint8_t* d = dst + static_cast<std::ptrdiff_t>(r) * dmod;
-        int i = 0;
-        while (i < w && (reinterpret_cast<uintptr_t>(s + i) & 3) != 0) {
-            if (s[i] != v) d[i] = s[i];
-            i++;
-        }
-        for (; i + 4 <= w; i += 4) {
-            uint32_t word;
-            std::memcpy(&word, s + i, 4);
-            if (word == vvvv) continue;
-            for (int k = 0; k < 4; k++)
-                if (s[i + k] != v) d[i + k] = s[i + k];
-        }
-        for (; i < w; i++)
-            if (s[i] != v) d[i] = s[i];
-    }
+    for (int r = 0; r < h; r++)
+        copy_row_skipping(dst + static_cast<std::ptrdiff_t>(r) * dmod, src + static_cast<std::ptrdiff_t>(r) * smod, w,
+                          static_cast<uint8_t>(value));
 }
 
 void blit8_one_pen_flipx(const uint8_t* src, int w, int h, int smod, uint8_t* dst, int dmod, uint32_t value) {
@@ -314,7 +295,13 @@ void blit16_opaque_flipx(const uint16_t* src, int w, int h, int smod, uint16_t* 
     blit_opaque_back(src, w, h, smod, dst, dmod);
 }
 void blit16_one_pen(const uint16_t* src, int w, int h, int smod, uint16_t* dst, int dmod, uint32_t value) {
-    blit_one_pen_plain<uint16_t, false>(src, w, h, smod, dst, dmod, value);
+    if (value > 0xFFFF) {
+        blit_opaque(src, w, h, smod, dst, dmod);
+        return;
+    }
+    for (int r = 0; r < h; r++)
+        copy_row_skipping(dst + static_cast<std::ptrdiff_t>(r) * dmod, src + static_cast<std::ptrdiff_t>(r) * smod, w,
+                          static_cast<uint16_t>(value));
 }
 void blit16_one_pen_flipx(const uint16_t* src, int w, int h, int smod, uint16_t* dst, int dmod, uint32_t value) {
     blit_one_pen_plain<uint16_t, true>(src, w, h, smod, dst, dmod, value);

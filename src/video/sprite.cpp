@@ -62,6 +62,45 @@ inline void draw_row(const uint8_t* line, int first, int step, int pen_skip, P* 
     }
 }
 
+enum class MaskSpan { OPEN, COVERED, MIXED };
+
+// Whether n mask bytes are all 0 (open), all 255 (covered) or neither,
+// eight at a time.
+inline MaskSpan mask_span(const uint8_t* m, int n) {
+    uint64_t any = 0, all = ~uint64_t{0};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, m + i, 8);
+        any |= w;
+        all &= w;
+    }
+    for (; i < n; i++) {
+        any |= m[i];
+        all &= m[i] | ~uint64_t{0xFF};
+    }
+    if (any == 0) return MaskSpan::OPEN;
+    // Mask bytes are 0 or 255: all ones in every byte seen means covered.
+    return all == ~uint64_t{0} ? MaskSpan::COVERED : MaskSpan::MIXED;
+}
+
+// One row of a block without transparent pixels.
+template <typename P>
+inline void draw_solid_row(const uint8_t* line, int first, int step, const uint16_t* pal, P* d, int x1, int x2) {
+    if (step > 0) {
+        const uint8_t* src = line + first - x1;
+        int x = x1;
+        for (; x + 4 <= x2; x += 4) {
+            d[x] = static_cast<P>(pal[src[x]]);
+            d[x + 1] = static_cast<P>(pal[src[x + 1]]);
+            d[x + 2] = static_cast<P>(pal[src[x + 2]]);
+            d[x + 3] = static_cast<P>(pal[src[x + 3]]);
+        }
+        for (; x < x2; x++) d[x] = static_cast<P>(pal[src[x]]);
+    } else
+        for (int x = x1, i = first; x < x2; x++, i--) d[x] = static_cast<P>(pal[line[i]]);
+}
+
 // Draws a rectangle of w x h source pixels whose top-left lands at screen
 // (sx, sy) (origin already subtracted); src is its first source pixel. The
 // sprite's own mask, if any, is addressed in whole-sprite coordinates.
@@ -79,6 +118,9 @@ void draw_block(const SpriteEntry& s, const uint8_t* src, int line_offset, int s
     if (through && tpen < 0) return;
     if (!draw.write_to_mask && !s.pal_data) return;  // nothing would be drawn
     const uint16_t* pal = s.pal_data;
+    // A sprite whose pen usage leaves out the transparent pen has no
+    // transparent pixel: its rows need no test of the pen.
+    const bool solid = s.pen_usage != 0 && pen_skip >= 0 && pen_skip < 32 && !(s.pen_usage & (1u << pen_skip));
     // The source pixel of x1 in each row, and the way along the row.
     const int first = fx ? w - 1 - (x1 - sx) : x1 - sx, step = fx ? -1 : 1;
     for (int y = y1; y < y2; y++) {
@@ -86,15 +128,31 @@ void draw_block(const SpriteEntry& s, const uint8_t* src, int line_offset, int s
         const uint8_t* line = src + static_cast<std::ptrdiff_t>(row) * line_offset;
         if (draw.write_to_mask) {
             uint8_t* d = draw.mask_dest + static_cast<std::ptrdiff_t>(y) * draw.mask_line;
-            draw_row(line, first, step, pen_skip, d, x1, x2, [](uint8_t& o, int, int) { o = 255; });
+            if (solid)
+                std::memset(d + x1, 255, static_cast<size_t>(x2 - x1));
+            else
+                draw_row(line, first, step, pen_skip, d, x1, x2, [](uint8_t& o, int, int) { o = 255; });
             continue;
         }
         P* d = reinterpret_cast<P*>(draw.dest->line[y]);
         if (mask) {
             const uint8_t* m = mask + static_cast<std::ptrdiff_t>(y - s.y) * s.total_width - s.x;
+            if (solid) {
+                // Rows the mask leaves wholly open take the plain copy; rows
+                // it wholly covers draw nothing.
+                const MaskSpan span = mask_span(m + x1, x2 - x1);
+                if (span == MaskSpan::OPEN)
+                    draw_solid_row(line, first, step, pal, d, x1, x2);
+                else if (span == MaskSpan::MIXED)
+                    for (int x = x1, i = first; x < x2; x++, i += step)
+                        if (m[x] == 0) d[x] = static_cast<P>(pal[line[i]]);
+                continue;
+            }
             draw_row(line, first, step, pen_skip, d, x1, x2, [m, pal](P& o, int x, int p) {
                 if (m[x] == 0) o = static_cast<P>(pal[p]);
             });
+        } else if (solid && !through) {
+            draw_solid_row(line, first, step, pal, d, x1, x2);
         } else if (through) {
             const P t = static_cast<P>(tpen);
             draw_row(line, first, step, pen_skip, d, x1, x2, [t, pal](P& o, int, int p) {

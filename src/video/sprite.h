@@ -33,7 +33,7 @@ struct SpriteEntry {
     const uint8_t* pen_data = nullptr;  // top-left source pixel, one pen per byte
     int line_offset = 0;                // bytes between source rows
     const uint16_t* pal_data = nullptr;
-    uint32_t pen_usage = 0;
+    uint32_t pen_usage = 0;  // pens 0-31 the pixels use (0: not known); drawing trusts a set mask
     int x_offset = 0, y_offset = 0;          // rectangle: first source column and row
     int tile_width = 0, tile_height = 0;     // stacked: one tile; zoomed: the source size
     int total_width = 0, total_height = 0;   // size on the screen

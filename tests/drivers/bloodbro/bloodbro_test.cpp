@@ -88,6 +88,28 @@ TEST_F(Bloodbro, LayersTextMarksAndManagedSprites) {
     EXPECT_EQ(vt::compare_with_golden(r.png, std::string(VORN_FIXTURE_DIR) + "/bloodbro_golden.png"), "");
 }
 
+// The text stays drawn between frames: a cell cleared and another written
+// mid-run show on the next frames.
+TEST_F(Bloodbro, TextChangesShowOnTheNextFrames) {
+    vt::M68kBoardScene s = scene();
+    colour(s, PALETTE, 1024 + 2, 15, 0, 0);
+    colour(s, PALETTE, 1792 + 32 + 4, 15, 15, 0);
+    s.steps.push_back(vt::m68k_fill_w(BG, 0x0001, 512));
+    s.steps.push_back(m68k_write_w(TEXT + 2u * (20 * 32 + 10), 0x2003));
+    s.steps.push_back(vt::m68k_fill_w(SPRITES, 0x8000, 4 * 128));
+    std::vector<int> got;
+    const auto clear = vt::poke_and_peek_at(3, 0, TEXT + 2u * (20 * 32 + 10), {0x00, 0x00}, 0, got);
+    const auto write = vt::poke_and_peek_at(3, 0, TEXT + 2u * (21 * 32 + 11), {0x20, 0x03}, 0, got);
+    vt::RunOptions ro;
+    ro.frames = 6;
+    ro.sound = false;
+    ro.on_frame = [&] { clear(), write(); };
+    vt::RunResult r = vt::run_game("bloodbro", vt::seibu68k_images("bloodbro", s, {}), ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    EXPECT_EQ(r.rgb(84, 164), rgb(15, 0, 0));
+    EXPECT_EQ(r.rgb(92, 172), rgb(15, 15, 0));
+}
+
 // A layer word written every frame: with its own value nothing is redrawn;
 // with a new value one tile a frame. Scroll registers move the background.
 TEST_F(Bloodbro, OnlyChangedTilesAreRedrawnAndScrollMovesTheBitmap) {

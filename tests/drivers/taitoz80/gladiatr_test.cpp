@@ -101,6 +101,23 @@ TEST_F(Gladiatr, BackgroundSpritesAndTextWithTheirFlips) {
     }
 }
 
+// The text stays drawn between frames: a character cleared, another written
+// and the scroll moved mid-run show as drawn afresh.
+TEST_F(Gladiatr, TextChangesAndScrollShowOnTheNextFrames) {
+    RunOptions ro;
+    ro.sound = false;
+    std::vector<int> got;
+    const auto clear = poke_and_peek_at(3, 0, 0xE800 + 10 * 64 + 12, {0}, 0, got);
+    const auto write = poke_and_peek_at(3, 0, 0xE800 + 11 * 64 + 13, {1}, 0, got);
+    const auto scroll = poke_and_peek_at(3, 0, 0xCF00, {8}, 0, got);  // scroll -48 - 8
+    ro.on_frame = [&] { clear(), write(), scroll(); };
+    GladiatrMain m{picture(0x20)};
+    RunResult r = run(m, GladiatrSub{}, 6, ro);
+    EXPECT_NE(r.rgb(52, 84), 0xFFFFFFu);
+    // Column 13 at -56 + 104 = 48, row 11 at 88.
+    expect_probes(r, {{52, 92, 0xFFFFFF}}, "moved text");
+}
+
 TEST_F(Gladiatr, AttributeBit5ClearDrawsNothing) {
     RunOptions ro;
     ro.sound = false;
