@@ -398,8 +398,6 @@ TEST_F(Cinemat, InputListsAndRefusals) {
     EXPECT_EQ(r.result, 0) << r.output;
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Artwork
 
@@ -511,3 +509,5 @@ TEST_F(Cinemat, SpaceWarsPanelShowsHeldOptionButtonsLit) {
         EXPECT_EQ(r.rgb(5, r.height - 2), 0xA00000u);
     }
 }
+
+}  // namespace
