@@ -11,11 +11,6 @@ namespace vt {
 
 namespace {
 
-bool is(const char* game, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (std::strcmp(game, n) == 0) return true;
-    return false;
-}
 
 // Where each board keeps its top program file, video RAM, colour registers
 // and watchdog, and the register bytes of the scene's colours.
@@ -27,10 +22,10 @@ struct RasterBoard {
 };
 
 RasterBoard board_of(const char* game) {
-    if (is(game, {"milliped"}))
+    if (game_is(game, {"milliped"}))
         // Black, yellow, cyan, magenta; red, green, blue, white-ish.
         return {0xF000, 0x7000, 0x1000, 0x2480, 0x2680, {0xFF, 0x07, 0xE0, 0x18}, 0x2490, {0x1F, 0xE7, 0xF8, 0x00}};
-    if (is(game, {"qwakprot"})) return {0xF000, 0xB000, 0x0400, 0x1C00, 0, {0xFF, 0x03, 0x1C, 0xE0}, 0, {}};
+    if (game_is(game, {"qwakprot"})) return {0xF000, 0xB000, 0x0400, 0x1C00, 0, {0xFF, 0x03, 0x1C, 0xE0}, 0, {}};
     return {0xF800, 0x3800, 0x0400, 0x1404, 0x2000, {0x0F, 0x0C, 0x09, 0x0A}, 0x140C, {0x0E, 0x0D, 0x0B, 0x08}};
 }
 
@@ -135,25 +130,25 @@ M6502BoardScene jedi_sound_scene() {
 }
 
 RegionImages atari_raster_images(const char* game, const M6502BoardScene& scene) {
-    if (is(game, {"cloak"})) return cloak_images(scene, cloak_graphics_scene());
-    if (is(game, {"jedi"})) return jedi_images(scene, jedi_sound_scene());
+    if (game_is(game, {"cloak"})) return cloak_images(scene, cloak_graphics_scene());
+    if (game_is(game, {"jedi"})) return jedi_images(scene, jedi_sound_scene());
     const int index = find_game(game);
     RegionImages r = index < 0 ? RegionImages{} : blank_regions(game_list[index]);
     if (index < 0) return r;
     std::vector<uint8_t>& rom = r[0x81];
     const std::vector<uint8_t> program = build_m6502_scene(scene);
     std::copy(program.begin(), program.end(), rom.begin() + scene.origin);
-    if (is(game, {"cloud9"})) {
+    if (game_is(game, {"cloud9"})) {
         encode_gfx_set(r, game_list[index], 2, cloud9_object_pen);
         return r;
     }
-    if (is(game, {"ccastles", "ccastle2"})) {
+    if (game_is(game, {"ccastles", "ccastle2"})) {
         encode_gfx_set(r, game_list[index], 0, ccastles_object_pen);
         return r;
     }
     // The top file is loaded below and again at the vectors.
     std::copy(program.begin(), program.end(), rom.begin() + board_of(game).reload);
-    if (is(game, {"qwakprot"})) {
+    if (game_is(game, {"qwakprot"})) {
         // Both character sets as the 2-bit sets, the second with pens 4-7.
         encode_gfx_set(r, game_list[index], 0, centiped_char_pen);
         encode_gfx_set(r, game_list[index], 1, [](int code, int x, int y) {
@@ -285,10 +280,10 @@ M6502BoardScene jedi_scene() {
 }
 
 M6502BoardScene atari_raster_scene(const char* game) {
-    if (is(game, {"ccastles", "ccastle2"})) return ccastles_scene();
-    if (is(game, {"jedi"})) return jedi_scene();
-    if (is(game, {"cloud9"})) return cloud9_scene();
-    if (is(game, {"cloak"})) return cloak_scene();
+    if (game_is(game, {"ccastles", "ccastle2"})) return ccastles_scene();
+    if (game_is(game, {"jedi"})) return jedi_scene();
+    if (game_is(game, {"cloud9"})) return cloud9_scene();
+    if (game_is(game, {"cloak"})) return cloak_scene();
     const RasterBoard b = board_of(game);
     M6502BoardScene s;
     s.origin = b.origin;
@@ -300,7 +295,7 @@ M6502BoardScene atari_raster_scene(const char* game) {
     // Row r of the playfield holds the character of pen (r AND 3); cell 0
     // the marker.
     std::vector<uint8_t> cells(0x400, 0);
-    const bool millipede = is(game, {"milliped"});
+    const bool millipede = game_is(game, {"milliped"});
     for (int cell = 0; cell < 960; cell++)
         cells[size_t(cell)] = static_cast<uint8_t>((millipede ? 0 : 0x40) + ((cell / 32) & 3));
     cells[0] = millipede ? 0x3F : 0x7F;

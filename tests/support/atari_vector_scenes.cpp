@@ -10,17 +10,12 @@ namespace vt {
 
 namespace {
 
-bool is(const char* game, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (std::strcmp(game, n) == 0) return true;
-    return false;
-}
 
-bool is_bzone(const char* game) { return is(game, {"bzone", "bzone2", "redbaron"}); }
-bool is_tempest(const char* game) { return is(game, {"tempest", "tempest1", "tempest2", "temptube"}); }
+bool is_bzone(const char* game) { return game_is(game, {"bzone", "bzone2", "redbaron"}); }
+bool is_tempest(const char* game) { return game_is(game, {"tempest", "tempest1", "tempest2", "temptube"}); }
 
 bool is_avg(const char* game) {
-    return is(game, {"bwidow", "gravitar", "gravitr2", "spacduel"}) || is_bzone(game) || is_tempest(game);
+    return game_is(game, {"bwidow", "gravitar", "gravitr2", "spacduel"}) || is_bzone(game) || is_tempest(game);
 }
 
 }  // namespace
@@ -35,10 +30,10 @@ std::vector<uint8_t> vector_words(const std::vector<uint16_t>& words) {
 }
 
 AtariVectorBoard atari_vector_board(const char* game) {
-    if (is(game, {"asteroid", "asteroi1", "asteroib"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0200};
-    if (is(game, {"astdelux", "astdelu1"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0200};
-    if (is(game, {"llander", "llander1"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0010};
-    if (is(game, {"spacduel"})) return {0xF000, 0x2000, 0x2800, 0x0C80, 0x0200};
+    if (game_is(game, {"asteroid", "asteroi1", "asteroib"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0200};
+    if (game_is(game, {"astdelux", "astdelu1"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0200};
+    if (game_is(game, {"llander", "llander1"})) return {0xF800, 0x4000, 0x5000, 0x3000, 0x0010};
+    if (game_is(game, {"spacduel"})) return {0xF000, 0x2000, 0x2800, 0x0C80, 0x0200};
     if (is_bzone(game)) return {0xF800, 0x2000, 0x3000, 0x1200, 0x0200};
     if (is_tempest(game)) return {0xF800, 0x2000, 0x3000, 0x4800, 0x0200};
     return {0xF000, 0x2000, 0x2800, 0x8840, 0x0200};  // bwidow, gravitar, gravitr2
@@ -57,7 +52,7 @@ RegionImages atari_vector_images(const char* game, const M6502BoardScene& scene,
     std::vector<uint32_t> copies;
     if (is_tempest(game)) copies = {0xD800};
     else if (b.origin == 0xF800) copies = {0x7800};
-    else if (is(game, {"spacduel"})) copies = {0x9000, 0xA000, 0xB000, 0xC000};
+    else if (game_is(game, {"spacduel"})) copies = {0x9000, 0xA000, 0xB000, 0xC000};
     else copies = {0xE000};
     for (uint32_t at : copies) std::copy(program.begin(), program.end(), rom.begin() + at);
     std::copy(vector_rom.begin(), vector_rom.end(), rom.begin() + b.vector_rom);
@@ -93,13 +88,13 @@ M6502BoardScene atari_vector_scene(const char* game) {
     const uint16_t copy = static_cast<uint16_t>(s.ram + 0x20);
     s.loop_steps = {step_write(b.go, 0)};
     // The generator's state right after go, then the watchdog.
-    if (is(game, {"asteroid", "asteroi1", "astdelux", "astdelu1"})) {
+    if (game_is(game, {"asteroid", "asteroi1", "astdelux", "astdelu1"})) {
         s.loop_steps.push_back(step_copy(0x2002, copy));
         s.loop_steps.push_back(step_write(0x3400, 0));
-    } else if (is(game, {"asteroib", "llander", "llander1"})) {
+    } else if (game_is(game, {"asteroib", "llander", "llander1"})) {
         s.loop_steps.push_back(step_copy(0x2000, copy));
         s.loop_steps.push_back(step_write(0x3400, 0));
-    } else if (is(game, {"spacduel"})) {
+    } else if (game_is(game, {"spacduel"})) {
         s.loop_steps.push_back(step_copy(0x0800, copy));
     } else if (is_bzone(game)) {
         s.loop_steps.push_back(step_copy(0x0800, copy));

@@ -14,7 +14,7 @@ namespace vt {
 namespace {
 
 using namespace port_templates;
-const InputPortTemplate ports[] = {
+const InputPortTemplate sy2_ports[] = {
     PORT_START, bit(0xFF, 0x00, IPT_UNUSED),                         // 6502 switches
     PORT_START, bit(0xFF, 0xFF, IPT_UNUSED),                         // T-11 switches, low
     PORT_START, bit(0x7F, 0x7F, IPT_UNUSED), bit(0x80, 0x80, IPT_SERVICE, "Service Mode"),
@@ -37,7 +37,7 @@ const uint16_t default_eeprom[] = {0, 0x0312, 0x0234, 0};
         ROM_REGION(0x80000, MEMREGION_GFX1 | MEMREGION_DISPOSE), ROM_LOAD(name ".89.0", 0, 0x80000, 0),        \
         ROM_REGION(0x100000, MEMREGION_GFX2 | MEMREGION_DISPOSE), ROM_LOAD(name ".8a.0", 0, 0x100000, 0),      \
         ROM_REGION(0x4000, MEMREGION_GFX3 | MEMREGION_DISPOSE), ROM_LOAD(name ".8b.0", 0, 0x4000, 0), ROM_LIST_END()
-const RomModule roms[] = {SY2_ROMS("t_atarisy2")};
+const RomModule sy2_roms[] = {SY2_ROMS("t_atarisy2")};
 const RomModule pedal_roms[] = {SY2_ROMS("t_atarisy2p")};
 const RomModule spinner_roms[] = {SY2_ROMS("t_atarisy2s")};
 #undef SY2_ROMS
@@ -57,15 +57,15 @@ void read_abs(T11Emitter& e, uint16_t address) { e.two(MOV, ABS, opd(0, 0)).w(ad
 }  // namespace
 
 const GameEntry t_atarisy2 = {"atarisy2_scenes", &driver_root, "t_atarisy2", "System 2 test", "2026", "test",
-                              &machine_atarisy2_1, ports, init, roms, 0};
+                              &machine_atarisy2_1, sy2_ports, init, sy2_roms, 0};
 
 const GameEntry t_atarisy2p = {"atarisy2_scenes", &driver_root, "t_atarisy2p", "System 2 pedal test", "2026", "test",
-                               &machine_atarisy2_3, ports, pedal_init, pedal_roms, 0};
+                               &machine_atarisy2_3, sy2_ports, pedal_init, pedal_roms, 0};
 
 const GameEntry t_atarisy2s = {"atarisy2_scenes", &driver_root, "t_atarisy2s", "System 2 spinner test", "2026",
-                               "test", &machine_atarisy2_2, ports, spinner_init, spinner_roms, 0};
+                               "test", &machine_atarisy2_2, sy2_ports, spinner_init, spinner_roms, 0};
 
-const InputPortTemplate* const atarisy2_test_ports = ports;
+const InputPortTemplate* const atarisy2_test_ports = sy2_ports;
 
 RegionImages atarisy2_images(uint16_t enable, uint16_t yscroll) {
     Sy2Scene scene;

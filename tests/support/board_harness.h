@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cpuexec.h"
@@ -34,6 +35,25 @@ constexpr int VK_DOWN = 40;
 constexpr int VK_LEFT = 37;
 constexpr int VK_RIGHT = 39;
 constexpr int VK_ESCAPE = 27;
+
+// One byte a scene's program stores before it starts its loop.
+struct Poke {
+    uint16_t address;
+    uint8_t value;
+};
+
+// Pokes joined, in order.
+inline std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// True when `game` is one of `names`.
+inline bool game_is(const char* game, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (std::string_view(game) == n) return true;
+    return false;
+}
 
 // The pen at (x, y) of the scenes' asymmetric marker tile: 3 in the top-left
 // corner, 1 along the top row, 2 down the left column, 0 elsewhere, so that

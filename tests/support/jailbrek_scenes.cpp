@@ -19,12 +19,12 @@ uint32_t gun4(int v) {
 }
 uint8_t rg_byte(int i) { return static_cast<uint8_t>(i * 37 + 11); }
 uint8_t b_byte(int i) { return static_cast<uint8_t>((i * 5 + 3) & 15); }
-uint32_t colour(int i) { return gun4(rg_byte(i) & 15) << 16 | gun4(rg_byte(i) >> 4) << 8 | gun4(b_byte(i)); }
+uint32_t jailbrek_colour(int i) { return gun4(rg_byte(i) & 15) << 16 | gun4(rg_byte(i) >> 4) << 8 | gun4(b_byte(i)); }
 
 }  // namespace
 
-uint32_t jailbrek_char_rgb(int c, int p) { return colour(16 + char_lookup(16 * c + p)); }
-uint32_t jailbrek_sprite_rgb(int c, int p) { return colour(sprite_lookup(16 * c + p)); }
+uint32_t jailbrek_char_rgb(int c, int p) { return jailbrek_colour(16 + char_lookup(16 * c + p)); }
+uint32_t jailbrek_sprite_rgb(int c, int p) { return jailbrek_colour(sprite_lookup(16 * c + p)); }
 
 M6809BoardScene jailbrek_program(const JailbrekScene& s) {
     M6809BoardScene m;

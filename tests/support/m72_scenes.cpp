@@ -25,24 +25,19 @@ struct BoardMap {
     bool low_vectors;
 };
 
-bool is(const char* game, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (std::strcmp(game, n) == 0) return true;
-    return false;
-}
 
 BoardMap board_map(const char* game) {
     BoardMap m{0xA0000, 0xC8000, 0xCC000, 0xD0000, 0xD8000, 64, true, 0, 0, false};
-    if (is(game, {"rtype", "rtypeu", "rtypeb"})) m.ram = 0x40000;
-    if (is(game, {"xmultipl"})) m.ram = 0x80000, m.dma_kind = 1, m.low_vectors = true;
-    if (is(game, {"dbreed"})) m.ram = 0x90000, m.dma_kind = 1, m.low_vectors = true;
-    if (is(game, {"hharry", "kengo"})) m.upload = false, m.dma_kind = 1, m.low_vectors = true;
-    if (is(game, {"rtype2", "poundfor", "t_hharryu"})) {
+    if (game_is(game, {"rtype", "rtypeu", "rtypeb"})) m.ram = 0x40000;
+    if (game_is(game, {"xmultipl"})) m.ram = 0x80000, m.dma_kind = 1, m.low_vectors = true;
+    if (game_is(game, {"dbreed"})) m.ram = 0x90000, m.dma_kind = 1, m.low_vectors = true;
+    if (game_is(game, {"hharry", "kengo"})) m.upload = false, m.dma_kind = 1, m.low_vectors = true;
+    if (game_is(game, {"rtype2", "poundfor", "t_hharryu"})) {
         m = {0xE0000, 0xC8000, 0xD8000, 0xD0000, 0xD4000, 64, false, 2, 0xBC001, false};
-        if (!is(game, {"rtype2"})) m.low_vectors = true;
-        if (is(game, {"t_hharryu"})) m.palette1 = 0xA0000, m.palette2 = 0xA8000;
+        if (!game_is(game, {"rtype2"})) m.low_vectors = true;
+        if (game_is(game, {"t_hharryu"})) m.palette1 = 0xA0000, m.palette2 = 0xA8000;
     }
-    if (is(game, {"majtitle"})) m = {0xD0000, 0xCC000, 0xA4000, 0xAC000, 0xB0000, 256, false, 2, 0xEC001, false};
+    if (game_is(game, {"majtitle"})) m = {0xD0000, 0xCC000, 0xA4000, 0xAC000, 0xB0000, 256, false, 2, 0xEC001, false};
     return m;
 }
 

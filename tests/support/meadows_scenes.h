@@ -21,8 +21,6 @@
 
 namespace vt {
 
-using Poke = std::pair<uint16_t, uint8_t>;
-
 constexpr uint16_t MEADOWS_IRQS = 0x0E00;       // main CPU RAM
 constexpr uint16_t MEADOWS_SND_LATCH = 0x0E00;  // sound CPU RAM
 constexpr uint16_t MEADOWS_SND_SENSES = 0x0E02;

@@ -18,11 +18,6 @@
 
 namespace vt {
 
-struct Poke {
-    uint16_t address;
-    uint8_t value;
-};
-
 struct DataBlock {
     uint16_t address;
     std::vector<uint8_t> bytes;

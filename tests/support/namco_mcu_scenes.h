@@ -14,16 +14,7 @@
 
 namespace vt::namco_mcu {
 
-struct Poke {
-    uint16_t address;
-    uint8_t value;
-};
-
-// Pokes joined, in order.
-inline std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using Poke = vt::Poke;
 
 // A 4-bit colour value through the boards' resistor weights.
 inline int colour_level(int v) {

@@ -13,11 +13,6 @@ struct GameEntry;
 
 namespace vt {
 
-struct Poke {
-    uint16_t address;
-    uint8_t value;
-};
-
 // Colour i of the synthetic palette: red bits 0-3, green bits 4-6, blue full
 // when bit 8 is set (256 distinct colours, so the 8-bit screen keeps them all).
 uint32_t colour_rgb(int i);

@@ -176,11 +176,6 @@ std::vector<Poke> sprite(int n, uint8_t b4, uint8_t cell, uint8_t colour, uint8_
             {static_cast<uint16_t>(at + 8), b8}, {static_cast<uint16_t>(at + 9), y}};
 }
 
-std::vector<Poke> operator+(std::vector<Poke> a, const std::vector<Poke>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 struct VideoCase {
     const char* name;
     std::vector<Fill> fills;
