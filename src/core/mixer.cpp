@@ -355,15 +355,18 @@ uint32_t mixer_samples_needed(int32_t ch, int32_t frequency) {
     // must not wrap below zero.
     const int64_t outputs = static_cast<int64_t>(samples_this_frame) - channels[ch].samples_done;
     if (outputs + 1 <= 0) return 0;
-    const uint64_t by_rate = static_cast<uint64_t>(outputs + 1) * static_cast<uint64_t>(frequency) /
-                             static_cast<uint64_t>(rate);
+    // A source at the output rate (most streams) needs no division.
+    const uint64_t by_rate = frequency == rate ? static_cast<uint64_t>(outputs + 1)
+                                               : static_cast<uint64_t>(outputs + 1) *
+                                                     static_cast<uint64_t>(frequency) / static_cast<uint64_t>(rate);
     // The feed resamples from the phase the last frame left and with the
     // truncated step, so the plain rate ratio can fall a source sample or two
     // short of the frame and leave silent outputs at its end. Ask at least for
     // the samples that carry the feed past the frame's last output.
     uint64_t by_step = 0;
     if (outputs > 0) {
-        const uint64_t span = channels[ch].fraction + static_cast<uint64_t>(outputs) * step_for(frequency);
+        const uint64_t step = frequency == rate ? 65536u : static_cast<uint64_t>(step_for(frequency));
+        const uint64_t span = channels[ch].fraction + static_cast<uint64_t>(outputs) * step;
         by_step = (span >> 16) + 1;
     }
     const uint64_t need = by_rate > by_step ? by_rate : by_step;

@@ -355,6 +355,11 @@ int32_t OKIM6295_status_r(int32_t chip) {
     int32_t result = 0;
     for (int32_t i = 0; i < MAX_OKIM6295_VOICES; i++) {
         Voice& v = voices[MAX_OKIM6295_VOICES * chip + i];
+        // Programs poll the status in tight loops. A silent voice stays
+        // silent until a command starts it (which brings its stream up to
+        // date first) and adds only zeros meanwhile, so only the playing
+        // voices need their streams brought up to now.
+        if (!v.playing) continue;
         catch_up(v);
         if (v.playing) result |= 1 << i;
     }

@@ -795,6 +795,33 @@ void tilemap_invalidate_all_pixels(Tilemap* tilemap) {
 // Per-frame steps
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The first tile from `i` on whose flags are set in both `a` and `b`, or `n`.
+// The big maps hold tens of thousands of tiles of which a screenful is
+// visible: eight flags are passed over at a time while either set is clear.
+int next_tile_flagged(const uint8_t* a, const uint8_t* b, int i, int n) {
+    while (i < n) {
+        if (i + 8 <= n) {
+            uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (!x || !y) {
+                i += 8;
+                continue;
+            }
+            for (const int end = i + 8; i < end; ++i)
+                if (a[i] && b[i]) return i;
+            continue;
+        }
+        if (a[i] && b[i]) return i;
+        ++i;
+    }
+    return n;
+}
+
+}  // namespace
+
 void tilemap_fetch_tiles(Tilemap* tilemap) {
     if (!tilemap) {
         for (Tilemap* t = first_tilemap; t; t = t->next) tilemap_fetch_tiles(t);
@@ -822,8 +849,8 @@ void tilemap_fetch_tiles(Tilemap* tilemap) {
     }
     tile_info.flags = 0;
     tile_info.priority = 0;
-    for (int i = 0; i < t->num_tiles; i++) {
-        if (!t->visible[i] || !t->dirty_vram[i]) continue;
+    for (int i = next_tile_flagged(t->visible, t->dirty_vram, 0, t->num_tiles); i < t->num_tiles;
+         i = next_tile_flagged(t->visible, t->dirty_vram, i + 1, t->num_tiles)) {
         int row = i / t->num_cols, col = i % t->num_cols;
         if (t->orientation & ORIENTATION_FLIP_Y) row = t->num_rows - 1 - row;
         if (t->orientation & ORIENTATION_FLIP_X) col = t->num_cols - 1 - col;
@@ -855,8 +882,9 @@ void tilemap_paint_tiles(Tilemap* tilemap) {
         return;
     }
     if (!tilemap->enable) return;
-    for (int i = 0; i < tilemap->num_tiles; i++) {
-        if (!tilemap->dirty_pixels[i] || !tilemap->visible[i]) continue;
+    const int n = tilemap->num_tiles;
+    for (int i = next_tile_flagged(tilemap->visible, tilemap->dirty_pixels, 0, n); i < n;
+         i = next_tile_flagged(tilemap->visible, tilemap->dirty_pixels, i + 1, n)) {
         paint_tile(tilemap, i);
         tilemap->dirty_pixels[i] = 0;
     }

@@ -365,6 +365,41 @@ TEST_F(TilemapTest, FlipDisableAndInvalidationRules) {
             ASSERT_EQ(pixel_read_current(Machine->scrbitmap, x, y), map_pen(63 - x, 31 - y)) << x << "," << y;
 }
 
+// A map wider than the screen, of a tile count that is no multiple of eight:
+// a pass fetches and paints exactly the tiles both visible and invalid, in
+// order, and leaves the others invalid for later.
+TEST_F(TilemapTest, APassTakesExactlyTheVisibleInvalidTilesInOrder) {
+    start_screen(64, 16);
+    world_build(13, 3, 8);
+    Tilemap* m = tilemap_new(world_callback, TILEMAP_OPAQUE, 8, 8, 13, 3);
+    ASSERT_NE(m, nullptr);
+    const ClipRect screen{0, 63, 0, 15};
+    tilemap_change_clip(m, &screen);
+    for (int scroll : {20, 45, 77, 0}) {
+        tilemap_invalidate_all_tiles(m);
+        tilemap_change_scrollx(m, 0, scroll);
+        tilemap_change_scrolly(m, 0, scroll / 3);
+        world.seen.clear();
+        tilemap_fetch_tiles(m);
+        std::vector<std::pair<int, int>> expected;
+        int hidden = 0;
+        for (int i = 0; i < m->num_tiles; i++) {
+            if (m->visible[i])
+                expected.emplace_back(i % 13, i / 13);
+            else
+                hidden++;
+        }
+        ASSERT_GT(hidden, 0) << scroll;
+        EXPECT_EQ(world.seen, expected) << scroll;
+        const std::vector<uint8_t> unpainted(m->dirty_pixels, m->dirty_pixels + m->num_tiles);
+        tilemap_paint_tiles(m);
+        for (int i = 0; i < m->num_tiles; i++) {
+            EXPECT_EQ(m->dirty_vram[i], m->visible[i] ? 0 : 1) << scroll << " " << i;
+            EXPECT_EQ(m->dirty_pixels[i], m->visible[i] ? 0 : unpainted[i]) << scroll << " " << i;
+        }
+    }
+}
+
 // The same layer with row scroll, transparency and a clip must come out the
 // same in game coordinates whatever the screen orientation and depth.
 TEST_F(TilemapTest, EveryOrientationShowsTheSamePicture) {
