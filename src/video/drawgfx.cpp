@@ -204,6 +204,54 @@ void mover_one_pen8(const uint8_t* src, int w, int h, int smod, uint8_t* dst, in
     }
 }
 
+// One transparent pen into a 16-bit destination, eight pixels a step: a
+// group of eight transparent pixels is passed over, a group with none is
+// stored without reading the destination, and the rest pixel by pixel
+// (little-endian words; elsewhere the general mover).
+template <bool Back>
+void mover_one_pen16(const uint8_t* src, int w, int h, int smod, uint16_t* dst, int dmod, const uint16_t* pal,
+                     uint32_t value) {
+    if constexpr (std::endian::native != std::endian::little) {
+        mover_one_pen<uint16_t, Back>(src, w, h, smod, dst, dmod, pal, value);
+        return;
+    }
+    if (value > 0xFF) {  // no source pen can match: every pixel is drawn
+        mover_opaque<uint16_t, Back>(src, w, h, smod, dst, dmod, pal);
+        return;
+    }
+    constexpr int dir = Back ? -1 : 1;
+    constexpr uint64_t ones = 0x0101010101010101ull, lows = 0x7F7F7F7F7F7F7F7Full;
+    const uint8_t v = static_cast<uint8_t>(value);
+    const uint64_t v8 = v * ones;
+    // Pixels i to i + 7 of a row.
+    auto group = [&](const uint8_t* s, uint16_t* d, int i) {
+        // Pixel i + k's pen in byte k.
+        uint64_t word;
+        std::memcpy(&word, Back ? s - i - 7 : s + i, 8);
+        if constexpr (Back) word = __builtin_bswap64(word);
+        const uint64_t x = word ^ v8;  // zero bytes: transparent pixels
+        if (x == 0) return;
+        // Bit 0 of byte k set for a drawn pixel.
+        const uint64_t drawn = (((x & lows) + lows) | x) >> 7 & ones;
+        if (drawn == ones) {
+            for (int k = 0; k < 8; k++) d[i + k] = pal[static_cast<uint8_t>(word >> (8 * k))];
+            return;
+        }
+        for (int k = 0; k < 8; k++)
+            if ((drawn >> (8 * k)) & 1) d[i + k] = pal[static_cast<uint8_t>(word >> (8 * k))];
+    };
+    for (int r = 0; r < h; r++) {
+        const uint8_t* s = src + static_cast<std::ptrdiff_t>(r) * smod;
+        uint16_t* d = dst + static_cast<std::ptrdiff_t>(r) * dmod;
+        int i = 0;
+        for (; i + 8 <= w; i += 8) group(s, d, i);
+        for (; i < w; i++) {
+            const uint8_t p = s[dir * i];
+            if (p != v) d[i] = pal[p];
+        }
+    }
+}
+
 // Pen mask: groups of four source pixels read at once when aligned, each
 // byte tested against its mask bit.
 template <typename T, bool Back>
@@ -251,8 +299,7 @@ VORN_MOVER_PAIR(drawgfx8_opaque, uint8_t, ((void)value, mover_opaque<uint8_t, Ba
 VORN_MOVER_PAIR(drawgfx16_opaque, uint16_t,
                 ((void)value, mover_opaque<uint16_t, Back>(src, w, h, smod, dst, dmod, pal)))
 VORN_MOVER_PAIR(drawgfx8_one_pen, uint8_t, (mover_one_pen8<Back>(src, w, h, smod, dst, dmod, pal, value)))
-VORN_MOVER_PAIR(drawgfx16_one_pen, uint16_t,
-                (mover_one_pen<uint16_t, Back>(src, w, h, smod, dst, dmod, pal, value)))
+VORN_MOVER_PAIR(drawgfx16_one_pen, uint16_t, (mover_one_pen16<Back>(src, w, h, smod, dst, dmod, pal, value)))
 VORN_MOVER_PAIR(drawgfx8_through, uint8_t,
                 (mover_generic<uint8_t, TRANSPARENCY_THROUGH, Back>(src, w, h, smod, dst, dmod, pal, nullptr, value)))
 VORN_MOVER_PAIR(drawgfx16_through, uint16_t,
