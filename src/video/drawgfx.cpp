@@ -147,76 +147,21 @@ void mover_one_pen(const uint8_t* src, int w, int h, int smod, T* dst, int dmod,
     }
 }
 
-// One transparent pen into an 8-bit destination, eight pixels a step: the
-// eight pens looked up into one word, written through a byte mask of the
-// pixels that are not the transparent pen (little-endian words; elsewhere
-// the general mover).
-template <bool Back>
-void mover_one_pen8(const uint8_t* src, int w, int h, int smod, uint8_t* dst, int dmod, const uint16_t* pal,
-                    uint32_t value) {
+// One transparent pen, eight pixels a step (little-endian words; elsewhere
+// the general mover). A group of eight transparent pixels is passed over.
+// Into 8 bits, the eight pens are looked up into one word and written through
+// a byte mask of the pixels that are not the transparent pen; into 16 bits, a
+// group with no transparent pixel is stored without reading the screen and
+// the rest pixel by pixel.
+template <typename T, bool Back>
+void mover_one_pen_wide(const uint8_t* src, int w, int h, int smod, T* dst, int dmod, const uint16_t* pal,
+                        uint32_t value) {
     if constexpr (std::endian::native != std::endian::little) {
-        mover_one_pen<uint8_t, Back>(src, w, h, smod, dst, dmod, pal, value);
+        mover_one_pen<T, Back>(src, w, h, smod, dst, dmod, pal, value);
         return;
     }
     if (value > 0xFF) {  // no source pen can match: every pixel is drawn
-        mover_opaque<uint8_t, Back>(src, w, h, smod, dst, dmod, pal);
-        return;
-    }
-    constexpr int dir = Back ? -1 : 1;
-    constexpr uint64_t ones = 0x0101010101010101ull, lows = 0x7F7F7F7F7F7F7F7Full;
-    const uint8_t v = static_cast<uint8_t>(value);
-    const uint64_t v8 = v * ones;
-    // Pixel i + k's pen in byte k.
-    auto pen = [pal](const uint8_t* s, int i, int k) {
-        return static_cast<uint64_t>(static_cast<uint8_t>(pal[s[dir * (i + k)]])) << (8 * k);
-    };
-    // Pixels i to i + 7 of a row.
-    auto group = [&](const uint8_t* s, uint8_t* d, int i) {
-        // Pixel i + k's source byte in byte k.
-        uint64_t word;
-        std::memcpy(&word, Back ? s - i - 7 : s + i, 8);
-        if constexpr (Back) word = __builtin_bswap64(word);
-        const uint64_t x = word ^ v8;  // zero bytes: transparent pixels
-        if (x == 0) return;
-        const uint64_t out = pen(s, i, 0) | pen(s, i, 1) | pen(s, i, 2) | pen(s, i, 3) | pen(s, i, 4) |
-                             pen(s, i, 5) | pen(s, i, 6) | pen(s, i, 7);
-        // 0xFF in each byte of a drawn pixel.
-        const uint64_t mask = ((((x & lows) + lows) | x) >> 7 & ones) * 0xFF;
-        uint64_t old;
-        std::memcpy(&old, d + i, 8);
-        old ^= (old ^ out) & mask;
-        std::memcpy(d + i, &old, 8);
-    };
-    if (w == 8) {  // rows of one group: an unclipped 8-pixel-wide element
-        for (int r = 0; r < h; r++)
-            group(src + static_cast<std::ptrdiff_t>(r) * smod, dst + static_cast<std::ptrdiff_t>(r) * dmod, 0);
-        return;
-    }
-    for (int r = 0; r < h; r++) {
-        const uint8_t* s = src + static_cast<std::ptrdiff_t>(r) * smod;
-        uint8_t* d = dst + static_cast<std::ptrdiff_t>(r) * dmod;
-        int i = 0;
-        for (; i + 8 <= w; i += 8) group(s, d, i);
-        for (; i < w; i++) {
-            const uint8_t p = s[dir * i];
-            if (p != v) d[i] = static_cast<uint8_t>(pal[p]);
-        }
-    }
-}
-
-// One transparent pen into a 16-bit destination, eight pixels a step: a
-// group of eight transparent pixels is passed over, a group with none is
-// stored without reading the destination, and the rest pixel by pixel
-// (little-endian words; elsewhere the general mover).
-template <bool Back>
-void mover_one_pen16(const uint8_t* src, int w, int h, int smod, uint16_t* dst, int dmod, const uint16_t* pal,
-                     uint32_t value) {
-    if constexpr (std::endian::native != std::endian::little) {
-        mover_one_pen<uint16_t, Back>(src, w, h, smod, dst, dmod, pal, value);
-        return;
-    }
-    if (value > 0xFF) {  // no source pen can match: every pixel is drawn
-        mover_opaque<uint16_t, Back>(src, w, h, smod, dst, dmod, pal);
+        mover_opaque<T, Back>(src, w, h, smod, dst, dmod, pal);
         return;
     }
     constexpr int dir = Back ? -1 : 1;
@@ -224,7 +169,7 @@ void mover_one_pen16(const uint8_t* src, int w, int h, int smod, uint16_t* dst, 
     const uint8_t v = static_cast<uint8_t>(value);
     const uint64_t v8 = v * ones;
     // Pixels i to i + 7 of a row.
-    auto group = [&](const uint8_t* s, uint16_t* d, int i) {
+    auto group = [&](const uint8_t* s, T* d, int i) {
         // Pixel i + k's pen in byte k.
         uint64_t word;
         std::memcpy(&word, Back ? s - i - 7 : s + i, 8);
@@ -233,21 +178,35 @@ void mover_one_pen16(const uint8_t* src, int w, int h, int smod, uint16_t* dst, 
         if (x == 0) return;
         // Bit 0 of byte k set for a drawn pixel.
         const uint64_t drawn = (((x & lows) + lows) | x) >> 7 & ones;
-        if (drawn == ones) {
-            for (int k = 0; k < 8; k++) d[i + k] = pal[static_cast<uint8_t>(word >> (8 * k))];
-            return;
+        auto colour = [&](int k) { return narrow<T>(pal[s[dir * (i + k)]]); };
+        if constexpr (sizeof(T) == 1) {
+            uint64_t out = 0;
+            for (int k = 0; k < 8; k++) out |= static_cast<uint64_t>(colour(k)) << (8 * k);
+            const uint64_t mask = drawn * 0xFF;
+            uint64_t old;
+            std::memcpy(&old, d + i, 8);
+            old ^= (old ^ out) & mask;
+            std::memcpy(d + i, &old, 8);
+        } else if (drawn == ones) {
+            for (int k = 0; k < 8; k++) d[i + k] = colour(k);
+        } else {
+            for (int k = 0; k < 8; k++)
+                if ((drawn >> (8 * k)) & 1) d[i + k] = colour(k);
         }
-        for (int k = 0; k < 8; k++)
-            if ((drawn >> (8 * k)) & 1) d[i + k] = pal[static_cast<uint8_t>(word >> (8 * k))];
     };
+    if (w == 8) {  // rows of one group: an unclipped 8-pixel-wide element
+        for (int r = 0; r < h; r++)
+            group(src + static_cast<std::ptrdiff_t>(r) * smod, dst + static_cast<std::ptrdiff_t>(r) * dmod, 0);
+        return;
+    }
     for (int r = 0; r < h; r++) {
         const uint8_t* s = src + static_cast<std::ptrdiff_t>(r) * smod;
-        uint16_t* d = dst + static_cast<std::ptrdiff_t>(r) * dmod;
+        T* d = dst + static_cast<std::ptrdiff_t>(r) * dmod;
         int i = 0;
         for (; i + 8 <= w; i += 8) group(s, d, i);
         for (; i < w; i++) {
             const uint8_t p = s[dir * i];
-            if (p != v) d[i] = pal[p];
+            if (p != v) d[i] = narrow<T>(pal[p]);
         }
     }
 }
@@ -298,8 +257,9 @@ void mover_pen_mask(const uint8_t* src, int w, int h, int smod, T* dst, int dmod
 VORN_MOVER_PAIR(drawgfx8_opaque, uint8_t, ((void)value, mover_opaque<uint8_t, Back>(src, w, h, smod, dst, dmod, pal)))
 VORN_MOVER_PAIR(drawgfx16_opaque, uint16_t,
                 ((void)value, mover_opaque<uint16_t, Back>(src, w, h, smod, dst, dmod, pal)))
-VORN_MOVER_PAIR(drawgfx8_one_pen, uint8_t, (mover_one_pen8<Back>(src, w, h, smod, dst, dmod, pal, value)))
-VORN_MOVER_PAIR(drawgfx16_one_pen, uint16_t, (mover_one_pen16<Back>(src, w, h, smod, dst, dmod, pal, value)))
+VORN_MOVER_PAIR(drawgfx8_one_pen, uint8_t, (mover_one_pen_wide<uint8_t, Back>(src, w, h, smod, dst, dmod, pal, value)))
+VORN_MOVER_PAIR(drawgfx16_one_pen, uint16_t,
+                (mover_one_pen_wide<uint16_t, Back>(src, w, h, smod, dst, dmod, pal, value)))
 VORN_MOVER_PAIR(drawgfx8_through, uint8_t,
                 (mover_generic<uint8_t, TRANSPARENCY_THROUGH, Back>(src, w, h, smod, dst, dmod, pal, nullptr, value)))
 VORN_MOVER_PAIR(drawgfx16_through, uint16_t,
