@@ -265,6 +265,19 @@ void blit_through(const T* src, int w, int h, int smod, T* dst, int dmod, uint32
     }
 }
 
+// Rows copied forwards skipping one pen, many pixels at a time; a value no
+// pixel can hold copies everything.
+template <typename T>
+void blit_one_pen_rows(const T* src, int w, int h, int smod, T* dst, int dmod, uint32_t value) {
+    if (value > static_cast<T>(~T{0})) {
+        blit_opaque(src, w, h, smod, dst, dmod);
+        return;
+    }
+    for (int r = 0; r < h; r++)
+        copy_row_skipping(dst + static_cast<std::ptrdiff_t>(r) * dmod, src + static_cast<std::ptrdiff_t>(r) * smod, w,
+                          static_cast<T>(value));
+}
+
 }  // namespace
 
 void blit8_opaque_flipx(const uint8_t* src, int w, int h, int smod, uint8_t* dst, int dmod, uint32_t) {
@@ -273,13 +286,7 @@ void blit8_opaque_flipx(const uint8_t* src, int w, int h, int smod, uint8_t* dst
 
 // Forward one-pen movers: rows copied sixteen bytes at a time.
 void blit8_one_pen(const uint8_t* src, int w, int h, int smod, uint8_t* dst, int dmod, uint32_t value) {
-    if (value > 0xFF) {
-        blit_opaque(src, w, h, smod, dst, dmod);
-        return;
-    }
-    for (int r = 0; r < h; r++)
-        copy_row_skipping(dst + static_cast<std::ptrdiff_t>(r) * dmod, src + static_cast<std::ptrdiff_t>(r) * smod, w,
-                          static_cast<uint8_t>(value));
+    blit_one_pen_rows(src, w, h, smod, dst, dmod, value);
 }
 
 void blit8_one_pen_flipx(const uint8_t* src, int w, int h, int smod, uint8_t* dst, int dmod, uint32_t value) {
@@ -295,13 +302,7 @@ void blit16_opaque_flipx(const uint16_t* src, int w, int h, int smod, uint16_t* 
     blit_opaque_back(src, w, h, smod, dst, dmod);
 }
 void blit16_one_pen(const uint16_t* src, int w, int h, int smod, uint16_t* dst, int dmod, uint32_t value) {
-    if (value > 0xFFFF) {
-        blit_opaque(src, w, h, smod, dst, dmod);
-        return;
-    }
-    for (int r = 0; r < h; r++)
-        copy_row_skipping(dst + static_cast<std::ptrdiff_t>(r) * dmod, src + static_cast<std::ptrdiff_t>(r) * smod, w,
-                          static_cast<uint16_t>(value));
+    blit_one_pen_rows(src, w, h, smod, dst, dmod, value);
 }
 void blit16_one_pen_flipx(const uint16_t* src, int w, int h, int smod, uint16_t* dst, int dmod, uint32_t value) {
     blit_one_pen_plain<uint16_t, true>(src, w, h, smod, dst, dmod, value);
