@@ -55,11 +55,15 @@ run_whole() {
 # that nobody reads in CI (the sanitizer build's reports give the lines). It
 # also leaves the cores' shared decoders out of line (VORN_FULL_INLINING):
 # the same code, without the minutes of compile time the fastest form takes.
-# Both builds link the emulation once, as a shared library the test programs
-# load (VORN_SHARED_LIBRARY), not into each of the hundreds of programs.
+# It is clang's, as the sanitizer build is: clang compiles the CPU cores'
+# big instruction tables and the test files in a fraction of gcc's time,
+# and reads the common headers once per library (precompiled). Each test
+# program has the emulation linked in, at fixed addresses (no PIE): every
+# test is a process of its own, and such a process starts with nothing to
+# relocate, in a third of the time a program loading the library takes.
 stage "optimised build"
-sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-    -DVORN_FULL_INLINING=OFF -DVORN_SHARED_LIBRARY=ON
+CC=clang CXX=clang++ sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DVORN_FULL_INLINING=OFF -DVORN_SHARED_LIBRARY=OFF -DCMAKE_EXE_LINKER_FLAGS=-no-pie
 stage "tests"
 run_ctest build
 
@@ -69,7 +73,8 @@ sh tests/xvfb/window_test.sh build
 # The sanitizer build is clang's: its bounds checks find more than gcc's. The
 # fuzz targets are built in it too (one build of the libraries for both). Its
 # reports need file and line only: line tables are a fraction of full debug
-# information to write and to link.
+# information to write and to link. Its test programs load the emulation as
+# one shared library (VORN_SHARED_LIBRARY): each runs whole, in one process.
 stage "sanitizer build"
 CC=clang CXX=clang++ sh tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVORN_SANITIZE=ON -DVORN_FUZZ=ON -DVORN_PROGRAM=OFF \
     -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DVORN_SHARED_LIBRARY=ON

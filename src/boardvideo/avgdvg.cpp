@@ -52,7 +52,7 @@ const uint8_t* bank_hi[2] = {nullptr, nullptr};
 int xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 int xcenter = 0, ycenter = 0;
 int run_length = 0;
-int colorram[16] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7};
+int vector_colours[16] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7};
 int32_t vector_run_count = 0;
 double last_busy_time = 0.0;
 
@@ -159,7 +159,7 @@ void dvg_generate_vector_list() {
             run_length += s;
             x = vector_wrap_add(x, (dx * 65536) >> shift);
             y = vector_wrap_add(y, -((dy * 65536) >> shift));
-            vector_list_append_point(x, y, colorram[1], dvg_intensity(z));
+            vector_list_append_point(x, y, vector_colours[1], dvg_intensity(z));
         };
         switch (opcode) {
             case 0xA: {
@@ -254,7 +254,7 @@ void avg_generate_vector_list() {
             run_length += std::max(std::abs(dX), std::abs(dY)) >> 16;
             if (random_colour) ci = vorn_rand() & 7;
             if (split && vg_type == AVGDVG_BZONE && split_colour != 0) ci = y < (80 << 16) ? 4 : 2;
-            vector_list_append_point(x, y, colorram[ci & 15], avg_intensity(z, t));
+            vector_list_append_point(x, y, vector_colours[ci & 15], avg_intensity(z, t));
         };
         auto jump_target = [&](int target) { return target & 0x1FFF; };
         switch (opcode) {
@@ -461,7 +461,7 @@ void avgdvg_halt_w(uint32_t, uint32_t) { busy = 0; }
 uint32_t avgdvg_idle_r(uint32_t) { return busy ? 0 : 1; }
 
 namespace {
-void colorram_store(int index, int value) { colorram[index & 15] = value & 15; }
+void colorram_store(int index, int value) { vector_colours[index & 15] = value & 15; }
 }  // namespace
 
 void tempest_colorram_w(uint32_t offset, uint32_t data) {
@@ -471,7 +471,7 @@ void tempest_colorram_w(uint32_t offset, uint32_t data) {
 
 void mhavoc_colorram_w(uint32_t offset, uint32_t data) {
     static constexpr int map[16] = {7, 6, 5, 4, 7, 6, 5, 4, 3, 2, 1, 0, 3, 2, 1, 0};
-    logerror("colorram: %02x: %02x\n", offset, data);
+    logerror("vector_colours: %02x: %02x\n", offset, data);
     colorram_store(static_cast<int>(offset & 15), map[data & 15]);
 }
 
@@ -486,16 +486,16 @@ void avgdvg_palette_setup(int type, uint8_t* palette) {
         palette[3 * i + 1] = (i & 2) ? 255 : 0;
         palette[3 * i + 2] = (i & 1) ? 255 : 0;
     }
-    for (int i = 0; i < 16; i++) colorram[i] = i & 7;
+    for (int i = 0; i < 16; i++) vector_colours[i] = i & 7;
     const int total = Machine->drv ? Machine->drv->total_colors : 256;
     switch (type) {
         case 1:
             shade_fill(palette, R | G | B, 8, 136, 0, 255);
-            colorram[1] = 7;
+            vector_colours[1] = 7;
             break;
         case 2:
             shade_fill(palette, G | B, 8, 136, 1, 254);
-            colorram[0] = 3;
+            vector_colours[0] = 3;
             break;
         case 3:
             shade_fill(palette, R, 8, 23, 1, 254);
@@ -536,7 +536,7 @@ void avgdvg_palette_setup(int type, uint8_t* palette) {
             } else {
                 shade_fill(palette, G | B, 8, 136, 1, 254);
             }
-            colorram[1] = 3;
+            vector_colours[1] = 3;
             break;
         default: logerror("Wrong palette type in avgdvg.c\n"); break;
     }
@@ -576,7 +576,7 @@ int32_t avgdvg_take_run_count() {
 int avgdvg_busy() { return busy; }
 double avgdvg_last_busy_time() { return last_busy_time; }
 int avgdvg_type() { return vg_type; }
-int avgdvg_colorram(int index) { return colorram[index & 15]; }
+int avgdvg_colorram(int index) { return vector_colours[index & 15]; }
 const Artwork* avgdvg_overlay() { return overlay; }
 
 void avgdvg_reset_for_tests() {
@@ -586,7 +586,7 @@ void avgdvg_reset_for_tests() {
     bank[0] = bank[1] = nullptr;
     bank_lo[0] = bank_lo[1] = bank_hi[0] = bank_hi[1] = nullptr;
     run_length = 0;
-    for (int i = 0; i < 16; i++) colorram[i] = i & 7;
+    for (int i = 0; i < 16; i++) vector_colours[i] = i & 7;
     vector_run_count = 0;
     last_busy_time = 0.0;
 }

@@ -511,6 +511,10 @@ bool Fixture::start(uint32_t cpu_type, std::string& error) {
     poked_.clear();
     port_script = nullptr;
     port_trace.clear();
+    // A fresh context, as a machine's start gives its CPUs: lines a test
+    // before left raised, or registers it set, do not carry over.
+    std::vector<uint8_t> fresh(cpu->get_context(nullptr));
+    if (!fresh.empty()) cpu->set_context(fresh.data());
     cpu->reset(nullptr);
     return true;
 }
