@@ -60,10 +60,12 @@ run_whole() {
 # and reads the common headers once per library (precompiled). Each test
 # program has the emulation linked in, at fixed addresses (no PIE): every
 # test is a process of its own, and such a process starts with nothing to
-# relocate, in a third of the time a program loading the library takes.
+# relocate, in a third of the time a program loading the library takes, and
+# loads only the system libraries it calls (--as-needed): not the window and
+# sound libraries, which alone took a third of a short test's time.
 stage "optimised build"
 CC=clang CXX=clang++ sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-    -DVORN_FULL_INLINING=OFF -DVORN_SHARED_LIBRARY=OFF -DCMAKE_EXE_LINKER_FLAGS=-no-pie
+    -DVORN_FULL_INLINING=OFF -DVORN_SHARED_LIBRARY=OFF "-DCMAKE_EXE_LINKER_FLAGS=-no-pie -Wl,--as-needed"
 stage "tests"
 run_ctest build
 
