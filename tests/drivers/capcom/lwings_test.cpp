@@ -372,9 +372,9 @@ TEST_F(Lwings, NoResetWhenF80DWritesStop) {
         ro.sound = false;
         vt::RunResult r = vt::run_game(game->name, regions(s), ro);
         ASSERT_EQ(r.result, 0) << r.output;
-        ASSERT_GE(r.frames_run, 150);
-        // The program clears its counters when it starts: a reset would show
-        // as fewer interrupts than frames.
+        // A reset starts the core's frame count again, and the program's
+        // interrupt count with it.
+        EXPECT_GE(r.frames_run, 150);
         EXPECT_NEAR(vt::cpu_word(r, 0, vt::scene_irq_count(s.scene)), r.frames_run, 1);
     }
 }
