@@ -11,6 +11,7 @@
 
 #include "boardvideo/commando.h"
 #include "core/driver.h"
+#include "core/romload.h"
 #include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
