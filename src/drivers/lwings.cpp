@@ -182,6 +182,8 @@ constexpr MachineDescription make_lwings() {
 constexpr MachineDescription make_trojan(bool avengers) {
     MachineDescription m = make_lwings();
     m.cpu[0].write_map = trojan_writemem;
+    // Trojan keeps the Legendary Wings interrupts (the vblank NMI under F80E
+    // bit 3) and the machine init that turns it off; Avengers has its own.
     if (avengers) {
         m.init_machine = nullptr;
         m.cpu[0].vblank_interrupt = avengers_interrupt;
