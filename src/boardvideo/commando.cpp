@@ -29,6 +29,7 @@ uint8_t commando_flipscreen = 0;
 namespace {
 
 constexpr int32_t PROGRAM_ROM_BYTES = 0xC000;  // 0000-BFFF
+constexpr int32_t PLAIN_OPCODE_BYTES = 2;      // 0000-0001 are fetched undecoded
 
 Bitmap* background = nullptr;
 uint8_t* bg_dirty = nullptr;
@@ -51,7 +52,9 @@ void commando_reset_state() { commando_flipscreen = 0; }
 
 // The original boards decode opcode fetches from the program ROM: bits 1-3
 // and 5-7 of an opcode byte trade places (the swap undoes itself); operands
-// and data read as they are. The decoded copy fills the region's second half.
+// and data read as they are. The first two bytes, 0000-0001, are fetched
+// plain: the program starts with an instruction the board runs as stored.
+// The decoded copy fills the region's second half.
 void commando_init() {
     uint8_t* rom = memory_region_base(MEMREGION_CPU1);
     const int32_t size = memory_region_size(MEMREGION_CPU1);
@@ -59,7 +62,7 @@ void commando_init() {
     uint8_t* opcodes = rom + size / 2;
     for (int32_t a = 0; a < PROGRAM_ROM_BYTES; a++) {
         const uint8_t b = rom[a];
-        opcodes[a] = static_cast<uint8_t>((b & 0x11) | (b & 0xE0) >> 4 | (b & 0x0E) << 4);
+        opcodes[a] = a < PLAIN_OPCODE_BYTES ? b : static_cast<uint8_t>((b & 0x11) | (b & 0xE0) >> 4 | (b & 0x0E) << 4);
     }
     set_cpu_opcode_rom(0, opcodes);
 }

@@ -25,7 +25,8 @@ void commando_spriteram_w(uint32_t offset, uint32_t data);
 void commando_flipscreen_w(uint32_t offset, uint32_t data);
 
 // Game init of commando, commandu and commandj: opcodes come from a decoded
-// copy of the program ROM, data from the ROM as it is.
+// copy of the program ROM (but 0000-0001, fetched plain), data from the ROM
+// as it is.
 void commando_init();
 
 // Clears the flip, kept across games (for tests).

@@ -46,7 +46,7 @@ uint8_t* dirty_attrs = nullptr;
 Bitmap* background = nullptr;  // Legendary Wings: 512 x 512; Trojan: the 288 x 288 far background
 bool avengers = false;
 bool test_key_down = false;
-bool vblank_nmi_enabled = false;  // F80E bit 3 since machine start (Legendary Wings)
+bool vblank_nmi_enabled = false;  // F80E bit 3 since machine start (Legendary Wings, Trojan)
 // The far background's offset (F805 x 32) and column (F804 >> 4) of the
 // last redraw; 0xFFFF: none yet.
 uint32_t far_offset = 0xFFFF;
@@ -192,9 +192,9 @@ void trojan_draw_sprites(Bitmap* bitmap) {
 
 int32_t lwings_interrupt() { return 0xD7; }  // RST 10h
 
-// The Legendary Wings board also pulses the NMI at vblank while bit 3 of
-// F80E is set (clear from machine start); the RST 10h comes every frame as
-// before.
+// The Legendary Wings and Trojan boards also pulse the NMI at vblank while
+// bit 3 of F80E is set (clear from machine start); the RST 10h comes every
+// frame as before.
 int32_t lwings_vblank_interrupt() {
     if (vblank_nmi_enabled) drive_nmi_line(0, LINE_PULSE);
     return lwings_interrupt();

@@ -26,9 +26,9 @@ extern uint8_t avengers_test_sample;  // the sample the test key played last
 extern uint8_t avengers_toggle;       // set: the next enabled interrupt is an NMI
 extern int32_t trojan_far_redraws;   // far-background redraws since the program started
 
-int32_t lwings_interrupt();           // Trojan: RST 10h once a frame
-int32_t lwings_vblank_interrupt();    // Legendary Wings: the same, and the NMI while F80E bit 3 is set
-void lwings_machine_init();           // Legendary Wings: the vblank NMI starts disabled
+int32_t lwings_interrupt();           // RST 10h
+int32_t lwings_vblank_interrupt();    // Legendary Wings, Trojan: RST 10h once a frame, and the NMI while F80E bit 3 is set
+void lwings_machine_init();           // Legendary Wings, Trojan: the vblank NMI starts disabled
 int32_t avengers_interrupt();
 void lwings_bankswitch_w(uint32_t offset, uint32_t data);
 uint32_t lwings_counter_r(uint32_t offset);

@@ -1,5 +1,6 @@
 // Finalizer board: an M6809 at 3.072 MHz writing an SN76496, an I8039
-// playing samples through a DAC, a scrolling playfield with a fixed strip
+// (6.144 MHz oscillator: 409,600 machine cycles a second) playing samples
+// through a DAC, a scrolling playfield with a fixed strip
 // of columns at both edges of its 288-pixel screen, and sprites of five
 // sizes from one of two sprite RAMs. No checksums are known for these files;
 // the loader checks their names and lengths.
@@ -254,7 +255,9 @@ constexpr MachineDescription make_finalizr() {
     MachineDescription m;
     m.cpu[0] = CpuSlot{CPU_M6809, 3072000, finalizr_readmem, finalizr_writemem, nullptr, nullptr,
                        finalizr_frame_interrupt, 16, nullptr, 0, nullptr};
-    m.cpu[1] = CpuSlot{CPU_I8039 | CPU_AUDIO_FLAG, 6144000, finalizr_i8039_readmem, finalizr_i8039_writemem,
+    // The I8039 slot runs at its machine-cycle rate: the 6.144 MHz
+    // oscillator over 15.
+    m.cpu[1] = CpuSlot{CPU_I8039 | CPU_AUDIO_FLAG, 6144000 / 15, finalizr_i8039_readmem, finalizr_i8039_writemem,
                        finalizr_i8039_readport, finalizr_i8039_writeport, interrupt_gen_none, 1, nullptr, 0, nullptr};
     m.frames_per_second = 60.0f;
     m.vblank_duration = 2500;

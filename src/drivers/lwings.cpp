@@ -7,7 +7,6 @@
 #include "drivers/lwings.h"
 
 #include "boardvideo/lwings.h"
-#include "core/cpuexec.h"
 #include "core/cpuint.h"
 #include "core/cpuintrf.h"
 #include "core/inptport_templates.h"
@@ -52,7 +51,7 @@ const WriteRange lwings_writemem[] = {
     {0xF808, 0xF809, MAP_RAM, &lwings_scroll_x},
     {0xF80A, 0xF80B, MAP_RAM, &lwings_scroll_y},
     {0xF80C, 0xF80C, write_sound_latch1_w},
-    {0xF80D, 0xF80D, watchdog_kick_w},
+    {0xF80D, 0xF80D, MAP_NOP},  // no watchdog: a program that stops writing here runs on
     {0xF80E, 0xF80E, lwings_bankswitch_w},
     {},
 };
@@ -74,7 +73,7 @@ const WriteRange trojan_writemem[] = {
     {0xF805, 0xF805, MAP_RAM, &trojan_bg2_image},
     {0xF809, 0xF809, trojan_ignored_w},
     {0xF80C, 0xF80C, trojan_sound_cmd_w},
-    {0xF80D, 0xF80D, watchdog_kick_w},
+    {0xF80D, 0xF80D, MAP_NOP},  // no watchdog: a program that stops writing here runs on
     {0xF80E, 0xF80E, lwings_bankswitch_w},
     {},
 };
@@ -183,9 +182,10 @@ constexpr MachineDescription make_lwings() {
 constexpr MachineDescription make_trojan(bool avengers) {
     MachineDescription m = make_lwings();
     m.cpu[0].write_map = trojan_writemem;
-    m.cpu[0].vblank_interrupt = lwings_interrupt;
-    m.init_machine = nullptr;
+    // Trojan keeps the Legendary Wings interrupts (the vblank NMI under F80E
+    // bit 3) and the machine init that turns it off; Avengers has its own.
     if (avengers) {
+        m.init_machine = nullptr;
         m.cpu[0].vblank_interrupt = avengers_interrupt;
         m.cpu[0].vblank_interrupts_per_frame = 2;
     }

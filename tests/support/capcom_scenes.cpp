@@ -340,12 +340,14 @@ void commando_encode_opcodes(std::vector<uint8_t>& rom, size_t end) {
     while (pc < end) {
         const uint8_t op = rom[pc];
         if (op == 0xDD || op == 0xFD) throw std::logic_error("commando_encode_opcodes: no index prefixes");
-        rom[pc] = commando_opcode_byte(op);
+        // Opcodes at 0000-0001 are fetched as stored.
+        const auto stored = [](size_t at, uint8_t b) { return at < 2 ? b : commando_opcode_byte(b); };
+        rom[pc] = stored(pc, op);
         if (op == 0xCB || op == 0xED) {
             // The prefix and the opcode after it are both opcode fetches.
             if (pc + 1 >= end) break;
             const uint8_t op2 = rom[pc + 1];
-            rom[pc + 1] = commando_opcode_byte(op2);
+            rom[pc + 1] = stored(pc + 1, op2);
             const bool word = op == 0xED && (op2 & 0xC7) == 0x43;  // LD (nn),rr / LD rr,(nn)
             pc += word ? 4 : 2;
         } else {

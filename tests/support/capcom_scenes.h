@@ -131,7 +131,8 @@ inline uint8_t commando_opcode_byte(uint8_t b) {
 }
 // Stores every opcode byte (prefixes included) of the Z80 code in
 // rom[0, end) through commando_opcode_byte, walking it instruction by
-// instruction (runs of 0x00 are NOPs, which the swap keeps).
+// instruction (runs of 0x00 are NOPs, which the swap keeps); opcodes at
+// 0000-0001, which the boards fetch plain, stay as they are.
 void commando_encode_opcodes(std::vector<uint8_t>& rom, size_t end);
 
 }  // namespace vt

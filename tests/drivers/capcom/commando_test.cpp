@@ -2,7 +2,8 @@
 // scrolled both ways, sprite banks (the fourth never drawn) and the 256-pixel
 // step of attribute bit 0, characters, the whole picture turned by C804 bit 7
 // clear, the interrupts, inputs, both YM2203s' SSG tones, the golden picture,
-// the original sets' opcode decoding and the four sets.
+// the original sets' opcode decoding (the first two bytes fetched plain) and
+// the four sets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "boardvideo/commando.h"
 #include "core/driver.h"
+#include "core/romload.h"
 #include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/capcom_scenes.h"
@@ -124,6 +126,35 @@ TEST_F(Commando, OriginalSetsDecodeOpcodesAndReadDataPlain) {
         const uint8_t want[6] = {0x3E, 0xC3, 0x12, 0xED, 0x3A, 0xCD};
         for (int i = 0; i < 6; i++) EXPECT_EQ(r.cpu_mem(0, 0xE100u + uint32_t(i)), want[i]) << i;
         EXPECT_NEAR(cpu_word(r, 0, rst10_count(s)), r.frames_run, 1) << "the interrupt routine runs";
+    }
+}
+
+// The boards fetch the opcodes at 0000-0001 plain, as the game's own start
+// (LD A,$04 / LD ($E000),A) is stored: the first instruction runs as LD A,4,
+// the ones after it through the swap, and data reads of 0000-0001 stay
+// plain. Decoded from address 0, the stored 0x3E would run as JP P,nn.
+TEST_F(Commando, FirstTwoOpcodeBytesRunPlain) {
+    for (const char* name : {"commando", "commandu", "commandj", "spaceinv"}) {
+        SCOPED_TRACE(name);
+        const bool decodes = std::string(name) != "spaceinv";
+        const auto op = [decodes](uint8_t b) { return decodes ? commando_opcode_byte(b) : b; };
+        RegionImages images = commando_images(game_list[find_game(name)], Z80BoardScene{});
+        const uint8_t program[] = {0x3E, 0x04,                  // LD A,4 (stored plain in every set)
+                                   op(0x32), 0x00, 0xE0,        // LD ($E000),A
+                                   op(0x3C),                    // INC A
+                                   op(0x32), 0x01, 0xE0,        // LD ($E001),A
+                                   op(0x3A), 0x01, 0x00,        // LD A,($0001)
+                                   op(0x32), 0x02, 0xE0,        // LD ($E002),A
+                                   op(0xC3), 0x0F, 0x00};       // JP $000F
+        std::copy(std::begin(program), std::end(program), images[MEMREGION_CPU1].begin());
+        RunOptions ro;
+        ro.frames = 2;
+        ro.sound = false;
+        RunResult r = run_game(name, images, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_EQ(r.cpu_mem(0, 0xE000), 0x04);
+        EXPECT_EQ(r.cpu_mem(0, 0xE001), 0x05);
+        EXPECT_EQ(r.cpu_mem(0, 0xE002), 0x04);
     }
 }
 

@@ -3,7 +3,8 @@
 // attribute bit 0, characters, the bank and the F80D counter; Trojan's far
 // background from the ROM map (redrawn only when its offset or column
 // changes, again in a second run), the near background split around the
-// sprites, sprite flips of Trojan and Avengers, ADPCM commands; the Avengers
+// sprites, sprite flips of Trojan and Avengers, ADPCM commands; the vblank
+// NMI of Legendary Wings and Trojan, no reset from F80D, the Avengers
 // interrupt enable and sample test key.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "support/z80_board_scene.h"
 
 extern const GameEntry driver_lwings;
+extern const GameEntry driver_sectionz;
 extern const GameEntry driver_trojan;
 extern const GameEntry driver_avengers;
 
@@ -290,9 +292,9 @@ TEST_F(Lwings, TrojanCommandsPlayAdpcmSamples) {
     }
 }
 
-// Legendary Wings: the RST 10h every frame, and the NMI at vblank only while
-// F80E bit 3 is set: none with it clear, one a frame with it set, none more
-// once a later write clears it. The Trojan machine takes no NMI from it.
+// Legendary Wings and Trojan: the RST 10h every frame, and the NMI at vblank
+// only while F80E bit 3 is set: none with it clear, one a frame with it set,
+// none more once a later write clears it.
 TEST_F(Lwings, VblankNmiFollowsBankBit3) {
     struct Case {
         const GameEntry* game;
@@ -300,7 +302,8 @@ TEST_F(Lwings, VblankNmiFollowsBankBit3) {
         bool cleared_later;
     };
     for (const Case& c : {Case{&driver_lwings, 0x04, false}, Case{&driver_lwings, 0x0C, false},
-                          Case{&driver_lwings, 0x0C, true}, Case{&driver_trojan, 0x0C, false}}) {
+                          Case{&driver_lwings, 0x0C, true}, Case{&driver_trojan, 0x00, false},
+                          Case{&driver_trojan, 0x08, false}, Case{&driver_trojan, 0x0C, true}}) {
         SCOPED_TRACE(std::string(c.game->name) + " bank " + std::to_string(c.bank) +
                      (c.cleared_later ? " cleared" : ""));
         lwings_reset_state();
@@ -320,7 +323,7 @@ TEST_F(Lwings, VblankNmiFollowsBankBit3) {
         const int irqs = vt::cpu_word(r, 0, vt::scene_irq_count(s.scene));
         const int nmis = vt::cpu_word(r, 0, vt::scene_nmi_count(s.scene));
         EXPECT_NEAR(irqs, r.frames_run, 1);
-        if (c.game != &driver_lwings || c.bank == 0x04) {
+        if (!(c.bank & 0x08)) {
             EXPECT_EQ(nmis, 0);
         } else if (c.cleared_later) {
             EXPECT_GE(nmis, 2);
@@ -328,6 +331,51 @@ TEST_F(Lwings, VblankNmiFollowsBankBit3) {
         } else {
             EXPECT_NEAR(nmis, r.frames_run, 1);
         }
+    }
+}
+
+// The NMI is off at machine start: a run whose program never writes F80E,
+// after one that left bit 3 set, takes none.
+TEST_F(Lwings, VblankNmiIsOffAtMachineStart) {
+    for (const GameEntry* game : {&driver_lwings, &driver_trojan}) {
+        SCOPED_TRACE(game->name);
+        lwings_reset_state();
+        vt::RunOptions ro;
+        ro.frames = 6;
+        ro.sound = false;
+        Scene s = game == &driver_lwings ? lwings_setup() : trojan_setup(game, 0);
+        for (auto& [address, value] : s.scene.pokes)
+            if (address == 0xF80E) value = 0x0C;
+        vt::RunResult first = vt::run_game(game->name, regions(s), ro);
+        ASSERT_EQ(first.result, 0) << first.output;
+        ASSERT_GT(vt::cpu_word(first, 0, vt::scene_nmi_count(s.scene)), 0);
+
+        std::erase_if(s.scene.pokes, [](const auto& p) { return p.first == 0xF80E; });
+        vt::RunResult r = vt::run_game(game->name, regions(s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_NEAR(vt::cpu_word(r, 0, vt::scene_irq_count(s.scene)), r.frames_run, 1);
+        EXPECT_EQ(vt::cpu_word(r, 0, vt::scene_nmi_count(s.scene)), 0);
+    }
+}
+
+// Nothing resets a program that writes F80D once and never again: 150
+// frames, well past a second, run without a restart on the four boards.
+TEST_F(Lwings, NoResetWhenF80DWritesStop) {
+    for (const GameEntry* game : {&driver_lwings, &driver_sectionz, &driver_trojan, &driver_avengers}) {
+        SCOPED_TRACE(game->name);
+        lwings_reset_state();
+        Scene s = game == &driver_lwings || game == &driver_sectionz ? lwings_setup() : trojan_setup(game, 0);
+        s.game = game;
+        s.scene.pokes.push_back({0xF80D, 0x00});
+        vt::RunOptions ro;
+        ro.frames = 150;
+        ro.sound = false;
+        vt::RunResult r = vt::run_game(game->name, regions(s), ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        // A reset starts the core's frame count again, and the program's
+        // interrupt count with it.
+        EXPECT_GE(r.frames_run, 150);
+        EXPECT_NEAR(vt::cpu_word(r, 0, vt::scene_irq_count(s.scene)), r.frames_run, 1);
     }
 }
 

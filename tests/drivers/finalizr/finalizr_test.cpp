@@ -41,9 +41,9 @@ std::vector<uint8_t> gate_program() {
     e.label("start");
     e.mov_r(7, 0);
     e.op(mcs48::EN_I);
-    e.mov_r(4, 5);  // about 308,000 cycles: three frames at 102,400 a frame
+    e.mov_r(4, 1);  // about 20,500 cycles: three frames at 6,827 a frame
     e.label("far");
-    e.mov_r(5, 120);
+    e.mov_r(5, 40);
     e.label("outer");
     e.mov_r(6, 255);
     e.label("inner");
@@ -64,7 +64,7 @@ std::vector<uint8_t> gate_program() {
 }
 
 // Sound program: writes 0x35 to port 2, reads it back and writes it + 1, then
-// plays a DAC square wave of 2 x (6 + 10 x 514) + 2 = 10,294 cycles a period.
+// plays a DAC square wave of 2 x (6 + 2 x 514) + 2 = 2,070 cycles a period.
 std::vector<uint8_t> square_program() {
     Mcs48Emitter e(0);
     e.mov_a(0x35);
@@ -77,7 +77,7 @@ std::vector<uint8_t> square_program() {
         const std::string tag = level ? "high" : "low";
         e.mov_a(level);
         e.outl_p1();
-        e.mov_r(5, 10);
+        e.mov_r(5, 2);
         e.label(tag + "_outer");
         e.mov_r(6, 255);
         e.label(tag + "_inner");
@@ -115,12 +115,14 @@ TEST(FinalizrBoard, EightNmisAndOneIrqAFrameUnderTheEnableByte) {
     }
 }
 
+// The sound CPU runs 409,600 machine cycles a second (its 6.144 MHz
+// oscillator over 15): the square wave's period in samples says so.
 TEST(FinalizrSound, Port2ReadsBackAndTheDacSquareWaveHasItsPeriod) {
     RunResult r = run_finalizr(FinalizrScene{}, 10, {}, square_program());
     EXPECT_EQ(finalizr_sound_port2, 0x36);
     ASSERT_GT(r.pcm.size(), 1000u);
     const std::vector<int16_t> ac = ac_part(r.pcm, r.pcm.size() / 2);
-    EXPECT_NEAR(mean_period(ac, 0, ac.size()), r.pcm_rate * 10294.0 / 6144000.0, 0.3);
+    EXPECT_NEAR(mean_period(ac, 0, ac.size()), r.pcm_rate * 2070.0 / 409600.0, 0.3);
 }
 
 TEST(FinalizrScreen, ScrollSixteenStandsStillAndTheStripIsDrawnEveryFrame) {
