@@ -194,9 +194,13 @@ uint32_t neogeo_start_select_r(uint32_t) {
 // The vblank interrupt comes as line 0x1F0 (the bottom border) begins, so
 // the frame's time from that interrupt gives 0x1F0-0x1FF, then 0x0F8 (the
 // sync lines), 0x100 (the top border), 0x110-0x1EF (the 224 shown lines).
-// Both machines read the same counter.
+// Both machines read the same counter. The interrupt can be taken before
+// the frame's time starts again: time past the frame's end is the next
+// frame's.
 uint32_t neogeo_raster_counter_r(uint32_t) {
-    const int32_t line = std::clamp(scale_by_frame_progress(NEOGEO_LINES), 0, NEOGEO_LINES - 1);
+    const int64_t per_frame = cycles_per_frame();
+    const int64_t since = std::max(cycles_since_frame_start(), 0);
+    const int32_t line = per_frame > 0 ? int32_t(since * NEOGEO_LINES / per_frame % NEOGEO_LINES) : 0;
     const uint32_t counter = line < NEOGEO_BOTTOM_BORDER_LINES
                                  ? uint32_t(NEOGEO_BOTTOM_BORDER_START + line)
                                  : uint32_t(NEOGEO_FIRST_LINE + line - NEOGEO_BOTTOM_BORDER_LINES);
