@@ -1,6 +1,6 @@
 // The Neo-Geo board run whole on synthetic sets: program and Z80 banking,
 // the I/O registers, the sound link and the YM2610, the raster interrupt's
-// registers and the calendar as the 68000 reads it.
+// registers, the line counter and the calendar as the 68000 reads it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
