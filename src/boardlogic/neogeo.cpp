@@ -73,6 +73,14 @@ constexpr uint32_t VECTOR_TABLE_BYTES = 0x80;
 constexpr int VECTOR_BANK = 9;
 constexpr int SOUND_RAM_BANK = 2;
 
+// The video's line counter: 264 lines from 0x0F8 to 0x1FF, the last 16
+// (from 0x1F0) the bottom border, where the vblank interrupt comes.
+constexpr int32_t NEOGEO_LINES = 264;
+constexpr int32_t NEOGEO_FIRST_LINE = 0x0F8;
+constexpr int32_t NEOGEO_BOTTOM_BORDER_START = 0x1F0;
+constexpr int32_t NEOGEO_BOTTOM_BORDER_LINES = 0x200 - NEOGEO_BOTTOM_BORDER_START;
+static_assert(NEOGEO_FIRST_LINE + NEOGEO_LINES == 0x200, "the counter ends at 0x1FF");
+
 // The game's system ROM is the one its ROM list names: the patches and the
 // machine init's words apply to that one alone (set by the driver init).
 bool patched_bios = false;
@@ -112,24 +120,24 @@ uint8_t* region_window(uint32_t region, uint32_t offset, uint32_t size, const ch
     return memory_ff_page(size);
 }
 
-// Whether the system ROM region holds the file the game's ROM list gives it,
-// loaded whole and as it is, with the list's CRC.
-bool listed_system_rom() {
+// The CRC of the file the game's ROM list gives the system ROM region, when
+// the region holds that file loaded whole and as it is; else 0.
+uint32_t listed_system_rom_crc() {
     const RomModule* entry = Machine->gamedrv ? Machine->gamedrv->rom : nullptr;
     for (; entry && (entry->name || entry->offset || entry->length || entry->crc); entry++) {
         if (entry->name || (entry->crc & MEMREGION_CODE_MASK) != MEMREGION_USER1) continue;
         const RomModule& file = entry[1];
-        if (!file.name) return false;
+        if (!file.name) return 0;
         const uint32_t flags = file.length & LOADFLAG_MASK;
         const uint32_t length = file.length & ROM_LENGTH_MASK;
         const bool continued = !entry[2].name && entry[2].length != 0;
         const bool plain = (flags == 0 || flags == (LOADFLAG_WORD | LOADFLAG_NO_SWAP)) && !continued;
         const uint8_t* bios = memory_region_base(MEMREGION_USER1);
         if (!plain || file.crc == 0 || !bios || int64_t(file.offset) + length > memory_region_size(MEMREGION_USER1))
-            return false;
-        return crc32(0, bios + file.offset, uInt(length)) == file.crc;
+            return 0;
+        return crc32(0, bios + file.offset, uInt(length)) == file.crc ? file.crc : 0;
     }
-    return false;
+    return 0;
 }
 
 void auto_animation_step(uint32_t& steps) {
@@ -182,13 +190,21 @@ uint32_t neogeo_start_select_r(uint32_t) {
     return value;
 }
 
+// The line counter in bits 15-7: 264 lines a frame, counted 0x0F8-0x1FF.
+// The vblank interrupt comes as line 0x1F0 (the bottom border) begins, so
+// the frame's time from that interrupt gives 0x1F0-0x1FF, then 0x0F8 (the
+// sync lines), 0x100 (the top border), 0x110-0x1EF (the 224 shown lines).
+// Both machines read the same counter. The interrupt can be taken before
+// the frame's time starts again: time past the frame's end is the next
+// frame's.
 uint32_t neogeo_raster_counter_r(uint32_t) {
-    const int32_t index = interrupt_loop_index();
-    const int32_t line = 261 - index;
-    int32_t flag = index == 0;
-    if (irq2_enable && (line == irq2_line || line == irq2_start + irq2_offset)) flag = 1;
-    return (uint32_t(flag) << 15) | ((uint32_t(current_scanline()) & 0xFF) << 7) |
-           (neogeo_auto_animation_counter & 7);
+    const int64_t per_frame = cycles_per_frame();
+    const int64_t since = std::max(cycles_since_frame_start(), 0);
+    const int32_t line = per_frame > 0 ? int32_t(since * NEOGEO_LINES / per_frame % NEOGEO_LINES) : 0;
+    const uint32_t counter = line < NEOGEO_BOTTOM_BORDER_LINES
+                                 ? uint32_t(NEOGEO_BOTTOM_BORDER_START + line)
+                                 : uint32_t(NEOGEO_FIRST_LINE + line - NEOGEO_BOTTOM_BORDER_LINES);
+    return (counter << 7) | (neogeo_auto_animation_counter & 7);
 }
 
 void neogeo_video_control_w(uint32_t, uint32_t data) {
@@ -402,13 +418,16 @@ void neogeo_driver_init() {
     neogeo_memory_card_current = 0;
 
     // The system ROM's patches: its own memory-card code gives way to a jump
-    // that the machine init points at the start or at the card manager. Any
-    // other system ROM is left as it was loaded.
+    // that the machine init points at the start or at the card manager. The
+    // listed file's CRC tells its kind; any other system ROM is left as it
+    // was loaded and reads the standard controls.
     uint8_t* bios = memory_region_base(MEMREGION_USER1);
     patched_bios = false;
+    alternate_bios = 0;
     if (bios && memory_region_size(MEMREGION_USER1) >= 0x11C66) {
-        alternate_bios = host_word(bios, 0x11B00) != 0x4EBA;
-        patched_bios = listed_system_rom();
+        const uint32_t crc = listed_system_rom_crc();
+        patched_bios = crc != 0;
+        alternate_bios = crc == NEOGEO_ALTERNATE_SYSTEM_ROM_CRC;
     }
     if (patched_bios) {
         if (!alternate_bios) {
@@ -429,6 +448,7 @@ void neogeo_driver_init() {
     }
 
     neogeo_install_speedups();
+    pd4990a_start();
 
     const char* name = Machine->gamedrv ? Machine->gamedrv->name : "";
     irq2_high_word = name && (std::strcmp(name, "neocup98") == 0 || std::strcmp(name, "ssideki3") == 0 ||

@@ -12,6 +12,10 @@ struct YM2610Config;
 constexpr uint32_t NEOGEO_WORK_RAM_SIZE = 0x10000;
 constexpr uint32_t NEOGEO_SRAM_SIZE = 0x10000;
 constexpr int32_t NEOGEO_NVRAM_BYTES = 8192;
+// The CRC of the alternate system ROM (The Irritating Maze's "im_bios.rom"):
+// named by a ROM list, it gets the alternate patches and controls. Every
+// other system ROM reads the standard controls.
+constexpr uint32_t NEOGEO_ALTERNATE_SYSTEM_ROM_CRC = 0x853E6B96;
 
 // The board's 64 KB work RAM (68000 0x100000-0x10FFFF), host-order words.
 extern uint8_t neogeo_work_ram[NEOGEO_WORK_RAM_SIZE];

@@ -1,6 +1,6 @@
 // The Neo-Geo board run whole on synthetic sets: program and Z80 banking,
 // the I/O registers, the sound link and the YM2610, the raster interrupt's
-// registers and the calendar as the 68000 reads it.
+// registers, the line counter and the calendar as the 68000 reads it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,20 +152,52 @@ uint16_t bios_word(uint32_t at) {
     return w;
 }
 
-// The system ROM the ROM list names gets its patches (the word at 0x11B00
-// tells which) and the machine init's territory and mode; the alternate one
-// reads the first controller port without the combinations. Any other system
-// ROM, even one with the standard word, is left byte for byte as it was
-// loaded, through a reset that asks for the card manager.
+// A ROM list that names the alternate system ROM.
+const RomModule rom_ngalt[] = {
+    ROM_REGION(0x100000, MEMREGION_CPU1),
+    ROM_LOAD("ngalt_p1.rom", 0x000000, 0x080000 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, 0),
+    ROM_REGION(0x40000, MEMREGION_GFX1),
+    ROM_LOAD("ng-sfix.rom", 0x20000, 0x20000, 0),
+    ROM_REGION(0x20000, MEMREGION_USER1),
+    ROM_LOAD("im_bios.rom", 0x00000, 0x20000 | LOADFLAG_WORD | LOADFLAG_NO_SWAP, NEOGEO_ALTERNATE_SYSTEM_ROM_CRC),
+    ROM_REGION(0x40000, MEMREGION_CPU2),
+    ROM_LOAD("ng-sm1.rom", 0x00000, 0x20000, 0),
+    ROM_REGION(0x100000, MEMREGION_GFX2),
+    ROM_LOAD("ngalt_c1.rom", 0x000001, 0x80000 | LOADFLAG_ALTERNATE, 0),
+    ROM_LOAD("ngalt_c2.rom", 0x000000, 0x80000 | LOADFLAG_ALTERNATE, 0),
+    ROM_LIST_END(),
+};
+
+// The system ROM the ROM list names gets its patches (its CRC tells which)
+// and the machine init's territory and mode; the alternate one reads the
+// first controller port without the combinations, and the port the
+// controller select picks. Any other system ROM, whatever its word at
+// 0x11B00 (the diagnostic one's is not the standard one's), reads the
+// standard joystick whatever the select holds, and is left byte for byte as
+// it was loaded, through a reset that asks for the card manager.
 TEST_F(NeogeoBoard, SystemRomKinds) {
+    static const GameEntry alternate_entry = [] {
+        GameEntry e = driver_nam1975;
+        e.name = "ngalt";
+        e.rom = rom_ngalt;
+        return e;
+    }();
+    const std::vector<const GameEntry*> list = vt::program_list_with({&alternate_entry});
+    const GameEntry* const* saved = game_list;
+    game_list = list.data();
     enum Kind { STANDARD, ALTERNATE, OTHER };
-    for (Kind kind : {STANDARD, ALTERNATE, OTHER}) {
-        SCOPED_TRACE(kind);
+    struct Case {
+        Kind kind;
+        bool standard_word;
+    } cases[] = {{STANDARD, true}, {ALTERNATE, false}, {OTHER, true}, {OTHER, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.standard_word);
         neogeo_reset_persistent_state();
+        const GameEntry* game = c.kind == ALTERNATE ? &alternate_entry : &driver_nam1975;
         ng::Scene s = ng::scene();
-        s.standard_bios = kind != ALTERNATE;
-        s.listed_bios = kind != OTHER;
-        const std::vector<uint8_t> loaded = ng::regions(&driver_nam1975, s).at(MEMREGION_USER1);
+        s.standard_bios = c.standard_word;
+        s.listed_bios = c.kind != OTHER;
+        const std::vector<uint8_t> loaded = ng::regions(game, s).at(MEMREGION_USER1);
         std::vector<uint16_t> words;
         std::vector<uint8_t> after_reset;
         uint32_t select0 = 0, select1 = 0;
@@ -194,31 +226,34 @@ TEST_F(NeogeoBoard, SystemRomKinds) {
                 after_reset.assign(b, b + memory_region_size(MEMREGION_USER1));
             }
         };
-        const vt::RunResult r = run(&driver_nam1975, s, 8, ro);
+        const vt::RunResult r = run(game, s, 8, ro);
         ASSERT_EQ(r.result, 0) << r.output;
         ASSERT_EQ(words.size(), 7u);
-        EXPECT_EQ(neogeo_board_view().alternate_bios, kind == ALTERNATE ? 1 : 0);
-        if (kind == STANDARD) {
-            EXPECT_EQ(words[0], 0x8001);  // arcade mode, USA
-            EXPECT_EQ(words[1], 0x4E71);
-            EXPECT_EQ(words[2], 0x4EF9);
-            EXPECT_EQ(words[3], 0x00C1);
-            EXPECT_EQ(words[4], 0x1B6A);
-            EXPECT_EQ(select0 >> 8, 0x0Au);  // Button 8 presses all four buttons
-            EXPECT_EQ(select1 >> 8, 0x0Au);
-        } else if (kind == ALTERNATE) {
+        EXPECT_EQ(neogeo_board_view().alternate_bios, c.kind == ALTERNATE ? 1 : 0);
+        if (c.kind == ALTERNATE) {
             EXPECT_EQ(words[0], 0x8001);
             EXPECT_EQ(words[5], 0x4EF9);
             EXPECT_EQ(words[6], 0x0C94);
             EXPECT_EQ(select0 >> 8, 0x5Au);  // no combinations
             EXPECT_EQ(select1 >> 8, 0x08u);  // port 7 when selected
         } else {
+            EXPECT_EQ(select0 >> 8, 0x0Au);  // Button 8 presses all four buttons
+            EXPECT_EQ(select1 >> 8, 0x0Au);
+        }
+        if (c.kind == STANDARD) {
+            EXPECT_EQ(words[0], 0x8001);  // arcade mode, USA
+            EXPECT_EQ(words[1], 0x4E71);
+            EXPECT_EQ(words[2], 0x4EF9);
+            EXPECT_EQ(words[3], 0x00C1);
+            EXPECT_EQ(words[4], 0x1B6A);
+        } else if (c.kind == OTHER) {
             ASSERT_EQ(after_reset.size(), loaded.size());
             const auto diff = std::mismatch(after_reset.begin(), after_reset.end(), loaded.begin());
             EXPECT_TRUE(diff.first == after_reset.end()) << std::hex << (diff.first - after_reset.begin());
             EXPECT_EQ(neogeo_memory_card_manager, 0);  // the request is taken all the same
         }
     }
+    game_list = saved;
 }
 
 // Fix tile 0x41 in pen 7 on the system fix ROM, in pen 3 on the game's; the
@@ -403,6 +438,74 @@ TEST_F(NeogeoBoard, RasterIrq2EveryFiveLines) {
     EXPECT_EQ(raster, 46 * vblanks) << vblanks;
 }
 
+// A program polls the line counter (bits 15-7 of 0x3C0006) as a frame wait
+// does: on both machines it runs through 0x0F8-0x1FF a line at a time,
+// reaches 0x1F0 (the bottom border) once a frame, and the vblank interrupt
+// finds it there; bits 0-2 keep the auto-animation counter.
+TEST_F(NeogeoBoard, LineCounterRunsThroughTheFrame) {
+    constexpr uint32_t ENTRIES = ng::SCENE_RAM + 0x200, LOWEST = ENTRIES + 2, HIGHEST = ENTRIES + 4,
+                       JUMPS = ENTRIES + 6;
+    for (const GameEntry* game : {&driver_nam1975, &driver_ridhero}) {
+        SCOPED_TRACE(game->name);
+        ng::Scene s = ng::scene();
+        s.main.reads = {0x3C0006};
+        s.main.setup = [](E& e) {
+            e.move_to_sr(0x2000);
+            e.move(E::W, E::absl(0x3C0006), E::d(2));
+            e.lsr(E::W, 7, 2);
+            e.move(E::W, E::d(2), E::absl(LOWEST));
+            e.move(E::W, E::d(2), E::absl(HIGHEST));
+            e.label("poll");
+            e.move(E::W, E::absl(0x3C0006), E::d(0));
+            e.lsr(E::W, 7, 0);
+            e.cmp(E::W, E::d(2), 0);
+            e.bcc(E::EQ, "poll");
+            // The next line, or 0x1FF to 0x0F8.
+            e.move(E::W, E::d(2), E::d(1));
+            e.addq(E::W, 1, E::d(1));
+            e.cmp(E::W, E::d(1), 0);
+            e.bcc(E::EQ, "step");
+            e.cmpi(E::W, 0x1FF, E::d(2));
+            e.bcc(E::NE, "jump");
+            e.cmpi(E::W, 0x0F8, E::d(0));
+            e.bcc(E::EQ, "step");
+            e.label("jump");
+            e.addq(E::W, 1, E::absl(JUMPS));
+            e.label("step");
+            e.move(E::W, E::d(0), E::d(2));
+            e.cmp(E::W, E::absl(LOWEST), 0);
+            e.bcc(E::CC, "not_lowest");
+            e.move(E::W, E::d(0), E::absl(LOWEST));
+            e.label("not_lowest");
+            e.cmp(E::W, E::absl(HIGHEST), 0);
+            e.bcc(E::LS, "not_highest");
+            e.move(E::W, E::d(0), E::absl(HIGHEST));
+            e.label("not_highest");
+            e.cmpi(E::W, 0x1F0, E::d(0));
+            e.bcc(E::NE, "poll");
+            e.addq(E::W, 1, E::absl(ENTRIES));
+            e.bra("poll");
+        };
+        vt::RunOptions ro;
+        ro.sound = false;
+        int entries = 0, vblanks = 0;
+        ro.on_frame = vt::at_frames({{6, [&] {
+            entries = ng::work_ram_word(ENTRIES);
+            vblanks = ng::work_ram_word(vt::m68k_level_count(s.main, 1));
+        }}});
+        const vt::RunResult r = run(game, s, 7, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_GE(vblanks, 5);
+        EXPECT_NEAR(entries, vblanks, 1);
+        EXPECT_EQ(ng::work_ram_word(LOWEST), 0x0F8);
+        EXPECT_EQ(ng::work_ram_word(HIGHEST), 0x1FF);
+        EXPECT_EQ(ng::work_ram_word(JUMPS), 0);
+        const uint16_t at_vblank = ng::work_ram_word(vt::m68k_copy(s.main, 0));
+        EXPECT_EQ(at_vblank >> 7, 0x1F0);
+        EXPECT_EQ(at_vblank & 0x7F, neogeo_auto_animation_counter & 7);
+    }
+}
+
 // The sound link: the command reaches the Z80 by NMI, its reply comes back
 // in 0x320000; the YM2610's timer interrupts reach the Z80.
 TEST_F(NeogeoBoard, SoundCommandAndReply) {
@@ -577,6 +680,48 @@ TEST_F(NeogeoBoard, CalendarReadThroughTheBoard) {
     for (int i = 0; i < 48; i++) bits |= uint64_t((ng::work_ram_word(BITS + 2 * i) >> 7) & 1) << i;
     // Seconds, minutes, hours, day 0x01; weekday 1, month 1; year 0x00.
     EXPECT_EQ(bits, 0x01ull | 0x01ull << 8 | 0x01ull << 16 | 0x01ull << 24 | 1ull << 32 | 1ull << 36);
+}
+
+// The calendar's TP output as the 68000 reads it (bit 6 of 0x320000), its
+// changes counted over two seconds: a game that sends no TP command sees it
+// toggle every frame as before; after the 1 s interval command it pulses
+// once a second of emulated time.
+TEST_F(NeogeoBoard, CalendarTpThroughTheBoard) {
+    constexpr uint32_t CHANGES = ng::SCENE_RAM + 0x200;
+    for (bool command : {false, true}) {
+        SCOPED_TRACE(command);
+        ng::Scene s = ng::scene();
+        s.main.setup = [command](E& e) {
+            if (command) {
+                for (uint16_t bit : {0, 0, 0, 1}) {  // 0x8, low bit first, each clocked in
+                    e.move(E::W, E::imm(bit), E::absl(0x380050));
+                    e.move(E::W, E::imm(bit | 2u), E::absl(0x380050));
+                }
+                e.move(E::W, E::imm(0), E::absl(0x380050));
+                e.move(E::W, E::imm(4), E::absl(0x380050));  // strobe
+                e.move(E::W, E::imm(0), E::absl(0x380050));
+            }
+            e.move_to_sr(0x2000);
+            e.move(E::W, E::absl(0x320000), E::d(2));
+            e.andi(E::W, 0x40, E::d(2));
+            e.label("poll");
+            e.move(E::W, E::absl(0x320000), E::d(0));
+            e.andi(E::W, 0x40, E::d(0));
+            e.cmp(E::W, E::d(2), 0);
+            e.bcc(E::EQ, "poll");
+            e.move(E::W, E::d(0), E::d(2));
+            e.addq(E::W, 1, E::absl(CHANGES));
+            e.bra("poll");
+        };
+        vt::RunOptions ro;
+        ro.sound = false;
+        int first = 0, last = 0;
+        ro.on_frame = vt::at_frames({{10, [&] { first = ng::work_ram_word(CHANGES); }},
+                                     {130, [&] { last = ng::work_ram_word(CHANGES); }}});
+        const vt::RunResult r = run(&driver_nam1975, s, 131, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        EXPECT_NEAR(last - first, command ? 4 : 120, 1);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,56 @@
 // The frame-counted calendar: carries through seconds, days, months and
-// years, leap Februaries, the serial read-out and its control bytes.
+// years, leap Februaries, the serial read-out and its control bytes; the TP
+// output's serial commands, on the core's timers (with no CPU to run, each
+// scheduling step moves time to the next timer).
 #include <gtest/gtest.h>
 
 #include "boardlogic/pd4990a.h"
+#include "core/timer.h"
 
 namespace {
 
+void advance_to(double t) {
+    timer_arm_once(t - timer_current_time(), 0, nullptr);
+    while (timer_current_time() < t - 1e-12) {
+        int32_t cpu = 0, cycles = 0;
+        timer_schedule_cpu(&cpu, &cycles);
+    }
+}
+
+// A command as the 68000 sends it through 0x380050 (bit 0 DATA IN, bit 1
+// CLK, bit 2 STB): four bits low bit first, each clocked in, then a strobe.
+void send_command(uint32_t command) {
+    for (int i = 0; i < 4; i++) {
+        const uint32_t bit = (command >> i) & 1;
+        pd4990a_control_w(0, bit);
+        pd4990a_control_w(0, bit | 2);
+    }
+    pd4990a_control_w(0, 0);
+    pd4990a_control_w(0, 4);
+    pd4990a_control_w(0, 0);
+}
+
+// The TP pulses (rising edges) over `seconds` from now, sampled 16 times a
+// period.
+int tp_pulses(double period, double seconds) {
+    const double start = timer_current_time();
+    const int samples = int(seconds / period * 16 + 0.5);
+    int pulses = 0, last = pd4990a_test_bit_r();
+    for (int i = 1; i <= samples; i++) {
+        advance_to(start + seconds * i / samples);
+        const int now = pd4990a_test_bit_r();
+        pulses += now && !last;
+        last = now;
+    }
+    return pulses;
+}
+
 class Pd4990a : public ::testing::Test {
 protected:
-    void SetUp() override { pd4990a_reset_persistent_state(); }
+    void SetUp() override {
+        timer_system_init();
+        pd4990a_reset_persistent_state();
+    }
     static void ticks(int n) {
         for (int i = 0; i < n; i++) pd4990a_frame_tick();
     }
@@ -89,6 +131,103 @@ TEST_F(Pd4990a, SerialReadOut) {
     pd4990a_control_w(0, 4);
     pd4990a_control_w(0, 0);
     EXPECT_EQ(pd4990a_data_bit_r(), 0);  // seconds bit 0
+}
+
+// Each TP command gives its rate in emulated time: a square wave that
+// starts low at the command and rises half a period later.
+TEST_F(Pd4990a, TpCommandsSetTheRate) {
+    struct Case {
+        uint32_t command;
+        double period;  // seconds
+        double span;    // seconds counted
+        int pulses;
+    } cases[] = {
+        {0x4, 1.0 / 64, 1.0, 64},      {0x5, 1.0 / 256, 1.0, 256}, {0x6, 1.0 / 2048, 0.25, 512},
+        {0x7, 1.0 / 4096, 0.25, 1024}, {0x8, 1.0, 5.0, 5},         {0x9, 10.0, 30.0, 3},
+        {0xA, 30.0, 90.0, 3},          {0xB, 60.0, 120.0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command);
+        advance_to(timer_current_time() + 0.3);
+        send_command(c.command);
+        const double at = timer_current_time();
+        EXPECT_EQ(pd4990a_test_bit_r(), 0);
+        advance_to(at + c.period / 4);
+        EXPECT_EQ(pd4990a_test_bit_r(), 0);
+        advance_to(at + c.period * 3 / 4);
+        EXPECT_EQ(pd4990a_test_bit_r(), 1);
+        EXPECT_EQ(tp_pulses(c.period, c.span), c.pulses);
+        // Frames no longer move it.
+        const int before = pd4990a_test_bit_r();
+        pd4990a_frame_tick();
+        EXPECT_EQ(pd4990a_test_bit_r(), before);
+    }
+}
+
+// Until a TP command comes, the output toggles every frame whatever time
+// passes and whatever else the 68000 sends: a time read-out, the register,
+// time and test-mode commands, and the interval commands.
+TEST_F(Pd4990a, WithoutATpCommandTheOutputTogglesEveryFrame) {
+    pd4990a_control_w(0, 4);
+    for (int i = 0; i < 48; i++) {
+        pd4990a_control_w(0, 0);
+        pd4990a_control_w(0, 2);
+    }
+    for (uint32_t c : {0x0u, 0x1u, 0x2u, 0x3u, 0xCu, 0xDu, 0xEu, 0xFu}) send_command(c);
+    for (int i = 1; i <= 6; i++) {
+        advance_to(timer_current_time() + 0.37);
+        EXPECT_EQ(pd4990a_test_bit_r(), 0);
+        pd4990a_frame_tick();
+        EXPECT_EQ(pd4990a_test_bit_r(), 1);
+        pd4990a_frame_tick();
+    }
+    // The bits go in low bit first: 0x1 sent is not 0x8.
+    send_command(0x1);
+    pd4990a_frame_tick();
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);
+    // A new machine goes back to the frames after a command.
+    send_command(0x8);
+    EXPECT_EQ(pd4990a_test_bit_r(), 0);
+    pd4990a_start();
+    pd4990a_frame_tick();
+    EXPECT_EQ(pd4990a_test_bit_r(), 0);
+    pd4990a_frame_tick();
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);
+}
+
+// The interval timer stops with its level held, starts again where it
+// stopped, and a reset starts its count again.
+TEST_F(Pd4990a, IntervalStopStartAndReset) {
+    send_command(0x8);  // 1 s
+    const double at = timer_current_time();
+    advance_to(at + 0.75);
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);
+    send_command(0xE);
+    advance_to(at + 10.0);
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);
+    send_command(0xE);  // already stopped
+    send_command(0xD);
+    advance_to(at + 10.2);
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);
+    advance_to(at + 10.3);
+    EXPECT_EQ(pd4990a_test_bit_r(), 0);  // 0.75 + 0.3 s counted
+    send_command(0xD);                   // already running
+    advance_to(at + 10.8);
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);  // 1.55 s
+    send_command(0xC);
+    EXPECT_EQ(pd4990a_test_bit_r(), 0);
+    advance_to(at + 11.1);
+    EXPECT_EQ(pd4990a_test_bit_r(), 0);
+    advance_to(at + 11.4);
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);
+    // On a frequency the interval commands change nothing.
+    send_command(0x4);
+    const double square = timer_current_time();
+    send_command(0xE);
+    advance_to(square + 0.75 / 64);
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);
+    send_command(0xC);
+    EXPECT_EQ(pd4990a_test_bit_r(), 1);
 }
 
 }  // namespace
