@@ -9,7 +9,7 @@ namespace {
 // Physical key codes of the device's buttons.
 constexpr int32_t VK_BUTTON1 = 193, VK_BUTTON2 = 194, VK_BUTTON3 = 195, VK_BUTTON4 = 196;
 constexpr int32_t VK_ACTION1 = 134, VK_ACTION2 = 135;
-constexpr int32_t VK_F12 = 123, VK_LWIN = 91;
+constexpr int32_t VK_F12 = 123, VK_LWIN = 91, VK_ALT = 18;
 constexpr int32_t VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
 // Models without buttons for Fire3, UI Menu and UI Enter read them from the
 // keyboard's Space, Tab and Enter.
@@ -26,6 +26,11 @@ constexpr int32_t VK_SPACE = 32, VK_TAB = 9, VK_RETURN = 13;
 #define KEYS_OTHER                                                                                  \
     {VK_BUTTON3, VK_F12, VK_F12, VK_BUTTON4, VK_BUTTON4, VK_F12, VK_SPACE, VK_TAB, VK_RETURN, VK_LEFT, \
      VK_RIGHT, VK_UP, VK_DOWN}
+// The desktop window has the PC keyboard: Fire2 is read from either Alt key
+// (the plain Alt code), the key the default input table gives Fire 2.
+#define KEYS_DESKTOP                                                                                 \
+    {VK_BUTTON3, VK_F12, VK_F12, VK_BUTTON4, VK_BUTTON4, VK_ALT, VK_SPACE, VK_TAB, VK_RETURN, VK_LEFT, \
+     VK_RIGHT, VK_UP, VK_DOWN}
 
 constexpr int32_t ROWS = DEVICE_SCREEN_WIDTH;
 constexpr int32_t COLUMNS = DEVICE_SCREEN_HEIGHT;
@@ -34,7 +39,7 @@ constexpr int32_t COLUMNS = DEVICE_SCREEN_HEIGHT;
 // of 320 pixels from the screen's right edge. Type 6 is also drawn through
 // its fixed frame-buffer address.
 const DeviceModelProfile profiles[] = {
-    {"desktop", 0, "VornCE3 desktop 240x320", 1, ROWS, KEYS_OTHER},
+    {"desktop", 0, "VornCE3 desktop 240x320", 1, ROWS, KEYS_DESKTOP},
     {"j530", 9, "Palm-size PC J530", 1, ROWS, KEYS_TYPE9},
     {"j580", 1, "Pocket PC J580", 1, ROWS, KEYS_TYPE1},
     {"jornada540", 2, "HP, Jornada 540", 1, ROWS, KEYS_OTHER},

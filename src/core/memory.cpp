@@ -76,6 +76,7 @@ struct MemoryContext {
     uint32_t port_mask = 0xFFFF;
     // With 256 ports: the first row of each list that takes each port
     // (NO_PORT_ROW: none), worked out on the first access after a change.
+    // Only a context whose mask leaves 256 ports has an index.
     bool ports_indexed = false;
     uint8_t port_read_row[256];
     uint8_t port_write_row[256];
@@ -802,18 +803,23 @@ uint8_t first_port_row(const std::vector<Row>& list, uint32_t port) {
     return NO_PORT_ROW;
 }
 
-// Whether the context's ports go through the index (built here when stale):
-// 256 ports and lists short enough for a byte to number their rows.
-bool ports_indexed(MemoryContext& ctx) {
-    if (ctx.ports_indexed) return true;
-    if (ctx.port_mask != 0xFF || ctx.port_read.size() >= NO_PORT_ROW || ctx.port_write.size() >= NO_PORT_ROW)
-        return false;
+// Builds the index of a context with 256 ports; false when a list is too
+// long for a byte to number its rows (the lists are then searched).
+[[gnu::noinline]] bool port_index_build(MemoryContext& ctx) {
+    if (ctx.port_read.size() >= NO_PORT_ROW || ctx.port_write.size() >= NO_PORT_ROW) return false;
     for (uint32_t port = 0; port < 256; port++) {
         ctx.port_read_row[port] = first_port_row(ctx.port_read, port);
         ctx.port_write_row[port] = first_port_row(ctx.port_write, port);
     }
     ctx.ports_indexed = true;
     return true;
+}
+
+// Whether the context's ports go through the index: decided by the mask
+// inline, so that the CPUs with wider ports pay one comparison and no call;
+// the index is built on the first access after a change.
+inline bool ports_indexed(MemoryContext& ctx) {
+    return ctx.port_mask == 0xFF && (ctx.ports_indexed || port_index_build(ctx));
 }
 
 }  // namespace

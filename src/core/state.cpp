@@ -43,7 +43,12 @@ constexpr size_t MAX_LINE = 255;
 bool same_name(const std::string& a, const char* b) { return state_name_compare(a.c_str(), b) == 0; }
 
 std::string header_text(const char* module, int32_t instance) {
-    return "[" + std::string(module ? module : "") + "." + std::to_string(instance) + "]";
+    std::string text = "[";
+    text += module ? module : "";
+    text += '.';
+    text += std::to_string(instance);
+    text += ']';
+    return text;
 }
 
 bool equal_ignoring_case(const char* a, size_t alen, const std::string& b) {

@@ -77,7 +77,9 @@ std::string device_fs_host_path(const std::string& device_path) {
     for (const std::string& part : split_device_path(device_path)) {
         if (part == "..") return "";
         if (part == ".") continue;
-        host += "/" + match_case(host, part);
+        const std::string name = match_case(host, part);
+        host += '/';
+        host += name;
     }
     return host;
 }

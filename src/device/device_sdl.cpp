@@ -254,6 +254,21 @@ bool s_key_is_down(int key) {
     return sdl.keys[key];
 }
 
+// The code a key message carries for a virtual key: the device's system
+// reports Shift, Ctrl and Alt by their plain codes, whichever of the pair was
+// pressed (the key states keep the two sides apart).
+int message_key(int vk) {
+    switch (vk) {
+        case 160:
+        case 161: return 16;
+        case 162:
+        case 163: return 17;
+        case 164:
+        case 165: return 18;
+        default: return vk;
+    }
+}
+
 // The device event an SDL event stands for; false when none.
 bool translate(const SDL_Event& ev, DeviceEvent* out) {
     *out = DeviceEvent{};
@@ -275,7 +290,7 @@ bool translate(const SDL_Event& ev, DeviceEvent* out) {
             const bool down = ev.type == SDL_KEYDOWN;
             sdl.keys[vk] = down;
             out->type = down ? DeviceEventType::key_down : DeviceEventType::key_up;
-            out->key = vk;
+            out->key = message_key(vk);
             return true;
         }
         case SDL_MOUSEBUTTONDOWN:

@@ -198,9 +198,7 @@ void cheat_list_line_text(int32_t index, char* buffer, size_t size) {
             break;
         }
     }
-    char line[64];
-    std::snprintf(line, sizeof line, "%c%c%-29.29s", marker, e.more[0] ? '+' : ' ', e.name);
-    std::snprintf(buffer, size, "%s", line);
+    std::snprintf(buffer, size, "%c%c%-29.29s", marker, e.more[0] ? '+' : ' ', e.name);
 }
 
 int32_t cheat_filename_prompt(int32_t mode, int32_t confirm, char* text, size_t size) {

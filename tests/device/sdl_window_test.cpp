@@ -140,6 +140,40 @@ TEST_F(SdlWindow, WindowCloseIsAQuitRequestAndKeysFollowTheKeyboard) {
     EXPECT_TRUE(device_key_is_down(17));  // either control key
 }
 
+TEST_F(SdlWindow, ShiftCtrlAndAltReportTheirPlainCodes) {
+    // The key messages carry the plain code, as the device's system reports
+    // them; the key states tell the sides apart, and the plain code is down
+    // while either side is.
+    struct Case {
+        SDL_Scancode key;
+        int sided, plain, other_side;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_LSHIFT, 160, 16, 161}, {SDL_SCANCODE_RSHIFT, 161, 16, 160},
+        {SDL_SCANCODE_LCTRL, 162, 17, 163},  {SDL_SCANCODE_RCTRL, 163, 17, 162},
+        {SDL_SCANCODE_LALT, 164, 18, 165},   {SDL_SCANCODE_RALT, 165, 18, 164},
+    };
+    for (const Case& c : cases) {
+        for (const bool down : {true, false}) {
+            SDL_Event ev{};
+            ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            ev.key.keysym.scancode = c.key;
+            SDL_PushEvent(&ev);
+            DeviceEvent e;
+            const DeviceEventType want = down ? DeviceEventType::key_down : DeviceEventType::key_up;
+            for (int tries = 0; tries < 100; tries++) {
+                ASSERT_EQ(device_wait_event(&e, 1000), DEVICE_WAIT_EVENT) << c.sided;
+                if (e.type == want) break;
+            }
+            EXPECT_EQ(e.type, want) << c.sided;
+            EXPECT_EQ(e.key, c.plain) << c.sided;
+            EXPECT_EQ(device_key_is_down(c.sided), down) << c.sided;
+            EXPECT_EQ(device_key_is_down(c.plain), down) << c.sided;
+            EXPECT_FALSE(device_key_is_down(c.other_side)) << c.sided;
+        }
+    }
+}
+
 TEST_F(SdlWindow, SoundGoesToTheQueueAndSettingsToTheRootFolder) {
     ASSERT_TRUE(device_audio_open(11025, 1));
     std::vector<int16_t> frame(184, 100);

@@ -35,8 +35,9 @@ void trap_port_w(uint32_t offset, uint32_t) {
         z80cpm::bdos_call(
             cpu, [](char ch) { std::fputc(static_cast<unsigned char>(ch), stdout); }, bc_reg, de_reg);
     } else {
+        // The run ends after this instruction (each slice runs one), which
+        // is counted whole.
         finished = true;
-        *cpu->icount = 0;  // end the slice at once
     }
 }
 

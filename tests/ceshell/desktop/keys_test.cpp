@@ -55,8 +55,9 @@ TEST_F(Keys, DetectionSetsTheModelsDefaultKeys) {
     const Case cases[] = {
         {"j530", 9, {135, 134, 194, 195, 194, 195, 196, 193, 194, 37, 39, 38, 40}},
         {"j580", 1, {193, 134, 195, 196, 195, 196, 91, 194, 195, 37, 39, 38, 40}},
-        // No buttons for Fire3, UI Menu, UI Enter: Space, Tab and Enter.
-        {"desktop", 0, {195, 123, 123, 196, 196, 123, 32, 9, 13, 37, 39, 38, 40}},
+        // No buttons for Fire3, UI Menu, UI Enter: Space, Tab and Enter; the
+        // desktop reads Fire2 from the plain Alt code.
+        {"desktop", 0, {195, 123, 123, 196, 196, 18, 32, 9, 13, 37, 39, 38, 40}},
         {"h3800", 6, {195, 123, 123, 196, 196, 123, 32, 9, 13, 37, 39, 38, 40}},
     };
     for (const Case& c : cases) {
