@@ -342,7 +342,7 @@ const RomModule rom_maniach[] = {
 #undef MC_SPRITE
 
 // The other sets: the same layouts, files named by the region scheme.
-#define CLONE_FILES(game, region, count, step, length)                                                    \
+#define MATMANIA_CLONE_FILES(game, region, count, step, length)                                                    \
     ROM_LOAD(#game "." #region ".0", 0 * (step), length, 0), ROM_LOAD(#game "." #region ".1", 1 * (step), length, 0), \
         ROM_LOAD(#game "." #region ".2", 2 * (step), length, 0)
 
@@ -368,9 +368,9 @@ const RomModule rom_excthour[] = {
     ROM_LOAD("excthour.82.0", 0x8000, 0x4000, 0),
     ROM_LOAD("excthour.82.1", 0xC000, 0x4000, 0),
     ROM_REGION(0x6000, MEMREGION_GFX1 | DISPOSE),
-    CLONE_FILES(excthour, 89, 3, 0x2000, 0x2000),
+    MATMANIA_CLONE_FILES(excthour, 89, 3, 0x2000, 0x2000),
     ROM_REGION(0xC000, MEMREGION_GFX2 | DISPOSE),
-    CLONE_FILES(excthour, 8a, 3, 0x4000, 0x4000),
+    MATMANIA_CLONE_FILES(excthour, 8a, 3, 0x4000, 0x4000),
     ROM_REGION(0x54000, MEMREGION_GFX3 | DISPOSE),
     SPRITES(excthour),
     ROM_REGION(0x80, MEMREGION_PROMS),
@@ -393,9 +393,9 @@ const RomModule rom_maniach2[] = {
     ROM_REGION(0x800, MEMREGION_CPU3),
     ROM_LOAD("maniach2.83.0", 0x0000, 0x800, 0),
     ROM_REGION(0x6000, MEMREGION_GFX1 | DISPOSE),
-    CLONE_FILES(maniach2, 89, 3, 0x2000, 0x2000),
+    MATMANIA_CLONE_FILES(maniach2, 89, 3, 0x2000, 0x2000),
     ROM_REGION(0x18000, MEMREGION_GFX2 | DISPOSE),
-    CLONE_FILES(maniach2, 8a, 3, 0x8000, 0x8000),
+    MATMANIA_CLONE_FILES(maniach2, 8a, 3, 0x8000, 0x8000),
     ROM_REGION(0x54000, MEMREGION_GFX3 | DISPOSE),
     SPRITES(maniach2),
     ROM_REGION(0x80, MEMREGION_PROMS),
@@ -407,7 +407,7 @@ const RomModule rom_maniach2[] = {
 };
 
 #undef SPRITES
-#undef CLONE_FILES
+#undef MATMANIA_CLONE_FILES
 
 }  // namespace
 
