@@ -106,11 +106,13 @@ TEST(GalaxianSound, EachToneShapeIsItsResistorLadderInPositionOrder) {
     for (int shape = 0; shape < 4; shape++) {
         std::vector<int> cycle;
         for (int p = 0; p < 16; p++) cycle.push_back(ladder_level(shape, p));
-        for (int p = 0; p < 16; p++) EXPECT_EQ(galaxian_tone_wave(shape, p), cycle[static_cast<size_t>(p)]) << shape << " " << p;
         GalaxianScene s;
         s.pitch = 0;
         s.tone_volume = static_cast<uint8_t>(shape);
         RunResult r = run_sound(s, 12);
+        // The table the board built at its start.
+        for (int p = 0; p < 16; p++)
+            EXPECT_EQ(int{galaxian_tone_wave(shape, p)}, cycle[static_cast<size_t>(p)]) << shape << " " << p;
         ASSERT_GT(r.pcm.size(), 182u * 11);
         std::vector<int> runs;
         for (size_t i = 182 * 3; i < 182 * 11; i++)
