@@ -1,7 +1,8 @@
 // The Double Dribble board end to end: the two interrupt enables, the RAMs
 // the three CPUs share, the program bank and its empty sockets, the speech
-// lines on the YM2203's port A, the YM2203 tone, the layers' codes, flips,
-// banks and scrolls, both sprite lists, the golden picture and the set.
+// lines and the filters on the YM2203's port A, the YM2203 tone, the layers'
+// codes, flips, banks and scrolls, both sprite lists, the golden picture and
+// the set.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,6 @@
-// The Galaxian sound board through the whole machine: the tone's pitch, the
-// noise fade, the shoot trigger, the background hum under the LFO, and
+// The Galaxian sound board through the whole machine: the tone's pitch and
+// its four ladder shapes, the noise register's sequence and its fade, the
+// shoot trigger, the background hum under the LFO, and
 // silence. The tests drive the sound handlers between frames where the
 // synthetic program does not write them itself.
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The Gyruss board end to end: the radius-and-angle transform and the
 // coordinate pass, sprite drawing and the characters over them, the NMI
-// gate, inputs, the sound timer and an AY tone, the golden picture and the
-// ROM sets.
+// gate, inputs, the sound timer and an AY tone, a command's way to the
+// I8039's DAC, the filter bits of AY chips 0 and 1, the golden picture and
+// the ROM sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The Juno First board end to end: the blitter's copy and erase, its
 // address bits and its edges, the sound trigger's edges, the AY port A timer
-// and status, the I8039's interrupt gate and DAC, the IRQ gate, inputs, the
-// golden picture and the ROM set.
+// and status, the I8039's interrupt gate and DAC, the AY's filter bits, the
+// IRQ gate, inputs, the golden picture and the ROM set.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The Mega Zone board end to end: the panel without dirty flags, the
 // scrolling layer's placement, sprite coordinates, the RAM the two CPUs
-// share, both IRQ gates, inputs through the Z80, the golden picture and the
-// ROM sets.
+// share, both IRQ gates, inputs through the Z80, the I8039's gated interrupt
+// and DAC, the AY's filter bits, the golden picture and the ROM sets.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,8 @@
 // The Pandora's Palace board end to end: the interrupt-control register and
 // the FIRQ triggers between the two 6809s, tile categories around the
-// sprites, sprite coordinates, the AY port B timer, both IRQ gates, inputs,
-// the golden picture and the ROM set.
+// sprites, sprite coordinates, the AY port B timer, the I8039's gated
+// interrupt and DAC, both IRQ gates, inputs, the golden picture and the ROM
+// set.
 #include <gtest/gtest.h>
 
 #include <functional>
