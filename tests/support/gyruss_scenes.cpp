@@ -68,10 +68,56 @@ std::vector<uint8_t> gyruss_sound_program(uint16_t period) {
     return z.image();
 }
 
-RegionImages gyruss_images(const GameEntry* game, const GyrussScene& s, const std::vector<uint8_t>& sound) {
+std::vector<uint8_t> gyruss_filter_program(int chip, int channel, uint16_t period, uint8_t filters) {
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x6400);
+    const uint8_t address_port = static_cast<uint8_t>(4 * chip), data_port = static_cast<uint8_t>(4 * chip + 2);
+    // Port B as output, noise off, only the channel's tone on.
+    const uint8_t enable = static_cast<uint8_t>(0x80 | 0x38 | (7 & ~(1 << channel)));
+    const std::pair<uint8_t, uint8_t> regs[] = {{7, enable},
+                                                {15, filters},
+                                                {static_cast<uint8_t>(2 * channel), static_cast<uint8_t>(period)},
+                                                {static_cast<uint8_t>(2 * channel + 1), static_cast<uint8_t>(period >> 8)},
+                                                {static_cast<uint8_t>(8 + channel), 15}};
+    for (const auto& [reg, value] : regs) {
+        z.ld_a_n(reg);
+        z.out_n_a(address_port);
+        z.ld_a_n(value);
+        z.out_n_a(data_port);
+    }
+    z.label("end");
+    z.halt();
+    z.jr("end");
+    return z.image();
+}
+
+std::vector<uint8_t> gyruss_command_relay_program() {
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x6400);
+    z.im(1);
+    z.ei();
+    z.label("idle");
+    z.halt();
+    z.jr("idle");
+    z.org(0x38);
+    z.push_af();
+    z.ld_a_mem(0x8000);
+    z.out_n_a(0x18);
+    z.out_n_a(0x14);
+    z.pop_af();
+    z.ei();
+    z.reti();
+    return z.image();
+}
+
+RegionImages gyruss_images(const GameEntry* game, const GyrussScene& s, const std::vector<uint8_t>& sound,
+                           const std::vector<uint8_t>& i8039) {
     RegionImages images = blank_regions(game);
     build_z80_scene(gyruss_program(s), images[MEMREGION_CPU1]);
     for (size_t i = 0; i < sound.size() && i < images[MEMREGION_CPU2].size(); i++) images[MEMREGION_CPU2][i] = sound[i];
+    for (size_t i = 0; i < i8039.size() && i < images[MEMREGION_CPU3].size(); i++) images[MEMREGION_CPU3][i] = i8039[i];
     std::vector<uint8_t>& tables = images[MEMREGION_CPU4];
     for (uint32_t a = 0xE000; a < 0xE800 && a < tables.size(); a++) tables[a] = gyruss_table_byte(a);
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;

@@ -34,6 +34,14 @@ Z80Scene gyruss_program(const GyrussScene& s);
 // Sound Z80: reads AY chip 2's port A 20 times, 1,024 cycles apart, into
 // 0x6000-0x6013, then plays a tone of the period on chip 2's channel A.
 std::vector<uint8_t> gyruss_sound_program(uint16_t period);
-RegionImages gyruss_images(const GameEntry* game, const GyrussScene& s, const std::vector<uint8_t>& sound = {});
+// Sound Z80: sets AY chip `chip`'s port B (the filter bits of chips 0 and 1)
+// to `filters`, then plays a tone of `period` at full volume on its channel
+// `channel` alone.
+std::vector<uint8_t> gyruss_filter_program(int chip, int channel, uint16_t period, uint8_t filters);
+// Sound Z80 in interrupt mode 1: each interrupt passes the main CPU's command
+// (0x8000) on to latch 2 (port 0x18) and triggers the I8039 (port 0x14).
+std::vector<uint8_t> gyruss_command_relay_program();
+RegionImages gyruss_images(const GameEntry* game, const GyrussScene& s, const std::vector<uint8_t>& sound = {},
+                           const std::vector<uint8_t>& i8039 = {});
 
 }  // namespace vt

@@ -68,6 +68,29 @@ std::vector<uint8_t> junofrst_sound_program() {
     return z.image();
 }
 
+std::vector<uint8_t> junofrst_filter_program(int channel, uint16_t period, uint8_t filters) {
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(0x2400);
+    // Port B as output, noise off, only the channel's tone on.
+    const uint8_t enable = static_cast<uint8_t>(0x80 | 0x38 | (7 & ~(1 << channel)));
+    const std::pair<uint8_t, uint8_t> regs[] = {{7, enable},
+                                                {15, filters},
+                                                {static_cast<uint8_t>(2 * channel), static_cast<uint8_t>(period)},
+                                                {static_cast<uint8_t>(2 * channel + 1), static_cast<uint8_t>(period >> 8)},
+                                                {static_cast<uint8_t>(8 + channel), 15}};
+    for (const auto& [reg, value] : regs) {
+        z.ld_a_n(reg);
+        z.ld_mem_a(0x4000);
+        z.ld_a_n(value);
+        z.ld_mem_a(0x4002);
+    }
+    z.label("end");
+    z.halt();
+    z.jr("end");
+    return z.image();
+}
+
 std::vector<uint8_t> junofrst_i8039_program(bool enable, uint8_t half) {
     Mcs48Emitter e;
     e.jmp("main");

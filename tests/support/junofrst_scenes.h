@@ -39,6 +39,10 @@ constexpr uint16_t JUNO_LATCH_COPY = 0x2101;
 // writes port 2 with status 7 (and the enable).
 std::vector<uint8_t> junofrst_i8039_program(bool enable, uint8_t half);
 
+// Sound Z80: sets the AY's port B (the filter bits) to `filters`, then
+// plays a tone of `period` at full volume on its channel `channel` alone.
+std::vector<uint8_t> junofrst_filter_program(int channel, uint16_t period, uint8_t filters);
+
 RegionImages junofrst_images(const TutankhmScene& s, const std::vector<uint8_t>& sound = {},
                              const std::vector<uint8_t>& samples = {});
 

@@ -43,7 +43,14 @@ Z80Scene megazone_z80_program(const MegazoneScene& s) {
     z.table_base = 0x1000;
     z.reads = {0x6000, 0x6001, 0x6002, 0x6003, 0x8000, 0x8001};
     z.pokes = s.z80_pokes;
+    z.port_writes = s.z80_ports;
     return z;
+}
+
+std::vector<std::pair<uint8_t, uint8_t>> megazone_ay_writes(std::initializer_list<std::pair<uint8_t, uint8_t>> regs) {
+    std::vector<std::pair<uint8_t, uint8_t>> out;
+    for (const auto& [reg, value] : regs) out.push_back({0x00, reg}), out.push_back({0x02, value});
+    return out;
 }
 
 RegionImages megazone_images(const GameEntry* game, const MegazoneScene& s, const std::vector<uint8_t>& samples) {

@@ -75,7 +75,8 @@ std::vector<uint8_t> pandoras_sound_program() {
     return z.image();
 }
 
-RegionImages pandoras_images(const PandorasScene& s, const std::vector<uint8_t>& sound) {
+RegionImages pandoras_images(const PandorasScene& s, const std::vector<uint8_t>& sound,
+                             const std::vector<uint8_t>& i8039) {
     const GameEntry* game = game_list[find_game("pandoras")];
     RegionImages images = blank_regions(game);
     const std::vector<uint8_t> a = build_m6809_scene(pandoras_program_a(s));
@@ -83,6 +84,7 @@ RegionImages pandoras_images(const PandorasScene& s, const std::vector<uint8_t>&
     for (size_t i = 0; i < a.size(); i++) images[MEMREGION_CPU1][0x8000 + i] = a[i];
     for (size_t i = 0; i < b.size(); i++) images[MEMREGION_CPU2][0xE000 + i] = b[i];
     for (size_t i = 0; i < sound.size() && i < images[MEMREGION_CPU3].size(); i++) images[MEMREGION_CPU3][i] = sound[i];
+    for (size_t i = 0; i < i8039.size() && i < images[MEMREGION_CPU4].size(); i++) images[MEMREGION_CPU4][i] = i8039[i];
     const GraphicsDecodeEntry* list = game->drv->gfxdecodeinfo;
     encode_graphics_set(images[MEMREGION_GFX1], list[0], pooyan_char_pen);
     encode_graphics_set(images[MEMREGION_GFX2], list[1], pooyan_sprite_pen);

@@ -36,6 +36,8 @@ M6809BoardScene pandoras_program_a(const PandorasScene& s);
 M6809BoardScene pandoras_program_b(const PandorasScene& s);
 // Sound Z80: reads AY port B 20 times, 1,024 cycles apart, into 0x2000-0x2013.
 std::vector<uint8_t> pandoras_sound_program();
-RegionImages pandoras_images(const PandorasScene& s, const std::vector<uint8_t>& sound = {});
+// `i8039`: the I8039's program (empty: all zero).
+RegionImages pandoras_images(const PandorasScene& s, const std::vector<uint8_t>& sound = {},
+                             const std::vector<uint8_t>& i8039 = {});
 
 }  // namespace vt

@@ -1,21 +1,25 @@
 // The Double Dribble board end to end: the two interrupt enables, the RAMs
 // the three CPUs share, the program bank and its empty sockets, the speech
-// lines on the YM2203's port A, the YM2203 tone, the layers' codes, flips,
-// banks and scrolls, both sprite lists, the golden picture and the set.
+// lines and the filters on the YM2203's port A, the YM2203 tone, the layers'
+// codes, flips, banks and scrolls, both sprite lists, the golden picture and
+// the set.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boardvideo/ddrible.h"
 #include "core/driver.h"
 #include "core/romload.h"
+#include "core/streams.h"
 #include "drivers/ddrible.h"
 #include "soundchips/vlm5030.h"
 #include "support/board_harness.h"
 #include "support/ddrible_scenes.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
+#include "support/rc_filter_checks.h"
 #include "support/z80_board_scene.h"
 
 namespace {
@@ -139,6 +143,39 @@ TEST(DdribleSound, Ym2203ToneHasItsPeriod) {
     RunResult r = run_ddrible(s, 6, true);
     ASSERT_GT(r.pcm.size(), 1000u);
     EXPECT_NEAR(tone_period(r.pcm, r.pcm.size() / 2, r.pcm.size()), r.pcm_rate * 32.0 * 100 / 3580000.0, 0.3);
+}
+
+// YM2203 port A bits 0-2 each switch a 150 nF capacitor onto the RC filter
+// (1 k || (2.2 k + 1 k)) of SSG channel A, B, C in turn. A 1.5 kHz tone keeps
+// the filter's gain of its level.
+TEST(DdribleSound, EachPortABitFiltersItsOwnChannel) {
+    struct Case {
+        int channel;
+        uint8_t bits;
+        double farads;
+    };
+    const Case cases[] = {{0, 0x00, 0}, {0, 0x01, 150e-9}, {0, 0x06, 0}, {2, 0x00, 0}, {2, 0x04, 150e-9}, {2, 0x03, 0}};
+    const uint8_t period = 75;
+    const double hz = 3580000.0 / (32 * period);
+    double open = 0;
+    for (const Case& c : cases) {
+        stream_rc_filters_reset();
+        DdribleScene s;
+        const uint8_t enable = static_cast<uint8_t>(0x40 | 0x38 | (7 & ~(1 << c.channel)));
+        for (const auto& [reg, value] : {std::pair<uint8_t, uint8_t>{7, enable},
+                                         {14, c.bits},
+                                         {static_cast<uint8_t>(2 * c.channel), period},
+                                         {static_cast<uint8_t>(2 * c.channel + 1), 0},
+                                         {static_cast<uint8_t>(8 + c.channel), 15}})
+            add(s.sound_steps, ddrible_ym(reg, value));
+        RunResult r = run_ddrible(s, 20, true);
+        ASSERT_EQ(r.pcm_rate, 11025);
+        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
+        if (c.bits == 0) open = level;
+        ASSERT_GT(open, 500);
+        EXPECT_NEAR(level / open, rc_filter_gain(1000, 2200, 1000, c.farads, r.pcm_rate, hz), 0.03)
+            << "channel " << c.channel << " bits " << int(c.bits);
+    }
 }
 
 TEST(DdribleScreen, TileCodesFlipsAndBanks) {

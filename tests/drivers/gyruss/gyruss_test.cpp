@@ -1,7 +1,8 @@
 // The Gyruss board end to end: the radius-and-angle transform and the
 // coordinate pass, sprite drawing and the characters over them, the NMI
-// gate, inputs, the sound timer and an AY tone, the golden picture and the
-// ROM sets.
+// gate, inputs, the sound timer and an AY tone, a command's way to the
+// I8039's DAC, the filter bits of AY chips 0 and 1, the golden picture and
+// the ROM sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +11,16 @@
 #include "boardsound/gyruss.h"
 #include "boardvideo/gyruss.h"
 #include "core/driver.h"
+#include "core/sndintrf.h"
+#include "core/streams.h"
 #include "drivers/gyruss.h"
 #include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/gyruss_scenes.h"
+#include "support/i8039_dac_program.h"
 #include "support/input_lists.h"
+#include "support/rc_filter_checks.h"
 #include "support/pooyan_scenes.h"
 
 namespace {
@@ -23,11 +28,13 @@ namespace {
 using namespace vt;
 
 RunResult run_gyruss(const GyrussScene& s, int frames = 4, RunOptions ro = {}, const char* name = "gyruss",
-                     const std::vector<uint8_t>& sound = {}, bool reset_timer = true) {
+                     const std::vector<uint8_t>& sound = {}, bool reset_timer = true,
+                     const std::vector<uint8_t>& i8039 = {}) {
     if (reset_timer) gyruss_sound_reset_state();
     gyruss_reset_state();
+    stream_rc_filters_reset();
     ro.frames = frames;
-    RunResult r = run_game(name, gyruss_images(game_list[find_game(name)], s, sound), ro);
+    RunResult r = run_game(name, gyruss_images(game_list[find_game(name)], s, sound, i8039), ro);
     EXPECT_EQ(r.result, 0) << r.output;
     return r;
 }
@@ -160,6 +167,57 @@ TEST(GyrussSound, AToneOnChip2HasItsPeriod) {
     const double want = 11025.0 * 16 * 0x100 / 1789772.0;
     const std::vector<int16_t> ac = ac_part(r.pcm, r.pcm.size() / 3);
     EXPECT_NEAR(mean_period(ac, 0, ac.size()), want, want * 0.02);
+}
+
+// A command from the main CPU reaches the I8039 as the board passes it on:
+// the main CPU's trigger interrupts the sound Z80, which puts the command in
+// latch 2 and triggers the I8039, whose interrupt routine writes it to the
+// DAC. The DAC's output is value x 257 / 2, so the second command's level is
+// three times the first's.
+TEST(GyrussSound, ACommandReachesTheDacThroughTheI8039sInterrupt) {
+    RunOptions ro;
+    ro.on_frame = at_frames({{3, [] { write_sound_latch1_w(0, 0x40), gyruss_sound_irq_trigger_w(0, 0); }},
+                             {8, [] { write_sound_latch1_w(0, 0xC0), gyruss_sound_irq_trigger_w(0, 0); }}});
+    RunResult r = run_gyruss(GyrussScene{}, 14, ro, "gyruss", gyruss_command_relay_program(), true,
+                             i8039_command_to_dac_program());
+    ASSERT_EQ(r.pcm_rate, 11025);
+    ASSERT_GT(r.pcm.size(), 184u * 13);
+    auto level = [&](size_t from_frame, size_t to_frame) {
+        const int16_t v = r.pcm[184 * from_frame];
+        for (size_t i = 184 * from_frame; i < 184 * to_frame; i++) EXPECT_EQ(r.pcm[i], v) << i;
+        return v;
+    };
+    EXPECT_EQ(level(0, 2), 0);
+    const int first = level(5, 7), second = level(10, 13);
+    EXPECT_GT(first, 100);
+    EXPECT_NEAR(second, 3.0 * first, 3);
+}
+
+// Port B of AY chips 0 and 1 switches capacitors onto their channels' RC
+// filters (1 k || (2.2 k + 200)): per channel i, bit 2i 47 nF and bit 2i+1
+// 220 nF. A 1.5 kHz tone keeps its level's share by the filter's gain.
+TEST(GyrussSound, EachFilterBitSwitchesItsCapacitorOntoItsChannel) {
+    struct Case {
+        int chip, channel;
+        uint8_t bits;
+        double farads;
+    };
+    const Case cases[] = {{0, 0, 0x00, 0},     {0, 0, 0x01, 47e-9}, {0, 0, 0x02, 220e-9}, {0, 0, 0x03, 267e-9},
+                          {0, 0, 0xFC, 0},     {0, 2, 0x00, 0},     {0, 2, 0x10, 47e-9},  {0, 2, 0x20, 220e-9},
+                          {1, 1, 0x00, 0},     {1, 1, 0x04, 47e-9}, {1, 1, 0x08, 220e-9}, {1, 1, 0xF3, 0}};
+    const uint16_t period = 75;
+    const double hz = 1789772.0 / (16 * period);
+    double open = 0;
+    for (const Case& c : cases) {
+        RunResult r = run_gyruss(GyrussScene{}, 24, {}, "gyruss", gyruss_filter_program(c.chip, c.channel, period, c.bits));
+        ASSERT_EQ(r.pcm_rate, 11025);
+        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
+        if (c.farads == 0 && c.bits == 0) open = level;
+        ASSERT_GT(open, 500);
+        const double want = rc_filter_gain(1000, 2200, 200, c.farads, r.pcm_rate, hz);
+        EXPECT_NEAR(level / open, want, 0.03) << "chip " << c.chip << " channel " << c.channel << " bits " << std::hex
+                                              << int(c.bits);
+    }
 }
 
 TEST(GyrussScreen, GoldenPicture) {

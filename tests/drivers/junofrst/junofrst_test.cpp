@@ -1,7 +1,7 @@
 // The Juno First board end to end: the blitter's copy and erase, its
 // address bits and its edges, the sound trigger's edges, the AY port A timer
-// and status, the I8039's interrupt gate and DAC, the IRQ gate, inputs, the
-// golden picture and the ROM set.
+// and status, the I8039's interrupt gate and DAC, the AY's filter bits, the
+// IRQ gate, inputs, the golden picture and the ROM set.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,12 +15,14 @@
 #include "core/driver.h"
 #include "core/errorlog.h"
 #include "core/sndintrf.h"
+#include "core/streams.h"
 #include "drivers/junofrst.h"
 #include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/junofrst_scenes.h"
+#include "support/rc_filter_checks.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ RunResult run_juno(const TutankhmScene& s, int frames, RunOptions ro = {}, const
                    const std::vector<uint8_t>& samples = {}) {
     junofrst_sound_reset_state();
     tutankhm_reset_state();
+    stream_rc_filters_reset();
     ro.frames = frames;
     RunResult r = run_game("junofrst", junofrst_images(s, sound, samples), ro);
     EXPECT_EQ(r.result, 0) << r.output;
@@ -139,6 +142,33 @@ TEST(JunofrstSound, TheI8039DacSquareWaveHasItsPeriod) {
     const double want = 11025.0 * (14 + 4 * 250) / 533333.0;
     const std::vector<int16_t> ac = ac_part(r.pcm, r.pcm.size() / 3);
     EXPECT_NEAR(mean_period(ac, 0, ac.size()), want, want * 0.02);
+}
+
+// The AY's port B switches capacitors onto its channels' RC filters
+// (1 k || (2.2 k + 200)): per channel i, bit 2i 47 nF and bit 2i+1 220 nF. A
+// 1.5 kHz tone keeps the filter's gain of its level.
+TEST(JunofrstSound, EachFilterBitSwitchesItsCapacitorOntoItsChannel) {
+    struct Case {
+        int channel;
+        uint8_t bits;
+        double farads;
+    };
+    const Case cases[] = {{0, 0x00, 0}, {0, 0x01, 47e-9}, {0, 0x02, 220e-9}, {0, 0x03, 267e-9}, {0, 0xFC, 0},
+                          {1, 0x00, 0}, {1, 0x04, 47e-9}, {1, 0x08, 220e-9}};
+    const uint16_t period = 75;
+    const double hz = 1789750.0 / (16 * period);
+    double open = 0;
+    for (const Case& c : cases) {
+        TutankhmScene s;
+        s.fill = false;
+        RunResult r = run_juno(s, 24, {}, junofrst_filter_program(c.channel, period, c.bits));
+        ASSERT_EQ(r.pcm_rate, 11025);
+        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
+        if (c.bits == 0) open = level;
+        ASSERT_GT(open, 500);
+        EXPECT_NEAR(level / open, rc_filter_gain(1000, 2200, 200, c.farads, r.pcm_rate, hz), 0.03)
+            << "channel " << c.channel << " bits " << std::hex << int(c.bits);
+    }
 }
 
 TEST(JunofrstBoard, IrqsCountFramesUntil8030Gets0AndInputsReachRam) {

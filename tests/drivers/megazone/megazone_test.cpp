@@ -1,29 +1,35 @@
 // The Mega Zone board end to end: the panel without dirty flags, the
 // scrolling layer's placement, sprite coordinates, the RAM the two CPUs
-// share, both IRQ gates, inputs through the Z80, the golden picture and the
-// ROM sets.
+// share, both IRQ gates, inputs through the Z80, the I8039's gated interrupt
+// and DAC, the AY's filter bits, the golden picture and the ROM sets.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "boardsound/megazone.h"
 #include "core/driver.h"
+#include "core/sndintrf.h"
+#include "core/streams.h"
 #include "drivers/megazone.h"
 #include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/i8039_dac_program.h"
 #include "support/input_lists.h"
 #include "support/megazone_scenes.h"
 #include "support/pooyan_scenes.h"
+#include "support/rc_filter_checks.h"
 
 namespace {
 
 using namespace vt;
 
-RunResult run_megazone(const MegazoneScene& s, int frames = 5, RunOptions ro = {}, const char* name = "megazone") {
+RunResult run_megazone(const MegazoneScene& s, int frames = 5, RunOptions ro = {}, const char* name = "megazone",
+                       const std::vector<uint8_t>& i8039 = {}) {
     megazone_sound_reset_state();
+    stream_rc_filters_reset();
     ro.frames = frames;
-    RunResult r = run_game(name, megazone_images(game_list[find_game(name)], s), ro);
+    RunResult r = run_game(name, megazone_images(game_list[find_game(name)], s, i8039), ro);
     EXPECT_EQ(r.result, 0) << r.output;
     return r;
 }
@@ -110,6 +116,67 @@ TEST(MegazoneBoard, SharedRamIrqsOfBothCpusAndInputs) {
     EXPECT_EQ(z80_ram(scene_copy(z, 4)), 0xDB);
     EXPECT_EQ(z80_ram(scene_copy(z, 5)), 0xFF);
     EXPECT_EQ(input_list_problem(input_ports_megazone), "");
+}
+
+// A command reaches the DAC through the I8039's interrupt, which port 2 bit 7
+// gates: the interrupt routine writes the command to the DAC, whose output
+// is value x 257 / 2, so the second command's level is three times the
+// first's. With the gate shut nothing sounds.
+TEST(MegazoneSound, ACommandReachesTheDacThroughTheI8039sGatedInterrupt) {
+    for (bool enable : {false, true}) {
+        RunOptions ro;
+        ro.on_frame = at_frames({{3, [] { write_sound_latch1_w(0, 0x40), megazone_i8039_irq_w(0, 0); }},
+                                 {8, [] { write_sound_latch1_w(0, 0xC0), megazone_i8039_irq_w(0, 0); }}});
+        RunResult r = run_megazone(MegazoneScene{}, 14, ro, "megazone", i8039_command_to_dac_program(enable ? 0x80 : 0x00));
+        ASSERT_EQ(r.pcm_rate, 11025);
+        ASSERT_GT(r.pcm.size(), 184u * 13);
+        auto level = [&](size_t from_frame, size_t to_frame) {
+            const int16_t v = r.pcm[184 * from_frame];
+            for (size_t i = 184 * from_frame; i < 184 * to_frame; i++) EXPECT_EQ(r.pcm[i], v) << i;
+            return v;
+        };
+        EXPECT_EQ(level(0, 2), 0);
+        const int first = level(5, 7), second = level(10, 13);
+        if (!enable) {
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(second, 0);
+            continue;
+        }
+        EXPECT_GT(first, 100);
+        EXPECT_NEAR(second, 3.0 * first, 3);
+    }
+}
+
+// The AY's port B switches capacitors onto its channels' RC filters
+// (1 k || (2.2 k + 200)): per channel i, bit 2i 10 nF and bit 2i+1 220 nF. A
+// 1.5 kHz tone keeps the filter's gain of its level.
+TEST(MegazoneSound, EachFilterBitSwitchesItsCapacitorOntoItsChannel) {
+    struct Case {
+        int channel;
+        uint8_t bits;
+        double farads;
+    };
+    const Case cases[] = {{0, 0x00, 0}, {0, 0x01, 10e-9}, {0, 0x02, 220e-9}, {0, 0x03, 230e-9}, {0, 0xFC, 0},
+                          {2, 0x00, 0}, {2, 0x10, 10e-9}, {2, 0x20, 220e-9}};
+    const uint16_t period = 75;
+    const double hz = 1789750.0 / (16 * period);
+    double open = 0;
+    for (const Case& c : cases) {
+        MegazoneScene s;
+        const uint8_t enable = static_cast<uint8_t>(0x80 | 0x38 | (7 & ~(1 << c.channel)));
+        s.z80_ports = megazone_ay_writes({{7, enable},
+                                          {15, c.bits},
+                                          {static_cast<uint8_t>(2 * c.channel), static_cast<uint8_t>(period)},
+                                          {static_cast<uint8_t>(2 * c.channel + 1), 0},
+                                          {static_cast<uint8_t>(8 + c.channel), 15}});
+        RunResult r = run_megazone(s, 24);
+        ASSERT_EQ(r.pcm_rate, 11025);
+        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
+        if (c.bits == 0) open = level;
+        ASSERT_GT(open, 500);
+        EXPECT_NEAR(level / open, rc_filter_gain(1000, 2200, 200, c.farads, r.pcm_rate, hz), 0.03)
+            << "channel " << c.channel << " bits " << std::hex << int(c.bits);
+    }
 }
 
 TEST(MegazoneScreen, GoldenPicture) {

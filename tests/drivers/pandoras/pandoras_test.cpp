@@ -1,7 +1,8 @@
 // The Pandora's Palace board end to end: the interrupt-control register and
 // the FIRQ triggers between the two 6809s, tile categories around the
-// sprites, sprite coordinates, the AY port B timer, both IRQ gates, inputs,
-// the golden picture and the ROM set.
+// sprites, sprite coordinates, the AY port B timer, the I8039's gated
+// interrupt and DAC, both IRQ gates, inputs, the golden picture and the ROM
+// set.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +21,7 @@
 #include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
+#include "support/i8039_dac_program.h"
 #include "support/input_lists.h"
 #include "support/pandoras_scenes.h"
 #include "support/pooyan_scenes.h"
@@ -29,10 +31,10 @@ namespace {
 using namespace vt;
 
 RunResult run_pandoras(const PandorasScene& s, int frames = 5, RunOptions ro = {},
-                       const std::vector<uint8_t>& sound = {}) {
+                       const std::vector<uint8_t>& sound = {}, const std::vector<uint8_t>& i8039 = {}) {
     pandoras_reset_state();
     ro.frames = frames;
-    RunResult r = run_game("pandoras", pandoras_images(s, sound), ro);
+    RunResult r = run_game("pandoras", pandoras_images(s, sound, i8039), ro);
     EXPECT_EQ(r.result, 0) << r.output;
     return r;
 }
@@ -140,6 +142,35 @@ TEST(PandorasSound, AyPortBCountsIn1024CycleSteps) {
     RunResult r = run_pandoras(s, 3, {}, pandoras_sound_program());
     const int first = r.cpu_mem(2, 0x2000);
     for (int k = 0; k < 20; k++) EXPECT_EQ(r.cpu_mem(2, 0x2000 + k), (first + k) & 15) << k;
+}
+
+// A command reaches the DAC through the I8039's interrupt, which port 2 bit 7
+// gates: the interrupt routine writes the command from latch 2 to the DAC,
+// whose output is value x 257 / 2, so the second command's level is three
+// times the first's. With the gate shut nothing sounds.
+TEST(PandorasSound, ACommandReachesTheDacThroughTheI8039sGatedInterrupt) {
+    for (bool enable : {false, true}) {
+        RunOptions ro;
+        ro.on_frame = at_frames({{3, [] { write_sound_latch2_w(0, 0x40), pandoras_i8039_irq_w(0, 0); }},
+                                 {8, [] { write_sound_latch2_w(0, 0xC0), pandoras_i8039_irq_w(0, 0); }}});
+        RunResult r = run_pandoras(PandorasScene{}, 14, ro, {}, i8039_command_to_dac_program(enable ? 0x80 : 0x00));
+        ASSERT_EQ(r.pcm_rate, 11025);
+        ASSERT_GT(r.pcm.size(), 184u * 13);
+        auto level = [&](size_t from_frame, size_t to_frame) {
+            const int16_t v = r.pcm[184 * from_frame];
+            for (size_t i = 184 * from_frame; i < 184 * to_frame; i++) EXPECT_EQ(r.pcm[i], v) << i;
+            return v;
+        };
+        EXPECT_EQ(level(0, 2), 0);
+        const int first = level(5, 7), second = level(10, 13);
+        if (!enable) {
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(second, 0);
+            continue;
+        }
+        EXPECT_GT(first, 100);
+        EXPECT_NEAR(second, 3.0 * first, 3);
+    }
 }
 
 // The board's mix: the AY at level 25 and the DAC at 50, both centred and

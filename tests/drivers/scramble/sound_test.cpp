@@ -13,8 +13,10 @@
 #include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/romload.h"
+#include "core/streams.h"
 #include "support/board_harness.h"
 #include "support/galaxian_scenes.h"
+#include "support/rc_filter_checks.h"
 #include "support/scramble_scenes.h"
 
 namespace {
@@ -160,6 +162,42 @@ TEST(ScrambleSound, FiltersWeakenAHighTone) {
             EXPECT_NEAR(level[1], level[0], level[0] * 0.01);
         } else {
             EXPECT_LT(level[1], level[0] * 0.7) << b->name;
+        }
+    }
+}
+
+// The filter latch's address bits switch capacitors onto the AY channels'
+// RC filters (1 k || 5.1 k), two bits a channel: the first 220 nF, the second
+// 47 nF; chip 0's channel A has offset bits 6-7, chip 1's bits 0-1. The tone
+// plays on channel A of the chip at ports 0x40/0x80 (chip 0 on Scramble,
+// chip 1 on Super Cobra); a 1.5 kHz tone keeps the filter's gain of its level.
+TEST(ScrambleSound, EachFilterBitSwitchesItsCapacitor) {
+    struct Board {
+        const SoundBoard* board;
+        int shift;  // of the tone channel's two bits
+    };
+    struct Case {
+        int32_t bits;  // at the shift; -1: every other channel's bits
+        double farads;
+    };
+    const Case cases[] = {{0, 0}, {1, 220e-9}, {2, 47e-9}, {3, 267e-9}, {-1, 0}};
+    const uint16_t period = 75;
+    for (const Board& b : {Board{&sound_boards[0], 6}, Board{&sound_boards[1], 0}}) {
+        double open = 0;
+        for (const Case& c : cases) {
+            stream_rc_filters_reset();
+            ScrambleSound snd;
+            snd.map = b.board->sound;
+            snd.period = period;
+            snd.filter_offset = c.bits < 0 ? 0xFFF & ~(3 << b.shift) : c.bits << b.shift;
+            RunResult r = run_sound(*b.board, {}, snd, 24);
+            ASSERT_GT(r.pcm_rate, 0);
+            const double hz = 1789750.0 / (16 * period);
+            const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
+            if (c.bits == 0) open = level;
+            ASSERT_GT(open, 500) << b.board->name;
+            EXPECT_NEAR(level / open, rc_filter_gain(1000, 5100, 0, c.farads, r.pcm_rate, hz), 0.03)
+                << b.board->name << " offset " << std::hex << snd.filter_offset;
         }
     }
 }

@@ -14,7 +14,9 @@
 #include "core/cpuexec.h"
 #include "core/driver.h"
 #include "core/sndintrf.h"
+#include "core/streams.h"
 #include "support/board_harness.h"
+#include "support/rc_filter_checks.h"
 #include "support/timeplt_scenes.h"
 
 namespace {
@@ -102,6 +104,30 @@ TEST(TimepltSound, AyToneHasItsRegisterPeriodAndTheFiltersOfItsChannelSoftenIt) 
             EXPECT_LT(level, 0.8 * open) << std::hex << c.address;
         else
             EXPECT_NEAR(level, open, open * 0.02) << std::hex << c.address;
+    }
+}
+
+// Each filter code's two bits switch their own capacitor onto the channel's
+// RC filter (1 k || 5.1 k): bit 0 220 nF, bit 1 47 nF. Chip 0 channel A's code
+// is offset bits 6-7; a 1.5 kHz tone keeps the filter's gain of its level.
+TEST(TimepltSound, EachFilterBitSwitchesItsCapacitor) {
+    struct Case {
+        uint16_t address;
+        double farads;
+    };
+    const Case cases[] = {{0x8000, 0}, {0x8040, 220e-9}, {0x8080, 47e-9}, {0x80C0, 267e-9}, {0x8F3F, 0}};
+    const uint16_t period = 75;
+    const double hz = 1789772.0 / (16 * period);
+    double open = 0;
+    for (const Case& c : cases) {
+        stream_rc_filters_reset();
+        RunResult r = run_sound(30, timeplt_sound_program(period, c.address));
+        ASSERT_EQ(r.pcm_rate, 11025);
+        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
+        if (c.address == 0x8000) open = level;
+        ASSERT_GT(open, 500);
+        EXPECT_NEAR(level / open, rc_filter_gain(1000, 5100, 0, c.farads, r.pcm_rate, hz), 0.03)
+            << std::hex << c.address;
     }
 }
 

@@ -14,12 +14,14 @@
 #include "core/driver.h"
 #include "core/machine.h"
 #include "core/romload.h"
+#include "core/streams.h"
 #include "drivers/tp84.h"
 #include "support/board_checks.h"
 #include "support/board_harness.h"
 #include "support/golden.h"
 #include "support/input_lists.h"
 #include "support/probes.h"
+#include "support/rc_filter_checks.h"
 #include "support/timeplt_scenes.h"
 #include "support/tp84_scenes.h"
 #include "video/generic.h"
@@ -175,6 +177,34 @@ TEST(Tp84Sound, A100SwitchesChannel2sFilterOnAndItsToneDrops) {
     }
     EXPECT_GT(level[0], 500);
     EXPECT_LT(level[1], level[0] * 0.5);
+}
+
+// The filter latch's address bits switch capacitors onto the SN76496s'
+// RC filters (1 k || (2.2 k + 1 k)): chip 0 470 nF by bit 4 and 47 nF by bit
+// 3, chip 1 470 nF by bit 7, chip 2 470 nF by bit 8. A 1.5 kHz tone keeps the
+// filter's gain of its level.
+TEST(Tp84Sound, EachFilterBitSwitchesItsCapacitorOntoItsChip) {
+    struct Case {
+        int chip;
+        uint16_t address;
+        double farads;
+    };
+    const Case cases[] = {{0, 0xA000, 0},      {0, 0xA008, 47e-9}, {0, 0xA010, 470e-9}, {0, 0xA018, 517e-9},
+                          {0, 0xA1E7, 0},      {1, 0xA000, 0},     {1, 0xA080, 470e-9}, {1, 0xA17F, 0},
+                          {2, 0xA000, 0},      {2, 0xA100, 470e-9}, {2, 0xA0FF, 0}};
+    const uint16_t period = 37;
+    const double hz = 1789772.0 / (32 * period);
+    double open = 0;
+    for (const Case& c : cases) {
+        stream_rc_filters_reset();
+        RunResult r = run_tp84(Tp84Scene{}, 20, {}, "tp84", tp84_sound_program(c.chip, period, c.address));
+        ASSERT_EQ(r.pcm_rate, 11025);
+        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
+        if (c.address == 0xA000) open = level;
+        ASSERT_GT(open, 500);
+        EXPECT_NEAR(level / open, rc_filter_gain(1000, 2200, 1000, c.farads, r.pcm_rate, hz), 0.03)
+            << "chip " << c.chip << " address " << std::hex << c.address;
+    }
 }
 
 TEST(Tp84Sound, TimerStepsOncePer1024Cycles) {

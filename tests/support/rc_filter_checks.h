@@ -1,0 +1,42 @@
+// Checks of the RC low-pass filters a board switches onto its sound
+// channels: the gain the streams' one-pole filter gives a tone, and the
+// amplitude of a tone in captured PCM, so that a test can tell which
+// capacitor a latch bit selects.
+#pragma once
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vt {
+
+// The gain at `hz` of a stream's filter with resistors R1, R2, R3 (ohms) and
+// capacitance `farads`, run at the stream's `rate`: Req = R1 || (R2 + R3),
+// y[i] = x[i] + (y[i-1] - x[i]) K with K = exp(-1 / (Req C rate)). No
+// capacitance: no filter.
+inline double rc_filter_gain(double r1, double r2, double r3, double farads, double rate, double hz) {
+    if (farads <= 0) return 1;
+    const double req = r1 * (r2 + r3) / (r1 + r2 + r3);
+    const double k = std::exp(-1 / (req * farads * rate));
+    const double w = 2 * M_PI * hz / rate;
+    return (1 - k) / std::sqrt(1 - 2 * k * std::cos(w) + k * k);
+}
+
+// The amplitude of the component at `hz` in pcm[first, last), Hann-windowed.
+inline double tone_amplitude(const std::vector<int16_t>& pcm, size_t first, size_t last, double rate, double hz) {
+    if (last > pcm.size()) last = pcm.size();
+    if (last <= first + 1) return 0;
+    const double n = static_cast<double>(last - first);
+    double re = 0, im = 0, window_sum = 0;
+    for (size_t i = first; i < last; i++) {
+        const double t = static_cast<double>(i - first);
+        const double window = 0.5 - 0.5 * std::cos(2 * M_PI * t / (n - 1));
+        const double phase = 2 * M_PI * hz * static_cast<double>(i) / rate;
+        re += window * pcm[i] * std::cos(phase);
+        im += window * pcm[i] * std::sin(phase);
+        window_sum += window;
+    }
+    return 2 * std::sqrt(re * re + im * im) / window_sum;
+}
+
+}  // namespace vt
