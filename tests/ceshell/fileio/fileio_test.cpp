@@ -749,22 +749,22 @@ TEST_F(FileLayerTest, IgnoredFilesAreKeptUnderTheNextFreeName) {
 // A save stopped between making its temporary file and the rename leaves
 // that file behind: the next save of the same file removes it. Files that
 // only look alike (another file's, another tag, another length, a folder,
-// the names of older versions) are never touched.
+// the names of older versions) are never touched. (Names differing only in
+// case are one name on the device.)
 TEST_F(FileLayerTest, TheNextSaveRemovesTemporaryFilesLeftByAStoppedOne) {
     const std::string folder = PROGRAM + "cfg";
     const std::string tag = FILE_SAVE_TEMP_TAG;
     const std::string ours[] = {"g.cfg" + tag + "Ab12Cd", "g.cfg" + tag + "zzzzzz"};
     const std::string foreign[] = {"g.cfg.Ab12Cd",          "g.cfg" + tag + "Ab12C", "g.cfg" + tag + "Ab12Cd.x",
-                                   "g.cfg" + tag + "Ab-2Cd", "h.cfg" + tag + "Ab12Cd", "G.CFG" + tag + "Ab12Cd",
-                                   "g.cfg.bad"};
+                                   "g.cfg" + tag + "Ab-2Cd", "h.cfg" + tag + "Ab12Cd", "g.cfg.bad"};
     for (const std::string& name : ours) put(folder + "\\" + name, bytes_of("half a save"));
     for (const std::string& name : foreign) put(folder + "\\" + name, bytes_of("not ours"));
     std::filesystem::create_directories(device_fs_host_path(folder + "\\g.cfg" + tag + "Zz99Zz"));
 
     // A save of another file leaves them all.
-    HostFile* w = host_file_open("h", nullptr, HOST_FILETYPE_CONFIG, 1);
+    HostFile* w = host_file_open("k", nullptr, HOST_FILETYPE_CONFIG, 1);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(host_file_write(w, "h", 1), 1);
+    EXPECT_EQ(host_file_write(w, "k", 1), 1);
     EXPECT_EQ(host_file_close(w), 1);
     for (const std::string& name : ours) EXPECT_TRUE(device_fs_is_file(folder + "\\" + name)) << name;
 
