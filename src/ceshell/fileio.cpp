@@ -4,7 +4,9 @@
 // file, no further than the load limit when one is set, and their CRC-32 is
 // the whole file's, so the ROM loader checks the real contents. Settings and high-score files are
 // written to a temporary file that replaces the old one only when every write
-// and the close succeeded. Game and file names come from game lists and ROM
+// and the close succeeded; a save that writes nothing leaves the old file as
+// it was, and a file a reader ignored is set aside under a name of its own
+// before it is replaced. Game and file names come from game lists and ROM
 // lists: only plain names are used, so a name can never leave its folder.
 #include "ceshell/fileio.h"
 
@@ -144,8 +146,9 @@ bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
     return true;
 }
 
-// Stored files a reader ignored for their length, by host path: the first
-// save over one keeps it as "<name>.bad" (see host_file_ignored_for_size).
+// Stored files a reader ignored, by host path: the first save that replaces
+// one first keeps it aside as "<name>.bad" (or the next free name after it;
+// see host_file_ignored_for_size).
 struct IgnoredFile {
     std::string path;
     std::string reason;  // why the reader ignored it, for the message
@@ -173,25 +176,77 @@ bool open_plain_for_reading(HostFile* h, const std::string& host_path) {
     return true;
 }
 
-// Before a file a reader ignored is written over, the user's file is renamed
-// "<name>.bad" (replacing an older one), and the user is told once.
-void keep_ignored_file(const std::string& host_path) {
+// The user's file under the next free name beside it: "<name>.bad", then
+// "<name>.bad.1", "<name>.bad.2", ..., so that no file kept aside earlier is
+// replaced. True with the name it got, else false with the cause.
+bool set_aside(const std::string& host_path, std::string& kept_name, std::string& cause) {
+    constexpr int MOST_KEPT = 10000;
+    const std::string name = std::filesystem::path(host_path).filename().string();
+    for (int n = 0; n < MOST_KEPT; n++) {
+        const std::string suffix = n == 0 ? ".bad" : ".bad." + std::to_string(n);
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(host_path + suffix, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory) {
+            cause = ec.message();
+            return false;
+        }
+        if (std::filesystem::exists(status)) continue;
+        std::filesystem::rename(host_path, host_path + suffix, ec);
+        if (ec) {
+            cause = ec.message();
+            return false;
+        }
+        kept_name = name + suffix;
+        return true;
+    }
+    cause = "every name from " + name + ".bad to " + name + ".bad." + std::to_string(MOST_KEPT - 1) + " is taken";
+    return false;
+}
+
+// The note a reader left on a file it ignored, taken from the list (empty
+// path when there is none).
+IgnoredFile take_ignored(const std::string& host_path) {
     auto it = std::find_if(ignored_files.begin(), ignored_files.end(),
                            [&](const IgnoredFile& f) { return f.path == host_path; });
-    if (it == ignored_files.end()) return;
-    const IgnoredFile ignored = *it;
+    if (it == ignored_files.end()) return {};
+    IgnoredFile ignored = *it;
     ignored_files.erase(it);
-    const std::string name = std::filesystem::path(host_path).filename().string();
-    const std::string bad = host_path + ".bad";
-    std::error_code ec;
-    if (!is_host_file(host_path)) return;
-    std::filesystem::rename(host_path, bad, ec);
-    if (ec) {
-        logerror("%s: could not keep it as %s.bad: %s\n", name.c_str(), name.c_str(), ec.message().c_str());
-        return;
-    }
-    const std::string text = name + ": " + ignored.reason + "; kept as " + name + ".bad, defaults used";
+    return ignored;
+}
+
+std::string file_name_of(const std::string& host_path) {
+    return std::filesystem::path(host_path).filename().string();
+}
+
+// A file a reader ignored that stays where it is because the save that
+// would have replaced it failed: the user is told it was not used, that it
+// could not be kept aside, and why.
+void tell_not_kept(const std::string& host_path, const std::string& cause) {
+    const IgnoredFile ignored = take_ignored(host_path);
+    if (ignored.path.empty() || !is_host_file(host_path)) return;
+    const std::string name = file_name_of(host_path);
+    logerror("%s: could not keep it aside: %s\n", name.c_str(), cause.c_str());
+    const std::string text =
+        name + ": " + ignored.reason + "; not used, defaults used; it could not be kept aside: " + cause;
     host_warning(text.c_str());
+}
+
+// Before a file a reader ignored is replaced, it is set aside under the next
+// free "<name>.bad" name and the user is told which. False (with the cause)
+// when it could not be set aside: it must not be replaced then.
+bool keep_ignored_file(const std::string& host_path, std::string& cause) {
+    const IgnoredFile ignored = take_ignored(host_path);
+    if (ignored.path.empty() || !is_host_file(host_path)) return true;
+    const std::string name = file_name_of(host_path);
+    std::string kept;
+    if (!set_aside(host_path, kept, cause)) {
+        ignored_files.push_back(ignored);
+        tell_not_kept(host_path, cause);
+        return false;
+    }
+    const std::string text = name + ": " + ignored.reason + "; kept as " + kept + ", defaults used";
+    host_warning(text.c_str());
+    return true;
 }
 
 // ROM images and samples: each search folder in turn, the game's archive
@@ -214,7 +269,8 @@ bool open_searched(HostFile* h, const char* game, const char* name, int32_t file
     return false;
 }
 
-// A file opened for writing goes to a fresh temporary file in the same folder.
+// A file opened for writing goes to a fresh temporary file in the same folder,
+// named "<name>" + FILE_SAVE_TEMP_TAG + six random letters and digits.
 std::vector<std::string> save_failures;
 int fault_error = 0;
 int64_t fault_after = 0;
@@ -222,15 +278,71 @@ int64_t fault_after = 0;
 void report_save_failure(const std::string& path, const std::string& reason) {
     std::fprintf(stderr, "Could not save %s: %s\n", path.c_str(), reason.c_str());
     save_failures.push_back(path + ": " + reason);
+    // A file a reader ignored stays where it was: the user hears of it too.
+    tell_not_kept(path, reason);
+}
+
+bool is_temp_name_of(const std::string& entry, const std::string& name) {
+    const std::string prefix = name + FILE_SAVE_TEMP_TAG;
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(entry.begin() + static_cast<ptrdiff_t>(prefix.size()), entry.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Temporary files that an earlier save of this file left (the program was
+// stopped before its rename) are removed: only plain files with the
+// program's own tag, and none that a save still open is writing.
+void remove_leftover_temps(const std::string& host_path) {
+    const std::filesystem::path target(host_path);
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(target.parent_path(), ec);
+    if (ec) return;
+    std::vector<std::filesystem::path> leftovers;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const std::filesystem::path& p = it->path();
+        if (!is_temp_name_of(p.filename().string(), name)) continue;
+        std::error_code status_ec;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(p, status_ec))) continue;
+        const bool open = std::any_of(handles.begin(), handles.end(),
+                                      [&](const HostFile* h) { return h && h->temp_path == p.string(); });
+        if (!open) leftovers.push_back(p);
+    }
+    for (const auto& p : leftovers) {
+        if (std::filesystem::remove(p, ec)) logerror("Removed %s, left by an unfinished save\n", p.string().c_str());
+    }
+}
+
+// The folder the file goes into, made when missing. False with the cause
+// when it cannot be made (a read-only disk, a file in its place).
+bool folder_ready(const std::string& host_path, std::string& cause) {
+    const std::filesystem::path folder = std::filesystem::path(host_path).parent_path();
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    if (fault_error && fault_after < 0) {
+        cause = std::strerror(fault_error);
+        return false;
+    }
+    std::filesystem::create_directories(folder, ec);
+    if (std::filesystem::is_directory(folder)) return true;
+    cause = ec ? ec.message() : folder.string() + " is not a folder";
+    return false;
 }
 
 bool open_for_writing(HostFile* h, const std::string& host_path) {
-    std::string temp = host_path + ".XXXXXX";
+    std::string cause;
+    if (!folder_ready(host_path, cause)) {
+        report_save_failure(host_path, cause);
+        return false;
+    }
     if (fault_error && fault_after < 0) {
         report_save_failure(host_path, std::strerror(fault_error));
         return false;
     }
-    keep_ignored_file(host_path);
+    remove_leftover_temps(host_path);
+    std::string temp = host_path + FILE_SAVE_TEMP_TAG + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         report_save_failure(host_path, std::strerror(errno));
@@ -239,8 +351,10 @@ bool open_for_writing(HostFile* h, const std::string& host_path) {
     ::fchmod(fd, 0644);
     FILE* file = ::fdopen(fd, "wb");
     if (!file) {
+        const int error = errno;
         ::close(fd);
         std::remove(temp.c_str());
+        report_save_failure(host_path, std::strerror(error));
         return false;
     }
     h->kind = HOST_FILE_PLAIN;
@@ -343,8 +457,10 @@ void swap_pairs(uint8_t* bytes, int32_t length) {
 }
 
 // Closes a file opened for writing: the temporary file replaces the old one
-// only when every write, the flush and the close succeeded. False (reported)
-// when the file did not reach the disk.
+// only when every write, the flush and the close succeeded, and a file a
+// reader ignored has been set aside first. A save that wrote no byte leaves
+// the old file as it was. False (reported) when the file did not reach the
+// disk.
 bool finish_writing(HostFile* h) {
     std::string reason = h->write_error;
     bool ok = !h->write_failed;
@@ -353,6 +469,20 @@ bool finish_writing(HostFile* h) {
         reason = std::strerror(errno);
     }
     h->file = nullptr;
+    if (ok && h->position == 0) {
+        std::remove(h->temp_path.c_str());
+        const IgnoredFile ignored = take_ignored(h->final_path);
+        if (!ignored.path.empty() && is_host_file(h->final_path)) {
+            const std::string text =
+                file_name_of(h->final_path) + ": " + ignored.reason + "; not used, defaults used; left as it was";
+            host_warning(text.c_str());
+        }
+        return true;
+    }
+    if (ok && !keep_ignored_file(h->final_path, reason)) {
+        ok = false;
+        reason = "the old file could not be kept aside: " + reason;
+    }
     if (ok) {
         if (std::rename(h->temp_path.c_str(), h->final_path.c_str()) == 0) return true;
         reason = std::strerror(errno);

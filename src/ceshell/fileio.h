@@ -37,6 +37,12 @@ struct HostFile {
     std::string write_error;  // why the first failed write failed
 };
 
+// A file being saved is written to "<name>" + this tag + six random letters
+// and digits beside it, renamed over "<name>" when complete. A file of that
+// form is the program's own: the next save of "<name>" removes one that a
+// stopped save left behind.
+constexpr const char* FILE_SAVE_TEMP_TAG = ".vornce3-save-";
+
 // Saves that did not reach the disk since the last clear, one line each
 // ("<file>: <reason>"); each is also printed on standard error when it
 // happens. The old file of a failed save is kept.
@@ -45,8 +51,8 @@ void file_save_failures_clear();
 
 // Test hook: makes writes fail as a full or read-only disk would. `error`
 // (an errno value; 0 turns the fault off) is the reason; with `after_bytes`
-// < 0 no file can be opened for writing, else writes beyond that many bytes
-// of a file fail.
+// < 0 no file can be opened for writing (nor a missing folder made for it),
+// else writes beyond that many bytes of a file fail.
 void file_write_fault_set(int error, int64_t after_bytes);
 
 // Sets the program folder and the folder lists.

@@ -95,7 +95,8 @@ int32_t host_file_write_swapped(HostFile* file, const void* buffer, int32_t leng
 int32_t host_file_read_strided(HostFile* file, void* buffer, int32_t length, int32_t increment);
 int32_t host_file_seek(HostFile* file, int32_t offset, int32_t whence);
 // 1 when done; 0 when a file opened for writing did not reach the disk (the
-// old file is then kept).
+// old file is then kept). A file opened for writing that got no byte leaves
+// the old file as it was.
 int32_t host_file_close(HostFile* file);
 // ROM images opened from now on are loaded with at most this many bytes
 // (0: whole): a file longer than its ROM list says is never held whole in
@@ -106,9 +107,11 @@ void host_file_load_limit(int64_t max_bytes);
 int32_t host_file_size(HostFile* file);
 // A reader that ignores a stored file for its length (non-volatile RAM,
 // EEPROM images, high scores, settings) says so before closing it, with the
-// length it expects: the first save over that file keeps the user's file as
-// "<name>.bad" and says so once ("<name>: N bytes, M expected; kept as
-// <name>.bad, defaults used").
+// length it expects: the first save that replaces that file first keeps the
+// user's file aside under the next free name ("<name>.bad", "<name>.bad.1",
+// ...) and says so once ("<name>: N bytes, M expected; kept as <name>.bad,
+// defaults used"). When it cannot be kept aside it is not replaced, and the
+// user is told that it was not used and why it could not be kept.
 void host_file_ignored_for_size(HostFile* file, int64_t expected);
 // The same for a stored file ignored whole for another reason (a settings
 // file made for another input layout, say): the message gives `reason` in

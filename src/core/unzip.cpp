@@ -23,6 +23,7 @@ namespace {
 constexpr const char* TEXT_FILESYSTEM = "Your filesystem seems to be corrupt, please check it";
 constexpr const char* TEXT_CORRUPT = "The zipfile seems to be corrupt, please check it";
 constexpr const char* TEXT_UNSUPPORTED = "The format of this zipfile is not supported, please recompress it";
+constexpr const char* TEXT_NO_FILES = "The zipfile holds no files";
 
 constexpr const char* ERR_OPENING = "Opening for reading";
 constexpr const char* ERR_SEEK_END = "Seeking to end";
@@ -39,6 +40,7 @@ constexpr const char* ERR_READ_DATA = "Reading compressed data";
 constexpr const char* ERR_STORED_SIZE = "Wrong uncompressed size in store compression";
 constexpr const char* ERR_INFLATING = "Inflating compressed data";
 constexpr const char* ERR_SPAN = "Cannot span disks";
+constexpr const char* ERR_NO_ENTRIES = "No entries in the central directory";
 constexpr const char* ERR_VERSION = "Version too new";
 constexpr const char* ERR_OS = "OS not supported";
 constexpr const char* ERR_METHOD = "Compression method unsupported";
@@ -55,12 +57,14 @@ constexpr uint32_t INPUT_PIECE = 16384;
 
 std::array<ZipArchive*, 2> cache{};
 std::set<std::string> damaged_printed;  // corrupt archives already printed
+std::set<std::string> errors_printed;   // other errors already printed ("<path>\n<text>")
 uint32_t damage_count = 0;
 
 const char* user_text_for(const char* detail) {
     if (detail == ERR_OPENING || detail == ERR_SEEK_END || detail == ERR_FILE_SIZE) return TEXT_FILESYSTEM;
     if (detail == ERR_SPAN || detail == ERR_VERSION || detail == ERR_OS || detail == ERR_METHOD)
         return TEXT_UNSUPPORTED;
+    if (detail == ERR_NO_ENTRIES) return TEXT_NO_FILES;
     return TEXT_CORRUPT;
 }
 
@@ -162,11 +166,18 @@ void zip_report_error(const char* detail, const char* user_text, const char* pat
         if (damaged_printed.insert(path ? path : "").second) std::printf("%s: zip file corrupt\n", path ? path : "");
         return;
     }
+    // Each archive's error is printed once until zip_damage_reset: a ROM
+    // load asks the same archive for every file it lists.
+    std::string key = std::string(path ? path : "") + "\n" + (user_text ? user_text : "");
+    if (!errors_printed.insert(std::move(key)).second) return;
     std::printf("Error in zipfile %s\n%s\n", path, user_text);
 }
 
 uint32_t zip_damage_count() { return damage_count; }
-void zip_damage_reset() { damaged_printed.clear(); }
+void zip_damage_reset() {
+    damaged_printed.clear();
+    errors_printed.clear();
+}
 
 int zip_names_match(std::string_view entry_name, std::string_view wanted) {
     size_t slash = entry_name.rfind('/');
@@ -218,8 +229,9 @@ ZipArchive* zip_archive_open(const char* path) {
     a->comment_length = zip_get_u16(e + 20);
     a->comment = a->end_record.size() > END_RECORD_SIZE ? e + END_RECORD_SIZE : nullptr;
 
-    if (a->disk_number != a->directory_disk || a->entries_on_disk != a->total_entries || a->total_entries < 1)
-        return fail(ERR_SPAN);
+    if (a->disk_number != a->directory_disk || a->entries_on_disk != a->total_entries) return fail(ERR_SPAN);
+    // A whole archive with nothing in it: no file can come from it.
+    if (a->total_entries < 1) return fail(ERR_NO_ENTRIES);
 
     // The directory must lie inside the file before it is allocated and read.
     uint64_t directory_end = static_cast<uint64_t>(a->directory_offset) + a->directory_size;

@@ -102,11 +102,11 @@ uint64_t zip_inflated_bytes();
 // Names compare by the part after the entry's last "/", ignoring case.
 int zip_names_match(std::string_view entry_name, std::string_view wanted);
 // Reports an archive's error: the detail goes to the error log every time; a
-// corrupt archive is printed as one line, once until zip_damage_reset, other
-// errors with their text for the user.
+// corrupt archive is printed as one line, other errors with their text for
+// the user; each once until zip_damage_reset.
 void zip_report_error(const char* detail, const char* user_text, const char* path);
 // Corrupt archives met so far (each meeting counts), and the reset that lets
-// each be printed once more (a ROM load starts with it).
+// each archive's error be printed once more (a ROM load starts with it).
 uint32_t zip_damage_count();
 void zip_damage_reset();
 uint16_t zip_get_u16(const uint8_t* bytes);

@@ -143,15 +143,16 @@ TEST_F(EepromNvram, CellWrittenInOneRunIsReadInTheNext) {
     EXPECT_EQ(cell_seen, 0xC0DEu);
 
     // Only a whole image is taken: a short file and a longer one both leave
-    // every cell blank, and the save keeps the user's file as
-    // "eeptest.nv.bad" rather than writing over it.
+    // every cell blank, and the save keeps the user's file aside as
+    // "eeptest.nv.bad" (the second as "eeptest.nv.bad.1") rather than
+    // writing over it.
     const auto file = root / "Program Files" / "VornCE3" / "nvram" / "eeptest.nv";
-    for (const uintmax_t length : {7u, 200u}) {
+    for (const auto& [length, kept_as] : {std::pair<uintmax_t, const char*>{7u, ".bad"}, {200u, ".bad.1"}}) {
         std::filesystem::resize_file(file, length);
         vt::RunResult r = run();
         ASSERT_EQ(r.result, 0) << r.output;
         EXPECT_EQ(cell_seen, 0xFFFFu) << length;
-        EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad"), length);
+        EXPECT_EQ(std::filesystem::file_size(file.string() + kept_as), length);
         EXPECT_EQ(std::filesystem::file_size(file), 128u);
     }
 }

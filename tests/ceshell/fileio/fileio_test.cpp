@@ -1,18 +1,26 @@
 #include "ceshell/fileio.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/errorlog.h"
 #include "core/unzip.h"
 #include "core/zip/zip_builder.h"
 #include "device/device_fs.h"
+#include "device/device_headless.h"
 
 using namespace ziptest;
 
@@ -617,3 +625,231 @@ TEST_F(FileLayerTest, RomCutShortByTheLimitKeepsTheWholeFilesCrc) {
 }
 
 }  // namespace
+
+namespace {
+
+// Folders and files that cannot be written, as on a read-only disk: the
+// permission bits are taken away, and a test run as root gives up, while the
+// object lives, the rights that pass over them.
+class Unwritable {
+public:
+    explicit Unwritable(const std::string& host_root) : root_(host_root) {
+        set_modes(false);
+        if (::geteuid() != 0) return;
+        header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~Unwritable() {
+        if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+        set_modes(true);
+    }
+    // False when the rights could not be given up (the test cannot run).
+    bool in_force() const { return ::geteuid() != 0 || lowered_; }
+
+private:
+    void set_modes(bool writable) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const auto perms = writable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec;
+        fs::permissions(root_, perms, ec);
+        for (fs::recursive_directory_iterator it(root_, ec), end; it != end; it.increment(ec))
+            if (it->is_directory(ec)) fs::permissions(it->path(), perms, ec);
+    }
+    std::string root_;
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// Every file in a device folder, by name.
+std::vector<std::string> files_in(const std::string& device_folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(device_fs_host_path(device_folder), ec))
+        names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A save that writes no byte (a board whose saved window is empty) leaves
+// the user's file as it was, makes none where there was none, and leaves no
+// temporary file: for every kind of file saved.
+TEST_F(FileLayerTest, ASaveThatWritesNothingLeavesTheFileAsItWas) {
+    struct Case {
+        int32_t type;
+        const char* game;
+        const char* file;
+        std::string folder;
+        std::string name;
+    } cases[] = {
+        {HOST_FILETYPE_NVRAM, "g", nullptr, PROGRAM + "nvram", "g.nv"},
+        {HOST_FILETYPE_CONFIG, "g", nullptr, PROGRAM + "cfg", "g.cfg"},
+        {HOST_FILETYPE_HIGHSCORE, "g", nullptr, PROGRAM + "hi", "g.hi"},
+        {HOST_FILETYPE_MEMCARD, nullptr, "card.000", PROGRAM + "memcard", "card.000"},
+    };
+    const Bytes user = pattern(2048, 5);
+    for (const Case& c : cases) {
+        for (const bool present : {true, false}) {
+            std::filesystem::remove_all(device_fs_host_path(c.folder));
+            if (present) put(c.folder + "\\" + c.name, user);
+            file_save_failures_clear();
+            HostFile* w = host_file_open(c.game, c.file, c.type, 1);
+            ASSERT_NE(w, nullptr) << c.name;
+            EXPECT_EQ(host_file_close(w), 1) << c.name;
+            EXPECT_TRUE(file_save_failures().empty()) << c.name;
+            if (present) {
+                EXPECT_EQ(read_device(c.folder + "\\" + c.name), user) << c.name;
+                EXPECT_EQ(files_in(c.folder), std::vector<std::string>{c.name}) << c.name;
+            } else {
+                EXPECT_TRUE(files_in(c.folder).empty()) << c.name;
+            }
+        }
+    }
+}
+
+// A file a reader ignored is kept aside under the first free name of
+// "<name>.bad", "<name>.bad.1", ...: no file kept earlier, nor a file of the
+// user's own that happens to have such a name, is replaced. Each time the
+// message names the file it was kept as.
+TEST_F(FileLayerTest, IgnoredFilesAreKeptUnderTheNextFreeName) {
+    const std::string folder = PROGRAM + "nvram";
+    put(folder + "\\g.nv.bad.1", bytes_of("the user's own"));
+    std::vector<std::pair<std::string, Bytes>> expected = {{"g.nv.bad.1", bytes_of("the user's own")}};
+    for (const char* kept_as : {"g.nv.bad", "g.nv.bad.2", "g.nv.bad.3"}) {
+        const Bytes wrong = pattern(5 + expected.size(), static_cast<uint8_t>(expected.size()));
+        put(folder + "\\g.nv", wrong);
+        headless_reset();
+        HostFile* r = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 0);
+        ASSERT_NE(r, nullptr);
+        host_file_ignored_for_size(r, 4);
+        host_file_close(r);
+        testing::internal::CaptureStderr();
+        HostFile* w = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 1);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(host_file_write(w, "abcd", 4), 4);
+        EXPECT_EQ(host_file_close(w), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        expected.push_back({kept_as, wrong});
+        for (const auto& [name, bytes] : expected) EXPECT_EQ(read_device(folder + "\\" + name), bytes) << name;
+        EXPECT_EQ(read_device(folder + "\\g.nv"), bytes_of("abcd"));
+        const std::string message = "g.nv: " + std::to_string(wrong.size()) + " bytes, 4 expected; kept as " +
+                                    kept_as + ", defaults used";
+        ASSERT_EQ(headless_messages().size(), 1u) << kept_as;
+        EXPECT_EQ(headless_messages()[0].text, message);
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+    EXPECT_EQ(files_in(folder).size(), expected.size() + 1);
+}
+
+// A save stopped between making its temporary file and the rename leaves
+// that file behind: the next save of the same file removes it. Files that
+// only look alike (another file's, another tag, another length, a folder,
+// the names of older versions) are never touched. (Names differing only in
+// case are one name on the device.)
+TEST_F(FileLayerTest, TheNextSaveRemovesTemporaryFilesLeftByAStoppedOne) {
+    const std::string folder = PROGRAM + "cfg";
+    const std::string tag = FILE_SAVE_TEMP_TAG;
+    const std::string ours[] = {"g.cfg" + tag + "Ab12Cd", "g.cfg" + tag + "zzzzzz"};
+    const std::string foreign[] = {"g.cfg.Ab12Cd",          "g.cfg" + tag + "Ab12C", "g.cfg" + tag + "Ab12Cd.x",
+                                   "g.cfg" + tag + "Ab-2Cd", "h.cfg" + tag + "Ab12Cd", "g.cfg.bad"};
+    for (const std::string& name : ours) put(folder + "\\" + name, bytes_of("half a save"));
+    for (const std::string& name : foreign) put(folder + "\\" + name, bytes_of("not ours"));
+    std::filesystem::create_directories(device_fs_host_path(folder + "\\g.cfg" + tag + "Zz99Zz"));
+
+    // A save of another file leaves them all.
+    HostFile* w = host_file_open("k", nullptr, HOST_FILETYPE_CONFIG, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(host_file_write(w, "k", 1), 1);
+    EXPECT_EQ(host_file_close(w), 1);
+    for (const std::string& name : ours) EXPECT_TRUE(device_fs_is_file(folder + "\\" + name)) << name;
+
+    w = host_file_open("g", nullptr, HOST_FILETYPE_CONFIG, 1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(host_file_write(w, "g", 1), 1);
+    EXPECT_EQ(host_file_close(w), 1);
+    for (const std::string& name : ours) EXPECT_FALSE(std::filesystem::exists(device_fs_host_path(folder + "\\" + name))) << name;
+    for (const std::string& name : foreign) EXPECT_EQ(read_device(folder + "\\" + name), bytes_of("not ours")) << name;
+    EXPECT_TRUE(device_fs_is_folder(folder + "\\g.cfg" + tag + "Zz99Zz"));
+    EXPECT_EQ(read_device(folder + "\\g.cfg"), bytes_of("g"));
+
+    // The temporary file of a save carries the tag.
+    w = host_file_open("g", nullptr, HOST_FILETYPE_CONFIG, 1);
+    ASSERT_NE(w, nullptr);
+    const std::string temp = std::filesystem::path(w->temp_path).filename().string();
+    EXPECT_EQ(temp.substr(0, temp.size() - 6), "g.cfg" + tag);
+    host_file_close(w);
+}
+
+// On a disk that cannot be written, a file a reader ignored is neither used
+// nor replaced, and the user is told so, with the cause, besides the failed
+// save: on the disk itself and on one the fault hook makes read-only.
+TEST_F(FileLayerTest, AnIgnoredFileThatCannotBeKeptAsideIsReported) {
+    const std::string path = PROGRAM + "nvram\\g.nv";
+    for (const bool real : {true, false}) {
+        put(path, {1, 2, 3, 4, 5});
+        headless_reset();
+        file_save_failures_clear();
+        HostFile* r = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 0);
+        ASSERT_NE(r, nullptr);
+        host_file_ignored_for_size(r, 4);
+        host_file_close(r);
+        testing::internal::CaptureStderr();
+        HostFile* w;
+        std::string cause;
+        {
+            std::optional<Unwritable> locked;
+            if (real) {
+                locked.emplace(root);
+                if (!locked->in_force()) {
+                    testing::internal::GetCapturedStderr();
+                    GTEST_SKIP() << "the rights to write anywhere could not be given up";
+                }
+                cause = std::strerror(EACCES);
+            } else {
+                file_write_fault_set(EROFS, -1);
+                cause = std::strerror(EROFS);
+            }
+            w = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 1);
+            file_write_fault_set(0, 0);
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(w, nullptr);
+        if (w) host_file_close(w);
+        EXPECT_EQ(read_device(path), (Bytes{1, 2, 3, 4, 5}));
+        EXPECT_EQ(files_in(PROGRAM + "nvram"), std::vector<std::string>{"g.nv"});
+        const std::string message = "g.nv: 5 bytes, 4 expected; not used, defaults used; it could not be kept aside: " + cause;
+        ASSERT_EQ(headless_messages().size(), 1u) << real << err;
+        EXPECT_EQ(headless_messages()[0].text, message);
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+        EXPECT_EQ(file_save_failures().size(), 1u);
+    }
+}
+
+// A save into a folder that is not there yet, on a disk where it cannot be
+// made, gives the reason the folder could not be made, not that it is missing.
+TEST_F(FileLayerTest, ASaveWhoseFolderCannotBeMadeGivesTheRealCause) {
+    std::filesystem::remove_all(device_fs_host_path("\\Program Files"));
+    file_save_failures_clear();
+    testing::internal::CaptureStderr();
+    HostFile* w;
+    {
+        Unwritable locked(root);
+        if (!locked.in_force()) {
+            testing::internal::GetCapturedStderr();
+            GTEST_SKIP() << "the rights to write anywhere could not be given up";
+        }
+        w = host_file_open("g", nullptr, HOST_FILETYPE_CONFIG, 1);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(w, nullptr);
+    if (w) host_file_close(w);
+    ASSERT_EQ(file_save_failures().size(), 1u) << err;
+    EXPECT_NE(file_save_failures()[0].find(std::strerror(EACCES)), std::string::npos) << file_save_failures()[0];
+    EXPECT_EQ(err.find(std::strerror(ENOENT)), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(device_fs_host_path("\\Program Files")));
+}

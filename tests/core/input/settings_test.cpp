@@ -300,6 +300,7 @@ TEST_F(Settings, BadGameFilesStartWithDefaults) {
     };
     for (const Case& c : cases) {
         restart();
+        std::filesystem::remove(host_path("settest") + ".bad");
         write_file("settest", c.bytes);
         errorlog_clear_captured();
         EXPECT_EQ(input_settings_load(), 1) << c.what;

@@ -177,7 +177,7 @@ TEST_F(ZipTest, BrokenArchivesAreReportedNotTrusted) {
              Archive a;
              return build(a);
          },
-         "Cannot span disks", unsupported, nullptr},
+         "No entries in the central directory", "The zipfile holds no files", nullptr},
         {"disk numbers disagree",
          [&] {
              Archive a;
@@ -281,6 +281,36 @@ TEST_F(ZipTest, BrokenArchivesAreReportedNotTrusted) {
         EXPECT_NE(out.find(printed), std::string::npos) << c.what << "\n" << out;
         if (c.also_logged) {
             EXPECT_TRUE(logged(c.also_logged)) << c.what << "\n" << log_text();
+        }
+    }
+}
+
+// A ROM load asks one archive for each file it lists: an archive that can
+// give none says why once, not once per file, until the next load starts
+// (zip_damage_reset). An archive with no entries says that it holds none.
+TEST_F(ZipTest, AnArchivesErrorIsPrintedOnceForManyRequests) {
+    Archive empty;
+    Archive spanned;
+    spanned.entries = {{.name = "a.bin", .data = pattern(100, 2)}};
+    spanned.disk_number = 1;
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* printed;
+    } cases[] = {
+        {"empty archive", build(empty), "The zipfile holds no files\n"},
+        {"spanned archive", build(spanned), "The format of this zipfile is not supported, please recompress it\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = put("game.zip", c.bytes);
+        const std::string message = "Error in zipfile " + path + "\n" + c.printed;
+        zip_damage_reset();
+        for (int round = 0; round < 2; round++) {
+            testing::internal::CaptureStdout();
+            for (int i = 0; i < 22; i++) EXPECT_EQ(load(path, ("rom" + std::to_string(i)).c_str()), -1);
+            const std::string out = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(out, message) << c.what << ", round " << round;
+            zip_damage_reset();
         }
     }
 }

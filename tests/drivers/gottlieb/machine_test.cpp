@@ -104,7 +104,8 @@ TEST(GottliebMachine, StoogesReadsTheSelectedStick) {
 // The first 4 KB are kept in "nvram\<game>.nv": a second run finds what the
 // first wrote; a file of another length is ignored with a log line and the
 // RAM starts filled with 0xFF, and the save at the end keeps the user's file
-// as "qbert.nv.bad" and says so.
+// aside, as "qbert.nv.bad.1" when an older "qbert.nv.bad" is there (which
+// stays), and says so.
 TEST(GottliebMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
     const vt::TempRoot root;
     RunOptions o;
@@ -136,10 +137,11 @@ TEST(GottliebMachine, NvramSurvivesASecondRunAndOnlyAWholeFileIsTakenBack) {
     RunResult third = run("qbert", reader, 4, o);
     const std::string err = testing::internal::GetCapturedStderr();
     errorlog_capture(false);
-    EXPECT_NE(err.find("qbert.nv: 5242880 bytes, 4096 expected; kept as qbert.nv.bad, defaults used"),
+    EXPECT_NE(err.find("qbert.nv: 5242880 bytes, 4096 expected; kept as qbert.nv.bad.1, defaults used"),
               std::string::npos)
         << err;
-    EXPECT_EQ(std::filesystem::file_size(bad), 5242880u);
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".bad.1"), 5242880u);
+    EXPECT_EQ(std::filesystem::file_size(bad), 12u);  // the older one
     EXPECT_EQ(std::filesystem::file_size(file), 4096u);
     EXPECT_EQ(copy(third, 0), 0xFF);
     EXPECT_EQ(copy(third, 1), 0xFF);
