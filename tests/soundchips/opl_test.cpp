@@ -1,7 +1,7 @@
 // OPL engine and the YM3812/YM3526 interface: tables, pitch, envelope edges,
-// rhythm keying, silence at rate 0; both interface paths' timers, status and
-// interrupt on the scheduler; the plain path's FM hook writes; the refused
-// configurations.
+// attack time, rhythm keying, silence at rate 0; both interface paths'
+// timers, status and interrupt on the scheduler; the plain path's FM hook
+// writes; the refused configurations.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
