@@ -2,9 +2,10 @@
 //
 // Hardware: three tone generators (12-bit half-period counters clocked at
 // clock / 8), a noise generator (5-bit period counted at clock / 16, 17-bit
-// LFSR), an envelope generator (16-bit period, 32 levels, hold / alternate /
-// attack / continue shape bits), a 16-register file behind an address latch,
-// and two 8-bit I/O ports whose direction is set by the enable register.
+// shift register with taps at bits 0 and 3), an envelope generator (16-bit
+// period, 32 levels, hold / alternate / attack / continue shape bits), a
+// 16-register file behind an address latch, and two 8-bit I/O ports whose
+// direction is set by the enable register.
 //
 // Emulation: event-stepped rather than clock-stepped. One output sample is
 // 0x8000 sub-steps; within a sample the generator runs once per noise-counter
@@ -323,8 +324,9 @@ void AY8910_stream_update(int32_t chip, int16_t** buffer, int32_t length) {
                     psg.output_n = static_cast<uint8_t>(~psg.output_n);
                     outn = psg.output_n | psg.regs[AY_ENABLE];
                 }
-                if (psg.rng & 1) psg.rng ^= 0x28000;
-                psg.rng >>= 1;
+                // 17-bit shift register: bit 0 XOR bit 3 enters at bit 16,
+                // so the sequence repeats every 2^17 - 1 shifts.
+                psg.rng = (psg.rng >> 1) | (((psg.rng ^ (psg.rng >> 3)) & 1) << 16);
                 psg.count_n += psg.period_n;
             }
             left -= event;

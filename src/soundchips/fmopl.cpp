@@ -91,8 +91,27 @@ void build_shared_tables() {
         wave_table[4096 + k] = sine[k & 1023];
         wave_table[6144 + k] = (k & 0x200) ? SILENT : sine[k & 1023];
     }
-    for (int32_t k = 0; k < 4096; k++)
-        env_curve[k] = static_cast<int32_t>(std::pow((4095 - k) / 4096.0, 8.0) * 4096.0);
+    // Attack: at each envelope step the chip lowers the attenuation (9 bits
+    // of 0.1875 dB) by an eighth of itself, rounded so that it keeps falling
+    // by at least one unit, until it reaches 0: from 511, 35 steps, the last
+    // few of them within 0.5 dB of full level. The attack counter spans the
+    // whole attack time, so the curve spreads those steps evenly over it
+    // (straight lines between them, in 8 of this table's units per chip
+    // unit): the level rises steeply at first and comes to full level as the
+    // counter ends.
+    int32_t steps[64];
+    int32_t last = 0;
+    steps[0] = 511;
+    while (steps[last] > 0 && last < 63) {
+        steps[last + 1] = steps[last] + (~steps[last] >> 3);
+        last++;
+    }
+    for (int32_t k = 0; k < 4096; k++) {
+        const int32_t i = k * last / 4096;
+        const double frac = static_cast<double>(k) * last / 4096.0 - i;
+        const double units = steps[i] + (steps[i + 1] - steps[i]) * frac;
+        env_curve[k] = static_cast<int32_t>(units * 8.0 + 0.5);
+    }
     for (int32_t k = 4096; k < 8192; k++) env_curve[k] = k - 4096;
     env_curve[8192] = SILENT;
     for (int32_t k = 0; k < 512; k++) {

@@ -98,21 +98,42 @@ TEST_F(Ay, ToneAndNoiseOffHoldsTheFixedLevel) {
     }
 }
 
-TEST_F(Ay, NoiseFollowsTheShiftRegister) {
+// The noise output is bit 0 of a 17-bit shift register, set to 1 at reset,
+// that shifts right with bit 0 XOR bit 3 entering at bit 16. 2^17 - 1 is
+// prime, so an output that is not constant and repeats every 131,071 shifts
+// has exactly that period.
+TEST_F(Ay, NoiseIsThe17BitRegisterWithTaps0And3) {
+    constexpr int32_t kPeriod = 131071;
+    constexpr int32_t kLength = 2 * kPeriod + 1000;
+    std::vector<int16_t> reference;
+    uint32_t r = 1;
+    for (int32_t i = 0; i < kLength; i++) {
+        reference.push_back((r & 1) ? 32767 : 0);
+        r = (r >> 1) | (((r ^ (r >> 3)) & 1) << 16);
+    }
+
     start_chips(1, kClockHalfSample);
     reg(7, 0x37);  // tones off, noise on channel A only
     reg(6, 1);     // one noise step per sample (16 clocks)
     reg(8, 15);
     reg(9, 15);
-    // The output starts high and flips whenever bits 0 and 1 of the 17-bit
-    // register (seeded with 1) differ before a shift.
-    const std::vector<int16_t> expected = {
-        32767, 0,     0, 0, 0, 0, 0, 0, 0, 0, 0, 0,     0, 0, 0, 32767, 0, 32767, 0, 0, 0, 0, 0, 0,
-        0,     0,     0, 0, 0, 0, 32767, 0, 0, 0, 32767, 0, 0, 0, 0,     0, 0,     0, 0, 0, 0, 32767, 0, 32767};
-    auto out = render(static_cast<int32_t>(expected.size()));
-    EXPECT_EQ(out[0], expected);
+    const auto out = render(kLength);
+    const std::vector<int16_t>& a = out[0];
+
+    // From reset the output is high for one shift, low for 16, then high.
+    EXPECT_EQ(std::vector<int16_t>(a.begin(), a.begin() + 20),
+              std::vector<int16_t>(reference.begin(), reference.begin() + 20));
+    int32_t off_reference = 0, off_period = 0;
+    for (int32_t i = 0; i < kLength; i++) {
+        if (a[i] != reference[i]) off_reference++;
+        if (i + kPeriod < kLength && a[i] != a[i + kPeriod]) off_period++;
+    }
+    EXPECT_EQ(off_reference, 0) << "samples off the register's sequence";
+    EXPECT_EQ(off_period, 0) << "samples that differ from the one 131,071 shifts later";
+    EXPECT_NE(std::count(a.begin(), a.end(), 0), 0);
+    EXPECT_NE(std::count(a.begin(), a.end(), 32767), 0);
     // Channel B has noise off and its tone off: held high at its level.
-    EXPECT_EQ(out[1], std::vector<int16_t>(expected.size(), 32767));
+    EXPECT_EQ(out[1], std::vector<int16_t>(a.size(), 32767));
 }
 
 // The noise steps at clock / (16 x NP), the tone's form: at 16 clocks a

@@ -1,7 +1,7 @@
 // OPL engine and the YM3812/YM3526 interface: tables, pitch, envelope edges,
-// rhythm keying, silence at rate 0; both interface paths' timers, status and
-// interrupt on the scheduler; the plain path's FM hook writes; the refused
-// configurations.
+// attack time, rhythm keying, silence at rate 0; both interface paths'
+// timers, status and interrupt on the scheduler; the plain path's FM hook
+// writes; the refused configurations.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -227,6 +227,67 @@ TEST_F(OplEngine, KeyScaleLevelAttenuatesByTheDataSheetsOctaveRate) {
         const double block6 = attenuation_db(c.ksl, 6), block7 = attenuation_db(c.ksl, 7);
         EXPECT_NEAR(block7, 37.5 * c.db_per_octave / 6.0, 0.1);
         EXPECT_NEAR(block7 - block6, c.db_per_octave, 0.1);
+    }
+}
+
+// Attack time (0 to 100%) as the chip's data sheet gives it at 3.6 MHz: for
+// rate R = 4 x AR + Rks, 2,826.24 ms at R = 4, halving with each step of 4 and
+// divided by 1 + (R mod 4) / 4 within a step. Rks is the key code (block x 2
+// + F-number bit 9) with KSR set, its top two bits without. A carrier keyed
+// on from silence must come within 0.5 dB of its full level within 10% of
+// that time, and not before 80% of it. The level is the peak of the output
+// over the last period of the tone (about 32 samples at 200 kHz).
+TEST_F(OplEngine, AttackReachesFullLevelAtTheDataSheetsTime) {
+    constexpr int32_t kRate = 200000;
+    constexpr int32_t kFnum = 519;  // bit 9 set
+    struct Case {
+        int32_t ar, block;
+        bool ksr;
+        int32_t mul;
+    };
+    const Case cases[] = {
+        {3, 5, false, 8}, {6, 5, false, 8}, {9, 5, false, 8},  // R = 14, 26, 38
+        {3, 5, true, 8},                                       // R = 23
+        {4, 2, false, 15},                                     // R = 17
+    };
+    for (const Case& c : cases) {
+        const int32_t kcode = c.block * 2 + (kFnum >> 9);
+        const int32_t r = 4 * c.ar + (c.ksr ? kcode : kcode >> 2);
+        const double data_sheet_ms = 2826.24 / std::pow(2.0, (r >> 2) - 1) / (1.0 + (r & 3) / 4.0);
+        SCOPED_TRACE(::testing::Message() << "AR " << c.ar << " R " << r << " data sheet " << data_sheet_ms << " ms");
+        // Tone frequency: F-number x 50 kHz / 2^(20 - block), times MUL.
+        const double tone_hz = kFnum * 50000.0 / std::pow(2.0, 20 - c.block) * c.mul;
+        const int32_t period = static_cast<int32_t>(std::ceil(kRate / tone_hz));
+
+        make(3600000, kRate);
+        w(0x20, 0x01);
+        w(0x23, 0x20 | (c.ksr ? 0x10 : 0) | c.mul);  // sustain hold
+        w(0x40, 0x3F);
+        w(0x43, 0x00);
+        w(0x60, 0x00);
+        w(0x63, c.ar << 4);  // DR 0: the level stays at the top
+        w(0x83, 0x00);
+        w(0xA0, kFnum & 0xFF);
+        w(0xB0, 0x20 | (c.block << 2) | (kFnum >> 8));
+        const int32_t n = static_cast<int32_t>(data_sheet_ms * 1.3 * kRate / 1000.0);
+        const std::vector<int16_t> out = render(n);
+        opl_destroy(chip);
+        chip = nullptr;
+
+        int32_t full = 0;
+        for (int32_t i = n * 12 / 13; i < n; i++) full = std::max(full, std::abs(static_cast<int32_t>(out[i])));
+        ASSERT_GT(full, 8000);
+        const double threshold = full * std::pow(10.0, -0.5 / 20.0);
+        int32_t reached = -1;
+        for (int32_t i = period; i < n && reached < 0; i++) {
+            int32_t peak = 0;
+            for (int32_t j = i - period; j <= i; j++) peak = std::max(peak, std::abs(static_cast<int32_t>(out[j])));
+            if (peak >= threshold) reached = i;
+        }
+        ASSERT_GE(reached, 0);
+        const double ratio = reached * 1000.0 / kRate / data_sheet_ms;
+        EXPECT_GE(ratio, 0.9);  // so never before 80% of the time either
+        EXPECT_LE(ratio, 1.1);
     }
 }
 
