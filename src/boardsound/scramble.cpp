@@ -29,11 +29,6 @@ uint32_t timer_step(BoardTimer& t, const uint8_t* table) {
     return table[t.clock / 512];
 }
 
-// The Z80's IRQ: its latched vector.
-int32_t audio_irq_value() {
-    return z80_core_ops.irq_int_code == -1000 ? interrupt_vector[1] : z80_core_ops.irq_int_code;
-}
-
 uint32_t scramble_trigger_last = 0;
 uint32_t frogger_trigger_last = 0;
 uint32_t amidar_trigger_last = 0;
@@ -44,11 +39,11 @@ uint32_t scramble_timer_r(uint32_t) { return timer_step(scramble_timer, scramble
 uint32_t frogger_timer_r(uint32_t) { return timer_step(frogger_timer, frogger_timer_table); }
 
 void scramble_sound_irq_w(uint32_t, uint32_t data) {
-    if (!scramble_trigger_last && (data & 8)) raise_cpu_interrupt(1, audio_irq_value());
+    if (!scramble_trigger_last && (data & 8)) raise_cpu_interrupt(1, z80_core_ops.irq_int_code);
     scramble_trigger_last = data & 8;
 }
 
-void hotshock_sound_irq_w(uint32_t, uint32_t) { raise_cpu_interrupt(1, audio_irq_value()); }
+void hotshock_sound_irq_w(uint32_t, uint32_t) { raise_cpu_interrupt(1, z80_core_ops.irq_int_code); }
 
 void frogger_sound_irq_w(uint32_t, uint32_t data) {
     if (!frogger_trigger_last && (data & 8)) raise_cpu_interrupt(1, 0xFF);

@@ -153,7 +153,7 @@ int32_t interrupt_gen_irq() {
     int32_t cpu = active_cpu_num();
     const CpuCoreOps* ops = ops_of(cpu);
     if (!interrupt_enable[cpu]) return ops->no_int_code;
-    return ops->irq_int_code == -1000 ? interrupt_vector[cpu] : ops->irq_int_code;
+    return ops->irq_int_code == LATCHED_VECTOR ? interrupt_vector[cpu] : ops->irq_int_code;
 }
 
 int32_t interrupt_gen_nmi() {
@@ -286,6 +286,9 @@ void dispatch_cpu_interrupt(int32_t cpu, InterruptGeneratorFn generator, int32_t
     // one made here at the end).
     const bool in_place = !generator && switch_in_again_is_idle(ops);
     if (generator) value = generator();
+    // -1000 on a row whose IRQ code it is stands for the CPU's latched
+    // vector, whoever raises it: a board's own generator, a sound command.
+    if (value == LATCHED_VECTOR && ops->irq_int_code == LATCHED_VECTOR) value = interrupt_vector[cpu];
     // After a line change in place: the memory context and trigger of the
     // switch back the full change would make.
     auto after_in_place = [cpu] {

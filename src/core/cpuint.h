@@ -13,6 +13,11 @@ constexpr int32_t LINE_PULSE = 3;
 
 constexpr int MAX_IRQ_LINES = 8;
 
+// The IRQ code of the rows (Z80, I86, V20, V30, V33) whose IRQ takes the
+// CPU's latched vector, `interrupt_vector`: raised as a value, it becomes
+// that vector.
+constexpr int32_t LATCHED_VECTOR = -1000;
+
 // Triggers used by the core.
 constexpr int32_t TRIGGER_TIMESLICE = -1000;
 constexpr int32_t TRIGGER_INT = -2000;          // + CPU number

@@ -97,6 +97,8 @@ TEST_F(InterruptTest, DispatchedValueBecomesTheRowsLineAndVector) {
         {CPU_TMS320C10, 1, 1, 1}, {CPU_I86, 0x20, 0, 0x20}, {CPU_Z80, 0x10, 0, 0x10},
         {CPU_M6502, 2, -1, 0},   {CPU_M68000, -1, -1, 0},  {CPU_S2650, -1, -1, 0},
         {CPU_T11, -1, -2, 0},    {CPU_TMS9900, -1, -2, 0}, {CPU_M6809, 0, -2, 0},
+        // -1000 on the latched-vector rows is the CPU's latched vector.
+        {CPU_Z80, -1000, 0, 0xD7}, {CPU_V30, -1000, 0, 0xD7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " value " << c.value);
@@ -114,6 +116,7 @@ TEST_F(InterruptTest, DispatchedValueBecomesTheRowsLineAndVector) {
         add_cpu(c.type, CLOCK);
         start_cpus();
         for (auto& s : irq_line_state[0]) s = LINE_CLEAR;
+        interrupt_vector[0] = 0xD7;
 
         dispatch_cpu_interrupt(0, nullptr, c.value);
         if (c.line >= 0) {
@@ -162,6 +165,16 @@ TEST_F(InterruptTest, GeneratorsFollowTheEnableLatchAndTheLatchedVector) {
     settle();
     ASSERT_EQ(stub_a.acknowledged.size(), 1u);
     EXPECT_EQ(stub_a.acknowledged[0], 0x10);
+
+    // A board's own generator returning -1000, and -1000 raised from a
+    // handler, hand over the latched vector too.
+    dispatch_cpu_interrupt(0, [] { return int32_t(-1000); }, 0);
+    settle();
+    raise_cpu_interrupt(0, -1000);
+    settle();
+    ASSERT_EQ(stub_a.acknowledged.size(), 3u);
+    EXPECT_EQ(stub_a.acknowledged[1], 0x10);
+    EXPECT_EQ(stub_a.acknowledged[2], 0x10);
 }
 
 TEST_F(InterruptTest, EnableLatchZeroCancelsPendingLines) {

@@ -1,15 +1,17 @@
 // The ASO and HAL21 board end to end on synthetic programs: the rendezvous
-// NMIs, the sound command, both sound layouts, the background's redraws
-// (colour and bank changes, single tiles, HAL21's background in CPU B's
-// space), the sprite element bits, the text layer, the golden picture and
-// every set.
+// NMIs, the sound command, the audio IRQs' vector, both sound layouts, the
+// background's redraws (colour and bank changes, single tiles, HAL21's
+// background in CPU B's space), the sprite element bits, the text layer, the
+// golden picture and every set.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boardvideo/hal21.h"
 #include "core/driver.h"
+#include "core/romload.h"
 #include "drivers/hal21.h"
 #include "support/board_checks.h"
 #include "support/board_harness.h"
@@ -17,6 +19,7 @@
 #include "support/hal21_scenes.h"
 #include "support/input_lists.h"
 #include "support/probes.h"
+#include "support/z80_emitter.h"
 
 namespace {
 
@@ -95,6 +98,64 @@ TEST_F(Hal21, SoundCommandAndChips) {
         } else {
             EXPECT_GT(rms(ac_part(r.pcm, half)), 100.0);
         }
+    }
+}
+
+// HAL21's audio CPU in interrupt mode 0 or 2 with I = 0x08: the frame IRQ
+// and the sound command's both hand over the latched vector 0xFF, so the
+// CPU runs RST 38h or reads its vector at 0x08FF. Entries at 0x0018 (RST 18h,
+// or the vector at 0x0818) are counted apart.
+std::vector<uint8_t> vector_probe(uint8_t mode) {
+    const Hal21Map m = hal21_map("hal21");
+    const uint16_t right = uint16_t(m.sound_ram + 2), wrong = uint16_t(m.sound_ram + 8);
+    Z80Emitter z(0);
+    z.di();
+    z.ld_sp_nn(uint16_t(m.sound_ram + 0x200));
+    z.jp("main");
+    for (const auto& [at, counter] : {std::pair{uint16_t(0x18), wrong}, std::pair{uint16_t(0x38), right}}) {
+        z.org(at);
+        z.push_hl();
+        z.count_word(counter);
+        z.pop_hl();
+        z.ei();
+        z.reti();
+    }
+    z.org(0x08FF), z.word(0x0038);
+    z.org(0x0818), z.word(0x0018);
+    z.org(0x0100);
+    z.label("main");
+    z.im(mode);
+    z.ld_a_n(0x08);
+    z.byte(0xED), z.byte(0x47);  // LD I,A
+    z.ld_hl_nn(0);
+    z.ld_mem_hl(right);
+    z.ld_mem_hl(wrong);
+    z.ei();
+    z.label("loop");
+    z.halt();
+    z.jr("loop");
+    return z.image();
+}
+
+TEST_F(Hal21, AudioIrqsTakeTheLatchedVectorInModes0And2) {
+    for (uint8_t mode : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "IM " << int(mode));
+        hal21_reset_state();
+        const Hal21Map m = hal21_map("hal21");
+        Z80BoardScene a = hal21_a_scene("hal21");
+        a.late_pokes = {{m.sound_command, 0x5A}};
+        a.late_frame = 10;
+        RegionImages images = hal21_images(game_list[find_game("hal21")], a, hal21_b_scene("hal21"));
+        std::vector<uint8_t> program = vector_probe(mode);
+        program.resize(0x10000, 0);
+        images[MEMREGION_CPU3] = program;
+        RunOptions ro;
+        ro.frames = 24;
+        RunResult r = run_game("hal21", images, ro);
+        ASSERT_EQ(r.result, 0) << r.output;
+        // One frame IRQ a frame and the command's.
+        EXPECT_NEAR(word_at(r, 2, uint16_t(m.sound_ram + 2)), r.frames_run + 1, 1);
+        EXPECT_EQ(word_at(r, 2, uint16_t(m.sound_ram + 8)), 0);
     }
 }
 
