@@ -17,50 +17,16 @@
 #if defined(VORN_HAVE_SDL2)
 #include <SDL.h>
 
-// gcc says it builds with AddressSanitizer one way, clang another.
-#if defined(__SANITIZE_ADDRESS__)
-#define VORN_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VORN_ASAN 1
-#endif
-#endif
-
-#if defined(VORN_ASAN)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/window_test_env.h"
 
 namespace {
-
-// The window system's libraries keep allocations until the process ends;
-// they are not this program's leaks, so leak checking pauses while a window
-// is open (memory errors are still caught).
-void leak_check_pause(bool pause) {
-#if defined(VORN_ASAN)
-    if (pause)
-        __lsan_disable();
-    else
-        __lsan_enable();
-#else
-    (void)pause;
-#endif
-}
 
 class SdlWindow : public ::testing::Test {
 protected:
     std::filesystem::path root;
     bool started = false;
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) {
-            // The test command runs these on a virtual display and asks for
-            // them: there a missing display is a failure, not a skip.
-            const char* wanted = std::getenv("VORN_WINDOW_TESTS");
-            if (wanted && std::string(wanted) == "required") FAIL() << "no X display, and the window tests are required";
-            GTEST_SKIP() << "no X display";
-        }
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        leak_check_pause(true);
+        VORN_WINDOW_TEST_SETUP();
         started = true;
         // A folder of this process's own: ctest runs the tests side by side.
         root = std::filesystem::temp_directory_path() / ("vornce3-sdl-test-" + std::to_string(getpid()));
@@ -75,7 +41,7 @@ protected:
         device_backend_set(nullptr);
         device_model_set({"", 1, DEVICE_SCREEN_WIDTH});
         std::filesystem::remove_all(root);
-        leak_check_pause(false);
+        vt::window_leak_check_pause(false);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/driver.h"
 #include "core/romload.h"
 #include "pooyan_scenes.h"
+#include "rc_filter_checks.h"
 #include "video/gfxdecode.h"
 #include "z80_emitter.h"
 
@@ -73,14 +74,7 @@ std::vector<uint8_t> gyruss_filter_program(int chip, int channel, uint16_t perio
     z.di();
     z.ld_sp_nn(0x6400);
     const uint8_t address_port = static_cast<uint8_t>(4 * chip), data_port = static_cast<uint8_t>(4 * chip + 2);
-    // Port B as output, noise off, only the channel's tone on.
-    const uint8_t enable = static_cast<uint8_t>(0x80 | 0x38 | (7 & ~(1 << channel)));
-    const std::pair<uint8_t, uint8_t> regs[] = {{7, enable},
-                                                {15, filters},
-                                                {static_cast<uint8_t>(2 * channel), static_cast<uint8_t>(period)},
-                                                {static_cast<uint8_t>(2 * channel + 1), static_cast<uint8_t>(period >> 8)},
-                                                {static_cast<uint8_t>(8 + channel), 15}};
-    for (const auto& [reg, value] : regs) {
+    for (const auto& [reg, value] : ay_filtered_tone_registers(channel, period, filters)) {
         z.ld_a_n(reg);
         z.out_n_a(address_port);
         z.ld_a_n(value);

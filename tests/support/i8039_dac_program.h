@@ -4,6 +4,9 @@
 // interrupt routine reads the command (MOVX from the port R0 names, 0) and
 // writes it to the DAC on port 1.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +33,30 @@ inline std::vector<uint8_t> i8039_command_to_dac_program(int port2 = -1) {
     e.label("idle");
     e.jmp("idle");
     return e.image();
+}
+
+// The DAC's output of a run (11,025 Hz, 184 samples a frame) whose board got
+// command 0x40 at frame 3 and 0xC0 at frame 8 through the program above:
+// silent at first, then a steady level for each command, the second three
+// times the first (the DAC gives value x 257 / 2). With the interrupt's gate
+// shut (`delivered` false) nothing sounds.
+inline void expect_commands_on_dac(const std::vector<int16_t>& pcm, int32_t rate, bool delivered = true) {
+    ASSERT_EQ(rate, 11025);
+    ASSERT_GT(pcm.size(), 184u * 13);
+    auto level = [&](size_t from_frame, size_t to_frame) {
+        const int16_t v = pcm[184 * from_frame];
+        for (size_t i = 184 * from_frame; i < 184 * to_frame; i++) EXPECT_EQ(pcm[i], v) << i;
+        return v;
+    };
+    EXPECT_EQ(level(0, 2), 0);
+    const int first = level(5, 7), second = level(10, 13);
+    if (!delivered) {
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(second, 0);
+        return;
+    }
+    EXPECT_GT(first, 100);
+    EXPECT_NEAR(second, 3.0 * first, 3);
 }
 
 }  // namespace vt

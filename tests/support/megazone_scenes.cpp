@@ -47,7 +47,7 @@ Z80Scene megazone_z80_program(const MegazoneScene& s) {
     return z;
 }
 
-std::vector<std::pair<uint8_t, uint8_t>> megazone_ay_writes(std::initializer_list<std::pair<uint8_t, uint8_t>> regs) {
+std::vector<std::pair<uint8_t, uint8_t>> megazone_ay_writes(const std::vector<std::pair<uint8_t, uint8_t>>& regs) {
     std::vector<std::pair<uint8_t, uint8_t>> out;
     for (const auto& [reg, value] : regs) out.push_back({0x00, reg}), out.push_back({0x02, value});
     return out;

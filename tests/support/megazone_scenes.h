@@ -6,7 +6,6 @@
 // (pooyan_scenes.h): colours 16-31 for characters, 0-15 for sprites.
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -41,7 +40,7 @@ std::vector<M6809Step> megazone_cell(bool panel, int col, int row, uint8_t code,
 M6809BoardScene megazone_program(const MegazoneScene& s);
 Z80Scene megazone_z80_program(const MegazoneScene& s);
 // The Z80's port writes that set AY register `reg` to `value`.
-std::vector<std::pair<uint8_t, uint8_t>> megazone_ay_writes(std::initializer_list<std::pair<uint8_t, uint8_t>> regs);
+std::vector<std::pair<uint8_t, uint8_t>> megazone_ay_writes(const std::vector<std::pair<uint8_t, uint8_t>>& regs);
 RegionImages megazone_images(const GameEntry* game, const MegazoneScene& s, const std::vector<uint8_t>& samples = {});
 
 }  // namespace vt

@@ -6,9 +6,23 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vt {
+
+// The AY register writes that sound one channel's tone alone, at full
+// volume, with port B as an output holding the filter bits `filters`.
+inline std::vector<std::pair<uint8_t, uint8_t>> ay_filtered_tone_registers(int channel, uint16_t period,
+                                                                           uint8_t filters) {
+    // Port B as output, noise off, only the channel's tone on.
+    const uint8_t enable = static_cast<uint8_t>(0x80 | 0x38 | (7 & ~(1 << channel)));
+    return {{7, enable},
+            {15, filters},
+            {static_cast<uint8_t>(2 * channel), static_cast<uint8_t>(period)},
+            {static_cast<uint8_t>(2 * channel + 1), static_cast<uint8_t>(period >> 8)},
+            {static_cast<uint8_t>(8 + channel), 15}};
+}
 
 // The gain at `hz` of a stream's filter with resistors R1, R2, R3 (ohms) and
 // capacitance `farads`, run at the stream's `rate`: Req = R1 || (R2 + R3),

@@ -22,16 +22,7 @@
 #if defined(VORN_HAVE_SDL2)
 #include <SDL.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VORN_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VORN_ASAN 1
-#endif
-#endif
-#if defined(VORN_ASAN)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/window_test_env.h"
 
 namespace {
 
@@ -40,16 +31,7 @@ protected:
     std::filesystem::path root;
     bool started = false;
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) {
-            const char* wanted = std::getenv("VORN_WINDOW_TESTS");
-            if (wanted && std::string(wanted) == "required") FAIL() << "no X display, and the window tests are required";
-            GTEST_SKIP() << "no X display";
-        }
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-#if defined(VORN_ASAN)
-        __lsan_disable();  // the window system's libraries keep allocations until exit
-#endif
+        VORN_WINDOW_TEST_SETUP();
         started = true;
         root = std::filesystem::temp_directory_path() / ("vornce3-window-keys-" + std::to_string(getpid()));
         std::filesystem::create_directories(root);
@@ -68,9 +50,7 @@ protected:
         device_close();
         device_backend_set(nullptr);
         std::filesystem::remove_all(root);
-#if defined(VORN_ASAN)
-        __lsan_enable();
-#endif
+        vt::window_leak_check_pause(false);
     }
 
     static void push_key(SDL_Scancode key, bool down) {

@@ -180,17 +180,7 @@ TEST(GyrussSound, ACommandReachesTheDacThroughTheI8039sInterrupt) {
                              {8, [] { write_sound_latch1_w(0, 0xC0), gyruss_sound_irq_trigger_w(0, 0); }}});
     RunResult r = run_gyruss(GyrussScene{}, 14, ro, "gyruss", gyruss_command_relay_program(), true,
                              i8039_command_to_dac_program());
-    ASSERT_EQ(r.pcm_rate, 11025);
-    ASSERT_GT(r.pcm.size(), 184u * 13);
-    auto level = [&](size_t from_frame, size_t to_frame) {
-        const int16_t v = r.pcm[184 * from_frame];
-        for (size_t i = 184 * from_frame; i < 184 * to_frame; i++) EXPECT_EQ(r.pcm[i], v) << i;
-        return v;
-    };
-    EXPECT_EQ(level(0, 2), 0);
-    const int first = level(5, 7), second = level(10, 13);
-    EXPECT_GT(first, 100);
-    EXPECT_NEAR(second, 3.0 * first, 3);
+    expect_commands_on_dac(r.pcm, r.pcm_rate);
 }
 
 // Port B of AY chips 0 and 1 switches capacitors onto their channels' RC

@@ -128,22 +128,7 @@ TEST(MegazoneSound, ACommandReachesTheDacThroughTheI8039sGatedInterrupt) {
         ro.on_frame = at_frames({{3, [] { write_sound_latch1_w(0, 0x40), megazone_i8039_irq_w(0, 0); }},
                                  {8, [] { write_sound_latch1_w(0, 0xC0), megazone_i8039_irq_w(0, 0); }}});
         RunResult r = run_megazone(MegazoneScene{}, 14, ro, "megazone", i8039_command_to_dac_program(enable ? 0x80 : 0x00));
-        ASSERT_EQ(r.pcm_rate, 11025);
-        ASSERT_GT(r.pcm.size(), 184u * 13);
-        auto level = [&](size_t from_frame, size_t to_frame) {
-            const int16_t v = r.pcm[184 * from_frame];
-            for (size_t i = 184 * from_frame; i < 184 * to_frame; i++) EXPECT_EQ(r.pcm[i], v) << i;
-            return v;
-        };
-        EXPECT_EQ(level(0, 2), 0);
-        const int first = level(5, 7), second = level(10, 13);
-        if (!enable) {
-            EXPECT_EQ(first, 0);
-            EXPECT_EQ(second, 0);
-            continue;
-        }
-        EXPECT_GT(first, 100);
-        EXPECT_NEAR(second, 3.0 * first, 3);
+        expect_commands_on_dac(r.pcm, r.pcm_rate, enable);
     }
 }
 
@@ -163,12 +148,7 @@ TEST(MegazoneSound, EachFilterBitSwitchesItsCapacitorOntoItsChannel) {
     double open = 0;
     for (const Case& c : cases) {
         MegazoneScene s;
-        const uint8_t enable = static_cast<uint8_t>(0x80 | 0x38 | (7 & ~(1 << c.channel)));
-        s.z80_ports = megazone_ay_writes({{7, enable},
-                                          {15, c.bits},
-                                          {static_cast<uint8_t>(2 * c.channel), static_cast<uint8_t>(period)},
-                                          {static_cast<uint8_t>(2 * c.channel + 1), 0},
-                                          {static_cast<uint8_t>(8 + c.channel), 15}});
+        s.z80_ports = megazone_ay_writes(ay_filtered_tone_registers(c.channel, period, c.bits));
         RunResult r = run_megazone(s, 24);
         ASSERT_EQ(r.pcm_rate, 11025);
         const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);

@@ -154,22 +154,7 @@ TEST(PandorasSound, ACommandReachesTheDacThroughTheI8039sGatedInterrupt) {
         ro.on_frame = at_frames({{3, [] { write_sound_latch2_w(0, 0x40), pandoras_i8039_irq_w(0, 0); }},
                                  {8, [] { write_sound_latch2_w(0, 0xC0), pandoras_i8039_irq_w(0, 0); }}});
         RunResult r = run_pandoras(PandorasScene{}, 14, ro, {}, i8039_command_to_dac_program(enable ? 0x80 : 0x00));
-        ASSERT_EQ(r.pcm_rate, 11025);
-        ASSERT_GT(r.pcm.size(), 184u * 13);
-        auto level = [&](size_t from_frame, size_t to_frame) {
-            const int16_t v = r.pcm[184 * from_frame];
-            for (size_t i = 184 * from_frame; i < 184 * to_frame; i++) EXPECT_EQ(r.pcm[i], v) << i;
-            return v;
-        };
-        EXPECT_EQ(level(0, 2), 0);
-        const int first = level(5, 7), second = level(10, 13);
-        if (!enable) {
-            EXPECT_EQ(first, 0);
-            EXPECT_EQ(second, 0);
-            continue;
-        }
-        EXPECT_GT(first, 100);
-        EXPECT_NEAR(second, 3.0 * first, 3);
+        expect_commands_on_dac(r.pcm, r.pcm_rate, enable);
     }
 }
 
