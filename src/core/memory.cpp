@@ -815,29 +815,9 @@ uint8_t first_port_row(const std::vector<Row>& list, uint32_t port) {
     return true;
 }
 
-// Whether the context's ports go through the index: decided by the mask
-// inline, so that the CPUs with wider ports pay one comparison and no call;
-// the index is built on the first access after a change.
-inline bool ports_indexed(MemoryContext& ctx) {
-    return ctx.port_mask == 0xFF && (ctx.ports_indexed || port_index_build(ctx));
-}
-
-}  // namespace
-
-uint32_t io_port_read(uint32_t port) {
-    MemoryContext& ctx = contexts[active_memory_context];
-    port &= ctx.port_mask;
-    if (ports_indexed(ctx)) {
-        const uint8_t r = ctx.port_read_row[port];
-        if (r != NO_PORT_ROW) {
-            const PortReadRange& row = ctx.port_read[r];
-            return row.handler ? row.handler(port - row.start) : 0;
-        }
-        logerror("CPU #%d PC %04x: warning - read unmapped I/O port %02x\n", log_cpu(), log_pc(), port);
-        return 0;
-    }
-    const auto& list = ctx.port_read;
-    for (const PortReadRange& row : list) {
+// The ports of a context without an index: its lists searched in order.
+inline uint32_t port_read_searched(const MemoryContext& ctx, uint32_t port) {
+    for (const PortReadRange& row : ctx.port_read) {
         if (row.start == MAP_END) break;
         if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
             static_cast<int32_t>(port) <= static_cast<int32_t>(row.end))
@@ -847,22 +827,8 @@ uint32_t io_port_read(uint32_t port) {
     return 0;
 }
 
-void io_port_write(uint32_t port, uint32_t data) {
-    MemoryContext& ctx = contexts[active_memory_context];
-    port &= ctx.port_mask;
-    if (ports_indexed(ctx)) {
-        const uint8_t r = ctx.port_write_row[port];
-        if (r != NO_PORT_ROW) {
-            const PortWriteRange& row = ctx.port_write[r];
-            if (row.handler) row.handler(port - row.start, data);
-            return;
-        }
-        logerror("CPU #%d PC %04x: warning - write %02x to unmapped I/O port %02x\n", log_cpu(), log_pc(), data,
-                 port);
-        return;
-    }
-    const auto& list = ctx.port_write;
-    for (const PortWriteRange& row : list) {
+inline void port_write_searched(const MemoryContext& ctx, uint32_t port, uint32_t data) {
+    for (const PortWriteRange& row : ctx.port_write) {
         if (row.start == MAP_END) break;
         if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
             static_cast<int32_t>(port) <= static_cast<int32_t>(row.end)) {
@@ -871,6 +837,48 @@ void io_port_write(uint32_t port, uint32_t data) {
         }
     }
     logerror("CPU #%d PC %04x: warning - write %02x to unmapped I/O port %02x\n", log_cpu(), log_pc(), data, port);
+}
+
+// The ports of a context with 256 ports: through the index, built on the
+// first access after a change (the lists are searched when it cannot be).
+// Kept out of the callers so that the contexts with wider ports run the
+// plain search with nothing of the index in their way.
+[[gnu::noinline]] uint32_t port_read_indexed(MemoryContext& ctx, uint32_t port) {
+    if (!ctx.ports_indexed && !port_index_build(ctx)) return port_read_searched(ctx, port);
+    const uint8_t r = ctx.port_read_row[port];
+    if (r != NO_PORT_ROW) {
+        const PortReadRange& row = ctx.port_read[r];
+        return row.handler ? row.handler(port - row.start) : 0;
+    }
+    logerror("CPU #%d PC %04x: warning - read unmapped I/O port %02x\n", log_cpu(), log_pc(), port);
+    return 0;
+}
+
+[[gnu::noinline]] void port_write_indexed(MemoryContext& ctx, uint32_t port, uint32_t data) {
+    if (!ctx.ports_indexed && !port_index_build(ctx)) return port_write_searched(ctx, port, data);
+    const uint8_t r = ctx.port_write_row[port];
+    if (r != NO_PORT_ROW) {
+        const PortWriteRange& row = ctx.port_write[r];
+        if (row.handler) row.handler(port - row.start, data);
+        return;
+    }
+    logerror("CPU #%d PC %04x: warning - write %02x to unmapped I/O port %02x\n", log_cpu(), log_pc(), data, port);
+}
+
+}  // namespace
+
+uint32_t io_port_read(uint32_t port) {
+    MemoryContext& ctx = contexts[active_memory_context];
+    port &= ctx.port_mask;
+    if (ctx.port_mask == 0xFF) return port_read_indexed(ctx, port);
+    return port_read_searched(ctx, port);
+}
+
+void io_port_write(uint32_t port, uint32_t data) {
+    MemoryContext& ctx = contexts[active_memory_context];
+    port &= ctx.port_mask;
+    if (ctx.port_mask == 0xFF) return port_write_indexed(ctx, port, data);
+    port_write_searched(ctx, port, data);
 }
 
 // ---------------------------------------------------------------------------
