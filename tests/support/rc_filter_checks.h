@@ -3,6 +3,8 @@
 // amplitude of a tone in captured PCM, so that a test can tell which
 // capacitor a latch bit selects.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -52,5 +54,26 @@ inline double tone_amplitude(const std::vector<int16_t>& pcm, size_t first, size
     }
     return 2 * std::sqrt(re * re + im * im) / window_sum;
 }
+
+// A tone of `hz` run once per filter setting: each run's level (over its
+// last two thirds) as a share of the level of the last run whose setting
+// switched no capacitor on must be the gain of the RC filter (resistors
+// R1, R2, R3) with the capacitance that setting selects.
+class FilterShares {
+public:
+    FilterShares(double hz, double r1, double r2, double r3) : hz_(hz), r1_(r1), r2_(r2), r3_(r3) {}
+    ::testing::AssertionResult operator()(const std::vector<int16_t>& pcm, int32_t rate, double farads, bool open) {
+        const double level = tone_amplitude(pcm, pcm.size() / 3, pcm.size(), rate, hz_);
+        if (open) open_level_ = level;
+        if (!(open_level_ > 500)) return ::testing::AssertionFailure() << "the open level is " << open_level_;
+        const double share = level / open_level_, want = rc_filter_gain(r1_, r2_, r3_, farads, rate, hz_);
+        if (std::fabs(share - want) <= 0.03) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "level share " << share << ", the filter's gain " << want;
+    }
+
+private:
+    double hz_, r1_, r2_, r3_;
+    double open_level_ = 0;
+};
 
 }  // namespace vt

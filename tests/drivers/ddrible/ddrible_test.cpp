@@ -157,7 +157,7 @@ TEST(DdribleSound, EachPortABitFiltersItsOwnChannel) {
     const Case cases[] = {{0, 0x00, 0}, {0, 0x01, 150e-9}, {0, 0x06, 0}, {2, 0x00, 0}, {2, 0x04, 150e-9}, {2, 0x03, 0}};
     const uint8_t period = 75;
     const double hz = 3580000.0 / (32 * period);
-    double open = 0;
+    FilterShares shares(hz, 1000, 2200, 1000);
     for (const Case& c : cases) {
         stream_rc_filters_reset();
         DdribleScene s;
@@ -170,10 +170,7 @@ TEST(DdribleSound, EachPortABitFiltersItsOwnChannel) {
             add(s.sound_steps, ddrible_ym(reg, value));
         RunResult r = run_ddrible(s, 20, true);
         ASSERT_EQ(r.pcm_rate, 11025);
-        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
-        if (c.bits == 0) open = level;
-        ASSERT_GT(open, 500);
-        EXPECT_NEAR(level / open, rc_filter_gain(1000, 2200, 1000, c.farads, r.pcm_rate, hz), 0.03)
+        EXPECT_TRUE(shares(r.pcm, r.pcm_rate, c.farads, c.bits == 0))
             << "channel " << c.channel << " bits " << int(c.bits);
     }
 }

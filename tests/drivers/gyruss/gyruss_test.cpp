@@ -197,16 +197,12 @@ TEST(GyrussSound, EachFilterBitSwitchesItsCapacitorOntoItsChannel) {
                           {1, 1, 0x00, 0},     {1, 1, 0x04, 47e-9}, {1, 1, 0x08, 220e-9}, {1, 1, 0xF3, 0}};
     const uint16_t period = 75;
     const double hz = 1789772.0 / (16 * period);
-    double open = 0;
+    FilterShares shares(hz, 1000, 2200, 200);
     for (const Case& c : cases) {
         RunResult r = run_gyruss(GyrussScene{}, 24, {}, "gyruss", gyruss_filter_program(c.chip, c.channel, period, c.bits));
         ASSERT_EQ(r.pcm_rate, 11025);
-        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
-        if (c.farads == 0 && c.bits == 0) open = level;
-        ASSERT_GT(open, 500);
-        const double want = rc_filter_gain(1000, 2200, 200, c.farads, r.pcm_rate, hz);
-        EXPECT_NEAR(level / open, want, 0.03) << "chip " << c.chip << " channel " << c.channel << " bits " << std::hex
-                                              << int(c.bits);
+        EXPECT_TRUE(shares(r.pcm, r.pcm_rate, c.farads, c.farads == 0 && c.bits == 0))
+            << "chip " << c.chip << " channel " << c.channel << " bits " << std::hex << int(c.bits);
     }
 }
 

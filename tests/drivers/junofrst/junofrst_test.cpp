@@ -157,16 +157,13 @@ TEST(JunofrstSound, EachFilterBitSwitchesItsCapacitorOntoItsChannel) {
                           {1, 0x00, 0}, {1, 0x04, 47e-9}, {1, 0x08, 220e-9}};
     const uint16_t period = 75;
     const double hz = 1789750.0 / (16 * period);
-    double open = 0;
+    FilterShares shares(hz, 1000, 2200, 200);
     for (const Case& c : cases) {
         TutankhmScene s;
         s.fill = false;
         RunResult r = run_juno(s, 24, {}, junofrst_filter_program(c.channel, period, c.bits));
         ASSERT_EQ(r.pcm_rate, 11025);
-        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
-        if (c.bits == 0) open = level;
-        ASSERT_GT(open, 500);
-        EXPECT_NEAR(level / open, rc_filter_gain(1000, 2200, 200, c.farads, r.pcm_rate, hz), 0.03)
+        EXPECT_TRUE(shares(r.pcm, r.pcm_rate, c.farads, c.bits == 0))
             << "channel " << c.channel << " bits " << std::hex << int(c.bits);
     }
 }

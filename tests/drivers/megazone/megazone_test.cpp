@@ -145,16 +145,13 @@ TEST(MegazoneSound, EachFilterBitSwitchesItsCapacitorOntoItsChannel) {
                           {2, 0x00, 0}, {2, 0x10, 10e-9}, {2, 0x20, 220e-9}};
     const uint16_t period = 75;
     const double hz = 1789750.0 / (16 * period);
-    double open = 0;
+    FilterShares shares(hz, 1000, 2200, 200);
     for (const Case& c : cases) {
         MegazoneScene s;
         s.z80_ports = megazone_ay_writes(ay_filtered_tone_registers(c.channel, period, c.bits));
         RunResult r = run_megazone(s, 24);
         ASSERT_EQ(r.pcm_rate, 11025);
-        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
-        if (c.bits == 0) open = level;
-        ASSERT_GT(open, 500);
-        EXPECT_NEAR(level / open, rc_filter_gain(1000, 2200, 200, c.farads, r.pcm_rate, hz), 0.03)
+        EXPECT_TRUE(shares(r.pcm, r.pcm_rate, c.farads, c.bits == 0))
             << "channel " << c.channel << " bits " << std::hex << int(c.bits);
     }
 }

@@ -182,8 +182,9 @@ TEST(ScrambleSound, EachFilterBitSwitchesItsCapacitor) {
     };
     const Case cases[] = {{0, 0}, {1, 220e-9}, {2, 47e-9}, {3, 267e-9}, {-1, 0}};
     const uint16_t period = 75;
+    const double hz = 1789750.0 / (16 * period);
     for (const Board& b : {Board{&sound_boards[0], 6}, Board{&sound_boards[1], 0}}) {
-        double open = 0;
+        FilterShares shares(hz, 1000, 5100, 0);
         for (const Case& c : cases) {
             stream_rc_filters_reset();
             ScrambleSound snd;
@@ -192,11 +193,7 @@ TEST(ScrambleSound, EachFilterBitSwitchesItsCapacitor) {
             snd.filter_offset = c.bits < 0 ? 0xFFF & ~(3 << b.shift) : c.bits << b.shift;
             RunResult r = run_sound(*b.board, {}, snd, 24);
             ASSERT_GT(r.pcm_rate, 0);
-            const double hz = 1789750.0 / (16 * period);
-            const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
-            if (c.bits == 0) open = level;
-            ASSERT_GT(open, 500) << b.board->name;
-            EXPECT_NEAR(level / open, rc_filter_gain(1000, 5100, 0, c.farads, r.pcm_rate, hz), 0.03)
+            EXPECT_TRUE(shares(r.pcm, r.pcm_rate, c.farads, c.bits == 0))
                 << b.board->name << " offset " << std::hex << snd.filter_offset;
         }
     }

@@ -118,16 +118,12 @@ TEST(TimepltSound, EachFilterBitSwitchesItsCapacitor) {
     const Case cases[] = {{0x8000, 0}, {0x8040, 220e-9}, {0x8080, 47e-9}, {0x80C0, 267e-9}, {0x8F3F, 0}};
     const uint16_t period = 75;
     const double hz = 1789772.0 / (16 * period);
-    double open = 0;
+    FilterShares shares(hz, 1000, 5100, 0);
     for (const Case& c : cases) {
         stream_rc_filters_reset();
         RunResult r = run_sound(30, timeplt_sound_program(period, c.address));
         ASSERT_EQ(r.pcm_rate, 11025);
-        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
-        if (c.address == 0x8000) open = level;
-        ASSERT_GT(open, 500);
-        EXPECT_NEAR(level / open, rc_filter_gain(1000, 5100, 0, c.farads, r.pcm_rate, hz), 0.03)
-            << std::hex << c.address;
+        EXPECT_TRUE(shares(r.pcm, r.pcm_rate, c.farads, c.address == 0x8000)) << std::hex << c.address;
     }
 }
 

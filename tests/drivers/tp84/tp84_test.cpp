@@ -194,15 +194,12 @@ TEST(Tp84Sound, EachFilterBitSwitchesItsCapacitorOntoItsChip) {
                           {2, 0xA000, 0},      {2, 0xA100, 470e-9}, {2, 0xA0FF, 0}};
     const uint16_t period = 37;
     const double hz = 1789772.0 / (32 * period);
-    double open = 0;
+    FilterShares shares(hz, 1000, 2200, 1000);
     for (const Case& c : cases) {
         stream_rc_filters_reset();
         RunResult r = run_tp84(Tp84Scene{}, 20, {}, "tp84", tp84_sound_program(c.chip, period, c.address));
         ASSERT_EQ(r.pcm_rate, 11025);
-        const double level = tone_amplitude(r.pcm, r.pcm.size() / 3, r.pcm.size(), r.pcm_rate, hz);
-        if (c.address == 0xA000) open = level;
-        ASSERT_GT(open, 500);
-        EXPECT_NEAR(level / open, rc_filter_gain(1000, 2200, 1000, c.farads, r.pcm_rate, hz), 0.03)
+        EXPECT_TRUE(shares(r.pcm, r.pcm_rate, c.farads, c.address == 0xA000))
             << "chip " << c.chip << " address " << std::hex << c.address;
     }
 }
