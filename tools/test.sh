@@ -43,12 +43,25 @@ run_ctest() {
 # behind (the emulator keeps module state from one game to the next) shows
 # up, and each process starts once instead of once a test. The order is the
 # same in every run (seed 1), so that a failure it shows can be run again.
+# The programs that open real windows run after the others, one at a time:
+# with every core busy with sanitized programs, a window test now and then
+# found no display to open its window on.
+window_programs="test_device test_ceshell_desktop"
 run_whole() {
     dir=$1
     for t in "$dir"/test_*; do
         case "$t" in *.cmake | *_long | *.log) continue ;; esac
+        case " $window_programs " in *" $(basename "$t") "*) continue ;; esac
         [ -f "$t" ] && [ -x "$t" ] && basename "$t"
     done | (cd "$dir" && xargs -P"$jobs" -I{} sh -c './{} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1 >{}.whole.log 2>&1 || { cat {}.whole.log; echo "{} failed (whole, shuffled)"; exit 255; }')
+    for t in $window_programs; do
+        [ -x "$dir/$t" ] || continue
+        (cd "$dir" && ./$t --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1 >$t.whole.log 2>&1) || {
+            cat "$dir/$t.whole.log"
+            echo "$t failed (whole, shuffled)"
+            exit 255
+        }
+    done
 }
 
 # The optimised build takes no debug information: a part of its compile time
