@@ -176,12 +176,16 @@ bool open_plain_for_reading(HostFile* h, const std::string& host_path) {
     return true;
 }
 
+std::string file_name_of(const std::string& host_path) {
+    return std::filesystem::path(host_path).filename().string();
+}
+
 // The user's file under the next free name beside it: "<name>.bad", then
 // "<name>.bad.1", "<name>.bad.2", ..., so that no file kept aside earlier is
 // replaced. True with the name it got, else false with the cause.
 bool set_aside(const std::string& host_path, std::string& kept_name, std::string& cause) {
     constexpr int MOST_KEPT = 10000;
-    const std::string name = std::filesystem::path(host_path).filename().string();
+    const std::string name = file_name_of(host_path);
     for (int n = 0; n < MOST_KEPT; n++) {
         const std::string suffix = n == 0 ? ".bad" : ".bad." + std::to_string(n);
         std::error_code ec;
@@ -214,21 +218,20 @@ IgnoredFile take_ignored(const std::string& host_path) {
     return ignored;
 }
 
-std::string file_name_of(const std::string& host_path) {
-    return std::filesystem::path(host_path).filename().string();
-}
-
 // A file a reader ignored that stays where it is because the save that
 // would have replaced it failed: the user is told it was not used, that it
 // could not be kept aside, and why.
-void tell_not_kept(const std::string& host_path, const std::string& cause) {
-    const IgnoredFile ignored = take_ignored(host_path);
-    if (ignored.path.empty() || !is_host_file(host_path)) return;
-    const std::string name = file_name_of(host_path);
+void warn_not_kept(const IgnoredFile& ignored, const std::string& cause) {
+    const std::string name = file_name_of(ignored.path);
     logerror("%s: could not keep it aside: %s\n", name.c_str(), cause.c_str());
     const std::string text =
         name + ": " + ignored.reason + "; not used, defaults used; it could not be kept aside: " + cause;
     host_warning(text.c_str());
+}
+
+void tell_not_kept(const std::string& host_path, const std::string& cause) {
+    const IgnoredFile ignored = take_ignored(host_path);
+    if (!ignored.path.empty() && is_host_file(host_path)) warn_not_kept(ignored, cause);
 }
 
 // Before a file a reader ignored is replaced, it is set aside under the next
@@ -240,8 +243,7 @@ bool keep_ignored_file(const std::string& host_path, std::string& cause) {
     const std::string name = file_name_of(host_path);
     std::string kept;
     if (!set_aside(host_path, kept, cause)) {
-        ignored_files.push_back(ignored);
-        tell_not_kept(host_path, cause);
+        warn_not_kept(ignored, cause);
         return false;
     }
     const std::string text = name + ": " + ignored.reason + "; kept as " + kept + ", defaults used";
@@ -321,10 +323,6 @@ bool folder_ready(const std::string& host_path, std::string& cause) {
     const std::filesystem::path folder = std::filesystem::path(host_path).parent_path();
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return true;
-    if (fault_error && fault_after < 0) {
-        cause = std::strerror(fault_error);
-        return false;
-    }
     std::filesystem::create_directories(folder, ec);
     if (std::filesystem::is_directory(folder)) return true;
     cause = ec ? ec.message() : folder.string() + " is not a folder";
@@ -332,13 +330,13 @@ bool folder_ready(const std::string& host_path, std::string& cause) {
 }
 
 bool open_for_writing(HostFile* h, const std::string& host_path) {
+    if (fault_error && fault_after < 0) {
+        report_save_failure(host_path, std::strerror(fault_error));
+        return false;
+    }
     std::string cause;
     if (!folder_ready(host_path, cause)) {
         report_save_failure(host_path, cause);
-        return false;
-    }
-    if (fault_error && fault_after < 0) {
-        report_save_failure(host_path, std::strerror(fault_error));
         return false;
     }
     remove_leftover_temps(host_path);

@@ -246,11 +246,16 @@ void s_audio_close() {
     sdl.audio = 0;
 }
 
+// Shift, Ctrl and Alt: the plain codes 16-18, and the left and right key of
+// each, 160-165 (left, right for Shift, then Ctrl, then Alt).
+constexpr int PLAIN_SHIFT = 16, PLAIN_ALT = 18, LEFT_SHIFT = 160, RIGHT_ALT = 165;
+
 bool s_key_is_down(int key) {
-    // The generic shift, control and alt keys follow either of their pair.
-    if (key == 16) return sdl.keys[160] || sdl.keys[161];
-    if (key == 17) return sdl.keys[162] || sdl.keys[163];
-    if (key == 18) return sdl.keys[164] || sdl.keys[165];
+    // The plain shift, control and alt keys follow either of their pair.
+    if (key >= PLAIN_SHIFT && key <= PLAIN_ALT) {
+        const int left = LEFT_SHIFT + 2 * (key - PLAIN_SHIFT);
+        return sdl.keys[left] || sdl.keys[left + 1];
+    }
     return sdl.keys[key];
 }
 
@@ -258,15 +263,7 @@ bool s_key_is_down(int key) {
 // reports Shift, Ctrl and Alt by their plain codes, whichever of the pair was
 // pressed (the key states keep the two sides apart).
 int message_key(int vk) {
-    switch (vk) {
-        case 160:
-        case 161: return 16;
-        case 162:
-        case 163: return 17;
-        case 164:
-        case 165: return 18;
-        default: return vk;
-    }
+    return vk >= LEFT_SHIFT && vk <= RIGHT_ALT ? PLAIN_SHIFT + (vk - LEFT_SHIFT) / 2 : vk;
 }
 
 // The device event an SDL event stands for; false when none.
