@@ -64,7 +64,8 @@ run_whole() {
     done
 }
 
-# The optimised build takes no debug information: a part of its compile time
+# The optimised build (in build-test: the run command's program-only build
+# keeps "build") takes no debug information: a part of its compile time
 # that nobody reads in CI (the sanitizer build's reports give the lines). It
 # also leaves the cores' shared decoders out of line (VORN_FULL_INLINING):
 # the same code, without the minutes of compile time the fastest form takes.
@@ -77,13 +78,13 @@ run_whole() {
 # loads only the system libraries it calls (--as-needed): not the window and
 # sound libraries, which alone took a third of a short test's time.
 stage "optimised build"
-CC=clang CXX=clang++ sh tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+CC=clang CXX=clang++ sh tools/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
     -DVORN_FULL_INLINING=OFF -DVORN_SHARED_LIBRARY=OFF "-DCMAKE_EXE_LINKER_FLAGS=-no-pie -Wl,--as-needed"
 stage "tests"
-run_ctest build
+run_ctest build-test
 
 stage "the program in a window"
-sh tests/xvfb/window_test.sh build
+sh tests/xvfb/window_test.sh build-test
 
 # The sanitizer build is clang's: its bounds checks find more than gcc's. The
 # fuzz targets are built in it too (one build of the libraries for both). Its
