@@ -214,8 +214,10 @@ TEST_F(FileLayerTest, AnArchiveThatMayNotBeReadIsReportedWithItsCause) {
             for (const auto& [name, bytes] : {std::pair{"a.rom", a}, std::pair{"b.rom", b}}) {
                 HostFile* h = host_file_open("g", name, HOST_FILETYPE_ROM, 0);
                 EXPECT_NE(h, nullptr) << name;
-                if (h) EXPECT_EQ(read_all(h), bytes) << name;
-                if (h) host_file_close(h);
+                if (h) {
+                    EXPECT_EQ(read_all(h), bytes) << name;
+                    host_file_close(h);
+                }
             }
             out = testing::internal::GetCapturedStdout();
         }
@@ -872,8 +874,9 @@ TEST_F(FileLayerTest, ASaveLeavesTheTemporaryFileOfAnotherCopyStillSaving) {
         EXPECT_TRUE(file_save_failures().empty()) << stop;
         EXPECT_EQ(read_device(folder + "\\g.nv"), stop ? ours : theirs) << stop;
         const std::vector<std::string> left = files_in(folder);
-        if (!stop) EXPECT_EQ(left, std::vector<std::string>{"g.nv"});
-        if (stop) {
+        if (!stop) {
+            EXPECT_EQ(left, std::vector<std::string>{"g.nv"});
+        } else {
             // The stopped copy's file stays until the next save of g.nv.
             EXPECT_EQ(left.size(), 2u);
             w = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 1);

@@ -442,7 +442,9 @@ TEST_F(ZipTest, AnArchiveThatMayNotBeReadGivesTheSystemsCause) {
         zip_cache_flush();
         zip_damage_reset();
         const std::string path = put("game.zip", build(a));
-        if (c.cached) ASSERT_EQ(load(path, "b.bin"), 0) << c.what;
+        if (c.cached) {
+            ASSERT_EQ(load(path, "b.bin"), 0) << c.what;
+        }
         const fs::path locked = fs::path(dir) / c.locked;
         const bool folder = *c.locked == 0;
         fs::permissions(locked, folder ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
