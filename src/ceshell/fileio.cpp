@@ -10,6 +10,8 @@
 // lists: only plain names are used, so a name can never leave its folder.
 #include "ceshell/fileio.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -91,11 +93,21 @@ int64_t load_limit = 0;
 // is then refused by its reader as too large, never inflated whole.
 constexpr int64_t OTHER_ENTRY_LIMIT = (int64_t{64} << 20) + 1;
 
+// True for an archive that is a plain file, and for one that cannot be
+// looked at for another cause than its absence (a folder without search
+// permission): the reader then tells the user that cause.
+bool archive_may_be_there(const std::string& host_path) {
+    struct stat st{};
+    if (host_path.empty()) return false;
+    if (::stat(host_path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
 // Takes an archive entry into the handle, no longer than `limit` bytes when
 // that is set. Entries too long for a handle's length are refused.
 bool load_from_archive(HostFile* h, const std::string& archive_host_path, const std::string& entry,
                        int64_t limit = 0) {
-    if (!is_host_file(archive_host_path)) return false;
+    if (!archive_may_be_there(archive_host_path)) return false;
     std::unique_ptr<uint8_t[]> data;
     uint32_t length = 0;
     const uint32_t cap = limit > 0 && limit < INT32_MAX ? static_cast<uint32_t>(limit) : 0;
@@ -292,9 +304,27 @@ bool is_temp_name_of(const std::string& entry, const std::string& name) {
     });
 }
 
+// Removes one temporary file that looks left behind, only when no save is
+// still writing it: every save holds an exclusive lock on its temporary file
+// until after its rename, in this program and in any other running copy, so
+// a file whose lock cannot be taken at once belongs to a running save. The
+// name must still be the very file that was locked when it is removed.
+void remove_if_unlocked(const std::filesystem::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat held{};
+    struct stat named{};
+    const bool ours = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                      ::lstat(p.c_str(), &named) == 0 && S_ISREG(named.st_mode) && named.st_dev == held.st_dev &&
+                      named.st_ino == held.st_ino;
+    if (ours && ::unlink(p.c_str()) == 0) logerror("Removed %s, left by an unfinished save\n", p.c_str());
+    ::close(fd);
+}
+
 // Temporary files that an earlier save of this file left (the program was
 // stopped before its rename) are removed: only plain files with the
-// program's own tag, and none that a save still open is writing.
+// program's own tag, and none that a save, of this copy of the program or of
+// another, is still writing.
 void remove_leftover_temps(const std::string& host_path) {
     const std::filesystem::path target(host_path);
     const std::string name = target.filename().string();
@@ -312,9 +342,7 @@ void remove_leftover_temps(const std::string& host_path) {
                                       [&](const HostFile* h) { return h && h->temp_path == p.string(); });
         if (!open) leftovers.push_back(p);
     }
-    for (const auto& p : leftovers) {
-        if (std::filesystem::remove(p, ec)) logerror("Removed %s, left by an unfinished save\n", p.string().c_str());
-    }
+    for (const auto& p : leftovers) remove_if_unlocked(p);
 }
 
 // The folder the file goes into, made when missing. False with the cause
@@ -329,6 +357,45 @@ bool folder_ready(const std::string& host_path, std::string& cause) {
     return false;
 }
 
+// Makes the temporary file of a save of `host_path` and takes its exclusive
+// lock. Another copy's clean-up may have taken the file for a leftover in
+// the moment between its making and the lock; the lock is only taken once
+// such a clean-up is done with it, so a file no longer under its name is
+// dropped and another made. Returns the file's descriptor, with its name and
+// a second descriptor that keeps the lock after the first is closed; or
+// minus the errno value of the failure. Where the file system has no locks
+// the save goes on without one.
+int make_locked_temp(const std::string& host_path, std::string& temp, int& lock_fd) {
+    constexpr int TRIES = 100;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < TRIES; attempt++) {
+        temp = host_path + FILE_SAVE_TEMP_TAG + "XXXXXX";
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) return -errno;
+        ::fchmod(fd, 0644);
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat held{};
+        struct stat named{};
+        if (locked == 0 && (::fstat(fd, &held) != 0 || held.st_nlink == 0 || ::lstat(temp.c_str(), &named) != 0 ||
+                            named.st_dev != held.st_dev || named.st_ino != held.st_ino)) {
+            // Removed by another copy's clean-up before it was locked.
+            ::close(fd);
+            continue;
+        }
+        lock_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (lock_fd < 0) {
+            error = errno;
+            ::close(fd);
+            std::remove(temp.c_str());
+            return -error;
+        }
+        return fd;
+    }
+    return -error;
+}
+
 bool open_for_writing(HostFile* h, const std::string& host_path) {
     if (fault_error && fault_after < 0) {
         report_save_failure(host_path, std::strerror(fault_error));
@@ -340,18 +407,19 @@ bool open_for_writing(HostFile* h, const std::string& host_path) {
         return false;
     }
     remove_leftover_temps(host_path);
-    std::string temp = host_path + FILE_SAVE_TEMP_TAG + "XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    std::string temp;
+    int lock_fd = -1;
+    const int fd = make_locked_temp(host_path, temp, lock_fd);
     if (fd < 0) {
-        report_save_failure(host_path, std::strerror(errno));
+        report_save_failure(host_path, std::strerror(-fd));
         return false;
     }
-    ::fchmod(fd, 0644);
     FILE* file = ::fdopen(fd, "wb");
     if (!file) {
         const int error = errno;
         ::close(fd);
         std::remove(temp.c_str());
+        ::close(lock_fd);
         report_save_failure(host_path, std::strerror(error));
         return false;
     }
@@ -359,6 +427,7 @@ bool open_for_writing(HostFile* h, const std::string& host_path) {
     h->file = file;
     h->temp_path = temp;
     h->final_path = host_path;
+    h->lock_fd = lock_fd;
     return true;
 }
 
@@ -454,6 +523,13 @@ void swap_pairs(uint8_t* bytes, int32_t length) {
     for (int32_t i = 0; i + 1 < length; i += 2) std::swap(bytes[i], bytes[i + 1]);
 }
 
+// Lets go of a save's lock on its temporary file, once that file is renamed
+// or removed.
+void release_lock(HostFile* h) {
+    if (h->lock_fd >= 0) ::close(h->lock_fd);
+    h->lock_fd = -1;
+}
+
 // Closes a file opened for writing: the temporary file replaces the old one
 // only when every write, the flush and the close succeeded, and a file a
 // reader ignored has been set aside first. A save that wrote no byte leaves
@@ -469,6 +545,7 @@ bool finish_writing(HostFile* h) {
     h->file = nullptr;
     if (ok && h->position == 0) {
         std::remove(h->temp_path.c_str());
+        release_lock(h);
         const IgnoredFile ignored = take_ignored(h->final_path);
         if (!ignored.path.empty() && is_host_file(h->final_path)) {
             const std::string text =
@@ -482,10 +559,19 @@ bool finish_writing(HostFile* h) {
         reason = "the old file could not be kept aside: " + reason;
     }
     if (ok) {
-        if (std::rename(h->temp_path.c_str(), h->final_path.c_str()) == 0) return true;
-        reason = std::strerror(errno);
+        if (std::rename(h->temp_path.c_str(), h->final_path.c_str()) == 0) {
+            release_lock(h);
+            return true;
+        }
+        const int error = errno;
+        reason = std::strerror(error);
+        // Its temporary file gone from under it: said so, not as a missing file.
+        struct stat held{};
+        if (error == ENOENT && h->lock_fd >= 0 && ::fstat(h->lock_fd, &held) == 0 && held.st_nlink == 0)
+            reason = "its temporary file " + file_name_of(h->temp_path) + " was removed before it replaced the file";
     }
     std::remove(h->temp_path.c_str());
+    release_lock(h);
     logerror("Unable to write %s\n", h->final_path.c_str());
     report_save_failure(h->final_path, reason.empty() ? "write failed" : reason);
     return false;

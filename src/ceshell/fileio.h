@@ -33,14 +33,18 @@ struct HostFile {
     // which replaces it at close unless a write failed.
     std::string temp_path;
     std::string final_path;
+    // Holds the temporary file's exclusive lock from its making until after
+    // its rename, so that no other running copy takes it for a leftover.
+    int lock_fd = -1;
     bool write_failed = false;
     std::string write_error;  // why the first failed write failed
 };
 
 // A file being saved is written to "<name>" + this tag + six random letters
-// and digits beside it, renamed over "<name>" when complete. A file of that
-// form is the program's own: the next save of "<name>" removes one that a
-// stopped save left behind.
+// and digits beside it, renamed over "<name>" when complete; the save holds
+// an exclusive lock (flock) on it until then. A file of that form is the
+// program's own: the next save of "<name>" removes one that a stopped save
+// left behind, that is one whose lock it can take at once.
 constexpr const char* FILE_SAVE_TEMP_TAG = ".vornce3-save-";
 
 // Saves that did not reach the disk since the last clear, one line each

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <set>
@@ -70,6 +71,16 @@ const char* user_text_for(const char* detail) {
 
 void report(const char* detail, const std::string& path) {
     zip_report_error(detail, user_text_for(detail), path.c_str());
+}
+
+// An archive that cannot be opened: when it is there but may not be read
+// (no right to read it or to search its folder, and the like), the system's
+// own words say why; only a missing one keeps the reader's text.
+void report_open_failure(int error, const std::string& path) {
+    if (error == 0 || error == ENOENT)
+        report(ERR_OPENING, path);
+    else
+        zip_report_error(ERR_OPENING, std::strerror(error), path.c_str());
 }
 
 // The identity of the file on disk, to notice an archive replaced since its
@@ -209,7 +220,10 @@ ZipArchive* zip_archive_open(const char* path) {
     };
 
     a->file = std::fopen(path, "rb");
-    if (!a->file) return fail(ERR_OPENING);
+    if (!a->file) {
+        report_open_failure(errno, a->path);
+        return fail(nullptr);
+    }
     if (std::fseek(a->file, 0, SEEK_END) != 0) return fail(ERR_SEEK_END);
     long length = std::ftell(a->file);
     if (length < 0) return fail(ERR_FILE_SIZE);
@@ -288,7 +302,7 @@ ZipArchive* zip_reacquire_file(ZipArchive* archive) {
     if (archive->file) return archive;
     archive->file = std::fopen(archive->path.c_str(), "rb");
     if (!archive->file) {
-        report(ERR_OPENING, archive->path);
+        report_open_failure(errno, archive->path);
         return nullptr;
     }
     return archive;

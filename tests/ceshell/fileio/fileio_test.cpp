@@ -1,11 +1,10 @@
 #include "ceshell/fileio.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "core/zip/zip_builder.h"
 #include "device/device_fs.h"
 #include "device/device_headless.h"
+#include "support/file_rights.h"
 
 using namespace ziptest;
 
@@ -186,6 +186,44 @@ TEST_F(FileLayerTest, BrokenArchiveDoesNotStopTheSearch) {
     EXPECT_EQ(read_all(h), rom);
     host_file_close(h);
     EXPECT_NE(out.find("pacman.zip: zip file corrupt"), std::string::npos);
+}
+
+// A game's archive that may not be read (its mode lets no one read it, or
+// its folder may not be searched) is reported once with the system's cause,
+// whatever the number of ROMs asked of it, and the search goes on.
+TEST_F(FileLayerTest, AnArchiveThatMayNotBeReadIsReportedWithItsCause) {
+    namespace fs = std::filesystem;
+    const Bytes a = pattern(40, 1), b = pattern(50, 2);
+    put(ROMS3 + "\\g\\a.rom", a);
+    put(ROMS3 + "\\g\\b.rom", b);
+    for (const bool whole_folder : {false, true}) {
+        zip_cache_flush();
+        zip_damage_reset();
+        put_zip(ROMS0 + "\\g.zip", {{.name = "a.rom", .data = a}, {.name = "b.rom", .data = b}});
+        const std::string archive = device_fs_host_path(ROMS0 + "\\g.zip");
+        const fs::path locked = whole_folder ? device_fs_host_path(ROMS0) : archive;
+        fs::permissions(locked, whole_folder ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+        std::string out;
+        {
+            vt::NoOverrideRights rights;
+            if (!rights.in_force()) {
+                fs::permissions(locked, fs::perms::owner_all);
+                GTEST_SKIP() << "the rights to read anything could not be given up";
+            }
+            testing::internal::CaptureStdout();
+            for (const auto& [name, bytes] : {std::pair{"a.rom", a}, std::pair{"b.rom", b}}) {
+                HostFile* h = host_file_open("g", name, HOST_FILETYPE_ROM, 0);
+                EXPECT_NE(h, nullptr) << name;
+                if (h) {
+                    EXPECT_EQ(read_all(h), bytes) << name;
+                    host_file_close(h);
+                }
+            }
+            out = testing::internal::GetCapturedStdout();
+        }
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(out, "Error in zipfile " + archive + "\n" + std::strerror(EACCES) + "\n") << whole_folder;
+    }
 }
 
 TEST_F(FileLayerTest, NamesAreFoundWhateverTheirCase) {
@@ -633,21 +671,13 @@ namespace {
 // object lives, the rights that pass over them.
 class Unwritable {
 public:
-    explicit Unwritable(const std::string& host_root) : root_(host_root) {
-        set_modes(false);
-        if (::geteuid() != 0) return;
-        header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
-        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
+    explicit Unwritable(const std::string& host_root) : root_(host_root) { set_modes(false); }
     ~Unwritable() {
-        if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+        rights_.reset();
         set_modes(true);
     }
     // False when the rights could not be given up (the test cannot run).
-    bool in_force() const { return ::geteuid() != 0 || lowered_; }
+    bool in_force() const { return rights_->in_force(); }
 
 private:
     void set_modes(bool writable) {
@@ -659,9 +689,7 @@ private:
             if (it->is_directory(ec)) fs::permissions(it->path(), perms, ec);
     }
     std::string root_;
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool lowered_ = false;
+    std::optional<vt::NoOverrideRights> rights_{std::in_place};
 };
 
 // Every file in a device folder, by name.
@@ -783,6 +811,82 @@ TEST_F(FileLayerTest, TheNextSaveRemovesTemporaryFilesLeftByAStoppedOne) {
     const std::string temp = std::filesystem::path(w->temp_path).filename().string();
     EXPECT_EQ(temp.substr(0, temp.size() - 6), "g.cfg" + tag);
     host_file_close(w);
+}
+
+// Another running copy of the program saving the same file: its temporary
+// file, written but not yet renamed, is not a leftover. A copy that starts
+// its save meanwhile (its clean-up first) leaves it; both saves complete, the
+// file on disk is the one renamed last, whole, and no temporary file stays.
+// A copy that ended within its save leaves a file that is a leftover: the
+// next save removes it.
+TEST_F(FileLayerTest, ASaveLeavesTheTemporaryFileOfAnotherCopyStillSaving) {
+    const std::string folder = PROGRAM + "nvram";
+    const Bytes theirs = pattern(3000, 1);
+    const Bytes ours = pattern(2000, 2);
+    // The other copy: its own process, its own handle table. It saves
+    // `bytes` as far as the rename, says so on `ready`, and goes on when
+    // `go` is closed: renames (or, with `stop`, ends there). Exit status 0
+    // when its save completed.
+    auto other_copy = [&](const Bytes& bytes, bool stop, int ready, int go) {
+        int status = 1;
+        HostFile* w = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 1);
+        if (w && host_file_write(w, bytes.data(), static_cast<int32_t>(bytes.size())) ==
+                     static_cast<int32_t>(bytes.size())) {
+            char c = 1;
+            if (::write(ready, &c, 1) == 1 && ::read(go, &c, 1) == 0) {
+                if (stop) ::_exit(0);
+                status = host_file_close(w) == 1 ? 0 : 1;
+            }
+        }
+        ::_exit(status);
+    };
+    for (const bool stop : {false, true}) {
+        std::filesystem::remove_all(device_fs_host_path(folder));
+        int ready[2], go[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            other_copy(theirs, stop, ready[1], go[0]);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        char c = 0;
+        const bool other_waits = ::read(ready[0], &c, 1) == 1;
+        file_save_failures_clear();
+        HostFile* w = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 1);
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_EQ(host_file_write(w, ours.data(), static_cast<int32_t>(ours.size())),
+                      static_cast<int32_t>(ours.size()));
+            EXPECT_EQ(host_file_close(w), 1);
+        }
+        ::close(go[1]);
+        ::close(ready[0]);
+        int status = -1;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(other_waits) << stop;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << stop;
+        EXPECT_TRUE(file_save_failures().empty()) << stop;
+        EXPECT_EQ(read_device(folder + "\\g.nv"), stop ? ours : theirs) << stop;
+        const std::vector<std::string> left = files_in(folder);
+        if (!stop) {
+            EXPECT_EQ(left, std::vector<std::string>{"g.nv"});
+        } else {
+            // The stopped copy's file stays until the next save of g.nv.
+            EXPECT_EQ(left.size(), 2u);
+            w = host_file_open("g", nullptr, HOST_FILETYPE_NVRAM, 1);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(host_file_write(w, "abcd", 4), 4);
+            EXPECT_EQ(host_file_close(w), 1);
+            EXPECT_EQ(files_in(folder), std::vector<std::string>{"g.nv"});
+            EXPECT_EQ(read_device(folder + "\\g.nv"), bytes_of("abcd"));
+        }
+    }
 }
 
 // On a disk that cannot be written, a file a reader ignored is neither used

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
 #include "core/errorlog.h"
+#include "support/file_rights.h"
 #include "zip_builder.h"
 
 using namespace ziptest;
@@ -416,6 +419,50 @@ TEST_F(ZipTest, FailedExtractionOrReplacedFileDropsTheCachedArchive) {
     Bytes got;
     EXPECT_EQ(load(path, "good.bin", &got), 0);
     EXPECT_EQ(got, pattern(70, 11));
+}
+
+// An archive that is there but may not be read says why in the system's
+// words, once however many files are asked of it: one whose mode lets no one
+// read it, one in a folder that may not be searched, and one made unreadable
+// after its directory was read (the file is reopened for the extraction).
+TEST_F(ZipTest, AnArchiveThatMayNotBeReadGivesTheSystemsCause) {
+    namespace fs = std::filesystem;
+    Archive a;
+    a.entries = {{.name = "a.bin", .data = pattern(300, 3)}, {.name = "b.bin", .data = pattern(200, 4)}};
+    struct Case {
+        const char* what;
+        const char* locked;  // the file or folder whose permissions are taken away
+        bool cached;         // the directory was read before
+    } cases[] = {
+        {"mode 000", "game.zip", false},
+        {"folder not searchable", "", false},
+        {"mode 000 after its directory was read", "game.zip", true},
+    };
+    for (const Case& c : cases) {
+        zip_cache_flush();
+        zip_damage_reset();
+        const std::string path = put("game.zip", build(a));
+        if (c.cached) {
+            ASSERT_EQ(load(path, "b.bin"), 0) << c.what;
+        }
+        const fs::path locked = fs::path(dir) / c.locked;
+        const bool folder = *c.locked == 0;
+        fs::permissions(locked, folder ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+        std::string out;
+        {
+            vt::NoOverrideRights rights;
+            if (!rights.in_force()) {
+                fs::permissions(locked, fs::perms::owner_all);
+                GTEST_SKIP() << "the rights to read anything could not be given up";
+            }
+            testing::internal::CaptureStdout();
+            for (const char* name : {"a.bin", "b.bin", "a.bin"}) EXPECT_EQ(load(path, name), -1) << c.what << " " << name;
+            out = testing::internal::GetCapturedStdout();
+        }
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(out, "Error in zipfile " + path + "\n" + std::strerror(EACCES) + "\n") << c.what;
+        EXPECT_TRUE(logged("Error in zipfile " + path + ": Opening for reading")) << c.what << "\n" << log_text();
+    }
 }
 
 }  // namespace
