@@ -149,6 +149,26 @@ TEST(Ctc, CombinedStateKeepsHigherChannelsBehindOneInService) {
     EXPECT_EQ(CTC_daisy_interrupt_entry(0), 0);  // channel 0 first
 }
 
+// A control word with the reset bit takes back the channel's pending
+// request: with channels 1 and 2 both requesting, resetting channel 1 leaves
+// channel 2's request alone, which the acknowledge then serves (vector + 4);
+// after its RETI nothing is left.
+TEST(Ctc, AResetControlWordDropsOnlyThatChannelsPendingRequest) {
+    CtcConfig config = ctc_config();
+    CTC_configure(&config);
+    CTC_write(0, 0, 0x10);
+    ctc_counter(1, 1);
+    ctc_counter(2, 1);
+    ctc_pulse(1);
+    ctc_pulse(2);
+    EXPECT_EQ(ctc_reports.back(), 1);
+    CTC_write(0, 1, 0x03);  // channel 1: control word, reset
+    EXPECT_EQ(ctc_reports.back(), 1);  // channel 2 still requests
+    EXPECT_EQ(CTC_daisy_interrupt_entry(0), 0x14);
+    CTC_daisy_reti(0);
+    EXPECT_EQ(ctc_reports.back(), 0);
+}
+
 TEST(Pio, InputModeHandshakeAndEntryOrder) {
     PioConfig config{};
     config.count = 1;
@@ -396,6 +416,24 @@ TEST(DaisyChain, UnchangedStatesAndForeignDeviceIndexesTakeNothing) {
     d.m->load(0x1000, {0xFB, 0x00});
     d.m->step();
     EXPECT_EQ(d.m->reg(Z80_PC), 0x3000u);
+}
+
+// A request made while the Z80's interrupts are off and taken back by a
+// channel reset is never taken: the EI that would have let it in finds no
+// request.
+TEST(DaisyChain, ARequestTakenBackByAChannelResetIsNeverTaken) {
+    DaisyMachine d;
+    d.m->set(Z80_IFF1, 0);
+    ctc_pulse(0);
+    deliver();
+    EXPECT_EQ(d.m->reg(Z80_DC1), 1u);
+    CTC_write(0, 0, 0x03);  // channel 0: control word, reset
+    deliver();
+    EXPECT_EQ(d.m->reg(Z80_DC1), 0u);
+    d.m->load(0x1000, {0xFB, 0x00});  // EI; NOP
+    d.m->step();
+    EXPECT_EQ(d.m->reg(Z80_PC), 0x1002u);
+    EXPECT_EQ(d.m->reg(Z80_IFF1), 1u);
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ M68kBoardScene main_scene(const Scene& s) {
     m.level_steps[1] = {m68k_write_w(0xFF83C0, 0), m68k_copy_w(0xFF9000, SPECIAL)};
     m.level_steps[2] = {m68k_copy_w(0xFF9800, ANSWER)};
     m.level_steps[3] = {m68k_write_w(0xFF83C0, 0), m68k_copy_w(0xFF9800, ANSWER)};
+    if (s.all_pens) {
+        for (int p = 0; p < 16; p++) st.push_back(m68k_write_w(colour(32 + p), all_pens_word(p)));
+        st.push_back(m68k_block_w(tile(ALL_PENS_Y / 8, ALL_PENS_X / 8), {0x0012, 6}));
+    }
     if (s.relink) {
         const uint32_t a = RAM + 0x110, b = RAM + 0x112, t = RAM + 0x114;
         st.push_back(m68k_block_w(OBJECTS + 16, {uint16_t(((512 - OBJECT_Y - 16) & 0x3FF) << 6), 1, 2,
@@ -79,12 +83,13 @@ RegionImages regions(const char* game_name, const Scene& scene) {
     RegionImages images = blank_regions(game);
     images[0x81] = build_m68k_scene(main_scene(scene), 0x80000);
     images[0x82] = sound_program(scene);
-    encode_gfx_set(images, game, 0, [](int code, int x, int) -> uint8_t {
+    encode_gfx_set(images, game, 0, [](int code, int x, int y) -> uint8_t {
         switch (code) {
             case 2: return 2;
             case 3: return 3;
             case 4: return x < 4 ? 9 : 2;
             case 5: return 9;
+            case 6: return uint8_t(x + 8 * (y & 1));
             default: return 0;
         }
     });

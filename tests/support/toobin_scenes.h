@@ -38,8 +38,14 @@ struct Scene {
     // Object 2 (its own chain) at (RELINK_X, OBJECT_Y); the scanline
     // interrupt writes the link register, 2 and 0 in turn.
     bool relink = false;
+    // A priority tile of every pen (pen x in the even rows, 8 + x in the odd
+    // ones) in colour 2 at row 12, column 13: over object 0's right half.
+    bool all_pens = false;
 };
 constexpr int RELINK_X = 300;
+constexpr int ALL_PENS_X = 104, ALL_PENS_Y = 96;
+// Colour 2's palette word for pen p: full intensity, red 31, green 2p.
+constexpr uint16_t all_pens_word(int p) { return uint16_t(0x8000 | 31 << 10 | (2 * p) << 5); }
 
 RegionImages regions(const char* game, const Scene& scene = {});
 

@@ -1,8 +1,8 @@
 // The Cyberball boards on their synthetic scene: the three entries and
 // their input lists, the missing-file message, CPU 2's release and the
-// shared RAM, the screen choice, chained objects and their x wrap, the
-// palette rule, each sound source reaching the PCM, the EEPROM defaults.
-// One golden picture.
+// shared RAM, the screen choice, the first band's vertical scroll, chained
+// objects and their x wrap, the palette rule, each sound source reaching the
+// PCM, the EEPROM defaults. One golden picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -163,6 +163,31 @@ TEST(CyberbalVideo, ABankChangeRedrawsTheLowerBand) {
                           {BLOCK_X + BLOCK_W - 1, BLOCK_Y + BLOCK_H - 1, rgb(BANK1_RGB)},
                       },
                       "bank 1 from line 96");
+}
+
+// Row 31's vertical-scroll word acts from line 256 on, which is the next
+// frame's first band: lines 0-7 show the map from the line the word names
+// (76), so the block's top (map line 80) appears from line 4. Line 8 follows
+// row 0's word again (map line 8, empty).
+TEST(CyberbalVideo, RowThirtyOnesScrollWordPlacesTheNextFramesFirstBand) {
+    vt::RunOptions ro;
+    ro.on_frame = vt::at_frames({{1, [&] {
+        const uint16_t w52 = uint16_t(76 << 7);
+        std::memcpy(cyberbal_screen0_pf + 0x2000 + 2 * (31 * 64 + 52), &w52, 2);
+    }}});
+    const vt::RunResult r = run("cyberbal", {}, 4, ro);
+    ASSERT_EQ(r.result, 0) << r.output;
+    vt::expect_probes(r,
+                      {
+                          {BLOCK_X, 0, 0},
+                          {BLOCK_X, 3, 0},
+                          {BLOCK_X, 4, rgb(SCREEN0_RGB)},
+                          {BLOCK_X + BLOCK_W - 1, 7, rgb(SCREEN0_RGB)},
+                          {BLOCK_X + BLOCK_W, 7, 0},
+                          {BLOCK_X, 8, 0},
+                          {BLOCK_X, BLOCK_Y, rgb(SCREEN0_RGB)},
+                      },
+                      "first band from map line 76");
 }
 
 // x 672-1023 wraps to -352..-1; the chained object follows from there.

@@ -1,8 +1,9 @@
 // Toobin' on its synthetic scene: the three entries and the input list, the
 // missing-file message, the interrupt levels, the programmable scanline
-// interrupt, the JSA link, the brightness rule, the priority tiles (also past
-// the left edge), the object that ignores the scroll, each sound chip
-// reaching the PCM, the EEPROM file. One golden picture.
+// interrupt, the JSA link, the brightness rule, the priority tiles (which
+// pens cover an object; also past the left edge), the object that ignores
+// the scroll, each sound chip reaching the PCM, the EEPROM file. One golden
+// picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -167,6 +168,24 @@ TEST(ToobinVideo, ScrollEdgePriorityAndTheFixedObject) {
                           {76, 80, FIELD},
                       },
                       "scrolled");
+}
+
+// A priority tile is drawn back over the objects with pens 0-7 transparent:
+// of a tile holding every pen, pens 8-15 cover object 0 and pens 0-7 let it
+// show. Colour 2's pen p has red 31 and green 2p at full intensity, so it
+// shows as red 255 and green 7 x 2p + 38 (0 for a gun of 0).
+TEST(ToobinVideo, PriorityTilePensEightToFifteenCoverTheObject) {
+    Scene scene;
+    scene.all_pens = true;
+    const vt::RunResult r = run("toobin", scene, 3);
+    ASSERT_EQ(r.result, 0) << r.output;
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++) {
+            const int pen = x + 8 * (y & 1);
+            const uint32_t green = pen ? uint32_t(7 * 2 * pen + 38) : 0;
+            const uint32_t want = pen >= 8 ? 0xFF0000 | green << 8 : OBJECT;
+            EXPECT_EQ(r.rgb(ALL_PENS_X + x, ALL_PENS_Y + y), want) << "pen " << pen;
+        }
 }
 
 // The scanline interrupt (line 100) switches the link register between

@@ -1,13 +1,15 @@
 // The Track & Field sound board through the Track & Field and Hyper Olympic
 // bootleg machines: the trigger's edges, the timer, the speech lines hung on
-// address lines, the busy reads, the SN76496 latch pair and the bootleg's
-// ADPCM table.
+// address lines, the busy reads, the SN76496 latch pair, the bootleg's ADPCM
+// table, and the DAC at 0xE000 of every sound map that has one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boardlogic/trackfld.h"
 #include "boardsound/trackfld.h"
@@ -18,7 +20,10 @@
 #include "core/romload.h"
 #include "core/sndintrf.h"
 #include "support/board_harness.h"
+#include "support/hyperspt_scenes.h"
+#include "support/sbasketb_scenes.h"
 #include "support/trackfld_scenes.h"
+#include "ui/cheat.h"
 
 namespace sound_test {
 
@@ -188,6 +193,53 @@ TEST(TrackfldSound, BootlegAdpcmTableEntries) {
     int lines = 0;
     for (const std::string& line : errorlog_captured()) lines += line.find("lies past the region") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+// The sound Z80's byte at 0xE000 sets the 8-bit DAC, whose level grows in
+// step with the whole byte, bit 7 included: from silence, 0x40, 0x80 and 0xFF
+// give levels in the ratio 64 : 128 : 255, and 0x00 is silent again. The
+// bytes go through the sound CPU's map of each board (variants 1, 2 and 3
+// and Super Basketball's own map); the Z80 itself idles, so nothing else
+// sounds.
+TEST(TrackfldSound, TheByteAt0xE000SetsTheDacLevelWithAllEightBits) {
+    const std::vector<uint8_t> idle = {0xF3, 0x18, 0xFE};  // DI; JR $
+    for (const char* game : {"trackfld", "hyprolyb", "hyperspt", "sbasketb"}) {
+        trackfld_sound_reset_state();
+        trackfld_video_reset_state();
+        trackfld_logic_reset_state();
+        RegionImages images = game_is(game, {"hyperspt"})   ? hyperspt::regions(game, hyperspt::Scene{})
+                              : game_is(game, {"sbasketb"}) ? sbasketb::regions(sbasketb::Scene{})
+                                                            : regions(game, Scene{});
+        std::copy(idle.begin(), idle.end(), images[MEMREGION_CPU2].begin());
+        RunOptions ro;
+        ro.frames = 16;
+        std::map<int, std::function<void()>> writes;
+        const std::pair<int, uint8_t> bytes[] = {{3, 0x40}, {6, 0x80}, {9, 0xFF}, {12, 0x00}};
+        for (const auto& [frame, byte] : bytes) writes[frame] = [b = byte] { cheat_memory_write(1, 0xE000, b); };
+        ro.on_frame = at_frames(writes);
+        const RunResult r = run_game(game, images, ro);
+        ASSERT_EQ(r.result, 0) << game << r.output;
+        ASSERT_GT(r.pcm_rate, 0) << game;
+        const size_t per_frame = static_cast<size_t>(r.pcm_rate / 60);
+        ASSERT_GT(r.pcm.size(), per_frame * 16) << game;
+        // The level held from the start of frame `from` to the end of frame
+        // `to` - 1, after the write of the frame before has settled.
+        auto level = [&](size_t from, size_t to) {
+            const int16_t v = r.pcm[per_frame * from];
+            for (size_t i = per_frame * from; i < per_frame * to; i++)
+                if (r.pcm[i] != v) {
+                    ADD_FAILURE() << game << ": sample " << i << " is " << r.pcm[i] << ", not " << v;
+                    break;
+                }
+            return static_cast<double>(v);
+        };
+        EXPECT_EQ(level(0, 3), 0) << game;
+        const double l40 = level(5, 7), l80 = level(8, 10), lff = level(11, 13);
+        EXPECT_GT(l40, 100) << game;
+        EXPECT_NEAR(l80, 2.0 * l40, 2) << game;
+        EXPECT_NEAR(lff, 255.0 / 64.0 * l40, 3) << game;
+        EXPECT_EQ(level(14, 16), 0) << game;
+    }
 }
 
 }  // namespace
