@@ -92,7 +92,7 @@ int32_t YM2413_start(const SoundSlot* slot) {
     }
     const auto* cfg = slot ? static_cast<const YM3812Config*>(slot->sound_interface) : nullptr;
     if (!cfg) return YM3812_start(slot);  // which reports the missing record
-    if (cfg->clock > INT32_MAX / 2) {
+    if (cfg->clock <= 0 || cfg->clock > INT32_MAX / 2) {
         logerror("YM-2413: bad clock %d\n", cfg->clock);
         return 1;
     }

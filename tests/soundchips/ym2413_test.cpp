@@ -296,7 +296,8 @@ TEST_F(Ym2413, KeyScaledAttackTakesFNumberBitEight) {
         // The peak over 64 samples (more than a period of the 774 Hz tone).
         auto peak_at = [&out](size_t i) {
             int32_t p = 0;
-            for (size_t k = i; k < i + 64 && k < out.size(); k++) p = std::max(p, std::abs(static_cast<int32_t>(out[k])));
+            for (size_t k = i; k < i + 64 && k < out.size(); k++)
+                p = std::max(p, std::abs(static_cast<int32_t>(out[k])));
             return p;
         };
         const int32_t held = peak_at(out.size() - 64);
@@ -315,7 +316,12 @@ TEST_F(Ym2413, BadCountOrClockIsRefused) {
         int32_t num, clock;
         const char* message;
     };
-    const Case cases[] = {{3, 3579545, "3 chips asked for"}, {1, 0, "bad clock 0"}, {1, 0x40000000, "bad clock"}};
+    const Case cases[] = {
+        {3, 3579545, "3 chips asked for"},
+        {1, 0, "YM-2413: bad clock 0"},
+        {1, -5, "YM-2413: bad clock -5"},
+        {1, 0x40000000, "YM-2413: bad clock 1073741824"},
+    };
     for (const Case& c : cases) {
         Machine->sample_rate = 44100;
         cfg.num = c.num;
