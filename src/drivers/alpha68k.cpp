@@ -232,7 +232,7 @@ const GraphicsDecodeEntry skyadvnt_gfxdecodeinfo[] = {
 };
 
 const YM2203Config ym2203_interface = {{1, 3000000, {0x00190019}, {}, {}, {}, {}}, {nullptr}};
-const YM3812Config ym2413_interface = {1, 8000000, {30, 0}, {nullptr, nullptr}};
+const YM3812Config ym2413_interface = {1, 4000000, {30, 0}, {nullptr, nullptr}};
 const DACConfig dac_interface = {1, {60}};
 
 enum class Board { KYROS, PADDLEMA, TIMESOLD, SKYADVNT, SBASEBAL };

@@ -136,7 +136,7 @@ const GraphicsDecodeEntry mgakuen_gfxdecodeinfo[] = {
 };
 
 const OKIM6295Config okim6295_interface = {1, {8000}, {static_cast<int32_t>(MEMREGION_SOUND1)}, {50}};
-const YM3812Config ym2413_interface = {1, 8000000, {50}, {nullptr}};
+const YM3812Config ym2413_interface = {1, 4000000, {50}, {nullptr}};
 
 constexpr MachineDescription make_pang() {
     MachineDescription m;

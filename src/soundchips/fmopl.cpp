@@ -13,7 +13,8 @@
 // on the clock and the rate are built at creation; rendering is integer-only.
 // The timers are run by the owner through the timer handler.
 //
-// Left out: the keyboard split and CSM registers (0x08 has no effect).
+// Register 0x08: the note select bit (bit 6) picks the F-number bit that
+// joins the block in the key code; CSM speech (bit 7) is left out.
 #include "soundchips/fmopl.h"
 
 #include <climits>
@@ -184,6 +185,7 @@ struct OplChip {
     uint8_t st[2];
     OplChannel ch[9];
     int32_t max_ch;
+    int32_t note_select;  // 0: key code takes F-number bit 9; 1: bit 8
     int32_t rhythm;
     int32_t wavesel;
     uint32_t ar_table[76];
@@ -336,10 +338,18 @@ void set_sl_rr(OplChip& c, int32_t slot, int32_t v) {
     retime_phase(s);
 }
 
+// The key code that key-scaled rates add: the block and one F-number bit,
+// bit 9 or, with note select set, bit 8.
+int32_t key_code(const OplChip& c, uint32_t block_fnum) {
+    const uint32_t block = (block_fnum >> 10) & 7;
+    const uint32_t bit = (block_fnum >> (c.note_select ? 8 : 9)) & 1;
+    return static_cast<int32_t>((block << 1) | bit);
+}
+
 void block_fnum_changed(OplChip& c, OplChannel& ch) {
     ch.ksl_base = ksl_units(ksl_table[(ch.block_fnum >> 10) & 7][(ch.block_fnum >> 6) & 15]);
     ch.fc = c.fn_table[ch.block_fnum & 1023] >> (7 - ((ch.block_fnum >> 10) & 7));
-    ch.kcode = static_cast<int32_t>(ch.block_fnum >> 9);
+    ch.kcode = key_code(c, ch.block_fnum);
     calc_fcslot(ch, ch.slot[0]);
     calc_fcslot(ch, ch.slot[1]);
 }
@@ -381,6 +391,18 @@ void write_register(OplChip& c, int32_t r, int32_t v) {
                 }
             }
             break;
+        case 0x08: {
+            const int32_t note_select = (v >> 6) & 1;
+            if (c.note_select != note_select) {
+                c.note_select = note_select;
+                for (OplChannel& ch : c.ch) {
+                    ch.kcode = key_code(c, ch.block_fnum);
+                    calc_fcslot(ch, ch.slot[0]);
+                    calc_fcslot(ch, ch.slot[1]);
+                }
+            }
+            break;
+        }
         default:
             break;
         }
@@ -644,6 +666,7 @@ void opl_reset_chip(OplChip* chip) {
     write_register(c, 0x02, 0);
     write_register(c, 0x03, 0);
     write_register(c, 0x04, 0);
+    write_register(c, 0x08, 0);
     for (int32_t r = 0xFF; r >= 0x20; r--) write_register(c, r, 0);
     for (OplChannel& ch : c.ch)
         for (OplSlot& s : ch.slot) {

@@ -8,10 +8,21 @@
 // and carrier), written into YM3812 chip 0 whenever a channel selects an
 // instrument. User registers 0-7 take effect the next time instrument 0 is
 // selected. Volume nibbles and the sustain bit are not translated.
+//
+// Pitch and key scaling: the chip's F-number is nine bits, f = F x (clock /
+// 72) x 2^(block - 19), where the OPL's ten-bit one gives f = F x (clock /
+// 72) x 2^(block - 20). The frequency registers are copied bit for bit, so
+// the OPL runs at twice the configured clock, which brings every note to the
+// chip's pitch (and its envelope and LFO rates with it). The chip's key code
+// is the block and F-number bit 8, which is what the OPL forms with its note
+// select bit (register 0x08 bit 6) set; it is set once at start, and no
+// translated write touches that register.
 #include "soundchips/ym2413.h"
 
+#include <climits>
 #include <cstring>
 
+#include "core/driver.h"
 #include "core/errorlog.h"
 #include "soundchips/ym3812.h"
 
@@ -51,6 +62,11 @@ struct YM2413State {
 
 YM2413State states[2];
 
+// The OPL's configuration: the board's record with the clock doubled, and the
+// slot that names it (the YM-2413 row, so the stream keeps its name).
+YM3812Config opl_config{};
+SoundSlot opl_slot{};
+
 mem_write_handler opl_address_w = YM3812_address_0_w;
 mem_write_handler opl_data_w = YM3812_data_0_w;
 
@@ -74,7 +90,18 @@ int32_t YM2413_start(const SoundSlot* slot) {
         st = YM2413State{};
         std::memcpy(st.user, instruments[0], sizeof st.user);
     }
-    return YM3812_start(slot);
+    const auto* cfg = slot ? static_cast<const YM3812Config*>(slot->sound_interface) : nullptr;
+    if (!cfg) return YM3812_start(slot);  // which reports the missing record
+    if (cfg->clock <= 0 || cfg->clock > INT32_MAX / 2) {
+        logerror("YM-2413: bad clock %d\n", cfg->clock);
+        return 1;
+    }
+    opl_config = *cfg;
+    opl_config.clock = cfg->clock * 2;
+    opl_slot = SoundSlot{slot->sound_type, &opl_config};
+    const int32_t failed = YM3812_start(&opl_slot);
+    if (!failed) opl_w(0x08, 0x40);  // note select: key code = block, F-number bit 8
+    return failed;
 }
 
 void YM2413_stop() {

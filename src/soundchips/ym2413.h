@@ -1,7 +1,9 @@
 // YM2413 (OPLL) on the OPL: its register writes are translated into writes
 // of YM3812 chip 0. Selecting an instrument loads a fixed table of OPL
 // operator settings into the channel; frequency and key registers are
-// converted bit by bit; the rhythm register is passed on.
+// converted bit by bit and played on an OPL at twice the chip's clock (the
+// chip's nine-bit F-number at the chip's pitch); the rhythm register is
+// passed on.
 #pragma once
 #include <cstdint>
 
@@ -9,7 +11,8 @@
 
 struct SoundSlot;
 
-// Sound-chip table operations. The slot's record is a YM3812Config.
+// Sound-chip table operations. The slot's record is a YM3812Config whose
+// clock is the YM2413's own.
 int32_t YM2413_start(const SoundSlot* slot);
 void YM2413_stop();
 

@@ -196,6 +196,37 @@ TEST_F(OplEngine, KeyScaledRateFollowsTheBlock) {
     }
 }
 
+// The note select bit (register 0x08 bit 6) picks the F-number bit that
+// joins the block in the key code: bit 9 when clear, bit 8 when set. Block 4
+// with the bit gives key code 9, a rate one step above key code 8: at AR 4
+// the attack steps 5/4 as fast (rates 24 and 25). Setting the bit mid-attack
+// re-times the attack at once; other bits of the register leave it alone.
+TEST_F(OplEngine, NoteSelectPicksTheKeyCodeBit) {
+    make();
+    carrier_note(0x40, 0x00, false);
+    w(0x23, 0x31);  // MUL 1, KSR, sustain hold
+    auto step_of = [&](int32_t fnum) {
+        w(0xA0, fnum & 0xFF);
+        w(0xB0, 0x20 | (4 << 2) | (fnum >> 8));
+        return opl_slot_view(chip, 0, 1).step;
+    };
+    const uint32_t code_8 = step_of(0x0FF);
+    ASSERT_GT(code_8, 0u);
+    EXPECT_EQ(step_of(0x100), code_8) << "bit 8 ignored";
+    const uint32_t code_9 = step_of(0x200);
+    EXPECT_NEAR(static_cast<double>(code_9) / code_8, 1.25, 0.001);
+    w(0x08, 0x40);
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).step, code_8) << "F 0x200, bit 8 clear";
+    EXPECT_EQ(step_of(0x100), code_9);
+    EXPECT_EQ(step_of(0x0FF), code_8);
+    step_of(0x100);
+    w(0x08, 0xBF);  // everything but note select: the key code falls back to bit 9
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).step, code_8);
+    w(0x08, 0x40);
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).step, code_9);
+    EXPECT_EQ(opl_slot_view(chip, 0, 1).eg_phase, 2);
+}
+
 // Key-scale level as the chip's data sheet gives it: KSL 1 attenuates 3.0 dB
 // an octave, KSL 2 1.5 dB and KSL 3 6.0 dB; at 6 dB an octave, F-numbers
 // 576-639 of block 7 lie 37.5 dB down. Measured on the output: the carrier's

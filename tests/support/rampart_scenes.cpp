@@ -43,8 +43,8 @@ M68kBoardScene main_scene(const Scene& s) {
     st.push_back(m68k_write_w(0x5A0000, 0));
     st.push_back(m68k_write_w(0x500000 + 2 * 31, EEPROM_VALUE));
     if (s.ym2413) {
-        // Instrument 1 at full volume, key on, block 4.
-        const uint8_t regs[][2] = {{0x30, 0x10}, {0x10, 0xAC}, {0x20, 0x19}};
+        // The instrument at full volume, key on, F-number 428, block 4.
+        const uint8_t regs[][2] = {{0x30, uint8_t(s.ym2413_instrument << 4)}, {0x10, 0xAC}, {0x20, 0x19}};
         for (const auto& r : regs) {
             st.push_back(m68k_write_w(0x480000, uint16_t(r[0] << 8)));
             st.push_back(m68k_write_w(0x480002, uint16_t(r[1] << 8)));

@@ -2,7 +2,8 @@
 // 68000 sets three colours, draws a block of colour 1 into the bitmap, puts
 // one motion object (three tiles wide, each tile its own pen) on the
 // screen, copies the program-ROM window's first word and the EEPROM's cell
-// 31, writes the EEPROM and, when asked, plays a YM2413 tone and an
+// 31, writes the EEPROM and, when asked, plays a YM2413 tone (F-number 428,
+// block 4) and an
 // OKIM6295 sample and writes the volume latch. Level 4 (the scanline
 // interrupt) acknowledges.
 #pragma once
@@ -26,6 +27,7 @@ constexpr uint16_t BLOCK_RGB = 0xFC00, PEN5_RGB = 0x83E0, PEN6_RGB = 0x801F, PEN
 struct Scene {
     bool flip = false;
     bool ym2413 = false;
+    int ym2413_instrument = 1;  // the tone's instrument (full volume)
     bool oki = false;
     int latch = -1;            // written as a word when 0 or more
     int latch_upper = -1;      // written as the upper byte alone when 0 or more

@@ -69,6 +69,8 @@ protected:
 
 // OPL pitch: clock / 72 x F-number x 2^block / 2^20.
 double opl_hz(double clock, int fnum, int block) { return clock / 72.0 * fnum * (1 << block) / 1048576.0; }
+// YM2413 pitch, its F-number nine bits wide: clock / 72 x F-number x 2^block / 2^19.
+double opll_hz(double clock, int fnum, int block) { return clock / 72.0 * fnum * (1 << block) / 524288.0; }
 
 TEST_F(ChipWavTool, CasesPlayTheirPitches) {
     const Wav note = render("ym2151-note");
@@ -89,7 +91,7 @@ TEST_F(ChipWavTool, CasesPlayTheirPitches) {
     EXPECT_GT(peak(drums, 1.1, 2.1), 1000);
 
     const Wav inst = render("ym2413-instrument");
-    EXPECT_NEAR(pitch(inst, 0.05, 1.0), opl_hz(3579545, 290, 5), 0.2);
+    EXPECT_NEAR(pitch(inst, 0.05, 1.0), opll_hz(3579545, 290, 5), 0.4);
     EXPECT_GT(peak(inst, 0.05, 1.0), 1000);
 }
 

@@ -266,14 +266,14 @@ inline std::vector<Case> fm_cases() {
                          {SOUND_YM3526, &ym3812_config}, ym3812_port, s.w, 2.2});
     }
     {
-        // Instrument 7 on channel 0, F-number 290 block 5 (440.0 Hz at
-        // 3,579,545 Hz), held for 1.5 s.
+        // Instrument 7 on channel 0, F-number 290 block 5, held for 1.5 s: on
+        // a 3,579,545 Hz chip F x (clock / 72) x 2^(block - 19) = 879.98 Hz.
         Script s;
         s.reg(0, 0x30, 0x70);
         s.reg(0, 0x10, 290 & 0xFF);
         s.reg(0, 0x20, 0x10 | (5 << 1) | (290 >> 8));
         s.reg(1.5, 0x20, (5 << 1) | (290 >> 8));
-        cases.push_back({"ym2413-instrument", "YM2413: instrument 7 at 440.0 Hz", {SOUND_YM2413, &ym2413_config},
+        cases.push_back({"ym2413-instrument", "YM2413: instrument 7 at 879.98 Hz", {SOUND_YM2413, &ym2413_config},
                          ym2413_port, s.w, 2.0});
     }
     return cases;

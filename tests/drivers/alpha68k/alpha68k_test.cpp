@@ -285,8 +285,9 @@ TEST_F(Alpha68k, SoundChips) {
     opll.opll_tone = true;
     RunResult sine = run("skyadvnt", scene_of("skyadvnt", {}), 8, {}, opll);
     EXPECT_GT(rms(ac_part(sine.pcm, sine.pcm.size() / 2)), floor + 100.0);
-    // F-number 0x080, block 4 on the OPL engine at 8 MHz: 0x80 x (8 MHz / 72) / 2^16.
-    const double opll_hz = 0x80 * (8000000.0 / 72) / 65536;
+    // F-number 0x080, block 4 on the board's 4 MHz YM2413: F x (clock / 72) x
+    // 2^(block - 19).
+    const double opll_hz = 0x80 * (4000000.0 / 72) / 32768;
     EXPECT_NEAR(mean_period(sine.pcm, sine.pcm.size() / 2, sine.pcm.size()), sine.pcm_rate / opll_hz,
                 sine.pcm_rate / opll_hz * 0.03);
     double sum_quiet = 0, sum_dac = 0;

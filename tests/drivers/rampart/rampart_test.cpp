@@ -1,11 +1,13 @@
 // Rampart on its synthetic scene: the entries and their input lists, the
 // missing-file message, the scanline interrupt, the bitmap's colour counts
 // and row flags, colours marked only while visible, the flipped object, the
-// program-ROM window, the volume latch with both chips reaching the PCM,
-// Arcade Classics' patches, the EEPROM file. One golden picture.
+// program-ROM window, the volume latch with both chips reaching the PCM, the
+// YM2413's pitch, Arcade Classics' patches, the EEPROM file. One golden
+// picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -186,6 +188,25 @@ TEST(RampartBoard, TheLatchSetsTheVolumesAndBothChipsReachThePcm) {
     EXPECT_GT(loudness(ym_upper), 50.0);
     EXPECT_GT(loudness(oki), 50.0);
     EXPECT_LT(loudness(oki_off), 1.0);
+}
+
+// The board's YM2413 runs at 3,579,545 Hz and plays at the chip's pitch,
+// F x (clock / 72) x 2^(block - 19): the scene's F-number 428 at block 4 is
+// 649.36 Hz, an octave above the 324.68 Hz that the OPL's own formula gives
+// for the same registers. Instrument 7 (both operators at MUL 1) keeps the
+// fundamental the strongest component, so rising zero crossings count it.
+TEST(RampartBoard, TheYm2413PlaysAtTheChipsPitch) {
+    Scene s;
+    s.ym2413 = true;
+    s.ym2413_instrument = 7;
+    s.latch = 0x000E;  // FM 100 %
+    const vt::RunResult r = run(s, 30);
+    ASSERT_EQ(r.result, 0) << r.output;
+    ASSERT_GT(r.pcm_rate, 0);
+    const double period = vt::mean_period(r.pcm, r.pcm.size() / 3, r.pcm.size());
+    ASSERT_GT(period, 0.0);
+    const double want = 428 * (3579545.0 / 72.0) / 32768.0;
+    EXPECT_NEAR(1200.0 * std::log2(r.pcm_rate / period / want), 0.0, 5.0) << r.pcm_rate / period << " Hz";
 }
 
 TEST(RampartBoard, ArcadeClassicsPatchesTheFirstMatchAtEachWord) {
