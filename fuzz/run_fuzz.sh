@@ -5,6 +5,9 @@
 # disk run slower and get a share of the runs, so each takes a few seconds.
 # A build folder already configured with VORN_FUZZ (the test command's
 # sanitizer build, which the tests share) is used as it is.
+# Each target makes its device root in the temporary folder and removes it
+# when it ends; the targets run with a temporary folder of the script's own,
+# which must be empty after each of them, and which goes when the script ends.
 # Usage: fuzz/run_fuzz.sh [runs] [build folder] [target...]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +33,9 @@ runs_for() {
     *) echo "$runs" ;;
     esac
 }
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorn-fuzz-run-XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+trap 'exit 1' INT TERM
 for t in $targets; do
     reader=${t%_fuzz}
     n=$(runs_for "$reader")
@@ -37,7 +43,12 @@ for t in $targets; do
     mkdir -p "$corpus"
     if [ -d "$here/seeds/$reader" ]; then cp -n "$here/seeds/$reader"/* "$corpus/" 2>/dev/null || true; fi
     echo "fuzzing $reader: $n runs"
-    "$out/$t" -runs="$n" -seed=1 -max_len=16384 -close_fd_mask=1 -print_final_stats=1 "$corpus" 2>"$out/$t.log" ||
+    TMPDIR="$tmp" "$out/$t" -runs="$n" -seed=1 -max_len=16384 -close_fd_mask=1 -print_final_stats=1 "$corpus" 2>"$out/$t.log" ||
         { tail -n 60 "$out/$t.log"; echo "$t found a fault"; exit 1; }
     grep -E "^(#[0-9]+ *DONE|stat::number_of_executed_units)" "$out/$t.log" | tail -n 2
+    if [ -n "$(ls -A "$tmp")" ]; then
+        ls -A "$tmp"
+        echo "$t left files in the temporary folder"
+        exit 1
+    fi
 done

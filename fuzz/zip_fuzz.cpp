@@ -1,8 +1,6 @@
 // libFuzzer target for the zip reader: the input is an archive on disk; its
 // directory is walked, every entry of a sane size is extracted, and a lookup
 // by name goes through the archive cache as the ROM loader's does.
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -11,12 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::device_root();
-    static const std::string path = [] {
-        char name[] = "/tmp/vorn-fuzz-zip-XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd >= 0) close(fd);
-        return std::string(name);
-    }();
+    // In the device root, which goes with the process.
+    static const std::string path = fuzz::root_folder() + "/fuzz.zip";
     zip_cache_flush();
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
