@@ -790,94 +790,103 @@ namespace {
 
 constexpr uint8_t NO_PORT_ROW = 0xFF;
 
-// The first row of `list` (up to its end row) whose range holds the port.
+// The first row of `list` (up to its end row) whose range holds the port
+// (null: none).
 template <typename Row>
-uint8_t first_port_row(const std::vector<Row>& list, uint32_t port) {
-    for (size_t i = 0; i < list.size() && i < NO_PORT_ROW; i++) {
-        const Row& row = list[i];
+inline const Row* port_row_searched(const std::vector<Row>& list, uint32_t port) {
+    for (const Row& row : list) {
         if (row.start == MAP_END) break;
         if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
             static_cast<int32_t>(port) <= static_cast<int32_t>(row.end))
-            return static_cast<uint8_t>(i);
+            return &row;
     }
-    return NO_PORT_ROW;
+    return nullptr;
 }
 
 // Builds the index of a context with 256 ports; false when a list is too
 // long for a byte to number its rows (the lists are then searched).
-[[gnu::noinline]] bool port_index_build(MemoryContext& ctx) {
+[[gnu::noinline, gnu::cold]] bool port_index_build(MemoryContext& ctx) {
     if (ctx.port_read.size() >= NO_PORT_ROW || ctx.port_write.size() >= NO_PORT_ROW) return false;
     for (uint32_t port = 0; port < 256; port++) {
-        ctx.port_read_row[port] = first_port_row(ctx.port_read, port);
-        ctx.port_write_row[port] = first_port_row(ctx.port_write, port);
+        const PortReadRange* r = port_row_searched(ctx.port_read, port);
+        const PortWriteRange* w = port_row_searched(ctx.port_write, port);
+        ctx.port_read_row[port] = r ? static_cast<uint8_t>(r - ctx.port_read.data()) : NO_PORT_ROW;
+        ctx.port_write_row[port] = w ? static_cast<uint8_t>(w - ctx.port_write.data()) : NO_PORT_ROW;
     }
     ctx.ports_indexed = true;
     return true;
 }
 
-// The ports of a context without an index: its lists searched in order.
-inline uint32_t port_read_searched(const MemoryContext& ctx, uint32_t port) {
-    for (const PortReadRange& row : ctx.port_read) {
-        if (row.start == MAP_END) break;
-        if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
-            static_cast<int32_t>(port) <= static_cast<int32_t>(row.end))
-            return row.handler ? row.handler(port - row.start) : 0;
-    }
+// An access to a port no row takes: logged, a read gives 0. Out of line and
+// cold, so that the callers keep no frame for it.
+[[gnu::noinline, gnu::cold]] uint32_t port_read_unmapped(uint32_t port) {
     logerror("CPU #%d PC %04x: warning - read unmapped I/O port %02x\n", log_cpu(), log_pc(), port);
     return 0;
+}
+
+[[gnu::noinline, gnu::cold]] void port_write_unmapped(uint32_t port, uint32_t data) {
+    logerror("CPU #%d PC %04x: warning - write %02x to unmapped I/O port %02x\n", log_cpu(), log_pc(), data, port);
+}
+
+// The access through the row that takes the port.
+inline uint32_t port_read_row(const PortReadRange& row, uint32_t port) {
+    return row.handler ? row.handler(port - row.start) : 0;
+}
+
+inline void port_write_row(const PortWriteRange& row, uint32_t port, uint32_t data) {
+    if (row.handler) row.handler(port - row.start, data);
+}
+
+// The access through the first row of the lists that takes the port.
+inline uint32_t port_read_searched(const MemoryContext& ctx, uint32_t port) {
+    const PortReadRange* row = port_row_searched(ctx.port_read, port);
+    return row ? port_read_row(*row, port) : port_read_unmapped(port);
 }
 
 inline void port_write_searched(const MemoryContext& ctx, uint32_t port, uint32_t data) {
-    for (const PortWriteRange& row : ctx.port_write) {
-        if (row.start == MAP_END) break;
-        if (static_cast<int32_t>(row.start) <= static_cast<int32_t>(port) &&
-            static_cast<int32_t>(port) <= static_cast<int32_t>(row.end)) {
-            if (row.handler) row.handler(port - row.start, data);
-            return;
-        }
-    }
-    logerror("CPU #%d PC %04x: warning - write %02x to unmapped I/O port %02x\n", log_cpu(), log_pc(), data, port);
+    const PortWriteRange* row = port_row_searched(ctx.port_write, port);
+    if (!row) return port_write_unmapped(port, data);
+    port_write_row(*row, port, data);
 }
 
-// The ports of a context with 256 ports: through the index, built on the
-// first access after a change (the lists are searched when it cannot be).
-// Kept out of the callers so that the contexts with wider ports run the
-// plain search with nothing of the index in their way.
-[[gnu::noinline]] uint32_t port_read_indexed(MemoryContext& ctx, uint32_t port) {
-    if (!ctx.ports_indexed && !port_index_build(ctx)) return port_read_searched(ctx, port);
-    const uint8_t r = ctx.port_read_row[port];
-    if (r != NO_PORT_ROW) {
-        const PortReadRange& row = ctx.port_read[r];
-        return row.handler ? row.handler(port - row.start) : 0;
-    }
-    logerror("CPU #%d PC %04x: warning - read unmapped I/O port %02x\n", log_cpu(), log_pc(), port);
-    return 0;
+// The first access to a context with 256 ports after its lists changed: the
+// index built, then the access made through it (or through the search when
+// it cannot be built). Out of line, so that the callers keep only the lookup.
+[[gnu::noinline, gnu::cold]] uint32_t port_read_unindexed(MemoryContext& ctx, uint32_t port) {
+    if (port_index_build(ctx)) return io_port_read(port);
+    return port_read_searched(ctx, port);
 }
 
-[[gnu::noinline]] void port_write_indexed(MemoryContext& ctx, uint32_t port, uint32_t data) {
-    if (!ctx.ports_indexed && !port_index_build(ctx)) return port_write_searched(ctx, port, data);
-    const uint8_t r = ctx.port_write_row[port];
-    if (r != NO_PORT_ROW) {
-        const PortWriteRange& row = ctx.port_write[r];
-        if (row.handler) row.handler(port - row.start, data);
-        return;
-    }
-    logerror("CPU #%d PC %04x: warning - write %02x to unmapped I/O port %02x\n", log_cpu(), log_pc(), data, port);
+[[gnu::noinline, gnu::cold]] void port_write_unindexed(MemoryContext& ctx, uint32_t port, uint32_t data) {
+    if (port_index_build(ctx)) return io_port_write(port, data);
+    port_write_searched(ctx, port, data);
 }
 
 }  // namespace
 
+// A context with 256 ports finds its row through the index, in line; the
+// others search their lists. Each path ends in its call, so that neither
+// keeps a frame.
 uint32_t io_port_read(uint32_t port) {
     MemoryContext& ctx = contexts[active_memory_context];
     port &= ctx.port_mask;
-    if (ctx.port_mask == 0xFF) return port_read_indexed(ctx, port);
+    if (ctx.port_mask == 0xFF) {
+        if (!ctx.ports_indexed) return port_read_unindexed(ctx, port);
+        const uint8_t r = ctx.port_read_row[port];
+        return r != NO_PORT_ROW ? port_read_row(ctx.port_read[r], port) : port_read_unmapped(port);
+    }
     return port_read_searched(ctx, port);
 }
 
 void io_port_write(uint32_t port, uint32_t data) {
     MemoryContext& ctx = contexts[active_memory_context];
     port &= ctx.port_mask;
-    if (ctx.port_mask == 0xFF) return port_write_indexed(ctx, port, data);
+    if (ctx.port_mask == 0xFF) {
+        if (!ctx.ports_indexed) return port_write_unindexed(ctx, port, data);
+        const uint8_t r = ctx.port_write_row[port];
+        if (r == NO_PORT_ROW) return port_write_unmapped(port, data);
+        return port_write_row(ctx.port_write[r], port, data);
+    }
     port_write_searched(ctx, port, data);
 }
 

@@ -463,6 +463,36 @@ TEST_F(Ports, RowsNullRoutinesInsertedRowsAndUnmappedPorts) {
     EXPECT_TRUE(log_has("read unmapped I/O port 30"));
 }
 
+TEST_F(Ports, ListsTooLongForTheIndexAreSearchedInOrder) {
+    drv.cpu[0] = {CPU_Z80, 4000000, z80_reads, z80_writes, z80_port_reads, z80_port_writes};
+    make_region(MEMREGION_CPU1, 0x10000);
+    ASSERT_EQ(memory_system_init(), 1);
+    StubCpu cpu(CPU_Z80);
+    cpu.activate(0);
+    EXPECT_EQ(io_port_read(0x31), 0xA1u);  // the short lists go through the index
+    // 300 rows in front of each list, more than a byte numbers, the newer
+    // ones starting higher in 0xF0-0xF7: the newest row that takes a port
+    // starts at it.
+    for (uint32_t i = 0; i < 300; i++) {
+        const uint32_t start = 0xF0 + (i * 7) / 299;
+        ASSERT_NE(insert_port_read_handler(0, start, 0xF7, rd_b), nullptr);
+        ASSERT_NE(insert_port_write_handler(0, start, 0xF7, wr_a), nullptr);
+    }
+    calls.clear();
+    errorlog_clear_captured();
+    EXPECT_EQ(io_port_read(0xF0), 0xB000u);
+    EXPECT_EQ(io_port_read(0xF5), 0xB000u);
+    EXPECT_EQ(io_port_read(0x35), 0xA5u);  // a map row past the 300th
+    EXPECT_EQ(io_port_read(0x40), 0u);
+    EXPECT_EQ(io_port_read(0x77), 0u);
+    EXPECT_TRUE(log_has("warning - read unmapped I/O port 77"));
+    io_port_write(0xF3, 3);
+    io_port_write(0x52, 9);
+    io_port_write(0x61, 9);
+    EXPECT_TRUE(log_has("warning - write 09 to unmapped I/O port 61"));
+    EXPECT_EQ(calls, (std::vector<std::pair<uint32_t, uint32_t>>{{5, 0}, {0, 3}, {2, 9}}));
+}
+
 // ---------------------------------------------------------------------------
 // Word buses.
 
