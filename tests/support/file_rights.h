@@ -3,6 +3,8 @@
 // (reading, writing and searching anything, changing any file's mode), so a
 // mode taken away shows as it does for a user.
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -32,6 +34,31 @@ private:
     __user_cap_header_struct header_{};
     __user_cap_data_struct saved_[2]{};
     bool lowered_ = false;
+};
+
+// A file no one may read, or a folder no one may search, while the object
+// lives (the process's override rights given up meanwhile); its rights are
+// given back at the end.
+class Unreadable {
+public:
+    explicit Unreadable(const std::filesystem::path& path) : path_(path) {
+        namespace fs = std::filesystem;
+        fs::permissions(path_, fs::is_directory(path_) ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+        rights_.emplace();
+    }
+    ~Unreadable() {
+        rights_.reset();
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+    }
+    Unreadable(const Unreadable&) = delete;
+    Unreadable& operator=(const Unreadable&) = delete;
+
+    // False when the rights could not be given up (the test cannot run).
+    bool in_force() const { return rights_->in_force(); }
+
+private:
+    std::filesystem::path path_;
+    std::optional<NoOverrideRights> rights_;
 };
 
 }  // namespace vt

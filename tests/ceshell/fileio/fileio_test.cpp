@@ -201,15 +201,10 @@ TEST_F(FileLayerTest, AnArchiveThatMayNotBeReadIsReportedWithItsCause) {
         zip_damage_reset();
         put_zip(ROMS0 + "\\g.zip", {{.name = "a.rom", .data = a}, {.name = "b.rom", .data = b}});
         const std::string archive = device_fs_host_path(ROMS0 + "\\g.zip");
-        const fs::path locked = whole_folder ? device_fs_host_path(ROMS0) : archive;
-        fs::permissions(locked, whole_folder ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
         std::string out;
         {
-            vt::NoOverrideRights rights;
-            if (!rights.in_force()) {
-                fs::permissions(locked, fs::perms::owner_all);
-                GTEST_SKIP() << "the rights to read anything could not be given up";
-            }
+            vt::Unreadable locked(whole_folder ? device_fs_host_path(ROMS0) : archive);
+            if (!locked.in_force()) GTEST_SKIP() << "the rights to read anything could not be given up";
             testing::internal::CaptureStdout();
             for (const auto& [name, bytes] : {std::pair{"a.rom", a}, std::pair{"b.rom", b}}) {
                 HostFile* h = host_file_open("g", name, HOST_FILETYPE_ROM, 0);
@@ -221,7 +216,6 @@ TEST_F(FileLayerTest, AnArchiveThatMayNotBeReadIsReportedWithItsCause) {
             }
             out = testing::internal::GetCapturedStdout();
         }
-        fs::permissions(locked, fs::perms::owner_all);
         EXPECT_EQ(out, "Error in zipfile " + archive + "\n" + std::strerror(EACCES) + "\n") << whole_folder;
     }
 }

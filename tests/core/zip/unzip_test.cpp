@@ -445,21 +445,14 @@ TEST_F(ZipTest, AnArchiveThatMayNotBeReadGivesTheSystemsCause) {
         if (c.cached) {
             ASSERT_EQ(load(path, "b.bin"), 0) << c.what;
         }
-        const fs::path locked = fs::path(dir) / c.locked;
-        const bool folder = *c.locked == 0;
-        fs::permissions(locked, folder ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
         std::string out;
         {
-            vt::NoOverrideRights rights;
-            if (!rights.in_force()) {
-                fs::permissions(locked, fs::perms::owner_all);
-                GTEST_SKIP() << "the rights to read anything could not be given up";
-            }
+            vt::Unreadable locked(fs::path(dir) / c.locked);
+            if (!locked.in_force()) GTEST_SKIP() << "the rights to read anything could not be given up";
             testing::internal::CaptureStdout();
             for (const char* name : {"a.bin", "b.bin", "a.bin"}) EXPECT_EQ(load(path, name), -1) << c.what << " " << name;
             out = testing::internal::GetCapturedStdout();
         }
-        fs::permissions(locked, fs::perms::owner_all);
         EXPECT_EQ(out, "Error in zipfile " + path + "\n" + std::strerror(EACCES) + "\n") << c.what;
         EXPECT_TRUE(logged("Error in zipfile " + path + ": Opening for reading")) << c.what << "\n" << log_text();
     }
