@@ -324,7 +324,8 @@ void remove_if_unlocked(const std::filesystem::path& p) {
 // Temporary files that an earlier save of this file left (the program was
 // stopped before its rename) are removed: only plain files with the
 // program's own tag, and none that a save, of this copy of the program or of
-// another, is still writing.
+// another, is still writing (its lock says so; links, folders and other
+// kinds of file are left alone there too).
 void remove_leftover_temps(const std::string& host_path) {
     const std::filesystem::path target(host_path);
     const std::string name = target.filename().string();
@@ -335,12 +336,7 @@ void remove_leftover_temps(const std::string& host_path) {
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         const std::filesystem::path& p = it->path();
-        if (!is_temp_name_of(p.filename().string(), name)) continue;
-        std::error_code status_ec;
-        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(p, status_ec))) continue;
-        const bool open = std::any_of(handles.begin(), handles.end(),
-                                      [&](const HostFile* h) { return h && h->temp_path == p.string(); });
-        if (!open) leftovers.push_back(p);
+        if (is_temp_name_of(p.filename().string(), name)) leftovers.push_back(p);
     }
     for (const auto& p : leftovers) remove_if_unlocked(p);
 }

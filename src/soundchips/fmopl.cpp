@@ -395,11 +395,7 @@ void write_register(OplChip& c, int32_t r, int32_t v) {
             const int32_t note_select = (v >> 6) & 1;
             if (c.note_select != note_select) {
                 c.note_select = note_select;
-                for (OplChannel& ch : c.ch) {
-                    ch.kcode = key_code(c, ch.block_fnum);
-                    calc_fcslot(ch, ch.slot[0]);
-                    calc_fcslot(ch, ch.slot[1]);
-                }
+                for (OplChannel& ch : c.ch) block_fnum_changed(c, ch);
             }
             break;
         }
