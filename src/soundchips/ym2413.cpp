@@ -6,17 +6,22 @@
 // Emulation: the fixed instruments are replaced by a table of OPL operator
 // settings (multiplier/flags, KSL/TL, AR/DR, SL/RR, waveform for modulator
 // and carrier), written into YM3812 chip 0 whenever a channel selects an
-// instrument. User registers 0-7 take effect the next time instrument 0 is
-// selected. Volume nibbles and the sustain bit are not translated.
+// instrument; their multipliers are the chip's, so every instrument and drum
+// sounds in the chip's octave. User registers 0-7 take effect the next time
+// instrument 0 is selected, each bit where the chip has it: register 3's
+// carrier key-scale level, the two half-sine bits (the OPL's waveform 1,
+// waveform select being enabled at start) and the modulator's feedback.
+// Volume nibbles and the sustain bit are not translated.
 //
-// Pitch and key scaling: the chip's F-number is nine bits, f = F x (clock /
-// 72) x 2^(block - 19), where the OPL's ten-bit one gives f = F x (clock /
-// 72) x 2^(block - 20). The frequency registers are copied bit for bit, so
-// the OPL runs at twice the configured clock, which brings every note to the
-// chip's pitch (and its envelope and LFO rates with it). The chip's key code
-// is the block and F-number bit 8, which is what the OPL forms with its note
-// select bit (register 0x08 bit 6) set; it is set once at start, and no
-// translated write touches that register.
+// Pitch and rates: the OPL runs at the chip's own clock, so decay, release
+// and both LFOs run at the chip's rates. The chip's F-number is nine bits,
+// f = F x (clock / 72) x 2^(block - 19), where the OPL's ten-bit one gives
+// f = F x (clock / 72) x 2^(block - 20): the F-number is written one bit up
+// into the OPL's, which gives the chip's pitch, and its bit 8 lands in the
+// OPL's bit 9, which is what the OPL's key code takes with note select clear,
+// so key scaling follows the chip's key code too. The chip's attack table
+// runs each rate at twice the OPL's speed: every translated attack rate
+// (1-14) is one step faster.
 #include "soundchips/ym2413.h"
 
 #include <climits>
@@ -28,9 +33,12 @@
 
 namespace {
 
+// Carrier multipliers as on the chip: the violin (1) and the electric
+// guitar (15) at MUL 1, the synth bass (13) at MUL 0 (a half: an octave below
+// the note); the tom (channel 8's first slot) at MUL 5.
 constexpr uint8_t instruments[19][12] = {
     {0x21, 0x01, 0x72, 0x04, 0xF1, 0x84, 0x7E, 0x6D, 0x00, 0x00, 0, 0},  // user default
-    {0x01, 0x22, 0x23, 0x07, 0xF0, 0xF0, 0x07, 0x18, 0x00, 0x00, 0, 0},
+    {0x01, 0x21, 0x23, 0x07, 0xF0, 0xF0, 0x07, 0x18, 0x00, 0x00, 0, 0},
     {0x23, 0x01, 0x68, 0x05, 0xF2, 0x74, 0x6C, 0x89, 0x00, 0x00, 0, 0},
     {0x13, 0x11, 0x25, 0x00, 0xD2, 0xB2, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
     {0x22, 0x21, 0x1B, 0x05, 0xC0, 0xA1, 0x18, 0x08, 0x00, 0x00, 0, 0},
@@ -42,12 +50,12 @@ constexpr uint8_t instruments[19][12] = {
     {0x01, 0x21, 0xBF, 0x02, 0x53, 0x62, 0x5F, 0xAE, 0x01, 0x00, 0, 0},
     {0x23, 0x21, 0x70, 0x07, 0xD4, 0xA3, 0x4E, 0x64, 0x01, 0x00, 0, 0},
     {0x2B, 0x21, 0xA4, 0x07, 0xF6, 0x93, 0x5C, 0x4D, 0x00, 0x00, 0, 0},
-    {0x21, 0x23, 0xAD, 0x07, 0x77, 0xF1, 0x18, 0x37, 0x00, 0x00, 0, 0},
+    {0x21, 0x20, 0xAD, 0x07, 0x77, 0xF1, 0x18, 0x37, 0x00, 0x00, 0, 0},
     {0x21, 0x21, 0x2A, 0x03, 0xF3, 0xE2, 0x29, 0x46, 0x00, 0x00, 0, 0},
-    {0x21, 0x23, 0x37, 0x03, 0xF3, 0xE2, 0x29, 0x46, 0x00, 0x00, 0, 0},
+    {0x21, 0x21, 0x37, 0x03, 0xF3, 0xE2, 0x29, 0x46, 0x00, 0x00, 0, 0},
     {0x13, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},  // rhythm channels 6, 7, 8
     {0x13, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
-    {0x13, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
+    {0x15, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
 };
 
 constexpr uint8_t modulator_offset[9] = {0x00, 0x01, 0x02, 0x08, 0x09, 0x0A, 0x10, 0x11, 0x12};
@@ -58,14 +66,11 @@ struct YM2413State {
     int32_t rhythm;  // 0 or 0x20
     int32_t latch;
     uint8_t user[12];
+    uint8_t fnum_low[9];  // registers 0x10-0x18: F-number bits 0-7
+    uint8_t fnum_high[9];  // registers 0x20-0x28: sustain, key, block, F-number bit 8
 };
 
 YM2413State states[2];
-
-// The OPL's configuration: the board's record with the clock doubled, and the
-// slot that names it (the YM-2413 row, so the stream keeps its name).
-YM3812Config opl_config{};
-SoundSlot opl_slot{};
 
 mem_write_handler opl_address_w = YM3812_address_0_w;
 mem_write_handler opl_data_w = YM3812_data_0_w;
@@ -75,12 +80,44 @@ void opl_w(int32_t reg, int32_t data) {
     opl_data_w(0, static_cast<uint32_t>(data));
 }
 
+// Attack rates 1-14 one step faster (rate 0 never attacks; 15 is at once).
+uint8_t faster_attack(uint8_t ar_dr) {
+    const int32_t ar = ar_dr >> 4;
+    return (ar >= 1 && ar <= 14) ? static_cast<uint8_t>(ar_dr + 0x10) : ar_dr;
+}
+
 void load_instrument(const YM2413State& st, int32_t n, int32_t channel) {
-    const uint8_t* values = n == 0 ? st.user : instruments[n];
+    uint8_t values[10];
+    int32_t feedback = 0;
+    if (n == 0) {
+        // The user registers in the chip's layout: register 3 holds the
+        // carrier's key-scale level (bits 6-7), the carrier's and the
+        // modulator's half sine (bits 4 and 3) and the modulator's feedback
+        // (bits 0-2); the carrier's own level is always full.
+        const uint8_t* u = st.user;
+        const uint8_t opl[10] = {u[0], u[1], u[2], static_cast<uint8_t>(u[3] & 0xC0), u[4], u[5], u[6], u[7],
+                                 static_cast<uint8_t>((u[3] >> 3) & 1), static_cast<uint8_t>((u[3] >> 4) & 1)};
+        std::memcpy(values, opl, sizeof values);
+        feedback = u[3] & 7;
+    } else {
+        std::memcpy(values, instruments[n], sizeof values);
+    }
+    values[4] = faster_attack(values[4]);
+    values[5] = faster_attack(values[5]);
     for (int32_t i = 0; i < 10; i++) {
         const int32_t offset = (i & 1) ? carrier_offset[channel] : modulator_offset[channel];
         opl_w(offset + instrument_register[i], values[i]);
     }
+    opl_w(0xC0 + channel, feedback << 1);  // FM connection, the modulator's feedback
+}
+
+// OPL register 0xB0 of a channel: the nine-bit F-number one bit up (its
+// bits 7-8 in the OPL's bits 8-9), the block, and the key bit unless keying
+// off; the sustain bit is dropped.
+int32_t opl_block_fnum(const YM2413State& st, int32_t channel, bool key) {
+    const int32_t high = st.fnum_high[channel];
+    return ((st.fnum_low[channel] >> 7) & 1) | ((high & 1) << 1) | (((high >> 1) & 7) << 2) |
+           (key ? (high & 0x10) << 1 : 0);
 }
 
 }  // namespace
@@ -96,11 +133,8 @@ int32_t YM2413_start(const SoundSlot* slot) {
         logerror("YM-2413: bad clock %d\n", cfg->clock);
         return 1;
     }
-    opl_config = *cfg;
-    opl_config.clock = cfg->clock * 2;
-    opl_slot = SoundSlot{slot->sound_type, &opl_config};
-    const int32_t failed = YM3812_start(&opl_slot);
-    if (!failed) opl_w(0x08, 0x40);  // note select: key code = block, F-number bit 8
+    const int32_t failed = YM3812_start(slot);
+    if (!failed) opl_w(0x01, 0x20);  // waveform select: the half sine of the user voice
     return failed;
 }
 
@@ -124,16 +158,21 @@ void YM2413_data_0_w(uint32_t offset, uint32_t data) {
     } else if (reg == 0x0E) {
         st.rhythm = v & 0x20;
         if (st.rhythm) {
-            opl_w(0xB6, 0);
-            opl_w(0xB7, 0);
-            opl_w(0xB8, 0);
+            // Channels 6-8 keyed off, keeping the F-numbers and blocks that
+            // set the drums' pitches.
+            for (int32_t k = 6; k < 9; k++) opl_w(0xB0 + k, opl_block_fnum(st, k, false));
             for (int32_t k = 0; k < 3; k++) load_instrument(st, 16 + k, 6 + k);
         }
         opl_w(0xBD, v & 0x3F);
     } else if (reg >= 0x10 && reg <= 0x18) {
-        opl_w(0xA0 + (reg - 0x10), v);
+        const int32_t channel = reg - 0x10;
+        st.fnum_low[channel] = static_cast<uint8_t>(v);
+        opl_w(0xA0 + channel, (v << 1) & 0xFF);
+        opl_w(0xB0 + channel, opl_block_fnum(st, channel, true));
     } else if (reg >= 0x20 && reg <= 0x28) {
-        opl_w(0xB0 + (reg - 0x20), (((v >> 1) << 2) & 0x3F) | (v & 1));
+        const int32_t channel = reg - 0x20;
+        st.fnum_high[channel] = static_cast<uint8_t>(v);
+        opl_w(0xB0 + channel, opl_block_fnum(st, channel, true));
     } else if (reg >= 0x30 && reg <= 0x38) {
         const int32_t channel = reg - 0x30;
         if (!st.rhythm || channel < 6) load_instrument(st, v >> 4, channel);

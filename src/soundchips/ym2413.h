@@ -1,9 +1,8 @@
 // YM2413 (OPLL) on the OPL: its register writes are translated into writes
 // of YM3812 chip 0. Selecting an instrument loads a fixed table of OPL
-// operator settings into the channel; frequency and key registers are
-// converted bit by bit and played on an OPL at twice the chip's clock (the
-// chip's nine-bit F-number at the chip's pitch); the rhythm register is
-// passed on.
+// operator settings into the channel; the nine-bit F-number is written one
+// bit up into the OPL's ten, which runs at the chip's clock (the chip's pitch
+// and rates); the rhythm register is passed on.
 #pragma once
 #include <cstdint>
 

@@ -77,37 +77,204 @@ protected:
         w(0x20 + channel, 0x10 | (block << 1) | (fnum >> 8));
     }
 
-    static std::vector<Write> instrument(int32_t channel_mod, int32_t channel_car, const std::vector<int32_t>& v) {
+    // The OPL writes that load channel `channel`: ten operator registers,
+    // then the channel's feedback and connection.
+    static std::vector<Write> instrument(int32_t channel, const std::vector<int32_t>& v, int32_t c0 = 0) {
+        const int32_t mods[9] = {0x00, 0x01, 0x02, 0x08, 0x09, 0x0A, 0x10, 0x11, 0x12};
         const int32_t regs[10] = {0x20, 0x20, 0x40, 0x40, 0x60, 0x60, 0x80, 0x80, 0xE0, 0xE0};
         std::vector<Write> out;
-        for (int32_t i = 0; i < 10; i++) out.emplace_back(regs[i] + ((i & 1) ? channel_car : channel_mod), v[i]);
+        for (int32_t i = 0; i < 10; i++) out.emplace_back(regs[i] + mods[channel] + ((i & 1) ? 3 : 0), v[i]);
+        out.emplace_back(0xC0 + channel, c0);
         return out;
+    }
+
+    // The emulated chip at 3,579,545 Hz, heard at 44,100 Hz.
+    void start_emulated() {
+        YM2413_set_opl_handlers(nullptr, nullptr);  // the real chip 0
+        output_at(44100);
+        start_chip(1);
     }
 };
 
+constexpr double kRate = 44100.0;
+constexpr size_t kPerFrame = 44100 / 60;
+
+// The chip's note: F x (clock / 72) x 2^(block - 19), the F-number nine bits.
+double chip_hz(int32_t fnum, int32_t block) { return fnum * (3579545.0 / 72.0) * std::ldexp(1.0, block - 19); }
+
+double cents(double hz, double want) { return 1200.0 * std::log2(hz / want); }
+
+// The pitch of [first, last) by autocorrelation: past the lags where the
+// tone still matches itself (up to its first negative correlation), the
+// shortest lag (up to 1000 samples) whose correlation comes within 10% of
+// the best one, refined between its neighbours. Zero crossings would count
+// a timbre's partials.
+double pitch_hz(const std::vector<int16_t>& pcm, size_t first, size_t last) {
+    const std::vector<int16_t> x = vt::ac_part(pcm, first, last);
+    constexpr size_t hi = 1000;
+    if (x.size() < 2 * hi) return 0.0;
+    const size_t n = x.size() - hi - 1;
+    std::vector<double> r(hi + 2, 0.0);
+    for (size_t lag = 0; lag <= hi + 1; lag++) {
+        double sum = 0;
+        for (size_t i = 0; i < n; i++) sum += static_cast<double>(x[i]) * x[i + lag];
+        r[lag] = sum;
+    }
+    size_t lo = 1;
+    while (lo < hi && r[lo] >= 0) lo++;
+    const double best = *std::max_element(r.begin() + static_cast<std::ptrdiff_t>(lo), r.begin() + hi + 1);
+    if (best <= 0) return 0.0;
+    for (size_t lag = lo; lag <= hi; lag++) {
+        if (r[lag] < 0.9 * best || r[lag] < r[lag - 1] || r[lag] < r[lag + 1]) continue;
+        const double a = r[lag - 1], b = r[lag], c = r[lag + 1];
+        const double d = a - 2 * b + c;
+        const double shift = d != 0 ? 0.5 * (a - c) / d : 0.0;
+        return kRate / (static_cast<double>(lag) + shift);
+    }
+    return 0.0;
+}
+
+// The strongest rate (lo to hi Hz, 0.01 Hz steps) of a series taken every
+// `step` seconds, its mean removed.
+double strongest_rate(const std::vector<double>& series, double step, double lo, double hi) {
+    double mean = 0;
+    for (double v : series) mean += v;
+    mean /= static_cast<double>(series.size());
+    double best = 0, best_hz = 0;
+    for (double hz = lo; hz <= hi; hz += 0.01) {
+        double re = 0, im = 0;
+        for (size_t i = 0; i < series.size(); i++) {
+            const double phase = 2 * M_PI * hz * step * static_cast<double>(i);
+            re += (series[i] - mean) * std::cos(phase);
+            im += (series[i] - mean) * std::sin(phase);
+        }
+        if (re * re + im * im > best) best = re * re + im * im, best_hz = hz;
+    }
+    return best_hz;
+}
+
+// The level every millisecond: the RMS over the 404 samples (four periods
+// of the 436.96 Hz note) that start there.
+std::vector<double> level_per_ms(const std::vector<int16_t>& pcm) {
+    std::vector<double> out;
+    for (size_t at = 0; at + 404 <= pcm.size(); at += 44) {
+        double sum = 0;
+        for (size_t i = at; i < at + 404; i++) sum += static_cast<double>(pcm[i]) * pcm[i];
+        out.push_back(std::sqrt(sum / 404.0));
+    }
+    return out;
+}
+
+// Milliseconds from `from` to the first level at or below (or, rising, at or
+// above) `target`; -1 when it never gets there.
+double ms_until(const std::vector<double>& level, size_t from, double target, bool rising) {
+    for (size_t i = from; i < level.size(); i++)
+        if (rising ? level[i] >= target : level[i] <= target) return static_cast<double>(i - from) * 44.0 / 44.1;
+    return -1;
+}
+
+// Attack rates are one step faster than the table's (the chip's attack
+// table runs each rate at twice the OPL's speed); 15 stays 15.
 TEST_F(Ym2413, InstrumentSelectLoadsItsOperatorSettings) {
     start_chip();
     w(0x30, 0x1F);  // instrument 1, volume 15 (unused)
-    EXPECT_EQ(writes, instrument(0x00, 0x03, {0x01, 0x22, 0x23, 0x07, 0xF0, 0xF0, 0x07, 0x18, 0, 0}));
+    EXPECT_EQ(writes, instrument(0, {0x01, 0x21, 0x23, 0x07, 0xF0, 0xF0, 0x07, 0x18, 0, 0}));
     writes.clear();
     w(0x38, 0xF0);  // channel 8, instrument 15
-    EXPECT_EQ(writes, instrument(0x12, 0x15, {0x21, 0x23, 0x37, 0x03, 0xF3, 0xE2, 0x29, 0x46, 0, 0}));
+    EXPECT_EQ(writes, instrument(8, {0x21, 0x21, 0x37, 0x03, 0xF3, 0xF2, 0x29, 0x46, 0, 0}));
+    writes.clear();
+    w(0x34, 0x90);  // channel 4, instrument 9: attack rates 8 and 15
+    EXPECT_EQ(writes, instrument(4, {0x20, 0x21, 0x2B, 0x06, 0x95, 0xF1, 0x6D, 0x89, 0, 0}));
 }
 
+// The carrier sets a note's pitch: each instrument's carrier takes the
+// chip's multiplier (its instrument ROM: 1 everywhere but 2 for instrument 6
+// and a half for 13), and the tom (channel 8's first slot in rhythm mode) 5.
+TEST_F(Ym2413, CarriersTakeTheChipsMultipliers) {
+    start_chip();
+    const double chip[16] = {0, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 0.5, 1, 1};
+    const double opl_mul[16] = {0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 12, 12, 15, 15};
+    for (int32_t n = 1; n < 16; n++) {
+        writes.clear();
+        w(0x32, n << 4);
+        ASSERT_EQ(writes.size(), 11u);
+        EXPECT_EQ(writes[1].first, 0x25) << n;
+        EXPECT_EQ(opl_mul[writes[1].second & 15], chip[n]) << "instrument " << n;
+    }
+    writes.clear();
+    w(0x0E, 0x20);
+    const auto tom = std::find_if(writes.begin(), writes.end(), [](const Write& x) { return x.first == 0x32; });
+    ASSERT_NE(tom, writes.end());
+    EXPECT_EQ(opl_mul[tom->second & 15], 5);
+}
+
+// User registers land where the chip has them: 0-2 and 4-7 as the OPL's
+// 0x20, 0x40, 0x60 and 0x80 registers; register 3 holds the carrier's
+// key-scale level (its level is always full), the carrier's and the
+// modulator's half sine and the modulator's feedback.
 TEST_F(Ym2413, UserInstrumentTakesEffectWhenSelected) {
     start_chip();
-    w(0x33, 0x00);  // the user default
-    EXPECT_EQ(writes, instrument(0x08, 0x0B, {0x21, 0x01, 0x72, 0x04, 0xF1, 0x84, 0x7E, 0x6D, 0, 0}));
+    w(0x33, 0x00);  // the user default: register 3 is feedback 4
+    EXPECT_EQ(writes, instrument(3, {0x21, 0x01, 0x72, 0x00, 0xF1, 0x94, 0x7E, 0x6D, 0, 0}, 0x08));
     writes.clear();
     for (int32_t r = 0; r < 8; r++) w(r, 0x10 + r);
     EXPECT_TRUE(writes.empty());
     w(0x33, 0x05);  // instrument 0, volume 5
-    EXPECT_EQ(writes, instrument(0x08, 0x0B, {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0, 0}));
+    EXPECT_EQ(writes, instrument(3, {0x10, 0x11, 0x12, 0x00, 0x24, 0x25, 0x16, 0x17, 0, 1}, 0x06));
+
+    struct Case {
+        int32_t reg3, carrier_ksl_tl, modulator_wave, carrier_wave, c0;
+    };
+    const Case cases[] = {
+        {0x07, 0x00, 0, 0, 0x0E},  // feedback 7
+        {0x08, 0x00, 1, 0, 0x00},  // modulator half sine
+        {0x10, 0x00, 0, 1, 0x00},  // carrier half sine
+        {0xC0, 0xC0, 0, 0, 0x00},  // carrier key-scale level 3
+        {0xFF, 0xC0, 1, 1, 0x0E},
+    };
+    for (const Case& c : cases) {
+        w(0x03, c.reg3);
+        writes.clear();
+        w(0x31, 0x00);
+        EXPECT_EQ(writes, instrument(1, {0x10, 0x11, 0x12, c.carrier_ksl_tl, 0x24, 0x25, 0x16, 0x17, c.modulator_wave,
+                                         c.carrier_wave},
+                                     c.c0))
+            << c.reg3;
+    }
 }
 
-// The OPL's note select bit is set at start, on either path, and stays set:
-// nothing a game writes reaches OPL register 0x08 (rhythm included).
-TEST_F(Ym2413, StartSetsNoteSelectAndNoWriteClearsIt) {
+// Heard: a carrier with the half-sine bit set is silent through its lower
+// half, and the modulator's feedback bit leaves the carrier's level alone
+// (the modulator never attacks).
+TEST_F(Ym2413, UserRegisterThreeIsHeardAsTheChipHasIt) {
+    struct Heard {
+        int32_t high, low;
+    };
+    auto play = [this](int32_t reg3) {
+        start_user_voice({0x21, 0x21, 0x3F, reg3, 0x00, 0xF0, 0x00, 0x0F});
+        key_on(0, 288, 4);
+        for (int f = 0; f < 10; f++) end_frame(f);
+        const std::vector<int16_t>& out = pcm();
+        const auto [lo, hi] = std::minmax_element(out.begin() + 2205, out.end());
+        const Heard h{*hi, *lo};
+        sound_system_stop();
+        return h;
+    };
+    const Heard sine = play(0x00);
+    ASSERT_GT(sine.high, 1000);
+    EXPECT_NEAR(sine.low, -sine.high, sine.high / 50);
+    const Heard feedback = play(0x07);
+    EXPECT_NEAR(feedback.high, sine.high, sine.high / 50);
+    EXPECT_NEAR(feedback.low, sine.low, sine.high / 50);
+    const Heard half = play(0x10);
+    EXPECT_NEAR(half.high, sine.high, sine.high / 50);
+    EXPECT_GE(half.low, -sine.high / 50);
+}
+
+// Waveform select is enabled at start, on either path, and stays so; no
+// translated write reaches OPL registers 0x00-0x1F (note select in 0x08
+// stays clear: the key code takes the OPL's F-number bit 9, the chip's 8).
+TEST_F(Ym2413, StartEnablesWaveformSelectAndNoWriteReachesTheControlRegisters) {
     for (int32_t emulated : {0, 1}) {
         core_options.opl_emulated = emulated;
         Machine->sample_rate = 44100;
@@ -116,34 +283,52 @@ TEST_F(Ym2413, StartSetsNoteSelectAndNoWriteClearsIt) {
         drv.sound[0] = {SOUND_YM2413, &cfg};
         writes.clear();
         start();
-        EXPECT_EQ(writes, std::vector<Write>({{0x08, 0x40}})) << emulated;
+        EXPECT_EQ(writes, std::vector<Write>({{0x01, 0x20}})) << emulated;
         writes.clear();
         for (int32_t reg = 0; reg < 0x40; reg++)
             for (int32_t data : {0x00, 0x3F, 0xFF}) w(reg, data);
-        for (const Write& x : writes) ASSERT_NE(x.first, 0x08) << emulated;
+        for (const Write& x : writes) ASSERT_GE(x.first, 0x20) << emulated;
         sound_system_stop();
     }
 }
 
+// The nine-bit F-number goes one bit up into the OPL's ten: its bits 0-6 to
+// the OPL's 1-7, bit 7 to bit 8 and bit 8 to bit 9; the block moves to bits
+// 2-4, key to bit 5, sustain is dropped.
 TEST_F(Ym2413, FrequencyAndKeyRegistersAreConverted) {
     start_chip();
-    // F-number bit 8 stays bit 0, block moves up one bit, key to bit 5, sustain dropped.
-    w(0x20, 0x3F);
-    w(0x14, 0x9A);
-    w(0x28, 0x0C);
-    EXPECT_EQ(writes, std::vector<Write>({{0xB0, 0x3D}, {0xA4, 0x9A}, {0xB8, 0x18}}));
+    w(0x20, 0x3F);  // F bit 8, block 7, key, sustain
+    w(0x14, 0x9A);  // F 0x09A
+    w(0x28, 0x0C);  // block 6, key off
+    w(0x10, 0x55);
+    EXPECT_EQ(writes, std::vector<Write>({{0xB0, 0x3E},
+                                          {0xA4, 0x34},
+                                          {0xB4, 0x01},
+                                          {0xB8, 0x18},
+                                          {0xA0, 0xAA},
+                                          {0xB0, 0x3E}}));
 }
 
 TEST_F(Ym2413, RhythmModeLoadsTheDrumChannelsAndIgnoresTheirInstruments) {
     start_chip();
+    // Channels 6-8 set up as games do before the drums: F-numbers, blocks,
+    // keyed on (channel 7) or not.
+    w(0x16, 0x20);
+    w(0x26, 0x05);  // F 0x120, block 2
+    w(0x17, 0x50);
+    w(0x27, 0x14);  // F 0x050, block 2, key on
+    w(0x18, 0xC0);
+    w(0x28, 0x04);  // F 0x0C0, block 2
+    writes.clear();
     w(0x0E, 0x3F);
-    std::vector<Write> want = {{0xB6, 0}, {0xB7, 0}, {0xB8, 0}};
-    const std::vector<int32_t> drum = {0x13, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0, 0};
-    const int32_t mods[3] = {0x10, 0x11, 0x12}, cars[3] = {0x13, 0x14, 0x15};
-    for (int32_t k = 0; k < 3; k++) {
-        const std::vector<Write> one = instrument(mods[k], cars[k], drum);
-        want.insert(want.end(), one.begin(), one.end());
-    }
+    // Keyed off with their F-numbers and blocks kept, then the drum voices.
+    std::vector<Write> want = {{0xB6, 0x0A}, {0xB7, 0x08}, {0xB8, 0x09}};
+    const std::vector<Write> drums[3] = {
+        instrument(6, {0x13, 0x11, 0x25, 0x00, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
+        instrument(7, {0x13, 0x11, 0x25, 0x00, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
+        instrument(8, {0x15, 0x11, 0x25, 0x00, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
+    };
+    for (const std::vector<Write>& one : drums) want.insert(want.end(), one.begin(), one.end());
     want.emplace_back(0xBD, 0x3F);
     EXPECT_EQ(writes, want);
 
@@ -151,13 +336,13 @@ TEST_F(Ym2413, RhythmModeLoadsTheDrumChannelsAndIgnoresTheirInstruments) {
     for (int32_t r : {0x36, 0x37, 0x38}) w(r, 0x10);
     EXPECT_TRUE(writes.empty());
     w(0x35, 0x10);
-    EXPECT_EQ(writes.size(), 10u);
+    EXPECT_EQ(writes.size(), 11u);
     // Rhythm off: the drum channels keep what they have until selected again.
     writes.clear();
     w(0x0E, 0x00);
     EXPECT_EQ(writes, std::vector<Write>({{0xBD, 0x00}}));
     w(0x36, 0x10);
-    EXPECT_EQ(writes.size(), 11u);
+    EXPECT_EQ(writes.size(), 12u);
 }
 
 TEST_F(Ym2413, OtherRegistersLogAndWriteNothing) {
@@ -190,9 +375,10 @@ TEST_F(Ym2413, EmulatedPathIsHeard) {
 
 // The boards whose chip runs at 4 MHz (Pang and its relatives, Capcom
 // Baseball, the later Alpha 68000 boards) play a fixed register sequence
-// through their own sound slot: no voice takes a key-scaled rate, so the
-// output is pinned sample for sample (CRC-32 of the mixer's samples, a few
-// of them spelled out).
+// through their own sound slot; the output is pinned sample for sample
+// (CRC-32 of the mixer's samples, a few of them spelled out), as taken with
+// the OPL at the chip's clock, so that any change to what these boards
+// sound like shows here.
 TEST_F(Ym2413, FourMegahertzBoardsKeepTheirOutput) {
     struct Board {
         const char* game;
@@ -200,9 +386,9 @@ TEST_F(Ym2413, FourMegahertzBoardsKeepTheirOutput) {
         int16_t at[4];  // samples 1000, 5000, 12000, 20000
     };
     const Board boards[] = {
-        {"pang", 0xBB9505A4u, {3398, -2676, -2612, -170}},
-        {"cbasebal", 0xBB9505A4u, {3398, -2676, -2612, -170}},
-        {"timesold", 0x6DF89352u, {2017, -1589, -1279, 211}},
+        {"pang", 0xCC4DD1BCu, {2156, 1969, -4850, -2238}},
+        {"cbasebal", 0xCC4DD1BCu, {2156, 1969, -4850, -2238}},
+        {"timesold", 0x20DBDD35u, {1280, 1169, -2565, -905}},
     };
     // User instrument: AM, vibrato and held sustain on both operators.
     const int32_t user[8] = {0xE1, 0x61, 0x1A, 0x00, 0xF3, 0xC4, 0x25, 0x36};
@@ -276,6 +462,117 @@ TEST_F(Ym2413, NotesPlayAtTheDataSheetPitch) {
         const double want = notes[n].fnum * (3579545.0 / 72.0) * std::ldexp(1.0, notes[n].block - 19);
         EXPECT_NEAR(1200.0 * std::log2(44100.0 / period / want), 0.0, 5.0) << want << " Hz";
     }
+}
+
+// Every instrument in the chip's octave: at F 288, block 4 (436.96 Hz) the
+// violin (1) and the electric guitar (15) play the note, the synth bass (13)
+// an octave below it; the piano (3) and the flute (7) stay on it.
+TEST_F(Ym2413, InstrumentsPlayInTheChipsOctave) {
+    struct Case {
+        int32_t instrument;
+        double hz;
+    };
+    const Case cases[] = {{1, 436.96}, {13, 218.48}, {15, 436.96}, {3, 436.96}, {7, 436.96}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instrument);
+        start_emulated();
+        w(0x30, c.instrument << 4);
+        key_on(0, 288, 4);
+        for (int f = 0; f < 12; f++) end_frame(f);
+        EXPECT_NEAR(chip_hz(288, 4), 436.96, 0.01);
+        const double hz = pitch_hz(pcm(), 2205, pcm().size());
+        EXPECT_NEAR(cents(hz, c.hz), 0.0, 50.0) << hz << " Hz";
+        sound_system_stop();
+    }
+}
+
+// The drums take their pitch from channels 6-8 as the game set them before
+// striking: the tom sounds at five times channel 8's note, the bass drum at
+// channel 6's.
+TEST_F(Ym2413, DrumsPlayAtTheirChannelsNotes) {
+    start_emulated();
+    const int32_t fnum[3] = {288, 336, 448};
+    for (int32_t k = 0; k < 3; k++) {
+        w(0x16 + k, fnum[k] & 0xFF);
+        w(0x26 + k, (2 << 1) | (fnum[k] >> 8));  // block 2, key off
+    }
+    w(0x0E, 0x24);  // rhythm on, the tom struck
+    for (int f = 0; f < 60; f++) end_frame(f);
+    w(0x0E, 0x30);  // the bass drum struck
+    for (int f = 60; f < 70; f++) end_frame(f);
+    const double tom = pitch_hz(pcm(), 441, 441 + 4410);
+    EXPECT_NEAR(5 * chip_hz(448, 2), 849.8, 0.2);
+    EXPECT_NEAR(cents(tom, 5 * chip_hz(448, 2)), 0.0, 50.0) << tom << " Hz";
+    const size_t struck = 60 * kPerFrame;
+    const double bass = pitch_hz(pcm(), struck + 441, struck + 441 + 4410);
+
+    EXPECT_NEAR(cents(bass, chip_hz(288, 2)), 0.0, 50.0) << bass << " Hz";
+}
+
+// Envelopes and LFOs at the chip's rates, on a sine user voice (modulator
+// silent) at block 4, F 288, KSR off, its level the RMS over four periods
+// every millisecond. The chip's figures: decay rate 5 from -3 to -23 dB in
+// 385 ms, release rate 5 from key-off to -20 dB in 377 ms, attack rate 3 to
+// within 0.5 dB of full level in 282 ms (the data sheet's 0-100% attack
+// table gives 288.4 ms), vibrato at 6.07 Hz and tremolo at 3.70 Hz (the data
+// sheet gives 6.4 and 3.7 Hz).
+TEST_F(Ym2413, EnvelopesAndLfosRunAtTheChipsRates) {
+    // The level series of a voice whose carrier is (flags, AR/DR, SL/RR),
+    // keyed off after `held` frames, heard for `frames`.
+    auto levels = [this](int32_t flags, int32_t ar_dr, int32_t sl_rr, int held, int frames) {
+        start_user_voice({0x21, flags, 0x3F, 0x00, 0x00, ar_dr, 0x00, sl_rr});
+        key_on(0, 288, 4);
+        for (int f = 0; f < frames; f++) {
+            if (f == held) w(0x20, (4 << 1) | 1);  // key off (F-number bit 8 kept)
+            end_frame(f);
+        }
+        std::vector<double> out = level_per_ms(pcm());
+        sound_system_stop();
+        return out;
+    };
+    const std::vector<double> held = levels(0x21, 0xF0, 0x0F, 999, 30);
+    const double full = held[held.size() / 2];
+    ASSERT_GT(full, 1000.0);
+    auto db = [full](double d) { return full * std::pow(10.0, d / 20.0); };
+
+    const std::vector<double> decay = levels(0x01, 0xF5, 0xF0, 999, 60);
+    const double from = ms_until(decay, 0, db(-3), false);
+    const double decay_ms = ms_until(decay, 0, db(-23), false) - from;
+    ASSERT_GE(from, 0);
+    EXPECT_GE(decay_ms / 385.0, 0.8) << decay_ms << " ms";
+    EXPECT_LE(decay_ms / 385.0, 1.25) << decay_ms << " ms";
+
+    constexpr int key_off_frame = 12;
+    const std::vector<double> release = levels(0x21, 0xF0, 0x05, key_off_frame, 60);
+    const size_t off = static_cast<size_t>(key_off_frame * kPerFrame / 44);
+    const double release_ms = ms_until(release, off, db(-20), false);
+    EXPECT_GE(release_ms / 377.0, 0.8) << release_ms << " ms";
+    EXPECT_LE(release_ms / 377.0, 1.25) << release_ms << " ms";
+
+    const std::vector<double> attack = levels(0x21, 0x30, 0x0F, 999, 45);
+    const double attack_ms = ms_until(attack, 0, db(-0.5), true);
+    EXPECT_GE(attack_ms / 282.0, 0.7) << attack_ms << " ms";
+    EXPECT_LE(attack_ms / 282.0, 1.3) << attack_ms << " ms";
+
+    const std::vector<double> tremolo = levels(0xA1, 0xF0, 0x0F, 999, 180);
+    const double tremolo_hz = strongest_rate(tremolo, 44.0 / kRate, 1.0, 12.0);
+    EXPECT_NEAR(tremolo_hz, 3.70, 3.70 * 0.15);
+
+    // Vibrato: the note's frequency, period by period (rising zero
+    // crossings, placed between samples).
+    start_user_voice({0x21, 0x61, 0x3F, 0x00, 0x00, 0xF0, 0x00, 0x0F});
+    key_on(0, 288, 4);
+    for (int f = 0; f < 180; f++) end_frame(f);
+    const std::vector<int16_t>& out = pcm();
+    std::vector<double> crossings;
+    for (size_t i = 1; i < out.size(); i++)
+        if (out[i - 1] < 0 && out[i] >= 0)
+            crossings.push_back(static_cast<double>(i - 1) + out[i - 1] / static_cast<double>(out[i - 1] - out[i]));
+    std::vector<double> freq;
+    for (size_t i = 1; i < crossings.size(); i++) freq.push_back(kRate / (crossings[i] - crossings[i - 1]));
+    ASSERT_GT(freq.size(), 1000u);
+    const double vibrato_hz = strongest_rate(freq, 1.0 / chip_hz(288, 4), 1.0, 12.0);
+    EXPECT_NEAR(vibrato_hz, 6.07, 6.07 * 0.15);
 }
 
 // Key scaling takes the chip's key code, the block and F-number bit 8: with
