@@ -1,7 +1,7 @@
 // The Bubble Bobble and Tokio boards end to end on synthetic programs: the
 // 68705 reading the inputs for the main CPU and raising its interrupt with
 // the vector from the shared page, the object list with its skipped and
-// continued records, the sound NMI gate, the YM2203 and YM3526 tones, the
+// continued records and its x sign, the sound NMI gate, the YM2203 and YM3526 tones, the
 // bootleg's own input reads, Tokio's banks and NMI, the golden picture and
 // the ROM sets.
 #include <gtest/gtest.h>
@@ -92,6 +92,37 @@ TEST_F(Bublbobl, ObjectsSkippedContinuedAndFlipped) {
         expect_probes(r, {{41, 150, bublbobl_rgb(15)}}, what);
         // B 16 pixels right of A whatever its own x; tile 5 solid pen 5.
         expect_probes(r, {{58, 163, c(4, 5)}, {202, 163, bublbobl_rgb(15)}}, what);
+    }
+}
+
+TEST_F(Bublbobl, AnObjectsXSignTakesItPastTheLeftEdge) {
+    // One object (column number 1, two tiles high, top at 140) at x byte
+    // 0xF8: its left column solid pen 5 in colour 3, its right one in colour 4.
+    // Attribute bit 6 is the sign of x (x = -8: only the right column shows, at
+    // 0-7); bit 7 is not (x = 248: the left column at 248-255, the right one off).
+    const struct {
+        uint8_t attr;
+        uint32_t at_left, at_right;
+    } cases[] = {
+        {0x40, bublbobl_rgb(bublbobl_colour(4, 5)), bublbobl_rgb(15)},
+        {0x80, bublbobl_rgb(15), bublbobl_rgb(bublbobl_colour(3, 5))},
+    };
+    for (const auto& k : cases) {
+        Z80BoardScene s;
+        s.ram = 0xF400;
+        s.table_base = 0x4000;
+        std::vector<uint8_t> video(0x1D00, 0), obj(0x300, 0);
+        video[140] = 5, video[141] = 3 << 2;
+        video[140 + 64] = 5, video[141 + 64] = 4 << 2;
+        const uint8_t o[4] = {100, 0x01, 0xF8, k.attr};
+        for (int i = 0; i < 4; i++) obj[i] = o[i];
+        s.blocks = {{0xF800, bublbobl_palette_bytes()}, {0xC000, video}, {0xDD00, obj}};
+        RunOptions ro;
+        ro.sound = false;
+        RunResult r = run("bublbobl", mcu_main(s), 3, ro);
+        const std::string what = "attribute " + std::to_string(k.attr);
+        expect_probes(r, {{0, 142, k.at_left}, {7, 147, k.at_left}}, what);
+        expect_probes(r, {{248, 142, k.at_right}, {255, 147, k.at_right}}, what);
     }
 }
 
