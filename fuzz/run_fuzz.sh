@@ -7,7 +7,12 @@
 # sanitizer build, which the tests share) is used as it is.
 # Each target makes its device root in the temporary folder and removes it
 # when it ends; the targets run with a temporary folder of the script's own,
-# which must be empty after each of them, and which goes when the script ends.
+# which must be empty after each of them. libFuzzer ends a run that it stops
+# (a fault, an interruption) without the target's clean-up, so the script
+# removes that folder itself however the run ends.
+# A run stopped by SIGINT (Ctrl-C) or SIGTERM, the script's or a target's,
+# says so and ends with status 130 (143 for the script's SIGTERM); a fault
+# ends it with status 1.
 # Usage: fuzz/run_fuzz.sh [runs] [build folder] [target...]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,6 +29,15 @@ if ! grep -q "^VORN_FUZZ:BOOL=ON" "$out/CMakeCache.txt" 2>/dev/null; then
         -DVORN_FUZZ=ON -DVORN_TESTS=OFF -DVORN_PROGRAM=OFF >/dev/null
 fi
 targets=${*:-$(cd "$here" && ls *_fuzz.cpp | sed 's/\.cpp$//')}
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorn-fuzz-run-XXXXXX")
+current=""
+interrupted() {
+    echo "fuzzing interrupted${current:+ in $current}"
+    exit "$1"
+}
+trap 'rm -rf "$tmp"' EXIT
+trap 'interrupted 130' INT
+trap 'interrupted 143' TERM
 cmake --build "$out" --target $targets
 runs_for() {
     case $1 in
@@ -33,9 +47,6 @@ runs_for() {
     *) echo "$runs" ;;
     esac
 }
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorn-fuzz-run-XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
-trap 'exit 1' INT TERM
 for t in $targets; do
     reader=${t%_fuzz}
     n=$(runs_for "$reader")
@@ -43,8 +54,24 @@ for t in $targets; do
     mkdir -p "$corpus"
     if [ -d "$here/seeds/$reader" ]; then cp -n "$here/seeds/$reader"/* "$corpus/" 2>/dev/null || true; fi
     echo "fuzzing $reader: $n runs"
-    TMPDIR="$tmp" "$out/$t" -runs="$n" -seed=1 -max_len=16384 -close_fd_mask=1 -print_final_stats=1 "$corpus" 2>"$out/$t.log" ||
-        { tail -n 60 "$out/$t.log"; echo "$t found a fault"; exit 1; }
+    current=$t
+    status=0
+    TMPDIR="$tmp" "$out/$t" -runs="$n" -seed=1 -max_len=16384 -close_fd_mask=1 -print_final_stats=1 "$corpus" \
+        2>"$out/$t.log" || status=$?
+    case $status in
+    0) ;;
+    # Stopped by SIGINT or SIGTERM: 72 is libFuzzer's status for both (its
+    # faults end with 1, 70 or 77), 130 and 143 those of a target stopped
+    # before libFuzzer took the signals. Also when the script itself does
+    # not see the signal: one started in the background ignores SIGINT.
+    72 | 130) interrupted 130 ;;
+    143) interrupted 143 ;;
+    *)
+        tail -n 60 "$out/$t.log"
+        echo "$t found a fault"
+        exit 1
+        ;;
+    esac
     grep -E "^(#[0-9]+ *DONE|stat::number_of_executed_units)" "$out/$t.log" | tail -n 2
     if [ -n "$(ls -A "$tmp")" ]; then
         ls -A "$tmp"

@@ -319,6 +319,7 @@ int32_t readroms() {
             }
 
             const uint32_t damage_before = zip_damage_count();
+            const uint32_t refused_before = zip_refused_count();
             // The file is read no further than its length in the list, plus
             // one byte to tell that it is longer.
             int64_t wanted = 0;
@@ -407,6 +408,13 @@ int32_t readroms() {
                 // The search met a corrupt archive: the file may well be in it.
                 st.error = true;
                 report_line(st.report, "%-12s NOT READABLE (its zip file is corrupt)\n", name);
+            } else if (zip_refused_count() != refused_before) {
+                // An archive the system would not open: the file may be in it
+                // too, and the line gives the cause printed under its path.
+                st.error = true;
+                char line[256];
+                std::snprintf(line, sizeof line, "%-12s NOT READABLE (%s)\n", name, zip_refused_cause().c_str());
+                st.report += line;
             } else {
                 if (load->crc == 0) {
                     st.warning = true;

@@ -60,6 +60,8 @@ std::array<ZipArchive*, 2> cache{};
 std::set<std::string> damaged_printed;  // corrupt archives already printed
 std::set<std::string> errors_printed;   // other errors already printed ("<path>\n<text>")
 uint32_t damage_count = 0;
+uint32_t refused_count = 0;
+std::string refused_cause;  // the system's words for the last archive refused
 
 const char* user_text_for(const char* detail) {
     if (detail == ERR_OPENING || detail == ERR_SEEK_END || detail == ERR_FILE_SIZE) return TEXT_FILESYSTEM;
@@ -77,10 +79,13 @@ void report(const char* detail, const std::string& path) {
 // (no right to read it or to search its folder, and the like), the system's
 // own words say why; only a missing one keeps the reader's text.
 void report_open_failure(int error, const std::string& path) {
-    if (error == 0 || error == ENOENT)
+    if (error == 0 || error == ENOENT) {
         report(ERR_OPENING, path);
-    else
-        zip_report_error(ERR_OPENING, std::strerror(error), path.c_str());
+        return;
+    }
+    refused_count++;
+    refused_cause = std::strerror(error);
+    zip_report_error(ERR_OPENING, refused_cause.c_str(), path.c_str());
 }
 
 // The identity of the file on disk, to notice an archive replaced since its
@@ -185,6 +190,8 @@ void zip_report_error(const char* detail, const char* user_text, const char* pat
 }
 
 uint32_t zip_damage_count() { return damage_count; }
+uint32_t zip_refused_count() { return refused_count; }
+const std::string& zip_refused_cause() { return refused_cause; }
 void zip_damage_reset() {
     damaged_printed.clear();
     errors_printed.clear();

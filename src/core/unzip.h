@@ -109,5 +109,10 @@ void zip_report_error(const char* detail, const char* user_text, const char* pat
 // each archive's error be printed once more (a ROM load starts with it).
 uint32_t zip_damage_count();
 void zip_damage_reset();
+// Archives met that are there but that the system would not open (no right
+// to read them or to search their folder, and the like; each meeting
+// counts), and its cause for the last of them, as printed under its path.
+uint32_t zip_refused_count();
+const std::string& zip_refused_cause();
 uint16_t zip_get_u16(const uint8_t* bytes);
 uint32_t zip_get_u32(const uint8_t* bytes);

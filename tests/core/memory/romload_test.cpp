@@ -2,6 +2,7 @@
 // chain, the CRC-named fallback, the load flags, the report and list errors.
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/unzip.h"
 #include "device/device_fs.h"
+#include "support/file_rights.h"
 #include "memtest_util.h"
 
 namespace {
@@ -432,6 +435,36 @@ TEST_F(RomLoad, TruncatedZipIsOneLineAndItsRomsAreUnreadable) {
     EXPECT_NE(printed.find(path + ": zip file corrupt\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("a.bin        NOT READABLE (its zip file is corrupt)"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << printed;
+}
+
+// An archive that is there but may not be read (its mode lets no one read it,
+// or its folder may not be searched): its ROMs are unreadable for the cause
+// the system gave, which the line about the archive shows, not missing.
+TEST_F(RomLoad, RomsOfAnArchiveThatMayNotBeReadAreUnreadableForItsCause) {
+    const Bytes a = pattern(0x100, 'a'), b = pattern(0x100, 'b');
+    const std::string path = roms + "/clone.zip";
+    const RomModule list[] = {
+        ROM_REGION(0x200, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x000, 0x100, crc_of(a)),
+        ROM_LOAD("b.bin", 0x100, 0x100, 0),
+        ROM_LIST_END(),
+    };
+    const std::string cause = std::strerror(EACCES);
+    for (const bool whole_folder : {false, true}) {
+        zip_cache_flush();
+        write_zip(path, {{"a.bin", a}, {"b.bin", b}});
+        std::string printed;
+        {
+            vt::Unreadable locked(whole_folder ? roms : path);
+            if (!locked.in_force()) GTEST_SKIP() << "the rights to read anything could not be given up";
+            EXPECT_EQ(load(list, &printed), 1) << whole_folder;
+        }
+        EXPECT_NE(printed.find("Error in zipfile " + path + "\n" + cause + "\n"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("a.bin        NOT READABLE (" + cause + ")\n"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("b.bin        NOT READABLE (" + cause + ")\n"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("ERROR: required files are missing"), std::string::npos) << printed;
+    }
 }
 
 // A file far longer than its ROM: read to its length and one byte more, and
