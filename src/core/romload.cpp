@@ -11,6 +11,7 @@
 #include "core/romload.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,9 +156,13 @@ struct LoadState {
     std::string report;
 };
 
-void report_line(std::string& report, const char* format, const char* name, uint32_t a = 0, uint32_t b = 0) {
+// One line of the report, printf-style (cut at 255 characters).
+__attribute__((format(printf, 2, 3))) void report_line(std::string& report, const char* format, ...) {
     char line[256];
-    std::snprintf(line, sizeof(line), format, name, a, b);
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
     report += line;
 }
 
@@ -412,9 +417,7 @@ int32_t readroms() {
                 // An archive the system would not open: the file may be in it
                 // too, and the line gives the cause printed under its path.
                 st.error = true;
-                char line[256];
-                std::snprintf(line, sizeof line, "%-12s NOT READABLE (%s)\n", name, zip_refused_cause().c_str());
-                st.report += line;
+                report_line(st.report, "%-12s NOT READABLE (%s)\n", name, zip_refused_cause().c_str());
             } else {
                 if (load->crc == 0) {
                     st.warning = true;

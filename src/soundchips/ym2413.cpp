@@ -88,19 +88,18 @@ uint8_t faster_attack(uint8_t ar_dr) {
 
 void load_instrument(const YM2413State& st, int32_t n, int32_t channel) {
     uint8_t values[10];
+    std::memcpy(values, n == 0 ? st.user : instruments[n], sizeof values);
     int32_t feedback = 0;
     if (n == 0) {
         // The user registers in the chip's layout: register 3 holds the
         // carrier's key-scale level (bits 6-7), the carrier's and the
         // modulator's half sine (bits 4 and 3) and the modulator's feedback
         // (bits 0-2); the carrier's own level is always full.
-        const uint8_t* u = st.user;
-        const uint8_t opl[10] = {u[0], u[1], u[2], static_cast<uint8_t>(u[3] & 0xC0), u[4], u[5], u[6], u[7],
-                                 static_cast<uint8_t>((u[3] >> 3) & 1), static_cast<uint8_t>((u[3] >> 4) & 1)};
-        std::memcpy(values, opl, sizeof values);
-        feedback = u[3] & 7;
-    } else {
-        std::memcpy(values, instruments[n], sizeof values);
+        const uint8_t r3 = st.user[3];
+        values[3] = r3 & 0xC0;
+        values[8] = (r3 >> 3) & 1;
+        values[9] = (r3 >> 4) & 1;
+        feedback = r3 & 7;
     }
     values[4] = faster_attack(values[4]);
     values[5] = faster_attack(values[5]);

@@ -473,13 +473,13 @@ TEST_F(Ym2413, InstrumentsPlayInTheChipsOctave) {
         double hz;
     };
     const Case cases[] = {{1, 436.96}, {13, 218.48}, {15, 436.96}, {3, 436.96}, {7, 436.96}};
+    EXPECT_NEAR(chip_hz(288, 4), 436.96, 0.01);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.instrument);
         start_emulated();
         w(0x30, c.instrument << 4);
         key_on(0, 288, 4);
         for (int f = 0; f < 12; f++) end_frame(f);
-        EXPECT_NEAR(chip_hz(288, 4), 436.96, 0.01);
         const double hz = pitch_hz(pcm(), 2205, pcm().size());
         EXPECT_NEAR(cents(hz, c.hz), 0.0, 50.0) << hz << " Hz";
         sound_system_stop();
