@@ -7,10 +7,14 @@
 // settings (multiplier/flags, KSL/TL, AR/DR, SL/RR, waveform for modulator
 // and carrier), written into YM3812 chip 0 whenever a channel selects an
 // instrument; their multipliers are the chip's, so every instrument and drum
-// sounds in the chip's octave. User registers 0-7 take effect the next time
-// instrument 0 is selected, each bit where the chip has it: register 3's
-// carrier key-scale level, the two half-sine bits (the OPL's waveform 1,
-// waveform select being enabled at start) and the modulator's feedback.
+// sounds in the chip's octave. In rhythm mode channel 7's first slot is the
+// hi-hat and channel 8's the tom, heard directly rather than modulating: the
+// drum rows set each of the five drums' levels, and the top cymbal's decay,
+// so that they stand against one another as the chip's do. User registers
+// 0-7 take effect the next time instrument 0 is selected, each bit where the
+// chip has it: register 3's carrier key-scale level, the two half-sine bits
+// (the OPL's waveform 1, waveform select being enabled at start) and the
+// modulator's feedback; both key-scale levels in the chip's own sense.
 // Volume nibbles and the sustain bit are not translated.
 //
 // Pitch and rates: the OPL runs at the chip's own clock, so decay, release
@@ -35,7 +39,9 @@ namespace {
 
 // Carrier multipliers as on the chip: the violin (1) and the electric
 // guitar (15) at MUL 1, the synth bass (13) at MUL 0 (a half: an octave below
-// the note); the tom (channel 8's first slot) at MUL 5.
+// the note); the tom (channel 8's first slot) at MUL 5. The rhythm rows:
+// bass drum (channel 6, both slots), hi-hat (TL 2) and snare (TL 13), tom
+// (TL 0) and top cymbal (TL 9, decay rate 5).
 constexpr uint8_t instruments[19][12] = {
     {0x21, 0x01, 0x72, 0x04, 0xF1, 0x84, 0x7E, 0x6D, 0x00, 0x00, 0, 0},  // user default
     {0x01, 0x21, 0x23, 0x07, 0xF0, 0xF0, 0x07, 0x18, 0x00, 0x00, 0, 0},
@@ -54,8 +60,8 @@ constexpr uint8_t instruments[19][12] = {
     {0x21, 0x21, 0x2A, 0x03, 0xF3, 0xE2, 0x29, 0x46, 0x00, 0x00, 0, 0},
     {0x21, 0x21, 0x37, 0x03, 0xF3, 0xE2, 0x29, 0x46, 0x00, 0x00, 0, 0},
     {0x13, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},  // rhythm channels 6, 7, 8
-    {0x13, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
-    {0x15, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
+    {0x13, 0x11, 0x02, 0x0D, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
+    {0x15, 0x11, 0x00, 0x09, 0xD7, 0xB5, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
 };
 
 constexpr uint8_t modulator_offset[9] = {0x00, 0x01, 0x02, 0x08, 0x09, 0x0A, 0x10, 0x11, 0x12};
@@ -86,6 +92,12 @@ uint8_t faster_attack(uint8_t ar_dr) {
     return (ar >= 1 && ar <= 14) ? static_cast<uint8_t>(ar_dr + 0x10) : ar_dr;
 }
 
+// The chip's key-scale level field (bits 6-7) is 1.5 dB an octave for 1
+// and 3 dB for 2, the OPL's the other way round: 1 and 2 exchanged.
+uint8_t chip_key_scale_level(uint8_t ksl_tl) {
+    return static_cast<uint8_t>((ksl_tl & 0x3F) | ((ksl_tl & 0x40) << 1) | ((ksl_tl & 0x80) >> 1));
+}
+
 void load_instrument(const YM2413State& st, int32_t n, int32_t channel) {
     uint8_t values[10];
     std::memcpy(values, n == 0 ? st.user : instruments[n], sizeof values);
@@ -96,7 +108,8 @@ void load_instrument(const YM2413State& st, int32_t n, int32_t channel) {
         // modulator's half sine (bits 4 and 3) and the modulator's feedback
         // (bits 0-2); the carrier's own level is always full.
         const uint8_t r3 = st.user[3];
-        values[3] = r3 & 0xC0;
+        values[2] = chip_key_scale_level(values[2]);
+        values[3] = chip_key_scale_level(r3 & 0xC0);
         values[8] = (r3 >> 3) & 1;
         values[9] = (r3 >> 4) & 1;
         feedback = r3 & 7;

@@ -211,11 +211,12 @@ TEST_F(Ym2413, CarriersTakeTheChipsMultipliers) {
 // User registers land where the chip has them: 0-2 and 4-7 as the OPL's
 // 0x20, 0x40, 0x60 and 0x80 registers; register 3 holds the carrier's
 // key-scale level (its level is always full), the carrier's and the
-// modulator's half sine and the modulator's feedback.
+// modulator's half sine and the modulator's feedback. Key-scale levels 1
+// and 2 trade places on the way (the OPL's field has them the other way).
 TEST_F(Ym2413, UserInstrumentTakesEffectWhenSelected) {
     start_chip();
-    w(0x33, 0x00);  // the user default: register 3 is feedback 4
-    EXPECT_EQ(writes, instrument(3, {0x21, 0x01, 0x72, 0x00, 0xF1, 0x94, 0x7E, 0x6D, 0, 0}, 0x08));
+    w(0x33, 0x00);  // the user default: modulator key-scale level 1, feedback 4
+    EXPECT_EQ(writes, instrument(3, {0x21, 0x01, 0xB2, 0x00, 0xF1, 0x94, 0x7E, 0x6D, 0, 0}, 0x08));
     writes.clear();
     for (int32_t r = 0; r < 8; r++) w(r, 0x10 + r);
     EXPECT_TRUE(writes.empty());
@@ -230,6 +231,8 @@ TEST_F(Ym2413, UserInstrumentTakesEffectWhenSelected) {
         {0x08, 0x00, 1, 0, 0x00},  // modulator half sine
         {0x10, 0x00, 0, 1, 0x00},  // carrier half sine
         {0xC0, 0xC0, 0, 0, 0x00},  // carrier key-scale level 3
+        {0x40, 0x80, 0, 0, 0x00},  // 1 (1.5 dB an octave): the OPL's 2
+        {0x80, 0x40, 0, 0, 0x00},  // 2 (3 dB an octave): the OPL's 1
         {0xFF, 0xC0, 1, 1, 0x0E},
     };
     for (const Case& c : cases) {
@@ -240,6 +243,14 @@ TEST_F(Ym2413, UserInstrumentTakesEffectWhenSelected) {
                                          c.carrier_wave},
                                      c.c0))
             << c.reg3;
+    }
+    // The modulator's key-scale level in register 2 likewise.
+    w(0x03, 0x00);
+    for (const auto [reg2, ksl_tl] : {std::pair{0x55, 0x95}, std::pair{0x95, 0x55}, std::pair{0xD5, 0xD5}}) {
+        w(0x02, reg2);
+        writes.clear();
+        w(0x31, 0x00);
+        EXPECT_EQ(writes, instrument(1, {0x10, 0x11, ksl_tl, 0x00, 0x24, 0x25, 0x16, 0x17, 0, 0})) << reg2;
     }
 }
 
@@ -325,8 +336,8 @@ TEST_F(Ym2413, RhythmModeLoadsTheDrumChannelsAndIgnoresTheirInstruments) {
     std::vector<Write> want = {{0xB6, 0x0A}, {0xB7, 0x08}, {0xB8, 0x09}};
     const std::vector<Write> drums[3] = {
         instrument(6, {0x13, 0x11, 0x25, 0x00, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
-        instrument(7, {0x13, 0x11, 0x25, 0x00, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
-        instrument(8, {0x15, 0x11, 0x25, 0x00, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
+        instrument(7, {0x13, 0x11, 0x02, 0x0D, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
+        instrument(8, {0x15, 0x11, 0x00, 0x09, 0xE7, 0xC5, 0xF4, 0xF4, 0, 0}),
     };
     for (const std::vector<Write>& one : drums) want.insert(want.end(), one.begin(), one.end());
     want.emplace_back(0xBD, 0x3F);
@@ -507,6 +518,90 @@ TEST_F(Ym2413, DrumsPlayAtTheirChannelsNotes) {
     const double bass = pitch_hz(pcm(), struck + 441, struck + 441 + 4410);
 
     EXPECT_NEAR(cents(bass, chip_hz(288, 2)), 0.0, 50.0) << bass << " Hz";
+}
+
+// Each drum struck alone as games strike them (channels 6-8 at F 288, 336
+// and 448, block 2, volumes 0, set before rhythm mode), each on a fresh
+// chip: its RMS over the first 50 ms against the bass drum's, and its time
+// from the strike to the first 5 ms window 20 dB below its loudest, against
+// the chip's (levels within 3 dB, times within 0.6-1.6 of the chip's).
+TEST_F(Ym2413, DrumsStandAsTheChipsDo) {
+    struct Drum {
+        const char* name;
+        int32_t bit;
+        double db, ms;  // the chip's level against the bass drum, time to -20 dB
+    };
+    const Drum drums[] = {
+        {"bass drum", 0x10, 0.0, 55},     {"snare", 0x08, 0.1, 65},  {"tom", 0x04, -0.2, 55},
+        {"top cymbal", 0x02, -2.9, 185}, {"hi-hat", 0x01, -4.1, 60},
+    };
+    constexpr size_t window = 441 / 2;  // 5 ms
+    double bass_rms = 0;
+    for (const Drum& d : drums) {
+        SCOPED_TRACE(d.name);
+        start_emulated();
+        const int32_t fnum[3] = {288, 336, 448};
+        for (int32_t k = 0; k < 3; k++) {
+            w(0x16 + k, fnum[k] & 0xFF);
+            w(0x26 + k, (2 << 1) | (fnum[k] >> 8));  // block 2, key off
+            w(0x36 + k, 0x00);
+        }
+        w(0x0E, 0x20 | d.bit);
+        for (int f = 0; f < 30; f++) end_frame(f);
+        const std::vector<int16_t>& out = pcm();
+        auto rms = [&out](size_t first, size_t n) {
+            double sum = 0;
+            for (size_t i = first; i < first + n; i++) sum += static_cast<double>(out[i]) * out[i];
+            return std::sqrt(sum / static_cast<double>(n));
+        };
+        ASSERT_GE(out.size(), 30 * kPerFrame);
+        const double level = rms(0, 2205);
+        ASSERT_GT(level, 0.0);
+        if (d.bit == 0x10) bass_rms = level;
+        EXPECT_NEAR(20 * std::log10(level / bass_rms), d.db, 3.0);
+
+        std::vector<double> windows;
+        for (size_t at = 0; at + window <= out.size(); at += window) windows.push_back(rms(at, window));
+        const size_t loudest =
+            static_cast<size_t>(std::max_element(windows.begin(), windows.end()) - windows.begin());
+        double ms = -1;
+        for (size_t i = loudest; i < windows.size(); i++) {
+            if (windows[i] <= windows[loudest] * 0.1) {
+                ms = static_cast<double>(i) * 5.0;
+                break;
+            }
+        }
+        EXPECT_GE(ms / d.ms, 0.6) << ms << " ms";
+        EXPECT_LE(ms / d.ms, 1.6) << ms << " ms";
+        sound_system_stop();
+    }
+}
+
+// Key-scale level from user registers 2 and 3 as the chip has it: 1 is
+// 1.5 dB an octave, 2 is 3 dB (the OPL's field has them the other way).
+// A plain sine's fall from block 2 to block 7 at F 288, against the chip's.
+TEST_F(Ym2413, UserKeyScaleLevelFallsAsTheChips) {
+    struct Case {
+        int32_t ksl;
+        double fall_db;
+    };
+    const Case cases[] = {{1, -7.41}, {2, -14.59}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ksl);
+        double rms[2];
+        for (int32_t i = 0; i < 2; i++) {
+            start_user_voice({0x21, 0x21, 0x3F, c.ksl << 6, 0x00, 0xF0, 0x00, 0x0F});
+            key_on(0, 288, i == 0 ? 2 : 7);
+            for (int f = 0; f < 12; f++) end_frame(f);
+            const std::vector<int16_t>& out = pcm();
+            double sum = 0;
+            for (size_t k = 4410; k < out.size(); k++) sum += static_cast<double>(out[k]) * out[k];
+            rms[i] = std::sqrt(sum / static_cast<double>(out.size() - 4410));
+            sound_system_stop();
+        }
+        ASSERT_GT(rms[0], 0.0);
+        EXPECT_NEAR(20 * std::log10(rms[1] / rms[0]), c.fall_db, 1.5);
+    }
 }
 
 // Envelopes and LFOs at the chip's rates, on a sine user voice (modulator
