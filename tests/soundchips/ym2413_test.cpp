@@ -246,7 +246,7 @@ TEST_F(Ym2413, UserInstrumentTakesEffectWhenSelected) {
     }
     // The modulator's key-scale level in register 2 likewise.
     w(0x03, 0x00);
-    for (const auto [reg2, ksl_tl] : {std::pair{0x55, 0x95}, std::pair{0x95, 0x55}, std::pair{0xD5, 0xD5}}) {
+    for (const auto& [reg2, ksl_tl] : {std::pair{0x55, 0x95}, std::pair{0x95, 0x55}, std::pair{0xD5, 0xD5}}) {
         w(0x02, reg2);
         writes.clear();
         w(0x31, 0x00);
