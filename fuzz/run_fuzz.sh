@@ -10,9 +10,9 @@
 # which must be empty after each of them. libFuzzer ends a run that it stops
 # (a fault, an interruption) without the target's clean-up, so the script
 # removes that folder itself however the run ends.
-# A run stopped by SIGINT (Ctrl-C) or SIGTERM, the script's or a target's,
-# says so and ends with status 130 (143 for the script's SIGTERM); a fault
-# ends it with status 1.
+# A run stopped by SIGINT (Ctrl-C) or SIGTERM, sent to the script alone, to
+# its process group or to a target, says so and ends with status 130 (143
+# for the script's SIGTERM); a fault ends it with status 1.
 # Usage: fuzz/run_fuzz.sh [runs] [build folder] [target...]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,14 +31,32 @@ fi
 targets=${*:-$(cd "$here" && ls *_fuzz.cpp | sed 's/\.cpp$//')}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorn-fuzz-run-XXXXXX")
 current=""
+child=""
+# A signal to the script alone (a supervisor's, a time limit's) reaches the
+# shell only between commands: the build and each target run in the
+# background and the script waits for them, so that the trap runs at once
+# and passes the stop on to the running one.
 interrupted() {
+    if [ -n "$child" ]; then
+        kill -TERM "$child" 2>/dev/null || true
+        wait "$child" 2>/dev/null || true
+    fi
     echo "fuzzing interrupted${current:+ in $current}"
     exit "$1"
+}
+# Runs a command in the background and waits for it; its status in $status.
+run_waited() {
+    "$@" &
+    child=$!
+    status=0
+    wait "$child" || status=$?
+    child=""
 }
 trap 'rm -rf "$tmp"' EXIT
 trap 'interrupted 130' INT
 trap 'interrupted 143' TERM
-cmake --build "$out" --target $targets
+run_waited cmake --build "$out" --target $targets
+[ "$status" -eq 0 ] || exit "$status"
 runs_for() {
     case $1 in
     romset | settings | nvram) echo $((runs / 20)) ;;
@@ -55,9 +73,8 @@ for t in $targets; do
     if [ -d "$here/seeds/$reader" ]; then cp -n "$here/seeds/$reader"/* "$corpus/" 2>/dev/null || true; fi
     echo "fuzzing $reader: $n runs"
     current=$t
-    status=0
-    TMPDIR="$tmp" "$out/$t" -runs="$n" -seed=1 -max_len=16384 -close_fd_mask=1 -print_final_stats=1 "$corpus" \
-        2>"$out/$t.log" || status=$?
+    run_waited env TMPDIR="$tmp" "$out/$t" -runs="$n" -seed=1 -max_len=16384 -close_fd_mask=1 -print_final_stats=1 \
+        "$corpus" 2>"$out/$t.log"
     case $status in
     0) ;;
     # Stopped by SIGINT or SIGTERM: 72 is libFuzzer's status for both (its
