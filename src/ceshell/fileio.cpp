@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <set>
 #include <system_error>
 
 #include "core/errorlog.h"
@@ -93,6 +94,11 @@ int64_t load_limit = 0;
 // is then refused by its reader as too large, never inflated whole.
 constexpr int64_t OTHER_ENTRY_LIMIT = (int64_t{64} << 20) + 1;
 
+// A path that cannot be looked at is simply not there for these two causes;
+// any other (no right to search a folder on the way, a link to itself, a
+// name too long) is a refusal the user is told of.
+bool is_absent(int error) { return error == ENOENT || error == ENOTDIR; }
+
 // True for an archive that is a plain file, and for one that cannot be
 // looked at for another cause than its absence (a folder without search
 // permission): the reader then tells the user that cause.
@@ -100,7 +106,7 @@ bool archive_may_be_there(const std::string& host_path) {
     struct stat st{};
     if (host_path.empty()) return false;
     if (::stat(host_path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
-    return errno != ENOENT && errno != ENOTDIR;
+    return !is_absent(errno);
 }
 
 // Takes an archive entry into the handle, no longer than `limit` bytes when
@@ -156,6 +162,53 @@ bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
     h->crc = crc;
     h->whole_length = whole_length;
     return true;
+}
+
+// Refusals met by the searches for ROM images: the causes since the last
+// host_file_refusals_take (each once, in the order met), and the paths
+// already printed with their cause since the last host_file_refusals_reset.
+std::vector<std::string> refusal_causes;
+std::set<std::string> refusals_printed;
+
+void note_refusal_cause(const std::string& cause) {
+    if (std::find(refusal_causes.begin(), refusal_causes.end(), cause) == refusal_causes.end())
+        refusal_causes.push_back(cause);
+}
+
+// A ROM image's file, or its game's folder, that is there but that the
+// system would not let be read: the path is printed with the system's words
+// once, as a refused archive is, and the cause is kept for the ROM's line.
+void refuse_path(const std::string& host_path, int error) {
+    const std::string cause = std::strerror(error);
+    logerror("Cannot read %s: %s\n", host_path.c_str(), cause.c_str());
+    if (refusals_printed.insert(host_path).second) std::printf("Cannot read %s\n%s\n", host_path.c_str(), cause.c_str());
+    note_refusal_cause(cause);
+}
+
+// Loads a ROM image's plain file from its game's folder. A game folder that
+// may not be looked into, or a file in it that may not be read, is refused
+// (see refuse_path): the folder is named when the fault is the folder's (it
+// may not be searched, so none of its files can be looked at), else the file.
+bool load_plain_rom(HostFile* h, const std::string& folder, const std::string& file, int64_t limit) {
+    struct stat st{};
+    if (folder.empty() || file.empty()) return false;
+    if (::stat(folder.c_str(), &st) != 0) {
+        if (!is_absent(errno)) refuse_path(folder, errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) return false;
+    if (::stat(file.c_str(), &st) != 0) {
+        const int error = errno;
+        if (!is_absent(error)) refuse_path(error == EACCES ? folder : file, error);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) return false;
+    FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) {
+        if (!is_absent(errno)) refuse_path(file, errno);
+        return false;
+    }
+    return load_whole_file(h, stream, limit);
 }
 
 // Stored files a reader ignored, by host path: the first save that replaces
@@ -270,15 +323,15 @@ bool open_searched(HostFile* h, const char* game, const char* name, int32_t file
     for (const std::string& folder : *search_folders(filetype)) {
         std::string base = folder + "\\" + game;
         const int64_t limit = filetype == HOST_FILETYPE_ROM ? load_limit : OTHER_ENTRY_LIMIT;
+        const uint32_t refused_before = zip_refused_count();
         if (load_from_archive(h, device_fs_host_path(base + ".zip"), name, limit)) return true;
         std::string host = device_fs_host_path(base + "\\" + name);
         if (filetype != HOST_FILETYPE_ROM) {
             if (open_plain_for_reading(h, host)) return true;
             continue;
         }
-        if (!is_host_file(host)) continue;
-        FILE* file = std::fopen(host.c_str(), "rb");
-        if (file && load_whole_file(h, file, limit)) return true;
+        if (zip_refused_count() != refused_before) note_refusal_cause(zip_refused_cause());
+        if (load_plain_rom(h, device_fs_host_path(base), host, limit)) return true;
     }
     return false;
 }
@@ -833,3 +886,19 @@ void file_write_fault_set(int error, int64_t after_bytes) {
 }
 
 void host_file_load_limit(int64_t max_bytes) { load_limit = max_bytes > 0 ? max_bytes : 0; }
+
+void host_file_refusals_reset() {
+    refusals_printed.clear();
+    refusal_causes.clear();
+}
+
+const char* host_file_refusals_take() {
+    static std::string taken;
+    taken.clear();
+    for (const std::string& cause : refusal_causes) {
+        if (!taken.empty()) taken += "; ";
+        taken += cause;
+    }
+    refusal_causes.clear();
+    return taken.c_str();
+}

@@ -156,13 +156,15 @@ struct LoadState {
     std::string report;
 };
 
-// One line of the report, printf-style (cut at 255 characters).
+// One line of the report, printf-style (cut at 255 characters, its line
+// end kept).
 __attribute__((format(printf, 2, 3))) void report_line(std::string& report, const char* format, ...) {
     char line[256];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
+    const int length = std::vsnprintf(line, sizeof(line), format, args);
     va_end(args);
+    if (length >= static_cast<int>(sizeof(line))) line[sizeof(line) - 2] = '\n';
     report += line;
 }
 
@@ -259,6 +261,7 @@ int32_t readroms() {
         if (is_load(e)) st.total++;
     memory_region_free_all();
     zip_damage_reset();
+    host_file_refusals_reset();
 
     int region = 0;
     const RomModule* e = list;
@@ -324,7 +327,6 @@ int32_t readroms() {
             }
 
             const uint32_t damage_before = zip_damage_count();
-            const uint32_t refused_before = zip_refused_count();
             // The file is read no further than its length in the list, plus
             // one byte to tell that it is longer.
             int64_t wanted = 0;
@@ -338,6 +340,8 @@ int32_t readroms() {
                 f = open_in_chain(crc_name);
             }
             host_file_load_limit(0);
+            // The causes met by this file's own search, its own game's first.
+            const std::string refusals = host_file_refusals_take();
             st.sought++;
 
             if (f) {
@@ -413,11 +417,12 @@ int32_t readroms() {
                 // The search met a corrupt archive: the file may well be in it.
                 st.error = true;
                 report_line(st.report, "%-12s NOT READABLE (its zip file is corrupt)\n", name);
-            } else if (zip_refused_count() != refused_before) {
-                // An archive the system would not open: the file may be in it
-                // too, and the line gives the cause printed under its path.
+            } else if (!refusals.empty()) {
+                // An archive, file or folder the system would not let be
+                // read: the file may be there, and the line gives the causes
+                // printed under their paths.
                 st.error = true;
-                report_line(st.report, "%-12s NOT READABLE (%s)\n", name, zip_refused_cause().c_str());
+                report_line(st.report, "%-12s NOT READABLE (%s)\n", name, refusals.c_str());
             } else {
                 if (load->crc == 0) {
                     st.warning = true;

@@ -216,8 +216,43 @@ TEST_F(FileLayerTest, AnArchiveThatMayNotBeReadIsReportedWithItsCause) {
             }
             out = testing::internal::GetCapturedStdout();
         }
-        EXPECT_EQ(out, "Error in zipfile " + archive + "\n" + std::strerror(EACCES) + "\n") << whole_folder;
+        // A folder that may not be searched hides the game's folder in it too.
+        const std::string folder_too =
+            whole_folder ? "Cannot read " + device_fs_host_path(ROMS0 + "\\g") + "\n" + std::strerror(EACCES) + "\n" : "";
+        EXPECT_EQ(out, "Error in zipfile " + archive + "\n" + std::strerror(EACCES) + "\n" + folder_too) << whole_folder;
     }
+}
+
+// A ROM file of the game's folder that is there but may not be read (a link
+// to itself) is printed with its cause once until the next reset, each
+// search's causes are taken apart from the others', and the search goes on
+// to a good copy. A sample in that place is passed over as it always was,
+// without a word.
+TEST_F(FileLayerTest, ARomFileThatMayNotBeReadIsReportedOnceWithItsCause) {
+    const Bytes rom = pattern(30, 3);
+    const std::string link = device_fs_host_path(ROMS0 + "\\g") + "/a.rom";
+    std::filesystem::create_directories(device_fs_host_path(ROMS0 + "\\g"));
+    std::filesystem::create_symlink("a.rom", link);
+    put(ROMS3 + "\\g\\a.rom", rom);
+    const std::string loop = std::strerror(ELOOP);
+    const std::string line = "Cannot read " + link + "\n" + loop + "\n";
+    host_file_refusals_reset();
+    testing::internal::CaptureStdout();
+    for (int round = 0; round < 3; round++) {
+        if (round == 2) host_file_refusals_reset();
+        HostFile* h = host_file_open("g", "a.rom", HOST_FILETYPE_ROM, 0);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(read_all(h), rom);
+        host_file_close(h);
+        EXPECT_EQ(std::string(host_file_refusals_take()), loop) << round;
+        EXPECT_EQ(std::string(host_file_refusals_take()), "") << round;
+    }
+    HostFile* h = host_file_open("g", "a.rom", HOST_FILETYPE_SAMPLE, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(read_plain(h), rom);
+    host_file_close(h);
+    EXPECT_EQ(std::string(host_file_refusals_take()), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line + line);
 }
 
 TEST_F(FileLayerTest, NamesAreFoundWhateverTheirCase) {

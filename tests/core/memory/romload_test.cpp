@@ -467,6 +467,158 @@ TEST_F(RomLoad, RomsOfAnArchiveThatMayNotBeReadAreUnreadableForItsCause) {
     }
 }
 
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
+std::string crc_name_of(const Bytes& b) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%08x", crc_of(b));
+    return name;
+}
+
+// Loose files of the game's folder that are there but may not be read (a
+// mode that lets no one read it, a link to itself): their ROMs are
+// unreadable for the system's cause, printed once with the file's path
+// however often the list names it; a file that is not there stays missing,
+// and one with a good copy further on (the parent's archive, the file named
+// by its CRC) loads without a word about it in the report.
+TEST_F(RomLoad, LooseRomsThatMayNotBeReadAreUnreadableForTheirCause) {
+    namespace fs = std::filesystem;
+    const Bytes a = pattern(0x10, 'a'), b = pattern(0x10, 'b'), c = pattern(0x10, 'c'), d = pattern(0x10, 'd'),
+                e = pattern(0x10, 'e'), f = pattern(0x10, 'f');
+    const std::string dir = folder("clone");
+    write_file(dir + "a.bin", a);
+    fs::create_symlink("b.bin", dir + "b.bin");
+    write_file(dir + "d.bin", d);
+    fs::create_symlink("e.bin", dir + "e.bin");
+    write_zip(roms + "/parent.zip", {{"e.bin", e}});
+    fs::create_symlink("f.bin", dir + "f.bin");
+    write_file(dir + crc_name_of(f), f);
+    const RomModule list[] = {
+        ROM_REGION(0x100, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x00, 0x10, crc_of(a)),
+        ROM_LOAD("b.bin", 0x10, 0x10, crc_of(b)),
+        ROM_LOAD("c.bin", 0x20, 0x10, crc_of(c)),
+        ROM_LOAD("d.bin", 0x30, 0x10, crc_of(d)),
+        ROM_LOAD("e.bin", 0x40, 0x10, crc_of(e)),
+        ROM_LOAD("f.bin", 0x50, 0x10, crc_of(f)),
+        ROM_REGION(0x20, MEMREGION_GFX1),
+        ROM_LOAD("a.bin", 0x00, 0x10, crc_of(a)),
+        ROM_LOAD("b.bin", 0x10, 0x10, crc_of(b)),
+        ROM_LIST_END(),
+    };
+    const std::string denied = std::strerror(EACCES), loop = std::strerror(ELOOP);
+    std::string printed;
+    bool mode_in_force;
+    {
+        // Run as root, the rights that read any file are given up meanwhile.
+        vt::Unreadable locked(dir + "a.bin");
+        mode_in_force = locked.in_force();
+        EXPECT_EQ(load(list, &printed), 1);
+    }
+    EXPECT_EQ(count_of(printed, "Cannot read " + dir + "b.bin\n" + loop + "\n"), 1u) << printed;
+    EXPECT_EQ(count_of(printed, "b.bin        NOT READABLE (" + loop + ")\n"), 2u) << printed;
+    EXPECT_NE(printed.find("c.bin        NOT FOUND\n"), std::string::npos) << printed;
+    for (const char* loaded : {"d.bin ", "e.bin ", "f.bin "}) EXPECT_EQ(printed.find(loaded), std::string::npos) << printed;
+    const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
+    ASSERT_NE(cpu, nullptr);
+    EXPECT_EQ(Bytes(cpu + 0x30, cpu + 0x60), [&] {
+        Bytes def = d;
+        def.insert(def.end(), e.begin(), e.end());
+        def.insert(def.end(), f.begin(), f.end());
+        return def;
+    }());
+    if (!mode_in_force) GTEST_SKIP() << "the rights to read any file could not be given up: a.bin not checked";
+    EXPECT_EQ(count_of(printed, "Cannot read " + dir + "a.bin\n" + denied + "\n"), 1u) << printed;
+    EXPECT_EQ(count_of(printed, "a.bin        NOT READABLE (" + denied + ")\n"), 2u) << printed;
+}
+
+// A game folder that may not be looked into (no one may search it, or it is
+// a link to itself): every ROM the search would have looked for in it is
+// unreadable for the folder's cause, printed once with the folder's path.
+TEST_F(RomLoad, RomsOfAFolderThatMayNotBeSearchedAreUnreadableForItsCause) {
+    namespace fs = std::filesystem;
+    const Bytes a = pattern(0x10, 'a'), b = pattern(0x10, 'b');
+    const RomModule list[] = {
+        ROM_REGION(0x20, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x00, 0x10, crc_of(a)),
+        ROM_LOAD("b.bin", 0x10, 0x10, crc_of(b)),
+        ROM_LIST_END(),
+    };
+    const std::string dir = roms + "/clone";
+    for (const bool self_link : {true, false}) {  // the link first: it needs no rights given up
+        fs::remove_all(dir);
+        std::string cause;
+        std::string printed;
+        if (self_link) {
+            fs::create_symlink("clone", dir);
+            cause = std::strerror(ELOOP);
+            EXPECT_EQ(load(list, &printed), 1);
+        } else {
+            write_file(folder("clone") + "a.bin", a);
+            write_file(dir + "/b.bin", b);
+            cause = std::strerror(EACCES);
+            vt::Unreadable locked(dir);
+            if (!locked.in_force()) GTEST_SKIP() << "the rights to search any folder could not be given up";
+            EXPECT_EQ(load(list, &printed), 1);
+        }
+        EXPECT_EQ(count_of(printed, "Cannot read " + dir + "\n" + cause + "\n"), 1u) << printed;
+        EXPECT_EQ(count_of(printed, "Cannot read "), 1u) << printed;
+        EXPECT_NE(printed.find("a.bin        NOT READABLE (" + cause + ")\n"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("b.bin        NOT READABLE (" + cause + ")\n"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << printed;
+    }
+}
+
+// Two archives of the search refused for different causes: each ROM's line
+// gives the causes its own search met, the game's own archive's first, not
+// only the cause of the archive refused last.
+TEST_F(RomLoad, EachRomOfArchivesRefusedForDifferentCausesGivesItsOwnSearchsCauses) {
+    namespace fs = std::filesystem;
+    const Bytes a = pattern(0x10, 'a'), p = pattern(0x10, 'p');
+    const RomModule list[] = {
+        ROM_REGION(0x20, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x00, 0x10, crc_of(a)),  // only in the game's own archive
+        ROM_LOAD("p.bin", 0x10, 0x10, crc_of(p)),  // only in the parent's
+        ROM_LIST_END(),
+    };
+    // First refusals that hold whatever the rights (the game's archive a link
+    // to itself, the parent's name too long for the system), then the game's
+    // archive no one may read and the parent's a link to itself.
+    const std::string long_name(252, 'p');
+    for (const bool by_mode : {false, true}) {
+        zip_cache_flush();
+        fs::remove_all(roms);
+        fs::create_directories(roms);
+        parent.name = by_mode ? "parent" : long_name.c_str();
+        const std::string own = roms + "/clone.zip", parents = roms + "/" + parent.name + ".zip";
+        std::string own_cause, parent_cause;
+        std::string printed;
+        if (by_mode) {
+            write_zip(own, {{"a.bin", a}});
+            fs::create_symlink("parent.zip", parents);
+            own_cause = std::strerror(EACCES);
+            parent_cause = std::strerror(ELOOP);
+            vt::Unreadable locked(own);
+            if (!locked.in_force()) GTEST_SKIP() << "the rights to read any file could not be given up";
+            EXPECT_EQ(load(list, &printed), 1);
+        } else {
+            fs::create_symlink("clone.zip", own);
+            own_cause = std::strerror(ELOOP);
+            parent_cause = std::strerror(ENAMETOOLONG);
+            EXPECT_EQ(load(list, &printed), 1);
+        }
+        EXPECT_EQ(count_of(printed, "Error in zipfile " + own + "\n" + own_cause + "\n"), 1u) << printed;
+        EXPECT_EQ(count_of(printed, "Error in zipfile " + parents + "\n" + parent_cause + "\n"), 1u) << printed;
+        const std::string causes = "NOT READABLE (" + own_cause + "; " + parent_cause + ")\n";
+        EXPECT_NE(printed.find("a.bin        " + causes), std::string::npos) << printed;
+        EXPECT_NE(printed.find("p.bin        " + causes), std::string::npos) << printed;
+    }
+}
+
 // A file far longer than its ROM: read to its length and one byte more, and
 // reported as the wrong length with its real length.
 TEST_F(RomLoad, OversizedFileIsReadOnlyToItsLengthAndOneByteMore) {
