@@ -72,6 +72,17 @@ protected:
         w(0x30, 0x00);
     }
 
+    // The drum channels 6-8 as games set them before rhythm mode: F 288, 336
+    // and 448, block 2, keyed off, volumes 0.
+    void set_drum_channels() {
+        const int32_t fnum[3] = {288, 336, 448};
+        for (int32_t k = 0; k < 3; k++) {
+            w(0x16 + k, fnum[k] & 0xFF);
+            w(0x26 + k, (2 << 1) | (fnum[k] >> 8));
+            w(0x36 + k, 0x00);
+        }
+    }
+
     void key_on(int32_t channel, int32_t fnum, int32_t block) {
         w(0x10 + channel, fnum & 0xFF);
         w(0x20 + channel, 0x10 | (block << 1) | (fnum >> 8));
@@ -153,15 +164,18 @@ double strongest_rate(const std::vector<double>& series, double step, double lo,
     return best_hz;
 }
 
+// The RMS of [first, last).
+double rms(const std::vector<int16_t>& pcm, size_t first, size_t last) {
+    double sum = 0;
+    for (size_t i = first; i < last; i++) sum += static_cast<double>(pcm[i]) * pcm[i];
+    return std::sqrt(sum / static_cast<double>(last - first));
+}
+
 // The level every millisecond: the RMS over the 404 samples (four periods
 // of the 436.96 Hz note) that start there.
 std::vector<double> level_per_ms(const std::vector<int16_t>& pcm) {
     std::vector<double> out;
-    for (size_t at = 0; at + 404 <= pcm.size(); at += 44) {
-        double sum = 0;
-        for (size_t i = at; i < at + 404; i++) sum += static_cast<double>(pcm[i]) * pcm[i];
-        out.push_back(std::sqrt(sum / 404.0));
-    }
+    for (size_t at = 0; at + 404 <= pcm.size(); at += 44) out.push_back(rms(pcm, at, at + 404));
     return out;
 }
 
@@ -502,11 +516,7 @@ TEST_F(Ym2413, InstrumentsPlayInTheChipsOctave) {
 // channel 6's.
 TEST_F(Ym2413, DrumsPlayAtTheirChannelsNotes) {
     start_emulated();
-    const int32_t fnum[3] = {288, 336, 448};
-    for (int32_t k = 0; k < 3; k++) {
-        w(0x16 + k, fnum[k] & 0xFF);
-        w(0x26 + k, (2 << 1) | (fnum[k] >> 8));  // block 2, key off
-    }
+    set_drum_channels();
     w(0x0E, 0x24);  // rhythm on, the tom struck
     for (int f = 0; f < 60; f++) end_frame(f);
     w(0x0E, 0x30);  // the bass drum struck
@@ -540,28 +550,18 @@ TEST_F(Ym2413, DrumsStandAsTheChipsDo) {
     for (const Drum& d : drums) {
         SCOPED_TRACE(d.name);
         start_emulated();
-        const int32_t fnum[3] = {288, 336, 448};
-        for (int32_t k = 0; k < 3; k++) {
-            w(0x16 + k, fnum[k] & 0xFF);
-            w(0x26 + k, (2 << 1) | (fnum[k] >> 8));  // block 2, key off
-            w(0x36 + k, 0x00);
-        }
+        set_drum_channels();
         w(0x0E, 0x20 | d.bit);
         for (int f = 0; f < 30; f++) end_frame(f);
         const std::vector<int16_t>& out = pcm();
-        auto rms = [&out](size_t first, size_t n) {
-            double sum = 0;
-            for (size_t i = first; i < first + n; i++) sum += static_cast<double>(out[i]) * out[i];
-            return std::sqrt(sum / static_cast<double>(n));
-        };
         ASSERT_GE(out.size(), 30 * kPerFrame);
-        const double level = rms(0, 2205);
+        const double level = rms(out, 0, 2205);
         ASSERT_GT(level, 0.0);
         if (d.bit == 0x10) bass_rms = level;
         EXPECT_NEAR(20 * std::log10(level / bass_rms), d.db, 3.0);
 
         std::vector<double> windows;
-        for (size_t at = 0; at + window <= out.size(); at += window) windows.push_back(rms(at, window));
+        for (size_t at = 0; at + window <= out.size(); at += window) windows.push_back(rms(out, at, at + window));
         const size_t loudest =
             static_cast<size_t>(std::max_element(windows.begin(), windows.end()) - windows.begin());
         double ms = -1;
@@ -588,19 +588,16 @@ TEST_F(Ym2413, UserKeyScaleLevelFallsAsTheChips) {
     const Case cases[] = {{1, -7.41}, {2, -14.59}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ksl);
-        double rms[2];
+        double level[2];
         for (int32_t i = 0; i < 2; i++) {
             start_user_voice({0x21, 0x21, 0x3F, c.ksl << 6, 0x00, 0xF0, 0x00, 0x0F});
             key_on(0, 288, i == 0 ? 2 : 7);
             for (int f = 0; f < 12; f++) end_frame(f);
-            const std::vector<int16_t>& out = pcm();
-            double sum = 0;
-            for (size_t k = 4410; k < out.size(); k++) sum += static_cast<double>(out[k]) * out[k];
-            rms[i] = std::sqrt(sum / static_cast<double>(out.size() - 4410));
+            level[i] = rms(pcm(), 4410, pcm().size());
             sound_system_stop();
         }
-        ASSERT_GT(rms[0], 0.0);
-        EXPECT_NEAR(20 * std::log10(rms[1] / rms[0]), c.fall_db, 1.5);
+        ASSERT_GT(level[0], 0.0);
+        EXPECT_NEAR(20 * std::log10(level[1] / level[0]), c.fall_db, 1.5);
     }
 }
 
