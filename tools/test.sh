@@ -9,9 +9,20 @@
 # run there: a window test that skips fails the command.
 set -e
 cd "$(dirname "$0")/.."
+# The display does not reset when its last client leaves (-noreset): an X
+# server that resets refuses the clients that connect meanwhile, so a window
+# test opening its window just as the one before closed its own found no
+# display.
 if [ -z "${VORN_TEST_DISPLAY:-}" ]; then
     sh tools/setup.sh
-    VORN_TEST_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$0" "$@"
+    VORN_TEST_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" sh "$0" "$@"
+fi
+# A root-window property set by one client is still there for the next one
+# only on a display that did not reset in between.
+xprop -root -f VORN_DISPLAY_KEPT 8s -set VORN_DISPLAY_KEPT "$$"
+if ! xprop -root VORN_DISPLAY_KEPT | grep -q "\"$$\""; then
+    echo "the test display resets when its last client leaves"
+    exit 1
 fi
 export VORN_WINDOW_TESTS=required
 # VORN_JOBS=N runs N compilers and tests at a time (default: every core).
@@ -43,9 +54,8 @@ run_ctest() {
 # behind (the emulator keeps module state from one game to the next) shows
 # up, and each process starts once instead of once a test. The order is the
 # same in every run (seed 1), so that a failure it shows can be run again.
-# The programs that open real windows run after the others, one at a time:
-# with every core busy with sanitized programs, a window test now and then
-# found no display to open its window on.
+# The programs that open real windows run after the others, one at a time,
+# so that no window of one program's meets another's on the display.
 window_programs="test_device test_ceshell_desktop"
 run_whole() {
     dir=$1

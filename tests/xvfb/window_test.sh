@@ -14,7 +14,9 @@ if [ "${1:-}" != "--inner" ]; then
     for tool in xvfb-run Xvfb xdotool xwd xwdtopnm pnmcut pngtopnm pamarith pamsumm pamscale pamdepth; do
         command -v "$tool" >/dev/null 2>&1 || { echo "window_test: $tool is missing" >&2; exit 1; }
     done
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh "$0" --inner "$(cd "$build" && pwd)"
+    # -noreset: the server keeps going between one client and the next
+    # (the headless runs and xdotool calls come and go around the program).
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" sh "$0" --inner "$(cd "$build" && pwd)"
 fi
 
 build=$2
