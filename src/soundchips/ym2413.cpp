@@ -9,12 +9,14 @@
 // instrument; their multipliers are the chip's, so every instrument and drum
 // sounds in the chip's octave. In rhythm mode channel 7's first slot is the
 // hi-hat and channel 8's the tom, heard directly rather than modulating: the
-// drum rows set each of the five drums' levels, and the top cymbal's decay,
-// so that they stand against one another as the chip's do. User registers
-// 0-7 take effect the next time instrument 0 is selected, each bit where the
-// chip has it: register 3's carrier key-scale level, the two half-sine bits
-// (the OPL's waveform 1, waveform select being enabled at start) and the
-// modulator's feedback; both key-scale levels in the chip's own sense.
+// drum rows set each of the five drums' levels so that they stand against
+// one another as the chip's do, and their rates so that they ring about as
+// long as the chip's at every block and die away as soon when a game clears
+// a drum's bit. User registers 0-7 take effect the next time instrument 0 is
+// selected, each bit where the chip has it: register 3's carrier key-scale
+// level, the two half-sine bits (the OPL's waveform 1, waveform select being
+// enabled at start) and the modulator's feedback; both key-scale levels in
+// the chip's own sense.
 // Volume nibbles and the sustain bit are not translated.
 //
 // Pitch and rates: the OPL runs at the chip's own clock, so decay, release
@@ -41,7 +43,13 @@ namespace {
 // guitar (15) at MUL 1, the synth bass (13) at MUL 0 (a half: an octave below
 // the note); the tom (channel 8's first slot) at MUL 5. The rhythm rows:
 // bass drum (channel 6, both slots), hi-hat (TL 2) and snare (TL 13), tom
-// (TL 0) and top cymbal (TL 9, decay rate 5).
+// (TL 0) and top cymbal (TL 9). No drum slot scales its rates with the key:
+// the chip's drums hardly lengthen or shorten with the block. Each decays
+// at rate 8, the top cymbal at 6 and the bass drum's modulator at 10 (held
+// longer, its modulation leaves a near-silent gap at the first zero
+// crossing of the block-0 note, which then sounds cut short), and releases
+// at 7, the tom and top cymbal at 8, so that a drum whose bit is cleared a
+// frame after the strike dies away as the chip's does.
 constexpr uint8_t instruments[19][12] = {
     {0x21, 0x01, 0x72, 0x04, 0xF1, 0x84, 0x7E, 0x6D, 0x00, 0x00, 0, 0},  // user default
     {0x01, 0x21, 0x23, 0x07, 0xF0, 0xF0, 0x07, 0x18, 0x00, 0x00, 0, 0},
@@ -59,9 +67,9 @@ constexpr uint8_t instruments[19][12] = {
     {0x21, 0x20, 0xAD, 0x07, 0x77, 0xF1, 0x18, 0x37, 0x00, 0x00, 0, 0},
     {0x21, 0x21, 0x2A, 0x03, 0xF3, 0xE2, 0x29, 0x46, 0x00, 0x00, 0, 0},
     {0x21, 0x21, 0x37, 0x03, 0xF3, 0xE2, 0x29, 0x46, 0x00, 0x00, 0, 0},
-    {0x13, 0x11, 0x25, 0x00, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},  // rhythm channels 6, 7, 8
-    {0x13, 0x11, 0x02, 0x0D, 0xD7, 0xB7, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
-    {0x15, 0x11, 0x00, 0x09, 0xD7, 0xB5, 0xF4, 0xF4, 0x00, 0x00, 0, 0},
+    {0x03, 0x01, 0x25, 0x00, 0xDA, 0xB8, 0xF7, 0xF7, 0x00, 0x00, 0, 0},  // rhythm channels 6, 7, 8
+    {0x03, 0x01, 0x02, 0x0D, 0xD8, 0xB8, 0xF7, 0xF7, 0x00, 0x00, 0, 0},
+    {0x05, 0x01, 0x00, 0x09, 0xD8, 0xB6, 0xF8, 0xF8, 0x00, 0x00, 0, 0},
 };
 
 constexpr uint8_t modulator_offset[9] = {0x00, 0x01, 0x02, 0x08, 0x09, 0x0A, 0x10, 0x11, 0x12};

@@ -3,7 +3,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,14 +75,32 @@ protected:
     }
 
     // The drum channels 6-8 as games set them before rhythm mode: F 288, 336
-    // and 448, block 2, keyed off, volumes 0.
-    void set_drum_channels() {
+    // and 448, at block 2 unless `blocks` says otherwise, keyed off,
+    // volumes 0.
+    void set_drum_channels(const std::array<int32_t, 3>& blocks = {2, 2, 2}) {
         const int32_t fnum[3] = {288, 336, 448};
         for (int32_t k = 0; k < 3; k++) {
             w(0x16 + k, fnum[k] & 0xFF);
-            w(0x26 + k, (2 << 1) | (fnum[k] >> 8));
+            w(0x26 + k, (blocks[k] << 1) | (fnum[k] >> 8));
             w(0x36 + k, 0x00);
         }
+    }
+
+    // One drum (its rhythm bit) struck alone on a fresh emulated chip, the
+    // drum channels at `blocks`, heard for `frames`; with `gate` set its bit
+    // is cleared again a frame (1/60 s) after the strike, as drivers that
+    // gate their drums do. The strike is sample 0.
+    std::vector<int16_t> strike_alone(int32_t bit, const std::array<int32_t, 3>& blocks, bool gate, int frames) {
+        start_emulated();
+        set_drum_channels(blocks);
+        w(0x0E, 0x20 | bit);
+        for (int f = 0; f < frames; f++) {
+            if (gate && f == 1) w(0x0E, 0x20);
+            end_frame(f);
+        }
+        std::vector<int16_t> out = pcm();
+        sound_system_stop();
+        return out;
     }
 
     void key_on(int32_t channel, int32_t fnum, int32_t block) {
@@ -177,6 +197,19 @@ std::vector<double> level_per_ms(const std::vector<int16_t>& pcm) {
     std::vector<double> out;
     for (size_t at = 0; at + 404 <= pcm.size(); at += 44) out.push_back(rms(pcm, at, at + 404));
     return out;
+}
+
+// A drum's length: milliseconds from the strike (sample 0) to the first 5 ms
+// window whose RMS is 20 dB below the loudest window's; -1 when none is.
+double ms_to_minus_20_db(const std::vector<int16_t>& pcm) {
+    constexpr size_t window = 441 / 2;  // 5 ms
+    std::vector<double> windows;
+    for (size_t at = 0; at + window <= pcm.size(); at += window) windows.push_back(rms(pcm, at, at + window));
+    if (windows.empty()) return -1;
+    const size_t loudest = static_cast<size_t>(std::max_element(windows.begin(), windows.end()) - windows.begin());
+    for (size_t i = loudest; i < windows.size(); i++)
+        if (windows[i] <= windows[loudest] * 0.1) return static_cast<double>(i) * 5.0;
+    return -1;
 }
 
 // Milliseconds from `from` to the first level at or below (or, rising, at or
@@ -349,9 +382,9 @@ TEST_F(Ym2413, RhythmModeLoadsTheDrumChannelsAndIgnoresTheirInstruments) {
     // Keyed off with their F-numbers and blocks kept, then the drum voices.
     std::vector<Write> want = {{0xB6, 0x0A}, {0xB7, 0x08}, {0xB8, 0x09}};
     const std::vector<Write> drums[3] = {
-        instrument(6, {0x13, 0x11, 0x25, 0x00, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
-        instrument(7, {0x13, 0x11, 0x02, 0x0D, 0xE7, 0xC7, 0xF4, 0xF4, 0, 0}),
-        instrument(8, {0x15, 0x11, 0x00, 0x09, 0xE7, 0xC5, 0xF4, 0xF4, 0, 0}),
+        instrument(6, {0x03, 0x01, 0x25, 0x00, 0xEA, 0xC8, 0xF7, 0xF7, 0, 0}),
+        instrument(7, {0x03, 0x01, 0x02, 0x0D, 0xE8, 0xC8, 0xF7, 0xF7, 0, 0}),
+        instrument(8, {0x05, 0x01, 0x00, 0x09, 0xE8, 0xC6, 0xF8, 0xF8, 0, 0}),
     };
     for (const std::vector<Write>& one : drums) want.insert(want.end(), one.begin(), one.end());
     want.emplace_back(0xBD, 0x3F);
@@ -545,35 +578,50 @@ TEST_F(Ym2413, DrumsStandAsTheChipsDo) {
         {"bass drum", 0x10, 0.0, 55},     {"snare", 0x08, 0.1, 65},  {"tom", 0x04, -0.2, 55},
         {"top cymbal", 0x02, -2.9, 185}, {"hi-hat", 0x01, -4.1, 60},
     };
-    constexpr size_t window = 441 / 2;  // 5 ms
     double bass_rms = 0;
     for (const Drum& d : drums) {
         SCOPED_TRACE(d.name);
-        start_emulated();
-        set_drum_channels();
-        w(0x0E, 0x20 | d.bit);
-        for (int f = 0; f < 30; f++) end_frame(f);
-        const std::vector<int16_t>& out = pcm();
+        const std::vector<int16_t> out = strike_alone(d.bit, {2, 2, 2}, false, 30);
         ASSERT_GE(out.size(), 30 * kPerFrame);
         const double level = rms(out, 0, 2205);
         ASSERT_GT(level, 0.0);
         if (d.bit == 0x10) bass_rms = level;
         EXPECT_NEAR(20 * std::log10(level / bass_rms), d.db, 3.0);
-
-        std::vector<double> windows;
-        for (size_t at = 0; at + window <= out.size(); at += window) windows.push_back(rms(out, at, at + window));
-        const size_t loudest =
-            static_cast<size_t>(std::max_element(windows.begin(), windows.end()) - windows.begin());
-        double ms = -1;
-        for (size_t i = loudest; i < windows.size(); i++) {
-            if (windows[i] <= windows[loudest] * 0.1) {
-                ms = static_cast<double>(i) * 5.0;
-                break;
-            }
-        }
+        const double ms = ms_to_minus_20_db(out);
         EXPECT_GE(ms / d.ms, 0.6) << ms << " ms";
         EXPECT_LE(ms / d.ms, 1.6) << ms << " ms";
-        sound_system_stop();
+    }
+}
+
+// The chip's drums ring about as long at every block, and a drum whose bit
+// is cleared soon after the strike stops soon after. Each drum struck alone
+// (as above) at the application manual's own setting (0x16-0x18 = 20 50 C0,
+// 0x26-0x28 = 05 05 01: channel 8 at block 0), with all three channels at
+// blocks 0, 4 and 6, and at block 2 with its bit cleared a frame after the
+// strike: its time to -20 dB within 0.6-1.6 of the chip's.
+TEST_F(Ym2413, DrumLengthsFollowTheChipsAtEveryBlockAndWhenGated) {
+    struct Setting {
+        const char* name;
+        std::array<int32_t, 3> blocks;
+        bool gate;
+        double ms[5];  // the chip's: bass drum, snare, tom, top cymbal, hi-hat
+    };
+    const Setting settings[] = {
+        {"manual's setting", {2, 2, 0}, false, {55, 65, 70, 195, 65}},
+        {"block 0", {0, 0, 0}, false, {30, 75, 70, 240, 70}},
+        {"block 4", {4, 4, 4}, false, {45, 55, 45, 155, 55}},
+        {"block 6", {6, 6, 6}, false, {40, 45, 40, 120, 50}},
+        {"gated at block 2", {2, 2, 2}, true, {110, 110, 45, 60, 105}},
+    };
+    const char* const names[5] = {"bass drum", "snare", "tom", "top cymbal", "hi-hat"};
+    const int32_t bits[5] = {0x10, 0x08, 0x04, 0x02, 0x01};
+    for (const Setting& s : settings) {
+        for (size_t d = 0; d < 5; d++) {
+            SCOPED_TRACE(std::string(s.name) + ", " + names[d]);
+            const double ms = ms_to_minus_20_db(strike_alone(bits[d], s.blocks, s.gate, 40));
+            EXPECT_GE(ms / s.ms[d], 0.6) << ms << " ms";
+            EXPECT_LE(ms / s.ms[d], 1.6) << ms << " ms";
+        }
     }
 }
 
