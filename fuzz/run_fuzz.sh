@@ -10,9 +10,10 @@
 # which must be empty after each of them. libFuzzer ends a run that it stops
 # (a fault, an interruption) without the target's clean-up, so the script
 # removes that folder itself however the run ends.
-# A run stopped by SIGINT (Ctrl-C) or SIGTERM, sent to the script alone, to
-# its process group or to a target, says so and ends with status 130 (143
-# for the script's SIGTERM); a fault ends it with status 1.
+# A run stopped by SIGINT (Ctrl-C), SIGTERM or SIGHUP (a terminal closed on
+# it), sent to the script alone, to its process group or to a target, says
+# so and ends with status 130 (143 for the script's SIGTERM, 129 for a
+# SIGHUP); a fault ends it with status 1.
 # Usage: fuzz/run_fuzz.sh [runs] [build folder] [target...]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,13 +33,20 @@ targets=${*:-$(cd "$here" && ls *_fuzz.cpp | sed 's/\.cpp$//')}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorn-fuzz-run-XXXXXX")
 current=""
 child=""
+grouped=""
 # A signal to the script alone (a supervisor's, a time limit's) reaches the
 # shell only between commands: the build and each target run in the
 # background and the script waits for them, so that the trap runs at once
-# and passes the stop on to the running one.
+# and passes the stop on to the running one. The build runs in a process
+# group of its own, stopped whole: cmake waits for its build tool to finish
+# the build, but the tool stops its compilers and ends when it is told to.
 interrupted() {
     if [ -n "$child" ]; then
-        kill -TERM "$child" 2>/dev/null || true
+        if [ -n "$grouped" ]; then
+            kill -TERM -"$child" 2>/dev/null || true
+        else
+            kill -TERM "$child" 2>/dev/null || true
+        fi
         wait "$child" 2>/dev/null || true
     fi
     echo "fuzzing interrupted${current:+ in $current}"
@@ -55,7 +63,17 @@ run_waited() {
 trap 'rm -rf "$tmp"' EXIT
 trap 'interrupted 130' INT
 trap 'interrupted 143' TERM
-run_waited cmake --build "$out" --target $targets
+trap 'interrupted 129' HUP
+# setsid, started by a shell without job control, is no group's leader and
+# so makes the new group (and session) itself: the group's number is the
+# build's own process number.
+if command -v setsid >/dev/null 2>&1; then
+    grouped=1
+    run_waited setsid cmake --build "$out" --target $targets
+    grouped=""
+else
+    run_waited cmake --build "$out" --target $targets
+fi
 [ "$status" -eq 0 ] || exit "$status"
 runs_for() {
     case $1 in
@@ -77,12 +95,14 @@ for t in $targets; do
         "$corpus" 2>"$out/$t.log"
     case $status in
     0) ;;
-    # Stopped by SIGINT or SIGTERM: 72 is libFuzzer's status for both (its
-    # faults end with 1, 70 or 77), 130 and 143 those of a target stopped
-    # before libFuzzer took the signals. Also when the script itself does
-    # not see the signal: one started in the background ignores SIGINT.
+    # Stopped by a signal: 72 is libFuzzer's status for SIGINT and SIGTERM
+    # (its faults end with 1, 70 or 77), 130 and 143 those of a target
+    # stopped before libFuzzer took them, 129 that of a SIGHUP, which
+    # libFuzzer does not take. Also when the script itself does not see the
+    # signal: one started in the background ignores SIGINT.
     72 | 130) interrupted 130 ;;
     143) interrupted 143 ;;
+    129) interrupted 129 ;;
     *)
         tail -n 60 "$out/$t.log"
         echo "$t found a fault"

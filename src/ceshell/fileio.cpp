@@ -135,31 +135,62 @@ bool load_from_archive(HostFile* h, const std::string& archive_host_path, const 
     return true;
 }
 
+// Reads of ROM images' plain files that reach beyond `read_fault_after`
+// bytes fail with `read_fault_error` (0: never): a test seam standing for a
+// failing disk or card, see file_read_fault_set.
+int read_fault_error = 0;
+int64_t read_fault_after = 0;
+
+// Reads `n` bytes of a ROM image's plain file from its position `at` (bytes
+// from its start). False when fewer came, with the cause: the system's words
+// for the error met, or, when there was none, that the file ended early.
+bool read_rom_bytes(FILE* file, int64_t at, uint8_t* to, size_t n, std::string& cause) {
+    if (read_fault_error && at + static_cast<int64_t>(n) > read_fault_after) {
+        cause = std::strerror(read_fault_error);
+        return false;
+    }
+    if (std::fread(to, 1, n, file) == n) return true;
+    cause = std::ferror(file) ? std::strerror(errno) : "the file became shorter while it was read";
+    return false;
+}
+
 // Reads a plain file whole into the handle, or its first `limit` bytes when
 // that is set and the file is longer; the CRC is the whole file's either way
-// (as an archive entry cut short keeps its archive's CRC). The file is closed
-// once, whether or not the read succeeded.
-bool load_whole_file(HostFile* h, FILE* file, int64_t limit = 0) {
-    bool ok = false;
+// (the rest is read for it, as an archive entry cut short keeps its
+// archive's CRC). The file is closed once, whether or not the read
+// succeeded. False with the cause when a seek, tell or read failed or the
+// file is too large to be held.
+bool load_whole_file(HostFile* h, FILE* file, int64_t limit, std::string& cause) {
     std::unique_ptr<uint8_t[]> data;
     long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    uLong crc = crc32_z(0, Z_NULL, 0);
+    const auto failed = [&](const std::string& why) {
+        cause = why;
+        std::fclose(file);
+        return false;
+    };
+    if (std::fseek(file, 0, SEEK_END) != 0 || (length = std::ftell(file)) < 0) return failed(std::strerror(errno));
     const int64_t whole_length = length;
     if (limit > 0 && length > limit) length = static_cast<long>(limit);
-    if (length >= 0 && length <= INT32_MAX) {
-        data.reset(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
-        ok = data && std::fseek(file, 0, SEEK_SET) == 0 &&
-             std::fread(data.get(), 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
+    if (length > INT32_MAX) return failed(std::strerror(EFBIG));
+    data.reset(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
+    if (!data) return failed(std::strerror(ENOMEM));
+    if (std::fseek(file, 0, SEEK_SET) != 0) return failed(std::strerror(errno));
+    if (!read_rom_bytes(file, 0, data.get(), static_cast<size_t>(length), cause)) return failed(cause);
+    crc = crc32_z(crc, data.get(), static_cast<size_t>(length));
+    std::array<uint8_t, 65536> piece;
+    for (int64_t at = length; at < whole_length;) {
+        const size_t n = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(piece.size()), whole_length - at));
+        if (!read_rom_bytes(file, at, piece.data(), n, cause)) return failed(cause);
+        crc = crc32_z(crc, piece.data(), n);
+        at += static_cast<int64_t>(n);
     }
-    uint32_t crc = 0;
-    if (ok) crc = whole_length > length ? crc_of_file(file) : crc_of(data.get(), static_cast<size_t>(length));
     std::fclose(file);
-    if (!ok) return false;
     h->kind = HOST_FILE_LOADED;
     h->data = std::move(data);
     h->length = static_cast<int32_t>(length);
     h->position = 0;
-    h->crc = crc;
+    h->crc = static_cast<uint32_t>(crc);
     h->whole_length = whole_length;
     return true;
 }
@@ -176,39 +207,46 @@ void note_refusal_cause(const std::string& cause) {
 }
 
 // A ROM image's file, or its game's folder, that is there but that the
-// system would not let be read: the path is printed with the system's words
-// once, as a refused archive is, and the cause is kept for the ROM's line.
-void refuse_path(const std::string& host_path, int error) {
-    const std::string cause = std::strerror(error);
+// system would not let be read: the path is printed with the cause (the
+// system's words) once, as a refused archive is, and the cause is kept for
+// the ROM's line.
+void refuse_path(const std::string& host_path, const std::string& cause) {
     logerror("Cannot read %s: %s\n", host_path.c_str(), cause.c_str());
     if (refusals_printed.insert(host_path).second) std::printf("Cannot read %s\n%s\n", host_path.c_str(), cause.c_str());
     note_refusal_cause(cause);
 }
 
 // Loads a ROM image's plain file from its game's folder. A game folder that
-// may not be looked into, or a file in it that may not be read, is refused
-// (see refuse_path): the folder is named when the fault is the folder's (it
-// may not be searched, so none of its files can be looked at), else the file.
+// may not be looked into, or a file in it that may not be read (also one
+// that opens but whose reads then fail), is refused (see refuse_path): the
+// folder is named when the fault is the folder's (it may not be searched, so
+// not even the file's own entry in it can be looked at), else the file, also
+// when it is a link to a place that may not be reached.
 bool load_plain_rom(HostFile* h, const std::string& folder, const std::string& file, int64_t limit) {
     struct stat st{};
     if (folder.empty() || file.empty()) return false;
     if (::stat(folder.c_str(), &st) != 0) {
-        if (!is_absent(errno)) refuse_path(folder, errno);
+        if (!is_absent(errno)) refuse_path(folder, std::strerror(errno));
         return false;
     }
     if (!S_ISDIR(st.st_mode)) return false;
     if (::stat(file.c_str(), &st) != 0) {
         const int error = errno;
-        if (!is_absent(error)) refuse_path(error == EACCES ? folder : file, error);
+        if (is_absent(error)) return false;
+        const bool folder_unsearchable = ::lstat(file.c_str(), &st) != 0 && errno == EACCES;
+        refuse_path(folder_unsearchable ? folder : file, std::strerror(error));
         return false;
     }
     if (!S_ISREG(st.st_mode)) return false;
     FILE* stream = std::fopen(file.c_str(), "rb");
     if (!stream) {
-        if (!is_absent(errno)) refuse_path(file, errno);
+        if (!is_absent(errno)) refuse_path(file, std::strerror(errno));
         return false;
     }
-    return load_whole_file(h, stream, limit);
+    std::string cause;
+    if (load_whole_file(h, stream, limit, cause)) return true;
+    refuse_path(file, cause);
+    return false;
 }
 
 // Stored files a reader ignored, by host path: the first save that replaces
@@ -883,6 +921,11 @@ void file_save_failures_clear() { save_failures.clear(); }
 void file_write_fault_set(int error, int64_t after_bytes) {
     fault_error = error;
     fault_after = after_bytes;
+}
+
+void file_read_fault_set(int error, int64_t after_bytes) {
+    read_fault_error = error;
+    read_fault_after = after_bytes;
 }
 
 void host_file_load_limit(int64_t max_bytes) { load_limit = max_bytes > 0 ? max_bytes : 0; }

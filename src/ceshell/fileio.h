@@ -59,6 +59,12 @@ void file_save_failures_clear();
 // else writes beyond that many bytes of a file fail.
 void file_write_fault_set(int error, int64_t after_bytes);
 
+// Test hook: makes reads of ROM images' plain files fail after they opened,
+// as a failing disk or storage card would: a read that reaches beyond
+// `after_bytes` bytes of such a file fails with `error` (an errno value; 0
+// turns the fault off). Archives and other files are read as always.
+void file_read_fault_set(int error, int64_t after_bytes);
+
 // Sets the program folder and the folder lists.
 void file_folders_init();
 

@@ -103,11 +103,11 @@ int32_t host_file_close(HostFile* file);
 // memory; its size and CRC are still the whole file's.
 void host_file_load_limit(int64_t max_bytes);
 // Refusals: what the searches for ROM images met that is there but that the
-// system would not let be read (an archive, a file of a game's folder, or
-// the folder itself: no right to read it or to search a folder on the way, a
-// link to itself, and the like). Each such archive, file or folder is
-// printed with the system's words once until host_file_refusals_reset (a ROM
-// load starts with it, as with zip_damage_reset).
+// system would not let be read (an archive, a file of a game's folder, or the
+// folder itself: no right to read it or to search a folder on the way, a link
+// to itself, reads that fail once it opened, and the like). Each such archive,
+// file or folder is printed with the system's words once until
+// host_file_refusals_reset (a ROM load starts with it, as with zip_damage_reset).
 // host_file_refusals_take: the causes met since the last take or reset, each
 // once in the order met, joined by "; " ("" when none); the list then starts
 // anew. The text stays valid until the next take.

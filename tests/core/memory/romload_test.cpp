@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ceshell/fileio.h"
 #include "core/unzip.h"
 #include "device/device_fs.h"
 #include "support/file_rights.h"
@@ -94,6 +95,7 @@ struct RomLoad : MachineFixture {
         error_reported = 0;
     }
     void TearDown() override {
+        file_read_fault_set(0, 0);
         MachineFixture::TearDown();
         std::filesystem::remove_all(root);
     }
@@ -571,6 +573,87 @@ TEST_F(RomLoad, RomsOfAFolderThatMayNotBeSearchedAreUnreadableForItsCause) {
         EXPECT_NE(printed.find("b.bin        NOT READABLE (" + cause + ")\n"), std::string::npos) << printed;
         EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << printed;
     }
+}
+
+// Loose files that open but whose reads then fail (a failing disk or card),
+// from their first byte or only past the ROM's length, where the rest is
+// read for the whole file's CRC: their ROMs are unreadable for the system's
+// cause, printed once with the file's path however often the list names it;
+// a missing file beside them stays missing, and one with a good copy further
+// on (the parent's archive) loads, the game running when that is all.
+TEST_F(RomLoad, LooseRomsWhoseReadsFailAreUnreadableForTheSystemsCause) {
+    const Bytes a = pattern(0x40, 'a'), c = pattern(0x10, 'c'), d = pattern(0x10, 'd');
+    const std::string dir = folder("clone");
+    write_file(dir + "a.bin", a);  // longer than its ROM: read to 0x11 bytes, the rest for the CRC
+    write_file(dir + "d.bin", d);
+    write_zip(roms + "/parent.zip", {{"d.bin", d}});
+    const RomModule list[] = {
+        ROM_REGION(0x30, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x00, 0x10, crc_of(a)),
+        ROM_LOAD("c.bin", 0x10, 0x10, crc_of(c)),
+        ROM_LOAD("d.bin", 0x20, 0x10, crc_of(d)),
+        ROM_REGION(0x10, MEMREGION_GFX1),
+        ROM_LOAD("a.bin", 0x00, 0x10, crc_of(a)),
+        ROM_LIST_END(),
+    };
+    const std::string io = std::strerror(EIO);
+    for (const int64_t good_bytes : {0, 0x20}) {
+        file_read_fault_set(EIO, good_bytes);
+        std::string printed;
+        EXPECT_EQ(load(list, &printed), 1) << good_bytes;
+        EXPECT_EQ(count_of(printed, "Cannot read " + dir + "a.bin\n" + io + "\n"), 1u) << printed;
+        EXPECT_EQ(count_of(printed, "a.bin        NOT READABLE (" + io + ")\n"), 2u) << printed;
+        EXPECT_NE(printed.find("c.bin        NOT FOUND\n"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("d.bin "), std::string::npos) << printed;
+        const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
+        ASSERT_NE(cpu, nullptr);
+        EXPECT_EQ(Bytes(cpu + 0x20, cpu + 0x30), d) << good_bytes;
+    }
+    const RomModule only_d[] = {
+        ROM_REGION(0x10, MEMREGION_CPU1),
+        ROM_LOAD("d.bin", 0x00, 0x10, crc_of(d)),
+        ROM_LIST_END(),
+    };
+    file_read_fault_set(EIO, 0);
+    std::string printed;
+    EXPECT_EQ(load(only_d, &printed), 0);
+    EXPECT_EQ(printed, "Cannot read " + dir + "d.bin\n" + io + "\n");
+    const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
+    ASSERT_NE(cpu, nullptr);
+    EXPECT_EQ(Bytes(cpu, cpu + 0x10), d);
+}
+
+// A file of a readable game folder that links into a folder no one may
+// search: the refusal is the file's and names it, not its game folder, whose
+// other files load.
+TEST_F(RomLoad, ARomLinkedIntoAFolderThatMayNotBeSearchedNamesTheFile) {
+    namespace fs = std::filesystem;
+    const Bytes a = pattern(0x10, 'a'), b = pattern(0x10, 'b');
+    const std::string dir = folder("clone"), elsewhere = folder("elsewhere");
+    write_file(dir + "a.bin", a);
+    write_file(elsewhere + "b.bin", b);
+    fs::create_symlink(elsewhere + "b.bin", dir + "b.bin");
+    const RomModule list[] = {
+        ROM_REGION(0x20, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x00, 0x10, crc_of(a)),
+        ROM_LOAD("b.bin", 0x10, 0x10, crc_of(b)),
+        ROM_LIST_END(),
+    };
+    const std::string denied = std::strerror(EACCES);
+    std::string printed;
+    {
+        // Run as root, the rights that search any folder are given up meanwhile.
+        vt::Unreadable locked(elsewhere);
+        if (!locked.in_force()) GTEST_SKIP() << "the rights to search any folder could not be given up";
+        EXPECT_EQ(load(list, &printed), 1);
+    }
+    EXPECT_EQ(count_of(printed, "Cannot read " + dir + "b.bin\n" + denied + "\n"), 1u) << printed;
+    EXPECT_EQ(count_of(printed, "Cannot read "), 1u) << printed;
+    EXPECT_NE(printed.find("b.bin        NOT READABLE (" + denied + ")\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("a.bin "), std::string::npos) << printed;
+    const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
+    ASSERT_NE(cpu, nullptr);
+    EXPECT_EQ(Bytes(cpu, cpu + 0x10), a);
 }
 
 // Two archives of the search refused for different causes: each ROM's line
