@@ -106,6 +106,12 @@ struct RomLoad : MachineFixture {
         return p + "/";
     }
 
+    // Bytes `from` to `to` of the first CPU's region (none when it is missing).
+    static Bytes cpu_bytes(size_t from, size_t to) {
+        const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
+        return cpu ? Bytes(cpu + from, cpu + to) : Bytes{};
+    }
+
     // Runs readroms on `list`; returns its result and the printed report.
     int32_t load(const RomModule* list, std::string* printed) {
         game.rom = list;
@@ -605,9 +611,7 @@ TEST_F(RomLoad, LooseRomsWhoseReadsFailAreUnreadableForTheSystemsCause) {
         EXPECT_EQ(count_of(printed, "a.bin        NOT READABLE (" + io + ")\n"), 2u) << printed;
         EXPECT_NE(printed.find("c.bin        NOT FOUND\n"), std::string::npos) << printed;
         EXPECT_EQ(printed.find("d.bin "), std::string::npos) << printed;
-        const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
-        ASSERT_NE(cpu, nullptr);
-        EXPECT_EQ(Bytes(cpu + 0x20, cpu + 0x30), d) << good_bytes;
+        EXPECT_EQ(cpu_bytes(0x20, 0x30), d) << good_bytes;
     }
     const RomModule only_d[] = {
         ROM_REGION(0x10, MEMREGION_CPU1),
@@ -618,9 +622,7 @@ TEST_F(RomLoad, LooseRomsWhoseReadsFailAreUnreadableForTheSystemsCause) {
     std::string printed;
     EXPECT_EQ(load(only_d, &printed), 0);
     EXPECT_EQ(printed, "Cannot read " + dir + "d.bin\n" + io + "\n");
-    const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
-    ASSERT_NE(cpu, nullptr);
-    EXPECT_EQ(Bytes(cpu, cpu + 0x10), d);
+    EXPECT_EQ(cpu_bytes(0, 0x10), d);
 }
 
 // A file of a readable game folder that links into a folder no one may
@@ -651,9 +653,7 @@ TEST_F(RomLoad, ARomLinkedIntoAFolderThatMayNotBeSearchedNamesTheFile) {
     EXPECT_EQ(count_of(printed, "Cannot read "), 1u) << printed;
     EXPECT_NE(printed.find("b.bin        NOT READABLE (" + denied + ")\n"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("a.bin "), std::string::npos) << printed;
-    const uint8_t* cpu = memory_region_base(MEMREGION_CPU1);
-    ASSERT_NE(cpu, nullptr);
-    EXPECT_EQ(Bytes(cpu, cpu + 0x10), a);
+    EXPECT_EQ(cpu_bytes(0, 0x10), a);
 }
 
 // Two archives of the search refused for different causes: each ROM's line
