@@ -419,8 +419,9 @@ int32_t readroms() {
                 report_line(st.report, "%-12s NOT READABLE (its zip file is corrupt)\n", name);
             } else if (!refusals.empty()) {
                 // An archive, file or folder the system would not let be
-                // read: the file may be there, and the line gives the causes
-                // printed under their paths.
+                // read, or whose reads it failed with an error: the file may
+                // be there, and the line gives the causes printed under their
+                // paths.
                 st.error = true;
                 report_line(st.report, "%-12s NOT READABLE (%s)\n", name, refusals.c_str());
             } else {

@@ -63,6 +63,12 @@ uint32_t damage_count = 0;
 uint32_t refused_count = 0;
 std::string refused_cause;  // the system's words for the last archive refused
 
+// Test seam (zip_read_fault_set): reads of bytes in [fault_first, fault_end)
+// of any archive fail with fault_error (0: never).
+int fault_error = 0;
+uint64_t fault_first = 0;
+uint64_t fault_end = 0;
+
 const char* user_text_for(const char* detail) {
     if (detail == ERR_OPENING || detail == ERR_SEEK_END || detail == ERR_FILE_SIZE) return TEXT_FILESYSTEM;
     if (detail == ERR_SPAN || detail == ERR_VERSION || detail == ERR_OS || detail == ERR_METHOD)
@@ -75,6 +81,14 @@ void report(const char* detail, const std::string& path) {
     zip_report_error(detail, user_text_for(detail), path.c_str());
 }
 
+// An archive the system refuses to give: its own words say why, printed
+// under the archive's path, and the cause is kept for the file layer.
+void report_refusal(const char* detail, int error, const std::string& path) {
+    refused_count++;
+    refused_cause = std::strerror(error);
+    zip_report_error(detail, refused_cause.c_str(), path.c_str());
+}
+
 // An archive that cannot be opened: when it is there but may not be read
 // (no right to read it or to search its folder, and the like), the system's
 // own words say why; only a missing one keeps the reader's text.
@@ -83,9 +97,38 @@ void report_open_failure(int error, const std::string& path) {
         report(ERR_OPENING, path);
         return;
     }
-    refused_count++;
-    refused_cause = std::strerror(error);
-    zip_report_error(ERR_OPENING, refused_cause.c_str(), path.c_str());
+    report_refusal(ERR_OPENING, error, path);
+}
+
+// A read that failed (see read_bytes): one the system refused with an error
+// (a failing disk or card) is reported in its words, as an archive that may
+// not be opened is; one that only came short is the archive's damage.
+void report_read_failure(const char* detail, int error, const std::string& path) {
+    if (error == 0)
+        report(detail, path);
+    else
+        report_refusal(detail, error, path);
+}
+
+// Every read of an archive's bytes: `size` bytes from the file's position.
+// False when fewer came, with `error` the errno of a read that failed (the
+// stream's error flag is set), or 0 when the file simply ended first (a
+// truncated or damaged archive).
+bool read_bytes(FILE* file, uint8_t* buffer, size_t size, int& error) {
+    error = 0;
+    if (fault_error != 0 && size > 0) {
+        const long at = std::ftell(file);
+        if (at >= 0 && static_cast<uint64_t>(at) < fault_end && static_cast<uint64_t>(at) + size > fault_first) {
+            error = fault_error;
+            errno = error;
+            return false;
+        }
+    }
+    errno = 0;
+    if (std::fread(buffer, 1, size, file) == size) return true;
+    // An error the system gave no number for is still an error, not the end.
+    if (std::ferror(file)) error = errno != 0 ? errno : EIO;
+    return false;
 }
 
 // The identity of the file on disk, to notice an archive replaced since its
@@ -98,9 +141,10 @@ bool file_identity(const std::string& path, uint64_t& length, int64_t& modified)
     return true;
 }
 
-bool read_at(FILE* file, uint64_t offset, uint8_t* buffer, size_t size) {
+bool read_at(FILE* file, uint64_t offset, uint8_t* buffer, size_t size, int& error) {
+    error = 0;
     if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return false;
-    return std::fread(buffer, 1, size, file) == size;
+    return read_bytes(file, buffer, size, error);
 }
 
 // Finds the end record in the file's tail and keeps its bytes. Returns false
@@ -116,8 +160,9 @@ bool read_end_record(ZipArchive* a) {
             report(ERR_ECD, a->path);
             return false;
         }
-        if (!read_at(a->file, a->length - size, tail.data(), size)) {
-            report(ERR_ECD, a->path);
+        int error = 0;
+        if (!read_at(a->file, a->length - size, tail.data(), size, error)) {
+            report_read_failure(ERR_ECD, error, a->path);
             return false;
         }
         if (size >= END_RECORD_SIZE) {
@@ -187,6 +232,12 @@ void zip_report_error(const char* detail, const char* user_text, const char* pat
     std::string key = std::string(path ? path : "") + "\n" + (user_text ? user_text : "");
     if (!errors_printed.insert(std::move(key)).second) return;
     std::printf("Error in zipfile %s\n%s\n", path, user_text);
+}
+
+void zip_read_fault_set(int error, uint64_t first_byte, uint64_t end_byte) {
+    fault_error = error;
+    fault_first = first_byte;
+    fault_end = end_byte;
 }
 
 uint32_t zip_damage_count() { return damage_count; }
@@ -264,8 +315,11 @@ ZipArchive* zip_archive_open(const char* path) {
         return fail(nullptr);
     }
     if (std::fseek(a->file, static_cast<long>(a->directory_offset), SEEK_SET) != 0) return fail(ERR_SEEK_DIRECTORY);
-    if (std::fread(a->directory.data(), 1, a->directory.size(), a->file) != a->directory.size())
-        return fail(ERR_READ_DIRECTORY);
+    int error = 0;
+    if (!read_bytes(a->file, a->directory.data(), a->directory.size(), error)) {
+        report_read_failure(ERR_READ_DIRECTORY, error, a->path);
+        return fail(nullptr);
+    }
     a->directory_position = 0;
     return a;
 }
@@ -322,8 +376,9 @@ int zip_locate_entry_data(ZipArchive* a, const ZipDirectoryEntry* e) {
         report(ERR_SEEK_HEADER, a->path);
         return ZIP_ERROR_FILE;
     }
-    if (std::fread(header, 1, sizeof header, a->file) != sizeof header) {
-        report(ERR_READ_HEADER, a->path);
+    int error = 0;
+    if (!read_bytes(a->file, header, sizeof header, error)) {
+        report_read_failure(ERR_READ_HEADER, error, a->path);
         return ZIP_ERROR_FILE;
     }
     uint64_t data = static_cast<uint64_t>(e->local_header_offset) + LOCAL_HEADER_SIZE + zip_get_u16(header + 26) +
@@ -336,7 +391,8 @@ int zip_locate_entry_data(ZipArchive* a, const ZipDirectoryEntry* e) {
 }
 
 int zip_copy_stored_entry(FILE* file, uint32_t size, uint8_t* buffer) {
-    return std::fread(buffer, 1, size, file) == size ? ZIP_OK : ZIP_ERROR_FILE;
+    int error = 0;
+    return read_bytes(file, buffer, size, error) ? ZIP_OK : ZIP_ERROR_FILE;
 }
 
 namespace {
@@ -346,7 +402,11 @@ uint64_t inflated_total = 0;
 // Inflates into `buffer` of `out_size` bytes. Whole: the stream must fill it
 // exactly. Prefix: it stops once the buffer is full, so that no more than
 // `out_size` bytes are ever made, however long the stream claims to be.
-int inflate_into(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t out_size, bool prefix) {
+// A read of the compressed bytes that failed with an error leaves its errno
+// in `read_error` (0 for every other failure).
+int inflate_into(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t out_size, bool prefix,
+                 int& read_error) {
+    read_error = 0;
     z_stream zs{};
     zs.next_out = buffer;
     zs.avail_out = out_size;
@@ -372,10 +432,10 @@ int inflate_into(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t
                 return -1;
             }
             uint32_t piece = std::min(remaining, INPUT_PIECE);
-            size_t got = std::fread(input.get(), 1, piece, file);
-            if (got != piece) {
-                // The file ends before the compressed size it claims.
-                logerror("inflate error: compressed size too small\n");
+            if (!read_bytes(file, input.get(), piece, read_error)) {
+                // The file ends before the compressed size it claims, or the
+                // system would not give its bytes.
+                if (read_error == 0) logerror("inflate error: compressed size too small\n");
                 inflateEnd(&zs);
                 return -1;
             }
@@ -421,7 +481,8 @@ int inflate_into(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t
 uint64_t zip_inflated_bytes() { return inflated_total; }
 
 int zip_inflate_entry(FILE* file, uint32_t compressed_size, uint8_t* buffer, uint32_t uncompressed_size) {
-    return inflate_into(file, compressed_size, buffer, uncompressed_size, false);
+    int read_error = 0;
+    return inflate_into(file, compressed_size, buffer, uncompressed_size, false, read_error);
 }
 
 namespace {
@@ -469,14 +530,20 @@ int extract_into(ZipArchive* a, const ZipDirectoryEntry* e, uint8_t* buffer, uin
     if (!zip_reacquire_file(a)) return ZIP_ERROR_FILE;
     r = zip_locate_entry_data(a, e);
     if (r != ZIP_OK) return r;
+    int error = 0;
     if (e->compression_method == 0) {
-        if (zip_copy_stored_entry(a->file, size, buffer) != ZIP_OK) {
-            report(ERR_READ_DATA, a->path);
+        if (!read_bytes(a->file, buffer, size, error)) {
+            report_read_failure(ERR_READ_DATA, error, a->path);
             return ZIP_ERROR_FILE;
         }
         return ZIP_OK;
     }
-    if (inflate_into(a->file, e->compressed_size, buffer, size, size < e->uncompressed_size) != 0) {
+    if (inflate_into(a->file, e->compressed_size, buffer, size, size < e->uncompressed_size, error) != 0) {
+        // The compressed bytes could not be read: a file error, not bad data.
+        if (error != 0) {
+            report_read_failure(ERR_READ_DATA, error, a->path);
+            return ZIP_ERROR_FILE;
+        }
         report(ERR_INFLATING, a->path);
         return ZIP_ERROR_CORRUPT;
     }

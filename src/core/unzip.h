@@ -110,9 +110,15 @@ void zip_report_error(const char* detail, const char* user_text, const char* pat
 uint32_t zip_damage_count();
 void zip_damage_reset();
 // Archives met that are there but that the system would not open (no right
-// to read them or to search their folder, and the like; each meeting
-// counts), and its cause for the last of them, as printed under its path.
+// to read them or to search their folder, and the like) or whose reads it
+// failed with an error (a failing disk or card; a read that only comes short
+// is damage); each meeting counts. And the cause for the last of them, as
+// printed under its path.
 uint32_t zip_refused_count();
 const std::string& zip_refused_cause();
+// Test hook: makes the reader's reads fail as a failing disk or card would.
+// Any read of an archive's bytes that overlaps [first_byte, end_byte) fails
+// with `error` (an errno value; 0 turns the fault off) as the read's error.
+void zip_read_fault_set(int error, uint64_t first_byte, uint64_t end_byte);
 uint16_t zip_get_u16(const uint8_t* bytes);
 uint32_t zip_get_u32(const uint8_t* bytes);

@@ -13,6 +13,7 @@
 
 #include "ceshell/fileio.h"
 #include "core/unzip.h"
+#include "core/zip/zip_builder.h"
 #include "device/device_fs.h"
 #include "support/file_rights.h"
 #include "memtest_util.h"
@@ -96,6 +97,7 @@ struct RomLoad : MachineFixture {
     }
     void TearDown() override {
         file_read_fault_set(0, 0);
+        zip_read_fault_set(0, 0, 0);
         MachineFixture::TearDown();
         std::filesystem::remove_all(root);
     }
@@ -623,6 +625,71 @@ TEST_F(RomLoad, LooseRomsWhoseReadsFailAreUnreadableForTheSystemsCause) {
     EXPECT_EQ(load(only_d, &printed), 0);
     EXPECT_EQ(printed, "Cannot read " + dir + "d.bin\n" + io + "\n");
     EXPECT_EQ(cpu_bytes(0, 0x10), d);
+}
+
+// The game's archive whose reads the system fails with an error (a failing
+// disk or card), of its end record, its directory or a file's data, stored
+// or deflated, the archive read afresh or cached by an earlier load: each
+// file it should give is unreadable for the system's cause, printed once
+// under the archive's path, and nothing calls the archive corrupt; files
+// whose reads are not hit load.
+TEST_F(RomLoad, RomsOfAnArchiveWhoseReadsFailAreUnreadableForTheSystemsCause) {
+    const Bytes a = pattern(0x100, 'a'), b = pattern(0x100, 'b');
+    ziptest::Archive zip;
+    zip.entries = {{.name = "a.bin", .data = a}, {.name = "b.bin", .data = b, .deflated = true}};
+    zip.comment = std::string(1000, 'c');  // keeps the directory out of the tail searched for the end record
+    const Bytes bytes = ziptest::build(zip);
+    const uint64_t end_record = bytes.size() - 22 - zip.comment.size();
+    const uint64_t directory = zip_get_u32(bytes.data() + end_record + 16);
+    const uint64_t a_data = 30 + 5, b_data = a_data + a.size() + 30 + 5;
+    const std::string path = roms + "/clone.zip";
+    const RomModule list[] = {
+        ROM_REGION(0x200, MEMREGION_CPU1),
+        ROM_LOAD("a.bin", 0x000, 0x100, crc_of(a)),
+        ROM_LOAD("b.bin", 0x100, 0x100, crc_of(b)),
+        ROM_LIST_END(),
+    };
+    struct File {
+        const char* name;
+        const Bytes* data;
+        size_t at;  // its place in the region
+    } files[] = {{"a.bin", &a, 0x000}, {"b.bin", &b, 0x100}};
+    struct Case {
+        const char* what;
+        uint64_t first, end;  // the archive's bytes whose reads fail
+        bool cached;          // a good load read the archive's directory before
+        bool readable[2];     // each of files
+    } cases[] = {
+        {"end record", end_record, end_record + 1, false, {false, false}},
+        {"directory", directory, directory + 1, false, {false, false}},
+        {"stored data", a_data + 0x80, a_data + 0x81, false, {false, true}},
+        {"stored data, cached", a_data, a_data + 1, true, {false, true}},
+        {"deflated data", b_data + 1, b_data + 2, false, {true, false}},
+        {"deflated data, cached", b_data, b_data + 1, true, {true, false}},
+    };
+    const std::string io = std::strerror(EIO);
+    for (const Case& c : cases) {
+        zip_cache_flush();
+        ziptest::write_file(path, bytes);
+        std::string printed;
+        if (c.cached) {
+            ASSERT_EQ(load(list, &printed), 0) << c.what << "\n" << printed;
+        }
+        zip_read_fault_set(EIO, c.first, c.end);
+        EXPECT_EQ(load(list, &printed), 1) << c.what;
+        zip_read_fault_set(0, 0, 0);
+        EXPECT_EQ(count_of(printed, "Error in zipfile " + path + "\n" + io + "\n"), 1u) << c.what << "\n" << printed;
+        EXPECT_EQ(printed.find("corrupt"), std::string::npos) << c.what << "\n" << printed;
+        EXPECT_EQ(printed.find("NOT FOUND"), std::string::npos) << c.what << "\n" << printed;
+        for (size_t i = 0; i < std::size(files); i++) {
+            const File& f = files[i];
+            const std::string line = std::string(f.name) + "        NOT READABLE (" + io + ")\n";
+            EXPECT_EQ(count_of(printed, line), c.readable[i] ? 0u : 1u) << c.what << " " << f.name << "\n" << printed;
+            if (c.readable[i]) {
+                EXPECT_EQ(cpu_bytes(f.at, f.at + 0x100), *f.data) << c.what << " " << f.name;
+            }
+        }
+    }
 }
 
 // A file of a readable game folder that links into a folder no one may

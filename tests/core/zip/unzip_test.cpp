@@ -28,6 +28,7 @@ protected:
         errorlog_clear_captured();
     }
     void TearDown() override {
+        zip_read_fault_set(0, 0, 0);
         zip_cache_flush();
         errorlog_capture(false);
         errorlog_clear_captured();
@@ -455,6 +456,75 @@ TEST_F(ZipTest, AnArchiveThatMayNotBeReadGivesTheSystemsCause) {
         }
         EXPECT_EQ(out, "Error in zipfile " + path + "\n" + std::strerror(EACCES) + "\n") << c.what;
         EXPECT_TRUE(logged("Error in zipfile " + path + ": Opening for reading")) << c.what << "\n" << log_text();
+    }
+}
+
+// A read that the system fails with an error (a failing disk or card) is its
+// refusal, given in its own words once under the archive's path, wherever it
+// falls: the end record, the directory, a local header, stored data, or
+// deflated data (also past the first piece of its input), the directory read
+// before or not. The archive is not counted corrupt, and it reads again once
+// the fault is gone.
+TEST_F(ZipTest, ReadsThatFailWithAnErrorGiveTheSystemsCause) {
+    const Bytes stored = pattern(300, 3);
+    Bytes noise(40000);  // deflates to more than one 16 KiB piece of input
+    uint32_t x = 1;
+    for (uint8_t& v : noise) {
+        x = x * 1103515245u + 12345u;
+        v = static_cast<uint8_t>(x >> 24);
+    }
+    Archive a;
+    a.entries = {{.name = "a.bin", .data = stored}, {.name = "b.bin", .data = noise, .deflated = true}};
+    // A comment keeps the directory out of the tail searched for the end record.
+    a.comment = std::string(1000, 'c');
+    const Bytes bytes = build(a);
+    const uint64_t size = bytes.size();
+    const uint64_t end_record = size - 22 - a.comment.size();
+    const uint64_t directory = zip_get_u32(bytes.data() + end_record + 16);
+    const uint64_t a_data = 30 + 5, b_header = a_data + stored.size(), b_data = b_header + 30 + 5;
+    ASSERT_LT(directory, size - 1024);
+    ASSERT_GT(directory - b_data, 20001u);
+    struct Case {
+        const char* what;
+        uint64_t first, end;  // the bytes whose reads fail
+        int error;
+        const char* name;     // the entry asked for
+        const char* other;    // loaded before the fault, so the archive is cached; null: not cached
+        const char* detail;
+    } cases[] = {
+        {"end record", end_record, end_record + 1, EIO, "a.bin", nullptr, "Reading ECD (end of central directory)"},
+        {"directory", directory + 50, directory + 51, EIO, "a.bin", nullptr, "Reading central directory"},
+        {"local header", b_header + 29, b_header + 30, EIO, "b.bin", "a.bin", "Reading header"},
+        {"stored data", a_data + 299, a_data + 300, ENXIO, "a.bin", "b.bin", "Reading compressed data"},
+        {"deflated data", b_data, b_data + 1, ENODEV, "b.bin", "a.bin", "Reading compressed data"},
+        {"deflated data, second piece", b_data + 20000, b_data + 20001, EIO, "b.bin", nullptr,
+         "Reading compressed data"},
+    };
+    for (const Case& c : cases) {
+        zip_cache_flush();
+        zip_damage_reset();
+        const std::string path = put("game.zip", bytes);
+        if (c.other) {
+            ASSERT_EQ(load(path, c.other), 0) << c.what;
+        }
+        errorlog_clear_captured();
+        const uint32_t refused_before = zip_refused_count(), damage_before = zip_damage_count();
+        const std::string cause = std::strerror(c.error);
+        zip_read_fault_set(c.error, c.first, c.end);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(load(path, c.name), -1) << c.what;
+        EXPECT_EQ(load(path, c.name), -1) << c.what;
+        const std::string out = testing::internal::GetCapturedStdout();
+        zip_read_fault_set(0, 0, 0);
+        EXPECT_EQ(out, "Error in zipfile " + path + "\n" + cause + "\n") << c.what;
+        EXPECT_EQ(zip_refused_count() - refused_before, 2u) << c.what;
+        EXPECT_EQ(zip_refused_cause(), cause) << c.what;
+        EXPECT_EQ(zip_damage_count(), damage_before) << c.what;
+        EXPECT_TRUE(logged("Error in zipfile " + path + ": " + c.detail)) << c.what << "\n" << log_text();
+        EXPECT_FALSE(logged("inflate error")) << c.what << "\n" << log_text();
+        Bytes got;
+        EXPECT_EQ(load(path, c.name, &got), 0) << c.what;
+        EXPECT_EQ(got, std::string(c.name) == "a.bin" ? stored : noise) << c.what;
     }
 }
 
