@@ -10,11 +10,13 @@
 # which must be empty after each of them. libFuzzer ends a run that it stops
 # (a fault, an interruption) without the target's clean-up, so the script
 # removes that folder itself however the run ends.
-# A run stopped by SIGINT (Ctrl-C), SIGTERM or SIGHUP (a terminal closed on
-# it), sent to the script alone, to its process group or to a target, says
-# so and ends with status 130 (143 for the script's SIGTERM, 129 for a
-# SIGHUP); a fault ends it with status 1.
-# Usage: fuzz/run_fuzz.sh [runs] [build folder] [target...]
+# A run stopped by SIGINT (Ctrl-C), SIGTERM, SIGHUP (a terminal closed on
+# it) or SIGQUIT (Ctrl-\), sent to the script alone, to its process group or
+# to a target, says so and ends with status 130 (143 for SIGTERM, 129 for
+# SIGHUP, 131 for SIGQUIT); one whose output can no longer be written
+# (SIGPIPE: its reader is gone) ends with 141. Either way nothing it started
+# is left running and its temporary folder is removed; once it is stopping,
+# further signals change nothing. A fault ends it with status 1.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 runs=${1:-100000}
@@ -25,52 +27,76 @@ if ! command -v clang++ >/dev/null 2>&1; then
     echo "clang++ not found: fuzzing skipped"
     exit 0
 fi
-if ! grep -q "^VORN_FUZZ:BOOL=ON" "$out/CMakeCache.txt" 2>/dev/null; then
-    CC=clang CXX=clang++ cmake -S "$here/.." -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVORN_FUZZ=ON -DVORN_TESTS=OFF -DVORN_PROGRAM=OFF >/dev/null
-fi
-targets=${*:-$(cd "$here" && ls *_fuzz.cpp | sed 's/\.cpp$//')}
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorn-fuzz-run-XXXXXX")
+tmp=""
 current=""
 child=""
-grouped=""
+starting=""
+before=""
 # A signal to the script alone (a supervisor's, a time limit's) reaches the
 # shell only between commands: the build and each target run in the
 # background and the script waits for them, so that the trap runs at once
-# and passes the stop on to the running one. The build runs in a process
-# group of its own, stopped whole: cmake waits for its build tool to finish
-# the build, but the tool stops its compilers and ends when it is told to.
+# and passes the stop on to the running one, by its process number. They
+# stay in the script's process group, so that what is sent to the whole
+# group (a terminal's Ctrl-C, Ctrl-Z or Ctrl-\, a time limit's SIGKILL)
+# reaches them as well.
+stop_child() {
+    pid=$child
+    # Stopped just after the command was started, before its number was
+    # kept: it is the shell's last background process.
+    if [ -z "$pid" ] && [ -n "$starting" ] && [ "${!:-}" != "$before" ]; then pid=$!; fi
+    [ -n "$pid" ] || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    # A child stopped with its group (SIGSTOP, Ctrl-Z) takes the stop once it goes on.
+    kill -CONT "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+# Removes the temporary folder; no signal breaks into it.
+clean_up() {
+    trap '' INT TERM HUP QUIT PIPE
+    [ -z "$tmp" ] || rm -rf "$tmp"
+}
 interrupted() {
-    if [ -n "$child" ]; then
-        if [ -n "$grouped" ]; then
-            kill -TERM -"$child" 2>/dev/null || true
-        else
-            kill -TERM "$child" 2>/dev/null || true
-        fi
-        wait "$child" 2>/dev/null || true
-    fi
-    echo "fuzzing interrupted${current:+ in $current}"
+    trap '' INT TERM HUP QUIT PIPE
+    stop_child
+    clean_up
+    # The output may be a pipe whose reader is gone (it took the same
+    # Ctrl-C): the message is then lost, but the clean-up above is done.
+    echo "fuzzing interrupted${current:+ in $current}" 2>/dev/null || true
     exit "$1"
 }
 # Runs a command in the background and waits for it; its status in $status.
 run_waited() {
+    before=${!:-}
+    starting=1
     "$@" &
     child=$!
     status=0
     wait "$child" || status=$?
     child=""
+    starting=""
 }
-trap 'rm -rf "$tmp"' EXIT
+trap clean_up EXIT
 trap 'interrupted 130' INT
 trap 'interrupted 143' TERM
 trap 'interrupted 129' HUP
-# setsid, started by a shell without job control, is no group's leader and
-# so makes the new group (and session) itself: the group's number is the
-# build's own process number.
-if command -v setsid >/dev/null 2>&1; then
-    grouped=1
-    run_waited setsid cmake --build "$out" --target $targets
-    grouped=""
+trap 'interrupted 131' QUIT
+trap 'interrupted 141' PIPE
+if ! grep -q "^VORN_FUZZ:BOOL=ON" "$out/CMakeCache.txt" 2>/dev/null; then
+    run_waited env CC=clang CXX=clang++ cmake -S "$here/.." -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVORN_FUZZ=ON -DVORN_TESTS=OFF -DVORN_PROGRAM=OFF >/dev/null
+    [ "$status" -eq 0 ] || exit "$status"
+fi
+targets=${*:-$(cd "$here" && ls *_fuzz.cpp | sed 's/\.cpp$//')}
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/vorn-fuzz-run-XXXXXX")
+# The build tool itself is run, not cmake's build command: cmake waits for
+# its build tool to finish the build whatever it is told, while ninja stops
+# its compilers and ends when it is told to. The script's own configure
+# step always generates for ninja; a folder made for another tool is built
+# through cmake.
+generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$out/CMakeCache.txt")
+if [ "$generator" = Ninja ]; then
+    ninja=$(sed -n 's/^CMAKE_MAKE_PROGRAM:FILEPATH=//p' "$out/CMakeCache.txt")
+    run_waited "${ninja:-ninja}" -C "$out" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} $targets
 else
     run_waited cmake --build "$out" --target $targets
 fi

@@ -4,7 +4,8 @@
 # included), the real program driven in a window under Xvfb, and the
 # clang sanitizer build of the unit tests, each test program run
 # whole in one process in shuffled order, which also builds every reader's
-# fuzz target for a short run.
+# fuzz target for a short run, and the fuzz script's stops, tried on a
+# stand-in build.
 # Everything runs on a virtual X display, so that the tests that need a window
 # run there: a window test that skips fails the command.
 set -e
@@ -106,6 +107,8 @@ CC=clang CXX=clang++ sh tools/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -
     -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DVORN_SHARED_LIBRARY=ON
 stage "sanitizer tests, each program whole and shuffled"
 run_whole build-sanitize
+stage "the fuzz script's stops"
+sh tests/fuzz/run_fuzz_test.sh
 stage "fuzzing"
 sh fuzz/run_fuzz.sh 20000 build-sanitize
 stage "done"
