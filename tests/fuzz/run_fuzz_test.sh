@@ -135,16 +135,29 @@ reap() {
     { wait "$pid" || status=$?; } 2>/dev/null
 }
 
+# True once the run got to PHASE (build or target): COND... held within 20 s.
+reached() {
+    phase=$1
+    shift
+    wait_for 20 "$@" || { fail "the $phase did not start"; return 1; }
+}
+
+# Nothing of the case's runs anything within SECONDS, and its temporary
+# folder is empty.
+check_left_nothing() {
+    wait_for "$1" nothing_running || fail "left running: $(running_in "$dir" | tr '\n' ' ')"
+    [ -z "$(ls -A "$dir/tmp")" ] || fail "left in the temporary folder: $(ls -A "$dir/tmp")"
+}
+
 # After a stop: the script ended within 5 s with STATUS, said so once, left
 # nothing running and nothing in its temporary folder.
 check_stopped() {
     wait_for 5 script_ended || { fail "still running 5 s after the stop"; return 0; }
     reap
     [ "$status" -eq "$1" ] || fail "status $status, not $1"
-    wait_for 2 nothing_running || fail "left running: $(running_in "$dir" | tr '\n' ' ')"
     messages=$(grep -c "fuzzing interrupted" "$dir/out.log" || true)
     [ "$messages" -eq 1 ] || fail "$messages \"interrupted\" messages"
-    [ -z "$(ls -A "$dir/tmp")" ] || fail "left in the temporary folder: $(ls -A "$dir/tmp")"
+    check_left_nothing 2
 }
 
 # A plain run of the stand-in ends well and leaves nothing behind.
@@ -153,13 +166,13 @@ VORN_FAKE_TARGET_SECONDS=0 launch_script
 wait_for 20 script_ended || fail "did not end"
 reap
 [ "$status" -eq 0 ] || { fail "status $status"; cat "$dir/out.log"; }
-[ -z "$(ls -A "$dir/tmp")" ] || fail "left in the temporary folder: $(ls -A "$dir/tmp")"
+check_left_nothing 2
 
 # SIGKILL to the group during the build (a time limit's): no build step
 # starts after it, and once the steps under way end, nothing is left.
 standin group-kill 1 40
 launch_script
-if wait_for 10 at_least_started 3; then
+if reached build at_least_started 3; then
     kill -KILL -"$pid"
     reap
     wait_for 5 nothing_running || fail "build still running 5 s after the kill"
@@ -167,8 +180,6 @@ if wait_for 10 at_least_started 3; then
     sleep 1.5
     [ "$(steps_started)" -eq "$started" ] || fail "$(($(steps_started) - started)) steps started after the kill"
     nothing_running || fail "left running: $(running_in "$dir" | tr '\n' ' ')"
-else
-    fail "the build did not start"
 fi
 
 # SIGSTOP to the group during the build (Ctrl-Z): nothing is printed and no
@@ -176,7 +187,7 @@ fi
 # ends it.
 standin group-stop 1 40
 launch_script
-if wait_for 10 at_least_started 3; then
+if reached build at_least_started 3; then
     kill -STOP -"$pid"
     sleep 0.2
     started=$(steps_started)
@@ -187,8 +198,6 @@ if wait_for 10 at_least_started 3; then
     kill -CONT -"$pid"
     kill -TERM "$pid"
     check_stopped 143
-else
-    fail "the build did not start"
 fi
 
 # SIGTERM, SIGINT, SIGHUP or SIGQUIT to the script alone, during its build
@@ -196,19 +205,15 @@ fi
 for sig in TERM:143 INT:130 HUP:129 QUIT:131; do
     standin "alone-$sig-build" 1 40
     launch_script
-    if wait_for 10 at_least_started 1; then
+    if reached build at_least_started 1; then
         kill -"${sig%:*}" "$pid"
         check_stopped "${sig#*:}"
-    else
-        fail "the build did not start"
     fi
     standin "alone-$sig-target" 0 2
     launch_script
-    if wait_for 20 target_running; then
+    if reached target target_running; then
         kill -"${sig%:*}" "$pid"
         check_stopped "${sig#*:}"
-    else
-        fail "the target did not start"
     fi
 done
 
@@ -219,7 +224,7 @@ script_said_so() { grep -q "fuzzing interrupted" "$dir/out.log"; }
 for gap in 0.005 message; do
     standin "two-terms-$gap" 1 40
     launch_script
-    if wait_for 10 at_least_started 1; then
+    if reached build at_least_started 1; then
         fill=$(echo "$dir"/tmp/vorn-fuzz-run-*)/fill
         mkdir "$fill"
         (cd "$fill" && seq 1 20000 | xargs touch)
@@ -227,8 +232,6 @@ for gap in 0.005 message; do
         if [ "$gap" = message ]; then wait_for 5 script_said_so || true; else sleep "$gap"; fi
         kill -TERM "$pid" 2>/dev/null || true
         check_stopped 143
-    else
-        fail "the build did not start"
     fi
 done
 
@@ -236,13 +239,10 @@ done
 # reader of the script's output ends with it, and the script still cleans up.
 standin tee-pipeline 0 2
 launch sh -c 'sh "$0" 100 "$1" zip_fuzz 2>&1 | tee "$1/tee.log"' "$script" "$dir"
-if wait_for 20 target_running; then
+if reached target target_running; then
     kill -INT -"$pid"
-    wait_for 5 nothing_running || fail "left running: $(running_in "$dir" | tr '\n' ' ')"
+    check_left_nothing 5
     reap
-    [ -z "$(ls -A "$dir/tmp")" ] || fail "left in the temporary folder: $(ls -A "$dir/tmp")"
-else
-    fail "the target did not start"
 fi
 
 if [ "$failures" -ne 0 ]; then
